@@ -1,0 +1,38 @@
+#pragma once
+// The sign-in store: six text keys. The access token goes to the secret store (the system's
+// credential store, or an owner-only file); the other keys to the key-value store.
+#include <QString>
+
+#include <optional>
+
+enum class CacheManagerKey { ACCESSTOKEN, EMAIL, USERID, ROLES, REFERRAL, VERSION };
+
+class CacheManager {
+public:
+    // "CacheManagerKey." followed by the member's name.
+    static QString storageKey(CacheManagerKey key);
+
+    bool saveToken(const QString& token, const QString& email);
+    bool userSave(const QString& userId, const QString& role, const QString& referral);
+    bool guestMode(const QString& email);
+    bool saveRefreshToken(const std::optional<QString>& token);
+    bool versionSave(const QString& version);
+    void removeAccessToken();
+    // Also drops ROLES, so the next person to sign in never sees the previous user's menus.
+    void removeSession();
+
+    std::optional<QString> getAccessToken() const;
+    std::optional<QString> getEmailAccess() const;
+    std::optional<QString> getIdUser() const;
+    std::optional<QString> getRoles() const;
+    std::optional<QString> getReferral() const;
+    std::optional<QString> getVersion() const;
+
+    // The text after "Bearer ": the token, or "null" without one.
+    QString accessToken() const;
+
+protected:
+    static std::optional<QString> read(CacheManagerKey key);
+    static void write(CacheManagerKey key, const QString& value);
+    static void remove(CacheManagerKey key);
+};

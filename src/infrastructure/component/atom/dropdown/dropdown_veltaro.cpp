@@ -1,0 +1,134 @@
+#include "infrastructure/component/atom/dropdown/dropdown_veltaro.h"
+
+#include "infrastructure/component/atom/loading/circular_progress.h"
+#include "infrastructure/component/atom/textfield/field_frame.h"
+#include "infrastructure/component/atom/textfield/input_veltaro_text.h"
+#include "infrastructure/component/atom/textfield/text_editing_controller.h"
+#include "infrastructure/component/ion/assets.h"
+#include "infrastructure/component/ion/color.h"
+#include "infrastructure/component/ion/size.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+DropdownItem stringDropdownItem(const QString& text) {
+    return DropdownItem{text, text, regular4.copyWith(KitColor::darkText)};
+}
+
+DropdownVeltaro::DropdownVeltaro(Options o, QWidget* parent) : QWidget(parent), o_(std::move(o)), value_(o_.value) {
+    setObjectName(QStringLiteral("dropdownVeltaro"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    const bool loading = o_.loading.value_or(false);
+    const bool readOnly = o_.readOnly.value_or(false);
+    if (loading || readOnly) {
+        // A text holder made afresh for every build, showing the fixed text.
+        auto* holder = new TextEditingController(o_.readOnlyText.value_or(o_.hint), this);
+        QWidget* suffix = nullptr;
+        if (loading) {
+            suffix = new QWidget;
+            suffix->setObjectName(QStringLiteral("dropdownLoading"));
+            auto* l = new QHBoxLayout(suffix);
+            l->setContentsMargins(10, 10, 10, 10);  // margin 2 plus padding 8
+            l->addWidget(new CircularProgress(KitColor::brandRed, 4, 2));
+        }
+        field_ = new InputVeltaroText({.controller = holder,
+                                       .label = o_.label.value_or(QString()),
+                                       .width = 0,
+                                       .readOnly = true,
+                                       .fillColor = KitColor::withOpacity(KitColor::lightGrey, readOnly ? 0.3 : 0.1),
+                                       .suffix = suffix});
+        column->addWidget(field_);
+        return;
+    }
+    if (o_.label) {
+        auto* label = new QLabel(*o_.label);
+        label->setObjectName(QStringLiteral("dropdownLabel"));
+        TextStyle{14, QFont::DemiBold, KitColor::darkText}.applyTo(label);
+        column->addWidget(label, 0, Qt::AlignLeft | Qt::AlignTop);
+    } else {
+        paddingEnter.addTo(column);
+    }
+    paddingEnter.addTo(column);
+
+    FieldFrame::Decoration d;
+    d.border = InputBorder::all(o_.radius);
+    d.resting = KitColor::withOpacity(KitColor::greyShade, 0.7);
+    d.focused = KitColor::argb(KitColor::darkText);
+    d.filled = true;
+    d.fill = Qt::white;
+    d.paddingH = 16;
+    d.paddingV = 8;
+    frame_ = new FieldFrame(d);
+    frame_->setObjectName(QStringLiteral("dropdownBox"));
+    frame_->setFocusPolicy(Qt::StrongFocus);
+    frame_->setCursor(Qt::PointingHandCursor);
+    text_ = new QLabel;
+    text_->setObjectName(QStringLiteral("dropdownText"));
+    text_->setFocusPolicy(Qt::ClickFocus);
+    QWidget* icon = o_.icon;
+    if (!icon) {
+        auto* pic = new QLabel;
+        pic->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_dropdown.svg"), 20, std::nullopt, devicePixelRatioF()));
+        icon = pic;
+    }
+    icon->setObjectName(QStringLiteral("dropdownIcon"));
+    frame_->setEditor(text_, nullptr, icon);
+    frame_->installEventFilter(this);
+    text_->installEventFilter(this);
+    frame_->setFixedHeight(int(o_.height.value_or(48)));
+    column->addWidget(frame_);
+
+    menu_ = new QMenu(this);
+    menu_->setObjectName(QStringLiteral("dropdownMenu"));
+    for (int i = 0; i < o_.items.size(); ++i) {
+        QAction* a = menu_->addAction(o_.items[i].text);
+        a->setFont(o_.items[i].style.font());
+        connect(a, &QAction::triggered, this, [this, i] { choose(i); });
+    }
+    showValue();
+}
+
+QString DropdownVeltaro::shownText() const {
+    if (field_) return field_->text();
+    return text_->text();
+}
+
+void DropdownVeltaro::showValue() {
+    for (const auto& item : o_.items) {
+        if (value_.isValid() && item.value == value_) {
+            text_->setText(item.text);
+            item.style.applyTo(text_);
+            return;
+        }
+    }
+    text_->setText(o_.hint);
+    regular4.copyWith(KitColor::grey).applyTo(text_);
+}
+
+void DropdownVeltaro::choose(int index) {
+    if (index < 0 || index >= o_.items.size()) return;
+    value_ = o_.items[index].value;
+    showValue();
+    if (o_.onChanged) o_.onChanged(value_);
+}
+
+void DropdownVeltaro::open() {
+    if (!menu_ || o_.items.isEmpty()) return;
+    menu_->setMinimumWidth(frame_->width());
+    menu_->popup(frame_->mapToGlobal(QPoint(0, frame_->height())));
+}
+
+bool DropdownVeltaro::eventFilter(QObject* watched, QEvent* e) {
+    if ((watched == frame_ || watched == text_) && e->type() == QEvent::MouseButtonRelease) {
+        frame_->setFocus();
+        open();
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The labelled dropdown with its read-only and loading forms.
+#include <QVariant>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+#include "infrastructure/component/ion/text.h"
+
+class FieldFrame;
+class InputVeltaroText;
+class QLabel;
+class QMenu;
+
+struct DropdownItem {
+    QVariant value;
+    QString text;
+    TextStyle style = regular4.copyWith(0xFF3F3F3F);
+};
+
+// A choice whose value is the text itself.
+DropdownItem stringDropdownItem(const QString& text);
+
+class DropdownVeltaro : public QWidget {
+    Q_OBJECT
+public:
+    struct Options {
+        std::optional<QString> label;
+        QList<DropdownItem> items;
+        QVariant value;
+        std::function<void(const QVariant&)> onChanged;
+        QString hint;
+        QWidget* icon = nullptr;  // absent: the dropdown picture
+        qreal radius = 10;
+        std::optional<qreal> height;
+        std::optional<bool> loading;
+        std::optional<bool> readOnly;
+        std::optional<QString> readOnlyText;
+    };
+    explicit DropdownVeltaro(Options o, QWidget* parent = nullptr);
+
+    bool isStatic() const { return field_ != nullptr; }
+    InputVeltaroText* staticField() const { return field_; }
+    QVariant currentValue() const { return value_; }
+    QString shownText() const;
+    // Picks the item at `index` as a user would.
+    void choose(int index);
+    // Opens the list of choices.
+    void open();
+    QMenu* menu() const { return menu_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void showValue();
+    Options o_;
+    QVariant value_;
+    InputVeltaroText* field_ = nullptr;
+    FieldFrame* frame_ = nullptr;
+    QLabel* text_ = nullptr;
+    QMenu* menu_ = nullptr;
+};

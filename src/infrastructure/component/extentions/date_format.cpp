@@ -1,0 +1,62 @@
+#include "date_format.h"
+
+#include "platform/record.h"
+
+#include <QLocale>
+#include <optional>
+
+namespace {
+const QLocale& english() {
+    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    return locale;
+}
+
+QString localPattern(const QDateTime& value, const QString& pattern) {
+    if (!value.isValid()) return {};
+    return english().toString(value.toLocalTime(), pattern);
+}
+
+// Date texts are read the way reply records read them; a time with a zone is taken as its UTC
+// time, whose fields are then what is shown.
+std::optional<QDateTime> parseDate(const QString& value) {
+    auto parsed = qb::detail::parseIsoDateTime(value.toStdString());
+    if (parsed && parsed->timeSpec() != Qt::LocalTime) parsed = parsed->toUTC();
+    return parsed;
+}
+
+QString formatText(const QString& text, const QString& pattern) {
+    const auto value = parseDate(text);
+    return value ? english().toString(*value, pattern) : QString();
+}
+}  // namespace
+
+QString FormatTime::toDateFull(const QDateTime& value) {
+    return localPattern(value, QStringLiteral("dd MMMM yyyy"));
+}
+
+QString FormatTime::toDateStrip(const QDateTime& value) {
+    return localPattern(value, QStringLiteral("dd-MM-yyyy"));
+}
+
+QString FormatTime::toMonthYear(const QDateTime& value) {
+    return localPattern(value, QStringLiteral("MMMM yyyy"));
+}
+
+QString FormatTimeString::toYearFormat(const QString& value) {
+    return formatText(value, QStringLiteral("yyyy"));
+}
+
+QString FormatTimeString::toMountFormat(const QString& value) {
+    return formatText(value, QStringLiteral("MMMM"));
+}
+
+int calculateMonthDifference(const QDateTime& start, const QDateTime& end) {
+    const QDate s = start.date(), e = end.date();
+    return 12 * (e.year() - s.year()) + (e.month() - s.month()) + (e.day() >= s.day() ? 1 : 0);
+}
+
+QString DateFormater::calculateDateDifference(const QString& start, const QString& end) {
+    const auto s = parseDate(start), e = parseDate(end);
+    if (!s || !e) return {};
+    return QString::number(calculateMonthDifference(*s, *e));
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+
+// Date patterns with English month names. Invalid input gives the empty text.
+class FormatTime {
+public:
+    // Each is shown in local time.
+    static QString toDateFull(const QDateTime& value);   // "05 March 2024"
+    static QString toDateStrip(const QDateTime& value);  // "05-03-2024"
+    static QString toMonthYear(const QDateTime& value);  // "March 2024"
+};
+
+// The same for a text holding an ISO 8601 date; a text that holds no date gives the empty text.
+class FormatTimeString {
+public:
+    static QString toYearFormat(const QString& value);   // "2024"
+    static QString toMountFormat(const QString& value);  // "March"
+};
+
+// Months a contract runs, counting the start month and the end month when its day is reached.
+int calculateMonthDifference(const QDateTime& start, const QDateTime& end);
+
+class DateFormater {
+public:
+    // The month count of two date texts as a decimal integer text; empty when either holds no date.
+    static QString calculateDateDifference(const QString& start, const QString& end);
+};

@@ -1,0 +1,34 @@
+#include "launch_url.h"
+
+#include "platform/desktop.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QUrl>
+
+LaunchUrl& LaunchUrl::instance() {
+    static LaunchUrl launcher;
+    return launcher;
+}
+
+LaunchResult LaunchUrl::launchURL(const QString& url) {
+    // Other schemes (file:, javascript:, custom handlers) could start programs from a link.
+    const QUrl address(url, QUrl::StrictMode);
+    const QString scheme = address.scheme();
+    if (!address.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
+        address.host().isEmpty())
+        return {false, QStringLiteral("Url Tidak Valid")};
+    return {qb::Desktop::instance().openUrl(address), {}};
+}
+
+LaunchResult LaunchUrl::openFile(const QString& path) {
+    const QFileInfo file(path);
+    if (path.isEmpty() || !file.isFile()) {
+        qDebug() << "File does not exist.";
+        return {};
+    }
+    const QString absolute = file.absoluteFilePath();
+    if (!qb::Desktop::instance().openFile(absolute))
+        return {false, QStringLiteral("Could not launch file://") + absolute};
+    return {true, {}};
+}

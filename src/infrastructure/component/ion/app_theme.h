@@ -1,0 +1,17 @@
+#pragma once
+// The application's one light theme: registers the bundled Montserrat faces and sets the
+// application font, palette and the few style rules the kit relies on.
+class QApplication;
+class QString;
+
+class AppTheme {
+public:
+    static constexpr const char* fontFamily = "Montserrat";
+    // Call once after the QApplication exists, before the first window is built.
+    static void install(QApplication& app);
+    // Makes the compiled-in assets available (the resource lives in a static library, so the
+    // linker needs to be told); safe to call many times.
+    static void loadResources();
+    // Whether the bundled font was registered.
+    static bool fontLoaded();
+};

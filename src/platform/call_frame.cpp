@@ -1,0 +1,198 @@
+#include "platform/call_frame.h"
+
+#include "platform/alerts.h"
+#include "platform/http_client.h"
+#include "platform/secret_store.h"
+
+#include <QCoroNetworkReply>
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpMultiPart>
+#include <QMimeDatabase>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+namespace qb {
+
+QString accessTokenText() {
+    const auto token = SecretStore::instance().read(QStringLiteral("CacheManagerKey.ACCESSTOKEN"));
+    return token ? *token : QStringLiteral("null");
+}
+
+Request Request::get(QString path, Pairs query, bool jsonHeader) {
+    Request r;
+    r.path = std::move(path);
+    r.query = std::move(query);
+    r.jsonHeader = jsonHeader;
+    return r;
+}
+Request Request::del(QString path, Json body) {
+    Request r;
+    r.method = Method::Delete;
+    r.path = std::move(path);
+    r.jsonHeader = true;
+    if (!body.is_null()) {
+        r.body = Body::Json;
+        r.json = std::move(body);
+    }
+    return r;
+}
+Request Request::postForm(QString path, Pairs form) {
+    Request r;
+    r.method = Method::Post;
+    r.path = std::move(path);
+    r.body = Body::Form;
+    r.form = std::move(form);
+    return r;
+}
+Request Request::putForm(QString path, Pairs form) {
+    Request r = postForm(std::move(path), std::move(form));
+    r.method = Method::Put;
+    return r;
+}
+Request Request::postEmpty(QString path) {
+    Request r;
+    r.method = Method::Post;
+    r.path = std::move(path);
+    r.body = Body::EmptyForm;
+    return r;
+}
+Request Request::postJson(QString path, Json body) {
+    Request r;
+    r.method = Method::Post;
+    r.path = std::move(path);
+    r.body = Body::Json;
+    r.json = std::move(body);
+    r.jsonHeader = true;
+    return r;
+}
+Request Request::putJson(QString path, Json body) {
+    Request r = postJson(std::move(path), std::move(body));
+    r.method = Method::Put;
+    return r;
+}
+Request Request::multipart(QString path, Pairs fields, QList<UploadFile> files) {
+    Request r;
+    r.method = Method::Post;
+    r.path = std::move(path);
+    r.body = Body::Multipart;
+    r.form = std::move(fields);
+    r.files = std::move(files);
+    return r;
+}
+
+QUrl CallFrame::urlFor(const Request& request) const {
+    QByteArray url = (base + policy.prefix + request.path).toUtf8();
+    if (!request.query.isEmpty()) url += '?' + encodePairs(request.query);
+    return QUrl::fromEncoded(url, QUrl::StrictMode);
+}
+
+void CallFrame::failed(bool timedOut) const {
+    if (policy.alertOnException && !timedOut) Alerts::instance().failed(kUnknownNetworkError);
+}
+
+namespace {
+
+struct ReplyDeleter {
+    void operator()(QNetworkReply* r) const {
+        if (r) r->deleteLater();
+    }
+};
+
+QByteArray verb(Method m) {
+    switch (m) {
+    case Method::Get: return "GET";
+    case Method::Post: return "POST";
+    case Method::Put: return "PUT";
+    case Method::Patch: return "PATCH";
+    case Method::Delete: return "DELETE";
+    }
+    return "GET";
+}
+
+// Builds and sends; nothing when a body cannot be made (a file that cannot be read).
+QNetworkReply* start(const CallFrame& frame, const Request& request) {
+    QNetworkRequest req(frame.urlFor(request));
+    if (!req.url().isValid()) return nullptr;
+    if (frame.policy.authorization) req.setRawHeader("Authorization", "Bearer " + accessTokenText().toUtf8());
+    if (request.jsonHeader || request.body == Request::Body::Json)
+        req.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    if (frame.policy.timeoutMs > 0) req.setTransferTimeout(frame.policy.timeoutMs);
+    auto* nam = MyHttpOverrides::client();
+    const QByteArray method = verb(request.method);
+
+    switch (request.body) {
+    case Request::Body::None:
+        if (request.method == Method::Get) return nam->get(req);
+        if (request.method == Method::Delete) return nam->deleteResource(req);
+        return nam->sendCustomRequest(req, method, QByteArray());
+    case Request::Body::Form:
+    case Request::Body::EmptyForm:
+        req.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+        return nam->sendCustomRequest(req, method, encodePairs(request.form));
+    case Request::Body::Json:
+        // A DELETE with a body needs the custom-request path; the others take it the same way.
+        return nam->sendCustomRequest(req, method, QByteArray::fromStdString(request.json.dump()));
+    case Request::Body::Multipart: {
+        auto* multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+        for (const auto& [k, v] : request.form) {
+            QHttpPart part;
+            part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                           QString("form-data; name=\"%1\"").arg(QString(k).remove('"')));
+            part.setBody(v.toUtf8());
+            multi->append(part);
+        }
+        for (const auto& f : request.files) {
+            auto* file = new QFile(f.path, multi);
+            if (!file->open(QIODevice::ReadOnly)) {
+                delete multi;
+                return nullptr;
+            }
+            QHttpPart part;
+            const QString name = QFileInfo(f.path).fileName().remove('"');
+            part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                           QString("form-data; name=\"%1\"; filename=\"%2\"").arg(QString(f.field).remove('"'), name));
+            part.setHeader(QNetworkRequest::ContentTypeHeader, QMimeDatabase().mimeTypeForFile(f.path).name());
+            part.setBodyDevice(file);
+            multi->append(part);
+        }
+        // The multipart encoder sets Content-Type with its boundary; never overwrite it.
+        QNetworkReply* reply = request.method == Method::Put ? nam->put(req, multi) : nam->post(req, multi);
+        multi->setParent(reply);
+        return reply;
+    }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QCoro::Task<std::optional<RawReply>> CallFrame::transfer(CallFrame frame, Request request) {
+    std::unique_ptr<QNetworkReply, ReplyDeleter> reply(start(frame, request));
+    if (!reply) co_return std::nullopt;
+    co_await reply.get();
+    RawReply out;
+    out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const auto err = reply->error();
+    out.timedOut = err == QNetworkReply::TimeoutError || err == QNetworkReply::OperationCanceledError;
+    if (out.status == 0) {
+        frame.failed(out.timedOut);
+        co_return std::nullopt;
+    }
+    out.body = reply->readAll();
+    co_return out;
+}
+
+QCoro::Task<std::optional<Json>> CallFrame::send(CallFrame frame, Request request) {
+    auto raw = co_await transfer(frame, std::move(request));
+    if (!raw) co_return std::nullopt;
+    if (raw->status < frame.policy.minStatus || raw->status > frame.policy.maxStatus) co_return std::nullopt;
+    Json json = Json::parse(raw->body.constBegin(), raw->body.constEnd(), nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        frame.failed(false);
+        co_return std::nullopt;
+    }
+    co_return json;
+}
+
+}  // namespace qb

@@ -1,0 +1,96 @@
+#pragma once
+// The one HTTP call frame of every REST service: URL from base plus prefix plus path, values
+// encoded for their place, the bearer header, the body kind, the accepted status range, the JSON
+// parse and the record read, and the service's one failure rule. An operation of a service is
+// then a Request and a reply type.
+#include "platform/record.h"
+#include "platform/url_encoding.h"
+
+#include <QCoroTask>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace qb {
+
+enum class Method { Get, Post, Put, Patch, Delete };
+
+struct UploadFile {
+    QString field;  // "images[]", "files[]", "file", ...
+    QString path;   // a local file
+};
+
+struct Request {
+    enum class Body { None, Form, EmptyForm, Json, Multipart };
+
+    Method method = Method::Get;
+    QString path;  // below the prefix, with inserted values passed through seg()
+    Pairs query;
+    Body body = Body::None;
+    Pairs form;  // form fields, and the text fields of a multipart body, in order
+    Json json;
+    QList<UploadFile> files;
+    bool jsonHeader = false;  // "Content-Type: application/json" on a request without JSON body
+
+    static Request get(QString path, Pairs query = {}, bool jsonHeader = true);
+    static Request del(QString path, Json body = Json());
+    static Request postForm(QString path, Pairs form);
+    static Request putForm(QString path, Pairs form);
+    static Request postEmpty(QString path);
+    static Request postJson(QString path, Json body);
+    static Request putJson(QString path, Json body);
+    static Request multipart(QString path, Pairs fields, QList<UploadFile> files);
+};
+
+struct CallPolicy {
+    int minStatus = 200;
+    int maxStatus = 404;
+    // Shows "An unknown network error has occurred" when the call fails with an exception
+    // (transfer failure or an undecodable body), never for a status outside the range.
+    bool alertOnException = false;
+    // 0 sets none; a time-out ends the call with nothing and no message.
+    int timeoutMs = 0;
+    QString prefix = QStringLiteral("api/v1/");
+    bool authorization = true;
+};
+
+// What came back before it was read as a record.
+struct RawReply {
+    int status = 0;
+    QByteArray body;
+    bool timedOut = false;
+};
+
+class CallFrame {
+public:
+    CallFrame() = default;
+    CallFrame(QString base, CallPolicy policy = {}) : base(std::move(base)), policy(std::move(policy)) {}
+
+    QString base;
+    CallPolicy policy;
+
+    QUrl urlFor(const Request& request) const;
+
+    // The JSON object of an in-range reply, or nothing (the failure rule already applied).
+    static QCoro::Task<std::optional<Json>> send(CallFrame frame, Request request);
+    // Transfer only: status and body, for downloads and replies that are not JSON.
+    static QCoro::Task<std::optional<RawReply>> transfer(CallFrame frame, Request request);
+
+    template <Record R>
+    QCoro::Task<std::optional<R>> call(Request request) const {
+        const CallFrame frame = *this;
+        auto json = co_await send(frame, std::move(request));
+        if (!json) co_return std::nullopt;
+        auto record = fromJson<R>(*json);
+        if (!record) frame.failed(false);
+        co_return record;
+    }
+
+    void failed(bool timedOut) const;
+};
+
+// The text after "Bearer ": the stored access token, or "null" when none is stored.
+QString accessTokenText();
+
+}  // namespace qb

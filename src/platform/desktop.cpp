@@ -1,0 +1,69 @@
+#include "platform/desktop.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QProcess>
+
+namespace qb {
+
+namespace {
+Desktop& realDesktop() {
+    static Desktop real;
+    return real;
+}
+Desktop*& current() {
+    static Desktop* active = &realDesktop();
+    return active;
+}
+}  // namespace
+
+bool Desktop::openUrl(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
+}
+
+bool Desktop::openFile(const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+QString Desktop::pickFolder(QWidget* parent, const QString& title) {
+    return QFileDialog::getExistingDirectory(parent, title);
+}
+
+QStringList Desktop::pickFiles(QWidget* parent, const QString& title, const QStringList& extensions, bool multiple) {
+    QString filter;
+    if (!extensions.isEmpty()) {
+        QStringList globs;
+        for (const auto& e : extensions) globs << "*." + e;
+        filter = globs.join(' ');
+    }
+    if (multiple) return QFileDialog::getOpenFileNames(parent, title, {}, filter);
+    const QString one = QFileDialog::getOpenFileName(parent, title, {}, filter);
+    return one.isEmpty() ? QStringList{} : QStringList{one};
+}
+
+bool Desktop::startDetached(const QString& program, const QStringList& arguments) {
+    return QProcess::startDetached(program, arguments);
+}
+
+bool Desktop::canRunBatchScripts() const {
+#ifdef Q_OS_WIN
+    return true;
+#else
+    return false;
+#endif
+}
+
+void Desktop::quit() {
+    QApplication::quit();
+}
+
+Desktop& Desktop::instance() {
+    return *current();
+}
+
+void Desktop::setInstance(Desktop* desktop) {
+    current() = desktop ? desktop : &realDesktop();
+}
+
+}  // namespace qb

@@ -1,0 +1,32 @@
+#pragma once
+// The persistent key-value store: texts under text keys. A written value is readable at once;
+// every change is saved atomically, so a crash never leaves a half-written file.
+#include <QHash>
+#include <QString>
+
+#include <optional>
+
+namespace qb {
+
+class KeyValueStore {
+public:
+    static KeyValueStore& instance();
+
+    // Opens the default container in the data folder (or `path`); reopening reloads it.
+    bool open(const QString& path = {});
+    bool isOpen() const { return open_; }
+    QString path() const { return path_; }
+
+    std::optional<QString> read(const QString& key) const;
+    void write(const QString& key, const QString& value);
+    void remove(const QString& key);
+    QStringList keys() const { return values_.keys(); }
+
+private:
+    bool save() const;
+    QHash<QString, QString> values_;
+    QString path_;
+    bool open_ = false;
+};
+
+}  // namespace qb

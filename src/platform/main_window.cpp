@@ -1,0 +1,51 @@
+#include "platform/main_window.h"
+
+#include "platform/navigator.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace qb {
+
+
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+    setObjectName("mainWindow");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    pages_ = new QStackedWidget(this);
+    pages_->setObjectName("pageHost");
+    layout->addWidget(pages_);
+    // Dialogs and snackbars are children of the window itself, raised above the page host.
+    overlay_ = this;
+    setMinimumSize(kMinWidth, kMinHeight);
+    resize(kMinWidth, kMinHeight);
+}
+
+void MainWindow::setUpAndShow() {
+    setMinimumSize(kMinWidth, kMinHeight);
+    resize(kMinWidth, kMinHeight);
+    if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        const QRect avail = s->availableGeometry();
+        move(avail.center() - QPoint(width() / 2, height() / 2));
+    }
+    setWindowTitle(QStringLiteral("Quorbit"));
+    show();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* e) {
+    // Escape is the keyboard's back step.
+    if (e->key() == Qt::Key_Escape) {
+        Navigator::instance().back();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+}  // namespace qb

@@ -1,0 +1,104 @@
+#pragma once
+// The navigation stack of the one main window: named routes with argument maps, pushed
+// sub-pages and in-window dialogs are all routes, and the registry follows them (what a route
+// registered goes when the route leaves the stack).
+#include <QObject>
+#include <QPointer>
+#include <QVariantMap>
+
+#include <functional>
+
+class QStackedWidget;
+class QWidget;
+
+namespace qb {
+
+struct RouteDef {
+    QString name;
+    std::function<QWidget*()> page;
+    std::function<void()> binding;
+};
+
+struct DialogOptions {
+    bool barrierDismissible = true;
+    // Backdrop colour, 0xAARRGGBB.
+    quint32 barrierColor = 0x8A000000;
+};
+
+class Navigator : public QObject {
+    Q_OBJECT
+public:
+    static Navigator& instance();
+
+    void setRoutes(QList<RouteDef> routes);
+    const QList<RouteDef>& routes() const { return routes_; }
+    bool hasRoute(const QString& name) const;
+
+    // Pages go into `pages`; dialogs float over `overlay`. Without a host (tests) pages are
+    // made and kept hidden.
+    void attach(QStackedWidget* pages, QWidget* overlay);
+
+    // Each returns the new route's id, or 0 for an unknown name.
+    int toNamed(const QString& name, const QVariantMap& args = {});
+    int offNamed(const QString& name, const QVariantMap& args = {});
+    int offAllNamed(const QString& name, const QVariantMap& args = {});
+    int pushPage(std::function<QWidget*()> factory, const QString& label = QStringLiteral("page"),
+                 std::function<void(QVariant)> onResult = {});
+    int pushDialog(std::function<QWidget*()> factory, DialogOptions options = {},
+                   std::function<void(QVariant)> onResult = {});
+
+    // Pops the top route when another lies below it and its guard lets it go.
+    bool pop(const QVariant& result = {});
+    // Pops one given route (for instance a dialog that closes itself) wherever it stands.
+    bool popRoute(int routeId, const QVariant& result = {});
+    bool canPop() const { return stack_.size() > 1; }
+    // The one back step: closes a showing snackbar first, else pops when it can.
+    void back();
+
+    void setSnackbarCloser(std::function<bool()> closer) { snackbarCloser_ = std::move(closer); }
+    // A guard that may refuse a pop of its route (a busy page).
+    void setPopGuard(int routeId, std::function<bool()> mayPop);
+
+    QVariantMap arguments() const;
+    QString currentName() const;
+    QStringList stackNames() const;
+    int depth() const { return int(stack_.size()); }
+    int currentRouteId() const;
+    bool isDialog(int routeId) const;
+    bool contains(int routeId) const;
+    QWidget* currentWidget() const;
+    QWidget* overlayHost() const { return overlay_; }
+
+    // Empties the stack (tests, shut-down).
+    void reset();
+
+signals:
+    void stackChanged();
+
+private:
+    enum class Kind { Page, SubPage, Dialog };
+    struct Route {
+        int id = 0;
+        QString name;
+        QVariantMap args;
+        Kind kind = Kind::Page;
+        QPointer<QWidget> widget;
+        std::function<void(QVariant)> onResult;
+        std::function<bool()> mayPop;
+    };
+
+    int pushRoute(Route r, const std::function<void()>& binding, const std::function<QWidget*()>& factory,
+                  DialogOptions options = {});
+    void removeAt(int index, const QVariant& result, bool notify);
+    void showTop();
+    const RouteDef* find(const QString& name) const;
+
+    QList<RouteDef> routes_;
+    QList<Route> stack_;
+    QPointer<QStackedWidget> pages_;
+    QPointer<QWidget> overlay_;
+    std::function<bool()> snackbarCloser_;
+    int nextId_ = 1;
+};
+
+}  // namespace qb

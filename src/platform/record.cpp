@@ -1,0 +1,74 @@
+#include "platform/record.h"
+
+#include <QTimeZone>
+
+namespace qb::detail {
+
+namespace {
+bool digits(std::string_view s, std::size_t at, std::size_t n, int& out) {
+    if (at + n > s.size()) return false;
+    int v = 0;
+    for (std::size_t i = at; i < at + n; ++i) {
+        if (s[i] < '0' || s[i] > '9') return false;
+        v = v * 10 + (s[i] - '0');
+    }
+    out = v;
+    return true;
+}
+}  // namespace
+
+std::optional<QDateTime> parseIsoDateTime(std::string_view s) {
+    int y, mo, d;
+    if (!digits(s, 0, 4, y) || s.size() < 10 || s[4] != '-' || !digits(s, 5, 2, mo) || s[7] != '-' ||
+        !digits(s, 8, 2, d))
+        return std::nullopt;
+    QDate date(y, mo, d);
+    if (!date.isValid()) return std::nullopt;
+    if (s.size() == 10) return QDateTime(date, QTime(0, 0), Qt::LocalTime);
+    const char sep = s[10];
+    if (sep != 'T' && sep != 't' && sep != ' ') return std::nullopt;
+    std::size_t p = 11;
+    int h, mi, sec = 0, ms = 0;
+    if (!digits(s, p, 2, h)) return std::nullopt;
+    p += 2;
+    if (p >= s.size() || s[p] != ':' || !digits(s, p + 1, 2, mi)) return std::nullopt;
+    p += 3;
+    if (p < s.size() && s[p] == ':') {
+        if (!digits(s, p + 1, 2, sec)) return std::nullopt;
+        p += 3;
+        if (p < s.size() && (s[p] == '.' || s[p] == ',')) {
+            std::size_t start = ++p;
+            int scale = 100;
+            while (p < s.size() && s[p] >= '0' && s[p] <= '9') {
+                ms += (s[p] - '0') * scale;
+                scale /= 10;
+                ++p;
+            }
+            if (p == start) return std::nullopt;
+        }
+    }
+    QTime time(h, mi, sec, ms);
+    if (!time.isValid()) return std::nullopt;
+    if (p == s.size()) return QDateTime(date, time, Qt::LocalTime);
+    if ((s[p] == 'Z' || s[p] == 'z') && p + 1 == s.size()) return QDateTime(date, time, QTimeZone::utc());
+    if (s[p] == '+' || s[p] == '-') {
+        const int sign = s[p] == '-' ? -1 : 1;
+        int oh, om = 0;
+        if (!digits(s, p + 1, 2, oh)) return std::nullopt;
+        std::size_t q = p + 3;
+        if (q < s.size() && s[q] == ':') ++q;
+        if (q < s.size()) {
+            if (!digits(s, q, 2, om)) return std::nullopt;
+            q += 2;
+        }
+        if (q != s.size() || oh > 23 || om > 59) return std::nullopt;
+        return QDateTime(date, time, QTimeZone(sign * (oh * 3600 + om * 60)));
+    }
+    return std::nullopt;
+}
+
+QString writeIsoDateTime(const QDateTime& dt) {
+    return dt.toString(Qt::ISODateWithMs);
+}
+
+}  // namespace qb::detail

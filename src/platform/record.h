@@ -1,0 +1,211 @@
+#pragma once
+// Reply records: plain structs that list their fields once as (JSON key, member) pairs. One
+// generic reader and writer walks that table, so every record of the program follows the same
+// rules: missing or null leaves a field absent (a list empty), a value of another JSON kind fails
+// the whole reply, unknown keys are ignored, absent fields are written back as null.
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+
+namespace qb {
+
+using Json = nlohmann::ordered_json;
+// The "any" kind keeps whatever JSON value came, null included.
+using Any = Json;
+
+template <class R, class M>
+struct Field {
+    const char* key;
+    M R::*member;
+};
+
+template <class R, class M>
+constexpr Field<R, M> field(const char* key, M R::*member) {
+    return {key, member};
+}
+
+template <class T>
+concept Record = requires { T::fields; };
+
+namespace detail {
+
+template <class T> struct IsOptional : std::false_type {};
+template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T> struct IsList : std::false_type {};
+template <class T> struct IsList<QList<T>> : std::true_type {};
+
+// Lenient ISO 8601: a date alone, or date and time separated by "T", "t" or a space, fractions
+// of any length, and "Z", "z" or a signed offset.
+std::optional<QDateTime> parseIsoDateTime(std::string_view text);
+QString writeIsoDateTime(const QDateTime& dt);
+
+inline QString toQString(const Json& j) {
+    const auto& s = j.get_ref<const std::string&>();
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+template <class T> bool readValue(const Json& j, T& out);
+template <class R> bool readRecord(const Json& j, R& out);
+
+template <class T>
+bool readScalar(const Json& j, T& out) {
+    if constexpr (std::is_same_v<T, QString>) {
+        if (!j.is_string()) return false;
+        out = toQString(j);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (!j.is_boolean()) return false;
+        out = j.get<bool>();
+    } else if constexpr (std::is_integral_v<T>) {
+        // An integer is a JSON number without fraction or exponent: 2.0 is no integer.
+        if (j.is_number_integer()) out = T(j.get<std::int64_t>());
+        else if (j.is_number_unsigned()) out = T(j.get<std::uint64_t>());
+        else return false;
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (!j.is_number()) return false;
+        out = j.get<T>();
+    } else if constexpr (std::is_same_v<T, QDateTime>) {
+        if (!j.is_string()) return false;
+        auto dt = parseIsoDateTime(j.get_ref<const std::string&>());
+        if (!dt) return false;
+        out = *dt;
+    } else if constexpr (std::is_same_v<T, Json>) {
+        out = j;
+    } else if constexpr (Record<T>) {
+        if (!j.is_object()) return false;
+        return readRecord(j, out);
+    } else {
+        static_assert(sizeof(T) == 0, "unsupported record field type");
+    }
+    return true;
+}
+
+template <class T>
+bool readValue(const Json& j, T& out) {
+    if constexpr (std::is_same_v<T, Json>) {
+        out = j;
+        return true;
+    } else if constexpr (IsOptional<T>::value) {
+        if (j.is_null()) {
+            out.reset();
+            return true;
+        }
+        typename T::value_type v{};
+        if (!readScalar(j, v)) return false;
+        out = std::move(v);
+        return true;
+    } else if constexpr (IsList<T>::value) {
+        out.clear();
+        if (j.is_null()) return true;
+        if (!j.is_array()) return false;
+        out.reserve(qsizetype(j.size()));
+        for (const auto& item : j) {
+            typename T::value_type v{};
+            if (!readScalar(item, v)) return false;
+            out.push_back(std::move(v));
+        }
+        return true;
+    } else {
+        return readScalar(j, out);
+    }
+}
+
+template <class R>
+using Setter = bool (*)(R&, const Json&);
+
+template <class R, std::size_t I>
+bool setField(R& r, const Json& j) {
+    constexpr auto f = std::get<I>(R::fields);
+    return readValue(j, r.*(f.member));
+}
+
+template <class R, std::size_t... I>
+constexpr auto makeSetters(std::index_sequence<I...>) {
+    return std::array<Setter<R>, sizeof...(I)>{&setField<R, I>...};
+}
+
+// Key lookup built once per record type, so reading walks the object's keys once.
+template <class R>
+const std::unordered_map<std::string_view, std::size_t>& keyIndex() {
+    static const auto index = [] {
+        std::unordered_map<std::string_view, std::size_t> m;
+        std::size_t i = 0;
+        std::apply([&](const auto&... f) { ((m.emplace(f.key, i++)), ...); }, R::fields);
+        return m;
+    }();
+    return index;
+}
+
+template <class R>
+bool readRecord(const Json& j, R& out) {
+    constexpr std::size_t n = std::tuple_size_v<std::decay_t<decltype(R::fields)>>;
+    static constexpr auto setters = makeSetters<R>(std::make_index_sequence<n>{});
+    const auto& index = keyIndex<R>();
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        auto hit = index.find(std::string_view(it.key()));
+        if (hit == index.end()) continue;
+        if (!setters[hit->second](out, it.value())) return false;
+    }
+    return true;
+}
+
+template <class T> Json writeValue(const T& v);
+
+template <class T>
+Json writeScalar(const T& v) {
+    if constexpr (std::is_same_v<T, QString>) return Json(v.toStdString());
+    else if constexpr (std::is_same_v<T, QDateTime>) return Json(writeIsoDateTime(v).toStdString());
+    else if constexpr (std::is_same_v<T, Json>) return v;
+    else if constexpr (Record<T>) {
+        Json o = Json::object();
+        std::apply([&](const auto&... f) { ((o[f.key] = writeValue(v.*(f.member))), ...); }, T::fields);
+        return o;
+    } else return Json(v);
+}
+
+template <class T>
+Json writeValue(const T& v) {
+    if constexpr (std::is_same_v<T, Json>) return v;
+    else if constexpr (IsOptional<T>::value) return v ? writeScalar(*v) : Json(nullptr);
+    else if constexpr (IsList<T>::value) {
+        Json a = Json::array();
+        for (const auto& item : v) a.push_back(writeScalar(item));
+        return a;
+    } else return writeScalar(v);
+}
+
+}  // namespace detail
+
+// Reads a record from a decoded JSON object; nothing when the value is no object or a field has
+// the wrong kind.
+template <Record R>
+std::optional<R> fromJson(const Json& j) {
+    if (!j.is_object()) return std::nullopt;
+    R r{};
+    if (!detail::readRecord(j, r)) return std::nullopt;
+    return r;
+}
+
+// Parses bytes and reads the record; nothing for a body that is not a JSON object.
+template <Record R>
+std::optional<R> fromJsonBytes(const QByteArray& body) {
+    Json j = Json::parse(body.constBegin(), body.constEnd(), nullptr, false);
+    if (j.is_discarded()) return std::nullopt;
+    return fromJson<R>(j);
+}
+
+// Writes every field under its key in declared order; absent fields become null.
+template <Record R>
+Json toJson(const R& r) {
+    return detail::writeScalar(r);
+}
+
+}  // namespace qb

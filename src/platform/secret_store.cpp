@@ -1,0 +1,130 @@
+#include "platform/secret_store.h"
+
+#include "platform/settings.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QTimer>
+#include <qt6keychain/keychain.h>
+
+namespace qb {
+
+SecretStore& SecretStore::instance() {
+    static SecretStore s;
+    return s;
+}
+
+QString SecretStore::filePath() const {
+    return QDir(AppSettings::dataDir()).filePath("secrets.json");
+}
+
+void SecretStore::open(const QString& service) {
+    service_ = service;
+    cache_.clear();
+    opened_ = true;
+    backend_ = Backend::File;
+    if (qEnvironmentVariable("QUORBIT_SECRET_BACKEND") == "file") return;
+    QString probe;
+    bool missing = false;
+    if (keychainRead(QStringLiteral("probe"), probe, missing) || missing) backend_ = Backend::Keychain;
+}
+
+namespace {
+// Runs a keychain job to its end; the credential store answers over IPC, so this is bounded.
+bool runJob(QKeychain::Job& job) {
+    QEventLoop loop;
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+    job.setAutoDelete(false);
+    job.start();
+    loop.exec();
+    return job.error() == QKeychain::NoError;
+}
+}  // namespace
+
+bool SecretStore::keychainRead(const QString& key, QString& out, bool& missing) {
+    QKeychain::ReadPasswordJob job(service_);
+    job.setInsecureFallback(false);
+    job.setKey(key);
+    const bool ok = runJob(job);
+    missing = job.error() == QKeychain::EntryNotFound;
+    if (ok) out = job.textData();
+    return ok;
+}
+
+bool SecretStore::keychainWrite(const QString& key, const QString* value) {
+    if (value) {
+        QKeychain::WritePasswordJob job(service_);
+        job.setInsecureFallback(false);
+        job.setKey(key);
+        job.setTextData(*value);
+        return runJob(job);
+    }
+    QKeychain::DeletePasswordJob job(service_);
+    job.setInsecureFallback(false);
+    job.setKey(key);
+    return runJob(job) || job.error() == QKeychain::EntryNotFound;
+}
+
+QHash<QString, QString> SecretStore::loadFile() const {
+    QHash<QString, QString> values;
+    QFile f(filePath());
+    if (!f.open(QIODevice::ReadOnly)) return values;
+    const QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
+    for (auto it = o.begin(); it != o.end(); ++it)
+        if (it.value().isString()) values.insert(it.key(), it.value().toString());
+    return values;
+}
+
+bool SecretStore::saveFile(const QHash<QString, QString>& values) const {
+    QJsonObject o;
+    for (auto it = values.begin(); it != values.end(); ++it) o.insert(it.key(), it.value());
+    QSaveFile f(filePath());
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    // Owner read/write only, set before any byte of the secret is written.
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    f.write(QJsonDocument(o).toJson(QJsonDocument::Compact));
+    if (!f.commit()) return false;
+    QFile::setPermissions(filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
+}
+
+std::optional<QString> SecretStore::read(const QString& key) {
+    if (!opened_) open();
+    if (auto it = cache_.constFind(key); it != cache_.constEnd()) return *it;
+    std::optional<QString> value;
+    if (backend_ == Backend::Keychain) {
+        QString out;
+        bool missing = false;
+        if (keychainRead(key, out, missing)) value = out;
+    } else {
+        const auto values = loadFile();
+        if (values.contains(key)) value = values.value(key);
+    }
+    cache_.insert(key, value);
+    return value;
+}
+
+void SecretStore::write(const QString& key, const QString& value) {
+    if (!opened_) open();
+    cache_.insert(key, value);
+    if (backend_ == Backend::Keychain && keychainWrite(key, &value)) return;
+    backend_ = Backend::File;
+    auto values = loadFile();
+    values.insert(key, value);
+    saveFile(values);
+}
+
+void SecretStore::remove(const QString& key) {
+    if (!opened_) open();
+    cache_.insert(key, std::nullopt);
+    if (backend_ == Backend::Keychain) keychainWrite(key, nullptr);
+    auto values = loadFile();
+    if (values.remove(key)) saveFile(values);
+}
+
+}  // namespace qb

@@ -1,0 +1,55 @@
+#include "platform/settings.h"
+
+#include <QDir>
+#include <QHash>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace qb {
+
+namespace {
+const QHash<QString, QString>& defaults() {
+    static const QHash<QString, QString> d{
+        {"urlApps", "https://apps.quorbit.co.id/"},
+        {"urlAppsDev", "https://dev-apps.quorbit.co.id/"},
+        {"urlSystemData", "https://energy.quorbit.co.id/"},
+        {"urlEnergyDataLocal", "http://192.168.1.100:3000/"},
+        {"guestEmail", "guest@quorbit.co.id"},
+        {"updaterUrl", "https://apps.quorbit.co.id/download/QuorbitUpdate.bat"},
+        // Ed25519 public key (base64 of the 32 raw bytes) that signs update scripts.
+        {"updaterPublicKey", "Gb9ECWmEzf6FQbrBZ9w7lshQhqowtrbLDFw4rXAxZuE="},
+    };
+    return d;
+}
+}  // namespace
+
+QString AppSettings::envName(const QString& key) {
+    QString out = "QUORBIT_";
+    for (QChar c : key) {
+        if (c.isUpper()) out += '_';
+        out += c.toUpper();
+    }
+    return out;
+}
+
+QString AppSettings::dataDir() {
+    QString dir = qEnvironmentVariable("QUORBIT_DATA_DIR");
+    if (dir.isEmpty()) dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(dir);
+    return dir;
+}
+
+QString AppSettings::value(const QString& key) {
+    const QString env = qEnvironmentVariable(envName(key).toLatin1().constData());
+    if (!env.isEmpty()) return env;
+    QString file = qEnvironmentVariable("QUORBIT_SETTINGS");
+    if (file.isEmpty()) file = QDir(dataDir()).filePath("quorbit.ini");
+    if (QFile::exists(file)) {
+        QSettings s(file, QSettings::IniFormat);
+        const QString v = s.value(key).toString();
+        if (!v.isEmpty()) return v;
+    }
+    return defaults().value(key);
+}
+
+}  // namespace qb

@@ -1,0 +1,153 @@
+#include "datalayers/models/global/global_response.h"
+#include "datalayers/service/local/cache_manager.h"
+#include "await_task.h"
+#include "fake_backend.h"
+#include "platform/alerts.h"
+#include "platform/call_frame.h"
+#include "test_registry.h"
+
+#include <QCoroTask>
+#include <QSignalSpy>
+#include <QTemporaryFile>
+#include <QTest>
+
+using qb::CallFrame;
+using qb::Json;
+using qb::Request;
+
+#define await awaitTask
+
+class CallFrameTest : public QObject {
+    Q_OBJECT
+    FakeBackend* backend = nullptr;
+    CallFrame frame;
+
+private slots:
+    void init() {
+        backend = new FakeBackend(this);
+        QVERIFY(backend->start());
+        frame = CallFrame(backend->baseUrl());
+        CacheManager().saveRefreshToken(std::nullopt);
+    }
+    void cleanup() { delete backend; }
+
+    void statusRange_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("decoded");
+        QTest::newRow("200") << 200 << QByteArray(R"({"status":true,"message":"ok"})") << true;
+        QTest::newRow("404 decoded") << 404 << QByteArray(R"({"status":false,"message":"Lead not found"})") << true;
+        QTest::newRow("302 in range") << 302 << QByteArray(R"({"status":false})") << true;
+        QTest::newRow("302 not json") << 302 << QByteArray("<html></html>") << false;
+        QTest::newRow("405") << 405 << QByteArray(R"({"status":false})") << false;
+        QTest::newRow("500") << 500 << QByteArray(R"({"status":false})") << false;
+        QTest::newRow("html") << 200 << QByteArray("<html><body>oops</body></html>") << false;
+        QTest::newRow("array") << 200 << QByteArray("[1,2]") << false;
+        QTest::newRow("wrong kind") << 200 << QByteArray(R"({"status":"true"})") << false;
+    }
+    void statusRange() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, decoded);
+        ScriptedReply reply;
+        reply.status = status;
+        reply.body = body;
+        backend->on("GET", "/api/v1/lead/detail/7/edit", reply);
+        QSignalSpy alerts(&qb::Alerts::instance(), &qb::Alerts::requested);
+        auto r = await(frame.call<GlobalResponse>(Request::get("lead/detail/7/edit")));
+        QCOMPARE(bool(r), decoded);
+        if (status == 404) QCOMPARE(*r->message, QString("Lead not found"));
+        QCOMPARE(alerts.count(), 0);  // silent services never show anything
+    }
+
+    void refusedConnectionAlertsOnlyWhenFlagged() {
+        CallFrame dead("http://127.0.0.1:1/");
+        QSignalSpy alerts(&qb::Alerts::instance(), &qb::Alerts::requested);
+        QVERIFY(!await(dead.call<GlobalResponse>(Request::get("x"))));
+        QCOMPARE(alerts.count(), 0);
+        dead.policy.alertOnException = true;
+        QVERIFY(!await(dead.call<GlobalResponse>(Request::get("x"))));
+        QCOMPARE(alerts.count(), 1);
+        QCOMPARE(alerts[0][1].toString(), QString("An unknown network error has occurred"));
+        // Outside the range is no exception: nothing shown even when flagged.
+        CallFrame flagged(backend->baseUrl(), {.alertOnException = true});
+        backend->onJson("GET", "/api/v1/x", {{"status", false}}, 500);
+        QVERIFY(!await(flagged.call<GlobalResponse>(Request::get("x"))));
+        QCOMPARE(alerts.count(), 1);
+    }
+
+    void queryAndPathEncoding() {
+        backend->onJson("GET", "/api/v1/lead/index", {{"status", true}});
+        const QString search = "a&b=c#d+e f é";
+        await(frame.call<GlobalResponse>(Request::get("lead/index", {{"q_client_name", search}, {"q_empty", ""}, {"q_lead_no", search}})));
+        auto req = backend->last();
+        QCOMPARE(req.queryItems.size(), 3);
+        QCOMPARE(req.queryItems[0].first, QString("q_client_name"));
+        QCOMPARE(req.queryItems[0].second, search);
+        QCOMPARE(req.queryItems[1].second, QString());
+        QVERIFY(req.query.contains("q_empty=&"));
+        QCOMPARE(req.queryItems[2].second, search);
+
+        backend->onJson("GET", "/api/v1/lead/a%2Fb%3Fc/edit", {{"status", true}});
+        auto r = await(frame.call<GlobalResponse>(Request::get("lead/" + qb::seg("a/b?c") + "/edit")));
+        QVERIFY(r);
+        QCOMPARE(backend->last().path, QString("/api/v1/lead/a%2Fb%3Fc/edit"));
+    }
+
+    void headersAndBodies() {
+        backend->onJson("DELETE", "/api/v1/lead/delete_selected", {{"status", true}});
+        await(frame.call<GlobalResponse>(Request::del("lead/delete_selected", Json{{"selected", {"1", "2"}}})));
+        auto del = backend->last();
+        QCOMPARE(del.method, QString("DELETE"));
+        QCOMPARE(QString::fromStdString(del.json.dump()), QString(R"({"selected":["1","2"]})"));
+        QCOMPARE(del.header("Authorization"), QByteArray("Bearer null"));
+        QCOMPARE(del.header("Content-Type"), QByteArray("application/json"));
+
+        CacheManager().saveToken("tok-123", "a@b.c");
+        backend->onJson("POST", "/api/v1/lead/store", {{"status", true}});
+        await(frame.call<GlobalResponse>(Request::postForm("lead/store", {{"client_name", "PT Surya & Co"}, {"progress", "10"}})));
+        auto post = backend->last();
+        QCOMPARE(post.header("Authorization"), QByteArray("Bearer tok-123"));
+        QVERIFY(post.header("Content-Type").startsWith("application/x-www-form-urlencoded"));
+        QCOMPARE(post.form, (qb::Pairs{{"client_name", "PT Surya & Co"}, {"progress", "10"}}));
+
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write(QByteArray(1000, 'x'));
+        file.flush();
+        backend->onJson("POST", "/api/v1/up", {{"status", true}});
+        auto up = await(frame.call<GlobalResponse>(Request::multipart("up", {{"lead_id", "9"}}, {{"images[]", file.fileName()}})));
+        QVERIFY(up);
+        auto m = backend->last();
+        QVERIFY(m.header("Content-Type").startsWith("multipart/form-data; boundary="));
+        QCOMPARE(m.parts.size(), 2);
+        QCOMPARE(m.parts[0].name, QString("lead_id"));
+        QCOMPARE(m.parts[1].name, QString("images[]"));
+        QCOMPARE(m.parts[1].size, 1000);
+
+        // A file that cannot be read ends the call with nothing, before anything is sent.
+        const int before = int(backend->requests().size());
+        QVERIFY(!await(frame.call<GlobalResponse>(Request::multipart("up", {}, {{"images[]", "/nonexistent/file.png"}}))));
+        QCOMPARE(int(backend->requests().size()), before);
+        CacheManager().saveRefreshToken(std::nullopt);
+    }
+
+    void untrustedCertificateGivesNothing() {
+        FakeBackend tls;
+        QVERIFY(tls.start(true));
+        tls.onJson("GET", "/api/v1/x", {{"status", true}});
+        CallFrame secure(tls.baseUrl());
+        QVERIFY(!await(secure.call<GlobalResponse>(Request::get("x"))));
+    }
+
+    void timeoutGivesNothingSilently() {
+        backend->on("GET", "/api/v1/slow", ScriptedReply::json({{"status", true}}, 200, 2000));
+        CallFrame quick(backend->baseUrl(), {.alertOnException = true, .timeoutMs = 200});
+        QSignalSpy alerts(&qb::Alerts::instance(), &qb::Alerts::requested);
+        QVERIFY(!await(quick.call<GlobalResponse>(Request::get("slow"))));
+        QCOMPARE(alerts.count(), 0);
+    }
+};
+
+QB_TEST(CallFrameTest)
+#include "call_frame_test.moc"

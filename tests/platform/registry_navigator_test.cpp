@@ -1,0 +1,142 @@
+#include "platform/controller.h"
+#include "platform/navigator.h"
+#include "platform/registry.h"
+#include "test_registry.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+int g_made = 0, g_inits = 0, g_readies = 0, g_closes = 0;
+
+class CounterController : public qb::Controller {
+    Q_OBJECT
+public:
+    CounterController() {
+        ++g_made;
+        timer = new QTimer(this);
+    }
+    void onInit() override {
+        ++g_inits;
+        timer->start(10);
+    }
+    void onReady() override { ++g_readies; }
+    void onClose() override { ++g_closes; }
+    QTimer* timer;
+    int value = 0;
+};
+
+class OtherController : public qb::Controller {
+    Q_OBJECT
+};
+}  // namespace
+
+class RegistryNavigatorTest : public QObject {
+    Q_OBJECT
+    qb::Navigator& nav = qb::Navigator::instance();
+    qb::Registry& reg = qb::Registry::instance();
+
+private slots:
+    void init() {
+        g_made = g_inits = g_readies = g_closes = 0;
+        nav.setRoutes({
+            {"/home", [] { return new QLabel("home"); }, {}},
+            {"/crm",
+             [] {
+                 qb::Registry::instance().find<CounterController>();
+                 return new QLabel("crm");
+             },
+             [] { qb::Registry::instance().lazyPut<CounterController>(); }},
+            {"/login", [] { return new QLabel("login"); }, {}},
+        });
+        nav.offAllNamed("/home");
+    }
+    void cleanup() {
+        nav.reset();
+        reg.reset();
+    }
+
+    void lazyRegistrationMakesOnceAtFirstLookup() {
+        reg.lazyPut<CounterController>();
+        QCOMPARE(g_made, 0);
+        auto* a = reg.find<CounterController>();
+        auto* b = reg.find<CounterController>();
+        QCOMPARE(a, b);
+        QCOMPARE(g_made, 1);
+        QCOMPARE(g_inits, 1);
+    }
+
+    void putKeepsExisting() {
+        auto* first = reg.put(new OtherController);
+        QPointer<OtherController> second = new OtherController;
+        QCOMPARE(reg.put(second.data()), first);
+        QTRY_VERIFY(second.isNull());  // dropped unstarted
+    }
+
+    void poppingRouteDestroysWhatItOwns() {
+        nav.toNamed("/crm");
+        QPointer<CounterController> c = reg.find<CounterController>();
+        QVERIFY(c);
+        QTRY_COMPARE(g_readies, 1);
+        c->value = 5;
+        QVERIFY(c->timer->isActive());
+        QTimer* timer = c->timer;
+        nav.pop();
+        QCOMPARE(g_closes, 1);
+        QVERIFY(!timer->isActive() || c.isNull());
+        QTRY_VERIFY(c.isNull());
+        QVERIFY(!reg.isRegistered<CounterController>());
+
+        nav.toNamed("/crm");
+        auto* fresh = reg.find<CounterController>();
+        QCOMPARE(fresh->value, 0);
+        QCOMPARE(g_made, 2);
+    }
+
+    void stackOperations() {
+        nav.toNamed("/crm", {{"leadId", "9"}});
+        QCOMPARE(nav.arguments().value("leadId").toString(), QString("9"));
+        QVERIFY(nav.canPop());
+        nav.offNamed("/login");
+        QCOMPARE(nav.stackNames(), (QStringList{"/home", "/login"}));
+        QCOMPARE(g_closes, 1);
+        nav.offAllNamed("/login");
+        QCOMPARE(nav.stackNames(), QStringList{"/login"});
+        QVERIFY(!nav.pop());  // the root stays
+        QCOMPARE(nav.toNamed("/nowhere"), 0);
+    }
+
+    void backStepClosesSnackbarFirst() {
+        bool snackbarShowing = true;
+        nav.setSnackbarCloser([&] {
+            const bool was = snackbarShowing;
+            snackbarShowing = false;
+            return was;
+        });
+        QVariant result;
+        nav.pushDialog([] { return new QLabel("dialog"); }, {}, [&](QVariant r) { result = r.isValid() ? r : QVariant("closed"); });
+        QCOMPARE(nav.depth(), 2);
+        nav.back();
+        QCOMPARE(nav.depth(), 2);  // the snackbar went, the dialog stays
+        nav.back();
+        QCOMPARE(nav.depth(), 1);
+        QCOMPARE(result.toString(), QString("closed"));
+        nav.back();  // root: nothing happens
+        QCOMPARE(nav.stackNames(), QStringList{"/home"});
+        nav.setSnackbarCloser({});
+    }
+
+    void popGuardRefuses() {
+        const int id = nav.toNamed("/login");
+        bool busy = true;
+        nav.setPopGuard(id, [&] { return !busy; });
+        QVERIFY(!nav.pop());
+        busy = false;
+        QVERIFY(nav.pop());
+    }
+};
+
+QB_TEST(RegistryNavigatorTest)
+#include "registry_navigator_test.moc"

@@ -1,0 +1,193 @@
+#include "fake_backend.h"
+
+#include "self_signed.h"
+
+#include <QAbstractHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUrl>
+
+QByteArray RecordedRequest::header(const QByteArray& name) const {
+    for (const auto& [k, v] : headers)
+        if (k.compare(name, Qt::CaseInsensitive) == 0) return v;
+    return {};
+}
+
+QString RecordedRequest::queryValue(const QString& key) const {
+    for (const auto& [k, v] : queryItems)
+        if (k == key) return v;
+    return {};
+}
+
+QString RecordedRequest::formValue(const QString& key) const {
+    for (const auto& [k, v] : form)
+        if (k == key) return v;
+    return {};
+}
+
+ScriptedReply ScriptedReply::json(const qb::Json& j, int status, int delayMs) {
+    ScriptedReply r;
+    r.status = status;
+    r.body = QByteArray::fromStdString(j.dump());
+    r.delayMs = delayMs;
+    return r;
+}
+
+class FakeBackend::Server : public QAbstractHttpServer {
+public:
+    explicit Server(FakeBackend* owner) : owner_(owner) {}
+
+protected:
+    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
+        RecordedRequest r;
+        r.method = QString::fromLatin1(QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(request.method()))).toUpper();
+        r.path = request.url().path(QUrl::FullyEncoded);
+        r.query = request.url().query(QUrl::FullyEncoded);
+        r.headers = request.headers();
+        r.body = request.body();
+        r.queryItems = decodePairs(r.query.toUtf8());
+        const QByteArray type = r.header("Content-Type");
+        if (type.startsWith("application/x-www-form-urlencoded")) r.form = decodePairs(r.body);
+        else if (type.startsWith("application/json") && !r.body.isEmpty())
+            r.json = qb::Json::parse(r.body.constBegin(), r.body.constEnd(), nullptr, false);
+        else if (type.startsWith("multipart/form-data")) r.parts = decodeMultipart(type, r.body);
+        if (r.json.is_discarded()) r.json = nullptr;
+        // Multipart text fields also count as form fields, in order.
+        for (const auto& p : r.parts)
+            if (p.fileName.isEmpty()) r.form.append({p.name, QString::fromUtf8(p.body)});
+
+        auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
+        QPointer<QTcpSocket> alive(socket);
+        owner_->handle(std::move(r), [responder, alive](const ScriptedReply& reply) {
+            if (!alive) return;
+            responder->writeStatusLine(QHttpServerResponder::StatusCode(reply.status));
+            responder->writeHeader("Content-Type", reply.contentType);
+            responder->writeHeader("Content-Length", QByteArray::number(reply.body.size()));
+            for (const auto& [k, v] : reply.headers) responder->writeHeader(k, v);
+            responder->writeBody(reply.body);
+        });
+        return true;
+    }
+    void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
+
+private:
+    FakeBackend* owner_;
+};
+
+FakeBackend::FakeBackend(QObject* parent) : QObject(parent), server_(std::make_unique<Server>(this)) {
+    fallback_ = [](const RecordedRequest&) {
+        return ScriptedReply::json({{"status", false}, {"message", "Not Found"}}, 404);
+    };
+}
+
+FakeBackend::~FakeBackend() = default;
+
+bool FakeBackend::start(bool https, quint16 port) {
+    https_ = https;
+    if (https) {
+        const auto pair = makeSelfSignedCertificate();
+        QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
+        conf.setLocalCertificate(pair.first);
+        conf.setPrivateKey(pair.second);
+        conf.setPeerVerifyMode(QSslSocket::VerifyNone);
+        server_->sslSetup(conf);
+    }
+    port_ = server_->listen(QHostAddress::LocalHost, port);
+    return port_ != 0;
+}
+
+QString FakeBackend::baseUrl() const {
+    return QString("%1://127.0.0.1:%2/").arg(https_ ? "https" : "http").arg(port_);
+}
+
+void FakeBackend::on(const QString& method, const QString& path, ScriptedReply reply) {
+    handlers_[method.toUpper() + ' ' + path] = [reply](const RecordedRequest&) { return reply; };
+}
+
+void FakeBackend::onJson(const QString& method, const QString& path, const qb::Json& body, int status) {
+    on(method, path, ScriptedReply::json(body, status));
+}
+
+void FakeBackend::onHandler(const QString& method, const QString& path, Handler handler) {
+    handlers_[method.toUpper() + ' ' + path] = std::move(handler);
+}
+
+void FakeBackend::setFallback(Handler handler) {
+    fallback_ = std::move(handler);
+}
+
+QList<RecordedRequest> FakeBackend::requestsTo(const QString& path) const {
+    QList<RecordedRequest> out;
+    for (const auto& r : requests_)
+        if (r.path == path) out << r;
+    return out;
+}
+
+void FakeBackend::handle(RecordedRequest request, std::function<void(const ScriptedReply&)> respond) {
+    requests_.append(request);
+    emit requestReceived(request);
+    auto it = handlers_.constFind(request.method + ' ' + request.path);
+    const ScriptedReply reply = it != handlers_.constEnd() ? (*it)(request) : fallback_(request);
+    if (reply.delayMs > 0) QTimer::singleShot(reply.delayMs, this, [respond, reply] { respond(reply); });
+    else respond(reply);
+}
+
+qb::Pairs FakeBackend::decodePairs(const QByteArray& encoded) {
+    qb::Pairs out;
+    if (encoded.isEmpty()) return out;
+    for (const QByteArray& pair : encoded.split('&')) {
+        const int eq = pair.indexOf('=');
+        QByteArray k = eq < 0 ? pair : pair.left(eq);
+        QByteArray v = eq < 0 ? QByteArray() : pair.mid(eq + 1);
+        k.replace('+', ' ');
+        v.replace('+', ' ');
+        out.append({QString::fromUtf8(QByteArray::fromPercentEncoding(k)), QString::fromUtf8(QByteArray::fromPercentEncoding(v))});
+    }
+    return out;
+}
+
+QList<RecordedPart> FakeBackend::decodeMultipart(const QByteArray& contentType, const QByteArray& body) {
+    QList<RecordedPart> parts;
+    const int b = contentType.indexOf("boundary=");
+    if (b < 0) return parts;
+    QByteArray boundary = contentType.mid(b + 9).trimmed();
+    if (boundary.startsWith('"')) boundary = boundary.mid(1, boundary.size() - 2);
+    const QByteArray delimiter = "--" + boundary;
+    qsizetype pos = body.indexOf(delimiter);
+    while (pos >= 0) {
+        pos += delimiter.size();
+        if (body.mid(pos, 2) == "--") break;
+        pos += 2;  // CRLF
+        const qsizetype headerEnd = body.indexOf("\r\n\r\n", pos);
+        if (headerEnd < 0) break;
+        const qsizetype next = body.indexOf("\r\n" + delimiter, headerEnd + 4);
+        if (next < 0) break;
+        RecordedPart part;
+        for (const QByteArray& line : body.mid(pos, headerEnd - pos).split('\n')) {
+            const QByteArray l = line.trimmed();
+            if (l.toLower().startsWith("content-disposition:")) {
+                auto attr = [&](const QByteArray& name) -> QString {
+                    const QByteArray key = name + "=\"";
+                    qsizetype at = l.indexOf("; " + key);
+                    if (at < 0) return {};
+                    at += key.size() + 2;
+                    return QString::fromUtf8(l.mid(at, l.indexOf('"', at) - at));
+                };
+                part.name = attr("name");
+                part.fileName = attr("filename");
+            } else if (l.toLower().startsWith("content-type:")) {
+                part.contentType = QString::fromLatin1(l.mid(13).trimmed());
+            }
+        }
+        part.body = body.mid(headerEnd + 4, next - headerEnd - 4);
+        part.size = part.body.size();
+        parts.append(part);
+        pos = next + 2;
+        pos = body.indexOf(delimiter, pos);
+    }
+    return parts;
+}

@@ -1,0 +1,94 @@
+#pragma once
+// A scriptable back end on 127.0.0.1 with an ephemeral port. A test scripts replies by method
+// and path (status, body, optional delay) and reads back every request as it arrived.
+#include "platform/record.h"
+#include "platform/url_encoding.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+struct RecordedPart {
+    QString name;
+    QString fileName;
+    QString contentType;
+    qsizetype size = 0;
+    QByteArray body;
+};
+
+struct RecordedRequest {
+    QString method;          // "GET", "POST", ...
+    QString path;            // raw, as sent (percent-encoding kept)
+    QString query;           // raw, as sent, without "?"
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+    qb::Pairs queryItems;    // decoded, in order
+    qb::Pairs form;          // decoded url-encoded form fields, in order
+    qb::Json json;           // the parsed JSON body, or null
+    QList<RecordedPart> parts;
+
+    QByteArray header(const QByteArray& name) const;
+    QString queryValue(const QString& key) const;
+    QString formValue(const QString& key) const;
+};
+
+struct ScriptedReply {
+    int status = 200;
+    QByteArray body;
+    QByteArray contentType = "application/json";
+    int delayMs = 0;
+    QList<QPair<QByteArray, QByteArray>> headers;
+
+    static ScriptedReply json(const qb::Json& j, int status = 200, int delayMs = 0);
+};
+
+class FakeBackend : public QObject {
+    Q_OBJECT
+public:
+    using Handler = std::function<ScriptedReply(const RecordedRequest&)>;
+
+    explicit FakeBackend(QObject* parent = nullptr);
+    ~FakeBackend() override;
+
+    // Listens on 127.0.0.1; with `https` a self-signed certificate is made for the run. A port
+    // of 0 takes a free one.
+    bool start(bool https = false, quint16 port = 0);
+    quint16 port() const { return port_; }
+    // "http://127.0.0.1:PORT/" (or https), ending with "/".
+    QString baseUrl() const;
+
+    // Scripts the reply to METHOD PATH (raw path, without query). The latest script wins.
+    void on(const QString& method, const QString& path, ScriptedReply reply);
+    void onJson(const QString& method, const QString& path, const qb::Json& body, int status = 200);
+    void onHandler(const QString& method, const QString& path, Handler handler);
+    // For requests no script matches; by default a 404 JSON reply.
+    void setFallback(Handler handler);
+
+    const QList<RecordedRequest>& requests() const { return requests_; }
+    QList<RecordedRequest> requestsTo(const QString& path) const;
+    RecordedRequest last() const { return requests_.isEmpty() ? RecordedRequest{} : requests_.last(); }
+    void clearRequests() { requests_.clear(); }
+
+    // Decoding helpers, shared with the demo back end.
+    static qb::Pairs decodePairs(const QByteArray& encoded);
+    static QList<RecordedPart> decodeMultipart(const QByteArray& contentType, const QByteArray& body);
+
+signals:
+    void requestReceived(const RecordedRequest& request);
+
+private:
+    class Server;
+    friend class Server;
+    void handle(RecordedRequest request, std::function<void(const ScriptedReply&)> respond);
+
+    std::unique_ptr<Server> server_;
+    quint16 port_ = 0;
+    bool https_ = false;
+    QMap<QString, Handler> handlers_;
+    Handler fallback_;
+    QList<RecordedRequest> requests_;
+};

@@ -1,0 +1,41 @@
+#include "test_registry.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace qbtest {
+std::vector<std::pair<const char*, Factory>>& registry() {
+    static std::vector<std::pair<const char*, Factory>> r;
+    return r;
+}
+}  // namespace qbtest
+
+// Runs every registered test class; each gets a private data folder and the file secret store,
+// so no test touches the user's files or credential store.
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QTemporaryDir data;
+    qputenv("QUORBIT_DATA_DIR", data.path().toUtf8());
+    qputenv("QUORBIT_SECRET_BACKEND", "file");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    app.setApplicationName("quorbit-tests");
+    // "-only Name" limits the run to one class, handy while working on a test.
+    QString only;
+    QStringList args = app.arguments();
+    int at = args.indexOf("-only");
+    if (at > 0 && at + 1 < args.size()) {
+        only = args[at + 1];
+        args.remove(at, 2);
+    }
+    int failed = 0, ran = 0;
+    for (auto& [name, make] : qbtest::registry()) {
+        if (!only.isEmpty() && only != QLatin1String(name)) continue;
+        std::unique_ptr<QObject> t(make());
+        failed += QTest::qExec(t.get(), args) != 0 ? 1 : 0;
+        ++ran;
+    }
+    return failed == 0 && ran > 0 ? 0 : 1;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Each test executable links every Qt Test class of its folder; a class joins the run with
+// QB_TEST(Class) at the end of its .cpp, so adding a test file needs no build change.
+#include <QObject>
+#include <functional>
+#include <vector>
+
+namespace qbtest {
+using Factory = std::function<QObject*()>;
+std::vector<std::pair<const char*, Factory>>& registry();
+struct Registrar {
+    Registrar(const char* name, Factory f) { registry().emplace_back(name, std::move(f)); }
+};
+}  // namespace qbtest
+
+#define QB_TEST(Class) \
+    static const qbtest::Registrar qb_test_registrar_##Class(#Class, [] { return new Class; });

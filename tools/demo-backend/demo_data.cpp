@@ -1,0 +1,7 @@
+#include "demo_data.h"
+
+#include "fake_backend.h"
+
+void installDemoData(FakeBackend& backend) {
+    backend.onJson("GET", "/api/updater/adminveltaro", {{"status", true}, {"message", "OK"}, {"data", {{"version", "1.0.0"}}}});
+}
