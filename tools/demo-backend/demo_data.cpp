@@ -1,7 +1,6 @@
 #include "demo_data.h"
 
-#include "fake_backend.h"
-
 void installDemoData(FakeBackend& backend) {
-    backend.onJson("GET", "/api/updater/adminveltaro", {{"status", true}, {"message", "OK"}, {"data", {{"version", "1.0.0"}}}});
+    installLoginDemo(backend);
+    installHomeDemo(backend);
 }

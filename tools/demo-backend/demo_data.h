@@ -1,4 +1,6 @@
 #pragma once
 class FakeBackend;
-// Scripts every endpoint the demo shows, with believable sample data.
+// Scripts every endpoint the demo shows, with believable sample data; one file per feature.
 void installDemoData(FakeBackend& backend);
+void installLoginDemo(FakeBackend& backend);
+void installHomeDemo(FakeBackend& backend);

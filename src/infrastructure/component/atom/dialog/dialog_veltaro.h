@@ -1,0 +1,46 @@
+#pragma once
+// The one dialog builder (every confirmation question and small pop-up form) and the fixed
+// under-construction notice. Dialogs are in-window modal routes of the navigator: the back step
+// and closeCurrentRoute close them; an outside click only where allowed.
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+#include "infrastructure/component/ion/main_axis_alignment.h"
+#include "infrastructure/component/ion/text.h"
+
+class DialogVeltaro {
+public:
+    struct Options {
+        std::optional<QString> titleHeading;
+        std::optional<bool> centerTitleHeading;
+        std::optional<TextStyle> styleheading;
+        std::function<void()> onCloseTitleHeading;  // absent: closeCurrentRoute
+        std::optional<bool> hideDivider;
+        std::optional<QString> title;
+        std::optional<QString> desc;
+        QString icon;
+        std::optional<qreal> sizeicon;
+        QWidget* column = nullptr;
+        QWidget* columnBeforeButton = nullptr;
+        QString stringConfirm;
+        std::function<void()> onConfirm;
+        std::optional<TextStyle> styleTextOutline;
+        QString stringCancel;
+        std::function<void()> onCancel;
+        std::optional<TextStyle> styleText;
+        std::optional<qreal> radius;
+        std::optional<bool> hide;  // false: no button row; true or absent: the row is built
+        std::optional<bool> barrierDismissible;
+    };
+
+    // Shows the dialog as a modal route; returns the route's id. `onClosed` runs once it is gone.
+    static int confirmationDialog(MainAxisAlignment alignment, Options options,
+                                  std::function<void()> onClosed = {});
+    static int underConstructionDialog();
+
+    // The dialog itself, unshown (what confirmationDialog pushes).
+    static QWidget* buildConfirmationDialog(MainAxisAlignment alignment, Options options);
+    static QWidget* buildUnderConstructionDialog();
+};

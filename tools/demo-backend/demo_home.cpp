@@ -1,0 +1,4 @@
+#include "demo_data.h"
+#include "fake_backend.h"
+
+void installHomeDemo(FakeBackend&) {}
