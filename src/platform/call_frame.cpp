@@ -114,9 +114,11 @@ QByteArray verb(Method m) {
 QNetworkReply* start(const CallFrame& frame, const Request& request) {
     QNetworkRequest req(frame.urlFor(request));
     if (!req.url().isValid()) return nullptr;
-    if (frame.policy.authorization) req.setRawHeader("Authorization", "Bearer " + accessTokenText().toUtf8());
+    if (frame.policy.authorization)
+        req.setRawHeader("Authorization", "Bearer " + request.bearer.value_or(accessTokenText()).toUtf8());
     if (request.jsonHeader || request.body == Request::Body::Json)
         req.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    for (const auto& [name, value] : request.headers) req.setRawHeader(name, value);
     if (frame.policy.timeoutMs > 0) req.setTransferTimeout(frame.policy.timeoutMs);
     auto* nam = MyHttpOverrides::client();
     const QByteArray method = verb(request.method);

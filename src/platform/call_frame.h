@@ -32,6 +32,9 @@ struct Request {
     Json json;
     QList<UploadFile> files;
     bool jsonHeader = false;  // "Content-Type: application/json" on a request without JSON body
+    // A token to send instead of the stored one (a call made with a token just received).
+    std::optional<QString> bearer;
+    QList<QPair<QByteArray, QByteArray>> headers;  // further headers of one call ("Accept", ...)
 
     static Request get(QString path, Pairs query = {}, bool jsonHeader = true);
     static Request del(QString path, Json body = Json());

@@ -6,7 +6,9 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QCoreApplication>
 
 namespace qb {
 
@@ -33,6 +35,8 @@ void MainWindow::setUpAndShow() {
     }
     setWindowTitle(QStringLiteral("Quorbit"));
     show();
+    // The cold-start benchmark ends the run as soon as the first window is up.
+    if (qEnvironmentVariableIsSet("QUORBIT_EXIT_AFTER_SHOWN")) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* e) {

@@ -50,7 +50,7 @@ std::optional<QDateTime> parseIsoDateTime(std::string_view s) {
     QTime time(h, mi, sec, ms);
     if (!time.isValid()) return std::nullopt;
     if (p == s.size()) return QDateTime(date, time, Qt::LocalTime);
-    if ((s[p] == 'Z' || s[p] == 'z') && p + 1 == s.size()) return QDateTime(date, time, QTimeZone::utc());
+    if ((s[p] == 'Z' || s[p] == 'z') && p + 1 == s.size()) return QDateTime(date, time, Qt::UTC);
     if (s[p] == '+' || s[p] == '-') {
         const int sign = s[p] == '-' ? -1 : 1;
         int oh, om = 0;
@@ -62,7 +62,7 @@ std::optional<QDateTime> parseIsoDateTime(std::string_view s) {
             q += 2;
         }
         if (q != s.size() || oh > 23 || om > 59) return std::nullopt;
-        return QDateTime(date, time, QTimeZone(sign * (oh * 3600 + om * 60)));
+        return QDateTime(date, time, Qt::OffsetFromUTC, sign * (oh * 3600 + om * 60));
     }
     return std::nullopt;
 }

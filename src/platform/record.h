@@ -77,6 +77,12 @@ bool readScalar(const Json& j, T& out) {
         auto dt = parseIsoDateTime(j.get_ref<const std::string&>());
         if (!dt) return false;
         out = *dt;
+    } else if constexpr (std::is_same_v<T, QDate>) {
+        // A calendar date: the date part of any ISO 8601 text the date-time reader accepts.
+        if (!j.is_string()) return false;
+        auto dt = parseIsoDateTime(j.get_ref<const std::string&>());
+        if (!dt) return false;
+        out = dt->date();
     } else if constexpr (std::is_same_v<T, Json>) {
         out = j;
     } else if constexpr (Record<T>) {
@@ -163,6 +169,7 @@ template <class T>
 Json writeScalar(const T& v) {
     if constexpr (std::is_same_v<T, QString>) return Json(v.toStdString());
     else if constexpr (std::is_same_v<T, QDateTime>) return Json(writeIsoDateTime(v).toStdString());
+    else if constexpr (std::is_same_v<T, QDate>) return Json(v.toString(QStringLiteral("yyyy-MM-dd")).toStdString());
     else if constexpr (std::is_same_v<T, Json>) return v;
     else if constexpr (Record<T>) {
         Json o = Json::object();
@@ -183,6 +190,9 @@ Json writeValue(const T& v) {
 }
 
 }  // namespace detail
+
+// The lenient ISO 8601 reading of date-time fields, for texts read outside records too.
+using detail::parseIsoDateTime;
 
 // Reads a record from a decoded JSON object; nothing when the value is no object or a field has
 // the wrong kind.

@@ -7,6 +7,7 @@
 #include "test_registry.h"
 
 #include <QFile>
+#include <QTemporaryFile>
 #include <QLabel>
 #include <QTest>
 
@@ -84,6 +85,23 @@ private slots:
         ConfigEnvironments::changeUrlEnergyDataLocal("not a url");
         QCOMPARE(ConfigEnvironments::getEnvironments().value("urlEnergyDataLocal"), QString("not a url"));
         ConfigEnvironments::reload();
+    }
+
+    void settingsReplaceDefaults() {
+        QTemporaryFile ini;
+        QVERIFY(ini.open());
+        ini.write("urlSystemData=http://127.0.0.1:5/energy\nurlApps=http://from-file/\n");
+        ini.flush();
+        qputenv("QUORBIT_SETTINGS", ini.fileName().toUtf8());
+        qputenv("QUORBIT_URL_APPS", "http://127.0.0.1:4");
+        ConfigEnvironments::reload();
+        const auto env = ConfigEnvironments::getEnvironments();
+        QCOMPARE(env.value("urlApps"), QString("http://127.0.0.1:4/"));  // environment beats file
+        QCOMPARE(env.value("urlSystemData"), QString("http://127.0.0.1:5/energy/"));
+        qunsetenv("QUORBIT_SETTINGS");
+        qunsetenv("QUORBIT_URL_APPS");
+        ConfigEnvironments::reload();
+        QVERIFY(ConfigEnvironments::getEnvironments().value("urlApps").startsWith("https://"));
     }
 
     void withPaths_data() {

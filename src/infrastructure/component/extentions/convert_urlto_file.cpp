@@ -64,14 +64,20 @@ QCoro::Task<std::optional<QString>> ConvertUrltoFile::urlToFile(QString url) {
     co_await reply.get();
     deadline.stop();
 
+    // The error text would repeat the address, which may carry a signed query; the code is enough.
+    const QNetworkReply::NetworkError error = reply->error();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (reply->error() == QNetworkReply::OperationCanceledError || (reply->error() != QNetworkReply::NoError && !status.isValid())) {
-        // The error text would repeat the address, which may carry a signed query; the code is enough.
-        qDebug() << "Download failed:" << reply->error();
+    if (error == QNetworkReply::OperationCanceledError) {
+        qDebug() << "Download failed: no reply within 3 s";
         co_return std::nullopt;
     }
+    if (error != QNetworkReply::NoError && !status.isValid()) {
+        qDebug() << "Download failed:" << error;
+        co_return std::nullopt;
+    }
+    // Any other status, or a body cut off after a 200, leaves no file.
     const int code = status.toInt();
-    if ((code != 200 && code != 201) || reply->error() != QNetworkReply::NoError) co_return std::nullopt;
+    if ((code != 200 && code != 201) || error != QNetworkReply::NoError) co_return std::nullopt;
 
     const QTemporaryDir* dir = directory();
     if (!dir) {

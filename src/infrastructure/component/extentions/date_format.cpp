@@ -19,7 +19,7 @@ QString localPattern(const QDateTime& value, const QString& pattern) {
 // Date texts are read the way reply records read them; a time with a zone is taken as its UTC
 // time, whose fields are then what is shown.
 std::optional<QDateTime> parseDate(const QString& value) {
-    auto parsed = qb::detail::parseIsoDateTime(value.toStdString());
+    auto parsed = qb::parseIsoDateTime(value.toStdString());
     if (parsed && parsed->timeSpec() != Qt::LocalTime) parsed = parsed->toUTC();
     return parsed;
 }

@@ -4,7 +4,7 @@
 
 #include <QVBoxLayout>
 
-LoadingVeltaro::LoadingVeltaro(Options o, QWidget* parent) : QWidget(parent), indicator_(new CircularProgress(o.color)) {
+LoadingVeltaro::LoadingVeltaro(Options o, QWidget* parent) : QWidget(parent), indicator_(new CircularProgress(o.color.value_or(0xFFE11F26))) {
     setObjectName(QStringLiteral("loadingVeltaro"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);

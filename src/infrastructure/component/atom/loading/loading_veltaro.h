@@ -2,13 +2,15 @@
 // The inline spinner: a circular indicator in a padding of 8.
 #include <QWidget>
 
+#include <optional>
+
 class CircularProgress;
 
 class LoadingVeltaro : public QWidget {
     Q_OBJECT
 public:
     struct Options {
-        QRgb color = 0xFFE11F26;
+        std::optional<QRgb> color;  // absent: brand red
     };
     explicit LoadingVeltaro(Options o = {}, QWidget* parent = nullptr);
     CircularProgress* indicator() const { return indicator_; }

@@ -1,0 +1,70 @@
+#include "datalayers/service/remote/login_service.h"
+
+#include "platform/call_frame.h"
+
+using qb::CallFrame;
+using qb::CallPolicy;
+using qb::Request;
+
+namespace {
+// 200 to 404 is read (a refusal's body decides); a failed transfer or body shows the network
+// error; calls without a stored-token header are the public ones.
+CallFrame frame(const QString& base, bool authorization, QString prefix = QStringLiteral("api/v1/")) {
+    return CallFrame(base, CallPolicy{.minStatus = 200,
+                                      .maxStatus = 404,
+                                      .alertOnException = true,
+                                      .prefix = std::move(prefix),
+                                      .authorization = authorization});
+}
+}  // namespace
+
+QCoro::Task<std::optional<LoginResponse>> LoginService::fetchLogin(QString email, QString password) const {
+    co_return co_await frame(urlApps, false).call<LoginResponse>(
+        Request::postForm("auth/login", {{"email", email}, {"password", password}}));
+}
+
+QCoro::Task<std::optional<GlobalResponse>> LoginService::fetchUserActivity(QString accessToken) const {
+    Request r = Request::postForm("user/activity/store", {{"page", "Login"}, {"page_id", ""}});
+    r.bearer = accessToken;
+    co_return co_await frame(urlApps, true).call<GlobalResponse>(std::move(r));
+}
+
+QCoro::Task<std::optional<LoginResponse>> LoginService::fetchRefreshToken() const {
+    co_return co_await frame(urlApps, true).call<LoginResponse>(Request::postEmpty("auth/refresh"));
+}
+
+QCoro::Task<std::optional<VersionAppResponse>> LoginService::fetchVersionApp() const {
+    co_return co_await frame(urlApps, true, QStringLiteral("api/"))
+        .call<VersionAppResponse>(Request::get("updater/adminveltaro", {}, false));
+}
+
+QCoro::Task<std::optional<GlobalResponse>> LoginService::sentCodeOTP(QString email, QString code) const {
+    co_return co_await frame(urlApps, false).call<GlobalResponse>(
+        Request::postForm("public/email/otp", {{"email", email}, {"otp", code}}));
+}
+
+QCoro::Task<std::optional<GlobalResponse>> LoginService::fetchCheckReferral(QString referral) const {
+    co_return co_await frame(urlApps, false).call<GlobalResponse>(
+        Request::get("public/referral/" + qb::seg(referral), {}, false));
+}
+
+QCoro::Task<std::optional<RegisterResponseModel>> LoginService::fetchRegister(QString referral, QString email,
+                                                                              QString password,
+                                                                              QString confirmation) const {
+    co_return co_await frame(urlApps, false).call<RegisterResponseModel>(Request::postForm(
+        "auth/register",
+        {{"referral", referral}, {"email", email}, {"password", password}, {"password_confirmation", confirmation}}));
+}
+
+QCoro::Task<std::optional<GlobalResponse>> LoginService::sentCodeOTPForgetPassword(QString email, QString code) const {
+    co_return co_await frame(urlApps, false).call<GlobalResponse>(
+        Request::postForm("auth/reset/request", {{"email", email}, {"otp", code}}));
+}
+
+QCoro::Task<std::optional<GlobalResponse>> LoginService::fetchForgetPassword(QString code, QString email,
+                                                                             QString password,
+                                                                             QString confirmation) const {
+    co_return co_await frame(urlApps, false).call<GlobalResponse>(Request::postForm(
+        "auth/reset/process",
+        {{"otp", code}, {"email", email}, {"password", password}, {"password_confirmation", confirmation}}));
+}

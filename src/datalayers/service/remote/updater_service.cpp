@@ -1,0 +1,77 @@
+#include "datalayers/service/remote/updater_service.h"
+
+#include "platform/call_frame.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <openssl/evp.h>
+
+#include <memory>
+
+namespace {
+
+QCoro::Task<std::optional<QByteArray>> download(QString url) {
+    // The whole address is the base: no prefix, no path, no Authorization header, no time-out.
+    qb::CallFrame frame(url, qb::CallPolicy{.minStatus = 200, .maxStatus = 200, .prefix = QString(), .authorization = false});
+    qb::Request request = qb::Request::get(QString(), {}, false);
+    auto reply = co_await qb::CallFrame::transfer(frame, std::move(request));
+    if (!reply || reply->status != 200) co_return std::nullopt;
+    co_return reply->body;
+}
+
+std::optional<QByteArray> strictBase64(const QByteArray& text) {
+    auto decoded = QByteArray::fromBase64Encoding(text.trimmed(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded) return std::nullopt;
+    return *decoded;
+}
+
+}  // namespace
+
+bool UpdaterService::verify(const QByteArray& data, const QByteArray& signatureFile, const QString& publicKeyBase64) {
+    const auto key = strictBase64(publicKeyBase64.toLatin1());
+    const auto signature = strictBase64(signatureFile);
+    if (!key || key->size() != 32 || !signature || signature->size() != 64) return false;
+
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> pkey(
+        EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, reinterpret_cast<const unsigned char*>(key->constData()),
+                                    size_t(key->size())),
+        &EVP_PKEY_free);
+    if (!pkey) return false;
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    if (!ctx || EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, pkey.get()) != 1) return false;
+    return EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(signature->constData()),
+                            size_t(signature->size()), reinterpret_cast<const unsigned char*>(data.constData()),
+                            size_t(data.size())) == 1;
+}
+
+QCoro::Task<UpdaterService::Download> UpdaterService::fetchVerifiedScript() const {
+    const QString scriptUrl = url;
+    const QString key = publicKeyBase64;
+    auto script = co_await download(scriptUrl);
+    if (!script) co_return Download{Failure::Download, {}};
+    auto signature = co_await download(scriptUrl + QStringLiteral(".sig"));
+    if (!signature) co_return Download{Failure::SignatureMissing, {}};
+    if (!verify(*script, *signature, key)) co_return Download{Failure::SignatureInvalid, {}};
+    co_return Download{Failure::None, *script};
+}
+
+std::optional<QString> UpdaterService::writePrivateCopy(const QByteArray& bytes, const QString& parentDir) {
+    if (!QDir().mkpath(parentDir)) return std::nullopt;
+    // A new directory each time (made owner-only), so nothing placed there earlier can be started.
+    QTemporaryDir dir(QDir(parentDir).filePath(QStringLiteral("update-XXXXXX")));
+    if (!dir.isValid()) return std::nullopt;
+    dir.setAutoRemove(false);
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString path = dir.filePath(scriptName);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return std::nullopt;
+    const bool whole = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    if (!whole) {
+        QFile::remove(path);
+        return std::nullopt;
+    }
+    return path;
+}

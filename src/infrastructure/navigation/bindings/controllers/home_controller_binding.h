@@ -1,0 +1,6 @@
+#pragma once
+
+// Registers the home controller lazily for "/home".
+struct HomeControllerBinding {
+    static void dependencies();
+};

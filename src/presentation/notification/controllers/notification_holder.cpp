@@ -1,0 +1,26 @@
+#include "presentation/notification/controllers/notification_holder.h"
+
+#include "datalayers/service/remote/notification_service.h"
+
+#include <QPointer>
+
+NotificationHolder::~NotificationHolder() = default;
+
+QCoro::Task<> NotificationHolder::fetchNotification() {
+    if (!_notificationService) co_return;
+    QPointer<NotificationHolder> self(this);
+    auto reply = co_await _notificationService->fetchNotification(refreshStatus());
+    if (!self) co_return;
+    if (!reply || reply->status != true) co_return;
+    notifications.assign(reply->data ? reply->data->datas : QList<DataElement>{});
+    tookNotifications();
+}
+
+QCoro::Task<> NotificationHolder::isReadNotification() {
+    if (!_notificationService) co_return;
+    QPointer<NotificationHolder> self(this);
+    auto reply = co_await _notificationService->isReadNotification(readIds.value());
+    if (!self) co_return;
+    if (!reply || reply->status != true) co_return;
+    co_await fetchNotification();
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The page of "/notification": every notification, or only the unread ones, as cards.
+#include <QPointer>
+#include <QWidget>
+
+class NotificationController;
+
+class NotificationScreen : public QWidget {
+    Q_OBJECT
+public:
+    explicit NotificationScreen(QWidget* parent = nullptr);
+    NotificationController* controller() const { return controller_; }
+
+private:
+    QPointer<NotificationController> controller_;
+};
