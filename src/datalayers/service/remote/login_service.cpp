@@ -19,8 +19,8 @@ CallFrame frame(const QString& base, bool authorization, QString prefix = QStrin
 }  // namespace
 
 QCoro::Task<std::optional<LoginResponse>> LoginService::fetchLogin(QString email, QString password) const {
-    co_return co_await frame(urlApps, false).call<LoginResponse>(
-        Request::postForm("auth/login", {{"email", email}, {"password", password}}));
+    Request r = Request::postForm("auth/login", {{"email", email}, {"password", password}});
+    co_return co_await frame(urlApps, false).call<LoginResponse>(std::move(r));
 }
 
 QCoro::Task<std::optional<GlobalResponse>> LoginService::fetchUserActivity(QString accessToken) const {
@@ -30,7 +30,8 @@ QCoro::Task<std::optional<GlobalResponse>> LoginService::fetchUserActivity(QStri
 }
 
 QCoro::Task<std::optional<LoginResponse>> LoginService::fetchRefreshToken() const {
-    co_return co_await frame(urlApps, true).call<LoginResponse>(Request::postEmpty("auth/refresh"));
+    Request r = Request::postEmpty("auth/refresh");
+    co_return co_await frame(urlApps, true).call<LoginResponse>(std::move(r));
 }
 
 QCoro::Task<std::optional<VersionAppResponse>> LoginService::fetchVersionApp() const {
@@ -39,32 +40,34 @@ QCoro::Task<std::optional<VersionAppResponse>> LoginService::fetchVersionApp() c
 }
 
 QCoro::Task<std::optional<GlobalResponse>> LoginService::sentCodeOTP(QString email, QString code) const {
-    co_return co_await frame(urlApps, false).call<GlobalResponse>(
-        Request::postForm("public/email/otp", {{"email", email}, {"otp", code}}));
+    Request r = Request::postForm("public/email/otp", {{"email", email}, {"otp", code}});
+    co_return co_await frame(urlApps, false).call<GlobalResponse>(std::move(r));
 }
 
 QCoro::Task<std::optional<GlobalResponse>> LoginService::fetchCheckReferral(QString referral) const {
-    co_return co_await frame(urlApps, false).call<GlobalResponse>(
-        Request::get("public/referral/" + qb::seg(referral), {}, false));
+    Request r = Request::get("public/referral/" + qb::seg(referral), {}, false);
+    co_return co_await frame(urlApps, false).call<GlobalResponse>(std::move(r));
 }
 
 QCoro::Task<std::optional<RegisterResponseModel>> LoginService::fetchRegister(QString referral, QString email,
                                                                               QString password,
                                                                               QString confirmation) const {
-    co_return co_await frame(urlApps, false).call<RegisterResponseModel>(Request::postForm(
+    Request r = Request::postForm(
         "auth/register",
-        {{"referral", referral}, {"email", email}, {"password", password}, {"password_confirmation", confirmation}}));
+        {{"referral", referral}, {"email", email}, {"password", password}, {"password_confirmation", confirmation}});
+    co_return co_await frame(urlApps, false).call<RegisterResponseModel>(std::move(r));
 }
 
 QCoro::Task<std::optional<GlobalResponse>> LoginService::sentCodeOTPForgetPassword(QString email, QString code) const {
-    co_return co_await frame(urlApps, false).call<GlobalResponse>(
-        Request::postForm("auth/reset/request", {{"email", email}, {"otp", code}}));
+    Request r = Request::postForm("auth/reset/request", {{"email", email}, {"otp", code}});
+    co_return co_await frame(urlApps, false).call<GlobalResponse>(std::move(r));
 }
 
 QCoro::Task<std::optional<GlobalResponse>> LoginService::fetchForgetPassword(QString code, QString email,
                                                                              QString password,
                                                                              QString confirmation) const {
-    co_return co_await frame(urlApps, false).call<GlobalResponse>(Request::postForm(
+    Request r = Request::postForm(
         "auth/reset/process",
-        {{"otp", code}, {"email", email}, {"password", password}, {"password_confirmation", confirmation}}));
+        {{"otp", code}, {"email", email}, {"password", password}, {"password_confirmation", confirmation}});
+    co_return co_await frame(urlApps, false).call<GlobalResponse>(std::move(r));
 }

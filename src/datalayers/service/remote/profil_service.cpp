@@ -24,7 +24,7 @@ QCoro::Task<std::optional<UpdateProfilResponse>> ProfilService::updateProfil(
                                    {"password", QString()},
                                    {"password_confirmation", QString()},
                                    {"_method", "PUT"}});
-    r.headers.append({"Accept", "application/json"});
+    r.headers.append(qMakePair(QByteArray("Accept"), QByteArray("application/json")));
     return frame().call<UpdateProfilResponse>(std::move(r));
 }
 

@@ -4,10 +4,26 @@
 #include "datalayers/service/local/authentication_manager.h"
 #include "datalayers/service/remote/notification_service.h"
 #include "datalayers/service/remote/profil_service.h"
+#include "infrastructure/component/organism/global/global_app_bar.h"
+#include "infrastructure/component/organism/global/popup_appbar_global.h"
+#include "infrastructure/component/organism/notification/popup_appbar_notification.h"
 #include "platform/registry.h"
 
 #include <QPointer>
 #include <QTimer>
+
+void HomeController::installAppBarSeams() {
+    GlobalAppBar::setBellFactory([](QWidget* parent) { return new PopupAppbarNotification(parent); });
+    PopupAppbarGlobal::setPictureSource([]() -> const qb::Rx<QString>* {
+        HomeController* home = shared();
+        return home ? &home->picture : nullptr;
+    });
+}
+
+namespace {
+// Every app bar of the program gets the bell and the avatar once this file is linked.
+[[maybe_unused]] const bool seamsInstalled = (HomeController::installAppBarSeams(), true);
+}  // namespace
 
 HomeController* HomeController::shared() {
     auto& registry = qb::Registry::instance();

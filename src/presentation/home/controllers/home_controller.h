@@ -36,6 +36,8 @@ public:
     // The registered home controller, registering one first when there is none (the app-bar
     // menus of a page reached without the home page).
     static HomeController* shared();
+    // Gives every GlobalAppBar the bell and the account menu its picture; runs at load time.
+    static void installAppBarSeams();
 
 protected:
     QString refreshStatus() const override { return QString(); }

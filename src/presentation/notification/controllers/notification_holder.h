@@ -1,7 +1,7 @@
 #pragma once
 // What the notification page and the home controller share: the held list, the ids of the next
 // read mark, the refresh and the read mark. Each holder refreshes only itself.
-#include "datalayers/models/notification/user_notification_response_model.h"
+#include "datalayers/service/remote/notification_service.h"
 #include "platform/controller.h"
 #include "platform/rx.h"
 
@@ -9,7 +9,6 @@
 
 #include <memory>
 
-class NotificationService;
 
 class NotificationHolder : public qb::Controller {
     Q_OBJECT

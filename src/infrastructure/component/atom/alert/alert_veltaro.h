@@ -4,8 +4,13 @@
 #include <QObject>
 #include <QPointer>
 #include <QQueue>
+#include <QRgb>
 #include <QString>
+#include <QWidget>
 
+#include <optional>
+
+#include "infrastructure/component/atom/alert/snackbar_veltaro.h"
 #include "platform/alerts.h"
 
 class QTimer;

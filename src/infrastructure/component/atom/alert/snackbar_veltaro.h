@@ -1,6 +1,8 @@
 #pragma once
 // The bar of one snackbar: coloured, rounded 15, a pulsing icon, white title and message. It
 // slides down into place, and back up when it leaves or is swiped upwards.
+#include <QPointer>
+#include <QPropertyAnimation>
 #include <QWidget>
 
 #include <functional>
@@ -42,7 +44,7 @@ private:
     QLabel* message_;
     QGraphicsOpacityEffect* pulse_;
     QVariantAnimation* pulseAnim_;
-    QPropertyAnimation* slide_ = nullptr;
+    QPointer<QPropertyAnimation> slide_;
     int pressY_ = -1;
     int pressTop_ = 0;
     bool leaving_ = false;

@@ -188,6 +188,7 @@ void InputVeltaroText::buildEditor(QWidget* host) {
     style.applyTo(editor);
     pal = editor->palette();
     pal.setColor(QPalette::Base, Qt::transparent);
+    pal.setColor(QPalette::Disabled, QPalette::Base, Qt::transparent);
     const QColor textColor = KitColor::argb(style.colorOr(KitColor::darkText));
     pal.setColor(QPalette::Text, textColor);
     pal.setColor(QPalette::Disabled, QPalette::Text, textColor);

@@ -28,6 +28,8 @@ void GlobalAppBar::setBellFactory(BellFactory factory) {
     bellFactory() = std::move(factory);
 }
 
+GlobalAppBar::GlobalAppBar(QWidget* parent) : GlobalAppBar(Options{}, parent) {}
+
 GlobalAppBar::GlobalAppBar(Options o, QWidget* parent) : QWidget(parent), loading_(o.isLoading.value_or(false)) {
     setObjectName(QStringLiteral("globalAppBar"));
     auto* column = new QVBoxLayout(this);

@@ -23,7 +23,8 @@ public:
     using BellFactory = std::function<QWidget*(QWidget* parent)>;
     static void setBellFactory(BellFactory factory);
 
-    explicit GlobalAppBar(Options o = Options(), QWidget* parent = nullptr);
+    explicit GlobalAppBar(QWidget* parent = nullptr);
+    explicit GlobalAppBar(Options o, QWidget* parent = nullptr);
     void setLoading(bool loading) { loading_ = loading; }
     bool isLoading() const { return loading_; }
     QToolButton* backButton() const { return back_; }

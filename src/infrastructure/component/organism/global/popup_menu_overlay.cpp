@@ -93,8 +93,8 @@ PopupMenuOverlay* PopupMenuOverlay::open(QWidget* anchor, QPoint offset, const Q
     auto* bubble = static_cast<Bubble*>(o->panel_);
     const int m = bubble->margin();
     QPoint body = anchor->mapTo(window, QPoint(0, 0)) + offset;
-    // Kept inside the window with the toolkit's 8 of room.
-    body.setX(qBound(8, body.x(), qMax(8, window->width() - 8 - (bubble->width() - 2 * m))));
+    // Kept inside the window, shadow included.
+    body.setX(qBound(m, body.x(), qMax(m, window->width() - bubble->width() + m)));
     body.setY(qBound(8, body.y(), qMax(8, window->height() - 8 - (bubble->height() - 2 * m - TooltipShape::pointerHeight))));
     bubble->move(body - QPoint(m, m + TooltipShape::pointerHeight));
     o->show();

@@ -25,7 +25,7 @@ PopupMenuOverlay* SettingsRowMenu::openMenu() {
 }
 
 QSize SettingsRowMenu::sizeHint() const {
-    return QSize(fontMetrics().horizontalAdvance(text()) + kArrow + 4 + 24, 30);
+    return QSize(fontMetrics().horizontalAdvance(text()) + kArrow + 8 + 24, 30);
 }
 
 void SettingsRowMenu::paintEvent(QPaintEvent*) {

@@ -1,0 +1,75 @@
+#include "infrastructure/navigation/app_start.h"
+
+#include "datalayers/models/engineertabs/host_list.h"
+#include "datalayers/service/local/authentication_manager.h"
+#include "infrastructure/component/atom/alert/alert_veltaro.h"
+#include "infrastructure/component/ion/app_theme.h"
+#include "infrastructure/navigation/my_custom_scroll_behavior.h"
+#include "infrastructure/navigation/nav.h"
+#include "platform/http_client.h"
+#include "platform/key_value_store.h"
+#include "platform/main_window.h"
+#include "platform/media_library.h"
+#include "platform/navigator.h"
+#include "platform/object_box.h"
+#include "platform/secret_store.h"
+#include "platform/settings.h"
+#include "presentation/login/controllers/login_controller.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTimer>
+
+QString AppStart::installedVersion() {
+    return QStringLiteral(QUORBIT_VERSION);
+}
+
+QString AppStart::run(QApplication& app, qb::MainWindow* window, bool showWindow) {
+    // 1-3. The object box of monitored hosts, in the documents folder unless the data folder is set.
+    QString boxDir = qEnvironmentVariable("QUORBIT_DATA_DIR");
+    if (boxDir.isEmpty())
+        boxDir = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath("Quorbit");
+    auto& box = qb::ObjectBoxStore::instance();
+    box.init(boxDir);
+    box.registerAdapter<HostList>(std::make_unique<HostListAdapter>(0));
+    box.openBox<HostList>(kTasksBox);
+
+    // 4. The toolkit: theme, font and the drag scrolling of every list.
+    AppTheme::install(app);
+    MyCustomScrollBehavior::install(app);
+
+    // 5. The window set-up waits for the event loop, so the window shows only once sized,
+    // centred and titled.
+    if (window && showWindow) {
+        QPointer<qb::MainWindow> w(window);
+        QTimer::singleShot(0, window, [w] {
+            if (w) w->setUpAndShow();
+        });
+    }
+
+    // 6-8.
+    const QString initialRoute = Routes::initialRoute();
+    qb::MyHttpOverrides::install();
+    qb::KeyValueStore::instance().open();
+    qb::SecretStore::instance().open();
+
+    // 9-10. The version key always holds the installed version.
+    AuthenticationManager().saveVersion(installedVersion());
+
+    // 11.
+    qb::initialiseMediaLibrary();
+
+    // 12. The user interface on the route table; a new run may restore the session once.
+    LoginController::resetRunState();
+    AlertVeltaro::install();
+    auto& nav = qb::Navigator::instance();
+    nav.setRoutes(Nav::routes());
+    if (window) {
+        nav.attach(window->pages(), window->overlay());
+        AlertVeltaro::instance().setHost(window->overlay());
+    }
+    nav.offAllNamed(initialRoute);
+    return initialRoute;
+}

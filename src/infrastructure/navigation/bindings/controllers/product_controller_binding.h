@@ -1,0 +1,21 @@
+#pragma once
+#include "infrastructure/navigation/bindings/lazy_binding.h"
+#include "presentation/product/controllers/product_controller.h"
+#include "presentation/product/controllers/main_category_controller.h"
+#include "presentation/product/controllers/sub_category_controller.h"
+#include "presentation/product/controllers/master_price_controller.h"
+#include "presentation/product/controllers/quotation_list_controller.h"
+#include "presentation/product/controllers/form_product_controller.h"
+#include "presentation/product/controllers/form_category_controller.h"
+#include "presentation/product/controllers/form_sub_category_controller.h"
+#include "presentation/product/controllers/product_item_controller.h"
+
+struct ProductControllerBinding : LazyBinding<ProductController,
+                                              MainCategoryController,
+                                              SubCategoryController,
+                                              MasterPriceController,
+                                              QuotationListController,
+                                              FormProductController,
+                                              FormCategoryController,
+                                              FormSubCategoryController,
+                                              ProductItemController> {};

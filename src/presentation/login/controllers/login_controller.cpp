@@ -1,0 +1,365 @@
+#include "presentation/login/controllers/login_controller.h"
+
+#include "datalayers/domain/config_environments.h"
+#include "datalayers/service/local/authentication_manager.h"
+#include "datalayers/service/remote/login_service.h"
+#include "datalayers/service/remote/updater_service.h"
+#include "platform/alerts.h"
+#include "infrastructure/component/atom/dialog/dialog_veltaro.h"
+#include "infrastructure/component/molekul/login/update_dialog.h"
+#include "platform/desktop.h"
+#include "platform/navigator.h"
+#include "platform/registry.h"
+#include "platform/settings.h"
+#include "presentation/login/controllers/version_gate.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+#include <QTimer>
+
+namespace {
+// The session restore runs once per program run, so a failed refresh that reopens "/login"
+// never restores again.
+bool g_sessionRestoreDone = false;
+
+QString digits(int length) {
+    QString code;
+    code.reserve(length);
+    for (int i = 0; i < length; ++i) code += QChar(u'0' + int(QRandomGenerator::system()->bounded(10)));
+    return code;
+}
+
+QStringList splitVersion(const std::optional<QString>& v) {
+    return v ? v->split(u'.') : QStringList{};
+}
+
+const QString kSignInFailed = QStringLiteral("Incorrect Username or Password");
+const QString kTryAgain = QStringLiteral("Error, please try again!");
+}  // namespace
+
+LoginController::LoginController()
+    : formKey(new FormKey(this)),
+      registerCodeInput(new TextEditingController({}, this)),
+      registerCodeShake(new ShakeSignal(this)),
+      resetCodeInput(new TextEditingController({}, this)),
+      resetCodeShake(new ShakeSignal(this)),
+      emailInput(new TextEditingController({}, this)),
+      passwordInput(new TextEditingController({}, this)),
+      confirmationInput(new TextEditingController({}, this)),
+      referralInput(new TextEditingController({}, this)) {}
+
+void LoginController::resetRunState() {
+    g_sessionRestoreDone = false;
+}
+
+void LoginController::onInit() {
+    delete formKey;
+    delete emailInput;
+    delete passwordInput;
+    formKey = new FormKey(this);
+    emailInput = new TextEditingController({}, this);
+    passwordInput = new TextEditingController({}, this);
+    auto& registry = qb::Registry::instance();
+    _loginService = registry.put(new LoginService(ConfigEnvironments::getEnvironments().value("urlApps")));
+    _authManager = registry.put(new AuthenticationManager);
+    localVersionParts.assign(splitVersion(_authManager->getVersion()));
+}
+
+void LoginController::onReady() {
+    fetchVersion();
+}
+
+void LoginController::applyVersion(const VersionAppResponse::Version& version) {
+    remoteVersion = version;
+    remoteVersionParts.assign(splitVersion(version.versions));
+}
+
+QCoro::Task<> LoginController::fetchVersion() {
+    QPointer<LoginController> self(this);
+    auto reply = co_await _loginService->fetchVersionApp();
+    if (!alive(self) || !reply || reply->status != true) co_return;
+    applyVersion(reply->data.value_or(VersionAppResponse::Version{}));
+    // A sign-in under way has its own gate; the start check leaves the way to it.
+    if (signInRunning_) co_return;
+    const auto same = VersionGate::sameVersion(remoteVersionParts(), localVersionParts());
+    if (!same) co_return;
+    if (*same) co_await fetchRefreshToken();
+    else appCheckSession();
+}
+
+QCoro::Task<> LoginController::fetchRefreshToken() {
+    if (g_sessionRestoreDone) co_return;
+    g_sessionRestoreDone = true;
+    QPointer<LoginController> self(this);
+    auto reply = co_await _loginService->fetchRefreshToken();
+    if (!alive(self)) co_return;
+    // A reply that says yes but carries no token restores nothing.
+    const std::optional<QString> token = reply && reply->status == true ? reply->token() : std::nullopt;
+    _authManager->refreshToken(token);
+    initialize();
+}
+
+void LoginController::initialize() {
+    const bool signedIn = _authManager->getAccessToken().has_value();
+    qb::Navigator::instance().offNamed(signedIn ? QStringLiteral("/home") : QStringLiteral("/login"));
+}
+
+QCoro::Task<> LoginController::signInPressed() {
+    QPointer<LoginController> self(this);
+    isBusy = true;
+    co_await fetchLogin();
+    if (alive(self)) isBusy = false;
+}
+
+QCoro::Task<> LoginController::fetchLogin() {
+    QPointer<LoginController> self(this);
+    const QString email = emailInput->text();
+    const QString password = passwordInput->text();
+    signInRunning_ = true;
+    auto reply = co_await _loginService->fetchLogin(email, password);
+    if (!alive(self)) co_return;
+    struct Done {
+        QPointer<LoginController> c;
+        ~Done() {
+            if (c) c->signInRunning_ = false;
+        }
+    } done{self};
+
+    if (email == qb::AppSettings::value("guestEmail") && password.isEmpty()) {
+        modeGuest();
+        co_return;
+    }
+    const auto token = reply && reply->status == true ? reply->token() : std::nullopt;
+    if (!token) {
+        qb::Alerts::instance().failed(kSignInFailed);
+        co_return;
+    }
+    co_await _loginService->fetchUserActivity(*token);
+    if (!alive(self)) co_return;
+
+    // The start check may not have finished (or failed): the sign-in asks for the version itself.
+    if (remoteVersionParts.size() < 3) {
+        auto version = co_await _loginService->fetchVersionApp();
+        if (!alive(self)) co_return;
+        if (version && version->status == true) applyVersion(version->data.value_or(VersionAppResponse::Version{}));
+    }
+    const auto same = VersionGate::sameVersion(remoteVersionParts(), localVersionParts());
+    if (!same) {
+        qb::Alerts::instance().failed(kTryAgain);
+        co_return;
+    }
+    if (*same) {
+        _authManager->signIn(*token, email);
+        qb::Navigator::instance().offAllNamed(QStringLiteral("/home"));
+        co_return;
+    }
+    appCheckLogin(*token, email);
+}
+
+void LoginController::modeGuest() {
+    _authManager->modeGuest(emailInput->text());
+    qb::Navigator::instance().offAllNamed(QStringLiteral("/home"));
+}
+
+void LoginController::appCheckSession() {
+    showUpdateDialog(false, {}, {});
+}
+
+void LoginController::appCheckLogin(const QString& accessToken, const QString& email) {
+    showUpdateDialog(true, accessToken, email);
+}
+
+void LoginController::showUpdateDialog(bool afterSignIn, const QString& accessToken, const QString& email) {
+    const auto exitApp = VersionGate::mustExit(remoteVersionParts(), localVersionParts());
+    if (!exitApp || updateDialogRoute) return;
+    QPointer<LoginController> self(this);
+    std::function<void()> second;
+    if (*exitApp) {
+        second = [] { qb::Desktop::instance().quit(); };
+    } else if (afterSignIn) {
+        second = [self, accessToken, email] {
+            if (!alive(self)) return;
+            self->_authManager->signIn(accessToken, email);
+            qb::Navigator::instance().offAllNamed(QStringLiteral("/home"));
+        };
+    } else {
+        second = [self] {
+            if (!alive(self)) return;
+            qb::Navigator::instance().popRoute(self->updateDialogRoute);
+            self->fetchRefreshToken();
+        };
+    }
+    QWidget* body = UpdateDialog::build(remoteVersion(), *exitApp, [self] {
+        if (alive(self)) self->_downloadAndOpenFile();
+    }, second);
+    DialogVeltaro::Options options;
+    options.column = body;
+    options.hide = false;
+    options.barrierDismissible = false;
+    updateDialogRoute = DialogVeltaro::confirmationDialog(MainAxisAlignment::Center, options, [self] {
+        if (self) self->updateDialogRoute = 0;
+    });
+}
+
+QCoro::Task<> LoginController::_downloadAndOpenFile() {
+    if (isUpdating()) co_return;
+    isUpdating = true;
+    QPointer<LoginController> self(this);
+    const UpdaterService updater(qb::AppSettings::value("updaterUrl"), qb::AppSettings::value("updaterPublicKey"));
+    const auto download = co_await updater.fetchVerifiedScript();
+    if (!alive(self)) co_return;
+    isUpdating = false;
+    switch (download.failure) {
+    case UpdaterService::Failure::None: break;
+    case UpdaterService::Failure::Download:
+        qb::Alerts::instance().failed(QStringLiteral("The update could not be downloaded."));
+        co_return;
+    case UpdaterService::Failure::SignatureMissing:
+    case UpdaterService::Failure::SignatureInvalid:
+        qb::Alerts::instance().failed(QStringLiteral("The update could not be verified, so it was not started."));
+        co_return;
+    }
+    auto& desktop = qb::Desktop::instance();
+    if (!desktop.canRunBatchScripts()) {
+        qb::Alerts::instance().failed(
+            QStringLiteral("This system cannot run the Windows update script. Please update on a Windows workstation."));
+        co_return;
+    }
+    const auto path =
+        UpdaterService::writePrivateCopy(download.script, QDir(qb::AppSettings::dataDir()).filePath("updates"));
+    if (!path || !desktop.startDetached(QStringLiteral("cmd.exe"), {QStringLiteral("/c"), QDir::toNativeSeparators(*path)}))
+        qb::Alerts::instance().failed(QStringLiteral("The update could not be started."));
+}
+
+QString LoginController::generateRandomString() {
+    return digits(4);
+}
+
+QString LoginController::generateRandomStringForgotPassword() {
+    return digits(5);
+}
+
+void LoginController::startCodeLock() {
+    // Each send starts its own lock; none is cancelled or restarted.
+    auto* timer = new QTimer(this);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, [this, timer] {
+        isBusy = false;
+        timer->deleteLater();
+    });
+    timer->start(codeLockMs);
+}
+
+QCoro::Task<> LoginController::sendCode(bool reset) {
+    QPointer<LoginController> self(this);
+    isBusy = true;
+    const QString email = emailInput->text();
+    const QString code = sentCode();
+    auto reply = reset ? co_await _loginService->sentCodeOTPForgetPassword(email, code)
+                       : co_await _loginService->sentCodeOTP(email, code);
+    if (!alive(self)) co_return;
+    if (reply && reply->status == true) qb::Alerts::instance().success(QStringLiteral("Code already sent to Email!"));
+    else qb::Alerts::instance().failed(kTryAgain);
+    startCodeLock();
+}
+
+QCoro::Task<> LoginController::sentOTPCode() {
+    return sendCode(false);
+}
+
+QCoro::Task<> LoginController::sentCodeOTPForgetPassword() {
+    return sendCode(true);
+}
+
+QCoro::Task<> LoginController::sendRegisterCode() {
+    if (confirmationInput->text() != passwordInput->text() || emailInput->text().isEmpty()) co_return;
+    QPointer<LoginController> self(this);
+    registerCodeInput->clear();
+    sentCode = generateRandomString();
+    co_await sentOTPCode();
+    if (alive(self)) registerStep = 1;
+}
+
+QCoro::Task<> LoginController::resendRegisterCode() {
+    if (isBusy()) co_return;
+    co_await sentOTPCode();
+}
+
+void LoginController::checkOTP() {
+    formKey->validate();
+    if (typedCode().size() == 4 && typedCode() == sentCode()) registerStep = 2;
+    else registerCodeShake->notify();
+}
+
+QCoro::Task<> LoginController::registerAccount() {
+    QPointer<LoginController> self(this);
+    co_await fetchCheckReferral();
+    if (!alive(self)) co_return;
+    registerStep = 0;
+    loginMode = 0;
+    clearFields({emailInput, passwordInput, confirmationInput});
+}
+
+QCoro::Task<> LoginController::fetchCheckReferral() {
+    QPointer<LoginController> self(this);
+    isBusy = true;
+    auto reply = co_await _loginService->fetchCheckReferral(referralInput->text());
+    if (!alive(self)) co_return;
+    if (reply && reply->status == true) fetchRegister();
+    else qb::Alerts::instance().failed(QStringLiteral("Referral Not Found"));
+    isBusy = false;
+}
+
+QCoro::Task<> LoginController::fetchRegister() {
+    QPointer<LoginController> self(this);
+    isBusy = true;
+    auto reply = co_await _loginService->fetchRegister(referralInput->text(), emailInput->text(), passwordInput->text(),
+                                                       confirmationInput->text());
+    if (!alive(self)) co_return;
+    if (reply && reply->status == true) qb::Alerts::instance().success(QStringLiteral("You Registered now!"));
+    else qb::Alerts::instance().failed(QStringLiteral("The email has already been taken."));
+    isBusy = false;
+}
+
+QCoro::Task<> LoginController::sendResetCode() {
+    QPointer<LoginController> self(this);
+    sentCode = generateRandomStringForgotPassword();
+    resetCodeInput->clear();
+    co_await sentCodeOTPForgetPassword();
+    if (alive(self)) resetStep = 1;
+}
+
+QCoro::Task<> LoginController::resendResetCode() {
+    if (isBusy()) co_return;
+    co_await sentCodeOTPForgetPassword();
+}
+
+void LoginController::checkOTPForgetPassword() {
+    formKey->validate();
+    if (typedCode().size() == 5 && typedCode() == sentCode()) resetStep = 3;
+    else resetCodeShake->notify();
+}
+
+QCoro::Task<> LoginController::resetPassword() {
+    QPointer<LoginController> self(this);
+    co_await fetchForgetPassword();
+    if (!alive(self)) co_return;
+    clearFields({emailInput, passwordInput, confirmationInput, resetCodeInput});
+    resetStep = 0;
+    loginMode = 0;
+}
+
+QCoro::Task<> LoginController::fetchForgetPassword() {
+    QPointer<LoginController> self(this);
+    isBusy = true;
+    auto reply = co_await _loginService->fetchForgetPassword(resetCodeInput->text(), emailInput->text(),
+                                                             passwordInput->text(), confirmationInput->text());
+    if (!alive(self)) co_return;
+    if (reply && reply->status == true) qb::Alerts::instance().success(QStringLiteral("Forget Password Succed now!"));
+    else qb::Alerts::instance().failed(QStringLiteral("Failed"));
+    isBusy = false;
+}
+
+void LoginController::clearFields(std::initializer_list<TextEditingController*> fields) {
+    for (auto* f : fields) f->clear();
+}

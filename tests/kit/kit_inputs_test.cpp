@@ -1,0 +1,180 @@
+// Text fields, the dropdown forms and the form row, driven like a user would.
+#include "infrastructure/component/atom/dropdown/dropdown_veltaro.h"
+#include "infrastructure/component/atom/formlist/form_list.h"
+#include "infrastructure/component/atom/button/text_button_veltaro.h"
+#include "infrastructure/component/atom/textfield/field_frame.h"
+#include "infrastructure/component/atom/textfield/input_veltaro_sufix.h"
+#include "infrastructure/component/atom/textfield/input_veltaro_text.h"
+#include "infrastructure/component/atom/textfield/text_editing_controller.h"
+#include "infrastructure/component/extentions/threedigit/digit_splitter_input_formatter.h"
+#include "infrastructure/component/ion/app_theme.h"
+#include "test_registry.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+class KitInputsTest : public QObject {
+    Q_OBJECT
+    static QLineEdit* line(InputVeltaroText& f) { return qobject_cast<QLineEdit*>(f.editor()); }
+
+private slots:
+    void initTestCase() { AppTheme::install(*qApp); }
+
+    void labelOnlyFieldChecksAfterTheUserEmptiesIt() {
+        InputVeltaroText f({.label = QStringLiteral("Name")});
+        f.show();
+        QCOMPARE(f.width(), 400);
+        QCOMPARE(f.hintText(), QStringLiteral("Name"));
+        QVERIFY(f.errorText().isEmpty());  // no message before any interaction
+        QTest::keyClicks(line(f), QStringLiteral("ab"));
+        QVERIFY(f.errorText().isEmpty());
+        QTest::keyClick(line(f), Qt::Key_Backspace);
+        QTest::keyClick(line(f), Qt::Key_Backspace);
+        QCOMPARE(f.errorText(), QStringLiteral("Please Enter Name"));
+        QVERIFY(f.frame()->hasError());
+        QTest::keyClicks(line(f), QStringLiteral(" "));
+        QVERIFY(f.errorText().isEmpty());  // spaces count as content
+    }
+
+    void defaultCheck_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("optional");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty required") << "" << false << "Please Enter Email";
+        QTest::newRow("empty optional") << "" << true << "";
+        QTest::newRow("text") << "a" << false << "";
+        QTest::newRow("space") << " " << false << "";
+    }
+    void defaultCheck() {
+        QFETCH(QString, text);
+        QFETCH(bool, optional);
+        QFETCH(QString, message);
+        QCOMPARE(InputVeltaroText::defaultValidator(QStringLiteral("Email"), optional)(text).value_or(QString()), message);
+    }
+
+    void optionalAndUnitFieldsAcceptEmpty() {
+        InputVeltaroText opt({.label = QStringLiteral("Note"), .optional = true});
+        QVERIFY(opt.validate());
+        QVERIFY(opt.errorText().isEmpty());
+        InputVeltaroText unit({.label = QStringLiteral("Usage"), .unitBox = true});
+        unit.show();
+        QVERIFY(unit.validate());
+        QVERIFY(unit.errorText().isEmpty());
+        QCOMPARE(unit.unitLabel()->text(), QStringLiteral("kWh"));
+        InputVeltaroText req({.label = QStringLiteral("Name")});
+        req.show();
+        QVERIFY(!req.validate());
+        QCOMPARE(req.errorText(), QStringLiteral("Please Enter Name"));
+    }
+
+    void readOnlyFieldTakesNoFocusAndIsGrey() {
+        TextEditingController c(QStringLiteral("fixed"));
+        InputVeltaroText f({.controller = &c, .label = QStringLiteral("Id"), .readOnly = true});
+        f.show();
+        QVERIFY(!f.editor()->isEnabled() || f.editor()->focusPolicy() == Qt::NoFocus);
+        QCOMPARE(f.editor()->focusPolicy(), Qt::NoFocus);
+        f.editor()->setFocus();
+        QVERIFY(!f.editor()->hasFocus());
+        QVERIFY(!f.frame()->isEnabled());
+        QCOMPARE(f.editor()->palette().color(QPalette::Text), QColor(0xFFA7A7A7));
+        QVERIFY(f.frame()->decoration().filled);
+        QCOMPARE(f.frame()->decoration().fill, QColor(0x9E, 0x9E, 0x9E, 51));
+        QTest::keyClicks(f.editor(), QStringLiteral("x"));
+        QCOMPARE(f.text(), QStringLiteral("fixed"));
+    }
+
+    void multiLineKeyboardShowsFourLinesAndGrows() {
+        InputVeltaroText f({.label = QStringLiteral("Description"), .keyboardType = KeyboardType::Multiline});
+        QVERIFY(f.isMultiLine());
+        QCOMPARE(f.minimumLines(), 4);
+        QCOMPARE(f.maximumLines(), 0);
+        const int h4 = f.frame()->maximumHeight();
+        auto* edit = qobject_cast<QPlainTextEdit*>(f.editor());
+        edit->setPlainText(QStringLiteral("1\n2\n3\n4\n5\n6"));
+        QVERIFY(f.frame()->maximumHeight() > h4);
+    }
+
+    void formatterGroupsWhileTyping() {
+        TextEditingController c;
+        QStringList changes;
+        InputVeltaroText f({.controller = &c,
+                            .label = QStringLiteral("Amount"),
+                            .inputFormatters = {FilteringTextInputFormatter::digitsOnly(), DigitSplitterInputFormatter::shared()},
+                            .onChanged = [&](const QString& t) { changes << t; }});
+        f.show();
+        QTest::keyClicks(line(f), QStringLiteral("1234567"));
+        QCOMPARE(f.text(), QStringLiteral("1.234.567"));
+        QCOMPARE(line(f)->cursorPosition(), 9);
+        QCOMPARE(c.text(), QStringLiteral("1.234.567"));
+        QCOMPARE(changes.last(), QStringLiteral("1.234.567"));
+        QTest::keyClicks(line(f), QStringLiteral("x"));
+        QCOMPARE(f.text(), QStringLiteral("1.234.567"));
+        c.setText(QStringLiteral("42"));
+        QCOMPARE(f.text(), QStringLiteral("42"));
+    }
+
+    void searchFieldSearchesOnlyThroughItsButton() {
+        int searched = 0;
+        TextEditingController c;
+        InputVeltaroSufix s({.controller = &c, .hint = QStringLiteral("Search"), .height = 40, .onSearch = [&] { ++searched; }});
+        s.show();
+        QTest::keyClicks(s.editor(), QStringLiteral("abc"));
+        QTest::keyClick(s.editor(), Qt::Key_Return);
+        QCOMPARE(searched, 0);
+        QCOMPARE(c.text(), QStringLiteral("abc"));
+        QTest::mouseClick(s.searchButton(), Qt::LeftButton);
+        QCOMPARE(searched, 1);
+        QCOMPARE(s.editor()->placeholderText(), QStringLiteral("Search"));
+    }
+
+    void dropdownLoadingShowsHintDisabledWithSpinner() {
+        DropdownVeltaro d({.label = QStringLiteral("Type"), .hint = QStringLiteral("Choose Type"), .radius = 10, .loading = true});
+        QVERIFY(d.isStatic());
+        QCOMPARE(d.shownText(), QStringLiteral("Choose Type"));
+        QVERIFY(!d.staticField()->frame()->isEnabled());
+        QVERIFY(d.findChild<QWidget*>(QStringLiteral("dropdownLoading")));
+        QVERIFY(qAbs(d.staticField()->frame()->decoration().fill.alphaF() - 0.1) < 0.01);
+        DropdownVeltaro ro({.hint = QStringLiteral("h"), .radius = 5, .readOnly = true, .readOnlyText = QStringLiteral("Fixed")});
+        QCOMPARE(ro.shownText(), QStringLiteral("Fixed"));
+        QVERIFY(!ro.findChild<QWidget*>(QStringLiteral("dropdownLoading")));
+    }
+
+    void dropdownChoosesAndReports() {
+        QVariant got;
+        DropdownVeltaro d({.label = QStringLiteral("City"),
+                           .items = {stringDropdownItem(QStringLiteral("Bandung")), stringDropdownItem(QStringLiteral("Jakarta"))},
+                           .onChanged = [&](const QVariant& v) { got = v; },
+                           .hint = QStringLiteral("Choose City"),
+                           .radius = 10});
+        QCOMPARE(d.shownText(), QStringLiteral("Choose City"));
+        QCOMPARE(d.menu()->actions().size(), 2);
+        d.menu()->actions().at(1)->trigger();
+        QCOMPARE(got.toString(), QStringLiteral("Jakarta"));
+        QCOMPARE(d.shownText(), QStringLiteral("Jakarta"));
+    }
+
+    void formListShowsNullAsEmptyAndEditWhenGiven() {
+        int edits = 0;
+        FormList row({.label = QStringLiteral("Phone"), .value = QStringLiteral("null"), .subValue = QStringLiteral("null"),
+                      .edit = QVariant(false), .onEdit = [&] { ++edits; }});
+        QCOMPARE(row.valueLabel()->text(), QString());
+        QCOMPARE(row.subValueLabel()->text(), QString());
+        QVERIFY(row.editButton());
+        QCOMPARE(row.editButton()->text(), QStringLiteral("Edit"));
+        row.show();
+        QTest::mouseClick(row.editButton(), Qt::LeftButton);
+        QCOMPARE(edits, 1);
+        FormList plain({.label = QStringLiteral("Name"), .value = QStringLiteral("Budi")});
+        QVERIFY(!plain.editButton());
+        QVERIFY(!plain.subValueLabel());
+        QCOMPARE(plain.valueLabel()->text(), QStringLiteral("Budi"));
+    }
+};
+
+#include "kit_inputs_test.moc"
+QB_TEST(KitInputsTest)
