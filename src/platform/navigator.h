@@ -5,11 +5,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QVariantMap>
+#include <QWidget>
 
 #include <functional>
 
 class QStackedWidget;
-class QWidget;
 
 namespace qb {
 

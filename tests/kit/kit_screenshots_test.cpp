@@ -83,7 +83,7 @@ class KitScreenshotsTest : public QObject {
 private slots:
     void initTestCase() {
         const QString out = qEnvironmentVariable("QUORBIT_SCREENSHOT_DIR");
-        if (out.isEmpty()) QSKIP("QUORBIT_SCREENSHOT_DIR not set");
+        if (out.isEmpty()) return;  // each test skips itself
         QDir().mkpath(out);
         dir_ = QDir(out);
         AppTheme::install(*qApp);
@@ -98,6 +98,9 @@ private slots:
         qb::Navigator::instance().toNamed(QStringLiteral("/crm"));
     }
     void cleanupTestCase() { delete window_; }
+    void init() {
+        if (!window_) QSKIP("QUORBIT_SCREENSHOT_DIR not set");
+    }
 
     void pageWithInputs() {
         shot(QStringLiteral("01_page_inputs"));

@@ -15,3 +15,5 @@ struct Registrar {
 
 #define QB_TEST(Class) \
     static const qbtest::Registrar qb_test_registrar_##Class(#Class, [] { return new Class; });
+// Skip in init(), not initTestCase(): a class skipped in initTestCase leaves QTest's state such
+// that the next class in the same executable runs nothing.

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -185,8 +186,10 @@ QWidget* headingBody(MainAxisAlignment alignment, const DialogVeltaro::Options& 
         // As tall as the custom body up to what the window leaves.
         QWidget* host = qb::Navigator::instance().overlayHost();
         const int room = host ? qMax(120, host->height() - 260) : 520;
-        const QSize hint = o.column->sizeHint();
-        scroll->setMinimumWidth(hint.width());
+        o.column->adjustSize();
+        const QSize hint = o.column->sizeHint().expandedTo(o.column->minimumSize());
+        // The body scrolls vertically only: the area is as wide as the body (and its scroll bar).
+        scroll->setMinimumWidth(hint.width() + scroll->verticalScrollBar()->sizeHint().width());
         scroll->setMinimumHeight(qMin(hint.height(), room));
         scroll->setMaximumHeight(qMax(hint.height(), 1));
         items << scroll;
