@@ -16,8 +16,9 @@ const QHash<QString, QString>& defaults() {
         {"urlEnergyDataLocal", "http://192.168.1.100:3000/"},
         {"guestEmail", "guest@quorbit.co.id"},
         {"updaterUrl", "https://apps.quorbit.co.id/download/QuorbitUpdate.bat"},
-        // Ed25519 public key (base64 of the 32 raw bytes) that signs update scripts.
-        {"updaterPublicKey", "Gb9ECWmEzf6FQbrBZ9w7lshQhqowtrbLDFw4rXAxZuE="},
+        // The maker's Ed25519 public key for update scripts (base64 of the 32 raw bytes); its private
+        // half is kept off this repository, see docs/updater.md.
+        {"updaterPublicKey", "fNcAWxXF10+cSga3hRvJ5s621nmnqrdeCC9x8l52reU="},
     };
     return d;
 }

@@ -5,6 +5,7 @@
 #include "datalayers/service/local/cache_manager.h"
 #include "fake_backend.h"
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
+#include "infrastructure/component/ion/app_theme.h"
 #include "infrastructure/navigation/bindings/controllers/home_controller_binding.h"
 #include "infrastructure/navigation/bindings/controllers/notification_controller_binding.h"
 #include "platform/navigator.h"
@@ -12,6 +13,7 @@
 #include "presentation/home/home_screen.h"
 #include "presentation/notification/notification_screen.h"
 
+#include <QApplication>
 #include <QLabel>
 
 namespace homefixture {
@@ -21,8 +23,10 @@ inline void pointAt(const FakeBackend& backend) {
     ConfigEnvironments::reload();
 }
 
-// Every route the tiles and deep links push; the pages other features build are labels here.
+// The theme and assets, and every route the tiles and deep links push; the pages other features
+// build are labels here.
 inline void installRoutes() {
+    AppTheme::install(*qobject_cast<QApplication*>(QCoreApplication::instance()));
     QList<qb::RouteDef> routes{
         {"/home", [] { return new HomeScreen; }, [] { HomeControllerBinding::dependencies(); }},
         {"/notification", [] { return new NotificationScreen; }, [] { NotificationControllerBinding::dependencies(); }},

@@ -6,6 +6,7 @@
 #include "infrastructure/component/organism/global/global_app_bar.h"
 #include "infrastructure/component/organism/home/organism_home.h"
 #include "platform/registry.h"
+#include "infrastructure/component/molekul/home/list_home_menu.h"
 #include "presentation/home/controllers/home_controller.h"
 
 #include <QPainter>

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class HomeController;
+#include "presentation/home/controllers/home_controller.h"
 
 class HomeScreen : public QWidget {
     Q_OBJECT

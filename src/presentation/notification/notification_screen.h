@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class NotificationController;
+#include "presentation/notification/controllers/notification_controller.h"
 
 class NotificationScreen : public QWidget {
     Q_OBJECT

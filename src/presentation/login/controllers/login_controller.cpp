@@ -77,11 +77,14 @@ void LoginController::applyVersion(const VersionAppResponse::Version& version) {
 QCoro::Task<> LoginController::fetchVersion() {
     QPointer<LoginController> self(this);
     auto reply = co_await _loginService->fetchVersionApp();
-    if (!alive(self) || !reply || reply->status != true) co_return;
-    applyVersion(reply->data.value_or(VersionAppResponse::Version{}));
-    // A sign-in under way has its own gate; the start check leaves the way to it.
-    if (signInRunning_) co_return;
-    const auto same = VersionGate::sameVersion(remoteVersionParts(), localVersionParts());
+    if (!alive(self)) co_return;
+    std::optional<bool> same;
+    if (reply && reply->status == true) {
+        applyVersion(reply->data.value_or(VersionAppResponse::Version{}));
+        // A sign-in under way has its own gate; the start check leaves the way to it.
+        if (!signInRunning_) same = VersionGate::sameVersion(remoteVersionParts(), localVersionParts());
+    }
+    emit versionChecked();
     if (!same) co_return;
     if (*same) co_await fetchRefreshToken();
     else appCheckSession();

@@ -98,6 +98,10 @@ public:
     // A new program run: the session restore may run once again (start-up and tests).
     static void resetRunState();
 
+signals:
+    // The start check has its answer (or none); what follows from it comes next.
+    void versionChecked();
+
 private:
     // Alive and still on the stack (a closed controller's service is already gone).
     static bool alive(const QPointer<LoginController>& c) { return c && !c->closed_; }

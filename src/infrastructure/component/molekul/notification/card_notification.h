@@ -4,7 +4,7 @@
 #include <QListView>
 #include <QPointer>
 
-class NotificationController;
+#include "presentation/notification/controllers/notification_controller.h"
 class NotificationListModel;
 
 class CardNotification : public QListView {

@@ -5,7 +5,7 @@
 #include <QAbstractListModel>
 #include <QPointer>
 
-class NotificationHolder;
+#include "presentation/notification/controllers/notification_holder.h"
 
 class NotificationListModel : public QAbstractListModel {
     Q_OBJECT

@@ -4,8 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
-class HomeController;
-class ListHomeMenu;
+#include "presentation/home/controllers/home_controller.h"
+#include "infrastructure/component/molekul/home/list_home_menu.h"
 
 class OrganismHome : public QWidget {
     Q_OBJECT

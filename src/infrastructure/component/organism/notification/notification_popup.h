@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class HomeController;
+#include "presentation/home/controllers/home_controller.h"
 class PopupNotificationEntry;
 class QAbstractButton;
 class QScrollArea;

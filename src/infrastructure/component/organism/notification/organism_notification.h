@@ -4,7 +4,7 @@
 #include <QWidget>
 
 class CardNotification;
-class NotificationController;
+#include "presentation/notification/controllers/notification_controller.h"
 class QLabel;
 class TextButtonVeltaro;
 

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class HomeController;
+#include "presentation/home/controllers/home_controller.h"
 class NotificationBadge;
 class NotificationPopup;
 class QToolButton;

@@ -1,0 +1,211 @@
+#include "login_fixture.h"
+#include "platform/settings.h"
+#include "test_registry.h"
+
+// Sign-in, guest mode and the session restore, driven through the controller of a real "/login".
+class LoginControllerTest : public QObject {
+    Q_OBJECT
+    LoginFixture f;
+    qb::Navigator& nav = qb::Navigator::instance();
+
+    void signIn(LoginController* c, const QString& email, const QString& password) {
+        c->emailInput->setText(email);
+        c->passwordInput->setText(password);
+        c->signInPressed();
+    }
+
+private slots:
+    void init() {
+        f.setUp(this);
+        f.scriptVersion("1.0.0");
+        f.backend->onJson("POST", "/api/v1/auth/refresh", {{"status", false}, {"message", "expired"}}, 401);
+    }
+    void cleanup() { f.tearDown(); }
+
+    void successStoresTokenAndEmailAndGoesHome() {
+        f.scriptLogin(LoginFixture::tokenReply("tok-9"));
+        LoginController* c = f.settledLogin();
+        signIn(c, "rina@x.id", "s3cret");
+        QTRY_COMPARE(nav.stackNames(), QStringList{"/home"});
+        QCOMPARE(*CacheManager().getAccessToken(), QString("tok-9"));
+        QCOMPARE(*CacheManager().getEmailAccess(), QString("rina@x.id"));
+        const auto login = f.backend->requestsTo("/api/v1/auth/login").last();
+        QCOMPARE(login.form, (qb::Pairs{{"email", "rina@x.id"}, {"password", "s3cret"}}));
+        // The activity record carries the new token, before anything is stored.
+        QCOMPARE(f.backend->requestsTo("/api/v1/user/activity/store").last().header("Authorization"), QByteArray("Bearer tok-9"));
+        QVERIFY(f.messages().isEmpty());
+    }
+
+    void refusals_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("messages");
+        const QString wrong = "Incorrect Username or Password";
+        QTest::newRow("refused") << QByteArray(R"({"status":false,"message":"Unauthorized"})") << 401 << QStringList{wrong};
+        QTest::newRow("message only") << QByteArray(R"({"message":"Unauthorized"})") << 401 << QStringList{wrong};
+        QTest::newRow("true without data") << QByteArray(R"({"status":true})") << 200 << QStringList{wrong};
+        QTest::newRow("true with empty token") << QByteArray(R"({"status":true,"data":{"access_token":""}})") << 200
+                                               << QStringList{wrong};
+        QTest::newRow("server error") << QByteArray(R"({"status":true})") << 500 << QStringList{wrong};
+        QTest::newRow("not json") << QByteArray("<html/>") << 200 << QStringList{qb::kUnknownNetworkError, wrong};
+    }
+    void refusals() {
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        QFETCH(QStringList, messages);
+        ScriptedReply reply;
+        reply.status = status;
+        reply.body = body;
+        f.backend->on("POST", "/api/v1/auth/login", reply);
+        LoginController* c = f.settledLogin();
+        f.alerts->clear();
+        signIn(c, "rina@x.id", "bad");
+        QTRY_VERIFY(!c->isBusy());
+        QCOMPARE(f.messages(), messages);
+        QCOMPARE(nav.stackNames(), QStringList{"/login"});
+        QVERIFY(!CacheManager().getAccessToken());
+        QCOMPARE(f.requestsTo("/api/v1/user/activity/store"), 0);
+    }
+
+    void networkFailureShowsBothSnackbars() {
+        qputenv("QUORBIT_URL_APPS", "http://127.0.0.1:1/");
+        ConfigEnvironments::reload();
+        LoginController* c = f.openLogin();
+        f.alerts->clear();
+        signIn(c, "rina@x.id", "pw");
+        QTRY_VERIFY(!c->isBusy());
+        QVERIFY(f.messages().endsWith("Incorrect Username or Password"));
+        QVERIFY(f.messages().contains(qb::kUnknownNetworkError));
+    }
+
+    void guestEmailWithEmptyPasswordEntersGuestMode() {
+        const QString guest = qb::AppSettings::value("guestEmail");
+        CacheManager().saveToken("old", "old@x.id");
+        CacheManager().userSave("7", "Sales", "REF");
+        f.backend->onJson("POST", "/api/v1/auth/login", {{"status", false}}, 401);
+        LoginController* c = f.openLogin();
+        signIn(c, guest, "");
+        QTRY_COMPARE(nav.stackNames(), QStringList{"/home"});
+        QCOMPARE(*CacheManager().getRoles(), QString("Guest"));
+        QCOMPARE(*CacheManager().getEmailAccess(), guest);
+        QVERIFY(!CacheManager().getAccessToken());
+        QVERIFY(!CacheManager().getIdUser());
+        QVERIFY(!CacheManager().getReferral());
+        // The login call is made all the same.
+        QCOMPARE(f.backend->requestsTo("/api/v1/auth/login").last().formValue("email"), guest);
+    }
+
+    void guestEmailWithPasswordIsAnOrdinarySignIn() {
+        f.backend->onJson("POST", "/api/v1/auth/login", {{"status", false}}, 401);
+        LoginController* c = f.settledLogin();
+        signIn(c, qb::AppSettings::value("guestEmail"), "x");
+        QTRY_VERIFY(!c->isBusy());
+        QCOMPARE(f.messages().last(), QString("Incorrect Username or Password"));
+        QCOMPARE(nav.stackNames(), QStringList{"/login"});
+    }
+
+    void guestWhileServerUnreachable() {
+        qputenv("QUORBIT_URL_APPS", "http://127.0.0.1:1/");
+        ConfigEnvironments::reload();
+        LoginController* c = f.openLogin();
+        f.alerts->clear();
+        signIn(c, qb::AppSettings::value("guestEmail"), "");
+        QTRY_COMPARE(nav.stackNames(), QStringList{"/home"});
+        QVERIFY(f.messages().contains(qb::kUnknownNetworkError));
+        QCOMPARE(*CacheManager().getRoles(), QString("Guest"));
+    }
+
+    // A sign-in before the start check has its answer asks for the version itself.
+    void signInBeforeTheCheckFinishedStillGoesThrough() {
+        f.backend->on("GET", "/api/updater/adminveltaro",
+                      ScriptedReply::json({{"status", true}, {"data", {{"versions", "1.0.0"}}}}, 200, 400));
+        f.scriptLogin(LoginFixture::tokenReply("tok-early"));
+        LoginController* c = f.openLogin();
+        QTRY_COMPARE(f.requestsTo("/api/updater/adminveltaro"), 1);
+        signIn(c, "rina@x.id", "pw");
+        QTRY_COMPARE(nav.stackNames(), QStringList{"/home"});
+        QCOMPARE(*CacheManager().getAccessToken(), QString("tok-early"));
+        // The start check did not restore the session on top of the sign-in.
+        QCOMPARE(f.requestsTo("/api/v1/auth/refresh"), 0);
+    }
+
+    void unknownVersionAfterSignInIsReported() {
+        f.backend->onJson("GET", "/api/updater/adminveltaro", {{"status", false}});
+        f.scriptLogin(LoginFixture::tokenReply());
+        LoginController* c = f.openLogin();
+        QSignalSpy checked(c, &LoginController::versionChecked);
+        QVERIFY(checked.wait(5000));
+        signIn(c, "rina@x.id", "pw");
+        QTRY_VERIFY(!c->isBusy());
+        QCOMPARE(f.messages(), QStringList{"Error, please try again!"});
+        QCOMPARE(nav.stackNames(), QStringList{"/login"});
+        QVERIFY(!CacheManager().getAccessToken());
+    }
+
+    void newerVersionAfterSignInAsksFirst() {
+        f.scriptVersion("1.0.2");
+        f.scriptLogin(LoginFixture::tokenReply("tok-2"));
+        LoginController* c = f.openLogin();
+        QTRY_VERIFY(c->updateDialogRoute != 0);  // the start dialog
+        nav.popRoute(c->updateDialogRoute);
+        QCOMPARE(c->updateDialogRoute, 0);
+        signIn(c, "rina@x.id", "pw");
+        QTRY_VERIFY(c->updateDialogRoute != 0);
+        QVERIFY(!CacheManager().getAccessToken());  // nothing stored before the gate is passed
+        QVERIFY(clickNamed(nav.currentWidget(), "notNowButton"));
+        QTRY_COMPARE(nav.stackNames(), QStringList{"/home"});
+        QCOMPARE(*CacheManager().getAccessToken(), QString("tok-2"));
+        QCOMPARE(*CacheManager().getEmailAccess(), QString("rina@x.id"));
+    }
+
+    void restoreWithAStoredTokenGoesHome() {
+        CacheManager().saveToken("old", "a@x.id");
+        f.backend->onJson("POST", "/api/v1/auth/refresh", LoginFixture::tokenReply("renewed"));
+        f.openLogin();
+        QTRY_COMPARE(nav.stackNames(), QStringList{"/home"});
+        QCOMPARE(*CacheManager().getAccessToken(), QString("renewed"));
+        QCOMPARE(f.backend->requestsTo("/api/v1/auth/refresh").last().header("Authorization"), QByteArray("Bearer old"));
+    }
+
+    void restoreRefusals_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        QTest::newRow("refused") << QByteArray(R"({"status":false})") << 401;
+        QTest::newRow("true without token") << QByteArray(R"({"status":true})") << 200;
+        QTest::newRow("server error") << QByteArray(R"({"status":true})") << 500;
+    }
+    // A failed refresh removes the token and reopens "/login" once, without restoring again.
+    void restoreRefusals() {
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        CacheManager().saveToken("old", "a@x.id");
+        ScriptedReply reply;
+        reply.status = status;
+        reply.body = body;
+        f.backend->on("POST", "/api/v1/auth/refresh", reply);
+        LoginController* first = f.openLogin();
+        QPointer<LoginController> firstGuard(first);
+        QTRY_VERIFY(firstGuard.isNull());
+        LoginController* second = qb::Registry::instance().find<LoginController>();
+        QVERIFY(second);
+        QSignalSpy checked(second, &LoginController::versionChecked);
+        QVERIFY(checked.wait(5000));
+        QCOMPARE(nav.stackNames(), QStringList{"/login"});
+        QCOMPARE(f.requestsTo("/api/v1/auth/refresh"), 1);
+        QVERIFY(!CacheManager().getAccessToken());
+        QCOMPARE(*CacheManager().getEmailAccess(), QString("a@x.id"));  // nothing else changed
+    }
+
+    void togglesFlip() {
+        LoginController* c = f.settledLogin();
+        QVERIFY(!c->showPassword() && !c->showConfirmation());
+        c->togglePassword();
+        QVERIFY(c->showPassword() && !c->showConfirmation());
+        c->toggleConfirmationPassword();
+        c->togglePassword();
+        QVERIFY(!c->showPassword() && c->showConfirmation());
+    }
+};
+
+#include "login_controller_test.moc"
+QB_TEST(LoginControllerTest)
