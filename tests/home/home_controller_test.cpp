@@ -14,6 +14,7 @@ using homefixture::kProfilePath;
 
 class HomeControllerTest : public QObject {
     Q_OBJECT
+    homefixture::Rig rig;
     FakeBackend* backend = nullptr;
 
     // Enters "/home" as the login does; the page makes the controller.
@@ -26,15 +27,10 @@ class HomeControllerTest : public QObject {
 private slots:
     void initTestCase() { homefixture::installRoutes(); }
     void init() {
-        homefixture::resetApp();
-        backend = new FakeBackend(this);
-        QVERIFY(backend->start());
-        homefixture::pointAt(*backend);
+        QVERIFY(rig.start(this));
+        backend = rig.backend;
     }
-    void cleanup() {
-        homefixture::resetApp();
-        delete backend;
-    }
+    void cleanup() { rig.stop(); }
 
     void profileStoresUser_data() {
         QTest::addColumn<Json>("data");

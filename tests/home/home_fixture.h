@@ -27,6 +27,7 @@ inline void pointAt(const FakeBackend& backend) {
 // build are labels here.
 inline void installRoutes() {
     AppTheme::install(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    HomeController::installAppBarSeams();
     QList<qb::RouteDef> routes{
         {"/home", [] { return new HomeScreen; }, [] { HomeControllerBinding::dependencies(); }},
         {"/notification", [] { return new NotificationScreen; }, [] { NotificationControllerBinding::dependencies(); }},
@@ -44,6 +45,23 @@ inline void resetApp() {
     AlertVeltaro::instance().reset();
     CacheManager().removeSession();
 }
+
+// A fresh app state and fake back end for each test function.
+struct Rig {
+    FakeBackend* backend = nullptr;
+    bool start(QObject* owner) {
+        resetApp();
+        backend = new FakeBackend(owner);
+        if (!backend->start()) return false;
+        pointAt(*backend);
+        return true;
+    }
+    void stop() {
+        resetApp();
+        delete backend;
+        backend = nullptr;
+    }
+};
 
 inline qb::Json row(const std::string& id, const std::string& status, const std::string& title = "Info",
                     const std::string& data = "{}", const std::string& body = "Body",

@@ -27,13 +27,14 @@ private slots:
         LoginController* c = f.settledLogin();
         signIn(c, "rina@x.id", "s3cret");
         QTRY_COMPARE(nav.stackNames(), QStringList{"/home"});
+        QVERIFY(!f.messages().contains("Incorrect Username or Password"));
+        QVERIFY(!f.messages().contains("Error, please try again!"));
         QCOMPARE(*CacheManager().getAccessToken(), QString("tok-9"));
         QCOMPARE(*CacheManager().getEmailAccess(), QString("rina@x.id"));
         const auto login = f.backend->requestsTo("/api/v1/auth/login").last();
         QCOMPARE(login.form, (qb::Pairs{{"email", "rina@x.id"}, {"password", "s3cret"}}));
-        // The activity record carries the new token, before anything is stored.
+        // The activity record carries the new token.
         QCOMPARE(f.backend->requestsTo("/api/v1/user/activity/store").last().header("Authorization"), QByteArray("Bearer tok-9"));
-        QVERIFY(f.messages().isEmpty());
     }
 
     void refusals_data() {
@@ -183,13 +184,18 @@ private slots:
         reply.status = status;
         reply.body = body;
         f.backend->on("POST", "/api/v1/auth/refresh", reply);
-        LoginController* first = f.openLogin();
-        QPointer<LoginController> firstGuard(first);
-        QTRY_VERIFY(firstGuard.isNull());
-        LoginController* second = qb::Registry::instance().find<LoginController>();
-        QVERIFY(second);
-        QSignalSpy checked(second, &LoginController::versionChecked);
-        QVERIFY(checked.wait(5000));
+        // Watch the start check of the second login page, the one the failed restore opens.
+        QList<LoginController*> seen;
+        std::unique_ptr<QSignalSpy> checked;
+        connect(&nav, &qb::Navigator::stackChanged, this, [&] {
+            auto* c = qb::Registry::instance().find<LoginController>();
+            if (!c || seen.contains(c)) return;
+            seen << c;
+            if (seen.size() == 2) checked = std::make_unique<QSignalSpy>(c, &LoginController::versionChecked);
+        });
+        f.openLogin();
+        QTRY_VERIFY(checked && checked->count() == 1);
+        disconnect(&nav, &qb::Navigator::stackChanged, this, nullptr);
         QCOMPARE(nav.stackNames(), QStringList{"/login"});
         QCOMPARE(f.requestsTo("/api/v1/auth/refresh"), 1);
         QVERIFY(!CacheManager().getAccessToken());

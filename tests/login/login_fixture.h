@@ -42,6 +42,9 @@ struct LoginFixture {
         qputenv("QUORBIT_URL_APPS", backend->baseUrl().toUtf8());
         qputenv("QUORBIT_UPDATER_URL", (backend->baseUrl() + "download/QuorbitUpdate.bat").toUtf8());
         ConfigEnvironments::reload();
+        desktop.started.clear();
+        desktop.quits = 0;
+        desktop.canRun = true;
         qb::Desktop::setInstance(&desktop);
         clearStore();
         qb::Navigator::instance().setRoutes(Nav::routes());

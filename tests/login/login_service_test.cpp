@@ -129,7 +129,7 @@ private slots:
 
     void versionUrlKeepsAnyKind_data() {
         QTest::addColumn<QByteArray>("url");
-        QTest::newRow("text") << QByteArray(R"("https://x/y.bat")");
+        QTest::newRow("text") << QByteArray("\"download/y.bat\"");
         QTest::newRow("number") << QByteArray("12");
         QTest::newRow("object") << QByteArray(R"({"win":"a"})");
         QTest::newRow("null") << QByteArray("null");

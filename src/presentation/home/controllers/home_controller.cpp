@@ -20,11 +20,6 @@ void HomeController::installAppBarSeams() {
     });
 }
 
-namespace {
-// Every app bar of the program gets the bell and the avatar once this file is linked.
-[[maybe_unused]] const bool seamsInstalled = (HomeController::installAppBarSeams(), true);
-}  // namespace
-
 HomeController* HomeController::shared() {
     auto& registry = qb::Registry::instance();
     if (!registry.isRegistered<HomeController>()) registry.lazyPut<HomeController>();

@@ -36,7 +36,8 @@ public:
     // The registered home controller, registering one first when there is none (the app-bar
     // menus of a page reached without the home page).
     static HomeController* shared();
-    // Gives every GlobalAppBar the bell and the account menu its picture; runs at load time.
+    // Gives every GlobalAppBar the bell and the account menu its picture. The home binding runs
+    // it; start-up may run it earlier. Safe to run again.
     static void installAppBarSeams();
 
 protected:

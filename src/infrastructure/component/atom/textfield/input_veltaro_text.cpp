@@ -197,6 +197,8 @@ void InputVeltaroText::buildEditor(QWidget* host) {
     pal.setColor(QPalette::Disabled, QPalette::PlaceholderText, o_.textStyle ? textColor : KitColor::argb(KitColor::grey));
     editor->setPalette(pal);
     editor->setAutoFillBackground(false);
+    // The frame paints the fill; a disabled editor would otherwise paint its own base over it.
+    editor->setStyleSheet(QStringLiteral("background: transparent;"));
     if (readOnly) editor->setFocusPolicy(Qt::NoFocus);
     static_cast<FieldFrame*>(host)->setEditor(editor, o_.prefix, o_.suffix);
     if (line_) {

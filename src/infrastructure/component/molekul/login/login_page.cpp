@@ -161,7 +161,11 @@ void LoginPage::addLinkRow(const QString& text, const QString& link, const QStri
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(4);
-    if (!text.isEmpty()) h->addWidget(label(text, regular4, name + QStringLiteral("Text"), false));
+    if (!text.isEmpty()) {
+        auto* l = label(text, regular4, name + QStringLiteral("Text"), false);
+        l->setWordWrap(false);
+        h->addWidget(l);
+    }
     TextButtonVeltaro::Options o;
     o.text = link;
     o.textStyle = TextStyle{14, QFont::DemiBold, KitColor::brandRed};
@@ -184,7 +188,9 @@ void LoginPage::addResendRow(std::function<void()> resend) {
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(4);
-    h->addWidget(label(QStringLiteral("Didn’t receive the code?"), regular4, "resendText", false));
+    auto* prompt = label(QStringLiteral("Didn’t receive the code?"), regular4, "resendText", false);
+    prompt->setWordWrap(false);
+    h->addWidget(prompt);
     LoginController* c = c_;
     auto options = [c] {
         TextButtonVeltaro::Options o;

@@ -19,10 +19,11 @@ constexpr qreal kBlur = 4;
 // left, the info icon centred at the right.
 class CardDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit CardDelegate(QListView* view) : QStyledItemDelegate(view), view_(view) {}
 
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
-        return QSize(option.rect.width(), CardNotification::kCardHeight + 2 * CardNotification::kMargin);
+    // Full width: as wide as the list's viewport.
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+        return QSize(view_->viewport()->width(), CardNotification::kCardHeight + 2 * CardNotification::kMargin);
     }
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
@@ -75,6 +76,9 @@ public:
                     index.data(NotificationListModel::AgeRole).toString());
         p->restore();
     }
+
+private:
+    QListView* view_;
 };
 }  // namespace
 
@@ -86,6 +90,8 @@ CardNotification::CardNotification(NotificationController* controller, QWidget* 
     setFrameShape(QFrame::NoFrame);
     setSelectionMode(QAbstractItemView::NoSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setResizeMode(QListView::Adjust);
     setUniformItemSizes(true);
     setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_Hover);

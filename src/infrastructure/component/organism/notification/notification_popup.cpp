@@ -132,6 +132,7 @@ NotificationPopup::NotificationPopup(QWidget* window, HomeController* home) : QW
     scroll_->viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
     scroll_->setWidget(content);
+    scroll_->setFixedSize(kWidth, bodyHeight);
     outer->addWidget(scroll_);
 }
 

@@ -4,5 +4,6 @@
 #include "presentation/home/controllers/home_controller.h"
 
 void HomeControllerBinding::dependencies() {
+    HomeController::installAppBarSeams();
     qb::Registry::instance().lazyPut<HomeController>();
 }
