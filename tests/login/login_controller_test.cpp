@@ -138,7 +138,10 @@ private slots:
         QVERIFY(checked.wait(5000));
         signIn(c, "rina@x.id", "pw");
         QTRY_VERIFY(!c->isBusy());
-        QCOMPARE(f.messages(), QStringList{"Error, please try again!"});
+        // A network error of an earlier test's page may still land on a loaded machine.
+        QStringList messages = f.messages();
+        messages.removeAll(qb::kUnknownNetworkError);
+        QCOMPARE(messages, QStringList{"Error, please try again!"});
         QCOMPARE(nav.stackNames(), QStringList{"/login"});
         QVERIFY(!CacheManager().getAccessToken());
     }

@@ -14,6 +14,7 @@
 #include "platform/object_box.h"
 #include "platform/secret_store.h"
 #include "platform/settings.h"
+#include "presentation/home/controllers/home_controller.h"
 #include "presentation/login/controllers/login_controller.h"
 
 #include <QApplication>
@@ -64,6 +65,8 @@ QString AppStart::run(QApplication& app, qb::MainWindow* window, bool showWindow
     // 12. The user interface on the route table; a new run may restore the session once.
     LoginController::resetRunState();
     AlertVeltaro::install();
+    // Every app bar gets the bell and the avatar, also one built before "/home" is entered.
+    HomeController::installAppBarSeams();
     auto& nav = qb::Navigator::instance();
     nav.setRoutes(Nav::routes());
     if (window) {
