@@ -19,6 +19,8 @@
 // sign-in goes straight through; "1.0.9" shows the dialog with "Exit App", "1.0.3" "Not Now").
 namespace {
 
+bool isKnownToken(const QString& token);
+
 const char* const kPassword = "demo1234";
 const char* const kReferral = "DEMO2024";
 const QStringList kSlugs{"administrator", "finance", "sales", "sales-veltaro", "engineer-veltaro", "client"};
@@ -32,6 +34,12 @@ struct DemoState {
 DemoState& state() {
     static DemoState s;
     return s;
+}
+
+// Demo tokens outlive a restart of the demo, so a stored session restores as it would for real.
+bool isKnownToken(const QString& token) {
+    return state().issued.contains(token) || kSlugs.contains(token.mid(int(qstrlen("demo-token-")))) &&
+                                                 token.startsWith(QStringLiteral("demo-token-"));
 }
 
 QString slugOf(const QString& email) {
@@ -93,11 +101,11 @@ void installLoginDemo(FakeBackend& backend) {
     });
     backend.onHandler("POST", "/api/v1/auth/refresh", [](const RecordedRequest& r) {
         const QString token = bearerOf(r);
-        if (!state().issued.contains(token)) return refused("Token has expired");
+        if (!isKnownToken(token)) return refused("Token has expired");
         return ScriptedReply::json(tokenReply(token));
     });
     backend.onHandler("POST", "/api/v1/user/activity/store", [](const RecordedRequest& r) {
-        if (!state().issued.contains(bearerOf(r))) return refused("Unauthenticated.");
+        if (!isKnownToken(bearerOf(r))) return refused("Unauthenticated.");
         return ScriptedReply::json({{"status", true}, {"message", "Activity stored"}});
     });
     QString version = qEnvironmentVariable("QUORBIT_DEMO_SERVER_VERSION");

@@ -114,8 +114,15 @@ void KitButton::paintEvent(QPaintEvent*) {
         }
         y += is.height() + look_.gap;
         if (label) {
+            // A label that does not fit shrinks to the width rather than losing its end.
+            QFont f = font();
+            const qreal natural = fm.horizontalAdvance(text());
+            if (natural > inner.width() && natural > 0) {
+                f.setPixelSize(qMax(8, int(f.pixelSize() * inner.width() / natural)));
+                p.setFont(f);
+            }
             const QRectF tr(inner.left(), y, inner.width(), fm.height());
-            p.drawText(tr, Qt::AlignCenter, fm.elidedText(text(), Qt::ElideRight, int(tr.width())));
+            p.drawText(tr, Qt::AlignCenter, QFontMetrics(f).elidedText(text(), Qt::ElideRight, int(tr.width())));
         }
         return;
     }

@@ -17,9 +17,11 @@ ScreenBlank::ScreenBlank(Options o, QWidget* parent) : QScrollArea(parent) {
     auto* column = new QVBoxLayout(body);
     column->setSpacing(0);
     column->addStretch();
-    auto add = [&](QWidget* w) {
+    // Wrapped texts take the full width (centred by their own alignment), so their height
+    // follows the width; pictures and extras sit centred at their own size.
+    auto add = [&](QWidget* w, bool fullWidth = false) {
         entries_.append(w);
-        column->addWidget(w, 0, Qt::AlignHCenter);
+        column->addWidget(w, 0, fullWidth ? Qt::Alignment() : Qt::AlignHCenter);
     };
     auto gap = [&](Gap g, const char* name) {
         QWidget* w = g.make();
@@ -38,14 +40,14 @@ ScreenBlank::ScreenBlank(Options o, QWidget* parent) : QScrollArea(parent) {
     TextStyle{18, QFont::Bold, KitColor::darkText}.applyTo(title);
     title->setAlignment(Qt::AlignCenter);
     title->setWordWrap(true);
-    add(title);
+    add(title, true);
     gap(paddingEnter, "paddingEnter");
     auto* desc = new QLabel(o.desc);
     desc->setObjectName(QStringLiteral("screenBlankDesc"));
     TextStyle{14, QFont::Normal, KitColor::darkText}.applyTo(desc);
     desc->setAlignment(Qt::AlignCenter);
     desc->setWordWrap(true);
-    add(desc);
+    add(desc, true);
     gap(paddingItem, "paddingItem");
     if (o.extra) add(o.extra);
     column->addStretch();
