@@ -3,7 +3,7 @@
 #include "infrastructure/component/ion/assets.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/size.h"
-#include "infrastructure/component/organism/global/global_app_bar.h"
+#include "infrastructure/component/organism/global/global_page.h"
 #include "infrastructure/component/organism/home/organism_home.h"
 #include "platform/registry.h"
 #include "infrastructure/component/molekul/home/list_home_menu.h"
@@ -43,15 +43,7 @@ HomeScreen::HomeScreen(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("HomeScreen"));
     controller_ = qb::Registry::instance().find<HomeController>();
     if (!controller_) controller_ = HomeController::shared();
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, KitColor::argb(KitColor::white));
-    setPalette(pal);
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(new GlobalAppBar(GlobalAppBar::Options{}));
+    auto* column = GlobalPage::frame(this);
     paddingItem.addTo(column);
 
     auto* area = new Watermark;
