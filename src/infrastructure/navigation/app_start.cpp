@@ -37,6 +37,10 @@ QString AppStart::run(QApplication& app, qb::MainWindow* window, bool showWindow
     box.registerAdapter<HostList>(std::make_unique<HostListAdapter>(0));
     box.openBox<HostList>(kTasksBox);
 
+    // The credential store is asked once, before anything waits on the event loop: its answer
+    // comes back over IPC.
+    qb::SecretStore::instance().open();
+
     // 4. The toolkit: theme, font and the drag scrolling of every list.
     AppTheme::install(app);
     MyCustomScrollBehavior::install(app);
@@ -54,7 +58,6 @@ QString AppStart::run(QApplication& app, qb::MainWindow* window, bool showWindow
     const QString initialRoute = Routes::initialRoute();
     qb::MyHttpOverrides::install();
     qb::KeyValueStore::instance().open();
-    qb::SecretStore::instance().open();
 
     // 9-10. The version key always holds the installed version.
     AuthenticationManager().saveVersion(installedVersion());
