@@ -1,6 +1,7 @@
 #include "platform/main_window.h"
 
 #include "platform/navigator.h"
+#include "platform/responsive_sizing.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -24,6 +25,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frame
     overlay_ = this;
     setMinimumSize(kMinWidth, kMinHeight);
     resize(kMinWidth, kMinHeight);
+    // Views that size by a share of the screen follow this window's size and screen.
+    ResponsiveSizing::instance().attach(this);
 }
 
 void MainWindow::setUpAndShow() {
