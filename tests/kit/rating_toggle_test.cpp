@@ -156,7 +156,7 @@ private slots:
         const QRectF track = t.trackRect();
         QCOMPARE(knob.width(), 90.0);
         QCOMPARE(track.height(), 30.0);
-        QCOMPARE(positive ? knob.left() : track.right() - knob.right(), 1.0);
+        QCOMPARE(positive ? knob.left() - track.left() : track.right() - knob.right(), 1.0);
         QTest::mouseClick(&t, Qt::LeftButton, {}, knob.center().toPoint());
         QVERIFY(calls.isEmpty());  // the knob swallows its taps
         const QPointF beside = positive ? QPointF(track.right() - 5, track.center().y()) : QPointF(track.left() + 5, track.center().y());

@@ -71,5 +71,8 @@ void NodeWidget::rebuild() {
         h->setSpacing(0);
         h->addWidget(buildNodes(*node_.children, controller_, children_), 0, Qt::AlignLeft);
         static_cast<QVBoxLayout*>(layout())->addWidget(children_);
+        // A layout only queues the show of a widget added to a visible parent; show it now so the
+        // opened rows are there before the next event turn.
+        if (isVisible()) children_->show();
     }
 }
