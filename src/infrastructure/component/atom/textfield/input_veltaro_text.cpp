@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QVBoxLayout>
@@ -159,7 +160,9 @@ QWidget* InputVeltaroText::buildField() {
 void InputVeltaroText::buildEditor(QWidget* host) {
     const bool readOnly = isReadOnly();
     const TextStyle style = o_.textStyle.value_or(regular4.copyWith(readOnly ? KitColor::grey : KitColor::darkText));
-    const bool multi = o_.keyboardType == KeyboardType::Multiline || minLines_ > 1 || maxLines_ > 1;
+    // Anything but exactly one line (no limit included) is an editor that grows; a hidden text
+    // always stays on one line.
+    const bool multi = !o_.obscureText && (o_.keyboardType == KeyboardType::Multiline || minLines_ > 1 || maxLines_ != 1);
     const QString hint = o_.hint.value_or(o_.label);
     QPalette pal;
     QWidget* editor = nullptr;
@@ -178,6 +181,8 @@ void InputVeltaroText::buildEditor(QWidget* host) {
         plain_->setTabChangesFocus(true);
         plain_->document()->setDocumentMargin(0);
         plain_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Only the multi-line keyboard breaks lines on Enter; other fields just wrap their text.
+        if (o_.keyboardType != KeyboardType::Multiline) plain_->installEventFilter(this);
         connect(plain_, &QPlainTextEdit::textChanged, this, [this] {
             fitPlainHeight();
             if (!syncing_) onUserEdit();
@@ -206,6 +211,14 @@ void InputVeltaroText::buildEditor(QWidget* host) {
     } else {
         fitPlainHeight();
     }
+}
+
+bool InputVeltaroText::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == plain_ && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void InputVeltaroText::fitPlainHeight() {
