@@ -217,6 +217,34 @@ private slots:
         QVERIFY(!plain.subValueLabel());
         QCOMPARE(plain.valueLabel()->text(), QStringLiteral("Budi"));
     }
+
+    // The caption is one line: whole when it fits, cut with an ellipsis when the row is too narrow.
+    void formListCaptionIsOneCutLine_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("room enough") << 600 << false;
+        QTest::newRow("too narrow") << 120 << true;
+    }
+    void formListCaptionIsOneCutLine() {
+        QFETCH(int, width);
+        QFETCH(bool, cut);
+        const QString caption = QStringLiteral("Nomor telepon penanggung jawab lokasi pemasangan");
+        FormList row({.label = caption, .value = QStringLiteral("0812")});
+        row.resize(width, row.sizeHint().height());
+        row.show();
+        auto* label = row.findChild<QLabel*>(QStringLiteral("formListLabel"));
+        QVERIFY(label);
+        QTRY_VERIFY(label->width() > 0);
+        const QFontMetrics fm(label->font());
+        QVERIFY(label->height() < 2 * fm.lineSpacing());
+        QVERIFY(label->width() <= width);
+        if (cut) {
+            QVERIFY(label->text().endsWith(QChar(0x2026)));
+            QVERIFY(label->text().size() < caption.size());
+        } else {
+            QCOMPARE(label->text(), caption);
+        }
+    }
 };
 
 #include "kit_inputs_test.moc"

@@ -1,6 +1,6 @@
 #include "datalayers/models/profil/profil_response.h"
 
-namespace profil {
+namespace profile {
 
 // The reader of the whole profile tree is instantiated here once.
 std::optional<ProfilResponse> ProfilResponse::fromJson(const qb::Json& j) {
@@ -11,4 +11,4 @@ qb::Json ProfilResponse::toJson() const {
     return qb::toJson(*this);
 }
 
-}  // namespace profil
+}  // namespace profile

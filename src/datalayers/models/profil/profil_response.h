@@ -5,7 +5,7 @@
 
 #include <QDate>
 
-namespace profil {
+namespace profile {
 
 using OptText = std::optional<QString>;
 
@@ -218,4 +218,4 @@ struct ProfilResponse {
     qb::Json toJson() const;
 };
 
-}  // namespace profil
+}  // namespace profile

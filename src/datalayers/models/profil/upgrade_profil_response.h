@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/record.h"
 
-namespace profil {
+namespace profile {
 
 // The reply of the profile update and the address update: only `status` and `message`.
 struct UpdateProfilResponse {
@@ -15,4 +15,4 @@ struct UpdateProfilResponse {
     qb::Json toJson() const { return qb::toJson(*this); }
 };
 
-}  // namespace profil
+}  // namespace profile

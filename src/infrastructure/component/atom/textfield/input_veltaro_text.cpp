@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QVBoxLayout>
 
@@ -187,6 +188,9 @@ void InputVeltaroText::buildEditor(QWidget* host) {
             fitPlainHeight();
             if (!syncing_) onUserEdit();
         });
+        // Wrapped lines count too; they change with the width, not only with the text.
+        connect(plain_->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+                [this] { fitPlainHeight(); });
         editor = plain_;
     }
     editor->setObjectName(QStringLiteral("inputEditor"));
@@ -209,6 +213,8 @@ void InputVeltaroText::buildEditor(QWidget* host) {
     if (line_) {
         host->setFixedHeight(kFieldHeight);
     } else {
+        // As tall as its lines and centred, so one line sits where a single-line field's does.
+        host->layout()->setAlignment(plain_, Qt::AlignVCenter);
         fitPlainHeight();
     }
 }
@@ -229,6 +235,7 @@ void InputVeltaroText::fitPlainHeight() {
         lines += qMax(1, b.layout() ? b.layout()->lineCount() : 1);
     lines = qMax(lines, minLines_);
     if (maxLines_ > 0) lines = qMin(lines, maxLines_);
+    plain_->setFixedHeight(lines * fm.lineSpacing() + 4);
     const int h = lines * fm.lineSpacing() + 4 + 2 * frame_->decoration().paddingV;
     frame_->setFixedHeight(qMax(h, kFieldHeight));
 }
