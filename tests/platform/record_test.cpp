@@ -114,7 +114,7 @@ private slots:
     }
 
     void pagedList() {
-        using Page = Envelope<PagedList<CostumerGroupDatum>>;
+        using Page = Envelope<PagedList<settingadmin::CostumerGroupDatum>>;
         auto noRows = qb::fromJsonBytes<Page>(R"({"status":true,"data":{"meta":{"current_page":1}}})");
         QVERIFY(noRows && noRows->data);
         QVERIFY(noRows->data->data.isEmpty());
