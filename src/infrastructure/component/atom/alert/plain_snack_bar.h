@@ -6,7 +6,7 @@
 #include <QQueue>
 #include <QString>
 
-class QLabel;
+#include <QLabel>
 class QTimer;
 class QWidget;
 
