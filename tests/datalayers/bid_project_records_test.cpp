@@ -30,8 +30,6 @@ void expectSubset(const Json& sent, const Json& back, const std::string& where) 
     } else if (sent.is_array()) {
         QVERIFY2(back.is_array() && back.size() == sent.size(), where.c_str());
         for (size_t i = 0; i < sent.size(); ++i) expectSubset(sent[i], back[i], where + "[" + std::to_string(i) + "]");
-    } else if (where.size() > 14 && where.compare(where.size() - 14, 14, ".date_of_birth") == 0) {
-        QCOMPARE(back, sent);  // a date alone goes back as written
     } else {
         QVERIFY2(back == sent, (where + ": " + back.dump() + " vs " + sent.dump()).c_str());
     }
@@ -203,7 +201,7 @@ private slots:
         QVERIFY(project["images"].is_array());
         auto dated = qb::fromJson<bid::BidDetailResponseModel>(Json{{"data", {{"project_date", "2024-05-01"}}}});
         QVERIFY(dated);
-        QCOMPARE(qb::toJson(*dated)["data"]["project_date"], Json("2024-05-01T00:00:00.000"));
+        QVERIFY(qb::toJson(*dated)["data"]["project_date"] == Json("2024-05-01T00:00:00.000"));
     }
 };
 
