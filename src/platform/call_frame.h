@@ -18,7 +18,13 @@ enum class Method { Get, Post, Put, Patch, Delete };
 
 struct UploadFile {
     QString field;  // "images[]", "files[]", "file", ...
-    QString path;   // a local file
+    QString path;   // a local file, streamed from disk when sent
+    // The part's file name; empty: the text after the path's last "/" or "\".
+    QString fileName = {};
+    // The part's content type; empty: guessed from the file.
+    QByteArray contentType = {};
+
+    QString partFileName() const;
 };
 
 struct Request {
@@ -56,6 +62,8 @@ struct CallPolicy {
     int timeoutMs = 0;
     QString prefix = QStringLiteral("api/v1/");
     bool authorization = true;
+    // Downloads only: follow safe redirects (MyHttpOverrides::followRedirects); the final status counts.
+    bool followRedirects = false;
 };
 
 // What came back before it was read as a record.
