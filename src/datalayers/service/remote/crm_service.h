@@ -3,6 +3,7 @@
 // frame; the service keeps no state besides its base URL and the lead list's page size, and shows
 // nothing itself except the snackbar of the master-list and PDF-report calls on an exception.
 #include "datalayers/models/global/global_response.h"
+#include "datalayers/models/crm/survey_records_fwd.h"
 #include "datalayers/models/settingadmin/master_list_response.h"
 #include "datalayers/service/local/cache_manager.h"
 #include "platform/call_frame.h"
@@ -126,4 +127,93 @@ public:
     // ---- Buildings, survey pictures, calculation, others, contact persons, documents, grid
     //      connections, technical specification, yearly enjoy, bills, rates and connection
     //      pictures: declared below, defined in crm_service_survey.cpp ----
+    // Buildings, survey pictures, PV calculation, "others" subjects, contact persons, documents.
+    QCoro::Task<std::optional<crm::LeadBuildingListResponseModel>> fetchLeadBuildingList(const QString& record) const;
+    QCoro::Task<std::optional<GlobalResponse>> fetchLeadBuildingListAdd(const QString& lead, const QString& name) const;
+    QCoro::Task<std::optional<crm::LeadBuildingDetailResponseModel>> fetchLeadBuildingDetail(
+        const QString& record, const QString& building) const;
+    QCoro::Task<std::optional<GlobalResponse>> fetchLeadBuildingDetailEdit(const QString& lead, const QString& building,
+                                                                           const QString& name) const;
+    QCoro::Task<std::optional<GlobalResponse>> fetchLeadBuildingDetailDelete(const QString& lead,
+                                                                             const QString& building) const;
+    // `progress` is the survey completion in percent, as text.
+    QCoro::Task<std::optional<GlobalResponse>> fetchUpdateBuilding(const QString& record, const QString& building,
+                                                                   const QString& progress) const;
+    // The three survey uploads stream their files from disk.
+    QCoro::Task<std::optional<GlobalResponse>> fetchAddImageBuilding(const QString& lead, const QString& category,
+                                                                     const QString& categorySub,
+                                                                     const QString& description,
+                                                                     const QStringList& files,
+                                                                     const QString& building) const;
+    QCoro::Task<std::optional<GlobalResponse>> fetchDeleteImageBuilding(const QString& building,
+                                                                        const QString& image) const;
+    QCoro::Task<std::optional<crm::LeadBuildingSubcategoryCalculationDetailResponseModel>>
+    fetchLeadBuildingDetailCalculation(const QString& record, const QString& building) const;
+    // `roofs` is the JSON text of every roof of the building.
+    QCoro::Task<std::optional<GlobalResponse>> fetchCalculationUpdate(const QString& lead, const QString& building,
+                                                                      const QString& roofs, const QString& dcCable,
+                                                                      const QString& acCable,
+                                                                      const QString& inverterType,
+                                                                      const QString& inverterQuantity,
+                                                                      const QStringList& files) const;
+    QCoro::Task<std::optional<crm::LeadBuildingSubcategoryOtherDetailResponse>> fetchLeadBuildingDetailOther(
+        const QString& record, const QString& building) const;
+    QCoro::Task<std::optional<GlobalResponse>> fetchAddImageBuildingOther(const QString& lead, const QString& building,
+                                                                          const QString& subject,
+                                                                          const QStringList& files,
+                                                                          const QString& notes) const;
+    QCoro::Task<std::optional<GlobalResponse>> fetchDeleteOther(const QString& lead, const QString& building,
+                                                                const QString& other) const;
+    QCoro::Task<std::optional<crm::LeadContactEngineerLeadListResponseModel>> fetchLeadContactPersonEngineerList(
+        const QString& record) const;
+    QCoro::Task<std::optional<GlobalResponse>> fetchLeadContactPersonEngineerListAdd(const QString& lead,
+                                                                                     const QString& name,
+                                                                                     const QString& phone,
+                                                                                     const QString& description) const;
+    // A POST whose form starts with "_method" = "PUT".
+    QCoro::Task<std::optional<GlobalResponse>> fetchLeadContactPersonEngineerListEdit(
+        const QString& lead, const QString& contact, const QString& name, const QString& phone,
+        const QString& description) const;
+    QCoro::Task<std::optional<GlobalResponse>> fetchLeadContactPersonEngineerListDelete(const QString& lead,
+                                                                                        const QString& contact) const;
+    QCoro::Task<std::optional<crm::LeadDocumentResponseModel>> fetchDocumentList(const QString& record) const;
+    // The document is read whole before sending and goes as image/png whatever its kind.
+    QCoro::Task<std::optional<crm::AddImageResponseModel>> fetchAddDocument(const QString& record, const QString& type,
+                                                                            const QString& category,
+                                                                            const QString& file) const;
+    QCoro::Task<std::optional<GlobalResponse>> fetchDeleteDocument(const QString& document) const;
+
+    // Grid connections, technical specification, yearly enjoy, bills, rates, connection pictures.
+    QCoro::Task<std::optional<crm::ConnectionListResponseModel>> fetchContectionList(const QString& record) const;
+    QCoro::Task<std::optional<crm::ConnectionAddResponseModel>> fetchConnectionAdd(const QString& lead,
+                                                                                   const QString& name) const;
+    QCoro::Task<std::optional<GlobalResponse>> fetchConnectionDelete(const QString& connection) const;
+    QCoro::Task<std::optional<crm::LeadConnectionDetailTechnicalSpesificationResponseModel>>
+    fetchConnectionTechnicalSpesification(const QString& connection) const;
+    QCoro::Task<std::optional<GlobalResponse>> fetchConnectionTechnicalSpesificationUpdate(
+        const QString& connection, const QString& powerCapacity, const QString& capacityUnit, const QString& rateId,
+        const QString& voltagePhase) const;
+    QCoro::Task<std::optional<crm::LeadConnectionDetailYearEnjoyResponseModel>> fetchConnectionYearEnjoyInfo(
+        const QString& connection) const;
+    QCoro::Task<std::optional<crm::LeadConnectionDetailYearEnjoyResponseModel>> fetchConnectionEditYearEnjoyInfo(
+        const QString& connection, const QString& dataSource) const;
+    QCoro::Task<std::optional<crm::LeadConnectionDetailBillResponseModel>> fetchConnectionBill(
+        const QString& connection) const;
+    // `billDate` as "yyyy-MM-dd".
+    QCoro::Task<std::optional<crm::LeadConnectionDetailBillResponseModel>> fetchConnectionAddBill(
+        const QString& connection, const QString& billDate, const QString& lwbp, const QString& wbp) const;
+    QCoro::Task<std::optional<crm::LeadConnectionEditDetailBillResponseModel>> fetchConnectionEditDetailBill(
+        const QString& connection, const QString& bill) const;
+    QCoro::Task<std::optional<GlobalResponse>> fetchConnectionEditBill(const QString& connection, const QString& bill,
+                                                                       const QString& billDate, const QString& lwbp,
+                                                                       const QString& wbp) const;
+    QCoro::Task<std::optional<crm::LeadConnectionEditDetailBillResponseModel>> fetchConnectionDeleteBill(
+        const QString& connection, const QString& bill) const;
+    // The picture is read whole before sending and goes as image/png whatever its kind.
+    QCoro::Task<std::optional<crm::AddImageResponseModel>> fetchAddImage(const QString& lead,
+                                                                         const QString& description,
+                                                                         const QString& file,
+                                                                         const QString& connection) const;
+    QCoro::Task<std::optional<GlobalResponse>> fetchDeleteImage(const QString& image) const;
+    QCoro::Task<std::optional<crm::RateResponseModel>> fetchRate() const;
 };

@@ -1,25 +1,23 @@
 // The survey and grid-connection operations of the CRM service.
+#include "datalayers/models/crm/add_image.h"
+#include "datalayers/models/crm/bill_detail.h"
+#include "datalayers/models/crm/bill_list.h"
+#include "datalayers/models/crm/building_detail.h"
+#include "datalayers/models/crm/building_list.h"
+#include "datalayers/models/crm/calculation_detail.h"
+#include "datalayers/models/crm/connection_add.h"
+#include "datalayers/models/crm/connection_list.h"
+#include "datalayers/models/crm/contact_person_list.h"
+#include "datalayers/models/crm/lead_document.h"
+#include "datalayers/models/crm/other_detail.h"
+#include "datalayers/models/crm/rate_list.h"
+#include "datalayers/models/crm/technical_specification.h"
+#include "datalayers/models/crm/year_enjoy.h"
 #include "datalayers/service/remote/crm_service.h"
 
-#include <initializer_list>
-
 using qb::Request;
-using qb::seg;
 
 namespace {
-
-// Every id must be given: an empty one would hit another endpoint, so nothing is sent.
-bool given(std::initializer_list<QString> ids) {
-    for (const auto& id : ids)
-        if (id.isEmpty()) return false;
-    return true;
-}
-
-template <class R>
-QCoro::Task<std::optional<R>> callWith(qb::CallFrame frame, bool idsGiven, Request request) {
-    if (!idsGiven) co_return std::nullopt;
-    co_return co_await frame.call<R>(std::move(request));
-}
 
 // The survey uploads stream every file from disk as application/octet-stream under "images[]".
 QList<qb::UploadFile> streamed(const QStringList& files) {
@@ -39,6 +37,13 @@ qb::UploadFile readWhole(const QString& field, const QString& path) {
             .inMemory = true};
 }
 
+// For ids that travel in the query or the form rather than the path: an empty one sends nothing.
+std::optional<QString> needing(std::optional<QString> path, std::initializer_list<QString> ids) {
+    for (const auto& id : ids)
+        if (id.isEmpty()) return std::nullopt;
+    return path;
+}
+
 Request getPlain(QString path) {
     return Request::get(std::move(path), {}, false);
 }
@@ -53,90 +58,83 @@ Request deletePlain(QString path) {
 
 QCoro::Task<std::optional<crm::LeadBuildingListResponseModel>> CRMService::fetchLeadBuildingList(
     const QString& record) const {
-    return callWith<crm::LeadBuildingListResponseModel>(frame(), given({record}),
-                                                        Request::get("lead/building/" + seg(record) + "/index"));
+    return run<crm::LeadBuildingListResponseModel>(frame(), path(u"lead/building/{}/index", {record}),
+                                                   Request::get(QString()));
 }
 
 QCoro::Task<std::optional<GlobalResponse>> CRMService::fetchLeadBuildingListAdd(const QString& lead,
                                                                                 const QString& name) const {
-    return callWith<GlobalResponse>(frame(), given({lead}),
-                                    Request::postForm("lead/building/" + seg(lead) + "/store", {{"name", name}}));
+    return run<GlobalResponse>(frame(), path(u"lead/building/{}/store", {lead}),
+                               Request::postForm(QString(), {{"name", name}}));
 }
 
 QCoro::Task<std::optional<crm::LeadBuildingDetailResponseModel>> CRMService::fetchLeadBuildingDetail(
     const QString& record, const QString& building) const {
-    return callWith<crm::LeadBuildingDetailResponseModel>(
-        frame(), given({record, building}), getPlain("lead/building/" + seg(record) + "/" + seg(building) + "/show"));
+    return run<crm::LeadBuildingDetailResponseModel>(frame(), path(u"lead/building/{}/{}/show", {record, building}),
+                                                     getPlain(QString()));
 }
 
 QCoro::Task<std::optional<GlobalResponse>> CRMService::fetchLeadBuildingDetailEdit(const QString& lead,
                                                                                    const QString& building,
                                                                                    const QString& name) const {
-    return callWith<GlobalResponse>(
-        frame(), given({lead, building}),
-        Request::putForm("lead/building/" + seg(lead) + "/" + seg(building) + "/update", {{"name", name}}));
+    return run<GlobalResponse>(frame(), path(u"lead/building/{}/{}/update", {lead, building}),
+                               Request::putForm(QString(), {{"name", name}}));
 }
 
 QCoro::Task<std::optional<GlobalResponse>> CRMService::fetchLeadBuildingDetailDelete(const QString& lead,
                                                                                      const QString& building) const {
-    return callWith<GlobalResponse>(frame(), given({lead, building}),
-                                    deletePlain("lead/building/" + seg(lead) + "/" + seg(building) + "/delete"));
+    return run<GlobalResponse>(frame(), path(u"lead/building/{}/{}/delete", {lead, building}), deletePlain(QString()));
 }
 
 QCoro::Task<std::optional<GlobalResponse>> CRMService::fetchUpdateBuilding(const QString& record,
                                                                            const QString& building,
                                                                            const QString& progress) const {
-    return callWith<GlobalResponse>(
-        frame(), given({record, building}),
-        Request::putForm("lead/building/progress/" + seg(record) + "/" + seg(building) + "/update",
-                         {{"progress_buildings", progress}}));
+    return run<GlobalResponse>(frame(), path(u"lead/building/progress/{}/{}/update", {record, building}),
+                               Request::putForm(QString(), {{"progress_buildings", progress}}));
 }
 
-QCoro::Task<std::optional<GlobalResponse>> CRMService::fetchAddImageBuilding(const QString& lead,
-                                                                             const QString& category,
-                                                                             const QString& categorySub,
-                                                                             const QString& description,
-                                                                             const QStringList& files,
-                                                                             const QString& building) const {
-    return callWith<GlobalResponse>(frame(), given({lead, building}),
-                                    Request::multipart("lead/building/image/" + seg(building) + "/store",
-                                                       {{"lead_id", lead},
-                                                        {"type", "Survey"},
-                                                        {"category", category},
-                                                        {"category_sub", categorySub},
-                                                        {"desc", description}},
-                                                       streamed(files)));
+QCoro::Task<std::optional<GlobalResponse>> CRMService::fetchAddImageBuilding(
+    const QString& lead, const QString& category, const QString& categorySub, const QString& description,
+    const QStringList& files, const QString& building) const {
+    return run<GlobalResponse>(frame(), path(u"lead/building/image/{}/store", {building}),
+                               Request::multipart(QString(),
+                                                  {{u"lead_id", lead},
+                                                   {"type", "Survey"},
+                                                   {"category", category},
+                                                   {"category_sub", categorySub},
+                                                   {"desc", description}},
+                                                  streamed(files)));
 }
 
 QCoro::Task<std::optional<GlobalResponse>> CRMService::fetchDeleteImageBuilding(const QString& building,
                                                                                 const QString& image) const {
-    return callWith<GlobalResponse>(frame(), given({building, image}),
-                                    deletePlain("lead/building/image/" + seg(building) + "/" + seg(image) + "/delete"));
+    return run<GlobalResponse>(frame(), path(u"lead/building/image/{}/{}/delete", {building, image}),
+                               deletePlain(QString()));
 }
 
 QCoro::Task<std::optional<crm::LeadBuildingSubcategoryCalculationDetailResponseModel>>
 CRMService::fetchLeadBuildingDetailCalculation(const QString& record, const QString& building) const {
-    return callWith<crm::LeadBuildingSubcategoryCalculationDetailResponseModel>(
-        frame(), given({record, building}), getPlain("lead/calculation/" + seg(record) + "/" + seg(building)));
+    return run<crm::LeadBuildingSubcategoryCalculationDetailResponseModel>(
+        frame(), path(u"lead/calculation/{}/{}", {record, building}), getPlain(QString()));
 }
 
 QCoro::Task<std::optional<GlobalResponse>> CRMService::fetchCalculationUpdate(
     const QString& lead, const QString& building, const QString& roofs, const QString& dcCable, const QString& acCable,
     const QString& inverterType, const QString& inverterQuantity, const QStringList& files) const {
-    return callWith<GlobalResponse>(frame(), given({lead, building}),
-                                    Request::multipart("lead/calculation/" + seg(lead) + "/" + seg(building) + "/save",
-                                                       {{"roofs", roofs},
-                                                        {"dc_cable", dcCable},
-                                                        {"ac_cable", acCable},
-                                                        {"inverter_type", inverterType},
-                                                        {"inventer_qty", inverterQuantity}},
-                                                       streamed(files)));
+    return run<GlobalResponse>(frame(), path(u"lead/calculation/{}/{}/save", {lead, building}),
+                               Request::multipart(QString(),
+                                                  {{"roofs", roofs},
+                                                   {"dc_cable", dcCable},
+                                                   {"ac_cable", acCable},
+                                                   {"inverter_type", inverterType},
+                                                   {"inventer_qty", inverterQuantity}},
+                                                  streamed(files)));
 }
 
 QCoro::Task<std::optional<crm::LeadBuildingSubcategoryOtherDetailResponse>> CRMService::fetchLeadBuildingDetailOther(
     const QString& record, const QString& building) const {
-    return callWith<crm::LeadBuildingSubcategoryOtherDetailResponse>(
-        frame(), given({record, building}), getPlain("lead/others/" + seg(record) + "/" + seg(building)));
+    return run<crm::LeadBuildingSubcategoryOtherDetailResponse>(frame(), path(u"lead/others/{}/{}", {record, building}),
+                                                                getPlain(QString()));
 }
 
 QCoro::Task<std::optional<GlobalResponse>> CRMService::fetchAddImageBuildingOther(const QString& lead,
@@ -144,140 +142,129 @@ QCoro::Task<std::optional<GlobalResponse>> CRMService::fetchAddImageBuildingOthe
                                                                                   const QString& subject,
                                                                                   const QStringList& files,
                                                                                   const QString& notes) const {
-    return callWith<GlobalResponse>(frame(), given({lead, building}),
-                                    Request::multipart("lead/others/" + seg(lead) + "/" + seg(building) + "/store",
-                                                       {{"subject", subject}, {"notes", notes}}, streamed(files)));
+    return run<GlobalResponse>(
+        frame(), path(u"lead/others/{}/{}/store", {lead, building}),
+        Request::multipart(QString(), {{"subject", subject}, {"notes", notes}}, streamed(files)));
 }
 
 QCoro::Task<std::optional<GlobalResponse>> CRMService::fetchDeleteOther(const QString& lead, const QString& building,
                                                                         const QString& other) const {
-    return callWith<GlobalResponse>(
-        frame(), given({lead, building, other}),
-        deletePlain("lead/others/" + seg(lead) + "/" + seg(building) + "/" + seg(other) + "/delete"));
+    return run<GlobalResponse>(frame(), path(u"lead/others/{}/{}/{}/delete", {lead, building, other}),
+                               deletePlain(QString()));
 }
 
 QCoro::Task<std::optional<crm::LeadContactEngineerLeadListResponseModel>>
 CRMService::fetchLeadContactPersonEngineerList(const QString& record) const {
-    return callWith<crm::LeadContactEngineerLeadListResponseModel>(frame(), given({record}),
-                                                                   Request::get("lead/contact/" + seg(record)));
+    return run<crm::LeadContactEngineerLeadListResponseModel>(frame(), path(u"lead/contact/{}", {record}),
+                                                              Request::get(QString()));
 }
 
 QCoro::Task<std::optional<GlobalResponse>> CRMService::fetchLeadContactPersonEngineerListAdd(
     const QString& lead, const QString& name, const QString& phone, const QString& description) const {
-    return callWith<GlobalResponse>(
-        frame(), given({lead}),
-        Request::postForm("lead/contact/" + seg(lead) + "/store", {{"name", name}, {"phone", phone}, {"desc", description}}));
+    return run<GlobalResponse>(frame(), path(u"lead/contact/{}/store", {lead}),
+                               Request::postForm(QString(), {{"name", name}, {"phone", phone}, {"desc", description}}));
 }
 
 QCoro::Task<std::optional<GlobalResponse>> CRMService::fetchLeadContactPersonEngineerListEdit(
     const QString& lead, const QString& contact, const QString& name, const QString& phone,
     const QString& description) const {
     // The back end takes the update as a POST with a method override.
-    return callWith<GlobalResponse>(
-        frame(), given({lead, contact}),
-        Request::postForm("lead/contact/" + seg(lead) + "/" + seg(contact) + "/update",
-                          {{"_method", "PUT"}, {"name", name}, {"phone", phone}, {"desc", description}}));
+    return run<GlobalResponse>(
+        frame(), path(u"lead/contact/{}/{}/update", {lead, contact}),
+        Request::postForm(QString(), {{"_method", "PUT"}, {"name", name}, {"phone", phone}, {"desc", description}}));
 }
 
 QCoro::Task<std::optional<GlobalResponse>> CRMService::fetchLeadContactPersonEngineerListDelete(
     const QString& lead, const QString& contact) const {
-    return callWith<GlobalResponse>(frame(), given({lead, contact}),
-                                    deletePlain("lead/contact/" + seg(lead) + "/" + seg(contact) + "/delete"));
+    return run<GlobalResponse>(frame(), path(u"lead/contact/{}/{}/delete", {lead, contact}), deletePlain(QString()));
 }
 
 QCoro::Task<std::optional<crm::LeadDocumentResponseModel>> CRMService::fetchDocumentList(const QString& record) const {
-    return callWith<crm::LeadDocumentResponseModel>(frame(), given({record}),
-                                                    Request::get("lead/docs/" + seg(record) + "/index"));
+    return run<crm::LeadDocumentResponseModel>(frame(), path(u"lead/docs/{}/index", {record}), Request::get(QString()));
 }
 
 QCoro::Task<std::optional<crm::AddImageResponseModel>> CRMService::fetchAddDocument(const QString& record,
                                                                                     const QString& type,
                                                                                     const QString& category,
                                                                                     const QString& file) const {
-    return callWith<crm::AddImageResponseModel>(frame(), given({record}),
-                                                Request::multipart("lead/docs/store",
-                                                                   {{"lead_id", record},
-                                                                    {"type", type},
-                                                                    {"category", category},
-                                                                    {"category_sub", QString()},
-                                                                    {"date", QString()},
-                                                                    {"desc", QString()}},
-                                                                   {readWhole("files[]", file)}));
+    return run<crm::AddImageResponseModel>(frame(), needing(path(u"lead/docs/store"), {record}),
+                                           Request::multipart(QString(),
+                                                              {{u"lead_id", record},
+                                                               {"type", type},
+                                                               {"category", category},
+                                                               {"category_sub", QString()},
+                                                               {"date", QString()},
+                                                               {"desc", QString()}},
+                                                              {readWhole("files[]", file)}));
 }
 
 QCoro::Task<std::optional<GlobalResponse>> CRMService::fetchDeleteDocument(const QString& document) const {
-    return callWith<GlobalResponse>(frame(), given({document}), Request::del("lead/docs/" + seg(document) + "/delete"));
+    return run<GlobalResponse>(frame(), path(u"lead/docs/{}/delete", {document}), Request::del(QString()));
 }
 
 QCoro::Task<std::optional<crm::ConnectionListResponseModel>> CRMService::fetchContectionList(
     const QString& record) const {
-    return callWith<crm::ConnectionListResponseModel>(
-        frame(), given({record}), Request::get("lead/connection/index", {{"q_lead_id", record}, {"q_paging", "100"}}));
+    return run<crm::ConnectionListResponseModel>(frame(), needing(path(u"lead/connection/index"), {record}),
+                                                 Request::get(QString(), {{"q_lead_id", record}, {"q_paging", "100"}}));
 }
 
 QCoro::Task<std::optional<crm::ConnectionAddResponseModel>> CRMService::fetchConnectionAdd(const QString& lead,
                                                                                            const QString& name) const {
-    return callWith<crm::ConnectionAddResponseModel>(
-        frame(), given({lead}),
-        Request::postForm("lead/connection/store", {{"lead_id", lead}, {"connection_name", name}}));
+    return run<crm::ConnectionAddResponseModel>(
+        frame(), needing(path(u"lead/connection/store"), {lead}),
+        Request::postForm(QString(), {{u"lead_id", lead}, {"connection_name", name}}));
 }
 
 QCoro::Task<std::optional<GlobalResponse>> CRMService::fetchConnectionDelete(const QString& connection) const {
-    return callWith<GlobalResponse>(frame(), given({connection}),
-                                    Request::del("lead/connection/" + seg(connection) + "/delete"));
+    return run<GlobalResponse>(frame(), path(u"lead/connection/{}/delete", {connection}), Request::del(QString()));
 }
 
 QCoro::Task<std::optional<crm::LeadConnectionDetailTechnicalSpesificationResponseModel>>
 CRMService::fetchConnectionTechnicalSpesification(const QString& connection) const {
-    return callWith<crm::LeadConnectionDetailTechnicalSpesificationResponseModel>(
-        frame(), given({connection}),
-        Request::get("lead/connection/technical_spesification/" + seg(connection) + "/show"));
+    return run<crm::LeadConnectionDetailTechnicalSpesificationResponseModel>(
+        frame(), path(u"lead/connection/technical_spesification/{}/show", {connection}), Request::get(QString()));
 }
 
 QCoro::Task<std::optional<GlobalResponse>> CRMService::fetchConnectionTechnicalSpesificationUpdate(
     const QString& connection, const QString& powerCapacity, const QString& capacityUnit, const QString& rateId,
     const QString& voltagePhase) const {
-    return callWith<GlobalResponse>(frame(), given({connection}),
-                                    Request::putForm("lead/connection/technical_spesification/" + seg(connection) +
-                                                         "/update",
-                                                     {{"ts_amount", powerCapacity},
-                                                      {"ts_amount_uom", capacityUnit},
-                                                      {"ts_rate_id", rateId},
-                                                      {"ts_phase", voltagePhase}}));
+    return run<GlobalResponse>(frame(), path(u"lead/connection/technical_spesification/{}/update", {connection}),
+                               Request::putForm(QString(), {{"ts_amount", powerCapacity},
+                                                            {"ts_amount_uom", capacityUnit},
+                                                            {"ts_rate_id", rateId},
+                                                            {"ts_phase", voltagePhase}}));
 }
 
 QCoro::Task<std::optional<crm::LeadConnectionDetailYearEnjoyResponseModel>> CRMService::fetchConnectionYearEnjoyInfo(
     const QString& connection) const {
-    return callWith<crm::LeadConnectionDetailYearEnjoyResponseModel>(
-        frame(), given({connection}), Request::get("lead/connection/yearly_enjoy_info/" + seg(connection) + "/show"));
+    return run<crm::LeadConnectionDetailYearEnjoyResponseModel>(
+        frame(), path(u"lead/connection/yearly_enjoy_info/{}/show", {connection}), Request::get(QString()));
 }
 
 QCoro::Task<std::optional<crm::LeadConnectionDetailYearEnjoyResponseModel>>
 CRMService::fetchConnectionEditYearEnjoyInfo(const QString& connection, const QString& dataSource) const {
-    return callWith<crm::LeadConnectionDetailYearEnjoyResponseModel>(
-        frame(), given({connection}),
-        Request::putForm("lead/connection/yearly_enjoy_info/" + seg(connection) + "/update", {{"yei_ds", dataSource}}));
+    return run<crm::LeadConnectionDetailYearEnjoyResponseModel>(
+        frame(), path(u"lead/connection/yearly_enjoy_info/{}/update", {connection}),
+        Request::putForm(QString(), {{"yei_ds", dataSource}}));
 }
 
 QCoro::Task<std::optional<crm::LeadConnectionDetailBillResponseModel>> CRMService::fetchConnectionBill(
     const QString& connection) const {
-    return callWith<crm::LeadConnectionDetailBillResponseModel>(
-        frame(), given({connection}), Request::get("lead/connection/bill/" + seg(connection) + "/index"));
+    return run<crm::LeadConnectionDetailBillResponseModel>(
+        frame(), path(u"lead/connection/bill/{}/index", {connection}), Request::get(QString()));
 }
 
 QCoro::Task<std::optional<crm::LeadConnectionDetailBillResponseModel>> CRMService::fetchConnectionAddBill(
     const QString& connection, const QString& billDate, const QString& lwbp, const QString& wbp) const {
-    return callWith<crm::LeadConnectionDetailBillResponseModel>(
-        frame(), given({connection}),
-        Request::postForm("lead/connection/bill/" + seg(connection) + "/store",
-                          {{"bill_date", billDate}, {"lwbp", lwbp}, {"wbp", wbp}}));
+    return run<crm::LeadConnectionDetailBillResponseModel>(
+        frame(), path(u"lead/connection/bill/{}/store", {connection}),
+        Request::postForm(QString(), {{"bill_date", billDate}, {"lwbp", lwbp}, {"wbp", wbp}}));
 }
 
 QCoro::Task<std::optional<crm::LeadConnectionEditDetailBillResponseModel>> CRMService::fetchConnectionEditDetailBill(
     const QString& connection, const QString& bill) const {
-    return callWith<crm::LeadConnectionEditDetailBillResponseModel>(
-        frame(), given({connection, bill}),
-        Request::get("lead/connection/bill/" + seg(connection) + "/" + seg(bill) + "/edit"));
+    return run<crm::LeadConnectionEditDetailBillResponseModel>(
+        frame(), path(u"lead/connection/bill/{}/{}/edit", {connection, bill}), Request::get(QString()));
 }
 
 QCoro::Task<std::optional<GlobalResponse>> CRMService::fetchConnectionEditBill(const QString& connection,
@@ -285,38 +272,35 @@ QCoro::Task<std::optional<GlobalResponse>> CRMService::fetchConnectionEditBill(c
                                                                                const QString& billDate,
                                                                                const QString& lwbp,
                                                                                const QString& wbp) const {
-    return callWith<GlobalResponse>(frame(), given({connection, bill}),
-                                    Request::putForm("lead/connection/bill/" + seg(connection) + "/" + seg(bill) +
-                                                         "/update",
-                                                     {{"bill_date", billDate}, {"lwbp", lwbp}, {"wbp", wbp}}));
+    return run<GlobalResponse>(frame(), path(u"lead/connection/bill/{}/{}/update", {connection, bill}),
+                               Request::putForm(QString(), {{"bill_date", billDate}, {"lwbp", lwbp}, {"wbp", wbp}}));
 }
 
 QCoro::Task<std::optional<crm::LeadConnectionEditDetailBillResponseModel>> CRMService::fetchConnectionDeleteBill(
     const QString& connection, const QString& bill) const {
-    return callWith<crm::LeadConnectionEditDetailBillResponseModel>(
-        frame(), given({connection, bill}),
-        deletePlain("lead/connection/bill/" + seg(connection) + "/" + seg(bill) + "/delete"));
+    return run<crm::LeadConnectionEditDetailBillResponseModel>(
+        frame(), path(u"lead/connection/bill/{}/{}/delete", {connection, bill}), deletePlain(QString()));
 }
 
 QCoro::Task<std::optional<crm::AddImageResponseModel>> CRMService::fetchAddImage(const QString& lead,
                                                                                  const QString& description,
                                                                                  const QString& file,
                                                                                  const QString& connection) const {
-    return callWith<crm::AddImageResponseModel>(frame(), given({lead, connection}),
-                                                Request::multipart("lead/image/store",
-                                                                   {{"id", lead},
-                                                                    {"lead_connection_id", connection},
-                                                                    {"category", "Grid Connection"},
-                                                                    {"type", "Connection"},
-                                                                    {"desc", description},
-                                                                    {"project_id", QString()}},
-                                                                   {readWhole("images[]", file)}));
+    return run<crm::AddImageResponseModel>(frame(), needing(path(u"lead/image/store"), {lead, connection}),
+                                           Request::multipart(QString(),
+                                                              {{"id", lead},
+                                                               {u"lead_connection_id", connection},
+                                                               {"category", "Grid Connection"},
+                                                               {"type", "Connection"},
+                                                               {"desc", description},
+                                                               {"project_id", QString()}},
+                                                              {readWhole("images[]", file)}));
 }
 
 QCoro::Task<std::optional<GlobalResponse>> CRMService::fetchDeleteImage(const QString& image) const {
-    return callWith<GlobalResponse>(frame(), given({image}), Request::del("lead/image/" + seg(image) + "/delete"));
+    return run<GlobalResponse>(frame(), path(u"lead/image/{}/delete", {image}), Request::del(QString()));
 }
 
 QCoro::Task<std::optional<crm::RateResponseModel>> CRMService::fetchRate() const {
-    return callWith<crm::RateResponseModel>(frame(), true, Request::get("rate/index"));
+    return run<crm::RateResponseModel>(frame(), path(u"rate/index"), Request::get(QString()));
 }
