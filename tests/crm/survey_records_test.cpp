@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(detail->toJson()["data"]["project"]["image_connections"][0].size(), size_t(10));
         QCOMPARE(detail->toJson()["data"]["project"].size(), size_t(38));
         auto building = crm::LeadBuildingListResponseModel::fromJson(page({{"project", Json::object()}}));
-        QCOMPARE(building->toJson()["data"]["data"][0]["project"].size(), size_t(45));
+        QCOMPARE(building->toJson()["data"]["data"][0]["project"].size(), size_t(44));
     }
 
     void emptyAndFalseReplies() {

@@ -1,4 +1,18 @@
 #include "await_task.h"
+#include "datalayers/models/crm/add_image.h"
+#include "datalayers/models/crm/bill_detail.h"
+#include "datalayers/models/crm/bill_list.h"
+#include "datalayers/models/crm/building_detail.h"
+#include "datalayers/models/crm/building_list.h"
+#include "datalayers/models/crm/calculation_detail.h"
+#include "datalayers/models/crm/connection_add.h"
+#include "datalayers/models/crm/connection_list.h"
+#include "datalayers/models/crm/contact_person_list.h"
+#include "datalayers/models/crm/lead_document.h"
+#include "datalayers/models/crm/other_detail.h"
+#include "datalayers/models/crm/rate_list.h"
+#include "datalayers/models/crm/technical_specification.h"
+#include "datalayers/models/crm/year_enjoy.h"
 #include "datalayers/service/remote/crm_service.h"
 #include "fake_backend.h"
 #include "platform/alerts.h"
@@ -139,10 +153,7 @@ class SurveyServiceTest : public QObject {
     QTemporaryDir dir;
 
     CRMService service() const {
-        CRMService s;
-        s.urlApps = backend->baseUrl();
-        s.paging = 50;
-        return s;
+        return CRMService(backend->baseUrl());
     }
 
     QString writeFile(const QString& name, const QByteArray& bytes) {

@@ -96,9 +96,9 @@ QCoro::Task<std::optional<GlobalResponse>> CRMService::fetchUpdateBuilding(const
 QCoro::Task<std::optional<GlobalResponse>> CRMService::fetchAddImageBuilding(
     const QString& lead, const QString& category, const QString& categorySub, const QString& description,
     const QStringList& files, const QString& building) const {
-    return run<GlobalResponse>(frame(), path(u"lead/building/image/{}/store", {building}),
+    return run<GlobalResponse>(frame(), needing(path(u"lead/building/image/{}/store", {building}), {lead}),
                                Request::multipart(QString(),
-                                                  {{u"lead_id", lead},
+                                                  {{"lead_id", lead},
                                                    {"type", "Survey"},
                                                    {"category", category},
                                                    {"category_sub", categorySub},
@@ -189,7 +189,7 @@ QCoro::Task<std::optional<crm::AddImageResponseModel>> CRMService::fetchAddDocum
                                                                                     const QString& file) const {
     return run<crm::AddImageResponseModel>(frame(), needing(path(u"lead/docs/store"), {record}),
                                            Request::multipart(QString(),
-                                                              {{u"lead_id", record},
+                                                              {{"lead_id", record},
                                                                {"type", type},
                                                                {"category", category},
                                                                {"category_sub", QString()},
@@ -212,7 +212,7 @@ QCoro::Task<std::optional<crm::ConnectionAddResponseModel>> CRMService::fetchCon
                                                                                            const QString& name) const {
     return run<crm::ConnectionAddResponseModel>(
         frame(), needing(path(u"lead/connection/store"), {lead}),
-        Request::postForm(QString(), {{u"lead_id", lead}, {"connection_name", name}}));
+        Request::postForm(QString(), {{"lead_id", lead}, {"connection_name", name}}));
 }
 
 QCoro::Task<std::optional<GlobalResponse>> CRMService::fetchConnectionDelete(const QString& connection) const {
@@ -289,7 +289,7 @@ QCoro::Task<std::optional<crm::AddImageResponseModel>> CRMService::fetchAddImage
     return run<crm::AddImageResponseModel>(frame(), needing(path(u"lead/image/store"), {lead, connection}),
                                            Request::multipart(QString(),
                                                               {{"id", lead},
-                                                               {u"lead_connection_id", connection},
+                                                               {"lead_connection_id", connection},
                                                                {"category", "Grid Connection"},
                                                                {"type", "Connection"},
                                                                {"desc", description},
