@@ -126,6 +126,7 @@ QNetworkReply* start(const CallFrame& frame, const Request& request) {
         req.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
     for (const auto& [name, value] : request.headers) req.setRawHeader(name, value);
     if (frame.policy.timeoutMs > 0) req.setTransferTimeout(frame.policy.timeoutMs);
+    if (frame.policy.followRedirects) MyHttpOverrides::followRedirects(req);
     auto* nam = MyHttpOverrides::client();
     const QByteArray method = verb(request.method);
 

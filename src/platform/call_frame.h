@@ -64,6 +64,8 @@ struct CallPolicy {
     int timeoutMs = 0;
     QString prefix = QStringLiteral("api/v1/");
     bool authorization = true;
+    // Downloads only: follow safe redirects (MyHttpOverrides::followRedirects); the final status counts.
+    bool followRedirects = false;
 };
 
 // What came back before it was read as a record.

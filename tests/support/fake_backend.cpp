@@ -91,6 +91,7 @@ bool FakeBackend::start(bool https, quint16 port) {
     if (https) {
         const auto pair = makeSelfSignedCertificate();
         QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
+        certificate_ = pair.first;
         conf.setLocalCertificate(pair.first);
         conf.setPrivateKey(pair.second);
         conf.setPeerVerifyMode(QSslSocket::VerifyNone);

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QSslCertificate>
 #include <QString>
 
 #include <functional>
@@ -58,6 +59,8 @@ public:
     // of 0 takes a free one.
     bool start(bool https = false, quint16 port = 0);
     quint16 port() const { return port_; }
+    // The certificate made for an https run (a test that must trust it adds it as a CA).
+    QSslCertificate certificate() const { return certificate_; }
     // "http://127.0.0.1:PORT/" (or https), ending with "/".
     QString baseUrl() const;
 
@@ -91,6 +94,7 @@ private:
     std::unique_ptr<Server> server_;
     quint16 port_ = 0;
     bool https_ = false;
+    QSslCertificate certificate_;
     QMap<QString, Handler> handlers_;
     struct Shape {
         QString method;

@@ -4,4 +4,5 @@ void installDemoData(FakeBackend& backend) {
     installLoginDemo(backend);
     installHomeDemo(backend);
     installCrmSurveyDemo(backend);
+    installBidProjectDemo(backend);
 }

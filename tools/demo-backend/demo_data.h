@@ -5,3 +5,4 @@ void installDemoData(FakeBackend& backend);
 void installLoginDemo(FakeBackend& backend);
 void installHomeDemo(FakeBackend& backend);
 void installCrmSurveyDemo(FakeBackend& backend);
+void installBidProjectDemo(FakeBackend& backend);

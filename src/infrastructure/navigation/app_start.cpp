@@ -34,8 +34,8 @@ QString AppStart::run(QApplication& app, qb::MainWindow* window, bool showWindow
         boxDir = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath("Quorbit");
     auto& box = qb::ObjectBoxStore::instance();
     box.init(boxDir);
-    box.registerAdapter<HostList>(std::make_unique<HostListAdapter>(0));
-    box.openBox<HostList>(kTasksBox);
+    box.registerAdapter<engineertabs::HostList>(std::make_unique<engineertabs::HostListAdapter>(0));
+    box.openBox<engineertabs::HostList>(engineertabs::kTasksBox);
 
     // The credential store is asked once, before anything waits on the event loop: its answer
     // comes back over IPC.
