@@ -117,6 +117,10 @@ void FakeBackend::onHandler(const QString& method, const QString& path, Handler 
     handlers_[method.toUpper() + ' ' + path] = std::move(handler);
 }
 
+void FakeBackend::onShape(const QString& method, const QString& shape, Handler handler) {
+    shapes_.append({method.toUpper(), shape.split('/'), std::move(handler)});
+}
+
 void FakeBackend::setFallback(Handler handler) {
     fallback_ = std::move(handler);
 }
@@ -131,8 +135,23 @@ QList<RecordedRequest> FakeBackend::requestsTo(const QString& path) const {
 void FakeBackend::handle(RecordedRequest request, std::function<void(const ScriptedReply&)> respond) {
     requests_.append(request);
     emit requestReceived(request);
-    auto it = handlers_.constFind(request.method + ' ' + request.path);
-    const ScriptedReply reply = it != handlers_.constEnd() ? (*it)(request) : fallback_(request);
+    Handler handler = fallback_;
+    if (auto it = handlers_.constFind(request.method + ' ' + request.path); it != handlers_.constEnd()) {
+        handler = *it;
+    } else {
+        const QStringList segments = request.path.split('/');
+        for (const auto& shape : shapes_) {
+            if (shape.method != request.method || shape.segments.size() != segments.size()) continue;
+            bool fits = true;
+            for (qsizetype i = 0; fits && i < segments.size(); ++i)
+                fits = shape.segments[i] == u"*" ? !segments[i].isEmpty() : shape.segments[i] == segments[i];
+            if (fits) {
+                handler = shape.handler;
+                break;
+            }
+        }
+    }
+    const ScriptedReply reply = handler(request);
     if (reply.delayMs > 0) QTimer::singleShot(reply.delayMs, this, [respond, reply] { respond(reply); });
     else respond(reply);
 }

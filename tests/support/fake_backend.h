@@ -68,6 +68,9 @@ public:
     void on(const QString& method, const QString& path, ScriptedReply reply);
     void onJson(const QString& method, const QString& path, const qb::Json& body, int status = 200);
     void onHandler(const QString& method, const QString& path, Handler handler);
+    // Scripts every path of a shape: each "*" of `shape` stands for one path segment
+    // ("/api/v1/lead/*/show"). Exact scripts win; among shapes the first added wins.
+    void onShape(const QString& method, const QString& shape, Handler handler);
     // For requests no script matches; by default a 404 JSON reply.
     void setFallback(Handler handler);
 
@@ -93,6 +96,12 @@ private:
     bool https_ = false;
     QSslCertificate certificate_;
     QMap<QString, Handler> handlers_;
+    struct Shape {
+        QString method;
+        QStringList segments;
+        Handler handler;
+    };
+    QList<Shape> shapes_;
     Handler fallback_;
     QList<RecordedRequest> requests_;
 };

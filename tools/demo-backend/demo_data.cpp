@@ -3,5 +3,6 @@
 void installDemoData(FakeBackend& backend) {
     installLoginDemo(backend);
     installHomeDemo(backend);
+    installCrmSurveyDemo(backend);
     installBidProjectDemo(backend);
 }

@@ -4,4 +4,5 @@ class FakeBackend;
 void installDemoData(FakeBackend& backend);
 void installLoginDemo(FakeBackend& backend);
 void installHomeDemo(FakeBackend& backend);
+void installCrmSurveyDemo(FakeBackend& backend);
 void installBidProjectDemo(FakeBackend& backend);
