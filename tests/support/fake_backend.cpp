@@ -116,6 +116,10 @@ void FakeBackend::onHandler(const QString& method, const QString& path, Handler 
     handlers_[method.toUpper() + ' ' + path] = std::move(handler);
 }
 
+void FakeBackend::onPrefix(const QString& method, const QString& prefix, Handler handler) {
+    prefixHandlers_[method.toUpper() + ' ' + prefix] = std::move(handler);
+}
+
 void FakeBackend::setFallback(Handler handler) {
     fallback_ = std::move(handler);
 }
@@ -130,8 +134,17 @@ QList<RecordedRequest> FakeBackend::requestsTo(const QString& path) const {
 void FakeBackend::handle(RecordedRequest request, std::function<void(const ScriptedReply&)> respond) {
     requests_.append(request);
     emit requestReceived(request);
-    auto it = handlers_.constFind(request.method + ' ' + request.path);
-    const ScriptedReply reply = it != handlers_.constEnd() ? (*it)(request) : fallback_(request);
+    const QString key = request.method + ' ' + request.path;
+    auto it = handlers_.constFind(key);
+    const Handler* handler = it != handlers_.constEnd() ? &*it : nullptr;
+    qsizetype longest = -1;
+    if (!handler)
+        for (auto p = prefixHandlers_.constBegin(); p != prefixHandlers_.constEnd(); ++p)
+            if (key.startsWith(p.key()) && p.key().size() > longest) {
+                longest = p.key().size();
+                handler = &p.value();
+            }
+    const ScriptedReply reply = handler ? (*handler)(request) : fallback_(request);
     if (reply.delayMs > 0) QTimer::singleShot(reply.delayMs, this, [respond, reply] { respond(reply); });
     else respond(reply);
 }

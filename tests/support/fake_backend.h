@@ -65,6 +65,9 @@ public:
     void on(const QString& method, const QString& path, ScriptedReply reply);
     void onJson(const QString& method, const QString& path, const qb::Json& body, int status = 200);
     void onHandler(const QString& method, const QString& path, Handler handler);
+    // Every METHOD request whose path starts with `prefix` ("/api/v1/lead/detail/"), for paths
+    // that carry ids; an exact script wins, then the longest prefix.
+    void onPrefix(const QString& method, const QString& prefix, Handler handler);
     // For requests no script matches; by default a 404 JSON reply.
     void setFallback(Handler handler);
 
@@ -89,6 +92,7 @@ private:
     quint16 port_ = 0;
     bool https_ = false;
     QMap<QString, Handler> handlers_;
+    QMap<QString, Handler> prefixHandlers_;  // "METHOD /prefix"
     Handler fallback_;
     QList<RecordedRequest> requests_;
 };
