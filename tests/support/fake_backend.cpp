@@ -121,6 +121,10 @@ void FakeBackend::onShape(const QString& method, const QString& shape, Handler h
     shapes_.append({method.toUpper(), shape.split('/'), std::move(handler)});
 }
 
+void FakeBackend::onPrefix(const QString& method, const QString& prefix, Handler handler) {
+    prefixHandlers_[method.toUpper() + ' ' + prefix] = std::move(handler);
+}
+
 void FakeBackend::setFallback(Handler handler) {
     fallback_ = std::move(handler);
 }
@@ -136,9 +140,11 @@ void FakeBackend::handle(RecordedRequest request, std::function<void(const Scrip
     requests_.append(request);
     emit requestReceived(request);
     Handler handler = fallback_;
-    if (auto it = handlers_.constFind(request.method + ' ' + request.path); it != handlers_.constEnd()) {
+    const QString key = request.method + ' ' + request.path;
+    if (auto it = handlers_.constFind(key); it != handlers_.constEnd()) {
         handler = *it;
     } else {
+        bool found = false;
         const QStringList segments = request.path.split('/');
         for (const auto& shape : shapes_) {
             if (shape.method != request.method || shape.segments.size() != segments.size()) continue;
@@ -147,9 +153,17 @@ void FakeBackend::handle(RecordedRequest request, std::function<void(const Scrip
                 fits = shape.segments[i] == u"*" ? !segments[i].isEmpty() : shape.segments[i] == segments[i];
             if (fits) {
                 handler = shape.handler;
+                found = true;
                 break;
             }
         }
+        qsizetype longest = -1;
+        if (!found)
+            for (auto p = prefixHandlers_.constBegin(); p != prefixHandlers_.constEnd(); ++p)
+                if (key.startsWith(p.key()) && p.key().size() > longest) {
+                    longest = p.key().size();
+                    handler = p.value();
+                }
     }
     const ScriptedReply reply = handler(request);
     if (reply.delayMs > 0) QTimer::singleShot(reply.delayMs, this, [respond, reply] { respond(reply); });

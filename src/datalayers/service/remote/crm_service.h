@@ -88,10 +88,10 @@ public:
     QCoro::Task<std::optional<GlobalResponse>> fetchCommissionSubmit(const QString& lead) const;
 
     // ---- Master lists (snackbar on an exception) ----
-    QCoro::Task<std::optional<SystemTypeResponseModel>> fetchListSystemType() const;
-    QCoro::Task<std::optional<LeadCategoryResponseModel>> fetchListLeadCategory() const;
-    QCoro::Task<std::optional<LeadTypeResponseModel>> fetchListLeadType() const;
-    QCoro::Task<std::optional<CostumerGroupResponseModel>> fetchListCostumerGroup() const;
+    QCoro::Task<std::optional<settingadmin::SystemTypeResponseModel>> fetchListSystemType() const;
+    QCoro::Task<std::optional<settingadmin::LeadCategoryResponseModel>> fetchListLeadCategory() const;
+    QCoro::Task<std::optional<settingadmin::LeadTypeResponseModel>> fetchListLeadType() const;
+    QCoro::Task<std::optional<settingadmin::CostumerGroupResponseModel>> fetchListCostumerGroup() const;
 
     // ---- PDF reports (snackbar on an exception) ----
     QCoro::Task<std::optional<crm::PrintResponseModelGlobal>> fetchPrintPDF(const QString& kind,
