@@ -9,7 +9,7 @@
 #include "datalayers/models/crm/contact_person_list.h"
 #include "datalayers/models/crm/other_detail.h"
 #include "datalayers/models/crm/rate_list.h"
-#include "datalayers/models/crm/technical_specification.h"
+#include "datalayers/models/crm/connection_technical_data.h"
 #include "datalayers/models/crm/year_enjoy.h"
 #include "survey_samples.h"
 #include "test_registry.h"
@@ -33,7 +33,7 @@ std::optional<Json> roundTrip(const QString& reply, const Json& body) {
     if (reply == "others") return via(crm::LeadBuildingSubcategoryOtherDetailResponse::fromJson(body));
     if (reply == "added image") return via(crm::AddImageResponseModel::fromJson(body));
     if (reply == "connection list") return via(crm::ConnectionListResponseModel::fromJson(body));
-    if (reply == "technical specification")
+    if (reply == "connection technical data")
         return via(crm::LeadConnectionDetailTechnicalSpesificationResponseModel::fromJson(body));
     if (reply == "yearly enjoy") return via(crm::LeadConnectionDetailYearEnjoyResponseModel::fromJson(body));
     if (reply == "bill list") return via(crm::LeadConnectionDetailBillResponseModel::fromJson(body));
@@ -69,12 +69,12 @@ private slots:
         row("yei_ds 2.0 in the list", "connection list", page({{"yei_ds", 2.0}}), false);
         row("yei_ds 0 in the yearly enjoy", "yearly enjoy", envelope({{"yei_ds", 0}}), true);
         row("yei_ds \"2\" in the yearly enjoy", "yearly enjoy", envelope({{"yei_ds", "2"}}), false);
-        row("yei_amount_uom number in the specification", "technical specification",
+        row("yei_amount_uom number in the technical data", "connection technical data",
             envelope({{"yei_amount_uom", 5}}), true);
         row("fi_amount_uom object in the yearly enjoy", "yearly enjoy", envelope({{"fi_amount_uom", {{"u", 1}}}}),
             true);
         row("yei_amount_uom number in the list", "connection list", page({{"yei_amount_uom", 5}}), false);
-        row("rate updated_by number in the specification", "technical specification",
+        row("rate updated_by number in the technical data", "connection technical data",
             envelope({{"rate", {{"updated_by", 3}}}}), true);
         row("rate updated_by number in the yearly enjoy", "yearly enjoy", envelope({{"rate", {{"updated_by", 3}}}}),
             false);

@@ -8,10 +8,10 @@
 #include "datalayers/models/crm/connection_add.h"
 #include "datalayers/models/crm/connection_list.h"
 #include "datalayers/models/crm/contact_person_list.h"
-#include "datalayers/models/crm/lead_document.h"
+#include "datalayers/models/crm/lead_document_response_model.h"
 #include "datalayers/models/crm/other_detail.h"
 #include "datalayers/models/crm/rate_list.h"
-#include "datalayers/models/crm/technical_specification.h"
+#include "datalayers/models/crm/connection_technical_data.h"
 #include "datalayers/models/crm/year_enjoy.h"
 #include "datalayers/service/remote/crm_service.h"
 #include "fake_backend.h"
@@ -105,7 +105,7 @@ const QList<Operation>& operations() {
          ss::connectionAdded("101", "Sambungan 2", "77")},
         {"connection delete", [](const CRMService& s) { return replied(s.fetchConnectionDelete("77")); }, "DELETE",
          "api/v1/lead/connection/77/delete", {}, true, {}, ss::done()},
-        {"technical specification",
+        {"connection technical data",
          [](const CRMService& s) { return replied(s.fetchConnectionTechnicalSpesification("77")); }, "GET",
          "api/v1/lead/connection/technical_spesification/77/show", {}, true, {}, ss::connectionDetail("77")},
         {"technical specification update",

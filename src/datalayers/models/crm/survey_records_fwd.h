@@ -9,7 +9,7 @@ namespace contact_person_list { struct LeadContactEngineerLeadListResponseModel;
 namespace add_image { struct AddImageResponseModel; }
 namespace connection_list { struct ConnectionListResponseModel; }
 namespace connection_add { struct ConnectionAddResponseModel; }
-namespace technical_specification { struct LeadConnectionDetailTechnicalSpesificationResponseModel; }
+namespace technical_data { struct LeadConnectionDetailTechnicalSpesificationResponseModel; }
 namespace year_enjoy { struct LeadConnectionDetailYearEnjoyResponseModel; }
 namespace bill_list { struct LeadConnectionDetailBillResponseModel; }
 namespace bill_detail { struct LeadConnectionEditDetailBillResponseModel; }
@@ -24,7 +24,7 @@ using AddImageResponseModel = add_image::AddImageResponseModel;
 using ConnectionListResponseModel = connection_list::ConnectionListResponseModel;
 using ConnectionAddResponseModel = connection_add::ConnectionAddResponseModel;
 using LeadConnectionDetailTechnicalSpesificationResponseModel =
-    technical_specification::LeadConnectionDetailTechnicalSpesificationResponseModel;
+    technical_data::LeadConnectionDetailTechnicalSpesificationResponseModel;
 using LeadConnectionDetailYearEnjoyResponseModel = year_enjoy::LeadConnectionDetailYearEnjoyResponseModel;
 using LeadConnectionDetailBillResponseModel = bill_list::LeadConnectionDetailBillResponseModel;
 using LeadConnectionEditDetailBillResponseModel = bill_detail::LeadConnectionEditDetailBillResponseModel;

@@ -10,7 +10,7 @@
 #include "datalayers/models/crm/contact_person_list.h"
 #include "datalayers/models/crm/other_detail.h"
 #include "datalayers/models/crm/rate_list.h"
-#include "datalayers/models/crm/technical_specification.h"
+#include "datalayers/models/crm/connection_technical_data.h"
 #include "datalayers/models/crm/year_enjoy.h"
 #include "platform/money.h"
 
@@ -48,7 +48,7 @@ namespace calculation_detail { CRM_REPLY_IO(LeadBuildingSubcategoryCalculationDe
 namespace other_detail { CRM_REPLY_IO(LeadBuildingSubcategoryOtherDetailResponse) }
 namespace add_image { CRM_REPLY_IO(AddImageResponseModel) }
 namespace connection_list { CRM_REPLY_IO(ConnectionListResponseModel) }
-namespace technical_specification { CRM_REPLY_IO(LeadConnectionDetailTechnicalSpesificationResponseModel) }
+namespace technical_data { CRM_REPLY_IO(LeadConnectionDetailTechnicalSpesificationResponseModel) }
 namespace year_enjoy { CRM_REPLY_IO(LeadConnectionDetailYearEnjoyResponseModel) }
 namespace bill_list { CRM_REPLY_IO(LeadConnectionDetailBillResponseModel) }
 namespace bill_detail { CRM_REPLY_IO(LeadConnectionEditDetailBillResponseModel) }

@@ -8,10 +8,10 @@
 #include "datalayers/models/crm/connection_add.h"
 #include "datalayers/models/crm/connection_list.h"
 #include "datalayers/models/crm/contact_person_list.h"
-#include "datalayers/models/crm/lead_document.h"
+#include "datalayers/models/crm/lead_document_response_model.h"
 #include "datalayers/models/crm/other_detail.h"
 #include "datalayers/models/crm/rate_list.h"
-#include "datalayers/models/crm/technical_specification.h"
+#include "datalayers/models/crm/connection_technical_data.h"
 #include "datalayers/models/crm/year_enjoy.h"
 #include "datalayers/service/remote/crm_service.h"
 

@@ -2,7 +2,7 @@
 // The technical specification of one grid connection. Its tariff takes "updated_by" as any value.
 #include "datalayers/models/crm/connection_detail.h"
 
-namespace crm::technical_specification {
+namespace crm::technical_data {
 
 using Rate = Tariff<qb::Any, OptText>;
 using Detail = ConnectionDetail<Rate>;
@@ -15,9 +15,9 @@ struct LeadConnectionDetailTechnicalSpesificationResponseModel : Envelope<Data> 
     qb::Json toJson() const;
 };
 
-}  // namespace crm::technical_specification
+}  // namespace crm::technical_data
 
 namespace crm {
 using LeadConnectionDetailTechnicalSpesificationResponseModel =
-    technical_specification::LeadConnectionDetailTechnicalSpesificationResponseModel;
+    technical_data::LeadConnectionDetailTechnicalSpesificationResponseModel;
 }
