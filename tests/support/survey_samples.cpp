@@ -436,7 +436,7 @@ QList<QPair<QString, Json>> replies() {
             {"contact persons", contactPersons("101")},
             {"added image", addedImage("101", "Quotation", "Lead")},
             {"connection list", connectionList("101")},
-            {"technical specification", connectionDetail("5011")},
+            {"connection technical data", connectionDetail("5011")},
             {"yearly enjoy", connectionDetail("5011")},
             {"bill list", billList("5011")},
             {"bill", bill("5011", "501110")},
