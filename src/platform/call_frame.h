@@ -23,6 +23,8 @@ struct UploadFile {
     QString fileName = {};
     // The part's content type; empty: guessed from the file.
     QByteArray contentType = {};
+    // Read whole before anything is sent instead of streamed from disk (single-file uploads).
+    bool inMemory = false;
 
     QString partFileName() const;
 };

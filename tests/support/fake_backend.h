@@ -68,6 +68,12 @@ public:
     void on(const QString& method, const QString& path, ScriptedReply reply);
     void onJson(const QString& method, const QString& path, const qb::Json& body, int status = 200);
     void onHandler(const QString& method, const QString& path, Handler handler);
+    // Scripts every path of a shape: each "*" of `shape` stands for one path segment
+    // ("/api/v1/lead/*/show"). Exact scripts win; among shapes the first added wins.
+    void onShape(const QString& method, const QString& shape, Handler handler);
+    // Every METHOD request whose path starts with `prefix` ("/api/v1/lead/detail/"), for paths
+    // that carry ids; an exact script wins, then the longest prefix.
+    void onPrefix(const QString& method, const QString& prefix, Handler handler);
     // For requests no script matches; by default a 404 JSON reply.
     void setFallback(Handler handler);
 
@@ -93,6 +99,13 @@ private:
     bool https_ = false;
     QSslCertificate certificate_;
     QMap<QString, Handler> handlers_;
+    struct Shape {
+        QString method;
+        QStringList segments;
+        Handler handler;
+    };
+    QList<Shape> shapes_;
+    QMap<QString, Handler> prefixHandlers_;  // "METHOD /prefix"
     Handler fallback_;
     QList<RecordedRequest> requests_;
 };
