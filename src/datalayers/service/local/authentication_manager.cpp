@@ -1,10 +1,34 @@
 #include "datalayers/service/local/authentication_manager.h"
 
+#include "platform/alerts.h"
 #include "platform/navigator.h"
 
+#include <QLoggingCategory>
+
+namespace {
+Q_LOGGING_CATEGORY(lcAuth, "quorbit.auth")
+}
+
+bool AuthenticationManager::signIn(const QString& token, const QString& email) {
+    if (saveToken(token, email)) return true;
+    // The session goes on for this run; only the next start will not find it.
+    qCWarning(lcAuth, "The sign-in could not be kept on this computer; the next start asks to sign in again");
+    return false;
+}
+
+bool AuthenticationManager::refreshToken(const std::optional<QString>& token) {
+    if (saveRefreshToken(token)) return true;
+    qCWarning(lcAuth, "The refreshed session could not be kept on this computer");
+    return false;
+}
+
 void AuthenticationManager::logOut() {
-    removeSession();
+    const bool forgotten = removeSession();
     qb::Navigator::instance().offAllNamed(QStringLiteral("/login"));
+    if (!forgotten) {
+        qCWarning(lcAuth, "The log-out could not be kept on this computer");
+        qb::Alerts::instance().failed(kLogOutNotKept);
+    }
 }
 
 void logOutAction() {
