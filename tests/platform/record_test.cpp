@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QTimeZone>
 
-#include <ctime>
+#include <time.h>
 
 using qb::Json;
 
