@@ -37,9 +37,8 @@ bool KeyValueStore::remove(const QString& key) {
     return save(true);
 }
 
-bool KeyValueStore::save(bool shrinking) const {
-    const QByteArray bytes = StoreFile::writeTexts(values_);
-    return shrinking ? StoreFile::shrink(path_, bytes) : StoreFile::replace(path_, bytes);
+bool KeyValueStore::save(bool removal) const {
+    return StoreFile::saveTexts(path_, values_, removal);
 }
 
 }  // namespace qb

@@ -24,7 +24,7 @@ public:
     QStringList keys() const { return values_.keys(); }
 
 private:
-    bool save(bool shrinking) const;
+    bool save(bool removal) const;
     QHash<QString, QString> values_;
     QString path_;
     bool open_ = false;

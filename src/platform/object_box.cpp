@@ -21,7 +21,8 @@ QCborValue toCbor(const FieldValue& v) {
     return std::visit([](const auto& x) -> QCborValue {
         using V = std::decay_t<decltype(x)>;
         if constexpr (std::is_same_v<V, std::monostate>) return QCborValue(nullptr);
-        else if constexpr (std::is_same_v<V, QDateTime>) return x.isValid() ? QCborValue(x) : QCborValue(nullptr);
+        // Kept in UTC, so the stored text always carries its zone and names one moment.
+        else if constexpr (std::is_same_v<V, QDateTime>) return x.isValid() ? QCborValue(x.toUTC()) : QCborValue(nullptr);
         else return QCborValue(x);
     }, v);
 }

@@ -71,9 +71,8 @@ QHash<QString, QString> SecretStore::loadFile() const {
     return StoreFile::readTexts(filePath());
 }
 
-bool SecretStore::saveFile(const QHash<QString, QString>& values, bool shrinking) const {
-    const QByteArray bytes = StoreFile::writeTexts(values);
-    return shrinking ? StoreFile::shrink(filePath(), bytes) : StoreFile::replace(filePath(), bytes);
+bool SecretStore::saveFile(const QHash<QString, QString>& values, bool removal) const {
+    return StoreFile::saveTexts(filePath(), values, removal);
 }
 
 std::optional<QString> SecretStore::read(const QString& key) {

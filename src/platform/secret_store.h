@@ -30,7 +30,7 @@ private:
     bool keychainRead(const QString& key, QString& out, bool& missing);
     bool keychainWrite(const QString& key, const QString* value);
     QHash<QString, QString> loadFile() const;
-    bool saveFile(const QHash<QString, QString>& values, bool shrinking) const;
+    bool saveFile(const QHash<QString, QString>& values, bool removal) const;
 
     QString service_;
     Backend backend_ = Backend::File;

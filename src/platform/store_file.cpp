@@ -62,20 +62,6 @@ bool StoreFile::replace(const QString& path, const QByteArray& bytes) {
     return true;
 }
 
-bool StoreFile::shrink(const QString& path, const QByteArray& bytes) {
-    if (replace(path, bytes)) return true;
-    if (!QFile::exists(path)) return false;
-    // A folder that takes no new file may still let an existing file be written; a file that
-    // ends up cut short holds less, which is what a removal asks for.
-    QFile f(path);
-    if (!faulty(path, Op::Overwrite) && f.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-        const bool ok = f.resize(0) && writeAll(f, bytes, false) && f.flush();
-        f.close();
-        if (ok) return true;
-    }
-    return !faulty(path, Op::Remove) && QFile::remove(path);
-}
-
 QHash<QString, QString> StoreFile::readTexts(const QString& path) {
     QHash<QString, QString> values;
     QFile f(path);
@@ -101,10 +87,23 @@ QHash<QString, QString> StoreFile::readTexts(const QString& path) {
     return values;
 }
 
-QByteArray StoreFile::writeTexts(const QHash<QString, QString>& values) {
+bool StoreFile::saveTexts(const QString& path, const QHash<QString, QString>& values, bool removal) {
     QJsonObject o;
     for (auto it = values.begin(); it != values.end(); ++it) o.insert(it.key(), it.value());
-    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+    const QByteArray bytes = QJsonDocument(o).toJson(QJsonDocument::Compact);
+    if (replace(path, bytes)) return true;
+    if (!removal) return false;
+    const QFileInfo existing(path);
+    if (!existing.exists()) return false;
+    if (bytes.size() <= existing.size() && !faulty(path, Op::Overwrite)) {
+        QFile f(path);
+        if (f.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+            const bool ok = f.resize(0) && writeAll(f, bytes, false) && f.flush();
+            f.close();
+            if (ok) return true;
+        }
+    }
+    return values.isEmpty() && !faulty(path, Op::Remove) && QFile::remove(path);
 }
 
 QString StoreFile::keepAside(const QString& path, const char* why) {

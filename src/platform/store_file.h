@@ -14,21 +14,21 @@ class StoreFile {
 public:
     enum class Op {
         Replace,    // a new file renamed over the old one
-        Overwrite,  // the existing file written in place (only to make a file hold less)
+        Overwrite,  // the existing file written in place (only after a removal)
         Remove,     // the file unlinked
     };
 
     // Replaces `path` with `bytes`; false (and the previous file unchanged) on any failure.
     static bool replace(const QString& path, const QByteArray& bytes);
-    // For removals: replaces the file, and where the folder refuses new files, writes the smaller
-    // content into the existing file, or deletes it. Any of these makes the removal stick.
-    static bool shrink(const QString& path, const QByteArray& bytes);
 
     // A JSON object of texts. A file that does not parse, or holds anything but texts, is kept
     // aside under a time-stamped name (the texts it holds are still returned); a missing file
     // is empty.
     static QHash<QString, QString> readTexts(const QString& path);
-    static QByteArray writeTexts(const QHash<QString, QString>& values);
+    // Saves the texts by `replace`. After a removal, where the folder takes no new file, the
+    // content is written into the existing file when it is not larger (so it cannot be cut short
+    // by a full disk), or the file is deleted when nothing is left: the removal sticks.
+    static bool saveTexts(const QString& path, const QHash<QString, QString>& values, bool removal);
     // Renames `path` to "<path>.unreadable-<UTC time stamp>" and logs one line; the new name.
     static QString keepAside(const QString& path, const char* why);
 
