@@ -81,6 +81,12 @@ Request Request::multipart(QString path, Pairs fields, QList<UploadFile> files) 
     return r;
 }
 
+QString UploadFile::partFileName() const {
+    if (!fileName.isEmpty()) return fileName;
+    const qsizetype cut = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+    return path.mid(cut + 1);
+}
+
 QUrl CallFrame::urlFor(const Request& request) const {
     QByteArray url = (base + policy.prefix + request.path).toUtf8();
     if (!request.query.isEmpty()) url += '?' + encodePairs(request.query);
@@ -151,10 +157,12 @@ QNetworkReply* start(const CallFrame& frame, const Request& request) {
                 return nullptr;
             }
             QHttpPart part;
-            const QString name = QFileInfo(f.path).fileName().remove('"');
+            const QString name = f.partFileName().remove('"');
             part.setHeader(QNetworkRequest::ContentDispositionHeader,
                            QString("form-data; name=\"%1\"; filename=\"%2\"").arg(QString(f.field).remove('"'), name));
-            part.setHeader(QNetworkRequest::ContentTypeHeader, QMimeDatabase().mimeTypeForFile(f.path).name());
+            part.setHeader(QNetworkRequest::ContentTypeHeader,
+                           f.contentType.isEmpty() ? QMimeDatabase().mimeTypeForFile(f.path).name().toUtf8()
+                                                   : f.contentType);
             part.setBodyDevice(file);
             multi->append(part);
         }

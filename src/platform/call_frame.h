@@ -18,7 +18,13 @@ enum class Method { Get, Post, Put, Patch, Delete };
 
 struct UploadFile {
     QString field;  // "images[]", "files[]", "file", ...
-    QString path;   // a local file
+    QString path;   // a local file, streamed from disk when sent
+    // The part's file name; empty: the text after the path's last "/" or "\".
+    QString fileName = {};
+    // The part's content type; empty: guessed from the file.
+    QByteArray contentType = {};
+
+    QString partFileName() const;
 };
 
 struct Request {

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <tuple>
@@ -34,6 +35,51 @@ constexpr Field<R, M> field(const char* key, M R::*member) {
     return {key, member};
 }
 
+// A key whose value is checked for its kind like any field but not kept, and not written back.
+template <class T>
+struct Checked {
+    const char* key;
+};
+
+template <class T>
+constexpr Checked<T> checked(const char* key) {
+    return {key};
+}
+
+// An optional record of the record's own type (a message quoting a message). Copies deeply.
+template <class T>
+class Boxed {
+public:
+    using element_type = T;
+    Boxed() = default;
+    Boxed(const T& v) : p_(std::make_unique<T>(v)) {}
+    Boxed(T&& v) : p_(std::make_unique<T>(std::move(v))) {}
+    Boxed(const Boxed& o) : p_(o.p_ ? std::make_unique<T>(*o.p_) : nullptr) {}
+    Boxed(Boxed&&) noexcept = default;
+    Boxed& operator=(const Boxed& o) {
+        if (this != &o) p_ = o.p_ ? std::make_unique<T>(*o.p_) : nullptr;
+        return *this;
+    }
+    Boxed& operator=(Boxed&&) noexcept = default;
+
+    bool has_value() const { return bool(p_); }
+    explicit operator bool() const { return has_value(); }
+    const T& operator*() const { return *p_; }
+    T& operator*() { return *p_; }
+    const T* operator->() const { return p_.get(); }
+    T* operator->() { return p_.get(); }
+    void reset() { p_.reset(); }
+
+private:
+    std::unique_ptr<T> p_;
+};
+
+// How many boxed records may nest in one chain; a deeper chain fails the reply rather than the
+// stack.
+inline constexpr int kMaxBoxedDepth = 32;
+
+// A record is a struct with a `fields` table. It may also have `bool afterRead()`, run once its
+// keys are read, to compute values of its own (a line total); false fails the whole reply.
 template <class T>
 concept Record = requires { T::fields; };
 
@@ -43,6 +89,13 @@ template <class T> struct IsOptional : std::false_type {};
 template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
 template <class T> struct IsList : std::false_type {};
 template <class T> struct IsList<QList<T>> : std::true_type {};
+template <class T> struct IsBoxed : std::false_type {};
+template <class T> struct IsBoxed<Boxed<T>> : std::true_type {};
+template <class T> struct IsChecked : std::false_type {};
+template <class T> struct IsChecked<Checked<T>> : std::true_type {};
+
+// Depth of the boxed chain being read on this thread.
+inline thread_local int boxedDepth = 0;
 
 // Lenient ISO 8601: a date alone, or date and time separated by "T", "t" or a space, fractions
 // of any length, and "Z", "z" or a signed offset. A text without zone is the machine's local
@@ -110,6 +163,17 @@ bool readValue(const Json& j, T& out) {
     if constexpr (std::is_same_v<T, Json>) {
         out = j;
         return true;
+    } else if constexpr (IsBoxed<T>::value) {
+        out.reset();
+        if (j.is_null()) return true;
+        if (!j.is_object() || boxedDepth >= kMaxBoxedDepth) return false;
+        ++boxedDepth;
+        typename T::element_type v{};
+        const bool ok = readRecord(j, v);
+        --boxedDepth;
+        if (!ok) return false;
+        out = std::move(v);
+        return true;
     } else if constexpr (IsOptional<T>::value) {
         if (j.is_null()) {
             out.reset();
@@ -138,10 +202,19 @@ bool readValue(const Json& j, T& out) {
 template <class R>
 using Setter = bool (*)(R&, const Json&);
 
+template <class T>
+T checkedType(Checked<T>);
+
 template <class R, std::size_t I>
 bool setField(R& r, const Json& j) {
     constexpr auto f = std::get<I>(R::fields);
-    return readValue(j, r.*(f.member));
+    if constexpr (IsChecked<std::decay_t<decltype(f)>>::value) {
+        // Checked for its kind, then dropped.
+        std::optional<std::decay_t<decltype(checkedType(f))>> v;
+        return readValue(j, v);
+    } else {
+        return readValue(j, r.*(f.member));
+    }
 }
 
 template <class R, std::size_t... I>
@@ -171,10 +244,16 @@ bool readRecord(const Json& j, R& out) {
         if (hit == index.end()) continue;
         if (!setters[hit->second](out, it.value())) return false;
     }
+    if constexpr (requires { { out.afterRead() } -> std::same_as<bool>; }) return out.afterRead();
     return true;
 }
 
 template <class T> Json writeValue(const T& v);
+
+template <class R, class F>
+void writeEntry(Json& o, const R& r, const F& f) {
+    if constexpr (!IsChecked<F>::value) o[f.key] = writeValue(r.*(f.member));
+}
 
 template <class T>
 Json writeScalar(const T& v) {
@@ -184,7 +263,7 @@ Json writeScalar(const T& v) {
     else if constexpr (std::is_same_v<T, Json>) return v;
     else if constexpr (Record<T>) {
         Json o = Json::object();
-        std::apply([&](const auto&... f) { ((o[f.key] = writeValue(v.*(f.member))), ...); }, T::fields);
+        std::apply([&](const auto&... f) { (writeEntry(o, v, f), ...); }, T::fields);
         return o;
     } else return Json(v);
 }
@@ -192,7 +271,7 @@ Json writeScalar(const T& v) {
 template <class T>
 Json writeValue(const T& v) {
     if constexpr (std::is_same_v<T, Json>) return v;
-    else if constexpr (IsOptional<T>::value) return v ? writeScalar(*v) : Json(nullptr);
+    else if constexpr (IsOptional<T>::value || IsBoxed<T>::value) return v ? writeScalar(*v) : Json(nullptr);
     else if constexpr (IsList<T>::value) {
         Json a = Json::array();
         for (const auto& item : v) a.push_back(writeScalar(item));

@@ -1,0 +1,35 @@
+#include "platform/money.h"
+
+namespace qb {
+
+std::optional<std::int64_t> wholeAmount(QStringView text) {
+    qsizetype i = 0;
+    const bool sign = !text.isEmpty() && (text[0] == u'-' || text[0] == u'+');
+    if (sign) i = 1;
+    const bool minus = sign && text[0] == u'-';
+    std::int64_t value = 0;
+    qsizetype digits = 0;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i, ++digits) {
+        const int d = text[i].unicode() - u'0';
+        // Accumulate negatively so the full range down to INT64_MIN fits.
+        if (__builtin_mul_overflow(value, 10, &value) || __builtin_sub_overflow(value, d, &value))
+            return std::nullopt;
+    }
+    if (digits == 0) return std::nullopt;
+    if (i < text.size()) {
+        if (text[i] != u'.' || i + 1 == text.size()) return std::nullopt;
+        for (++i; i < text.size(); ++i)
+            if (text[i] != u'0') return std::nullopt;
+    }
+    if (minus) return value;
+    if (value == INT64_MIN) return std::nullopt;
+    return -value;
+}
+
+std::optional<std::int64_t> checkedProduct(std::int64_t a, std::int64_t b) {
+    std::int64_t out = 0;
+    if (__builtin_mul_overflow(a, b, &out)) return std::nullopt;
+    return out;
+}
+
+}  // namespace qb

@@ -1,0 +1,131 @@
+#include "platform/call_frame.h"
+#include "platform/money.h"
+#include "platform/record.h"
+#include "test_registry.h"
+
+#include <QTest>
+
+using qb::Json;
+
+namespace {
+// A line whose total is computed from its texts once read.
+struct Line {
+    std::optional<qint64> qty;
+    std::optional<QString> price;
+    qint64 total = 0;
+    static constexpr auto fields =
+        std::tuple{qb::field("qty", &Line::qty), qb::field("price", &Line::price), qb::checked<QString>("updated_by")};
+    bool afterRead() {
+        if (!qty || !price) return false;
+        const auto p = qb::wholeAmount(*price);
+        if (!p) return false;
+        const auto t = qb::checkedProduct(*qty, *p);
+        if (!t) return false;
+        total = *t;
+        return true;
+    }
+};
+
+struct Note {
+    std::optional<QString> body;
+    qb::Boxed<Note> parent;
+    static constexpr auto fields = std::tuple{qb::field("body", &Note::body), qb::field("parent", &Note::parent)};
+};
+
+Json chain(int depth) {
+    Json j = {{"body", "0"}, {"parent", nullptr}};
+    for (int i = 1; i <= depth; ++i) j = Json{{"body", std::to_string(i)}, {"parent", j}};
+    return j;
+}
+}  // namespace
+
+class RecordExtrasTest : public QObject {
+    Q_OBJECT
+private slots:
+    void wholeAmounts_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<qint64>("value");
+        QTest::newRow("plain") << "250" << true << qint64(250);
+        QTest::newRow("zero cents") << "250000.00" << true << qint64(250000);
+        QTest::newRow("one zero") << "3.0" << true << qint64(3);
+        QTest::newRow("negative") << "-12.00" << true << qint64(-12);
+        QTest::newRow("cents") << "99.50" << false << qint64(0);
+        QTest::newRow("never joins digits") << "1.001" << false << qint64(0);
+        QTest::newRow("bare point") << "3." << false << qint64(0);
+        QTest::newRow("empty") << "" << false << qint64(0);
+        QTest::newRow("letters") << "12a" << false << qint64(0);
+        QTest::newRow("sign alone") << "-" << false << qint64(0);
+        QTest::newRow("int64 max") << "9223372036854775807" << true << std::numeric_limits<qint64>::max();
+        QTest::newRow("int64 min") << "-9223372036854775808" << true << std::numeric_limits<qint64>::min();
+        QTest::newRow("beyond 64 bits") << "9223372036854775808" << false << qint64(0);
+    }
+    void wholeAmounts() {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(qint64, value);
+        const auto v = qb::wholeAmount(text);
+        QCOMPARE(bool(v), ok);
+        if (ok) QCOMPARE(*v, value);
+    }
+
+    void computedAfterRead_data() {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<qint64>("total");
+        QTest::newRow("250.00 x 3") << R"({"qty": 3, "price": "250.00"})" << true << qint64(750);
+        QTest::newRow("missing qty") << R"({"price": "250.00"})" << false << qint64(0);
+        QTest::newRow("overflow") << R"({"qty": 1000, "price": "9223372036854775"})" << false << qint64(0);
+        QTest::newRow("checked key of right kind") << R"({"qty": 1, "price": "5", "updated_by": "x"})" << true
+                                                   << qint64(5);
+        QTest::newRow("checked key of wrong kind") << R"({"qty": 1, "price": "5", "updated_by": 7})" << false
+                                                   << qint64(0);
+    }
+    void computedAfterRead() {
+        QFETCH(QString, json);
+        QFETCH(bool, ok);
+        QFETCH(qint64, total);
+        const auto line = qb::fromJsonBytes<Line>(json.toUtf8());
+        QCOMPARE(bool(line), ok);
+        if (!ok) return;
+        QCOMPARE(line->total, total);
+        // Neither the computed value nor the checked key is written back.
+        QCOMPARE(qb::toJson(*line).dump(), std::string(R"({"qty":)") + std::to_string(*line->qty) +
+                                                R"(,"price":")" + line->price->toStdString() + "\"}");
+    }
+
+    void boxedChains() {
+        auto two = qb::fromJson<Note>(chain(2));
+        QVERIFY(two);
+        QVERIFY(two->parent && two->parent->parent && !two->parent->parent->parent);
+        QCOMPARE(*two->parent->parent->body, QString("0"));
+        // A deep copy: changing the copy leaves the original alone.
+        Note copy = *two;
+        copy.parent->body = QString("changed");
+        QCOMPARE(*two->parent->body, QString("1"));
+        QVERIFY(qb::toJson(*two) == chain(2));
+
+        QVERIFY(qb::fromJson<Note>(chain(qb::kMaxBoxedDepth)));
+        QVERIFY(!qb::fromJson<Note>(chain(qb::kMaxBoxedDepth + 1)));
+        QVERIFY(!qb::fromJson<Note>(Json{{"parent", "text"}}));
+        // A failed deep read leaves the depth count clean for the next reply.
+        QVERIFY(qb::fromJson<Note>(chain(qb::kMaxBoxedDepth)));
+    }
+
+    void uploadPartNames_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("unix") << "/tmp/a/plan.png" << "plan.png";
+        QTest::newRow("windows") << R"(C:\Users\me\plan.png)" << "plan.png";
+        QTest::newRow("bare") << "plan.png" << "plan.png";
+    }
+    void uploadPartNames() {
+        QFETCH(QString, path);
+        QFETCH(QString, name);
+        QCOMPARE((qb::UploadFile{"file", path}.partFileName()), name);
+        QCOMPARE((qb::UploadFile{"file", path, "given.bin"}.partFileName()), QString("given.bin"));
+    }
+};
+
+QB_TEST(RecordExtrasTest)
+#include "record_extras_test.moc"
