@@ -3,4 +3,7 @@
 void installDemoData(FakeBackend& backend) {
     installLoginDemo(backend);
     installHomeDemo(backend);
+    installCrmDemo(backend);
+    installCrmSurveyDemo(backend);
+    installBidProjectDemo(backend);
 }
