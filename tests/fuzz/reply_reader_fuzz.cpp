@@ -61,9 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (j.is_discarded() || !j.is_object()) return 0;
     roundTrip<AllKinds>(j);
     roundTrip<GlobalResponse>(j);
-    roundTrip<VersionAppResponse>(j);
-    roundTrip<LoginResponse>(j);
+    roundTrip<login::VersionAppResponse>(j);
+    roundTrip<login::LoginResponse>(j);
     roundTrip<PagedList<PageLink>>(j);
-    roundTripWrapped<CostumerGroupResponseModel>(j);
+    roundTripWrapped<settingadmin::CostumerGroupResponseModel>(j);
     return 0;
 }

@@ -264,9 +264,10 @@ private slots:
                                                                  : ScriptedReply::json(LoginFixture::tokenReply("renewed"));
         });
         qb::StoreFile::setFault([](const QString&, qb::StoreFile::Op op) { return op != qb::StoreFile::Op::Overwrite; });
+        const auto before = f.messages();
         AuthenticationManager().logOut();
         QCOMPARE(nav.stackNames(), QStringList{"/login"});
-        QVERIFY(!f.messages().contains(kLogOutNotKept));
+        QCOMPARE(f.messages(), before);
         qb::StoreFile::setFault({});
         reopenStores();
         QVERIFY(!CacheManager().getAccessToken());
@@ -280,13 +281,15 @@ private slots:
         for (const auto& r : f.backend->requestsTo("/api/v1/auth/refresh")) QCOMPARE(r.header("Authorization"), QByteArray("Bearer null"));
     }
 
-    void logOutThatCannotBeKeptSaysSo() {
+    // Nothing can be written at all: one log line, no message, and this run is signed out.
+    void logOutThatCannotBeKeptIsLogged() {
         CacheManager().saveToken("old", "a@x.id");
         qb::StoreFile::setFault([](const QString&, qb::StoreFile::Op) { return true; });
+        const auto before = f.messages();
         QTest::ignoreMessage(QtWarningMsg, "The log-out could not be kept on this computer");
         AuthenticationManager().logOut();
         QCOMPARE(nav.stackNames(), QStringList{"/login"});
-        QVERIFY(f.messages().contains(kLogOutNotKept));
+        QCOMPARE(f.messages(), before);
         QVERIFY(!CacheManager().getAccessToken());
         qb::StoreFile::setFault({});
     }

@@ -1,6 +1,5 @@
 #include "datalayers/service/local/authentication_manager.h"
 
-#include "platform/alerts.h"
 #include "platform/navigator.h"
 
 #include <QLoggingCategory>
@@ -23,12 +22,10 @@ bool AuthenticationManager::refreshToken(const std::optional<QString>& token) {
 }
 
 void AuthenticationManager::logOut() {
-    const bool forgotten = removeSession();
+    // Removals fall back to rewriting the file in place, so only a file that cannot be written
+    // at all still holds the token here.
+    if (!removeSession()) qCWarning(lcAuth, "The log-out could not be kept on this computer");
     qb::Navigator::instance().offAllNamed(QStringLiteral("/login"));
-    if (!forgotten) {
-        qCWarning(lcAuth, "The log-out could not be kept on this computer");
-        qb::Alerts::instance().failed(kLogOutNotKept);
-    }
 }
 
 void logOutAction() {

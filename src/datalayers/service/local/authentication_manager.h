@@ -15,12 +15,10 @@ public:
     bool modeGuest(const QString& email) { return guestMode(email); }
     bool refreshToken(const std::optional<QString>& token);
     bool saveVersion(const QString& version) { return versionSave(version); }
-    // Clears the session (the role too) and leaves "/login" alone on the stack; says so when
-    // the stored session could not be removed.
+    // Clears the session (the role too) and leaves "/login" alone on the stack; logs one line
+    // when the stored session could not be removed.
     void logOut();
 };
-
-inline const QString kLogOutNotKept = QStringLiteral("The log out could not be saved on this computer.");
 
 // The confirm action of the log-out dialogs.
 void logOutAction();
