@@ -10,6 +10,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using engineertabs::HostList;
+using engineertabs::HostListAdapter;
+using engineertabs::kTasksBox;
+
 class ObjectBoxTest : public QObject {
     Q_OBJECT
 
