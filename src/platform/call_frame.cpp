@@ -208,7 +208,7 @@ QCoro::Task<std::optional<Json>> CallFrame::send(CallFrame frame, Request reques
     auto raw = co_await transfer(frame, std::move(request));
     if (!raw) co_return std::nullopt;
     if (raw->status < frame.policy.minStatus || raw->status > frame.policy.maxStatus) co_return std::nullopt;
-    Json json = Json::parse(raw->body.constBegin(), raw->body.constEnd(), nullptr, false);
+    Json json = parseJson(raw->body);
     if (json.is_discarded() || !json.is_object()) {
         frame.failed(false);
         co_return std::nullopt;

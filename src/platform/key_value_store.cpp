@@ -1,12 +1,9 @@
 #include "platform/key_value_store.h"
 
 #include "platform/settings.h"
+#include "platform/store_file.h"
 
 #include <QDir>
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QSaveFile>
 
 namespace qb {
 
@@ -17,13 +14,7 @@ KeyValueStore& KeyValueStore::instance() {
 
 bool KeyValueStore::open(const QString& path) {
     path_ = path.isEmpty() ? QDir(AppSettings::dataDir()).filePath("storage.json") : path;
-    values_.clear();
-    QFile f(path_);
-    if (f.open(QIODevice::ReadOnly)) {
-        const QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
-        for (auto it = o.begin(); it != o.end(); ++it)
-            if (it.value().isString()) values_.insert(it.key(), it.value().toString());
-    }
+    values_ = StoreFile::readTexts(path_);
     open_ = true;
     return true;
 }
@@ -34,25 +25,20 @@ std::optional<QString> KeyValueStore::read(const QString& key) const {
     return *it;
 }
 
-void KeyValueStore::write(const QString& key, const QString& value) {
+bool KeyValueStore::write(const QString& key, const QString& value) {
     if (!open_) open();
     values_.insert(key, value);
-    save();
+    return save(false);
 }
 
-void KeyValueStore::remove(const QString& key) {
+bool KeyValueStore::remove(const QString& key) {
     if (!open_) open();
-    if (values_.remove(key)) save();
+    if (!values_.remove(key)) return true;
+    return save(true);
 }
 
-bool KeyValueStore::save() const {
-    QJsonObject o;
-    for (auto it = values_.begin(); it != values_.end(); ++it) o.insert(it.key(), it.value());
-    QDir().mkpath(QFileInfo(path_).absolutePath());
-    QSaveFile f(path_);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    f.write(QJsonDocument(o).toJson(QJsonDocument::Compact));
-    return f.commit();
+bool KeyValueStore::save(bool removal) const {
+    return StoreFile::saveTexts(path_, values_, removal);
 }
 
 }  // namespace qb

@@ -1,6 +1,7 @@
 #pragma once
 // The persistent key-value store: texts under text keys. A written value is readable at once;
-// every change is saved atomically, so a crash never leaves a half-written file.
+// every change is saved atomically, so a crash or a full disk never leaves a half-written file.
+// A change that cannot be saved stays in memory for this run and the call answers false.
 #include <QHash>
 #include <QString>
 
@@ -18,12 +19,12 @@ public:
     QString path() const { return path_; }
 
     std::optional<QString> read(const QString& key) const;
-    void write(const QString& key, const QString& value);
-    void remove(const QString& key);
+    bool write(const QString& key, const QString& value);
+    bool remove(const QString& key);
     QStringList keys() const { return values_.keys(); }
 
 private:
-    bool save() const;
+    bool save(bool removal) const;
     QHash<QString, QString> values_;
     QString path_;
     bool open_ = false;

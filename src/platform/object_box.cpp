@@ -1,7 +1,12 @@
 #include "platform/object_box.h"
 
-#include <QDataStream>
+#include "platform/store_file.h"
+
+#include <QCborMap>
+#include <QCborValue>
 #include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -9,20 +14,59 @@
 
 namespace qb {
 
-QByteArray encodeFields(const QMap<int, QVariant>& fields) {
-    QByteArray out;
-    QDataStream s(&out, QIODevice::WriteOnly);
-    s.setVersion(QDataStream::Qt_6_4);
-    s << fields;
-    return out;
+namespace {
+Q_LOGGING_CATEGORY(lcBox, "quorbit.objectbox")
+
+QCborValue toCbor(const FieldValue& v) {
+    return std::visit([](const auto& x) -> QCborValue {
+        using V = std::decay_t<decltype(x)>;
+        if constexpr (std::is_same_v<V, std::monostate>) return QCborValue(nullptr);
+        // Kept in UTC, so the stored text always carries its zone and names one moment.
+        else if constexpr (std::is_same_v<V, QDateTime>) return x.isValid() ? QCborValue(x.toUTC()) : QCborValue(nullptr);
+        else return QCborValue(x);
+    }, v);
 }
 
-QMap<int, QVariant> decodeFields(const QByteArray& bytes) {
-    QMap<int, QVariant> fields;
-    QDataStream s(bytes);
-    s.setVersion(QDataStream::Qt_6_4);
-    s >> fields;
+std::optional<FieldValue> fromCbor(const QCborValue& v) {
+    if (v.isNull()) return FieldValue{};
+    if (v.isString()) return FieldValue{v.toString()};
+    if (v.isBool()) return FieldValue{v.toBool()};
+    if (v.isInteger()) return FieldValue{qint64(v.toInteger())};
+    if (v.isDouble()) return FieldValue{v.toDouble()};
+    if (v.isDateTime()) {
+        const QDateTime dt = v.toDateTime();
+        if (!dt.isValid()) return std::nullopt;
+        return FieldValue{dt.toLocalTime()};
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+QByteArray encodeFields(const FieldMap& fields) {
+    QCborMap map;
+    for (const auto& [number, value] : fields) map.insert(qint64(number), toCbor(value));
+    return map.toCborValue().toCbor();
+}
+
+std::optional<FieldMap> decodeFields(const QByteArray& bytes) {
+    QCborParserError error{};
+    const QCborValue root = QCborValue::fromCbor(bytes, &error);
+    if (error.error != QCborError::NoError || !root.isMap()) return std::nullopt;
+    FieldMap fields;
+    const QCborMap map = root.toMap();
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        const QCborValue key = it.key();
+        if (!key.isInteger() || key.toInteger() < 0 || key.toInteger() > 0xffff) return std::nullopt;
+        auto value = fromCbor(it.value());
+        if (!value) return std::nullopt;
+        fields[int(key.toInteger())] = std::move(*value);
+    }
     return fields;
+}
+
+void logUnreadableRow(const QString& table, const QString& key) {
+    qCWarning(lcBox, "A stored record of %s does not read and is skipped (key %s)", qPrintable(table),
+              qPrintable(key.left(64)));
 }
 
 ObjectBoxStore& ObjectBoxStore::instance() {
@@ -33,16 +77,33 @@ ObjectBoxStore& ObjectBoxStore::instance() {
 bool ObjectBoxStore::init(const QString& directory) {
     close();
     QDir().mkpath(directory);
-    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connection_);
-    db.setDatabaseName(QDir(directory).filePath("objectbox.sqlite"));
-    open_ = db.open();
+    const QString file = QDir(directory).filePath("objectbox.sqlite");
+    open_ = openFile(file);
+    if (!open_ && QFile::exists(file)) {
+        // A damaged store is kept for whoever wants to look at it; the program goes on with a new one.
+        close();
+        const QString aside = StoreFile::keepAside(file, "fails the integrity check");
+        for (const char* suffix : {"-wal", "-shm"})
+            if (QFile::exists(file + suffix)) QFile::rename(file + suffix, aside + suffix);
+        if (!aside.isEmpty()) open_ = openFile(file);
+    }
     if (open_) {
-        QSqlQuery q(db);
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QSqlQuery q(QSqlDatabase::database(connection_));
         // Write-ahead log: a cut-off write never damages what was committed before it.
         q.exec("PRAGMA journal_mode=WAL");
         q.exec("PRAGMA synchronous=FULL");
     }
     return open_;
+}
+
+bool ObjectBoxStore::openFile(const QString& file) {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connection_);
+    db.setDatabaseName(file);
+    if (!db.open()) return false;
+    QSqlQuery q(db);
+    // A file that is no database, or whose pages or indexes disagree, answers anything but "ok".
+    return q.exec("PRAGMA quick_check") && q.next() && q.value(0).toString() == QLatin1String("ok");
 }
 
 void ObjectBoxStore::close() {

@@ -2,34 +2,52 @@
 // A small embedded store of typed records. Each record type has an adapter with a type id that
 // writes and reads numbered fields; boxes are named collections of one type, kept in SQLite so
 // a write that is cut off leaves the previous content readable.
-#include <QMap>
+#include <QDateTime>
+#include <QList>
 #include <QString>
-#include <QVariant>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
 #include <typeindex>
 #include <map>
 #include <unordered_map>
+#include <variant>
 
 namespace qb {
 
+// The kinds a stored field may have; nothing else reaches the store, so reading never rebuilds
+// arbitrary types from stored bytes.
+using FieldValue = std::variant<std::monostate, QString, bool, qint64, double, QDateTime>;
+using FieldMap = std::map<int, FieldValue>;
+
 class FieldWriter {
 public:
-    void write(int number, const QVariant& value) { fields_.insert(number, value); }
-    const QMap<int, QVariant>& fields() const { return fields_; }
+    void write(int number, FieldValue value) { fields_[number] = std::move(value); }
+    const FieldMap& fields() const { return fields_; }
 
 private:
-    QMap<int, QVariant> fields_;
+    FieldMap fields_;
 };
 
+// Typed access by field number: nothing when the field is missing or holds another kind.
 class FieldReader {
 public:
-    explicit FieldReader(QMap<int, QVariant> fields) : fields_(std::move(fields)) {}
-    QVariant read(int number) const { return fields_.value(number); }
+    explicit FieldReader(FieldMap fields) : fields_(std::move(fields)) {}
+    std::optional<QString> text(int number) const { return get<QString>(number); }
+    std::optional<bool> boolean(int number) const { return get<bool>(number); }
+    std::optional<qint64> integer(int number) const { return get<qint64>(number); }
+    std::optional<double> real(int number) const { return get<double>(number); }
+    std::optional<QDateTime> dateTime(int number) const { return get<QDateTime>(number); }
 
 private:
-    QMap<int, QVariant> fields_;
+    template <class V>
+    std::optional<V> get(int number) const {
+        auto it = fields_.find(number);
+        if (it == fields_.end() || !std::holds_alternative<V>(it->second)) return std::nullopt;
+        return std::get<V>(it->second);
+    }
+    FieldMap fields_;
 };
 
 template <class T>
@@ -38,8 +56,15 @@ public:
     virtual ~TypeAdapter() = default;
     virtual int typeId() const = 0;
     virtual void write(FieldWriter& writer, const T& object) const = 0;
-    virtual T read(const FieldReader& reader) const = 0;
+    // Nothing when a field the type needs is missing or of another kind.
+    virtual std::optional<T> read(const FieldReader& reader) const = 0;
 };
+
+// Stored form of the fields (CBOR); nothing for bytes that do not read as fields.
+QByteArray encodeFields(const FieldMap& fields);
+std::optional<FieldMap> decodeFields(const QByteArray& bytes);
+// One log line for a stored row that does not read; the row stays, it is only skipped.
+void logUnreadableRow(const QString& table, const QString& key);
 
 class ObjectBoxStore;
 
@@ -53,6 +78,7 @@ public:
     bool remove(const QString& key);
     bool clear();
     int count() const;
+    const QString& table() const { return table_; }
 
 private:
     QString connection_;
@@ -68,16 +94,18 @@ public:
     bool put(const QString& key, const T& object) {
         FieldWriter w;
         adapter_->write(w, object);
-        return storage_->put(key, adapter_->typeId(), encode(w.fields()));
+        return storage_->put(key, adapter_->typeId(), encodeFields(w.fields()));
     }
     std::optional<T> get(const QString& key) const {
         auto bytes = storage_->get(key, adapter_->typeId());
         if (!bytes) return std::nullopt;
-        return adapter_->read(FieldReader(decode(*bytes)));
+        return readRow(key, *bytes);
     }
+    // The readable records in insertion order; a row that does not read is skipped.
     QList<T> values() const {
         QList<T> out;
-        for (const auto& [key, bytes] : storage_->all(adapter_->typeId())) out << adapter_->read(FieldReader(decode(bytes)));
+        for (const auto& [key, bytes] : storage_->all(adapter_->typeId()))
+            if (auto v = readRow(key, bytes)) out << std::move(*v);
         return out;
     }
     QStringList keys() const {
@@ -89,24 +117,29 @@ public:
     bool clear() { return storage_->clear(); }
     int length() const { return storage_->count(); }
 
-    static QByteArray encode(const QMap<int, QVariant>& fields);
-    static QMap<int, QVariant> decode(const QByteArray& bytes);
+    // Raw access for tests that write a stored row by hand.
+    BoxStorage& storage() const { return *storage_; }
+    int typeId() const { return adapter_->typeId(); }
 
 private:
+    std::optional<T> readRow(const QString& key, const QByteArray& bytes) const {
+        std::optional<T> v;
+        if (auto fields = decodeFields(bytes)) v = adapter_->read(FieldReader(std::move(*fields)));
+        if (!v) logUnreadableRow(storage_->table(), key);
+        return v;
+    }
+
     std::shared_ptr<BoxStorage> storage_;
     const TypeAdapter<T>* adapter_;
 };
 
-QByteArray encodeFields(const QMap<int, QVariant>& fields);
-QMap<int, QVariant> decodeFields(const QByteArray& bytes);
-template <class T> QByteArray Box<T>::encode(const QMap<int, QVariant>& f) { return encodeFields(f); }
-template <class T> QMap<int, QVariant> Box<T>::decode(const QByteArray& b) { return decodeFields(b); }
 
 class ObjectBoxStore {
 public:
     static ObjectBoxStore& instance();
 
-    // Opens (or creates) the store file in `directory`.
+    // Opens (or creates) the store file in `directory`. A file that fails the integrity check is
+    // moved aside and a new, empty one takes its place.
     bool init(const QString& directory);
     bool isOpen() const { return open_; }
     void close();
@@ -136,6 +169,7 @@ public:
 
 private:
     std::shared_ptr<BoxStorage> storageFor(const QString& name);
+    bool openFile(const QString& file);
     QString connection_ = QStringLiteral("qb-object-box");
     bool open_ = false;
     std::unordered_map<std::type_index, std::shared_ptr<void>> adapters_;

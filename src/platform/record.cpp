@@ -2,6 +2,41 @@
 
 #include <QTimeZone>
 
+namespace qb {
+
+namespace {
+// Whether no array or object in the text nests deeper than `limit`. Strings are skipped, so a
+// bracket inside a text never counts; a text that is no JSON fails in the parser anyway.
+bool nestingWithin(const char* p, const char* end, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (; p != end; ++p) {
+        const char c = *p;
+        if (inString) {
+            if (c == '\\') {
+                if (++p == end) break;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+}  // namespace
+
+Json parseJson(const QByteArray& body) {
+    if (!nestingWithin(body.constBegin(), body.constEnd(), kMaxJsonDepth)) return Json(Json::value_t::discarded);
+    return Json::parse(body.constBegin(), body.constEnd(), nullptr, false);
+}
+
+}  // namespace qb
+
 namespace qb::detail {
 
 namespace {
@@ -15,16 +50,31 @@ bool digits(std::string_view s, std::size_t at, std::size_t n, int& out) {
     out = v;
     return true;
 }
+
+// A wall-clock time of the machine's zone. One that falls in a daylight-saving gap does not
+// exist there; it is read with the offset in force before the gap, which moves it forward by the
+// gap's length (02:30 on a spring-forward night becomes 03:30), so it stays a valid value.
+QDateTime machineLocal(const QDate& date, const QTime& time) {
+    QDateTime local(date, time, Qt::LocalTime);
+    if (local.isValid()) return local;
+    const QDateTime dayBefore = QDateTime(date, time, Qt::UTC).addDays(-1);
+    const int offsetBefore = QTimeZone::systemTimeZone().offsetFromUtc(dayBefore);
+    return QDateTime(date, time, Qt::OffsetFromUTC, offsetBefore).toLocalTime();
+}
 }  // namespace
 
-std::optional<QDateTime> parseIsoDateTime(std::string_view s) {
+std::optional<QDateTime> parseIsoDateTime(std::string_view s, bool wallClock) {
+    // A wall clock keeps the written fields as they are, as a UTC value.
+    const auto localDateTime = [wallClock](const QDate& date, const QTime& time) {
+        return wallClock ? QDateTime(date, time, Qt::UTC) : machineLocal(date, time);
+    };
     int y, mo, d;
     if (!digits(s, 0, 4, y) || s.size() < 10 || s[4] != '-' || !digits(s, 5, 2, mo) || s[7] != '-' ||
         !digits(s, 8, 2, d))
         return std::nullopt;
     QDate date(y, mo, d);
     if (!date.isValid()) return std::nullopt;
-    if (s.size() == 10) return QDateTime(date, QTime(0, 0), Qt::LocalTime);
+    if (s.size() == 10) return localDateTime(date, QTime(0, 0));
     const char sep = s[10];
     if (sep != 'T' && sep != 't' && sep != ' ') return std::nullopt;
     std::size_t p = 11;
@@ -49,7 +99,7 @@ std::optional<QDateTime> parseIsoDateTime(std::string_view s) {
     }
     QTime time(h, mi, sec, ms);
     if (!time.isValid()) return std::nullopt;
-    if (p == s.size()) return QDateTime(date, time, Qt::LocalTime);
+    if (p == s.size()) return localDateTime(date, time);
     if ((s[p] == 'Z' || s[p] == 'z') && p + 1 == s.size()) return QDateTime(date, time, Qt::UTC);
     if (s[p] == '+' || s[p] == '-') {
         const int sign = s[p] == '-' ? -1 : 1;

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <concepts>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -98,8 +99,9 @@ template <class T> struct IsChecked<Checked<T>> : std::true_type {};
 inline thread_local int boxedDepth = 0;
 
 // Lenient ISO 8601: a date alone, or date and time separated by "T", "t" or a space, fractions
-// of any length, and "Z", "z" or a signed offset.
-std::optional<QDateTime> parseIsoDateTime(std::string_view text);
+// of any length, and "Z", "z" or a signed offset. A text without zone is the machine's local
+// time, or with `wallClock` its written fields as a UTC value (for display).
+std::optional<QDateTime> parseIsoDateTime(std::string_view text, bool wallClock = false);
 QString writeIsoDateTime(const QDateTime& dt);
 
 inline QString toQString(const Json& j) {
@@ -130,9 +132,18 @@ bool readScalar(const Json& j, T& out) {
         out = j.get<bool>();
     } else if constexpr (std::is_integral_v<T>) {
         // An integer is a JSON number without fraction or exponent: 2.0 is no integer.
-        if (j.is_number_integer()) out = T(j.get<std::int64_t>());
-        else if (j.is_number_unsigned()) out = T(j.get<std::uint64_t>());
-        else return false;
+        // One that does not fit the field is of the wrong kind too (2^64-1 is never -1).
+        if (j.is_number_unsigned()) {
+            const auto u = j.get<std::uint64_t>();
+            if (u > std::uint64_t(std::numeric_limits<T>::max())) return false;
+            out = T(u);
+        } else if (j.is_number_integer()) {
+            const auto i = j.get<std::int64_t>();
+            if (!std::in_range<T>(i)) return false;
+            out = T(i);
+        } else {
+            return false;
+        }
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!j.is_number()) return false;
         out = j.get<T>();
@@ -295,10 +306,17 @@ std::optional<R> fromJson(const Json& j) {
     return r;
 }
 
+// Deeper nesting than any real reply; a deeper one is unreadable, so nothing that walks a
+// value recursively (copy, write, compare) can run out of stack.
+inline constexpr int kMaxJsonDepth = 512;
+
+// Parses a reply body; a discarded value for one that is no JSON or nests deeper than the limit.
+Json parseJson(const QByteArray& body);
+
 // Parses bytes and reads the record; nothing for a body that is not a JSON object.
 template <Record R>
 std::optional<R> fromJsonBytes(const QByteArray& body) {
-    Json j = Json::parse(body.constBegin(), body.constEnd(), nullptr, false);
+    Json j = parseJson(body);
     if (j.is_discarded()) return std::nullopt;
     return fromJson<R>(j);
 }

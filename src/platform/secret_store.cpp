@@ -1,13 +1,10 @@
 #include "platform/secret_store.h"
 
 #include "platform/settings.h"
+#include "platform/store_file.h"
 
 #include <QDir>
 #include <QEventLoop>
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QSaveFile>
 #include <QTimer>
 #include <qt6keychain/keychain.h>
 
@@ -71,26 +68,11 @@ bool SecretStore::keychainWrite(const QString& key, const QString* value) {
 }
 
 QHash<QString, QString> SecretStore::loadFile() const {
-    QHash<QString, QString> values;
-    QFile f(filePath());
-    if (!f.open(QIODevice::ReadOnly)) return values;
-    const QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
-    for (auto it = o.begin(); it != o.end(); ++it)
-        if (it.value().isString()) values.insert(it.key(), it.value().toString());
-    return values;
+    return StoreFile::readTexts(filePath());
 }
 
-bool SecretStore::saveFile(const QHash<QString, QString>& values) const {
-    QJsonObject o;
-    for (auto it = values.begin(); it != values.end(); ++it) o.insert(it.key(), it.value());
-    QSaveFile f(filePath());
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    // Owner read/write only, set before any byte of the secret is written.
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    f.write(QJsonDocument(o).toJson(QJsonDocument::Compact));
-    if (!f.commit()) return false;
-    QFile::setPermissions(filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return true;
+bool SecretStore::saveFile(const QHash<QString, QString>& values, bool removal) const {
+    return StoreFile::saveTexts(filePath(), values, removal);
 }
 
 std::optional<QString> SecretStore::read(const QString& key) {
@@ -109,22 +91,24 @@ std::optional<QString> SecretStore::read(const QString& key) {
     return value;
 }
 
-void SecretStore::write(const QString& key, const QString& value) {
+bool SecretStore::write(const QString& key, const QString& value) {
     if (!opened_) open();
     cache_.insert(key, value);
-    if (backend_ == Backend::Keychain && keychainWrite(key, &value)) return;
+    if (backend_ == Backend::Keychain && keychainWrite(key, &value)) return true;
     backend_ = Backend::File;
     auto values = loadFile();
     values.insert(key, value);
-    saveFile(values);
+    return saveFile(values, false);
 }
 
-void SecretStore::remove(const QString& key) {
+bool SecretStore::remove(const QString& key) {
     if (!opened_) open();
     cache_.insert(key, std::nullopt);
-    if (backend_ == Backend::Keychain) keychainWrite(key, nullptr);
+    bool removed = true;
+    if (backend_ == Backend::Keychain) removed = keychainWrite(key, nullptr);
     auto values = loadFile();
-    if (values.remove(key)) saveFile(values);
+    if (values.remove(key)) removed = saveFile(values, true) && removed;
+    return removed;
 }
 
 }  // namespace qb

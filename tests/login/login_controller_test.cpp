@@ -1,5 +1,9 @@
 #include "login_fixture.h"
+#include "datalayers/service/local/authentication_manager.h"
+#include "platform/key_value_store.h"
+#include "platform/secret_store.h"
 #include "platform/settings.h"
+#include "platform/store_file.h"
 #include "presentation/home/controllers/home_controller.h"
 #include "test_registry.h"
 
@@ -21,7 +25,14 @@ private slots:
         f.scriptVersion("1.0.0");
         f.backend->onJson("POST", "/api/v1/auth/refresh", {{"status", false}, {"message", "expired"}}, 401);
     }
-    void cleanup() { f.tearDown(); }
+    void cleanup() {
+        qb::StoreFile::setFault({});
+        f.tearDown();
+    }
+    static void reopenStores() {
+        qb::KeyValueStore::instance().open();
+        qb::SecretStore::instance().open();
+    }
 
     void successStoresTokenAndEmailAndGoesHome() {
         f.scriptLogin(LoginFixture::tokenReply("tok-9"));
@@ -228,6 +239,59 @@ private slots:
         QCOMPARE(f.requestsTo("/api/v1/auth/refresh"), 1);
         QVERIFY(!CacheManager().getAccessToken());
         QCOMPARE(*CacheManager().getEmailAccess(), QString("a@x.id"));  // nothing else changed
+    }
+
+    void signInThatCannotBeKeptGoesOnForThisRun() {
+        f.scriptLogin(LoginFixture::tokenReply("tok-full"));
+        LoginController* c = f.settledLogin();
+        qb::StoreFile::setFault([](const QString&, qb::StoreFile::Op) { return true; });
+        const auto before = f.messages();
+        QTest::ignoreMessage(QtWarningMsg, "The sign-in could not be kept on this computer; the next start asks to sign in again");
+        signIn(c, "rina@x.id", "s3cret");
+        QTRY_COMPARE(nav.stackNames(), QStringList{"/home"});
+        QCOMPARE(*CacheManager().getAccessToken(), QString("tok-full"));
+        QCOMPARE(f.messages(), before);  // no message of its own
+        qb::StoreFile::setFault({});
+        reopenStores();
+        QVERIFY(!CacheManager().getAccessToken());
+    }
+
+    // A folder that takes no new file: the log-out still sticks, and the next start signs in anew.
+    void logOutInAReadOnlyFolderSticks() {
+        CacheManager().saveToken("old", "a@x.id");
+        f.backend->onHandler("POST", "/api/v1/auth/refresh", [](const RecordedRequest& r) {
+            return r.header("Authorization") == "Bearer null" ? ScriptedReply::json({{"status", false}}, 401)
+                                                                 : ScriptedReply::json(LoginFixture::tokenReply("renewed"));
+        });
+        qb::StoreFile::setFault([](const QString&, qb::StoreFile::Op op) { return op != qb::StoreFile::Op::Overwrite; });
+        const auto before = f.messages();
+        AuthenticationManager().logOut();
+        QCOMPARE(nav.stackNames(), QStringList{"/login"});
+        QCOMPARE(f.messages(), before);
+        qb::StoreFile::setFault({});
+        reopenStores();
+        QVERIFY(!CacheManager().getAccessToken());
+        // The next start: its session restore finds no token, so the login page stays.
+        nav.reset();
+        LoginController::resetRunState();
+        LoginController* first = f.openLogin();
+        QTRY_VERIFY(qb::Registry::instance().find<LoginController>() && qb::Registry::instance().find<LoginController>() != first);
+        QCOMPARE(nav.stackNames(), QStringList{"/login"});
+        QVERIFY(!CacheManager().getAccessToken());
+        for (const auto& r : f.backend->requestsTo("/api/v1/auth/refresh")) QCOMPARE(r.header("Authorization"), QByteArray("Bearer null"));
+    }
+
+    // Nothing can be written at all: one log line, no message, and this run is signed out.
+    void logOutThatCannotBeKeptIsLogged() {
+        CacheManager().saveToken("old", "a@x.id");
+        qb::StoreFile::setFault([](const QString&, qb::StoreFile::Op) { return true; });
+        const auto before = f.messages();
+        QTest::ignoreMessage(QtWarningMsg, "The log-out could not be kept on this computer");
+        AuthenticationManager().logOut();
+        QCOMPARE(nav.stackNames(), QStringList{"/login"});
+        QCOMPARE(f.messages(), before);
+        QVERIFY(!CacheManager().getAccessToken());
+        qb::StoreFile::setFault({});
     }
 
     void togglesFlip() {

@@ -95,6 +95,10 @@ private slots:
         QTest::newRow("no data") << QByteArray(R"({"status":true})") << 200;
         QTest::newRow("server error") << QByteArray(R"({"status":true,"data":{"versions":"9.9.9"}})") << 500;
         QTest::newRow("versions a number") << QByteArray(R"({"status":true,"data":{"versions":1.4}})") << 200;
+        // 200 KB of nested arrays beside a newer version: unreadable, and no crash.
+        QTest::newRow("nested 200 KB") << R"({"status":true,"data":{"versions":"9.9.9","extra":)" + QByteArray(100000, '[') +
+                                                QByteArray(100000, ']') + "}}"
+                                       << 200;
     }
     void failedCheckLeavesThePage() {
         QFETCH(QByteArray, body);

@@ -5,6 +5,9 @@
 #include "test_registry.h"
 
 #include <QTest>
+#include <QTimeZone>
+
+#include <time.h>
 
 using qb::Json;
 
@@ -26,7 +29,25 @@ struct Sample {
 
 class RecordTest : public QObject {
     Q_OBJECT
+    QByteArray savedZone;
+
+    static QString nested(int depth) {
+        return "{\"extra\":" + QString(depth - 1, u'[') + QString(depth - 1, u']') + "}";
+    }
+    static void setZone(const QByteArray& zone) {
+        if (zone.isNull()) qunsetenv("TZ");
+        else qputenv("TZ", zone);
+        tzset();
+    }
+
 private slots:
+    void initTestCase() {
+        savedZone = qgetenv("TZ");
+        if (!qEnvironmentVariableIsSet("TZ")) savedZone = QByteArray();
+        setZone("Europe/Berlin");
+    }
+    void cleanupTestCase() { setZone(savedZone); }
+
     void emptyObjectLeavesEverythingAbsent() {
         auto r = qb::fromJson<Sample>(Json::object());
         QVERIFY(r);
@@ -54,12 +75,46 @@ private slots:
         QTest::newRow("bad date") << R"({"at": "yesterday"})" << false;
         QTest::newRow("nested wrong kind fails all") << R"({"links": [{"active": "yes"}]})" << false;
         QTest::newRow("top level array") << R"([])" << false;
+        QTest::newRow("integer at 64-bit maximum") << R"({"count": 9223372036854775807})" << true;
+        QTest::newRow("integer at 64-bit minimum") << R"({"count": -9223372036854775808})" << true;
+        QTest::newRow("integer above 64-bit maximum") << R"({"count": 9223372036854775808})" << false;
+        QTest::newRow("integer 2^64-1 is no -1") << R"({"count": 18446744073709551615})" << false;
+        QTest::newRow("integer beyond 64 bits") << R"({"count": 36893488147419103232})" << false;
+        // The class runs in Central European time: this wall clock does not exist there.
+        QTest::newRow("local time in a daylight-saving gap") << R"({"at": "2024-03-31T02:30:00"})" << true;
+        QTest::newRow("date at a daylight-saving change") << R"({"at": "2024-03-31"})" << true;
+        QTest::newRow("nested 512 deep") << nested(512) << true;
+        QTest::newRow("nested 513 deep") << nested(513) << false;
     }
+    // Whatever reads also writes back into a reply that reads the same.
     void reading() {
         QFETCH(QString, json);
         QFETCH(bool, ok);
         auto r = qb::fromJsonBytes<Sample>(json.toUtf8());
         QCOMPARE(bool(r), ok);
+        if (!r) return;
+        const Json written = qb::toJson(*r);
+        auto again = qb::fromJsonBytes<Sample>(QByteArray::fromStdString(written.dump()));
+        QVERIFY(again);
+        QCOMPARE(QString::fromStdString(qb::toJson(*again).dump()), QString::fromStdString(written.dump()));
+        if (r->at) QVERIFY(r->at->isValid());
+    }
+
+    void gapTimeMovesForwardByTheGap() {
+        auto r = qb::fromJson<Sample>(Json{{"at", "2024-03-31T02:30:00"}});
+        QVERIFY(r && r->at && r->at->isValid());
+        QCOMPARE(r->at->toUTC(), QDateTime(QDate(2024, 3, 31), QTime(1, 30), QTimeZone::utc()));
+        QCOMPARE(r->at->time(), QTime(3, 30));
+    }
+
+    void deepReplyIsUnreadable() {
+        // About 200 KB of nested arrays in an "any" field, as a hostile version reply sends it.
+        const QByteArray deep = "{\"extra\":" + QByteArray(100000, '[') + QByteArray(100000, ']') + "}";
+        QVERIFY(!qb::fromJsonBytes<Sample>(deep));
+        QVERIFY(qb::parseJson(deep).is_discarded());
+        // Brackets inside texts are no nesting.
+        const QByteArray texts = "{\"name\":\"" + QByteArray(2000, '[') + "\\\"{\"}";
+        QVERIFY(qb::fromJsonBytes<Sample>(texts));
     }
 
     void anyKeepsValueUnchanged_data() {

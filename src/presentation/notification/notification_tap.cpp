@@ -30,7 +30,7 @@ QString NotificationTap::firstEmail(const QString& body) {
 std::optional<QVariantMap> NotificationTap::decodeData(const std::optional<QString>& data) {
     if (!data) return std::nullopt;
     const QByteArray bytes = data->toUtf8();
-    const qb::Json j = qb::Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+    const qb::Json j = qb::parseJson(bytes);
     if (j.is_discarded()) return std::nullopt;
     QVariantMap out;
     if (j.is_object())

@@ -16,14 +16,14 @@ void HostListAdapter::write(qb::FieldWriter& writer, const HostList& host) const
     writer.write(4, host.createdAt);
 }
 
-HostList HostListAdapter::read(const qb::FieldReader& reader) const {
-    HostList h;
-    h.id = reader.read(0).toString();
-    h.nameHost = reader.read(1).toString();
-    h.description = reader.read(2).toString();
-    h.isCompleted = reader.read(3).toBool();
-    h.createdAt = reader.read(4).toDateTime();
-    return h;
+std::optional<HostList> HostListAdapter::read(const qb::FieldReader& reader) const {
+    auto id = reader.text(0);
+    auto nameHost = reader.text(1);
+    auto description = reader.text(2);
+    auto isCompleted = reader.boolean(3);
+    auto createdAt = reader.dateTime(4);
+    if (!id || !nameHost || !description || !isCompleted || !createdAt) return std::nullopt;
+    return HostList{*id, *nameHost, *description, *isCompleted, *createdAt};
 }
 
 }  // namespace engineertabs

@@ -23,7 +23,7 @@ public:
     explicit HostListAdapter(int typeId = 0) : typeId_(typeId) {}
     int typeId() const override { return typeId_; }
     void write(qb::FieldWriter& writer, const HostList& host) const override;
-    HostList read(const qb::FieldReader& reader) const override;
+    std::optional<HostList> read(const qb::FieldReader& reader) const override;
 
 private:
     int typeId_;

@@ -21,59 +21,59 @@ std::optional<QString> CacheManager::read(CacheManagerKey key) {
     return qb::KeyValueStore::instance().read(storageKey(key));
 }
 
-void CacheManager::write(CacheManagerKey key, const QString& value) {
-    if (key == CacheManagerKey::ACCESSTOKEN) qb::SecretStore::instance().write(storageKey(key), value);
-    else qb::KeyValueStore::instance().write(storageKey(key), value);
+bool CacheManager::write(CacheManagerKey key, const QString& value) {
+    if (key == CacheManagerKey::ACCESSTOKEN) return qb::SecretStore::instance().write(storageKey(key), value);
+    return qb::KeyValueStore::instance().write(storageKey(key), value);
 }
 
-void CacheManager::remove(CacheManagerKey key) {
-    if (key == CacheManagerKey::ACCESSTOKEN) qb::SecretStore::instance().remove(storageKey(key));
-    else qb::KeyValueStore::instance().remove(storageKey(key));
+bool CacheManager::remove(CacheManagerKey key) {
+    if (key == CacheManagerKey::ACCESSTOKEN) return qb::SecretStore::instance().remove(storageKey(key));
+    return qb::KeyValueStore::instance().remove(storageKey(key));
 }
 
+// Every step runs even after one failed, so as much as possible is kept (or forgotten).
 bool CacheManager::saveToken(const QString& token, const QString& email) {
-    write(CacheManagerKey::ACCESSTOKEN, token);
-    write(CacheManagerKey::EMAIL, email);
-    return true;
+    bool ok = write(CacheManagerKey::ACCESSTOKEN, token);
+    ok = write(CacheManagerKey::EMAIL, email) && ok;
+    return ok;
 }
 
 bool CacheManager::userSave(const QString& userId, const QString& role, const QString& referral) {
-    write(CacheManagerKey::USERID, userId);
-    write(CacheManagerKey::ROLES, role);
-    write(CacheManagerKey::REFERRAL, referral);
-    return true;
+    bool ok = write(CacheManagerKey::USERID, userId);
+    ok = write(CacheManagerKey::ROLES, role) && ok;
+    ok = write(CacheManagerKey::REFERRAL, referral) && ok;
+    return ok;
 }
 
 bool CacheManager::guestMode(const QString& email) {
-    write(CacheManagerKey::ROLES, QStringLiteral("Guest"));
-    write(CacheManagerKey::EMAIL, email);
-    remove(CacheManagerKey::ACCESSTOKEN);
-    remove(CacheManagerKey::USERID);
-    remove(CacheManagerKey::REFERRAL);
-    return true;
+    bool ok = write(CacheManagerKey::ROLES, QStringLiteral("Guest"));
+    ok = write(CacheManagerKey::EMAIL, email) && ok;
+    ok = remove(CacheManagerKey::ACCESSTOKEN) && ok;
+    ok = remove(CacheManagerKey::USERID) && ok;
+    ok = remove(CacheManagerKey::REFERRAL) && ok;
+    return ok;
 }
 
 bool CacheManager::saveRefreshToken(const std::optional<QString>& token) {
-    if (token) write(CacheManagerKey::ACCESSTOKEN, *token);
-    else remove(CacheManagerKey::ACCESSTOKEN);
-    return true;
+    return token ? write(CacheManagerKey::ACCESSTOKEN, *token) : remove(CacheManagerKey::ACCESSTOKEN);
 }
 
 bool CacheManager::versionSave(const QString& version) {
-    write(CacheManagerKey::VERSION, version);
-    return true;
+    return write(CacheManagerKey::VERSION, version);
 }
 
-void CacheManager::removeAccessToken() {
-    remove(CacheManagerKey::ACCESSTOKEN);
-    remove(CacheManagerKey::USERID);
-    remove(CacheManagerKey::REFERRAL);
-    remove(CacheManagerKey::EMAIL);
+bool CacheManager::removeAccessToken() {
+    bool ok = remove(CacheManagerKey::ACCESSTOKEN);
+    ok = remove(CacheManagerKey::USERID) && ok;
+    ok = remove(CacheManagerKey::REFERRAL) && ok;
+    ok = remove(CacheManagerKey::EMAIL) && ok;
+    return ok;
 }
 
-void CacheManager::removeSession() {
-    removeAccessToken();
-    remove(CacheManagerKey::ROLES);
+bool CacheManager::removeSession() {
+    bool ok = removeAccessToken();
+    ok = remove(CacheManagerKey::ROLES) && ok;
+    return ok;
 }
 
 std::optional<QString> CacheManager::getAccessToken() const { return read(CacheManagerKey::ACCESSTOKEN); }

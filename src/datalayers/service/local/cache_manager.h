@@ -1,6 +1,8 @@
 #pragma once
 // The sign-in store: six text keys. The access token goes to the secret store (the system's
-// credential store, or an owner-only file); the other keys to the key-value store.
+// credential store, or an owner-only file); the other keys to the key-value store. Each operation
+// answers whether everything it changed was also kept on disk; a value that was not is still
+// readable for the rest of the run.
 #include <QString>
 
 #include <optional>
@@ -17,9 +19,9 @@ public:
     bool guestMode(const QString& email);
     bool saveRefreshToken(const std::optional<QString>& token);
     bool versionSave(const QString& version);
-    void removeAccessToken();
+    bool removeAccessToken();
     // Also drops ROLES, so the next person to sign in never sees the previous user's menus.
-    void removeSession();
+    bool removeSession();
 
     std::optional<QString> getAccessToken() const;
     std::optional<QString> getEmailAccess() const;
@@ -33,6 +35,6 @@ public:
 
 protected:
     static std::optional<QString> read(CacheManagerKey key);
-    static void write(CacheManagerKey key, const QString& value);
-    static void remove(CacheManagerKey key);
+    static bool write(CacheManagerKey key, const QString& value);
+    static bool remove(CacheManagerKey key);
 };

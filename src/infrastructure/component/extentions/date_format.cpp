@@ -17,10 +17,11 @@ QString localPattern(const QDateTime& value, const QString& pattern) {
 }
 
 // Date texts are read the way reply records read them; a time with a zone is taken as its UTC
-// time, whose fields are then what is shown.
+// time, whose fields are then what is shown; one without a zone shows its wall clock as written,
+// also inside a daylight-saving gap.
 std::optional<QDateTime> parseDate(const QString& value) {
-    auto parsed = qb::parseIsoDateTime(value.toStdString());
-    if (parsed && parsed->timeSpec() != Qt::LocalTime) parsed = parsed->toUTC();
+    auto parsed = qb::parseIsoDateTime(value.toStdString(), true);
+    if (parsed) parsed = parsed->toUTC();
     return parsed;
 }
 
