@@ -3,4 +3,5 @@
 void installDemoData(FakeBackend& backend) {
     installLoginDemo(backend);
     installHomeDemo(backend);
+    installChatDemo(backend);
 }

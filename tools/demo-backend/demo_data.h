@@ -4,3 +4,4 @@ class FakeBackend;
 void installDemoData(FakeBackend& backend);
 void installLoginDemo(FakeBackend& backend);
 void installHomeDemo(FakeBackend& backend);
+void installChatDemo(FakeBackend& backend);
