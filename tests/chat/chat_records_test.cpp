@@ -138,8 +138,8 @@ private slots:
         Json reply = {{"data", {{{"id", "1"}, {"last_message", {{{"id", "m"}, {"parent", raw}}}}}}}};
         auto rooms = chat::ListChatResponseModel::fromJson(reply);
         QVERIFY(rooms);
-        QCOMPARE(rooms->data[0].latest()->parent, raw);
-        QCOMPARE(rooms->toJson()["data"][0]["last_message"][0]["parent"], raw);
+        QVERIFY(rooms->data[0].latest()->parent == raw);
+        QVERIFY(rooms->toJson()["data"][0]["last_message"][0]["parent"] == raw);
     }
 
     void parentChains() {
@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(chainLength(m), 2);
         QCOMPARE(*m.parent->id, QString("1"));
         QCOMPARE(*m.parent->parent->body, QString("first"));
-        QCOMPARE(two->toJson(), pageWithChain(2));
+        QVERIFY(two->toJson() == pageWithChain(2));
 
         // No bound of its own: a chain well past the record layer's default decodes whole.
         auto deep = chat::ChatViewResponseModel::fromJson(pageWithChain(300));
@@ -181,11 +181,11 @@ private slots:
         QCOMPARE(*d.members[0].user->name, QString());
         const auto& msg = d.messages->data[0];
         QCOMPARE(*msg.createdAt, QString("12/03/2026 kemarin"));
-        QCOMPARE(msg.updatedAt, Json(1700000000));
-        QCOMPARE(msg.messageId, Json("70"));
+        QVERIFY(msg.updatedAt == Json(1700000000));
+        QVERIFY(msg.messageId == Json("70"));
         QCOMPARE(*msg.member->userId, QString("3"));
         QCOMPARE(*d.messages->lastPage, 4);
-        QCOMPARE(d.messages->nextPageUrl, Json(false));
+        QVERIFY(d.messages->nextPageUrl == Json(false));
 
         // Written back with every key in table order, absent ones as null.
         const Json user = page->toJson()["data"]["members"][0]["user"];

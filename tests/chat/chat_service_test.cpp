@@ -88,7 +88,7 @@ class ChatServiceTest : public QObject {
     QString file;
 
     const Op& op(const QString& name) const {
-        for (const auto& o : operations())
+        for (const auto& o : ::operations())
             if (name == o.name) return o;
         qFatal("no such operation");
     }
