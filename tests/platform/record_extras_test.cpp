@@ -112,7 +112,7 @@ private slots:
         Note copy = *two;
         copy.parent->body = QString("changed");
         QCOMPARE(*two->parent->body, QString("1"));
-        QCOMPARE(qb::toJson(*two), chain(2));
+        QVERIFY(qb::toJson(*two) == chain(2));
 
         QVERIFY(qb::fromJson<Note>(chain(qb::kMaxBoxedDepth)));
         QVERIFY(!qb::fromJson<Note>(chain(qb::kMaxBoxedDepth + 1)));
