@@ -45,7 +45,7 @@ private slots:
         bool someEmpty = false;
         for (const auto& r : rooms->data) someEmpty |= !r.latest();
         QVERIFY(someEmpty);  // rooms without messages come too; the private list hides them
-        const auto& room = rooms->data[0];
+        const auto room = rooms->data[0];  // a copy: the list is loaded again below
 
         auto page = awaitTask(s.fetchShowChatPrivate(*room.id, 1));
         QVERIFY(page && page->data && page->data->messages);

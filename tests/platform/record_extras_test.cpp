@@ -127,7 +127,7 @@ private slots:
         // Lifted: well past the default bound, and written back whole.
         auto deep = qb::fromJson<BoundNote<qb::kUnboundedBoxedDepth>>(chain(200));
         QVERIFY(deep);
-        QCOMPARE(qb::toJson(*deep), chain(200));
+        QVERIFY(qb::toJson(*deep) == chain(200));
     }
 
     void uploadPartNames_data() {
