@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Cold start of the client to its first shown window against a bare Qt window, in one run.
 
-Usage: bench/cold_start.py [build-dir] [runs]. Runs offscreen; reports the median wall time,
-the ratio, and the peak resident memory of each.
+Usage: bench/cold_start.py [build-dir] [runs]. Runs offscreen, alternating a bare window and the
+client so that a change in the machine's load hits both alike; reports the median wall time and
+peak resident memory of each, their ratios, and the median time of each of the client's start-up
+steps (the client prints them when QUORBIT_STARTUP_PROFILE holds the start time).
 """
+import collections
 import os
-import resource
 import statistics
-import subprocess
 import sys
 import tempfile
 import time
@@ -16,28 +17,60 @@ build = sys.argv[1] if len(sys.argv) > 1 else "build"
 runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
 
 
-def measure(cmd, env):
-    times, rss = [], []
-    for _ in range(runs):
-        pid_start = time.perf_counter()
-        pid = os.fork()
-        if pid == 0:
-            os.execvpe(cmd[0], cmd, env)
-        _, status, usage = os.wait4(pid, 0)
-        times.append(time.perf_counter() - pid_start)
-        rss.append(usage.ru_maxrss / 1024.0)
-        if status != 0:
-            sys.exit(f"{cmd[0]} failed with {status}")
-    return statistics.median(times) * 1000, statistics.median(rss)
+def run_once(cmd, env, log):
+    """Wall milliseconds from fork to exit and peak resident MiB of one run; stderr goes to log."""
+    start = time.perf_counter()
+    env = dict(env, QUORBIT_STARTUP_PROFILE=str(time.monotonic_ns()))
+    pid = os.fork()
+    if pid == 0:
+        fd = os.open(log, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600)
+        os.dup2(fd, 2)
+        os.execvpe(cmd[0], cmd, env)
+    _, status, usage = os.wait4(pid, 0)
+    elapsed = (time.perf_counter() - start) * 1000
+    if status != 0:
+        sys.exit(f"{cmd[0]} failed with {status}; see {log}")
+    return elapsed, usage.ru_maxrss / 1024.0
+
+
+def steps_of(log):
+    steps = []
+    with open(log) as f:
+        for line in f:
+            parts = line.rstrip("\n").split("\t")
+            if len(parts) == 3 and parts[0] == "startup-step":
+                steps.append((parts[1], float(parts[2])))
+    return steps
 
 
 with tempfile.TemporaryDirectory() as data:
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen", QUORBIT_EXIT_AFTER_SHOWN="1",
                QUORBIT_DATA_DIR=data, QUORBIT_SECRET_BACKEND="file",
                QUORBIT_URL_APPS="http://127.0.0.1:9/")
-    bare_t, bare_m = measure([f"{build}/bench/bare_window"], env)
-    app_t, app_m = measure([f"{build}/quorbit"], env)
+    log = os.path.join(data, "stderr.log")
+    bare = [f"{build}/bench/bare_window"]
+    app = [f"{build}/quorbit"]
+    # One run of each first, so both start from a warm page cache.
+    run_once(bare, env, log)
+    run_once(app, env, log)
+    results = {"bare": [], "app": []}
+    step_times = collections.OrderedDict()
+    for _ in range(runs):
+        results["bare"].append(run_once(bare, env, log))
+        results["app"].append(run_once(app, env, log))
+        for name, ms in steps_of(log):
+            step_times.setdefault(name, []).append(ms)
 
+bare_t = statistics.median(t for t, _ in results["bare"])
+bare_m = statistics.median(m for _, m in results["bare"])
+app_t = statistics.median(t for t, _ in results["app"])
+app_m = statistics.median(m for _, m in results["app"])
+
+print(f"medians of {runs} interleaved runs")
 print(f"bare Qt window : {bare_t:7.1f} ms  {bare_m:6.1f} MiB")
 print(f"quorbit        : {app_t:7.1f} ms  {app_m:6.1f} MiB")
 print(f"ratio          : {app_t / bare_t:7.2f}x time, {app_m / bare_m:.2f}x memory")
+print()
+print("quorbit start-up steps (median ms):")
+for name, values in step_times.items():
+    print(f"  {statistics.median(values):7.2f}  {name}")

@@ -2,17 +2,23 @@
 #include "platform/main_window.h"
 #include "platform/navigator.h"
 #include "platform/registry.h"
+#include "platform/startup_profile.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    qb::StartupProfile::mark("exec to main: loader, libraries, static set-up");
     QApplication app(argc, argv);
     app.setApplicationName("Quorbit");
     app.setApplicationVersion(AppStart::installedVersion());
 
+    qb::StartupProfile::mark("QApplication");
     qb::MainWindow window;
+    qb::StartupProfile::mark("main window");
     AppStart::run(app, &window);
     const int rc = app.exec();
+    qb::StartupProfile::mark("event loop to quit");
+    qb::StartupProfile::print();
     qb::Navigator::instance().reset();
     qb::Registry::instance().reset();
     return rc;

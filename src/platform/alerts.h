@@ -4,7 +4,8 @@
 
 namespace qb {
 
-enum class AlertKind { Failed, Success };
+// Failed and Success are the kit's titled bars; Plain is the toolkit's text-only bar.
+enum class AlertKind { Failed, Success, Plain };
 
 class Alerts : public QObject {
     Q_OBJECT
@@ -12,6 +13,7 @@ public:
     static Alerts& instance();
     void failed(const QString& message) { emit requested(AlertKind::Failed, message); }
     void success(const QString& message) { emit requested(AlertKind::Success, message); }
+    void plain(const QString& message) { emit requested(AlertKind::Plain, message); }
 
 signals:
     void requested(qb::AlertKind kind, const QString& message);

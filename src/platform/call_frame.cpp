@@ -126,6 +126,7 @@ QNetworkReply* start(const CallFrame& frame, const Request& request) {
         req.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
     for (const auto& [name, value] : request.headers) req.setRawHeader(name, value);
     if (frame.policy.timeoutMs > 0) req.setTransferTimeout(frame.policy.timeoutMs);
+    if (frame.policy.followRedirects) MyHttpOverrides::followRedirects(req);
     auto* nam = MyHttpOverrides::client();
     const QByteArray method = verb(request.method);
 
@@ -163,7 +164,17 @@ QNetworkReply* start(const CallFrame& frame, const Request& request) {
             part.setHeader(QNetworkRequest::ContentTypeHeader,
                            f.contentType.isEmpty() ? QMimeDatabase().mimeTypeForFile(f.path).name().toUtf8()
                                                    : f.contentType);
-            part.setBodyDevice(file);
+            if (f.inMemory) {
+                const QByteArray bytes = file->readAll();
+                if (bytes.size() != file->size()) {
+                    delete multi;
+                    return nullptr;
+                }
+                part.setBody(bytes);
+                delete file;
+            } else {
+                part.setBodyDevice(file);
+            }
             multi->append(part);
         }
         // The multipart encoder sets Content-Type with its boundary; never overwrite it.

@@ -23,6 +23,8 @@ struct UploadFile {
     QString fileName = {};
     // The part's content type; empty: guessed from the file.
     QByteArray contentType = {};
+    // Read whole before anything is sent instead of streamed from disk (single-file uploads).
+    bool inMemory = false;
 
     QString partFileName() const;
 };
@@ -62,6 +64,8 @@ struct CallPolicy {
     int timeoutMs = 0;
     QString prefix = QStringLiteral("api/v1/");
     bool authorization = true;
+    // Downloads only: follow safe redirects (MyHttpOverrides::followRedirects); the final status counts.
+    bool followRedirects = false;
 };
 
 // What came back before it was read as a record.

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
+#include <QNetworkRequest>
 #include <QPointer>
 
 namespace qb {
@@ -27,11 +28,16 @@ QNetworkAccessManager* MyHttpOverrides::client() {
     auto& m = shared();
     if (!m) {
         m = new QNetworkAccessManager(QCoreApplication::instance());
-        // No redirects are followed: a 3xx reply is answered as it stands.
+        // By default no redirect is followed: a 3xx reply is answered as it stands.
         m->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
         m->setAutoDeleteReplies(false);
     }
     return m;
+}
+
+void MyHttpOverrides::followRedirects(QNetworkRequest& request) {
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(kMaxDownloadRedirects);
 }
 
 }  // namespace qb

@@ -44,9 +44,9 @@ void MainWindow::resizeEvent(QResizeEvent* e) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* e) {
-    // Escape is the keyboard's back step.
+    // Escape closes what a click outside would, and leaves a busy page alone.
     if (e->key() == Qt::Key_Escape) {
-        Navigator::instance().back();
+        Navigator::instance().escape();
         return;
     }
     QWidget::keyPressEvent(e);

@@ -153,6 +153,7 @@ int Navigator::pushDialog(std::function<QWidget*()> factory, DialogOptions optio
     Route r;
     r.name = QStringLiteral("dialog");
     r.kind = Kind::Dialog;
+    r.dismissible = options.barrierDismissible;
     r.onResult = std::move(onResult);
     return pushRoute(r, {}, factory, options);
 }
@@ -196,6 +197,14 @@ void Navigator::back() {
     pop();
 }
 
+void Navigator::escape() {
+    if (snackbarCloser_ && snackbarCloser_()) return;
+    if (stack_.isEmpty()) return;
+    const Route& top = stack_.last();
+    if (top.kind == Kind::Dialog && !top.dismissible) return;
+    pop();
+}
+
 void Navigator::setPopGuard(int routeId, std::function<bool()> mayPop) {
     for (auto& r : stack_)
         if (r.id == routeId) r.mayPop = std::move(mayPop);
@@ -219,6 +228,12 @@ QStringList Navigator::stackNames() const {
 
 int Navigator::currentRouteId() const {
     return stack_.isEmpty() ? 0 : stack_.last().id;
+}
+
+int Navigator::currentPageRouteId() const {
+    for (int i = int(stack_.size()) - 1; i >= 0; --i)
+        if (stack_[i].kind != Kind::Dialog) return stack_[i].id;
+    return 0;
 }
 
 bool Navigator::isDialog(int routeId) const {

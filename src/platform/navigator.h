@@ -54,9 +54,13 @@ public:
     bool canPop() const { return stack_.size() > 1; }
     // The one back step: closes a showing snackbar first, else pops when it can.
     void back();
+    // The Escape key: a showing snackbar first; then a dialog only where a click outside would
+    // close it, and a page only when its guard lets it go.
+    void escape();
 
     void setSnackbarCloser(std::function<bool()> closer) { snackbarCloser_ = std::move(closer); }
-    // A guard that may refuse a pop of its route (a busy page).
+    // A guard that may refuse a pop of its route (a busy page). Every page whose back arrow is
+    // held sets one, so Escape and the back step obey it too.
     void setPopGuard(int routeId, std::function<bool()> mayPop);
 
     QVariantMap arguments() const;
@@ -64,6 +68,8 @@ public:
     QStringList stackNames() const;
     int depth() const { return int(stack_.size()); }
     int currentRouteId() const;
+    // The top route that is a page or sub-page (dialogs skipped).
+    int currentPageRouteId() const;
     bool isDialog(int routeId) const;
     bool contains(int routeId) const;
     QWidget* currentWidget() const;
@@ -85,6 +91,7 @@ private:
         QPointer<QWidget> widget;
         std::function<void(QVariant)> onResult;
         std::function<bool()> mayPop;
+        bool dismissible = true;  // dialogs: a click outside (and Escape) closes it
     };
 
     int pushRoute(Route r, const std::function<void()>& binding, const std::function<QWidget*()>& factory,

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <concepts>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -114,9 +115,19 @@ inline QString toQString(const Json& j) {
 template <class T> bool readValue(const Json& j, T& out);
 template <class R> bool readRecord(const Json& j, R& out);
 
+// A value kind of its own reads and writes itself: `static bool readJson(const Json&, T&)` and
+// `Json writeJson() const`.
+template <class T>
+concept SelfReading = requires(const Json& j, T& out, const T& v) {
+    { T::readJson(j, out) } -> std::same_as<bool>;
+    { v.writeJson() } -> std::same_as<Json>;
+};
+
 template <class T>
 bool readScalar(const Json& j, T& out) {
-    if constexpr (std::is_same_v<T, QString>) {
+    if constexpr (SelfReading<T>) {
+        return T::readJson(j, out);
+    } else if constexpr (std::is_same_v<T, QString>) {
         if (!j.is_string()) return false;
         out = toQString(j);
     } else if constexpr (std::is_same_v<T, bool>) {
@@ -251,7 +262,8 @@ void writeEntry(Json& o, const R& r, const F& f) {
 
 template <class T>
 Json writeScalar(const T& v) {
-    if constexpr (std::is_same_v<T, QString>) return Json(v.toStdString());
+    if constexpr (SelfReading<T>) return v.writeJson();
+    else if constexpr (std::is_same_v<T, QString>) return Json(v.toStdString());
     else if constexpr (std::is_same_v<T, QDateTime>) return Json(writeIsoDateTime(v).toStdString());
     else if constexpr (std::is_same_v<T, QDate>) return Json(v.toString(QStringLiteral("yyyy-MM-dd")).toStdString());
     else if constexpr (std::is_same_v<T, Json>) return v;

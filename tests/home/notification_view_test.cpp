@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using qb::Json;
@@ -252,6 +253,40 @@ private slots:
         }
     }
 
+    // A server that keeps read state and answers the mark late: the badge of the fresh home page
+    // drops once the mark is answered, not at the next minute's refresh.
+    void popupReadUpdatesTheBadgeAtOnce() {
+        bool read = false;
+        backend->onHandler("GET", kListPath, [&](const RecordedRequest&) {
+            const Json row = homefixture::row("8", read ? "Read" : "Unread", "Survey Job", R"({"additional_id":"9"})");
+            return ScriptedReply::json(homefixture::listReply(Json::array({row})));
+        });
+        backend->onHandler("PUT", kReadPath, [&](const RecordedRequest&) {
+            // The state changes as the late answer leaves, not when the mark arrives.
+            QTimer::singleShot(300, backend, [&] { read = true; });
+            return ScriptedReply::json({{"status", true}}, 200, 300);
+        });
+        auto& nav = qb::Navigator::instance();
+        nav.offAllNamed("/home");
+        auto* first = qb::Registry::instance().find<HomeController>();
+        QVERIFY(first);
+        QTRY_COMPARE(first->unreadCount(), 1);
+        bellOfCurrentPage()->openPopup();
+        auto* popup = NotificationPopup::current();
+        QVERIFY(popup && popup->entries().size() == 1);
+        QTest::mouseClick(popup->entries()[0], Qt::LeftButton);
+        QCOMPARE(nav.stackNames(), (QStringList{"/home", "/myjobs"}));
+        auto* home = qb::Registry::instance().find<HomeController>();
+        QVERIFY(home && home != first);
+        QCOMPARE(home->readIds.value(), QStringList{"8"});
+        QTRY_COMPARE(readMarks(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(home->unreadCount(), 0, 5000);
+        // The list was asked again after the mark was answered.
+        const auto lists = backend->requestsTo(kListPath);
+        QVERIFY(lists.size() >= 3);
+        QCOMPARE(home->refreshTimer()->isActive(), true);
+    }
+
     void pageHeaderAndFilter() {
         Json rows = homefixture::rows(3);
         rows[1]["body"] = "line one\nline two\r\nthree";
@@ -282,7 +317,7 @@ private slots:
     }
 
     void popupBodyKeepsTwoLines() {
-        DataElement n;
+        notification::DataElement n;
         n.body = QStringLiteral("first line\nsecond line\nthird line");
         PopupNotificationEntry entry(n, 350);
         QCOMPARE(entry.bodyLines().size(), 2);

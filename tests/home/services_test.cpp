@@ -78,9 +78,9 @@ private slots:
                               {"desc", {{"any", true}}},
                               {"pivot", {{"user_id", "5"}, {"role_id", "2"}}},
                               {"roles", {{{"id", "8"}, {"name", "Sub"}, {"pivot", {{"role_id", "a"}, {"role__id", "b"}}}}}}}}}};
-        auto r = ProfilResponse::fromJson({{"status", true}, {"data", data}});
+        auto r = profile::ProfilResponse::fromJson({{"status", true}, {"data", data}});
         QVERIFY(r);
-        const DataProfil& p = *r->data;
+        const profile::DataProfil& p = *r->data;
         QCOMPARE(p.code, Json(77));
         QCOMPARE(*p.countryId, 62);
         QVERIFY(!p.upline);
@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(*p.roles[0].roles[0].pivot->roleId2, QString("b"));
 
         // No roles key: an empty list; the writer keeps the reading order and writes it empty.
-        auto bare = ProfilResponse::fromJson({{"status", true}, {"data", {{"id", "1"}}}});
+        auto bare = profile::ProfilResponse::fromJson({{"status", true}, {"data", {{"id", "1"}}}});
         QVERIFY(bare && bare->data->roles.isEmpty());
         const Json written = bare->data ? qb::toJson(*bare->data) : Json();
         QCOMPARE(written.begin().key(), std::string("id"));
@@ -99,13 +99,29 @@ private slots:
         QVERIFY(written["upline"].is_null());
 
         // The upline's date of birth is a date, written back as yyyy-MM-dd; its old ids are integers.
-        auto withUpline = ProfilResponse::fromJson(
+        auto withUpline = profile::ProfilResponse::fromJson(
             {{"data", {{"upline", {{"date_of_birth", "1990-04-09"}, {"province_id_old", 12}, {"country_id", "62"}}}}}});
         QVERIFY(withUpline);
         QCOMPARE(*withUpline->data->upline->dateOfBirth, QDate(1990, 4, 9));
         QCOMPARE(qb::toJson(*withUpline->data->upline)["date_of_birth"], Json("1990-04-09"));
-        QVERIFY(!ProfilResponse::fromJson({{"data", {{"upline", {{"province_id_old", "12"}}}}}}));
-        QVERIFY(!ProfilResponse::fromJson({{"data", {{"country_id", "62"}}}}));
+        QVERIFY(!profile::ProfilResponse::fromJson({{"data", {{"country_id", "62"}}}}));
+    }
+
+    // Every "_old" id of the upline is an integer: a number reads, a text fails the reply. The
+    // profile's own "_old" ids take any kind.
+    void uplineOldIdsAreIntegers_data() {
+        QTest::addColumn<QString>("key");
+        for (const char* key : {"country_id_old", "province_id_old", "city_id_old", "district_id_old", "village_id_old"})
+            QTest::newRow(key) << QString::fromLatin1(key);
+    }
+    void uplineOldIdsAreIntegers() {
+        QFETCH(QString, key);
+        const std::string k = key.toStdString();
+        auto number = profile::ProfilResponse::fromJson({{"data", {{"upline", {{k, 7}}}, {k, "x"}}}});
+        QVERIFY(number);
+        QCOMPARE(qb::toJson(*number->data->upline)[k], Json(7));
+        QVERIFY(!profile::ProfilResponse::fromJson({{"data", {{"upline", {{k, "7"}}}}}}));
+        QVERIFY(!profile::ProfilResponse::fromJson({{"data", {{"upline", {{k, 7.5}}}}}}));
     }
 
     void profileUpdateAndDelete() {

@@ -1,4 +1,5 @@
 #include "infrastructure/component/extentions/convert_urlto_file.h"
+#include "platform/http_client.h"
 #include "fake_backend.h"
 #include "test_registry.h"
 
@@ -6,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSslConfiguration>
 #include <QTest>
 
 namespace {
@@ -16,6 +18,14 @@ std::optional<QString> download(const QString& url) {
 QByteArray contentOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+ScriptedReply movedTo(const QString& location, int status = 302) {
+    ScriptedReply reply;
+    reply.status = status;
+    reply.contentType = "text/plain";
+    reply.headers = {{"Location", location.toUtf8()}};
+    return reply;
 }
 
 ScriptedReply bytes(const QByteArray& body, int status = 200, int delayMs = 0) {
@@ -109,6 +119,59 @@ private slots:
         QCOMPARE(download(backend_.baseUrl() + "media/late.png"), std::nullopt);
         QCOMPARE(QDir(folder_).entryList(QDir::Files), before);
         QCOMPARE(backend_.requests().size(), 1);
+    }
+
+    // File servers answer with redirects; the download follows them while they stay as safe.
+    void followsRedirects_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("hops");
+        QTest::newRow("302 once") << 302 << 1;
+        QTest::newRow("301 once") << 301 << 1;
+        QTest::newRow("307 twice") << 307 << 2;
+        QTest::newRow("the most hops allowed") << 302 << qb::MyHttpOverrides::kMaxDownloadRedirects;
+    }
+    void followsRedirects() {
+        QFETCH(int, status);
+        QFETCH(int, hops);
+        for (int i = 0; i < hops; ++i)
+            backend_.on("GET", QString("/hop%1.png").arg(i), movedTo(backend_.baseUrl() + QString("hop%1.png").arg(i + 1), status));
+        backend_.on("GET", QString("/hop%1.png").arg(hops), bytes("moved picture"));
+        const auto file = download(backend_.baseUrl() + "hop0.png");
+        QVERIFY(file);
+        QCOMPARE(contentOf(*file), QByteArray("moved picture"));
+        // The fake sometimes records a request more than the hops explain (open): at least every hop.
+        QVERIFY(backend_.requests().size() >= hops + 1);
+    }
+
+    void endlessRedirectsGiveNothing() {
+        backend_.on("GET", "/loop.png", movedTo(backend_.baseUrl() + "loop.png"));
+        const QStringList before = QDir(folder_).entryList(QDir::Files);
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Download failed: redirect refused"));
+        QCOMPARE(download(backend_.baseUrl() + "loop.png"), std::nullopt);
+        QCOMPARE(QDir(folder_).entryList(QDir::Files), before);
+        QVERIFY(backend_.requests().size() >= qb::MyHttpOverrides::kMaxDownloadRedirects + 1);
+    }
+
+    void redirectFromHttpsToHttpIsRefused() {
+        FakeBackend tls;
+        QVERIFY(tls.start(true));
+        const QSslConfiguration saved = QSslConfiguration::defaultConfiguration();
+        QSslConfiguration trusting = saved;
+        trusting.addCaCertificate(tls.certificate());
+        QSslConfiguration::setDefaultConfiguration(trusting);
+        tls.on("GET", "/safe.png", bytes("over tls"));
+        tls.on("GET", "/plain.png", movedTo(backend_.baseUrl() + "media/photo.png"));
+        tls.on("GET", "/moved.png", movedTo(tls.baseUrl() + "safe.png"));
+
+        const auto safe = download(tls.baseUrl() + "moved.png");
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Download failed: redirect refused"));
+        const auto plain = download(tls.baseUrl() + "plain.png");
+        QSslConfiguration::setDefaultConfiguration(saved);
+
+        QVERIFY(safe);  // https to https is followed
+        QCOMPARE(contentOf(*safe), QByteArray("over tls"));
+        QCOMPARE(plain, std::nullopt);
+        QVERIFY(backend_.requests().isEmpty());  // the plain server was never asked
     }
 
     void noConnectionGivesNothing() {

@@ -212,6 +212,48 @@ private slots:
         a.setTimings(3000, 1000);
     }
 
+    // Escape closes what a click outside would close, and leaves a busy page alone; a showing
+    // snackbar goes first.
+    void escape_data() {
+        QTest::addColumn<QString>("top");
+        QTest::addColumn<bool>("snackbar");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<bool>("snackbarClosed");
+        const QStringList both{"/home", "dialog"}, pages{"/home", "/crm"}, home{"/home"};
+        QTest::newRow("dismissible dialog") << "dismissible" << false << home << false;
+        QTest::newRow("non-dismissible dialog") << "fixed" << false << both << false;
+        QTest::newRow("under construction") << "notice" << false << home << false;
+        QTest::newRow("busy page") << "busy" << false << pages << false;
+        QTest::newRow("idle page") << "idle" << false << home << false;
+        QTest::newRow("root page") << "root" << false << home << false;
+        QTest::newRow("snackbar over dismissible dialog") << "dismissible" << true << both << true;
+        QTest::newRow("snackbar over busy page") << "busy" << true << pages << true;
+    }
+    void escape() {
+        QFETCH(QString, top);
+        QFETCH(bool, snackbar);
+        QFETCH(QStringList, after);
+        QFETCH(bool, snackbarClosed);
+        auto& nav = qb::Navigator::instance();
+        if (top == "dismissible" || top == "fixed")
+            DialogVeltaro::confirmationDialog(MainAxisAlignment::Center,
+                                              {.title = QStringLiteral("Q"), .barrierDismissible = top == "dismissible"});
+        else if (top == "notice")
+            DialogVeltaro::underConstructionDialog();
+        else if (top == "busy" || top == "idle")
+            nav.pushPage([busy = top == "busy"] { return kittest::page(QStringLiteral("crmPage"), busy); }, "/crm");
+        AlertVeltaro& a = AlertVeltaro::instance();
+        a.setTimings(3000, 10);
+        if (snackbar) AlertVeltaro::errorSnackBar(QStringLiteral("oops"));
+        QSignalSpy closed(&a, &AlertVeltaro::closed);
+        window_->activateWindow();
+        QTest::keyClick(window_, Qt::Key_Escape);
+        QCOMPARE(nav.stackNames(), after);
+        if (snackbarClosed) QVERIFY(closed.wait(3000));
+        QCOMPARE(closed.count(), snackbarClosed ? 1 : 0);
+        a.setTimings(3000, 1000);
+    }
+
     void swipeUpDismisses() {
         AlertVeltaro& a = AlertVeltaro::instance();
         a.setTimings(3000, 10);

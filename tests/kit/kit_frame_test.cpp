@@ -8,10 +8,13 @@
 #include "infrastructure/component/organism/global/popup_settings_global.h"
 #include "infrastructure/component/organism/global/screen_blank.h"
 #include "infrastructure/component/organism/global/window_buttons.h"
+#include "fake_backend.h"
 #include "kit_test_support.h"
 #include "test_registry.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QNetworkAccessManager>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -125,6 +128,28 @@ private slots:
         QVERIFY(broken.showsPlaceholder());
         QVERIFY(avatarFallback(ImageLoadState::Loading, 40).isNull());
         QVERIFY(!avatarFallback(ImageLoadState::Failed, 40).isNull());
+    }
+
+    // The avatar fetches through the program's one client and makes none of its own.
+    void avatarLoadsThroughTheSharedClient() {
+        FakeBackend backend;
+        QVERIFY(backend.start());
+        QImage image(8, 8, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        ScriptedReply reply;
+        reply.body = png;
+        reply.contentType = "image/png";
+        backend.on("GET", "/me.png", reply);
+        NetworkAvatar avatar;
+        avatar.setUrl(backend.baseUrl() + "me.png");
+        QTRY_COMPARE(avatar.state(), ImageLoadState::Completed);
+        QVERIFY(!avatar.showsPlaceholder());
+        QVERIFY(avatar.findChildren<QNetworkAccessManager*>().isEmpty());
+        QCOMPARE(backend.requestsTo("/me.png").size(), 1);
     }
 
     void pictureSourceDrivesTheAvatar() {

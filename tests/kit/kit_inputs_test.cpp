@@ -88,6 +88,49 @@ private slots:
         QCOMPARE(f.text(), QStringLiteral("fixed"));
     }
 
+    // One line without a keyboard kind; with any kind the field has no line limit.
+    void lineLimitFollowsTheKeyboard_data() {
+        QTest::addColumn<int>("keyboard");  // -1: none given
+        QTest::addColumn<int>("maxLines");  // -1: not given
+        QTest::addColumn<bool>("obscure");
+        QTest::addColumn<int>("expectedMax");
+        QTest::addColumn<bool>("multi");
+        QTest::newRow("no keyboard") << -1 << -1 << false << 1 << false;
+        QTest::newRow("email") << int(KeyboardType::Email) << -1 << false << 0 << true;
+        QTest::newRow("number") << int(KeyboardType::Number) << -1 << false << 0 << true;
+        QTest::newRow("text") << int(KeyboardType::Text) << -1 << false << 0 << true;
+        QTest::newRow("email held to one line") << int(KeyboardType::Email) << 1 << false << 1 << false;
+        QTest::newRow("no keyboard, three lines") << -1 << 3 << false << 3 << true;
+        QTest::newRow("hidden text stays on one line") << int(KeyboardType::Text) << -1 << true << 0 << false;
+    }
+    void lineLimitFollowsTheKeyboard() {
+        QFETCH(int, keyboard);
+        QFETCH(int, maxLines);
+        QFETCH(bool, obscure);
+        QFETCH(int, expectedMax);
+        QFETCH(bool, multi);
+        InputVeltaroText::Options o;
+        o.label = QStringLiteral("Field");
+        if (keyboard >= 0) o.keyboardType = KeyboardType(keyboard);
+        if (maxLines >= 0) o.maxLines = maxLines;
+        o.obscureText = obscure;
+        InputVeltaroText f(o);
+        QCOMPARE(f.maximumLines(), expectedMax);
+        QCOMPARE(f.minimumLines(), 1);
+        QCOMPARE(f.isMultiLine(), multi);
+        if (!multi || expectedMax != 0) return;
+        // A long text wraps and the field grows; Enter adds no line break of its own.
+        f.resize(200, f.sizeHint().height());
+        f.show();
+        const int oneLine = f.frame()->maximumHeight();
+        auto* edit = qobject_cast<QPlainTextEdit*>(f.editor());
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(f.text(), QString());
+        edit->setPlainText(QString(20, QLatin1Char(' ')).replace(QLatin1String(" "), QLatin1String("word ")));
+        QTRY_VERIFY(f.frame()->maximumHeight() > oneLine);
+        QVERIFY(!f.text().contains(QLatin1Char('\n')));
+    }
+
     void multiLineKeyboardShowsFourLinesAndGrows() {
         InputVeltaroText f({.label = QStringLiteral("Description"), .keyboardType = KeyboardType::Multiline});
         QVERIFY(f.isMultiLine());
@@ -173,6 +216,34 @@ private slots:
         QVERIFY(!plain.editButton());
         QVERIFY(!plain.subValueLabel());
         QCOMPARE(plain.valueLabel()->text(), QStringLiteral("Budi"));
+    }
+
+    // The caption is one line: whole when it fits, cut with an ellipsis when the row is too narrow.
+    void formListCaptionIsOneCutLine_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("room enough") << 600 << false;
+        QTest::newRow("too narrow") << 120 << true;
+    }
+    void formListCaptionIsOneCutLine() {
+        QFETCH(int, width);
+        QFETCH(bool, cut);
+        const QString caption = QStringLiteral("Nomor telepon penanggung jawab lokasi pemasangan");
+        FormList row({.label = caption, .value = QStringLiteral("0812")});
+        row.resize(width, row.sizeHint().height());
+        row.show();
+        auto* label = row.findChild<QLabel*>(QStringLiteral("formListLabel"));
+        QVERIFY(label);
+        QTRY_VERIFY(label->width() > 0);
+        const QFontMetrics fm(label->font());
+        QVERIFY(label->height() < 2 * fm.lineSpacing());
+        QVERIFY(label->width() <= width);
+        if (cut) {
+            QVERIFY(label->text().endsWith(QChar(0x2026)));
+            QVERIFY(label->text().size() < caption.size());
+        } else {
+            QCOMPARE(label->text(), caption);
+        }
     }
 };
 

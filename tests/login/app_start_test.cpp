@@ -46,7 +46,7 @@ private slots:
         QCOMPARE(nav.stackNames(), QStringList{"/login"});
         QCOMPARE(*CacheManager().getVersion(), AppStart::installedVersion());
         QCOMPARE(AppStart::installedVersion().split('.').size(), 3);
-        QVERIFY(qb::ObjectBoxStore::instance().box<HostList>(kTasksBox));
+        QVERIFY(qb::ObjectBoxStore::instance().box<engineertabs::HostList>(engineertabs::kTasksBox));
         QTRY_COMPARE(nav.stackNames(), QStringList{"/home"});
     }
 

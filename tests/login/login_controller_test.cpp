@@ -1,5 +1,6 @@
 #include "login_fixture.h"
 #include "platform/settings.h"
+#include "presentation/home/controllers/home_controller.h"
 #include "test_registry.h"
 
 // Sign-in, guest mode and the session restore, driven through the controller of a real "/login".
@@ -35,6 +36,30 @@ private slots:
         QCOMPARE(login.form, (qb::Pairs{{"email", "rina@x.id"}, {"password", "s3cret"}}));
         // The activity record carries the new token.
         QCOMPARE(f.backend->requestsTo("/api/v1/user/activity/store").last().header("Authorization"), QByteArray("Bearer tok-9"));
+    }
+
+    // Presses while a slow sign-in is out send nothing more, so one home page with one refresh
+    // and one timer follows.
+    void pressesDuringASlowSignInOpenOneHome() {
+        f.backend->on("POST", "/api/v1/auth/login", ScriptedReply::json(LoginFixture::tokenReply("tok-3"), 200, 300));
+        f.backend->onJson("POST", "/api/v1/user/activity/store", {{"status", true}});
+        const QString list = "/api/v1/notification/user_notification";
+        f.backend->onJson("GET", list, {{"status", true}, {"data", {{"datas", qb::Json::array()}}}});
+        LoginController* c = f.settledLogin();
+        c->emailInput->setText("rina@x.id");
+        c->passwordInput->setText("s3cret");
+        QSignalSpy stack(&nav, &qb::Navigator::stackChanged);
+        for (int i = 0; i < 6; ++i) c->signInPressed();
+        c->fetchLogin();
+        QTRY_COMPARE(nav.stackNames(), QStringList{"/home"});
+        QCOMPARE(f.requestsTo("/api/v1/auth/login"), 1);
+        QCOMPARE(f.requestsTo("/api/v1/user/activity/store"), 1);
+        QCOMPARE(stack.count(), 1);  // one page change: to the one home page
+        QTRY_COMPARE(f.requestsTo(list), 1);
+        auto* home = qb::Registry::instance().find<HomeController>();
+        QVERIFY(home);
+        QCOMPARE(home->findChildren<QTimer*>(QStringLiteral("notificationRefreshTimer")).size(), 1);
+        QCOMPARE(f.requestsTo(list), 1);
     }
 
     void refusals_data() {

@@ -159,6 +159,23 @@ private slots:
                                                  {"password_confirmation", "secret1"}}));
     }
 
+    // The spinner of "Sign Up" runs until the registration is answered, not only the referral check.
+    void registrationStaysBusyUntilAnswered() {
+        f.backend->onJson("GET", "/api/v1/public/referral/R1", {{"status", true}});
+        f.backend->on("POST", "/api/v1/auth/register", ScriptedReply::json({{"status", true}}, 200, 300));
+        c->loginMode = 1;
+        c->registerStep = 2;
+        fill("new@x.id", "secret1", "secret1");
+        c->referralInput->setText("R1");
+        c->registerAccount();
+        QTRY_COMPARE(f.requestsTo("/api/v1/auth/register"), 1);
+        QVERIFY(c->isBusy());
+        QVERIFY(f.messages().isEmpty());
+        QTRY_COMPARE(f.messages(), QStringList{"You Registered now!"});
+        QVERIFY(!c->isBusy());
+        QCOMPARE(c->loginMode(), 0);
+    }
+
     void passwordReset() {
         f.backend->onJson("POST", "/api/v1/auth/reset/process", {{"status", true}});
         c->loginMode = 2;

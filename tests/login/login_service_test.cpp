@@ -146,13 +146,13 @@ private slots:
     }
 
     void recordsWriteBack() {
-        LoginResponse login;
+        login::LoginResponse login;
         login.status = true;
         QCOMPARE(QString::fromStdString(login.toJson().dump()), QString(R"({"status":true,"message":null})"));
-        VersionAppResponse version;
+        login::VersionAppResponse version;
         QCOMPARE(QString::fromStdString(version.toJson().dump()), QString(R"({"status":null,"message":null,"data":null})"));
-        RegisterResponseModel reg;
-        reg.data = RegisterResponseModel::Data{};
+        login::RegisterResponseModel reg;
+        reg.data = login::RegisterResponseModel::Data{};
         QVERIFY(reg.toJson()["data"].contains("blocked"));
     }
 };

@@ -105,20 +105,17 @@ private slots:
         QVERIFY(f.desktop.started[1].second[1] != args[1]);
     }
 
-    void refusedScriptsStartNothingAndSaySo_data() {
+    // A download that fails, does not verify or cannot run starts nothing and shows nothing.
+    void refusedScriptsStartNothingSilently_data() {
         QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("message");
-        const QString unverified = "The update could not be verified, so it was not started.";
-        QTest::newRow("bad signature") << 0 << unverified;
-        QTest::newRow("missing signature") << 1 << unverified;
-        QTest::newRow("signed by someone else") << 2 << unverified;
-        QTest::newRow("script missing") << 3 << QString("The update could not be downloaded.");
-        QTest::newRow("cannot run batch scripts")
-            << 4 << QString("This system cannot run the Windows update script. Please update on a Windows workstation.");
+        QTest::newRow("bad signature") << 0;
+        QTest::newRow("missing signature") << 1;
+        QTest::newRow("signed by someone else") << 2;
+        QTest::newRow("script missing") << 3;
+        QTest::newRow("cannot run batch scripts") << 4;
     }
-    void refusedScriptsStartNothingAndSaySo() {
+    void refusedScriptsStartNothingSilently() {
         QFETCH(int, kind);
-        QFETCH(QString, message);
         const QByteArray good = ed25519SignatureFile(key.privateKey, script);
         switch (kind) {
         case 0: serve(script + "del *.*\r\n", good); break;
@@ -130,10 +127,32 @@ private slots:
         LoginController* c = dialogOpen();
         f.alerts->clear();
         c->_downloadAndOpenFile();
-        QTRY_COMPARE(f.messages(), QStringList{message});
-        QVERIFY(!c->isUpdating());
+        QVERIFY(c->isUpdating());
+        QTRY_VERIFY(!c->isUpdating());
+        QVERIFY(f.messages().isEmpty());
         QVERIFY(f.desktop.started.isEmpty());
         QVERIFY(updateFiles().isEmpty());  // nothing written where it could be started
+        QVERIFY(c->updateDialogRoute != 0);
+    }
+
+    // The download server may send the script from elsewhere; the redirect is followed.
+    void redirectedScriptStillVerifiesAndStarts() {
+        serve(script, ed25519SignatureFile(key.privateKey, script));
+        ScriptedReply s;
+        s.body = script;
+        s.contentType = "application/octet-stream";
+        f.backend->on("GET", "/files/v9/QuorbitUpdate.bat", s);
+        ScriptedReply moved;
+        moved.status = 302;
+        moved.headers = {{"Location", (f.backend->baseUrl() + "files/v9/QuorbitUpdate.bat").toUtf8()}};
+        f.backend->on("GET", "/download/QuorbitUpdate.bat", moved);
+        LoginController* c = dialogOpen();
+        c->_downloadAndOpenFile();
+        QTRY_COMPARE(f.desktop.started.size(), 1);
+        QCOMPARE(f.requestsTo("/files/v9/QuorbitUpdate.bat"), 1);
+        QFile file(QDir::fromNativeSeparators(f.desktop.started.first().second[1]));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), script);
     }
 };
 

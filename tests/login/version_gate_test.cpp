@@ -63,6 +63,9 @@ private slots:
         QCOMPARE(dialog->findChild<QLabel*>("updateWhatsNew")->text(), "What's New (" + server + ")");
         QCOMPARE(dialog->findChild<QLabel*>("updateDescription")->text(), QString("Faster"));
         QCOMPARE(dialog->findChild<QLabel*>("updateHeading")->text(), QString("Update Notice"));
+        // The forced choice never closes by Escape.
+        qb::Navigator::instance().escape();
+        QCOMPARE(qb::Navigator::instance().stackNames(), (QStringList{"/login", "dialog"}));
         QCOMPARE(f.requestsTo("/api/v1/auth/refresh"), 0);
     }
 

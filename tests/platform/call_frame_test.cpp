@@ -132,6 +132,42 @@ private slots:
         CacheManager().saveRefreshToken(std::nullopt);
     }
 
+    // A REST reply is judged as it stands: a 3xx inside the range is read, its target never asked.
+    void restCallsFollowNoRedirect() {
+        ScriptedReply moved = ScriptedReply::json({{"status", false}, {"message", "Moved"}}, 302);
+        moved.headers = {{"Location", (backend->baseUrl() + "api/v1/target").toUtf8()}};
+        backend->on("GET", "/api/v1/moved", moved);
+        backend->onJson("GET", "/api/v1/target", {{"status", true}});
+        backend->clearRequests();
+        auto reply = await(frame.call<GlobalResponse>(Request::get("moved")));
+        QVERIFY(reply);
+        QCOMPARE(reply->status, std::optional<bool>(false));
+        QCOMPARE(backend->requestsTo("/api/v1/target").size(), 0);
+
+        // Outside a narrower range the 3xx is simply not accepted.
+        CallFrame strict(backend->baseUrl(), {.minStatus = 200, .maxStatus = 299});
+        QVERIFY(!await(strict.call<GlobalResponse>(Request::get("moved"))));
+        QCOMPARE(backend->requestsTo("/api/v1/target").size(), 0);
+    }
+
+    // A download frame follows the redirect; the final status counts.
+    void downloadFramesFollowRedirects() {
+        ScriptedReply moved;
+        moved.status = 302;
+        moved.headers = {{"Location", (backend->baseUrl() + "files/b.bin").toUtf8()}};
+        backend->on("GET", "/files/a.bin", moved);
+        ScriptedReply file;
+        file.body = "payload";
+        file.contentType = "application/octet-stream";
+        backend->on("GET", "/files/b.bin", file);
+        CallFrame download(backend->baseUrl() + "files/a.bin",
+                           {.minStatus = 200, .maxStatus = 200, .prefix = QString(), .authorization = false, .followRedirects = true});
+        auto raw = await(CallFrame::transfer(download, Request::get(QString(), {}, false)));
+        QVERIFY(raw);
+        QCOMPARE(raw->status, 200);
+        QCOMPARE(raw->body, QByteArray("payload"));
+    }
+
     void untrustedCertificateGivesNothing() {
         FakeBackend tls;
         QVERIFY(tls.start(true));

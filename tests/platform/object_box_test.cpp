@@ -15,21 +15,21 @@ private slots:
         QTemporaryDir dir;
         auto& store = qb::ObjectBoxStore::instance();
         QVERIFY(store.init(dir.path()));
-        store.registerAdapter<HostList>(std::make_unique<HostListAdapter>(0));
-        auto box = store.openBox<HostList>(kTasksBox);
+        store.registerAdapter<engineertabs::HostList>(std::make_unique<engineertabs::HostListAdapter>(0));
+        auto box = store.openBox<engineertabs::HostList>(engineertabs::kTasksBox);
         QVERIFY(box);
-        const HostList a = HostList::create("rack-01", "north wing");
-        const HostList b = HostList::create("rack-02");
+        const engineertabs::HostList a = engineertabs::HostList::create("rack-01", "north wing");
+        const engineertabs::HostList b = engineertabs::HostList::create("rack-02");
         QVERIFY(box->put(a.id, a));
         QVERIFY(box->put(b.id, b));
-        HostList changed = a;
+        engineertabs::HostList changed = a;
         changed.isCompleted = true;
         QVERIFY(box->put(a.id, changed));  // a rewrite keeps its place
 
         store.close();
         QVERIFY(store.init(dir.path()));
-        store.registerAdapter<HostList>(std::make_unique<HostListAdapter>(0));
-        box = store.openBox<HostList>(kTasksBox);
+        store.registerAdapter<engineertabs::HostList>(std::make_unique<engineertabs::HostListAdapter>(0));
+        box = store.openBox<engineertabs::HostList>(engineertabs::kTasksBox);
         const auto hosts = box->values();
         QCOMPARE(hosts.size(), 2);
         QCOMPARE(hosts[0].nameHost, QString("rack-01"));

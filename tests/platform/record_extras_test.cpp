@@ -84,7 +84,7 @@ private slots:
         QTest::addColumn<qint64>("total");
         QTest::newRow("250.00 x 3") << R"({"qty": 3, "price": "250.00"})" << true << qint64(750);
         QTest::newRow("missing qty") << R"({"price": "250.00"})" << false << qint64(0);
-        QTest::newRow("overflow") << R"({"qty": 1000, "price": "9223372036854775"})" << false << qint64(0);
+        QTest::newRow("overflow") << R"({"qty": 1000, "price": "9223372036854776"})" << false << qint64(0);
         QTest::newRow("checked key of right kind") << R"({"qty": 1, "price": "5", "updated_by": "x"})" << true
                                                    << qint64(5);
         QTest::newRow("checked key of wrong kind") << R"({"qty": 1, "price": "5", "updated_by": 7})" << false
@@ -99,8 +99,8 @@ private slots:
         if (!ok) return;
         QCOMPARE(line->total, total);
         // Neither the computed value nor the checked key is written back.
-        QCOMPARE(qb::toJson(*line).dump(), std::string(R"({"qty":)") + std::to_string(*line->qty) +
-                                                R"(,"price":")" + line->price->toStdString() + "\"}");
+        QCOMPARE(qb::toJson(*line).dump(), std::string("{\"qty\":") + std::to_string(*line->qty) +
+                                                ",\"price\":\"" + line->price->toStdString() + "\"}");
     }
 
     void boxedChains() {

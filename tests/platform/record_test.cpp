@@ -114,7 +114,7 @@ private slots:
     }
 
     void pagedList() {
-        using Page = Envelope<PagedList<CostumerGroupDatum>>;
+        using Page = Envelope<PagedList<settingadmin::CostumerGroupDatum>>;
         auto noRows = qb::fromJsonBytes<Page>(R"({"status":true,"data":{"meta":{"current_page":1}}})");
         QVERIFY(noRows && noRows->data);
         QVERIFY(noRows->data->data.isEmpty());
@@ -134,12 +134,12 @@ private slots:
         // Lead types keep any `desc`; customer groups want text there.
         const char* body = R"({"status":true,"data":{"data":[{"id":"1","name":"Residential","desc":7,
             "created_at":"2024-01-02T03:04:05.000000Z","updated_by":{"id":1}}]}})";
-        auto leadTypes = LeadTypeResponseModel::fromJson(Json::parse(body));
+        auto leadTypes = settingadmin::LeadTypeResponseModel::fromJson(Json::parse(body));
         QVERIFY(leadTypes);
         QCOMPARE(leadTypes->data->data[0].desc.get<int>(), 7);
         QVERIFY(leadTypes->data->data[0].createdAt);
-        QVERIFY(!CostumerGroupResponseModel::fromJson(Json::parse(body)));
-        QVERIFY(!LeadCategoryResponseModel::fromJson(Json::parse(body)));  // updated_by must be text there
+        QVERIFY(!settingadmin::CostumerGroupResponseModel::fromJson(Json::parse(body)));
+        QVERIFY(!settingadmin::LeadCategoryResponseModel::fromJson(Json::parse(body)));  // updated_by must be text there
     }
 };
 

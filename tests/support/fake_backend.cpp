@@ -91,6 +91,7 @@ bool FakeBackend::start(bool https, quint16 port) {
     if (https) {
         const auto pair = makeSelfSignedCertificate();
         QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
+        certificate_ = pair.first;
         conf.setLocalCertificate(pair.first);
         conf.setPrivateKey(pair.second);
         conf.setPeerVerifyMode(QSslSocket::VerifyNone);
@@ -116,6 +117,14 @@ void FakeBackend::onHandler(const QString& method, const QString& path, Handler 
     handlers_[method.toUpper() + ' ' + path] = std::move(handler);
 }
 
+void FakeBackend::onShape(const QString& method, const QString& shape, Handler handler) {
+    shapes_.append({method.toUpper(), shape.split('/'), std::move(handler)});
+}
+
+void FakeBackend::onPrefix(const QString& method, const QString& prefix, Handler handler) {
+    prefixHandlers_[method.toUpper() + ' ' + prefix] = std::move(handler);
+}
+
 void FakeBackend::setFallback(Handler handler) {
     fallback_ = std::move(handler);
 }
@@ -130,8 +139,33 @@ QList<RecordedRequest> FakeBackend::requestsTo(const QString& path) const {
 void FakeBackend::handle(RecordedRequest request, std::function<void(const ScriptedReply&)> respond) {
     requests_.append(request);
     emit requestReceived(request);
-    auto it = handlers_.constFind(request.method + ' ' + request.path);
-    const ScriptedReply reply = it != handlers_.constEnd() ? (*it)(request) : fallback_(request);
+    Handler handler = fallback_;
+    const QString key = request.method + ' ' + request.path;
+    if (auto it = handlers_.constFind(key); it != handlers_.constEnd()) {
+        handler = *it;
+    } else {
+        bool found = false;
+        const QStringList segments = request.path.split('/');
+        for (const auto& shape : shapes_) {
+            if (shape.method != request.method || shape.segments.size() != segments.size()) continue;
+            bool fits = true;
+            for (qsizetype i = 0; fits && i < segments.size(); ++i)
+                fits = shape.segments[i] == u"*" ? !segments[i].isEmpty() : shape.segments[i] == segments[i];
+            if (fits) {
+                handler = shape.handler;
+                found = true;
+                break;
+            }
+        }
+        qsizetype longest = -1;
+        if (!found)
+            for (auto p = prefixHandlers_.constBegin(); p != prefixHandlers_.constEnd(); ++p)
+                if (key.startsWith(p.key()) && p.key().size() > longest) {
+                    longest = p.key().size();
+                    handler = p.value();
+                }
+    }
+    const ScriptedReply reply = handler(request);
     if (reply.delayMs > 0) QTimer::singleShot(reply.delayMs, this, [respond, reply] { respond(reply); });
     else respond(reply);
 }

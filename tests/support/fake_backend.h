@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QSslCertificate>
 #include <QString>
 
 #include <functional>
@@ -58,6 +59,8 @@ public:
     // of 0 takes a free one.
     bool start(bool https = false, quint16 port = 0);
     quint16 port() const { return port_; }
+    // The certificate made for an https run (a test that must trust it adds it as a CA).
+    QSslCertificate certificate() const { return certificate_; }
     // "http://127.0.0.1:PORT/" (or https), ending with "/".
     QString baseUrl() const;
 
@@ -65,6 +68,12 @@ public:
     void on(const QString& method, const QString& path, ScriptedReply reply);
     void onJson(const QString& method, const QString& path, const qb::Json& body, int status = 200);
     void onHandler(const QString& method, const QString& path, Handler handler);
+    // Scripts every path of a shape: each "*" of `shape` stands for one path segment
+    // ("/api/v1/lead/*/show"). Exact scripts win; among shapes the first added wins.
+    void onShape(const QString& method, const QString& shape, Handler handler);
+    // Every METHOD request whose path starts with `prefix` ("/api/v1/lead/detail/"), for paths
+    // that carry ids; an exact script wins, then the longest prefix.
+    void onPrefix(const QString& method, const QString& prefix, Handler handler);
     // For requests no script matches; by default a 404 JSON reply.
     void setFallback(Handler handler);
 
@@ -88,7 +97,15 @@ private:
     std::unique_ptr<Server> server_;
     quint16 port_ = 0;
     bool https_ = false;
+    QSslCertificate certificate_;
     QMap<QString, Handler> handlers_;
+    struct Shape {
+        QString method;
+        QStringList segments;
+        Handler handler;
+    };
+    QList<Shape> shapes_;
+    QMap<QString, Handler> prefixHandlers_;  // "METHOD /prefix"
     Handler fallback_;
     QList<RecordedRequest> requests_;
 };

@@ -3,5 +3,8 @@
 void installDemoData(FakeBackend& backend) {
     installLoginDemo(backend);
     installHomeDemo(backend);
+    installCrmDemo(backend);
+    installCrmSurveyDemo(backend);
+    installBidProjectDemo(backend);
     installChatDemo(backend);
 }

@@ -4,4 +4,7 @@ class FakeBackend;
 void installDemoData(FakeBackend& backend);
 void installLoginDemo(FakeBackend& backend);
 void installHomeDemo(FakeBackend& backend);
+void installCrmDemo(FakeBackend& backend);
+void installCrmSurveyDemo(FakeBackend& backend);
+void installBidProjectDemo(FakeBackend& backend);
 void installChatDemo(FakeBackend& backend);

@@ -14,6 +14,7 @@
 #include "platform/object_box.h"
 #include "platform/secret_store.h"
 #include "platform/settings.h"
+#include "platform/startup_profile.h"
 #include "presentation/home/controllers/home_controller.h"
 #include "presentation/login/controllers/login_controller.h"
 
@@ -34,23 +35,28 @@ QString AppStart::run(QApplication& app, qb::MainWindow* window, bool showWindow
         boxDir = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath("Quorbit");
     auto& box = qb::ObjectBoxStore::instance();
     box.init(boxDir);
-    box.registerAdapter<HostList>(std::make_unique<HostListAdapter>(0));
-    box.openBox<HostList>(kTasksBox);
+    box.registerAdapter<engineertabs::HostList>(std::make_unique<engineertabs::HostListAdapter>(0));
+    box.openBox<engineertabs::HostList>(engineertabs::kTasksBox);
+    qb::StartupProfile::mark("1-3 object box");
 
     // The credential store is asked once, before anything waits on the event loop: its answer
     // comes back over IPC.
     qb::SecretStore::instance().open();
+    qb::StartupProfile::mark("credential store");
 
     // 4. The toolkit: theme, font and the drag scrolling of every list.
     AppTheme::install(app);
     MyCustomScrollBehavior::install(app);
+    qb::StartupProfile::mark("4 theme, font, scrolling");
 
     // 5. The window set-up waits for the event loop, so the window shows only once sized,
     // centred and titled.
     if (window && showWindow) {
         QPointer<qb::MainWindow> w(window);
         QTimer::singleShot(0, window, [w] {
+            qb::StartupProfile::mark("event loop to window set-up");
             if (w) w->setUpAndShow();
+            qb::StartupProfile::mark("window set-up and show");
         });
     }
 
@@ -58,12 +64,15 @@ QString AppStart::run(QApplication& app, qb::MainWindow* window, bool showWindow
     const QString initialRoute = Routes::initialRoute();
     qb::MyHttpOverrides::install();
     qb::KeyValueStore::instance().open();
+    qb::StartupProfile::mark("6-8 route, HTTP factory, key-value store");
 
     // 9-10. The version key always holds the installed version.
     AuthenticationManager().saveVersion(installedVersion());
+    qb::StartupProfile::mark("9-10 version");
 
     // 11.
     qb::initialiseMediaLibrary();
+    qb::StartupProfile::mark("11 media library");
 
     // 12. The user interface on the route table; a new run may restore the session once.
     LoginController::resetRunState();
@@ -77,5 +86,6 @@ QString AppStart::run(QApplication& app, qb::MainWindow* window, bool showWindow
         AlertVeltaro::instance().setHost(window->overlay());
     }
     nav.offAllNamed(initialRoute);
+    qb::StartupProfile::mark("12 user interface, login page");
     return initialRoute;
 }

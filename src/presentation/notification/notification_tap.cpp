@@ -42,7 +42,7 @@ bool NotificationTap::isLinkTitle(const std::optional<QString>& title) {
     return title == kSurveyJob || title == kEngineerJob || title == kAddContact;
 }
 
-std::optional<NotificationLink> NotificationTap::link(const DataElement& n, const QVariantMap& extra) {
+std::optional<NotificationLink> NotificationTap::link(const notification::DataElement& n, const QVariantMap& extra) {
     if (n.title == kSurveyJob || n.title == kEngineerJob) {
         const QString kind = n.title == kSurveyJob ? QStringLiteral("Survey Jobs") : QStringLiteral("Engineer Jobs");
         return NotificationLink{QStringLiteral("/myjobs"),
@@ -57,11 +57,22 @@ std::optional<NotificationLink> NotificationTap::link(const DataElement& n, cons
     return std::nullopt;
 }
 
-bool NotificationTap::run(NotificationHolder* holder, const DataElement& n, From from) {
+bool NotificationTap::run(NotificationHolder* holder, const notification::DataElement& n, From from,
+                          const std::function<NotificationHolder*()>& successor) {
     if (!holder) return false;
     holder->readIds.clear();
     const auto extra = decodeData(n.data);
     if (!extra) return false;
+    const auto target = link(n, *extra);
+    auto& nav = qb::Navigator::instance();
+    // From the popup the stack starts again at a fresh home page, so going back lands there.
+    if (from == From::Popup && isLinkTitle(n.title)) {
+        nav.offAllNamed(QStringLiteral("/home"));
+        if (successor) {
+            if (NotificationHolder* next = successor()) holder = next;
+            holder->readIds.clear();
+        }
+    }
     bool marked = false;
     // Without an id there is nothing the server could mark.
     if (n.id) {
@@ -69,10 +80,6 @@ bool NotificationTap::run(NotificationHolder* holder, const DataElement& n, From
         holder->isReadNotification();
         marked = true;
     }
-    const auto target = link(n, *extra);
-    auto& nav = qb::Navigator::instance();
-    // From the popup the stack starts again at a fresh home page, so going back lands there.
-    if (from == From::Popup && isLinkTitle(n.title)) nav.offAllNamed(QStringLiteral("/home"));
     if (target) nav.toNamed(target->route, target->arguments);
     return marked;
 }

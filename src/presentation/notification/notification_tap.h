@@ -5,6 +5,7 @@
 
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 class NotificationHolder;
@@ -21,7 +22,7 @@ public:
 
     // The deep link of the exact title; nothing for other titles and for "Add Contact" without an
     // e-mail address in the body. `extra` is the decoded `data`.
-    static std::optional<NotificationLink> link(const DataElement& n, const QVariantMap& extra);
+    static std::optional<NotificationLink> link(const notification::DataElement& n, const QVariantMap& extra);
     // The first e-mail address in `body`, or the empty text.
     static QString firstEmail(const QString& body);
     // Decodes `data`; nothing when it is missing or no JSON. JSON that is no object gives an
@@ -30,6 +31,9 @@ public:
     static bool isLinkTitle(const std::optional<QString>& title);
 
     // The tap steps. A notification whose `data` is no JSON changes nothing. Returns whether the
-    // read mark was started.
-    static bool run(NotificationHolder* holder, const DataElement& n, From from);
+    // read mark was started. A tap in the popup that starts the stack again at a fresh home page
+    // hands the read mark to `successor` (that page's holder), so the refresh once the mark is
+    // answered reaches the badge that is shown, not the closed one.
+    static bool run(NotificationHolder* holder, const notification::DataElement& n, From from,
+                    const std::function<NotificationHolder*()>& successor = {});
 };

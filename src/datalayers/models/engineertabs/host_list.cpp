@@ -2,6 +2,8 @@
 
 #include "platform/uuid_v1.h"
 
+namespace engineertabs {
+
 HostList HostList::create(const QString& nameHost, const QString& description, bool isCompleted) {
     return HostList{qb::uuidV1(), nameHost, description, isCompleted, QDateTime::currentDateTime()};
 }
@@ -23,3 +25,5 @@ HostList HostListAdapter::read(const qb::FieldReader& reader) const {
     h.createdAt = reader.read(4).toDateTime();
     return h;
 }
+
+}  // namespace engineertabs

@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QString>
 
+namespace engineertabs {
+
 struct HostList {
     QString id;
     QString nameHost;
@@ -28,3 +30,5 @@ private:
 };
 
 inline const QString kTasksBox = QStringLiteral("tasksBox");
+
+}  // namespace engineertabs

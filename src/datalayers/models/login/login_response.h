@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/record.h"
 
+namespace login {
+
 // The reply of sign-in and token refresh.
 struct LoginResponse {
     struct Data {
@@ -32,3 +34,5 @@ struct LoginResponse {
         return data->accessToken;
     }
 };
+
+}  // namespace login

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/record.h"
 
+namespace login {
+
 // The reply of the registration.
 struct RegisterResponseModel {
     struct Data {
@@ -29,3 +31,5 @@ struct RegisterResponseModel {
     }
     qb::Json toJson() const { return qb::toJson(*this); }
 };
+
+}  // namespace login

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/record.h"
 
+namespace login {
+
 // The reply of the version check: the newest published version of the program.
 struct VersionAppResponse {
     struct Version {
@@ -29,3 +31,5 @@ struct VersionAppResponse {
     static std::optional<VersionAppResponse> fromJson(const qb::Json& j) { return qb::fromJson<VersionAppResponse>(j); }
     qb::Json toJson() const { return qb::toJson(*this); }
 };
+
+}  // namespace login

@@ -3,6 +3,8 @@
 // an object in any of them fails the whole reply.
 #include "platform/record.h"
 
+namespace notification {
+
 struct DataElement {
     std::optional<QString> id;
     std::optional<QString> userId;
@@ -59,3 +61,5 @@ struct UserNotificationResponseModel {
     }
     qb::Json toJson() const { return qb::toJson(*this); }
 };
+
+}  // namespace notification

@@ -5,6 +5,8 @@
 
 #include <QDate>
 
+namespace profile {
+
 using OptText = std::optional<QString>;
 
 struct PurplePivot {
@@ -69,7 +71,7 @@ struct Upline {
     qb::Any blockedReason;
     OptText userId;
     OptText referral;
-    qb::Any countryIdOld;
+    std::optional<qint64> countryIdOld;
     qb::Any province;
     std::optional<qint64> provinceIdOld;
     qb::Any city;
@@ -215,3 +217,5 @@ struct ProfilResponse {
     static std::optional<ProfilResponse> fromJson(const qb::Json& j);
     qb::Json toJson() const;
 };
+
+}  // namespace profile

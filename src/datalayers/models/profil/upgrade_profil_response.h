@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/record.h"
 
+namespace profile {
+
 // The reply of the profile update and the address update: only `status` and `message`.
 struct UpdateProfilResponse {
     std::optional<bool> status;
@@ -12,3 +14,5 @@ struct UpdateProfilResponse {
     }
     qb::Json toJson() const { return qb::toJson(*this); }
 };
+
+}  // namespace profile

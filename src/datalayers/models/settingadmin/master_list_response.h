@@ -3,6 +3,8 @@
 // types and system types. The rows share their keys; the kinds of `desc`, `updated_by` differ.
 #include "datalayers/models/global/paged_list.h"
 
+namespace settingadmin {
+
 template <class Desc, class UpdatedBy>
 struct NameDescRow {
     std::optional<QString> id;
@@ -40,3 +42,5 @@ using CostumerGroupResponseModel = MasterListResponse<CostumerGroupDatum>;
 using LeadCategoryResponseModel = MasterListResponse<LeadCategoryDatum>;
 using LeadTypeResponseModel = MasterListResponse<LeadTypeDatum>;
 using SystemTypeResponseModel = MasterListResponse<SystemTypeDatum>;
+
+}  // namespace settingadmin

@@ -18,9 +18,9 @@ CallFrame frame(const QString& base, bool authorization, QString prefix = QStrin
 }
 }  // namespace
 
-QCoro::Task<std::optional<LoginResponse>> LoginService::fetchLogin(QString email, QString password) const {
+QCoro::Task<std::optional<login::LoginResponse>> LoginService::fetchLogin(QString email, QString password) const {
     Request r = Request::postForm("auth/login", {{"email", email}, {"password", password}});
-    co_return co_await frame(urlApps, false).call<LoginResponse>(std::move(r));
+    co_return co_await frame(urlApps, false).call<login::LoginResponse>(std::move(r));
 }
 
 QCoro::Task<std::optional<GlobalResponse>> LoginService::fetchUserActivity(QString accessToken) const {
@@ -29,14 +29,14 @@ QCoro::Task<std::optional<GlobalResponse>> LoginService::fetchUserActivity(QStri
     co_return co_await frame(urlApps, true).call<GlobalResponse>(std::move(r));
 }
 
-QCoro::Task<std::optional<LoginResponse>> LoginService::fetchRefreshToken() const {
+QCoro::Task<std::optional<login::LoginResponse>> LoginService::fetchRefreshToken() const {
     Request r = Request::postEmpty("auth/refresh");
-    co_return co_await frame(urlApps, true).call<LoginResponse>(std::move(r));
+    co_return co_await frame(urlApps, true).call<login::LoginResponse>(std::move(r));
 }
 
-QCoro::Task<std::optional<VersionAppResponse>> LoginService::fetchVersionApp() const {
+QCoro::Task<std::optional<login::VersionAppResponse>> LoginService::fetchVersionApp() const {
     co_return co_await frame(urlApps, true, QStringLiteral("api/"))
-        .call<VersionAppResponse>(Request::get("updater/adminveltaro", {}, false));
+        .call<login::VersionAppResponse>(Request::get("updater/adminveltaro", {}, false));
 }
 
 QCoro::Task<std::optional<GlobalResponse>> LoginService::sentCodeOTP(QString email, QString code) const {
@@ -49,13 +49,13 @@ QCoro::Task<std::optional<GlobalResponse>> LoginService::fetchCheckReferral(QStr
     co_return co_await frame(urlApps, false).call<GlobalResponse>(std::move(r));
 }
 
-QCoro::Task<std::optional<RegisterResponseModel>> LoginService::fetchRegister(QString referral, QString email,
+QCoro::Task<std::optional<login::RegisterResponseModel>> LoginService::fetchRegister(QString referral, QString email,
                                                                               QString password,
                                                                               QString confirmation) const {
     Request r = Request::postForm(
         "auth/register",
         {{"referral", referral}, {"email", email}, {"password", password}, {"password_confirmation", confirmation}});
-    co_return co_await frame(urlApps, false).call<RegisterResponseModel>(std::move(r));
+    co_return co_await frame(urlApps, false).call<login::RegisterResponseModel>(std::move(r));
 }
 
 QCoro::Task<std::optional<GlobalResponse>> LoginService::sentCodeOTPForgetPassword(QString email, QString code) const {

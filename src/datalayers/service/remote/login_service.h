@@ -14,13 +14,13 @@ public:
 
     QString urlApps;
 
-    QCoro::Task<std::optional<LoginResponse>> fetchLogin(QString email, QString password) const;
+    QCoro::Task<std::optional<login::LoginResponse>> fetchLogin(QString email, QString password) const;
     QCoro::Task<std::optional<GlobalResponse>> fetchUserActivity(QString accessToken) const;
-    QCoro::Task<std::optional<LoginResponse>> fetchRefreshToken() const;
-    QCoro::Task<std::optional<VersionAppResponse>> fetchVersionApp() const;
+    QCoro::Task<std::optional<login::LoginResponse>> fetchRefreshToken() const;
+    QCoro::Task<std::optional<login::VersionAppResponse>> fetchVersionApp() const;
     QCoro::Task<std::optional<GlobalResponse>> sentCodeOTP(QString email, QString code) const;
     QCoro::Task<std::optional<GlobalResponse>> fetchCheckReferral(QString referral) const;
-    QCoro::Task<std::optional<RegisterResponseModel>> fetchRegister(QString referral, QString email, QString password,
+    QCoro::Task<std::optional<login::RegisterResponseModel>> fetchRegister(QString referral, QString email, QString password,
                                                                     QString confirmation) const;
     QCoro::Task<std::optional<GlobalResponse>> sentCodeOTPForgetPassword(QString email, QString code) const;
     QCoro::Task<std::optional<GlobalResponse>> fetchForgetPassword(QString code, QString email, QString password,

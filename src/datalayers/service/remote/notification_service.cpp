@@ -6,9 +6,9 @@ qb::CallFrame NotificationService::frame() const {
     return qb::CallFrame(urlApps, qb::CallPolicy{.alertOnException = true});
 }
 
-QCoro::Task<std::optional<UserNotificationResponseModel>> NotificationService::fetchNotification(
+QCoro::Task<std::optional<notification::UserNotificationResponseModel>> NotificationService::fetchNotification(
     const QString& status) const {
-    return frame().call<UserNotificationResponseModel>(
+    return frame().call<notification::UserNotificationResponseModel>(
         Request::get(QStringLiteral("notification/user_notification"), {{"q_status", status}}));
 }
 

@@ -14,7 +14,7 @@ public:
     const QString urlApps;
 
     // `status` is "" for every notification or "Unread".
-    QCoro::Task<std::optional<UserNotificationResponseModel>> fetchNotification(const QString& status) const;
+    QCoro::Task<std::optional<notification::UserNotificationResponseModel>> fetchNotification(const QString& status) const;
     QCoro::Task<std::optional<GlobalResponse>> isReadNotification(const QStringList& ids) const;
 
 private:

@@ -7,11 +7,11 @@ qb::CallFrame ProfilService::frame() const {
     return qb::CallFrame(urlApps, qb::CallPolicy{.alertOnException = true, .prefix = QString()});
 }
 
-QCoro::Task<std::optional<ProfilResponse>> ProfilService::fetchProfil() const {
-    return frame().call<ProfilResponse>(Request::get(QStringLiteral("api/v1/profile/index")));
+QCoro::Task<std::optional<profile::ProfilResponse>> ProfilService::fetchProfil() const {
+    return frame().call<profile::ProfilResponse>(Request::get(QStringLiteral("api/v1/profile/index")));
 }
 
-QCoro::Task<std::optional<UpdateProfilResponse>> ProfilService::updateProfil(
+QCoro::Task<std::optional<profile::UpdateProfilResponse>> ProfilService::updateProfil(
     const QString& firstName, const QString& middleName, const QString& lastName, const QString& phone,
     const QString& gender, const QString& dateOfBirth) const {
     Request r = Request::postForm(QStringLiteral("api/v1/profile/update"),
@@ -25,7 +25,7 @@ QCoro::Task<std::optional<UpdateProfilResponse>> ProfilService::updateProfil(
                                    {"password_confirmation", QString()},
                                    {"_method", "PUT"}});
     r.headers.append(qMakePair(QByteArray("Accept"), QByteArray("application/json")));
-    return frame().call<UpdateProfilResponse>(std::move(r));
+    return frame().call<profile::UpdateProfilResponse>(std::move(r));
 }
 
 QCoro::Task<std::optional<GlobalResponse>> ProfilService::deleteAccount(const QString& password,

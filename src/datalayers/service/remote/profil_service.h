@@ -15,9 +15,9 @@ public:
 
     const QString urlApps;
 
-    QCoro::Task<std::optional<ProfilResponse>> fetchProfil() const;
+    QCoro::Task<std::optional<profile::ProfilResponse>> fetchProfil() const;
     // The six texts go out unchanged; the password fields are always sent empty.
-    QCoro::Task<std::optional<UpdateProfilResponse>> updateProfil(const QString& firstName, const QString& middleName,
+    QCoro::Task<std::optional<profile::UpdateProfilResponse>> updateProfil(const QString& firstName, const QString& middleName,
                                                                   const QString& lastName, const QString& phone,
                                                                   const QString& gender,
                                                                   const QString& dateOfBirth) const;

@@ -13,8 +13,10 @@
 namespace {
 
 QCoro::Task<std::optional<QByteArray>> download(QString url) {
-    // The whole address is the base: no prefix, no path, no Authorization header, no time-out.
-    qb::CallFrame frame(url, qb::CallPolicy{.minStatus = 200, .maxStatus = 200, .prefix = QString(), .authorization = false});
+    // The whole address is the base: no prefix, no path, no Authorization header, no time-out;
+    // file servers often answer with a redirect, which is followed while it stays as safe.
+    qb::CallFrame frame(url, qb::CallPolicy{.minStatus = 200, .maxStatus = 200, .prefix = QString(), .authorization = false,
+                                             .followRedirects = true});
     qb::Request request = qb::Request::get(QString(), {}, false);
     auto reply = co_await qb::CallFrame::transfer(frame, std::move(request));
     if (!reply || reply->status != 200) co_return std::nullopt;

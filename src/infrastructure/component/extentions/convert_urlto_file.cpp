@@ -54,7 +54,9 @@ QCoro::Task<std::optional<QString>> ConvertUrltoFile::urlToFile(QString url) {
         (address.scheme() != QLatin1String("http") && address.scheme() != QLatin1String("https")))
         co_return std::nullopt;
 
-    std::unique_ptr<QNetworkReply, LaterDelete> reply(qb::MyHttpOverrides::client()->get(QNetworkRequest(address)));
+    QNetworkRequest request(address);
+    qb::MyHttpOverrides::followRedirects(request);
+    std::unique_ptr<QNetworkReply, LaterDelete> reply(qb::MyHttpOverrides::client()->get(request));
     // The whole transfer, not only a silent spell, must end within the time-out.
     QTimer deadline;
     deadline.setSingleShot(true);
@@ -69,6 +71,10 @@ QCoro::Task<std::optional<QString>> ConvertUrltoFile::urlToFile(QString url) {
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (error == QNetworkReply::OperationCanceledError) {
         qDebug() << "Download failed: no reply within 3 s";
+        co_return std::nullopt;
+    }
+    if (error == QNetworkReply::InsecureRedirectError || error == QNetworkReply::TooManyRedirectsError) {
+        qDebug() << "Download failed: redirect refused:" << error;
         co_return std::nullopt;
     }
     if (error != QNetworkReply::NoError && !status.isValid()) {

@@ -4,7 +4,9 @@ namespace DynamicUriExtension {
 
 QUrl withPaths(const QUrl& uri, const QStringList& paths) {
     QByteArray path = uri.path(QUrl::FullyEncoded).toUtf8();
-    for (const auto& p : paths) path += QUrl::toPercentEncoding(p, "/!$&'()*+,;=:@");
+    // Each text goes in unchanged: only what a path cannot hold is encoded, and a "%" the caller
+    // already wrote as an escape is not encoded a second time.
+    for (const auto& p : paths) path += QUrl::toPercentEncoding(p, "/!$&'()*+,;=:@%");
     QUrl out = uri;
     out.setPath(QString::fromUtf8(path), QUrl::TolerantMode);
     return out;

@@ -21,6 +21,8 @@ inline constexpr QRgb transparent = 0x00000000;
 inline constexpr QRgb themeText = 0xDD000000;
 // Dark grey of the menu pane of two-pane pages.
 inline constexpr QRgb menuPane = 0xFF616161;
+// The toolkit's plain snackbar: near-black bar, white text.
+inline constexpr QRgb plainSnackBar = 0xFF323232;
 
 // `value` with its alpha replaced by `opacity` (0..1) of full.
 inline QColor withOpacity(QRgb value, qreal opacity) {

@@ -69,7 +69,7 @@ void LoginController::onReady() {
     fetchVersion();
 }
 
-void LoginController::applyVersion(const VersionAppResponse::Version& version) {
+void LoginController::applyVersion(const login::VersionAppResponse::Version& version) {
     remoteVersion = version;
     remoteVersionParts.assign(splitVersion(version.versions));
 }
@@ -80,7 +80,7 @@ QCoro::Task<> LoginController::fetchVersion() {
     if (!alive(self)) co_return;
     std::optional<bool> same;
     if (reply && reply->status == true) {
-        applyVersion(reply->data.value_or(VersionAppResponse::Version{}));
+        applyVersion(reply->data.value_or(login::VersionAppResponse::Version{}));
         // A sign-in under way has its own gate; the start check leaves the way to it.
         if (!signInRunning_) same = VersionGate::sameVersion(remoteVersionParts(), localVersionParts());
     }
@@ -108,6 +108,8 @@ void LoginController::initialize() {
 }
 
 QCoro::Task<> LoginController::signInPressed() {
+    // Presses queued while a sign-in is out start nothing: one sign-in, one home page.
+    if (signInRunning_) co_return;
     QPointer<LoginController> self(this);
     isBusy = true;
     co_await fetchLogin();
@@ -118,6 +120,7 @@ QCoro::Task<> LoginController::fetchLogin() {
     QPointer<LoginController> self(this);
     const QString email = emailInput->text();
     const QString password = passwordInput->text();
+    if (signInRunning_) co_return;
     signInRunning_ = true;
     auto reply = co_await _loginService->fetchLogin(email, password);
     if (!alive(self)) co_return;
@@ -144,7 +147,7 @@ QCoro::Task<> LoginController::fetchLogin() {
     if (remoteVersionParts.size() < 3) {
         auto version = co_await _loginService->fetchVersionApp();
         if (!alive(self)) co_return;
-        if (version && version->status == true) applyVersion(version->data.value_or(VersionAppResponse::Version{}));
+        if (version && version->status == true) applyVersion(version->data.value_or(login::VersionAppResponse::Version{}));
     }
     const auto same = VersionGate::sameVersion(remoteVersionParts(), localVersionParts());
     if (!same) {
@@ -212,26 +215,13 @@ QCoro::Task<> LoginController::_downloadAndOpenFile() {
     const auto download = co_await updater.fetchVerifiedScript();
     if (!alive(self)) co_return;
     isUpdating = false;
-    switch (download.failure) {
-    case UpdaterService::Failure::None: break;
-    case UpdaterService::Failure::Download:
-        qb::Alerts::instance().failed(QStringLiteral("The update could not be downloaded."));
-        co_return;
-    case UpdaterService::Failure::SignatureMissing:
-    case UpdaterService::Failure::SignatureInvalid:
-        qb::Alerts::instance().failed(QStringLiteral("The update could not be verified, so it was not started."));
-        co_return;
-    }
+    // A failed download, check, write or start starts nothing and shows nothing.
+    if (download.failure != UpdaterService::Failure::None) co_return;
     auto& desktop = qb::Desktop::instance();
-    if (!desktop.canRunBatchScripts()) {
-        qb::Alerts::instance().failed(
-            QStringLiteral("This system cannot run the Windows update script. Please update on a Windows workstation."));
-        co_return;
-    }
+    if (!desktop.canRunBatchScripts()) co_return;
     const auto path =
         UpdaterService::writePrivateCopy(download.script, QDir(qb::AppSettings::dataDir()).filePath("updates"));
-    if (!path || !desktop.startDetached(QStringLiteral("cmd.exe"), {QStringLiteral("/c"), QDir::toNativeSeparators(*path)}))
-        qb::Alerts::instance().failed(QStringLiteral("The update could not be started."));
+    if (path) desktop.startDetached(QStringLiteral("cmd.exe"), {QStringLiteral("/c"), QDir::toNativeSeparators(*path)});
 }
 
 QString LoginController::generateRandomString() {
@@ -308,8 +298,13 @@ QCoro::Task<> LoginController::fetchCheckReferral() {
     isBusy = true;
     auto reply = co_await _loginService->fetchCheckReferral(referralInput->text());
     if (!alive(self)) co_return;
-    if (reply && reply->status == true) fetchRegister();
-    else qb::Alerts::instance().failed(QStringLiteral("Referral Not Found"));
+    if (reply && reply->status == true) {
+        // The spinner stays until the registration itself is answered.
+        co_await fetchRegister();
+        if (!alive(self)) co_return;
+    } else {
+        qb::Alerts::instance().failed(QStringLiteral("Referral Not Found"));
+    }
     isBusy = false;
 }
 

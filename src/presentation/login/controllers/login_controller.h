@@ -26,7 +26,7 @@ public:
     ShakeSignal* registerCodeShake;
     TextEditingController* resetCodeInput;
     ShakeSignal* resetCodeShake;
-    qb::Rx<VersionAppResponse::Version> remoteVersion;
+    qb::Rx<login::VersionAppResponse::Version> remoteVersion;
     qb::RxList<QString> remoteVersionParts;
     qb::RxList<QString> localVersionParts;
     qb::Rx<QString> typedCode;
@@ -105,7 +105,7 @@ signals:
 private:
     // Alive and still on the stack (a closed controller's service is already gone).
     static bool alive(const QPointer<LoginController>& c) { return c && !c->closed_; }
-    void applyVersion(const VersionAppResponse::Version& version);
+    void applyVersion(const login::VersionAppResponse::Version& version);
     QCoro::Task<> sendCode(bool reset);
     void startCodeLock();
     void showUpdateDialog(bool afterSignIn, const QString& accessToken, const QString& email);

@@ -12,7 +12,7 @@ QCoro::Task<> NotificationHolder::fetchNotification() {
     auto reply = co_await _notificationService->fetchNotification(refreshStatus());
     if (!self) co_return;
     if (!reply || reply->status != true) co_return;
-    notifications.assign(reply->data ? reply->data->datas : QList<DataElement>{});
+    notifications.assign(reply->data ? reply->data->datas : QList<notification::DataElement>{});
     tookNotifications();
 }
 

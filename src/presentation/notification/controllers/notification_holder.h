@@ -16,7 +16,7 @@ public:
     using qb::Controller::Controller;
     ~NotificationHolder() override;
 
-    qb::RxList<DataElement> notifications;
+    qb::RxList<notification::DataElement> notifications;
     // The one id of the tap in progress.
     qb::RxList<QString> readIds;
 

@@ -1,5 +1,6 @@
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
 
+#include "infrastructure/component/atom/alert/plain_snack_bar.h"
 #include "infrastructure/component/atom/alert/snackbar_veltaro.h"
 #include "infrastructure/component/ion/color.h"
 #include "platform/navigator.h"
@@ -24,7 +25,10 @@ void AlertVeltaro::install() {
     if (done) return;
     done = true;
     connect(&qb::Alerts::instance(), &qb::Alerts::requested, &self,
-            [&self](qb::AlertKind kind, const QString& message) { self.enqueue(kind, message); });
+            [&self](qb::AlertKind kind, const QString& message) {
+                if (kind == qb::AlertKind::Plain) PlainSnackBar::instance().show(message);
+                else self.enqueue(kind, message);
+            });
     qb::Navigator::instance().setSnackbarCloser([] { return AlertVeltaro::instance().closeCurrent(); });
 }
 

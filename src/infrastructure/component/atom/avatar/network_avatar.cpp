@@ -1,24 +1,12 @@
 #include "infrastructure/component/atom/avatar/network_avatar.h"
 
 #include "infrastructure/component/ion/assets.h"
+#include "platform/http_client.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
 #include <QPainterPath>
-
-namespace {
-std::function<QNetworkAccessManager*(QObject*)>& namFactory() {
-    static std::function<QNetworkAccessManager*(QObject*)> f = [](QObject* parent) {
-        return new QNetworkAccessManager(parent);
-    };
-    return f;
-}
-}  // namespace
-
-void NetworkAvatar::setNetworkAccessManagerFactory(std::function<QNetworkAccessManager*(QObject*)> factory) {
-    namFactory() = factory ? std::move(factory) : [](QObject* parent) { return new QNetworkAccessManager(parent); };
-}
 
 NetworkAvatar::NetworkAvatar(int size, QWidget* parent) : QWidget(parent), size_(size) {
     setObjectName(QStringLiteral("networkAvatar"));
@@ -26,7 +14,16 @@ NetworkAvatar::NetworkAvatar(int size, QWidget* parent) : QWidget(parent), size_
 }
 
 NetworkAvatar::~NetworkAvatar() {
-    if (reply_) reply_->abort();
+    dropReply();
+}
+
+void NetworkAvatar::dropReply() {
+    // The reply belongs to the shared client; an abandoned one must not call back.
+    if (!reply_) return;
+    reply_->disconnect(this);
+    reply_->abort();
+    reply_->deleteLater();
+    reply_ = nullptr;
 }
 
 bool NetworkAvatar::showsPlaceholder() const {
@@ -43,7 +40,7 @@ void NetworkAvatar::setUrl(const QString& url) {
     if (url == url_ && state_ != ImageLoadState::Failed) return;
     url_ = url;
     image_ = QPixmap();
-    if (reply_) reply_->abort();
+    dropReply();
     if (url.isEmpty()) {
         setState(ImageLoadState::Completed);
         return;
@@ -53,11 +50,11 @@ void NetworkAvatar::setUrl(const QString& url) {
         setState(ImageLoadState::Failed);
         return;
     }
-    if (!nam_) nam_ = namFactory()(this);
+    // Every client of the program comes from the one factory (certificates checked there).
     QNetworkRequest req(u);
     req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     req.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    reply_ = nam_->get(req);
+    reply_ = qb::MyHttpOverrides::client()->get(req);
     setState(ImageLoadState::Loading);
     QNetworkReply* r = reply_;
     connect(r, &QNetworkReply::finished, this, [this, r] {

@@ -8,7 +8,6 @@
 
 #include "infrastructure/component/atom/avatar/avatar_fallback.h"
 
-class QNetworkAccessManager;
 class QNetworkReply;
 
 class NetworkAvatar : public QWidget {
@@ -20,8 +19,6 @@ public:
     QString url() const { return url_; }
     ImageLoadState state() const { return state_; }
     bool showsPlaceholder() const;
-    // Replaces how images are fetched (tests and the shared client factory).
-    static void setNetworkAccessManagerFactory(std::function<QNetworkAccessManager*(QObject*)> factory);
 
 signals:
     void stateChanged(ImageLoadState state);
@@ -31,10 +28,10 @@ protected:
 
 private:
     void setState(ImageLoadState s);
+    void dropReply();
     int size_;
     QString url_;
     QPixmap image_;
     ImageLoadState state_ = ImageLoadState::Completed;
     QPointer<QNetworkReply> reply_;
-    QNetworkAccessManager* nam_ = nullptr;
 };

@@ -47,6 +47,18 @@ QRectF KitButton::boxRect() const {
     return QRectF(rect()).adjusted(e, e / 2.0, -e, -e * 1.5);
 }
 
+QRectF KitButton::pictureRect() const {
+    const QRectF inner =
+        boxRect().adjusted(look_.paddingH, look_.paddingV, -look_.paddingH, -look_.paddingV);
+    QSizeF is = iconSize();
+    if (is.isEmpty() || inner.width() <= 0 || inner.height() <= 0) return {inner.center(), QSizeF(0, 0)};
+    if (is.width() > inner.width() || is.height() > inner.height()) is = is.scaled(inner.size(), Qt::KeepAspectRatio);
+    qreal x = inner.center().x() - is.width() / 2;
+    if (look_.contentAlign & Qt::AlignLeft) x = inner.left();
+    else if (look_.contentAlign & Qt::AlignRight) x = inner.right() - is.width();
+    return QRectF(x, inner.center().y() - is.height() / 2, is.width(), is.height());
+}
+
 QSize KitButton::sizeHint() const {
     const QFontMetrics fm(font());
     const QSizeF is = iconSize();
@@ -60,6 +72,7 @@ QSize KitButton::sizeHint() const {
         h = qMax(int(is.height()), fm.height());
     }
     w += 2 * look_.paddingH;
+    h += 2 * look_.paddingV;
     return QSize(qMax(w, 64), qMax(h + 12, 36));
 }
 
@@ -124,6 +137,16 @@ void KitButton::paintEvent(QPaintEvent*) {
             const QRectF tr(inner.left(), y, inner.width(), fm.height());
             p.drawText(tr, Qt::AlignCenter, QFontMetrics(f).elidedText(text(), Qt::ElideRight, int(tr.width())));
         }
+        return;
+    }
+    if (!label) {
+        if (!hasIcon()) return;
+        const QRectF area = pictureRect();
+        std::optional<QColor> tint = look_.iconTint;
+        if (tint && !isEnabled()) tint->setAlphaF(tint->alphaF() * 0.38f);
+        const QPixmap fitted = Assets::svgFit(look_.icon, area.width(), area.height(), tint, devicePixelRatioF());
+        const QSizeF ps = fitted.deviceIndependentSize();
+        p.drawPixmap(QPointF(area.center().x() - ps.width() / 2, area.center().y() - ps.height() / 2), fitted);
         return;
     }
     const qreal gap = hasIcon() && label ? look_.gap : 0;

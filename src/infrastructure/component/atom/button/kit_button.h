@@ -29,6 +29,8 @@ public:
         QColor textColor = Qt::black;
         Qt::Alignment contentAlign = Qt::AlignCenter;
         int paddingH = 16;
+        // Space above and below the content (a picture alone is kept inside it too).
+        int paddingV = 0;
         // Pictures above the label instead of beside it (home tiles).
         bool vertical = false;
         qreal iconHeight = 0;
@@ -42,6 +44,9 @@ public:
     QColor labelColor() const;
     bool hasIcon() const { return !look_.icon.isEmpty(); }
     bool showsLabel() const { return !look_.iconOnly || look_.icon.isEmpty(); }
+    // Where a picture shown alone is drawn: inside the padding on all four sides, centred, shrunk
+    // to fit when the padded area is smaller than the picture.
+    QRectF pictureRect() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -15,6 +15,7 @@ VeltaroButtonIcon::VeltaroButtonIcon(Options o, QWidget* parent) : QWidget(paren
     l.iconTint = KitColor::argb(KitColor::brandRed);
     l.iconOnly = true;
     l.paddingH = int(o.padding);
+    l.paddingV = int(o.padding);
     l.pressedOverlay = KitColor::withOpacity(KitColor::darkText, 0.12);
     l.hoverOverlay = KitColor::withOpacity(KitColor::darkText, 0.04);
     // Tap even without an action: the ink surface always answers.

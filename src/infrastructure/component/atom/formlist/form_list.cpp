@@ -23,6 +23,20 @@ public:
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         full_ = text;
     }
+    // As wide as its whole text when there is room, narrower (cut) when there is not.
+    void fitToText() {
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    }
+    QString fullText() const { return full_; }
+    QSize sizeHint() const override {
+        if (lines_ > 1) return QLabel::sizeHint();
+        const QFontMetrics fm(font());
+        return QSize(fm.horizontalAdvance(full_) + 1, fm.height());
+    }
+    QSize minimumSizeHint() const override {
+        if (lines_ > 1) return QLabel::minimumSizeHint();
+        return QSize(0, QFontMetrics(font()).height());
+    }
 
 protected:
     void resizeEvent(QResizeEvent* e) override {
@@ -49,7 +63,8 @@ FormList::FormList(Options o, QWidget* parent) : QWidget(parent) {
 
     auto* top = new QHBoxLayout;
     top->setSpacing(0);
-    auto* caption = new QLabel(o.label);
+    auto* caption = new ElidedLabel(o.label, 1);
+    caption->fitToText();
     caption->setObjectName(QStringLiteral("formListLabel"));
     regular5.copyWith(KitColor::darkText125).applyTo(caption);
     top->addWidget(caption);

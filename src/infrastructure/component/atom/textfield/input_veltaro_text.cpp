@@ -12,7 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QVBoxLayout>
 
@@ -159,7 +161,9 @@ QWidget* InputVeltaroText::buildField() {
 void InputVeltaroText::buildEditor(QWidget* host) {
     const bool readOnly = isReadOnly();
     const TextStyle style = o_.textStyle.value_or(regular4.copyWith(readOnly ? KitColor::grey : KitColor::darkText));
-    const bool multi = o_.keyboardType == KeyboardType::Multiline || minLines_ > 1 || maxLines_ > 1;
+    // Anything but exactly one line (no limit included) is an editor that grows; a hidden text
+    // always stays on one line.
+    const bool multi = !o_.obscureText && (o_.keyboardType == KeyboardType::Multiline || minLines_ > 1 || maxLines_ != 1);
     const QString hint = o_.hint.value_or(o_.label);
     QPalette pal;
     QWidget* editor = nullptr;
@@ -178,10 +182,15 @@ void InputVeltaroText::buildEditor(QWidget* host) {
         plain_->setTabChangesFocus(true);
         plain_->document()->setDocumentMargin(0);
         plain_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Only the multi-line keyboard breaks lines on Enter; other fields just wrap their text.
+        if (o_.keyboardType != KeyboardType::Multiline) plain_->installEventFilter(this);
         connect(plain_, &QPlainTextEdit::textChanged, this, [this] {
             fitPlainHeight();
             if (!syncing_) onUserEdit();
         });
+        // Wrapped lines count too; they change with the width, not only with the text.
+        connect(plain_->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+                [this] { fitPlainHeight(); });
         editor = plain_;
     }
     editor->setObjectName(QStringLiteral("inputEditor"));
@@ -204,8 +213,18 @@ void InputVeltaroText::buildEditor(QWidget* host) {
     if (line_) {
         host->setFixedHeight(kFieldHeight);
     } else {
+        // As tall as its lines and centred, so one line sits where a single-line field's does.
+        host->layout()->setAlignment(plain_, Qt::AlignVCenter);
         fitPlainHeight();
     }
+}
+
+bool InputVeltaroText::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == plain_ && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void InputVeltaroText::fitPlainHeight() {
@@ -216,6 +235,7 @@ void InputVeltaroText::fitPlainHeight() {
         lines += qMax(1, b.layout() ? b.layout()->lineCount() : 1);
     lines = qMax(lines, minLines_);
     if (maxLines_ > 0) lines = qMin(lines, maxLines_);
+    plain_->setFixedHeight(lines * fm.lineSpacing() + 4);
     const int h = lines * fm.lineSpacing() + 4 + 2 * frame_->decoration().paddingV;
     frame_->setFixedHeight(qMax(h, kFieldHeight));
 }

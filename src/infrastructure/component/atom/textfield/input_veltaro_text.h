@@ -79,6 +79,9 @@ public:
 signals:
     void textEdited(const QString& text);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
     void buildEditor(QWidget* host);
     void onUserEdit();

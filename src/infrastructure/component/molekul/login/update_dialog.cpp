@@ -21,7 +21,7 @@ QLabel* text(const QString& t, const TextStyle& style, const QString& name) {
 }
 }  // namespace
 
-QWidget* UpdateDialog::build(const VersionAppResponse::Version& version, bool exitApp, std::function<void()> onUpdate,
+QWidget* UpdateDialog::build(const login::VersionAppResponse::Version& version, bool exitApp, std::function<void()> onUpdate,
                              std::function<void()> onSecond) {
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("updateDialog"));

@@ -9,6 +9,6 @@
 
 class UpdateDialog {
 public:
-    static QWidget* build(const VersionAppResponse::Version& version, bool exitApp, std::function<void()> onUpdate,
+    static QWidget* build(const login::VersionAppResponse::Version& version, bool exitApp, std::function<void()> onUpdate,
                           std::function<void()> onSecond);
 };

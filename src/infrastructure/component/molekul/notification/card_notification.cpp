@@ -27,7 +27,7 @@ public:
     }
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const DataElement n = index.data(NotificationListModel::ElementRole).value<DataElement>();
+        const notification::DataElement n = index.data(NotificationListModel::ElementRole).value<notification::DataElement>();
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
         const QRectF card = QRectF(option.rect).adjusted(CardNotification::kMargin, CardNotification::kMargin,
@@ -102,8 +102,8 @@ CardNotification::CardNotification(NotificationController* controller, QWidget* 
 }
 
 void CardNotification::tap(int row) {
-    const DataElement* n = model_->at(row);
+    const notification::DataElement* n = model_->at(row);
     if (!n || !controller_) return;
-    const DataElement copy = *n;
+    const notification::DataElement copy = *n;
     NotificationTap::run(controller_, copy, NotificationTap::From::Page);
 }

@@ -17,13 +17,13 @@ int NotificationListModel::rowCount(const QModelIndex& parent) const {
     return int(holder_->notifications.size());
 }
 
-const DataElement* NotificationListModel::at(int row) const {
+const notification::DataElement* NotificationListModel::at(int row) const {
     if (!holder_ || row < 0 || row >= holder_->notifications.size()) return nullptr;
     return &holder_->notifications.at(row);
 }
 
 QVariant NotificationListModel::data(const QModelIndex& index, int role) const {
-    const DataElement* n = at(index.row());
+    const notification::DataElement* n = at(index.row());
     if (!n) return {};
     switch (role) {
     case ElementRole: return QVariant::fromValue(*n);

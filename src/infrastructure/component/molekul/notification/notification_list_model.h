@@ -15,10 +15,10 @@ public:
     explicit NotificationListModel(NotificationHolder* holder, QObject* parent = nullptr);
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
-    const DataElement* at(int row) const;
+    const notification::DataElement* at(int row) const;
 
 private:
     QPointer<NotificationHolder> holder_;
 };
 
-Q_DECLARE_METATYPE(DataElement)
+Q_DECLARE_METATYPE(notification::DataElement)

@@ -20,7 +20,7 @@ int textLeft() {
 }
 }  // namespace
 
-PopupNotificationEntry::PopupNotificationEntry(DataElement n, int width, QWidget* parent)
+PopupNotificationEntry::PopupNotificationEntry(notification::DataElement n, int width, QWidget* parent)
     : QAbstractButton(parent), n_(std::move(n)), age_(NotificationAge::label(n_.createdAt.value_or(QString()))) {
     setCursor(Qt::PointingHandCursor);
     layoutTexts(width);

@@ -12,8 +12,8 @@ public:
     static constexpr int kPadding = 20;
     static constexpr int kBodyLines = 2;
 
-    explicit PopupNotificationEntry(DataElement n, int width, QWidget* parent = nullptr);
-    const DataElement& notification() const { return n_; }
+    explicit PopupNotificationEntry(notification::DataElement n, int width, QWidget* parent = nullptr);
+    const notification::DataElement& notification() const { return n_; }
     QString ageText() const { return age_; }
     // The body as drawn, one text per line (at most two, the last one cut with "…").
     QStringList bodyLines() const { return bodyLines_; }
@@ -26,7 +26,7 @@ protected:
 
 private:
     void layoutTexts(int width);
-    DataElement n_;
+    notification::DataElement n_;
     QString age_;
     QStringList bodyLines_;
     int height_ = 48;

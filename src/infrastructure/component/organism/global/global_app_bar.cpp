@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -59,6 +60,9 @@ GlobalAppBar::GlobalAppBar(Options o, QWidget* parent) : QWidget(parent), loadin
         if (loading_) return;
         qb::Navigator::instance().pop();
     });
+    // The page's busy flag holds every way back, Escape included, not only this arrow.
+    auto& nav = qb::Navigator::instance();
+    nav.setPopGuard(nav.currentPageRouteId(), [bar = QPointer<GlobalAppBar>(this)] { return !bar || !bar->isLoading(); });
     row->addWidget(back_);
     row->addSpacing(back_->isVisibleTo(bar) ? 8 : 12);
 

@@ -162,10 +162,11 @@ void NotificationPopup::dismiss() {
 
 void NotificationPopup::choose(int i) {
     if (i < 0 || i >= entries_.size()) return;
-    const DataElement n = entries_[i]->notification();
+    const notification::DataElement n = entries_[i]->notification();
     QPointer<HomeController> home = home_;
     dismiss();
-    NotificationTap::run(home, n, NotificationTap::From::Popup);
+    NotificationTap::run(home, n, NotificationTap::From::Popup,
+                         [] { return static_cast<NotificationHolder*>(HomeController::shared()); });
 }
 
 void NotificationPopup::mousePressEvent(QMouseEvent* e) {

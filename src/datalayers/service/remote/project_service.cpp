@@ -1,0 +1,157 @@
+#include "datalayers/service/remote/project_service.h"
+
+#include "datalayers/models/bid/bid_rate_flexilease_response.h"
+#include "datalayers/models/global/export_model_response.h"
+#include "datalayers/models/global/global_response.h"
+#include "datalayers/models/project/add_project_direct_response.h"
+#include "datalayers/models/project/project_detail_response_model.h"
+#include "datalayers/models/project/project_list_response_model.h"
+#include "datalayers/service/remote/id_guard.h"
+
+using qb::Request;
+using qb::seg;
+
+namespace project {
+
+namespace {
+qb::Json text(const QString& s) { return qb::Json(s.toStdString()); }
+}  // namespace
+
+qb::Json storeBody(const DirectProjectValues& v) {
+    qb::Json b = qb::Json::object();
+    b["contact_id"] = text(v.contactId);
+    b["contact_address_id"] = text(v.contactAddressId);
+    b["category"] = text(v.category);
+    b["type"] = text(v.type);
+    b["client_name"] = text(v.clientName);
+    b["desc"] = text(v.desc);
+    b["project_name"] = text(v.projectName);
+    b["project_date"] = text(v.projectDate);
+    b["project_status"] = text(v.projectStatus);
+    b["has_system_data"] = v.hasSystemData;
+    b["total_final"] = text(v.totalFinal);
+    b["project_no"] = text(v.projectNo);
+    b["capacity"] = text(v.capacity);
+    b["group_id"] = text(v.groupId);
+    b["estimated_monthly_bill"] = text(v.estimatedMonthlyBill);
+    b["storage_capacity"] = text(v.storageCapacity);
+    b["project_single"] = "false";
+    b["project_sub"] = "";
+    b["contract_no"] = text(v.contractNo);
+    b["system_type"] = text(v.systemType);
+    b["amount_final"] = text(v.amountFinal);
+    b["vat"] = text(v.vat);
+    return b;
+}
+
+qb::Json updateBody(const DirectProjectValues& v) {
+    qb::Json b = qb::Json::object();
+    b["contact_id"] = text(v.contactId);
+    b["contact_address_id"] = text(v.contactAddressId);
+    b["category"] = text(v.category);
+    b["type"] = text(v.type);
+    b["client_name"] = text(v.clientName);
+    b["electrical_use"] = text(v.electricalUse);
+    b["desc"] = text(v.desc);
+    b["progress"] = "100";
+    b["estimated_monthly_bill"] = text(v.estimatedMonthlyBill);
+    b["project_name"] = text(v.projectName);
+    b["project_date"] = text(v.projectDate);
+    b["project_status"] = text(v.projectStatus);
+    b["has_system_data"] = v.hasSystemData;
+    b["project_no"] = text(v.projectNo);
+    b["capacity"] = text(v.capacity);
+    b["storage_capacity"] = text(v.storageCapacity);
+    b["group_id"] = text(v.groupId);
+    b["project_sub"] = text(v.projectSub);
+    b["system_type"] = text(v.systemType);
+    b["amount_final"] = text(v.amountFinal);
+    b["vat"] = text(v.vat);
+    b["contract_no"] = text(v.contractNo);
+    return b;
+}
+
+}  // namespace project
+
+qb::CallFrame ProjectService::alerting() const {
+    return qb::CallFrame(urlApps, qb::CallPolicy{.alertOnException = true});
+}
+
+qb::CallFrame ProjectService::silent() const { return qb::CallFrame(urlApps); }
+
+QCoro::Task<std::optional<project::project_list::ProjectListResponseModel>> ProjectService::fetchProjectList(
+    const QString& role, const QString& clientName, int page, int qPaging, const QString& sortBy,
+    const QString& sortType) const {
+    return alerting().call<project::project_list::ProjectListResponseModel>(
+        Request::get("project/approved/index",
+                     {{"page", QString::number(page)},
+                      {"q_paging", QString::number(qPaging)},
+                      {"q_role", role},
+                      {"q_client_name", clientName},
+                      {"q_order_type", sortType},
+                      {"q_order_by", sortBy},
+                      {"q_project_no", clientName}},
+                     false));
+}
+
+QCoro::Task<std::optional<project::project_detail::ProjectDetailResponseModel>> ProjectService::fetchProjectDetail(
+    const QString& id) const {
+    return qb::callWithId<project::project_detail::ProjectDetailResponseModel>(
+        alerting(), id, Request::get("project/approved/" + seg(id) + "/show", {}, false));
+}
+
+QCoro::Task<std::optional<bid::rate_flexilease::BidRateFlexileaseResponse>> ProjectService::fetchFlexileaseRate()
+    const {
+    return silent().call<bid::rate_flexilease::BidRateFlexileaseResponse>(
+        Request::get("flexilease_rate/index", {{"q_paging", "50"}}, false));
+}
+
+QCoro::Task<std::optional<project::add_project_direct::AddProjectDirectResponse>> ProjectService::fetchAddProject(
+    const project::DirectProjectValues& values) const {
+    return silent().call<project::add_project_direct::AddProjectDirectResponse>(
+        Request::postJson("project/direct/store", project::storeBody(values)));
+}
+
+QCoro::Task<std::optional<GlobalResponse>> ProjectService::fetchUpdateProject(
+    const QString& id, const project::DirectProjectValues& values) const {
+    return qb::callWithId<GlobalResponse>(
+        silent(), id, Request::putJson("project/direct/" + seg(id) + "/update", project::updateBody(values)));
+}
+
+QCoro::Task<std::optional<GlobalResponse>> ProjectService::fetchAddImageProject(
+    const QString& projectId, const QString& category, const QString& categorySub, const QString& desc,
+    const QStringList& files, const QString& date) const {
+    QList<qb::UploadFile> parts;
+    for (const auto& f : files) parts.append({"images[]", f, QString(), "application/octet-stream"});
+    return qb::callWithId<GlobalResponse>(silent(), projectId,
+                                          Request::multipart("project/image/store",
+                                                             {{"project_id", projectId},
+                                                              {"type", "Project"},
+                                                              {"category", category},
+                                                              {"category_sub", categorySub},
+                                                              {"date", date},
+                                                              {"desc", desc}},
+                                                             parts));
+}
+
+QCoro::Task<std::optional<GlobalResponse>> ProjectService::fetchAddImageSingle(const QString& recordId,
+                                                                              const QString& file) const {
+    return qb::callWithId<GlobalResponse>(
+        silent(), recordId,
+        Request::multipart("project/image/store",
+                           {{"project_id", recordId}, {"type", "Cover"}, {"category", "Cover"}, {"category_sub", "Cover"}},
+                           {{"images[]", file, QString(), "image/png"}}));
+}
+
+QCoro::Task<std::optional<GlobalResponse>> ProjectService::fetchDeleteImageProject(const QString& id) const {
+    Request r = Request::del("project/image/" + seg(id) + "/delete");
+    r.jsonHeader = false;
+    return qb::callWithId<GlobalResponse>(silent(), id, std::move(r));
+}
+
+QCoro::Task<std::optional<ExportModelResponse>> ProjectService::fetchExportProject(const QString& role,
+                                                                                  const QString& sortType,
+                                                                                  const QString& sortBy) const {
+    return silent().call<ExportModelResponse>(Request::get(
+        "project/approved/export", {{"q_role", role}, {"q_order_type", sortType}, {"q_order_by", sortBy}}, true));
+}

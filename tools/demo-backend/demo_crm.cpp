@@ -1,0 +1,229 @@
+#include "crm_samples.h"
+#include "demo_data.h"
+#include "fake_backend.h"
+
+#include <QDateTime>
+
+#include <functional>
+#include <memory>
+
+// The lead pipeline: leads in every stage, kept in memory for the run, so a lead stored, edited
+// or deleted in the client shows so on the next list; documents uploaded are listed back.
+namespace {
+
+using qb::Json;
+
+struct CrmState {
+    QList<Json> details;                 // full lead records, newest first
+    QMap<QString, QList<Json>> documents;  // by record id
+    QMap<QString, QByteArray> files;     // uploaded file bodies by URL path
+    int nextId = 201;
+};
+
+std::string text(const QString& v) {
+    return v.toStdString();
+}
+
+QString idOf(const Json& lead) {
+    return QString::fromStdString(lead.value("id", std::string()));
+}
+
+// The lead row is the record without the keys only the detail carries.
+Json rowOf(const Json& detail) {
+    Json row = crm_samples::leadRow(0);
+    for (auto it = row.begin(); it != row.end(); ++it)
+        if (detail.contains(it.key())) it.value() = detail[it.key()];
+    row["price_offer"] = detail.value("price_amount", Json("0"));
+    for (const char* key : {"propose_at", "project_no", "bid_no"})
+        if (detail[key] == Json("")) row[key] = nullptr;
+    if (row["contact"].is_object() && row["contact"]["user"].is_object()) row["contact"]["user"]["password_otp"] = nullptr;
+    return row;
+}
+
+Json* find(CrmState& s, const QString& id) {
+    for (auto& d : s.details)
+        if (idOf(d) == id) return &d;
+    return nullptr;
+}
+
+
+
+ScriptedReply answer(CrmState& s, const QString& id, const std::function<void(Json&)>& change) {
+    Json* lead = find(s, id);
+    if (!lead) return ScriptedReply::json(crm_samples::envelope(false, "Lead not found"), 404);
+    if (!change) return ScriptedReply::json(crm_samples::envelope(true, "Success", *lead));
+    change(*lead);
+    (*lead)["updated_at"] = text(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
+    return ScriptedReply::json(crm_samples::envelope(true, "Success"));
+}
+
+void setStage(Json& d, const char* status, const char* sub) {
+    d["status"] = status;
+    d["status_sub"] = sub;
+}
+
+// The calls on one lead, by its id.
+void serveLead(FakeBackend& backend, const std::shared_ptr<CrmState>& state, const QString& id) {
+    const QString p = "/api/v1/lead/";
+    for (const char* read : {"detail/%1/edit", "survey/%1/edit", "proposal/%1/show", "commission/%1/edit"})
+        backend.onHandler("GET", p + QString(read).arg(id), [state, id](const RecordedRequest&) { return answer(*state, id, {}); });
+    backend.onHandler("GET", p + "docs/" + id + "/index", [state, id](const RecordedRequest&) {
+        Json list = Json::array();
+        for (const auto& d : state->documents.value(id)) list.push_back(d);
+        return ScriptedReply::json(crm_samples::envelope(true, "Success", list));
+    });
+    const auto change = [&](const char* method, const QString& path, std::function<void(Json&, const RecordedRequest&)> f) {
+        backend.onHandler(method, p + path.arg(id), [state, id, f](const RecordedRequest& r) {
+            return answer(*state, id, [&](Json& d) { f(d, r); });
+        });
+    };
+    change("PUT", "%1/update", [](Json& d, const RecordedRequest& r) {
+        for (const char* key : {"contact_id", "contact_address_id", "category", "type", "client_name", "electrical_use",
+                                "desc", "project_status", "estimated_monthly_bill"})
+            d[key] = text(r.formValue(key));
+    });
+    change("PUT", "%1/update/partial", [](Json& d, const RecordedRequest& r) {
+        d["amount_final"] = r.json.value("amount_final", Json(""));
+        d["vat_percent"] = r.json.value("vat", Json(""));
+        d["lead_type"] = r.json.value("lead_type", Json(""));
+    });
+    change("PUT", "detail/%1/update", [](Json& d, const RecordedRequest& r) { d["priority"] = r.json.value("priority", Json(0)); });
+    change("PUT", "engineer/%1/update", [](Json&, const RecordedRequest&) {});
+    change("PUT", "cost/%1/update", [](Json& d, const RecordedRequest& r) {
+        if (r.json.contains("discount_percent")) d["discount_percent"] = r.json["discount_percent"];
+    });
+    change("PUT", "commission/surveyor/%1/update", [](Json&, const RecordedRequest&) {});
+    change("PUT", "commission/%1/update", [](Json& d, const RecordedRequest& r) {
+        d["deposit_min"] = r.json.value("deposit_min", Json(""));
+        d["deposit_status"] = true;
+    });
+    change("POST", "detail/%1/submit", [](Json& d, const RecordedRequest&) { setStage(d, "Lead", "Survey"); });
+    change("POST", "survey/%1/submit", [](Json& d, const RecordedRequest&) { setStage(d, "Lead", "Proposal"); });
+    change("POST", "proposal/%1/approve", [](Json& d, const RecordedRequest&) { setStage(d, "Lead", "Commission"); });
+    change("POST", "proposal/%1/revise", [](Json& d, const RecordedRequest&) { setStage(d, "Lead", "Draft"); });
+    change("POST", "commission/%1/submit", [](Json& d, const RecordedRequest&) { setStage(d, "Bid", "Negotiation"); });
+}
+
+void serveLeads(FakeBackend& backend, const std::shared_ptr<CrmState>& state) {
+    for (const auto& d : state->details) serveLead(backend, state, idOf(d));
+}
+
+}  // namespace
+
+void installCrmDemo(FakeBackend& backend) {
+    auto state = std::make_shared<CrmState>();
+    for (int i = 0; i < crm_samples::leadCount(); ++i) state->details.append(crm_samples::leadDetail(i));
+    const QString base = backend.baseUrl();
+    const QString p = "/api/v1/";
+    const Json ok = crm_samples::envelope(true, "Success");
+
+    backend.onHandler("GET", p + "lead/index", [state, base](const RecordedRequest& r) {
+        const QString search = r.queryValue("q_client_name").trimmed();
+        const QString orderBy = r.queryValue("q_order_by");
+        const bool asc = r.queryValue("q_order_type") == "asc";
+        QList<Json> rows;
+        for (const auto& d : state->details) {
+            const QString name = QString::fromStdString(d.value("client_name", std::string()));
+            const QString no = QString::fromStdString(d.value("lead_no", std::string()));
+            if (search.isEmpty() || name.contains(search, Qt::CaseInsensitive) || no.contains(search, Qt::CaseInsensitive))
+                rows.append(rowOf(d));
+        }
+        if (!orderBy.isEmpty())
+            std::stable_sort(rows.begin(), rows.end(), [&](const Json& a, const Json& b) {
+                const bool less = orderBy == "priority" ? a["priority"].get<int>() < b["priority"].get<int>()
+                                                        : a["created_at"].get<std::string>() < b["created_at"].get<std::string>();
+                const bool greater = orderBy == "priority" ? b["priority"].get<int>() < a["priority"].get<int>()
+                                                           : b["created_at"].get<std::string>() < a["created_at"].get<std::string>();
+                return asc ? less : greater;
+            });
+        const int perPage = qMax(1, r.queryValue("q_paging").toInt());
+        const int page = qMax(1, r.queryValue("page").toInt());
+        const QList<Json> slice = rows.mid((page - 1) * perPage, perPage);
+        return ScriptedReply::json(
+            crm_samples::envelope(true, "Success", crm_samples::leadPage(slice, page, perPage, int(rows.size()), base)));
+    });
+
+    backend.onHandler("POST", p + "lead/store", [state, &backend](const RecordedRequest& r) {
+        Json lead = crm_samples::leadDetail(0);
+        const QString id = QString::number(state->nextId++);
+        const std::string now = text(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
+        lead["id"] = text(id);
+        lead["lead_no"] = "LD-2026-0" + text(id);
+        for (const char* key : {"contact_id", "contact_address_id", "category", "type", "client_name", "electrical_use",
+                                "desc", "project_status", "estimated_monthly_bill"})
+            lead[key] = text(r.formValue(key));
+        lead["status"] = "Lead";
+        lead["status_sub"] = "Draft";
+        lead["priority"] = 0;
+        lead["created_at"] = lead["updated_at"] = now;
+        for (const char* list : {"surveyors", "engineers", "images", "costs", "covers"}) lead[list] = Json::array();
+        state->details.prepend(lead);
+        serveLead(backend, state, id);
+        Json data = Json::object();
+        for (const char* key : {"contact_id", "contact_address_id", "category", "type", "client_name", "electrical_use",
+                                "desc", "user_id", "created_by", "id", "updated_at", "created_at"})
+            data[key] = lead[key];
+        return ScriptedReply::json(crm_samples::envelope(true, "Lead created", data));
+    });
+
+    backend.onHandler("DELETE", p + "lead/delete_selected", [state, ok](const RecordedRequest& r) {
+        QStringList ids;
+        for (const auto& id : r.json.value("selected", Json::array())) if (id.is_string()) ids << QString::fromStdString(id.get<std::string>());
+        state->details.removeIf([&](const Json& d) { return ids.contains(idOf(d)); });
+        return ScriptedReply::json(ok);
+    });
+
+    backend.onJson("GET", p + "lead/export", crm_samples::envelope(true, "Success", text(base + "files/leads-export.xlsx")));
+    backend.onJson("GET", p + "lead/engineer/index", crm_samples::envelope(true, "Success", crm_samples::engineerList()));
+    for (const char* kind : {"system_type", "category", "type", "group"})
+        backend.onJson("GET", p + kind + "/index", crm_samples::envelope(true, "Success", crm_samples::masterList(kind)));
+    ScriptedReply xlsx;
+    xlsx.contentType = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
+    xlsx.body = "PK\x03\x04 sample export";
+    backend.on("GET", "/files/leads-export.xlsx", xlsx);
+
+    // Lead reads and writes: the path names the lead; what a write changes is kept.
+    serveLeads(backend, state);
+
+    backend.onHandler("POST", p + "lead/docs/store", [state, base](const RecordedRequest& r) {
+        auto field = [&](const char* name) {
+            for (const auto& f : r.parts)
+                if (f.name == name && f.fileName.isEmpty()) return QString::fromUtf8(f.body);
+            return r.formValue(name);
+        };
+        const QString record = field("lead_id");
+        if (!find(*state, record)) return ScriptedReply::json(crm_samples::envelope(false, "Lead not found"), 404);
+        for (const auto& part : r.parts) {
+            if (part.fileName.isEmpty()) continue;
+            const QString url = "/files/docs/" + QString::number(state->nextId++) + "/" + part.fileName;
+            state->files.insert(url, part.body);
+            const std::string now = text(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
+            state->documents[record].prepend(Json{{"id", text(QString::number(state->nextId++))},
+                                                  {"project_id", text(record)},
+                                                  {"type", text(field("type"))},
+                                                  {"category", text(field("category"))},
+                                                  {"category_sub", nullptr},
+                                                  {"file", text(base + url.mid(1))},
+                                                  {"date", now.substr(0, 10)},
+                                                  {"desc", nullptr},
+                                                  {"created_by", "1"},
+                                                  {"updated_by", nullptr},
+                                                  {"created_at", now},
+                                                  {"updated_at", now},
+                                                  {"extension", text(part.fileName.section('.', -1))}});
+        }
+        return ScriptedReply::json(crm_samples::envelope(true, "Document uploaded"));
+    });
+
+    backend.onPrefix("GET", p + "projects/export/pdf/", [base](const RecordedRequest& r) {
+        const QString name = r.path.mid(QString("/api/v1/projects/export/pdf/").size()).replace('/', '-');
+        return ScriptedReply::json(crm_samples::envelope(
+            true, "Report ready", text(base + "files/" + name + "-" + r.queryValue("q_project_id") + ".pdf")));
+    });
+    backend.onPrefix("GET", "/files/", [state](const RecordedRequest& r) {
+        ScriptedReply file;
+        file.body = state->files.value(r.path, "%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\n%%EOF\n");
+        file.contentType = r.path.endsWith(".pdf") ? "application/pdf" : "application/octet-stream";
+        return file;
+    });
+}
