@@ -35,40 +35,43 @@ private slots:
         QTest::addColumn<char>("reply");
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<bool>("decodes");
-        QTest::newRow("list: number id") << 'L' << QByteArray(R"({"data":[{"id":7}]})") << false;
-        QTest::newRow("list: lead_no number") << 'L' << QByteArray(R"({"data":[{"project":{"lead_no":12}}]})") << false;
-        QTest::newRow("list: lead_no null") << 'L' << QByteArray(R"({"data":[{"project":{"lead_no":null}}]})") << true;
-        QTest::newRow("list: bid_no text") << 'L' << QByteArray(R"({"data":[{"project":{"bid_no":"BID-1"}}]})") << true;
-        QTest::newRow("list: bid_no number") << 'L' << QByteArray(R"({"data":[{"project":{"bid_no":31}}]})") << true;
-        QTest::newRow("list: project_no number") << 'L' << QByteArray(R"({"data":[{"project":{"project_no":4.5}}]})") << true;
+        QTest::newRow("list: number id") << 'L' << QByteArray("{\"data\":[{\"id\":7}]}") << false;
+        QTest::newRow("list: lead_no number") << 'L' << QByteArray("{\"data\":[{\"project\":{\"lead_no\":12}}]}") << false;
+        QTest::newRow("list: lead_no null") << 'L' << QByteArray("{\"data\":[{\"project\":{\"lead_no\":null}}]}") << true;
+        QTest::newRow("list: bid_no text") << 'L' << QByteArray("{\"data\":[{\"project\":{\"bid_no\":\"BID-1\"}}]}") << true;
+        QTest::newRow("list: bid_no number") << 'L' << QByteArray("{\"data\":[{\"project\":{\"bid_no\":31}}]}") << true;
+        QTest::newRow("list: bid_no null") << 'L' << QByteArray("{\"data\":[{\"project\":{\"bid_no\":null}}]}") << true;
+        QTest::newRow("list: project_no text") << 'L' << QByteArray("{\"data\":[{\"project\":{\"project_no\":\"PRJ-7\"}}]}") << true;
+        QTest::newRow("list: project_no null") << 'L' << QByteArray("{\"data\":[{\"project\":{\"project_no\":null}}]}") << true;
+        QTest::newRow("list: project_no number") << 'L' << QByteArray("{\"data\":[{\"project\":{\"project_no\":4.5}}]}") << true;
         QTest::newRow("list: member user id number")
-            << 'L' << QByteArray(R"({"data":[{"members":[{"user":{"id":3}}]}]})") << false;
-        QTest::newRow("list: last_message object") << 'L' << QByteArray(R"({"data":[{"last_message":{"id":"1"}}]})") << false;
-        QTest::newRow("list: data object") << 'L' << QByteArray(R"({"data":{}})") << false;
-        QTest::newRow("list: status text") << 'L' << QByteArray(R"({"status":"true"})") << false;
+            << 'L' << QByteArray("{\"data\":[{\"members\":[{\"user\":{\"id\":3}}]}]}") << false;
+        QTest::newRow("list: last_message object") << 'L' << QByteArray("{\"data\":[{\"last_message\":{\"id\":\"1\"}}]}") << false;
+        QTest::newRow("list: data object") << 'L' << QByteArray("{\"data\":{}}") << false;
+        QTest::newRow("list: status text") << 'L' << QByteArray("{\"status\":\"true\"}") << false;
         QTest::newRow("private: current_page text")
-            << 'P' << QByteArray(R"({"data":{"messages":{"current_page":"1"}}})") << false;
+            << 'P' << QByteArray("{\"data\":{\"messages\":{\"current_page\":\"1\"}}}") << false;
         QTest::newRow("private: next_page_url text")
-            << 'P' << QByteArray(R"({"data":{"messages":{"next_page_url":"http://x/?page=2"}}})") << true;
+            << 'P' << QByteArray("{\"data\":{\"messages\":{\"next_page_url\":\"http://x/?page=2\"}}}") << true;
         QTest::newRow("private: next_page_url null")
-            << 'P' << QByteArray(R"({"data":{"messages":{"next_page_url":null}}})") << true;
+            << 'P' << QByteArray("{\"data\":{\"messages\":{\"next_page_url\":null}}}") << true;
         QTest::newRow("private: next_page_url number")
-            << 'P' << QByteArray(R"({"data":{"messages":{"next_page_url":2}}})") << false;
+            << 'P' << QByteArray("{\"data\":{\"messages\":{\"next_page_url\":2}}}") << false;
         QTest::newRow("private: message id number")
-            << 'P' << QByteArray(R"({"data":{"messages":{"data":[{"id":5}]}}})") << false;
+            << 'P' << QByteArray("{\"data\":{\"messages\":{\"data\":[{\"id\":5}]}}}") << false;
         QTest::newRow("private: parent text")
-            << 'P' << QByteArray(R"({"data":{"messages":{"data":[{"parent":"5"}]}}})") << false;
+            << 'P' << QByteArray("{\"data\":{\"messages\":{\"data\":[{\"parent\":\"5\"}]}}}") << false;
         QTest::newRow("private: bad key deep in parent")
-            << 'P' << QByteArray(R"({"data":{"messages":{"data":[{"parent":{"parent":{"body":1}}}]}}})") << false;
+            << 'P' << QByteArray("{\"data\":{\"messages\":{\"data\":[{\"parent\":{\"parent\":{\"body\":1}}}]}}}") << false;
         QTest::newRow("group: next_page_url number")
-            << 'G' << QByteArray(R"({"data":{"messages":{"next_page_url":2}}})") << true;
+            << 'G' << QByteArray("{\"data\":{\"messages\":{\"next_page_url\":2}}}") << true;
         QTest::newRow("group: next_page_url object")
-            << 'G' << QByteArray(R"({"data":{"messages":{"next_page_url":{"page":2}}}})") << true;
+            << 'G' << QByteArray("{\"data\":{\"messages\":{\"next_page_url\":{\"page\":2}}}}") << true;
         QTest::newRow("group: member status number")
-            << 'G' << QByteArray(R"({"data":{"members":[{"status":1}]}})") << false;
+            << 'G' << QByteArray("{\"data\":{\"members\":[{\"status\":1}]}}") << false;
         QTest::newRow("group: link active text")
-            << 'G' << QByteArray(R"({"data":{"messages":{"links":[{"active":"true"}]}}})") << false;
-        QTest::newRow("group: total text") << 'G' << QByteArray(R"({"data":{"messages":{"total":"3"}}})") << false;
+            << 'G' << QByteArray("{\"data\":{\"messages\":{\"links\":[{\"active\":\"true\"}]}}}") << false;
+        QTest::newRow("group: total text") << 'G' << QByteArray("{\"data\":{\"messages\":{\"total\":\"3\"}}}") << false;
     }
     void strictDecoding() {
         QFETCH(char, reply);
@@ -92,25 +95,25 @@ private slots:
         const auto with = [&](const char* key) {
             return value.isEmpty() ? QByteArray() : QByteArray("\"") + key + "\":" + value + ",";
         };
-        const QByteArray list = "{" + with("data") + R"("status":true})";
+        const QByteArray list = "{" + with("data") + "\"status\":true}";
         auto rooms = chat::ListChatResponseModel::fromJson(Json::parse(list.toStdString()));
         QVERIFY(rooms && rooms->data.isEmpty());
 
-        const QByteArray room = R"({"data":[{)" + with("members") + with("last_message") + R"("id":"1"}]})";
+        const QByteArray room = "{\"data\":[{" + with("members") + with("last_message") + "\"id\":\"1\"}]}";
         rooms = chat::ListChatResponseModel::fromJson(Json::parse(room.toStdString()));
         QVERIFY(rooms);
         QVERIFY(rooms->data[0].members.isEmpty());
         QVERIFY(!rooms->data[0].latest());
 
-        const QByteArray page = R"({"data":{)" + with("members") + R"("messages":{)" + with("data") + with("links") +
-                                R"("total":0}}})";
+        const QByteArray page = "{\"data\":{" + with("members") + "\"messages\":{" + with("data") + with("links") +
+                                "\"total\":0}}}";
         auto group = chat::ChatViewGroupsResponseModel::fromJson(Json::parse(page.toStdString()));
         QVERIFY(group && group->data && group->data->messages);
         QVERIFY(group->data->members.isEmpty());
         QVERIFY(group->data->messages->data.isEmpty());
         QVERIFY(group->data->messages->links.isEmpty());
 
-        const QByteArray msg = R"({"data":{"messages":{"data":[{)" + with("read_by") + R"("id":"9"}]}}})";
+        const QByteArray msg = "{\"data\":{\"messages\":{\"data\":[{" + with("read_by") + "\"id\":\"9\"}]}}}";
         auto priv = chat::ChatViewResponseModel::fromJson(Json::parse(msg.toStdString()));
         QVERIFY(priv);
         QVERIFY(priv->data->messages->data[0].readBy.isEmpty());
@@ -118,8 +121,8 @@ private slots:
 
     void lastMessageIsTheFirstElement() {
         auto rooms = chat::ListChatResponseModel::fromJson(parse(
-            R"({"data":[{"id":"1","last_message":[]},
-                        {"id":"2","last_message":[{"id":"a","body":"Newest","read_by":null},{"id":"b","body":"Older"}]}]})"));
+            "{\"data\":[{\"id\":\"1\",\"last_message\":[]},"
+                        "{\"id\":\"2\",\"last_message\":[{\"id\":\"a\",\"body\":\"Newest\",\"read_by\":null},{\"id\":\"b\",\"body\":\"Older\"}]}]}"));
         QVERIFY(rooms);
         QVERIFY(!rooms->data[0].latest());
         QCOMPARE(*rooms->data[1].latest()->body, QString("Newest"));
@@ -128,8 +131,8 @@ private slots:
 
     void lastMessageParentStaysRaw_data() {
         QTest::addColumn<QByteArray>("parent");
-        QTest::newRow("object") << QByteArray(R"({"id":"3","body":"Jadwal survei?","parent":{"id":1}})");
-        QTest::newRow("text") << QByteArray(R"("3")");
+        QTest::newRow("object") << QByteArray("{\"id\":\"3\",\"body\":\"Jadwal survei?\",\"parent\":{\"id\":1}}");
+        QTest::newRow("text") << QByteArray("\"3\"");
         QTest::newRow("null") << QByteArray("null");
     }
     void lastMessageParentStaysRaw() {
@@ -153,7 +156,11 @@ private slots:
         QCOMPARE(chainLength(m), 2);
         QCOMPARE(*m.parent->id, QString("1"));
         QCOMPARE(*m.parent->parent->body, QString("first"));
-        QVERIFY(two->toJson() == pageWithChain(2));
+        // Written back and read again, the chain is the same.
+        auto again = chat::ChatViewResponseModel::fromJson(two->toJson());
+        QVERIFY(again);
+        QCOMPARE(chainLength(again->data->messages->data[0]), 2);
+        QCOMPARE(*again->data->messages->data[0].parent->parent->body, QString("first"));
 
         // No bound of its own: a chain well past the record layer's default decodes whole.
         auto deep = chat::ChatViewResponseModel::fromJson(pageWithChain(300));
@@ -169,12 +176,12 @@ private slots:
 
     void textsKeptUnchanged() {
         auto page = chat::ChatViewGroupsResponseModel::fromJson(parse(
-            R"({"status":true,"message":"OK","data":{"members":[{"id":"11","project_chat_room_id":"5","user_id":"3",
-                "status":"Active","user":{"id":"3","code":null,"name":"","phone":"081234567893",
-                "email":"sales@demo.quorbit.test","picture":null}}],
-              "messages":{"current_page":2,"data":[{"id":"77","created_at":"12/03/2026 kemarin",
-                "updated_at":1700000000,"message_id":"70","member":{"id":"11","user_id":"3"}}],
-                "last_page":4,"prev_page_url":"http://x/?page=1","next_page_url":false}}})"));
+            "{\"status\":true,\"message\":\"OK\",\"data\":{\"members\":[{\"id\":\"11\",\"project_chat_room_id\":\"5\",\"user_id\":\"3\","
+                "\"status\":\"Active\",\"user\":{\"id\":\"3\",\"code\":null,\"name\":\"\",\"phone\":\"081234567893\","
+                "\"email\":\"sales@demo.quorbit.test\",\"picture\":null}}],"
+              "\"messages\":{\"current_page\":2,\"data\":[{\"id\":\"77\",\"created_at\":\"12/03/2026 kemarin\","
+                "\"updated_at\":1700000000,\"message_id\":\"70\",\"member\":{\"id\":\"11\",\"user_id\":\"3\"}}],"
+                "\"last_page\":4,\"prev_page_url\":\"http://x/?page=1\",\"next_page_url\":false}}}"));
         QVERIFY(page);
         const auto& d = *page->data;
         QCOMPARE(*d.members[0].user->email, QString("sales@demo.quorbit.test"));

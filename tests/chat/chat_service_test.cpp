@@ -144,7 +144,7 @@ private slots:
             {"message_id=501", "project_id=88", "room_id=R", "body=Ini", "file@plan.png"});
         row("fetchAddChatPrivate", "POST", p + "/create", "form", {"user_id=3", "project_id="});
         row("fetchAddMemberGroups", "POST", g + "/add_member", "json",
-            {R"({"project_id":"88","contact_id":["12","7","30"]})"});
+            {"{\"project_id\":\"88\",\"contact_id\":[\"12\",\"7\",\"30\"]}"});
     }
     void operations() {
         QFETCH(QString, op);
@@ -217,14 +217,14 @@ private slots:
     void addMemberWithoutContacts() {
         ChatService s(backend->baseUrl());
         QVERIFY(got(s.fetchAddMemberGroups("", {})));
-        QCOMPARE(QString::fromStdString(backend->last().json.dump()), QString(R"({"project_id":"","contact_id":[]})"));
+        QCOMPARE(QString::fromStdString(backend->last().json.dump()), QString("{\"project_id\":\"\",\"contact_id\":[]}"));
     }
 
     void fileParts_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("name");
         QTest::newRow("slashes") << "/home/me/plan.png" << "plan.png";
-        QTest::newRow("backslashes") << R"(C:\Users\me\plan.png)" << "plan.png";
+        QTest::newRow("backslashes") << "C:\\Users\\me\\plan.png" << "plan.png";
     }
     void fileParts() {
         QFETCH(QString, path);
