@@ -22,7 +22,7 @@ qb::Json message(const char* id, const char* body, const qb::Json& parent) {
             {"created_by", "3"},  {"updated_by", nullptr},
             {"created_at", "2026-03-12T09:15:00.000000Z"},
             {"updated_at", "2026-03-12T09:15:00.000000Z"},
-            {"message_id", parent.is_null() ? qb::Json(nullptr) : parent["id"]},
+            {"message_id", parent.is_object() ? parent["id"] : parent},
             {"member", sender},   {"parent", parent},
             {"read_by", {sender}}};
 }
