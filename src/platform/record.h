@@ -47,11 +47,19 @@ constexpr Checked<T> checked(const char* key) {
     return {key};
 }
 
-// An optional record of the record's own type (a message quoting a message). Copies deeply.
-template <class T>
+// How many boxed records may nest in one chain by default; a deeper chain fails the reply rather
+// than the stack.
+inline constexpr int kMaxBoxedDepth = 32;
+// For a box whose only bound is the reply parser's nesting limit.
+inline constexpr int kUnboundedBoxedDepth = std::numeric_limits<int>::max();
+
+// An optional record of the record's own type (a message quoting a message). Copies deeply. A
+// chain of more than MaxDepth boxes fails the reply.
+template <class T, int MaxDepth = kMaxBoxedDepth>
 class Boxed {
 public:
     using element_type = T;
+    static constexpr int maxDepth = MaxDepth;
     Boxed() = default;
     Boxed(const T& v) : p_(std::make_unique<T>(v)) {}
     Boxed(T&& v) : p_(std::make_unique<T>(std::move(v))) {}
@@ -75,10 +83,6 @@ private:
     std::unique_ptr<T> p_;
 };
 
-// How many boxed records may nest in one chain; a deeper chain fails the reply rather than the
-// stack.
-inline constexpr int kMaxBoxedDepth = 32;
-
 // A record is a struct with a `fields` table. It may also have `bool afterRead()`, run once its
 // keys are read, to compute values of its own (a line total); false fails the whole reply.
 template <class T>
@@ -91,7 +95,7 @@ template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
 template <class T> struct IsList : std::false_type {};
 template <class T> struct IsList<QList<T>> : std::true_type {};
 template <class T> struct IsBoxed : std::false_type {};
-template <class T> struct IsBoxed<Boxed<T>> : std::true_type {};
+template <class T, int D> struct IsBoxed<Boxed<T, D>> : std::true_type {};
 template <class T> struct IsChecked : std::false_type {};
 template <class T> struct IsChecked<Checked<T>> : std::true_type {};
 
@@ -177,7 +181,7 @@ bool readValue(const Json& j, T& out) {
     } else if constexpr (IsBoxed<T>::value) {
         out.reset();
         if (j.is_null()) return true;
-        if (!j.is_object() || boxedDepth >= kMaxBoxedDepth) return false;
+        if (!j.is_object() || boxedDepth >= T::maxDepth) return false;
         ++boxedDepth;
         typename T::element_type v{};
         const bool ok = readRecord(j, v);

@@ -32,6 +32,15 @@ struct Note {
     static constexpr auto fields = std::tuple{qb::field("body", &Note::body), qb::field("parent", &Note::parent)};
 };
 
+// The same keys, with the chain's bound set per field.
+template <int Max>
+struct BoundNote {
+    std::optional<QString> body;
+    qb::Boxed<BoundNote, Max> parent;
+    static constexpr auto fields =
+        std::tuple{qb::field("body", &BoundNote::body), qb::field("parent", &BoundNote::parent)};
+};
+
 Json chain(int depth) {
     Json j = {{"body", "0"}, {"parent", nullptr}};
     for (int i = 1; i <= depth; ++i) j = Json{{"body", std::to_string(i)}, {"parent", j}};
@@ -110,6 +119,15 @@ private slots:
         QVERIFY(!qb::fromJson<Note>(Json{{"parent", "text"}}));
         // A failed deep read leaves the depth count clean for the next reply.
         QVERIFY(qb::fromJson<Note>(chain(qb::kMaxBoxedDepth)));
+    }
+
+    void boxedDepthPerField() {
+        QVERIFY(qb::fromJson<BoundNote<3>>(chain(3)));
+        QVERIFY(!qb::fromJson<BoundNote<3>>(chain(4)));
+        // Lifted: well past the default bound, and written back whole.
+        auto deep = qb::fromJson<BoundNote<qb::kUnboundedBoxedDepth>>(chain(200));
+        QVERIFY(deep);
+        QVERIFY(qb::toJson(*deep) == chain(200));
     }
 
     void uploadPartNames_data() {
