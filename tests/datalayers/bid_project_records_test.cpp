@@ -11,9 +11,17 @@
 
 #include <QTest>
 
+#include <type_traits>
+
 using qb::Json;
 
 namespace {
+
+// Parts of one shape are still types of their own reply, and two parts of one reply stay apart.
+static_assert(!std::is_same_v<bid::bid_detail::SurveyorContact, bid::bid_list::SurveyorContact>);
+static_assert(!std::is_same_v<bid::bid_detail::DataContact, bid::bid_detail::SurveyorContact>);
+static_assert(!std::is_same_v<bid::bid_detail::History, project::project_detail::History>);
+static_assert(!std::is_same_v<project::project_detail::Image, project::project_list::Image>);
 
 // Every key the sample sent comes back with its value; the user's one-time password never does.
 void expectSubset(const Json& sent, const Json& back, const std::string& where) {

@@ -1,113 +1,20 @@
 #pragma once
 // One bid with everything attached to it. The record is bid::bid_detail::BidDetail (bid::BidDetailRecord), apart from the bid page.
 #include "datalayers/models/global/paged_list.h"
+#include "datalayers/models/global/project_record_parts.h"
 
 #include <QDate>
 #include <QDateTime>
 
 namespace bid::bid_detail {
 
-struct ImageInstallationUser {
-    std::optional<QString> id;
-    std::optional<QString> name;
-    static constexpr auto fields = std::tuple{
-        qb::field("id", &ImageInstallationUser::id),
-        qb::field("name", &ImageInstallationUser::name)};
-};
+// Gives the shared-shape parts below types of this reply's own.
+struct ReplyTag;
 
-struct Category {
-    std::optional<QString> id;
-    std::optional<QString> name;
-    std::optional<QString> desc;
-    std::optional<QString> status;
-    std::optional<QString> createdBy;
-    qb::Any updatedBy;
-    std::optional<QString> createdAt;
-    std::optional<QString> updatedAt;
-    std::optional<QString> initial;
-    static constexpr auto fields = std::tuple{
-        qb::field("id", &Category::id),
-        qb::field("name", &Category::name),
-        qb::field("desc", &Category::desc),
-        qb::field("status", &Category::status),
-        qb::field("created_by", &Category::createdBy),
-        qb::field("updated_by", &Category::updatedBy),
-        qb::field("created_at", &Category::createdAt),
-        qb::field("updated_at", &Category::updatedAt),
-        qb::field("initial", &Category::initial)};
-};
-
-struct SubCategory {
-    std::optional<QString> id;
-    std::optional<QString> productCategoryId;
-    std::optional<QString> name;
-    std::optional<QString> uoms;
-    std::optional<QString> price;
-    std::optional<QString> status;
-    std::optional<QString> createdBy;
-    qb::Any updatedBy;
-    std::optional<QString> createdAt;
-    std::optional<QString> updatedAt;
-    std::optional<Category> category;
-    static constexpr auto fields = std::tuple{
-        qb::field("id", &SubCategory::id),
-        qb::field("product_category_id", &SubCategory::productCategoryId),
-        qb::field("name", &SubCategory::name),
-        qb::field("uoms", &SubCategory::uoms),
-        qb::field("price", &SubCategory::price),
-        qb::field("status", &SubCategory::status),
-        qb::field("created_by", &SubCategory::createdBy),
-        qb::field("updated_by", &SubCategory::updatedBy),
-        qb::field("created_at", &SubCategory::createdAt),
-        qb::field("updated_at", &SubCategory::updatedAt),
-        qb::field("category", &SubCategory::category)};
-};
-
-struct Product {
-    std::optional<QString> id;
-    std::optional<QString> productCategorySubId;
-    std::optional<QString> type;
-    std::optional<QString> name;
-    qb::Any datasheet;
-    qb::Any picture;
-    std::optional<QString> conversion;
-    std::optional<QString> price;
-    std::optional<QString> discountPercent;
-    std::optional<QString> priceAmount;
-    std::optional<QString> status;
-    std::optional<QString> createdBy;
-    qb::Any updatedBy;
-    std::optional<QString> createdAt;
-    std::optional<QString> updatedAt;
-    std::optional<QString> desc;
-    std::optional<QString> discountAmount;
-    std::optional<QString> weight;
-    std::optional<QString> dimension;
-    std::optional<qint64> index;
-    std::optional<SubCategory> subCategory;
-    static constexpr auto fields = std::tuple{
-        qb::field("id", &Product::id),
-        qb::field("product_category_sub_id", &Product::productCategorySubId),
-        qb::field("type", &Product::type),
-        qb::field("name", &Product::name),
-        qb::field("datasheet", &Product::datasheet),
-        qb::field("picture", &Product::picture),
-        qb::field("conversion", &Product::conversion),
-        qb::field("price", &Product::price),
-        qb::field("discount_percent", &Product::discountPercent),
-        qb::field("price_amount", &Product::priceAmount),
-        qb::field("status", &Product::status),
-        qb::field("created_by", &Product::createdBy),
-        qb::field("updated_by", &Product::updatedBy),
-        qb::field("created_at", &Product::createdAt),
-        qb::field("updated_at", &Product::updatedAt),
-        qb::field("desc", &Product::desc),
-        qb::field("discount_amount", &Product::discountAmount),
-        qb::field("weight", &Product::weight),
-        qb::field("dimension", &Product::dimension),
-        qb::field("index", &Product::index),
-        qb::field("sub_category", &Product::subCategory)};
-};
+using ImageInstallationUser = shared::ImageUserT<ReplyTag>;
+using Category = shared::CategoryT<ReplyTag>;
+using SubCategory = shared::SubCategoryT<ReplyTag, Category>;
+using Product = shared::ProductT<ReplyTag, SubCategory>;
 
 // A cost line. A line without qty or product, or whose product price is no whole amount, fails the reply.
 struct Cost {
@@ -144,483 +51,21 @@ struct Cost {
 };
 
 // The client's user; another user's one-time password is never kept.
-struct PurpleUser {
-    std::optional<QString> id;
-    qb::Any code;
-    std::optional<QString> name;
-    std::optional<QString> phone;
-    std::optional<QString> email;
-    std::optional<QString> status;
-    std::optional<QString> picture;
-    std::optional<QString> blocked;
-    qb::Any blockedReason;
-    std::optional<QString> userId;
-    std::optional<QString> referral;
-    qb::Any countryIdOld;
-    std::optional<QString> province;
-    qb::Any provinceIdOld;
-    std::optional<QString> city;
-    qb::Any cityIdOld;
-    std::optional<QString> district;
-    qb::Any districtIdOld;
-    std::optional<QString> village;
-    qb::Any villageIdOld;
-    std::optional<QString> address;
-    std::optional<QString> firstName;
-    qb::Any middleName;
-    std::optional<QString> lastName;
-    std::optional<QString> gender;
-    std::optional<QDate> dateOfBirth;
-    qb::Any countryIdOld2;
-    std::optional<QString> provinceId;
-    std::optional<QString> cityId;
-    std::optional<QString> districtId;
-    std::optional<QString> villageId;
-    std::optional<qint64> countryId;
-    static constexpr auto fields = std::tuple{
-        qb::field("id", &PurpleUser::id),
-        qb::field("code", &PurpleUser::code),
-        qb::field("name", &PurpleUser::name),
-        qb::field("phone", &PurpleUser::phone),
-        qb::field("email", &PurpleUser::email),
-        qb::field("status", &PurpleUser::status),
-        qb::field("picture", &PurpleUser::picture),
-        qb::field("blocked", &PurpleUser::blocked),
-        qb::field("blocked_reason", &PurpleUser::blockedReason),
-        qb::field("user_id", &PurpleUser::userId),
-        qb::field("referral", &PurpleUser::referral),
-        qb::field("country_id_old", &PurpleUser::countryIdOld),
-        qb::field("province", &PurpleUser::province),
-        qb::field("province_id_old", &PurpleUser::provinceIdOld),
-        qb::field("city", &PurpleUser::city),
-        qb::field("city_id_old", &PurpleUser::cityIdOld),
-        qb::field("district", &PurpleUser::district),
-        qb::field("district_id_old", &PurpleUser::districtIdOld),
-        qb::field("village", &PurpleUser::village),
-        qb::field("village_id_old", &PurpleUser::villageIdOld),
-        qb::field("address", &PurpleUser::address),
-        qb::checked<QString>("password_otp"),
-        qb::field("first_name", &PurpleUser::firstName),
-        qb::field("middle_name", &PurpleUser::middleName),
-        qb::field("last_name", &PurpleUser::lastName),
-        qb::field("gender", &PurpleUser::gender),
-        qb::field("date_of_birth", &PurpleUser::dateOfBirth),
-        qb::field("country_id_old_2", &PurpleUser::countryIdOld2),
-        qb::field("province_id", &PurpleUser::provinceId),
-        qb::field("city_id", &PurpleUser::cityId),
-        qb::field("district_id", &PurpleUser::districtId),
-        qb::field("village_id", &PurpleUser::villageId),
-        qb::field("country_id", &PurpleUser::countryId)};
-};
-
-struct EngineerUser {
-    std::optional<QString> id;
-    qb::Any code;
-    std::optional<QString> name;
-    std::optional<QString> phone;
-    std::optional<QString> email;
-    std::optional<QString> status;
-    std::optional<QString> picture;
-    std::optional<QString> blocked;
-    qb::Any blockedReason;
-    std::optional<QString> userId;
-    std::optional<QString> referral;
-    qb::Any countryIdOld;
-    std::optional<QString> province;
-    qb::Any provinceIdOld;
-    std::optional<QString> city;
-    qb::Any cityIdOld;
-    std::optional<QString> district;
-    qb::Any districtIdOld;
-    std::optional<QString> village;
-    qb::Any villageIdOld;
-    std::optional<QString> address;
-    std::optional<QString> firstName;
-    std::optional<QString> middleName;
-    std::optional<QString> lastName;
-    std::optional<QString> gender;
-    std::optional<QDate> dateOfBirth;
-    qb::Any countryIdOld2;
-    std::optional<QString> provinceId;
-    std::optional<QString> cityId;
-    std::optional<QString> districtId;
-    std::optional<QString> villageId;
-    std::optional<qint64> countryId;
-    static constexpr auto fields = std::tuple{
-        qb::field("id", &EngineerUser::id),
-        qb::field("code", &EngineerUser::code),
-        qb::field("name", &EngineerUser::name),
-        qb::field("phone", &EngineerUser::phone),
-        qb::field("email", &EngineerUser::email),
-        qb::field("status", &EngineerUser::status),
-        qb::field("picture", &EngineerUser::picture),
-        qb::field("blocked", &EngineerUser::blocked),
-        qb::field("blocked_reason", &EngineerUser::blockedReason),
-        qb::field("user_id", &EngineerUser::userId),
-        qb::field("referral", &EngineerUser::referral),
-        qb::field("country_id_old", &EngineerUser::countryIdOld),
-        qb::field("province", &EngineerUser::province),
-        qb::field("province_id_old", &EngineerUser::provinceIdOld),
-        qb::field("city", &EngineerUser::city),
-        qb::field("city_id_old", &EngineerUser::cityIdOld),
-        qb::field("district", &EngineerUser::district),
-        qb::field("district_id_old", &EngineerUser::districtIdOld),
-        qb::field("village", &EngineerUser::village),
-        qb::field("village_id_old", &EngineerUser::villageIdOld),
-        qb::field("address", &EngineerUser::address),
-        qb::checked<QString>("password_otp"),
-        qb::field("first_name", &EngineerUser::firstName),
-        qb::field("middle_name", &EngineerUser::middleName),
-        qb::field("last_name", &EngineerUser::lastName),
-        qb::field("gender", &EngineerUser::gender),
-        qb::field("date_of_birth", &EngineerUser::dateOfBirth),
-        qb::field("country_id_old_2", &EngineerUser::countryIdOld2),
-        qb::field("province_id", &EngineerUser::provinceId),
-        qb::field("city_id", &EngineerUser::cityId),
-        qb::field("district_id", &EngineerUser::districtId),
-        qb::field("village_id", &EngineerUser::villageId),
-        qb::field("country_id", &EngineerUser::countryId)};
-};
-
-struct DataContact {
-    std::optional<QString> id;
-    std::optional<QString> userId;
-    std::optional<QString> type;
-    std::optional<QString> relation;
-    std::optional<QString> createdBy;
-    qb::Any updatedBy;
-    std::optional<QString> createdAt;
-    std::optional<QString> updatedAt;
-    std::optional<QString> userContactId;
-    std::optional<PurpleUser> user;
-    static constexpr auto fields = std::tuple{
-        qb::field("id", &DataContact::id),
-        qb::field("user_id", &DataContact::userId),
-        qb::field("type", &DataContact::type),
-        qb::field("relation", &DataContact::relation),
-        qb::field("created_by", &DataContact::createdBy),
-        qb::field("updated_by", &DataContact::updatedBy),
-        qb::field("created_at", &DataContact::createdAt),
-        qb::field("updated_at", &DataContact::updatedAt),
-        qb::field("user_contact_id", &DataContact::userContactId),
-        qb::field("user", &DataContact::user)};
-};
-
-struct SurveyorContact {
-    std::optional<QString> id;
-    std::optional<QString> userId;
-    std::optional<QString> type;
-    std::optional<QString> relation;
-    std::optional<QString> createdBy;
-    qb::Any updatedBy;
-    std::optional<QString> createdAt;
-    std::optional<QString> updatedAt;
-    std::optional<QString> userContactId;
-    std::optional<EngineerUser> user;
-    static constexpr auto fields = std::tuple{
-        qb::field("id", &SurveyorContact::id),
-        qb::field("user_id", &SurveyorContact::userId),
-        qb::field("type", &SurveyorContact::type),
-        qb::field("relation", &SurveyorContact::relation),
-        qb::field("created_by", &SurveyorContact::createdBy),
-        qb::field("updated_by", &SurveyorContact::updatedBy),
-        qb::field("created_at", &SurveyorContact::createdAt),
-        qb::field("updated_at", &SurveyorContact::updatedAt),
-        qb::field("user_contact_id", &SurveyorContact::userContactId),
-        qb::field("user", &SurveyorContact::user)};
-};
-
-struct ContactAddress {
-    std::optional<QString> id;
-    std::optional<QString> contactId;
-    std::optional<QString> name;
-    std::optional<QString> address;
-    std::optional<QString> latitude;
-    std::optional<QString> longitude;
-    std::optional<QString> pic;
-    std::optional<QString> phone;
-    std::optional<QString> areal;
-    std::optional<QString> harvest;
-    std::optional<bool> favorite;
-    std::optional<QString> notes;
-    std::optional<QString> createdBy;
-    qb::Any updatedBy;
-    std::optional<QString> createdAt;
-    std::optional<QString> updatedAt;
-    std::optional<QString> userId;
-    static constexpr auto fields = std::tuple{
-        qb::field("id", &ContactAddress::id),
-        qb::field("contact_id", &ContactAddress::contactId),
-        qb::field("name", &ContactAddress::name),
-        qb::field("address", &ContactAddress::address),
-        qb::field("latitude", &ContactAddress::latitude),
-        qb::field("longitude", &ContactAddress::longitude),
-        qb::field("pic", &ContactAddress::pic),
-        qb::field("phone", &ContactAddress::phone),
-        qb::field("areal", &ContactAddress::areal),
-        qb::field("harvest", &ContactAddress::harvest),
-        qb::field("favorite", &ContactAddress::favorite),
-        qb::field("notes", &ContactAddress::notes),
-        qb::field("created_by", &ContactAddress::createdBy),
-        qb::field("updated_by", &ContactAddress::updatedBy),
-        qb::field("created_at", &ContactAddress::createdAt),
-        qb::field("updated_at", &ContactAddress::updatedAt),
-        qb::field("user_id", &ContactAddress::userId)};
-};
-
-struct Surveyor {
-    std::optional<QString> id;
-    std::optional<QString> projectId;
-    std::optional<QString> contactId;
-    std::optional<QString> commissionPercent;
-    std::optional<QString> commissionAmount;
-    std::optional<QString> createdBy;
-    std::optional<QString> updatedBy;
-    std::optional<QString> createdAt;
-    std::optional<QString> updatedAt;
-    std::optional<QString> status;
-    std::optional<SurveyorContact> contact;
-    static constexpr auto fields = std::tuple{
-        qb::field("id", &Surveyor::id),
-        qb::field("project_id", &Surveyor::projectId),
-        qb::field("contact_id", &Surveyor::contactId),
-        qb::field("commission_percent", &Surveyor::commissionPercent),
-        qb::field("commission_amount", &Surveyor::commissionAmount),
-        qb::field("created_by", &Surveyor::createdBy),
-        qb::field("updated_by", &Surveyor::updatedBy),
-        qb::field("created_at", &Surveyor::createdAt),
-        qb::field("updated_at", &Surveyor::updatedAt),
-        qb::field("status", &Surveyor::status),
-        qb::field("contact", &Surveyor::contact)};
-};
-
-struct Engineer {
-    std::optional<QString> id;
-    std::optional<QString> projectId;
-    std::optional<QString> type;
-    std::optional<QString> userId;
-    std::optional<QString> createdBy;
-    std::optional<QString> updatedBy;
-    std::optional<QString> createdAt;
-    std::optional<QString> updatedAt;
-    qb::Any status;
-    std::optional<EngineerUser> user;
-    static constexpr auto fields = std::tuple{
-        qb::field("id", &Engineer::id),
-        qb::field("project_id", &Engineer::projectId),
-        qb::field("type", &Engineer::type),
-        qb::field("user_id", &Engineer::userId),
-        qb::field("created_by", &Engineer::createdBy),
-        qb::field("updated_by", &Engineer::updatedBy),
-        qb::field("created_at", &Engineer::createdAt),
-        qb::field("updated_at", &Engineer::updatedAt),
-        qb::field("status", &Engineer::status),
-        qb::field("user", &Engineer::user)};
-};
-
-struct ImageSurvey {
-    std::optional<QString> id;
-    std::optional<QString> projectId;
-    std::optional<QString> type;
-    std::optional<QString> category;
-    std::optional<QString> image;
-    std::optional<QString> createdBy;
-    qb::Any updatedBy;
-    std::optional<QString> createdAt;
-    std::optional<QString> updatedAt;
-    std::optional<QString> desc;
-    qb::Any projectConnectionId;
-    std::optional<QString> buildingId;
-    std::optional<QString> calculationId;
-    std::optional<QString> categorySub;
-    std::optional<QString> date;
-    std::optional<QString> extension;
-    std::optional<ImageInstallationUser> user;
-    static constexpr auto fields = std::tuple{
-        qb::field("id", &ImageSurvey::id),
-        qb::field("project_id", &ImageSurvey::projectId),
-        qb::field("type", &ImageSurvey::type),
-        qb::field("category", &ImageSurvey::category),
-        qb::field("image", &ImageSurvey::image),
-        qb::field("created_by", &ImageSurvey::createdBy),
-        qb::field("updated_by", &ImageSurvey::updatedBy),
-        qb::field("created_at", &ImageSurvey::createdAt),
-        qb::field("updated_at", &ImageSurvey::updatedAt),
-        qb::field("desc", &ImageSurvey::desc),
-        qb::field("project_connection_id", &ImageSurvey::projectConnectionId),
-        qb::field("building_id", &ImageSurvey::buildingId),
-        qb::field("calculation_id", &ImageSurvey::calculationId),
-        qb::field("category_sub", &ImageSurvey::categorySub),
-        qb::field("date", &ImageSurvey::date),
-        qb::field("extension", &ImageSurvey::extension),
-        qb::field("user", &ImageSurvey::user)};
-};
-
-struct ImageInstallation {
-    std::optional<QString> id;
-    std::optional<QString> projectId;
-    std::optional<QString> type;
-    std::optional<QString> category;
-    std::optional<QString> image;
-    std::optional<QString> createdBy;
-    qb::Any updatedBy;
-    std::optional<QString> createdAt;
-    std::optional<QString> updatedAt;
-    std::optional<QString> desc;
-    qb::Any projectConnectionId;
-    qb::Any buildingId;
-    qb::Any calculationId;
-    std::optional<QString> categorySub;
-    std::optional<QString> date;
-    std::optional<QString> extension;
-    std::optional<ImageInstallationUser> user;
-    static constexpr auto fields = std::tuple{
-        qb::field("id", &ImageInstallation::id),
-        qb::field("project_id", &ImageInstallation::projectId),
-        qb::field("type", &ImageInstallation::type),
-        qb::field("category", &ImageInstallation::category),
-        qb::field("image", &ImageInstallation::image),
-        qb::field("created_by", &ImageInstallation::createdBy),
-        qb::field("updated_by", &ImageInstallation::updatedBy),
-        qb::field("created_at", &ImageInstallation::createdAt),
-        qb::field("updated_at", &ImageInstallation::updatedAt),
-        qb::field("desc", &ImageInstallation::desc),
-        qb::field("project_connection_id", &ImageInstallation::projectConnectionId),
-        qb::field("building_id", &ImageInstallation::buildingId),
-        qb::field("calculation_id", &ImageInstallation::calculationId),
-        qb::field("category_sub", &ImageInstallation::categorySub),
-        qb::field("date", &ImageInstallation::date),
-        qb::field("extension", &ImageInstallation::extension),
-        qb::field("user", &ImageInstallation::user)};
-};
-
-struct History {
-    std::optional<QString> id;
-    std::optional<QString> projectId;
-    std::optional<QString> status;
-    std::optional<QString> desc;
-    std::optional<QString> userId;
-    std::optional<QString> createdBy;
-    std::optional<QString> updatedBy;
-    std::optional<QString> createdAt;
-    std::optional<QString> updatedAt;
-    std::optional<bool> activeFlag;
-    static constexpr auto fields = std::tuple{
-        qb::field("id", &History::id),
-        qb::field("project_id", &History::projectId),
-        qb::field("status", &History::status),
-        qb::field("desc", &History::desc),
-        qb::field("user_id", &History::userId),
-        qb::field("created_by", &History::createdBy),
-        qb::field("updated_by", &History::updatedBy),
-        qb::field("created_at", &History::createdAt),
-        qb::field("updated_at", &History::updatedAt),
-        qb::field("active_flag", &History::activeFlag)};
-};
-
-struct ChatRoom {
-    std::optional<QString> id;
-    std::optional<QString> projectId;
-    std::optional<QString> type;
-    std::optional<QString> name;
-    std::optional<QString> image;
-    std::optional<QString> createdBy;
-    qb::Any updatedBy;
-    std::optional<QDateTime> createdAt;
-    qb::Any updatedAt;
-    static constexpr auto fields = std::tuple{
-        qb::field("id", &ChatRoom::id),
-        qb::field("project_id", &ChatRoom::projectId),
-        qb::field("type", &ChatRoom::type),
-        qb::field("name", &ChatRoom::name),
-        qb::field("image", &ChatRoom::image),
-        qb::field("created_by", &ChatRoom::createdBy),
-        qb::field("updated_by", &ChatRoom::updatedBy),
-        qb::field("created_at", &ChatRoom::createdAt),
-        qb::field("updated_at", &ChatRoom::updatedAt)};
-};
-
-struct Cover {
-    std::optional<QString> id;
-    std::optional<QString> projectId;
-    std::optional<QString> type;
-    std::optional<QString> category;
-    std::optional<QString> image;
-    std::optional<QString> createdBy;
-    qb::Any updatedBy;
-    std::optional<QString> createdAt;
-    std::optional<QString> updatedAt;
-    qb::Any desc;
-    qb::Any projectConnectionId;
-    qb::Any buildingId;
-    qb::Any calculationId;
-    std::optional<QString> categorySub;
-    std::optional<QString> date;
-    std::optional<QString> extension;
-    static constexpr auto fields = std::tuple{
-        qb::field("id", &Cover::id),
-        qb::field("project_id", &Cover::projectId),
-        qb::field("type", &Cover::type),
-        qb::field("category", &Cover::category),
-        qb::field("image", &Cover::image),
-        qb::field("created_by", &Cover::createdBy),
-        qb::field("updated_by", &Cover::updatedBy),
-        qb::field("created_at", &Cover::createdAt),
-        qb::field("updated_at", &Cover::updatedAt),
-        qb::field("desc", &Cover::desc),
-        qb::field("project_connection_id", &Cover::projectConnectionId),
-        qb::field("building_id", &Cover::buildingId),
-        qb::field("calculation_id", &Cover::calculationId),
-        qb::field("category_sub", &Cover::categorySub),
-        qb::field("date", &Cover::date),
-        qb::field("extension", &Cover::extension)};
-};
+using PurpleUser = shared::ClientUserT<ReplyTag>;
+using EngineerUser = shared::SurveyorUserT<ReplyTag>;
+using DataContact = shared::ContactT<ReplyTag, PurpleUser>;
+using SurveyorContact = shared::ContactT<ReplyTag, EngineerUser>;
+using ContactAddress = shared::ContactAddressT<ReplyTag>;
+using Surveyor = shared::SurveyorT<ReplyTag, SurveyorContact>;
+using Engineer = shared::EngineerT<ReplyTag, EngineerUser>;
+using ImageSurvey = shared::ImageSurveyT<ReplyTag, ImageInstallationUser>;
+using ImageInstallation = shared::ImageInstallationT<ReplyTag, ImageInstallationUser>;
+using History = shared::HistoryT<ReplyTag>;
+using ChatRoom = shared::ChatRoomT<ReplyTag>;
+using Cover = shared::CoverT<ReplyTag>;
 
 // The bid, its 61 keys in the server's order.
-struct BidDetail {
-    std::optional<QString> id;
-    std::optional<QString> contactId;
-    std::optional<QString> contactAddressId;
-    std::optional<QString> category;
-    std::optional<QString> type;
-    std::optional<QString> clientName;
-    std::optional<QString> electricalUse;
-    std::optional<QString> desc;
-    std::optional<QString> status;
-    std::optional<QString> statusSub;
-    std::optional<qint64> priority;
-    std::optional<QString> priceAmount;
-    std::optional<QString> surveyAt;
-    std::optional<QString> proposeAt;
-    qb::Any address;
-    std::optional<QString> createdBy;
-    std::optional<QString> updatedBy;
-    std::optional<QString> createdAt;
-    std::optional<QString> updatedAt;
-    qb::Any projectNo;
-    std::optional<QString> bidNo;
-    std::optional<QString> leadNo;
-    std::optional<QString> discountPercent;
-    std::optional<QString> discountAmount;
-    std::optional<QString> amountFinal;
-    std::optional<QString> vatPercent;
-    std::optional<QString> vatAmount;
-    std::optional<QString> totalFinal;
-    std::optional<QString> depositMin;
-    std::optional<QString> depositPercent;
-    std::optional<QString> depositAmount;
-    std::optional<QString> roiPercent;
-    std::optional<QString> roiAmount;
-    std::optional<QString> quotation;
-    std::optional<QString> userId;
-    std::optional<bool> selfSurveyFlag;
-    std::optional<QString> commissionPercent;
-    std::optional<QString> commissionTotal;
-    std::optional<qint64> flexileaseDurationYear;
-    std::optional<qint64> bidVersion;
-    qb::Any projectId;
-    std::optional<bool> depositStatus;
-    std::optional<qint64> progress;
+struct BidDetail : shared::RecordHeadT<ReplyTag, qb::Any> {
     qb::Any projectName;
     std::optional<QDateTime> projectDate;
     std::optional<QString> projectType;
@@ -639,68 +84,27 @@ struct BidDetail {
     QList<ImageInstallation> imageInstallations;
     QList<ChatRoom> chatRooms;
     QList<Cover> covers;
-    static constexpr auto fields = std::tuple{
-        qb::field("id", &BidDetail::id),
-        qb::field("contact_id", &BidDetail::contactId),
-        qb::field("contact_address_id", &BidDetail::contactAddressId),
-        qb::field("category", &BidDetail::category),
-        qb::field("type", &BidDetail::type),
-        qb::field("client_name", &BidDetail::clientName),
-        qb::field("electrical_use", &BidDetail::electricalUse),
-        qb::field("desc", &BidDetail::desc),
-        qb::field("status", &BidDetail::status),
-        qb::field("status_sub", &BidDetail::statusSub),
-        qb::field("priority", &BidDetail::priority),
-        qb::field("price_amount", &BidDetail::priceAmount),
-        qb::field("survey_at", &BidDetail::surveyAt),
-        qb::field("propose_at", &BidDetail::proposeAt),
-        qb::field("address", &BidDetail::address),
-        qb::field("created_by", &BidDetail::createdBy),
-        qb::field("updated_by", &BidDetail::updatedBy),
-        qb::field("created_at", &BidDetail::createdAt),
-        qb::field("updated_at", &BidDetail::updatedAt),
-        qb::field("project_no", &BidDetail::projectNo),
-        qb::field("bid_no", &BidDetail::bidNo),
-        qb::field("lead_no", &BidDetail::leadNo),
-        qb::field("discount_percent", &BidDetail::discountPercent),
-        qb::field("discount_amount", &BidDetail::discountAmount),
-        qb::field("amount_final", &BidDetail::amountFinal),
-        qb::field("vat_percent", &BidDetail::vatPercent),
-        qb::field("vat_amount", &BidDetail::vatAmount),
-        qb::field("total_final", &BidDetail::totalFinal),
-        qb::field("deposit_min", &BidDetail::depositMin),
-        qb::field("deposit_percent", &BidDetail::depositPercent),
-        qb::field("deposit_amount", &BidDetail::depositAmount),
-        qb::field("roi_percent", &BidDetail::roiPercent),
-        qb::field("roi_amount", &BidDetail::roiAmount),
-        qb::field("quotation", &BidDetail::quotation),
-        qb::field("user_id", &BidDetail::userId),
-        qb::field("self_survey_flag", &BidDetail::selfSurveyFlag),
-        qb::field("commission_percent", &BidDetail::commissionPercent),
-        qb::field("commission_total", &BidDetail::commissionTotal),
-        qb::field("flexilease_duration_year", &BidDetail::flexileaseDurationYear),
-        qb::field("bid_version", &BidDetail::bidVersion),
-        qb::field("project_id", &BidDetail::projectId),
-        qb::field("deposit_status", &BidDetail::depositStatus),
-        qb::field("progress", &BidDetail::progress),
-        qb::field("project_name", &BidDetail::projectName),
-        qb::field("project_date", &BidDetail::projectDate),
-        qb::field("project_type", &BidDetail::projectType),
-        qb::field("has_system_data", &BidDetail::hasSystemData),
-        qb::field("project_status", &BidDetail::projectStatus),
-        qb::field("estimated_monthly_bill", &BidDetail::estimatedMonthlyBill),
-        qb::field("lead_type", &BidDetail::leadType),
-        qb::field("project_surveys", &BidDetail::projectSurveys),
-        qb::field("contact", &BidDetail::contact),
-        qb::field("contact_address", &BidDetail::contactAddress),
-        qb::field("surveyors", &BidDetail::surveyors),
-        qb::field("engineers", &BidDetail::engineers),
-        qb::field("costs", &BidDetail::costs),
-        qb::field("image_surveys", &BidDetail::imageSurveys),
-        qb::field("histories", &BidDetail::histories),
-        qb::field("image_installations", &BidDetail::imageInstallations),
-        qb::field("chat_rooms", &BidDetail::chatRooms),
-        qb::field("covers", &BidDetail::covers)};
+    static constexpr auto fields = std::tuple_cat(
+        RecordHeadT::fields,
+        std::tuple{
+            qb::field("project_name", &BidDetail::projectName),
+            qb::field("project_date", &BidDetail::projectDate),
+            qb::field("project_type", &BidDetail::projectType),
+            qb::field("has_system_data", &BidDetail::hasSystemData),
+            qb::field("project_status", &BidDetail::projectStatus),
+            qb::field("estimated_monthly_bill", &BidDetail::estimatedMonthlyBill),
+            qb::field("lead_type", &BidDetail::leadType),
+            qb::field("project_surveys", &BidDetail::projectSurveys),
+            qb::field("contact", &BidDetail::contact),
+            qb::field("contact_address", &BidDetail::contactAddress),
+            qb::field("surveyors", &BidDetail::surveyors),
+            qb::field("engineers", &BidDetail::engineers),
+            qb::field("costs", &BidDetail::costs),
+            qb::field("image_surveys", &BidDetail::imageSurveys),
+            qb::field("histories", &BidDetail::histories),
+            qb::field("image_installations", &BidDetail::imageInstallations),
+            qb::field("chat_rooms", &BidDetail::chatRooms),
+            qb::field("covers", &BidDetail::covers)});
 };
 
 struct BidDetailResponseModel {

@@ -2,10 +2,14 @@
 // One page of leads as the lead list shows them: a shorter view of the lead record, with the
 // client contact, the site address and the history.
 #include "datalayers/models/global/paged_list.h"
+#include "datalayers/models/global/project_record_parts.h"
 
 #include <QDate>
 
 namespace crm::lead_list {
+
+// Gives the shared-shape parts below types of this reply's own.
+struct ReplyTag;
 
 using OptText = std::optional<QString>;
 
@@ -91,67 +95,8 @@ struct Contact {
         qb::field("user", &Contact::user)};
 };
 
-struct ContactAddress {
-    OptText id;
-    OptText contactId;
-    OptText name;
-    OptText address;
-    OptText latitude;
-    OptText longitude;
-    OptText pic;
-    OptText phone;
-    OptText areal;
-    OptText harvest;
-    std::optional<bool> favorite;
-    OptText notes;
-    OptText createdBy;
-    qb::Any updatedBy;
-    OptText createdAt;
-    OptText updatedAt;
-    OptText userId;
-    static constexpr auto fields = std::tuple{
-        qb::field("id", &ContactAddress::id),
-        qb::field("contact_id", &ContactAddress::contactId),
-        qb::field("name", &ContactAddress::name),
-        qb::field("address", &ContactAddress::address),
-        qb::field("latitude", &ContactAddress::latitude),
-        qb::field("longitude", &ContactAddress::longitude),
-        qb::field("pic", &ContactAddress::pic),
-        qb::field("phone", &ContactAddress::phone),
-        qb::field("areal", &ContactAddress::areal),
-        qb::field("harvest", &ContactAddress::harvest),
-        qb::field("favorite", &ContactAddress::favorite),
-        qb::field("notes", &ContactAddress::notes),
-        qb::field("created_by", &ContactAddress::createdBy),
-        qb::field("updated_by", &ContactAddress::updatedBy),
-        qb::field("created_at", &ContactAddress::createdAt),
-        qb::field("updated_at", &ContactAddress::updatedAt),
-        qb::field("user_id", &ContactAddress::userId)};
-};
-
-struct History {
-    OptText id;
-    OptText projectId;
-    OptText status;
-    OptText desc;
-    OptText userId;
-    OptText createdBy;
-    OptText updatedBy;
-    OptText createdAt;
-    OptText updatedAt;
-    std::optional<bool> activeFlag;
-    static constexpr auto fields = std::tuple{
-        qb::field("id", &History::id),
-        qb::field("project_id", &History::projectId),
-        qb::field("status", &History::status),
-        qb::field("desc", &History::desc),
-        qb::field("user_id", &History::userId),
-        qb::field("created_by", &History::createdBy),
-        qb::field("updated_by", &History::updatedBy),
-        qb::field("created_at", &History::createdAt),
-        qb::field("updated_at", &History::updatedAt),
-        qb::field("active_flag", &History::activeFlag)};
-};
+using ContactAddress = shared::ContactAddressT<ReplyTag>;
+using History = shared::HistoryT<ReplyTag>;
 
 // One lead row. `propose_at`, `project_no` and `bid_no` keep whatever came.
 struct Datum {

@@ -1,394 +1,32 @@
 #pragma once
 // One approved project with everything attached. The record is project::project_detail::ProjectDetail (project::ProjectDetailRecord), apart from the project page.
 #include "datalayers/models/global/paged_list.h"
+#include "datalayers/models/global/project_record_parts.h"
 
 #include <QDate>
 #include <QDateTime>
 
 namespace project::project_detail {
 
+// Gives the shared-shape parts below types of this reply's own.
+struct ReplyTag;
+
 // The customer; another user's one-time password is never kept.
-struct PurpleUser {
-    std::optional<QString> id;
-    qb::Any code;
-    std::optional<QString> name;
-    std::optional<QString> phone;
-    std::optional<QString> email;
-    std::optional<QString> status;
-    std::optional<QString> picture;
-    std::optional<QString> blocked;
-    qb::Any blockedReason;
-    std::optional<QString> userId;
-    std::optional<QString> referral;
-    qb::Any countryIdOld;
-    std::optional<QString> province;
-    qb::Any provinceIdOld;
-    std::optional<QString> city;
-    qb::Any cityIdOld;
-    std::optional<QString> district;
-    qb::Any districtIdOld;
-    std::optional<QString> village;
-    qb::Any villageIdOld;
-    std::optional<QString> address;
-    std::optional<QString> firstName;
-    qb::Any middleName;
-    std::optional<QString> lastName;
-    std::optional<QString> gender;
-    std::optional<QDate> dateOfBirth;
-    qb::Any countryIdOld2;
-    std::optional<QString> provinceId;
-    std::optional<QString> cityId;
-    std::optional<QString> districtId;
-    std::optional<QString> villageId;
-    std::optional<qint64> countryId;
-    static constexpr auto fields = std::tuple{
-        qb::field("id", &PurpleUser::id),
-        qb::field("code", &PurpleUser::code),
-        qb::field("name", &PurpleUser::name),
-        qb::field("phone", &PurpleUser::phone),
-        qb::field("email", &PurpleUser::email),
-        qb::field("status", &PurpleUser::status),
-        qb::field("picture", &PurpleUser::picture),
-        qb::field("blocked", &PurpleUser::blocked),
-        qb::field("blocked_reason", &PurpleUser::blockedReason),
-        qb::field("user_id", &PurpleUser::userId),
-        qb::field("referral", &PurpleUser::referral),
-        qb::field("country_id_old", &PurpleUser::countryIdOld),
-        qb::field("province", &PurpleUser::province),
-        qb::field("province_id_old", &PurpleUser::provinceIdOld),
-        qb::field("city", &PurpleUser::city),
-        qb::field("city_id_old", &PurpleUser::cityIdOld),
-        qb::field("district", &PurpleUser::district),
-        qb::field("district_id_old", &PurpleUser::districtIdOld),
-        qb::field("village", &PurpleUser::village),
-        qb::field("village_id_old", &PurpleUser::villageIdOld),
-        qb::field("address", &PurpleUser::address),
-        qb::checked<QString>("password_otp"),
-        qb::field("first_name", &PurpleUser::firstName),
-        qb::field("middle_name", &PurpleUser::middleName),
-        qb::field("last_name", &PurpleUser::lastName),
-        qb::field("gender", &PurpleUser::gender),
-        qb::field("date_of_birth", &PurpleUser::dateOfBirth),
-        qb::field("country_id_old_2", &PurpleUser::countryIdOld2),
-        qb::field("province_id", &PurpleUser::provinceId),
-        qb::field("city_id", &PurpleUser::cityId),
-        qb::field("district_id", &PurpleUser::districtId),
-        qb::field("village_id", &PurpleUser::villageId),
-        qb::field("country_id", &PurpleUser::countryId)};
-};
+using PurpleUser = shared::ClientUserT<ReplyTag>;
 
 // A surveyor.
-struct FluffyUser {
-    std::optional<QString> id;
-    qb::Any code;
-    std::optional<QString> name;
-    std::optional<QString> phone;
-    std::optional<QString> email;
-    std::optional<QString> status;
-    std::optional<QString> picture;
-    std::optional<QString> blocked;
-    qb::Any blockedReason;
-    std::optional<QString> userId;
-    std::optional<QString> referral;
-    qb::Any countryIdOld;
-    std::optional<QString> province;
-    qb::Any provinceIdOld;
-    std::optional<QString> city;
-    qb::Any cityIdOld;
-    std::optional<QString> district;
-    qb::Any districtIdOld;
-    std::optional<QString> village;
-    qb::Any villageIdOld;
-    std::optional<QString> address;
-    std::optional<QString> firstName;
-    std::optional<QString> middleName;
-    std::optional<QString> lastName;
-    std::optional<QString> gender;
-    std::optional<QDate> dateOfBirth;
-    qb::Any countryIdOld2;
-    std::optional<QString> provinceId;
-    std::optional<QString> cityId;
-    std::optional<QString> districtId;
-    std::optional<QString> villageId;
-    std::optional<qint64> countryId;
-    static constexpr auto fields = std::tuple{
-        qb::field("id", &FluffyUser::id),
-        qb::field("code", &FluffyUser::code),
-        qb::field("name", &FluffyUser::name),
-        qb::field("phone", &FluffyUser::phone),
-        qb::field("email", &FluffyUser::email),
-        qb::field("status", &FluffyUser::status),
-        qb::field("picture", &FluffyUser::picture),
-        qb::field("blocked", &FluffyUser::blocked),
-        qb::field("blocked_reason", &FluffyUser::blockedReason),
-        qb::field("user_id", &FluffyUser::userId),
-        qb::field("referral", &FluffyUser::referral),
-        qb::field("country_id_old", &FluffyUser::countryIdOld),
-        qb::field("province", &FluffyUser::province),
-        qb::field("province_id_old", &FluffyUser::provinceIdOld),
-        qb::field("city", &FluffyUser::city),
-        qb::field("city_id_old", &FluffyUser::cityIdOld),
-        qb::field("district", &FluffyUser::district),
-        qb::field("district_id_old", &FluffyUser::districtIdOld),
-        qb::field("village", &FluffyUser::village),
-        qb::field("village_id_old", &FluffyUser::villageIdOld),
-        qb::field("address", &FluffyUser::address),
-        qb::checked<QString>("password_otp"),
-        qb::field("first_name", &FluffyUser::firstName),
-        qb::field("middle_name", &FluffyUser::middleName),
-        qb::field("last_name", &FluffyUser::lastName),
-        qb::field("gender", &FluffyUser::gender),
-        qb::field("date_of_birth", &FluffyUser::dateOfBirth),
-        qb::field("country_id_old_2", &FluffyUser::countryIdOld2),
-        qb::field("province_id", &FluffyUser::provinceId),
-        qb::field("city_id", &FluffyUser::cityId),
-        qb::field("district_id", &FluffyUser::districtId),
-        qb::field("village_id", &FluffyUser::villageId),
-        qb::field("country_id", &FluffyUser::countryId)};
-};
+using FluffyUser = shared::SurveyorUserT<ReplyTag>;
 
 // An engineer.
-struct EngineerUser {
-    std::optional<QString> id;
-    qb::Any code;
-    std::optional<QString> name;
-    std::optional<QString> phone;
-    std::optional<QString> email;
-    std::optional<QString> status;
-    std::optional<QString> picture;
-    std::optional<QString> blocked;
-    qb::Any blockedReason;
-    std::optional<QString> userId;
-    std::optional<QString> referral;
-    qb::Any countryIdOld;
-    std::optional<QString> province;
-    qb::Any provinceIdOld;
-    std::optional<QString> city;
-    qb::Any cityIdOld;
-    std::optional<QString> district;
-    qb::Any districtIdOld;
-    std::optional<QString> village;
-    qb::Any villageIdOld;
-    std::optional<QString> address;
-    std::optional<QString> firstName;
-    std::optional<QString> middleName;
-    std::optional<QString> lastName;
-    std::optional<QString> gender;
-    std::optional<QDate> dateOfBirth;
-    qb::Any countryIdOld2;
-    std::optional<QString> provinceId;
-    std::optional<QString> cityId;
-    std::optional<QString> districtId;
-    std::optional<QString> villageId;
-    std::optional<qint64> countryId;
-    static constexpr auto fields = std::tuple{
-        qb::field("id", &EngineerUser::id),
-        qb::field("code", &EngineerUser::code),
-        qb::field("name", &EngineerUser::name),
-        qb::field("phone", &EngineerUser::phone),
-        qb::field("email", &EngineerUser::email),
-        qb::field("status", &EngineerUser::status),
-        qb::field("picture", &EngineerUser::picture),
-        qb::field("blocked", &EngineerUser::blocked),
-        qb::field("blocked_reason", &EngineerUser::blockedReason),
-        qb::field("user_id", &EngineerUser::userId),
-        qb::field("referral", &EngineerUser::referral),
-        qb::field("country_id_old", &EngineerUser::countryIdOld),
-        qb::field("province", &EngineerUser::province),
-        qb::field("province_id_old", &EngineerUser::provinceIdOld),
-        qb::field("city", &EngineerUser::city),
-        qb::field("city_id_old", &EngineerUser::cityIdOld),
-        qb::field("district", &EngineerUser::district),
-        qb::field("district_id_old", &EngineerUser::districtIdOld),
-        qb::field("village", &EngineerUser::village),
-        qb::field("village_id_old", &EngineerUser::villageIdOld),
-        qb::field("address", &EngineerUser::address),
-        qb::checked<qb::Any>("password_otp"),
-        qb::field("first_name", &EngineerUser::firstName),
-        qb::field("middle_name", &EngineerUser::middleName),
-        qb::field("last_name", &EngineerUser::lastName),
-        qb::field("gender", &EngineerUser::gender),
-        qb::field("date_of_birth", &EngineerUser::dateOfBirth),
-        qb::field("country_id_old_2", &EngineerUser::countryIdOld2),
-        qb::field("province_id", &EngineerUser::provinceId),
-        qb::field("city_id", &EngineerUser::cityId),
-        qb::field("district_id", &EngineerUser::districtId),
-        qb::field("village_id", &EngineerUser::villageId),
-        qb::field("country_id", &EngineerUser::countryId)};
-};
-
-struct DataContact {
-    std::optional<QString> id;
-    std::optional<QString> userId;
-    std::optional<QString> type;
-    std::optional<QString> relation;
-    std::optional<QString> createdBy;
-    qb::Any updatedBy;
-    std::optional<QString> createdAt;
-    std::optional<QString> updatedAt;
-    std::optional<QString> userContactId;
-    std::optional<PurpleUser> user;
-    static constexpr auto fields = std::tuple{
-        qb::field("id", &DataContact::id),
-        qb::field("user_id", &DataContact::userId),
-        qb::field("type", &DataContact::type),
-        qb::field("relation", &DataContact::relation),
-        qb::field("created_by", &DataContact::createdBy),
-        qb::field("updated_by", &DataContact::updatedBy),
-        qb::field("created_at", &DataContact::createdAt),
-        qb::field("updated_at", &DataContact::updatedAt),
-        qb::field("user_contact_id", &DataContact::userContactId),
-        qb::field("user", &DataContact::user)};
-};
-
-struct SurveyorContact {
-    std::optional<QString> id;
-    std::optional<QString> userId;
-    std::optional<QString> type;
-    std::optional<QString> relation;
-    std::optional<QString> createdBy;
-    qb::Any updatedBy;
-    std::optional<QString> createdAt;
-    std::optional<QString> updatedAt;
-    std::optional<QString> userContactId;
-    std::optional<FluffyUser> user;
-    static constexpr auto fields = std::tuple{
-        qb::field("id", &SurveyorContact::id),
-        qb::field("user_id", &SurveyorContact::userId),
-        qb::field("type", &SurveyorContact::type),
-        qb::field("relation", &SurveyorContact::relation),
-        qb::field("created_by", &SurveyorContact::createdBy),
-        qb::field("updated_by", &SurveyorContact::updatedBy),
-        qb::field("created_at", &SurveyorContact::createdAt),
-        qb::field("updated_at", &SurveyorContact::updatedAt),
-        qb::field("user_contact_id", &SurveyorContact::userContactId),
-        qb::field("user", &SurveyorContact::user)};
-};
-
-struct ContactAddress {
-    std::optional<QString> id;
-    std::optional<QString> contactId;
-    std::optional<QString> name;
-    std::optional<QString> address;
-    std::optional<QString> latitude;
-    std::optional<QString> longitude;
-    std::optional<QString> pic;
-    std::optional<QString> phone;
-    std::optional<QString> areal;
-    std::optional<QString> harvest;
-    std::optional<bool> favorite;
-    std::optional<QString> notes;
-    std::optional<QString> createdBy;
-    qb::Any updatedBy;
-    std::optional<QString> createdAt;
-    std::optional<QString> updatedAt;
-    std::optional<QString> userId;
-    static constexpr auto fields = std::tuple{
-        qb::field("id", &ContactAddress::id),
-        qb::field("contact_id", &ContactAddress::contactId),
-        qb::field("name", &ContactAddress::name),
-        qb::field("address", &ContactAddress::address),
-        qb::field("latitude", &ContactAddress::latitude),
-        qb::field("longitude", &ContactAddress::longitude),
-        qb::field("pic", &ContactAddress::pic),
-        qb::field("phone", &ContactAddress::phone),
-        qb::field("areal", &ContactAddress::areal),
-        qb::field("harvest", &ContactAddress::harvest),
-        qb::field("favorite", &ContactAddress::favorite),
-        qb::field("notes", &ContactAddress::notes),
-        qb::field("created_by", &ContactAddress::createdBy),
-        qb::field("updated_by", &ContactAddress::updatedBy),
-        qb::field("created_at", &ContactAddress::createdAt),
-        qb::field("updated_at", &ContactAddress::updatedAt),
-        qb::field("user_id", &ContactAddress::userId)};
-};
-
-struct Surveyor {
-    std::optional<QString> id;
-    std::optional<QString> projectId;
-    std::optional<QString> contactId;
-    std::optional<QString> commissionPercent;
-    std::optional<QString> commissionAmount;
-    std::optional<QString> createdBy;
-    std::optional<QString> updatedBy;
-    std::optional<QString> createdAt;
-    std::optional<QString> updatedAt;
-    std::optional<QString> status;
-    std::optional<SurveyorContact> contact;
-    static constexpr auto fields = std::tuple{
-        qb::field("id", &Surveyor::id),
-        qb::field("project_id", &Surveyor::projectId),
-        qb::field("contact_id", &Surveyor::contactId),
-        qb::field("commission_percent", &Surveyor::commissionPercent),
-        qb::field("commission_amount", &Surveyor::commissionAmount),
-        qb::field("created_by", &Surveyor::createdBy),
-        qb::field("updated_by", &Surveyor::updatedBy),
-        qb::field("created_at", &Surveyor::createdAt),
-        qb::field("updated_at", &Surveyor::updatedAt),
-        qb::field("status", &Surveyor::status),
-        qb::field("contact", &Surveyor::contact)};
-};
-
-struct Engineer {
-    std::optional<QString> id;
-    std::optional<QString> projectId;
-    std::optional<QString> type;
-    std::optional<QString> userId;
-    std::optional<QString> createdBy;
-    std::optional<QString> updatedBy;
-    std::optional<QString> createdAt;
-    std::optional<QString> updatedAt;
-    qb::Any status;
-    std::optional<EngineerUser> user;
-    static constexpr auto fields = std::tuple{
-        qb::field("id", &Engineer::id),
-        qb::field("project_id", &Engineer::projectId),
-        qb::field("type", &Engineer::type),
-        qb::field("user_id", &Engineer::userId),
-        qb::field("created_by", &Engineer::createdBy),
-        qb::field("updated_by", &Engineer::updatedBy),
-        qb::field("created_at", &Engineer::createdAt),
-        qb::field("updated_at", &Engineer::updatedAt),
-        qb::field("status", &Engineer::status),
-        qb::field("user", &Engineer::user)};
-};
+using EngineerUser = shared::EngineerUserT<ReplyTag>;
+using DataContact = shared::ContactT<ReplyTag, PurpleUser>;
+using SurveyorContact = shared::ContactT<ReplyTag, FluffyUser>;
+using ContactAddress = shared::ContactAddressT<ReplyTag>;
+using Surveyor = shared::SurveyorT<ReplyTag, SurveyorContact>;
+using Engineer = shared::EngineerT<ReplyTag, EngineerUser>;
 
 // A stage picture, video or document.
-struct Image {
-    std::optional<QString> id;
-    std::optional<QString> projectId;
-    std::optional<QString> type;
-    std::optional<QString> category;
-    std::optional<QString> image;
-    std::optional<QString> createdBy;
-    qb::Any updatedBy;
-    std::optional<QString> createdAt;
-    std::optional<QString> updatedAt;
-    std::optional<QString> desc;
-    std::optional<QString> projectConnectionId;
-    std::optional<QString> buildingId;
-    std::optional<QString> calculationId;
-    std::optional<QString> categorySub;
-    std::optional<QString> date;
-    std::optional<QString> extension;
-    static constexpr auto fields = std::tuple{
-        qb::field("id", &Image::id),
-        qb::field("project_id", &Image::projectId),
-        qb::field("type", &Image::type),
-        qb::field("category", &Image::category),
-        qb::field("image", &Image::image),
-        qb::field("created_by", &Image::createdBy),
-        qb::field("updated_by", &Image::updatedBy),
-        qb::field("created_at", &Image::createdAt),
-        qb::field("updated_at", &Image::updatedAt),
-        qb::field("desc", &Image::desc),
-        qb::field("project_connection_id", &Image::projectConnectionId),
-        qb::field("building_id", &Image::buildingId),
-        qb::field("calculation_id", &Image::calculationId),
-        qb::field("category_sub", &Image::categorySub),
-        qb::field("date", &Image::date),
-        qb::field("extension", &Image::extension)};
-};
+using Image = shared::ImageT<ReplyTag>;
 
 // A cost line. A line without qty, or whose price is no whole amount, fails the reply.
 struct Cost {
@@ -422,51 +60,8 @@ struct Cost {
         qb::field("amount", &Cost::amount)};
 };
 
-struct History {
-    std::optional<QString> id;
-    std::optional<QString> projectId;
-    std::optional<QString> status;
-    std::optional<QString> desc;
-    std::optional<QString> userId;
-    std::optional<QString> createdBy;
-    std::optional<QString> updatedBy;
-    std::optional<QString> createdAt;
-    std::optional<QString> updatedAt;
-    std::optional<bool> activeFlag;
-    static constexpr auto fields = std::tuple{
-        qb::field("id", &History::id),
-        qb::field("project_id", &History::projectId),
-        qb::field("status", &History::status),
-        qb::field("desc", &History::desc),
-        qb::field("user_id", &History::userId),
-        qb::field("created_by", &History::createdBy),
-        qb::field("updated_by", &History::updatedBy),
-        qb::field("created_at", &History::createdAt),
-        qb::field("updated_at", &History::updatedAt),
-        qb::field("active_flag", &History::activeFlag)};
-};
-
-struct ChatRoom {
-    std::optional<QString> id;
-    std::optional<QString> projectId;
-    std::optional<QString> type;
-    std::optional<QString> name;
-    std::optional<QString> image;
-    std::optional<QString> createdBy;
-    qb::Any updatedBy;
-    std::optional<QDateTime> createdAt;
-    qb::Any updatedAt;
-    static constexpr auto fields = std::tuple{
-        qb::field("id", &ChatRoom::id),
-        qb::field("project_id", &ChatRoom::projectId),
-        qb::field("type", &ChatRoom::type),
-        qb::field("name", &ChatRoom::name),
-        qb::field("image", &ChatRoom::image),
-        qb::field("created_by", &ChatRoom::createdBy),
-        qb::field("updated_by", &ChatRoom::updatedBy),
-        qb::field("created_at", &ChatRoom::createdAt),
-        qb::field("updated_at", &ChatRoom::updatedAt)};
-};
+using History = shared::HistoryT<ReplyTag>;
+using ChatRoom = shared::ChatRoomT<ReplyTag>;
 
 struct DataGroup {
     std::optional<QString> id;
@@ -486,87 +81,10 @@ struct DataGroup {
         qb::field("updated_at", &DataGroup::updatedAt)};
 };
 
-struct Cover {
-    std::optional<QString> id;
-    std::optional<QString> projectId;
-    std::optional<QString> type;
-    std::optional<QString> category;
-    std::optional<QString> image;
-    std::optional<QString> createdBy;
-    qb::Any updatedBy;
-    std::optional<QString> createdAt;
-    std::optional<QString> updatedAt;
-    qb::Any desc;
-    qb::Any projectConnectionId;
-    qb::Any buildingId;
-    qb::Any calculationId;
-    std::optional<QString> categorySub;
-    std::optional<QString> date;
-    std::optional<QString> extension;
-    static constexpr auto fields = std::tuple{
-        qb::field("id", &Cover::id),
-        qb::field("project_id", &Cover::projectId),
-        qb::field("type", &Cover::type),
-        qb::field("category", &Cover::category),
-        qb::field("image", &Cover::image),
-        qb::field("created_by", &Cover::createdBy),
-        qb::field("updated_by", &Cover::updatedBy),
-        qb::field("created_at", &Cover::createdAt),
-        qb::field("updated_at", &Cover::updatedAt),
-        qb::field("desc", &Cover::desc),
-        qb::field("project_connection_id", &Cover::projectConnectionId),
-        qb::field("building_id", &Cover::buildingId),
-        qb::field("calculation_id", &Cover::calculationId),
-        qb::field("category_sub", &Cover::categorySub),
-        qb::field("date", &Cover::date),
-        qb::field("extension", &Cover::extension)};
-};
+using Cover = shared::CoverT<ReplyTag>;
 
 // The project, its 68 keys.
-struct ProjectDetail {
-    std::optional<QString> id;
-    std::optional<QString> contactId;
-    std::optional<QString> contactAddressId;
-    std::optional<QString> category;
-    std::optional<QString> type;
-    std::optional<QString> clientName;
-    std::optional<QString> electricalUse;
-    std::optional<QString> desc;
-    std::optional<QString> status;
-    std::optional<QString> statusSub;
-    std::optional<qint64> priority;
-    std::optional<QString> priceAmount;
-    std::optional<QString> surveyAt;
-    std::optional<QString> proposeAt;
-    qb::Any address;
-    std::optional<QString> createdBy;
-    std::optional<QString> updatedBy;
-    std::optional<QString> createdAt;
-    std::optional<QString> updatedAt;
-    std::optional<QString> projectNo;
-    std::optional<QString> bidNo;
-    std::optional<QString> leadNo;
-    std::optional<QString> discountPercent;
-    std::optional<QString> discountAmount;
-    std::optional<QString> amountFinal;
-    std::optional<QString> vatPercent;
-    std::optional<QString> vatAmount;
-    std::optional<QString> totalFinal;
-    std::optional<QString> depositMin;
-    std::optional<QString> depositPercent;
-    std::optional<QString> depositAmount;
-    std::optional<QString> roiPercent;
-    std::optional<QString> roiAmount;
-    std::optional<QString> quotation;
-    std::optional<QString> userId;
-    std::optional<bool> selfSurveyFlag;
-    std::optional<QString> commissionPercent;
-    std::optional<QString> commissionTotal;
-    std::optional<qint64> flexileaseDurationYear;
-    std::optional<qint64> bidVersion;
-    qb::Any projectId;
-    std::optional<bool> depositStatus;
-    std::optional<qint64> progress;
+struct ProjectDetail : shared::RecordHeadT<ReplyTag, std::optional<QString>> {
     std::optional<bool> projectSingle;
     std::optional<QString> projectSub;
     std::optional<QString> storageCapacity;
@@ -592,75 +110,34 @@ struct ProjectDetail {
     QList<ChatRoom> chatRooms;
     std::optional<DataGroup> group;
     QList<Cover> covers;
-    static constexpr auto fields = std::tuple{
-        qb::field("id", &ProjectDetail::id),
-        qb::field("contact_id", &ProjectDetail::contactId),
-        qb::field("contact_address_id", &ProjectDetail::contactAddressId),
-        qb::field("category", &ProjectDetail::category),
-        qb::field("type", &ProjectDetail::type),
-        qb::field("client_name", &ProjectDetail::clientName),
-        qb::field("electrical_use", &ProjectDetail::electricalUse),
-        qb::field("desc", &ProjectDetail::desc),
-        qb::field("status", &ProjectDetail::status),
-        qb::field("status_sub", &ProjectDetail::statusSub),
-        qb::field("priority", &ProjectDetail::priority),
-        qb::field("price_amount", &ProjectDetail::priceAmount),
-        qb::field("survey_at", &ProjectDetail::surveyAt),
-        qb::field("propose_at", &ProjectDetail::proposeAt),
-        qb::field("address", &ProjectDetail::address),
-        qb::field("created_by", &ProjectDetail::createdBy),
-        qb::field("updated_by", &ProjectDetail::updatedBy),
-        qb::field("created_at", &ProjectDetail::createdAt),
-        qb::field("updated_at", &ProjectDetail::updatedAt),
-        qb::field("project_no", &ProjectDetail::projectNo),
-        qb::field("bid_no", &ProjectDetail::bidNo),
-        qb::field("lead_no", &ProjectDetail::leadNo),
-        qb::field("discount_percent", &ProjectDetail::discountPercent),
-        qb::field("discount_amount", &ProjectDetail::discountAmount),
-        qb::field("amount_final", &ProjectDetail::amountFinal),
-        qb::field("vat_percent", &ProjectDetail::vatPercent),
-        qb::field("vat_amount", &ProjectDetail::vatAmount),
-        qb::field("total_final", &ProjectDetail::totalFinal),
-        qb::field("deposit_min", &ProjectDetail::depositMin),
-        qb::field("deposit_percent", &ProjectDetail::depositPercent),
-        qb::field("deposit_amount", &ProjectDetail::depositAmount),
-        qb::field("roi_percent", &ProjectDetail::roiPercent),
-        qb::field("roi_amount", &ProjectDetail::roiAmount),
-        qb::field("quotation", &ProjectDetail::quotation),
-        qb::field("user_id", &ProjectDetail::userId),
-        qb::field("self_survey_flag", &ProjectDetail::selfSurveyFlag),
-        qb::field("commission_percent", &ProjectDetail::commissionPercent),
-        qb::field("commission_total", &ProjectDetail::commissionTotal),
-        qb::field("flexilease_duration_year", &ProjectDetail::flexileaseDurationYear),
-        qb::field("bid_version", &ProjectDetail::bidVersion),
-        qb::field("project_id", &ProjectDetail::projectId),
-        qb::field("deposit_status", &ProjectDetail::depositStatus),
-        qb::field("progress", &ProjectDetail::progress),
-        qb::field("project_single", &ProjectDetail::projectSingle),
-        qb::field("project_sub", &ProjectDetail::projectSub),
-        qb::field("storage_capacity", &ProjectDetail::storageCapacity),
-        qb::field("contract_no", &ProjectDetail::contractNo),
-        qb::field("system_type", &ProjectDetail::systemType),
-        qb::field("project_name", &ProjectDetail::projectName),
-        qb::field("project_date", &ProjectDetail::projectDate),
-        qb::field("project_type", &ProjectDetail::projectType),
-        qb::field("has_system_data", &ProjectDetail::hasSystemData),
-        qb::field("project_status", &ProjectDetail::projectStatus),
-        qb::field("estimated_monthly_bill", &ProjectDetail::estimatedMonthlyBill),
-        qb::field("lead_type", &ProjectDetail::leadType),
-        qb::field("capacity", &ProjectDetail::capacity),
-        qb::field("group_id", &ProjectDetail::groupId),
-        qb::field("project_surveys", &ProjectDetail::projectSurveys),
-        qb::field("contact", &ProjectDetail::contact),
-        qb::field("contact_address", &ProjectDetail::contactAddress),
-        qb::field("surveyors", &ProjectDetail::surveyors),
-        qb::field("engineers", &ProjectDetail::engineers),
-        qb::field("images", &ProjectDetail::images),
-        qb::field("costs", &ProjectDetail::costs),
-        qb::field("histories", &ProjectDetail::histories),
-        qb::field("chat_rooms", &ProjectDetail::chatRooms),
-        qb::field("group", &ProjectDetail::group),
-        qb::field("covers", &ProjectDetail::covers)};
+    static constexpr auto fields = std::tuple_cat(
+        RecordHeadT::fields,
+        std::tuple{
+            qb::field("project_single", &ProjectDetail::projectSingle),
+            qb::field("project_sub", &ProjectDetail::projectSub),
+            qb::field("storage_capacity", &ProjectDetail::storageCapacity),
+            qb::field("contract_no", &ProjectDetail::contractNo),
+            qb::field("system_type", &ProjectDetail::systemType),
+            qb::field("project_name", &ProjectDetail::projectName),
+            qb::field("project_date", &ProjectDetail::projectDate),
+            qb::field("project_type", &ProjectDetail::projectType),
+            qb::field("has_system_data", &ProjectDetail::hasSystemData),
+            qb::field("project_status", &ProjectDetail::projectStatus),
+            qb::field("estimated_monthly_bill", &ProjectDetail::estimatedMonthlyBill),
+            qb::field("lead_type", &ProjectDetail::leadType),
+            qb::field("capacity", &ProjectDetail::capacity),
+            qb::field("group_id", &ProjectDetail::groupId),
+            qb::field("project_surveys", &ProjectDetail::projectSurveys),
+            qb::field("contact", &ProjectDetail::contact),
+            qb::field("contact_address", &ProjectDetail::contactAddress),
+            qb::field("surveyors", &ProjectDetail::surveyors),
+            qb::field("engineers", &ProjectDetail::engineers),
+            qb::field("images", &ProjectDetail::images),
+            qb::field("costs", &ProjectDetail::costs),
+            qb::field("histories", &ProjectDetail::histories),
+            qb::field("chat_rooms", &ProjectDetail::chatRooms),
+            qb::field("group", &ProjectDetail::group),
+            qb::field("covers", &ProjectDetail::covers)});
 };
 
 struct ProjectDetailResponseModel {
