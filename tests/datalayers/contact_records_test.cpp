@@ -6,6 +6,7 @@
 #include "datalayers/models/contact/contact_link_type_response.h"
 #include "datalayers/models/contact/detail_contact_response.h"
 #include "datalayers/models/contact/list_contact_response.h"
+#include "expect_subset.h"
 #include "sample/bid_project_sample.h"
 #include "sample/contact_book.h"
 #include "test_registry.h"
@@ -68,26 +69,6 @@ const QStringList kContactLinkKeys{"id", "contact_id", "link_id", "value", "defa
 const QStringList kLinkTypeKeys{"id", "name", "icon", "type", "page", "desc", "created_by", "updated_by", "created_at",
                                 "updated_at"};
 const QStringList kMetaKeys{"current_page", "from", "last_page", "links", "path", "per_page", "to", "total"};
-
-// Every key the sample sent comes back with its value; another user's one-time password never does.
-void expectSubset(const Json& sent, const Json& back, const std::string& where) {
-    if (sent.is_object()) {
-        QVERIFY2(back.is_object(), where.c_str());
-        for (auto it = sent.begin(); it != sent.end(); ++it) {
-            if (it.key() == "password_otp") {
-                QVERIFY2(!back.contains("password_otp"), (where + ".password_otp").c_str());
-                continue;
-            }
-            QVERIFY2(back.contains(it.key()), (where + "." + it.key()).c_str());
-            expectSubset(it.value(), back[it.key()], where + "." + it.key());
-        }
-    } else if (sent.is_array()) {
-        QVERIFY2(back.is_array() && back.size() == sent.size(), where.c_str());
-        for (size_t i = 0; i < sent.size(); ++i) expectSubset(sent[i], back[i], where + "[" + std::to_string(i) + "]");
-    } else {
-        QVERIFY2(back == sent, (where + ": " + back.dump() + " vs " + sent.dump()).c_str());
-    }
-}
 
 // The contact book with its first row's user, link or address changed at `pointer`.
 Json bookWith(const std::string& pointer, const Json& value) {

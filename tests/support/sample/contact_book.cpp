@@ -220,7 +220,8 @@ struct Book {
 // Every user the look-up can find: the book people, the demo accounts and the outsiders.
 QList<Json> everyUser(const QString& base) {
     QList<Json> users;
-    for (const auto& row : contactList()["data"]["data"]) users << row["user"];
+    const Json known = contactList();
+    for (const auto& row : known["data"]["data"]) users << row["user"];
     int seed = 16;
     for (const auto& p : kPeople) {
         const QString id = QStringLiteral("u-%1").arg(seed);
@@ -265,7 +266,8 @@ Book makeBook(const Account& owner, const QList<Json>& users) {
                      {"user_contact_id", str(ownerId)},
                      {"user", u}};
         if (i < 5) {
-            for (const auto& a : contactAddresses(contactId)["data"]["data"]) e.addresses << a;
+            const Json known = contactAddresses(contactId);
+            for (const auto& a : known["data"]["data"]) e.addresses << a;
         } else if (i % 3 == 0) {
             const QString city = text(u, "city");
             e.addresses << address("ad1-" + contactId, contactId, ownerId,
