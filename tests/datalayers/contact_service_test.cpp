@@ -206,7 +206,7 @@ private slots:
     // An empty id, and "." or "..", which no encoding keeps inside one segment.
     void unusableIdSendsNothing() {
         for (const QString& id : {QString(), QStringLiteral("."), QStringLiteral("..")})
-            for (Op op : kIdOps) QVERIFY(!run(service(), op, id));
+            for (Op op : kIdOps) QVERIFY2(!run(service(), op, id), qPrintable(QString("op %1, id \"%2\"").arg(int(op)).arg(id)));
         QVERIFY(backend->requests().isEmpty());
     }
 
