@@ -6,6 +6,7 @@
 #include "datalayers/models/contact/list_contact_response.h"
 #include "datalayers/models/project/project_detail_response_model.h"
 #include "datalayers/models/project/project_list_response_model.h"
+#include "expect_subset.h"
 #include "sample/bid_project_sample.h"
 #include "test_registry.h"
 
@@ -22,26 +23,6 @@ static_assert(!std::is_same_v<bid::bid_detail::SurveyorContact, bid::bid_list::S
 static_assert(!std::is_same_v<bid::bid_detail::DataContact, bid::bid_detail::SurveyorContact>);
 static_assert(!std::is_same_v<bid::bid_detail::History, project::project_detail::History>);
 static_assert(!std::is_same_v<project::project_detail::Image, project::project_list::Image>);
-
-// Every key the sample sent comes back with its value; the user's one-time password never does.
-void expectSubset(const Json& sent, const Json& back, const std::string& where) {
-    if (sent.is_object()) {
-        QVERIFY2(back.is_object(), where.c_str());
-        for (auto it = sent.begin(); it != sent.end(); ++it) {
-            if (it.key() == "password_otp") {
-                QVERIFY2(!back.contains("password_otp"), (where + ".password_otp").c_str());
-                continue;
-            }
-            QVERIFY2(back.contains(it.key()), (where + "." + it.key()).c_str());
-            expectSubset(it.value(), back[it.key()], where + "." + it.key());
-        }
-    } else if (sent.is_array()) {
-        QVERIFY2(back.is_array() && back.size() == sent.size(), where.c_str());
-        for (size_t i = 0; i < sent.size(); ++i) expectSubset(sent[i], back[i], where + "[" + std::to_string(i) + "]");
-    } else {
-        QVERIFY2(back == sent, (where + ": " + back.dump() + " vs " + sent.dump()).c_str());
-    }
-}
 
 Json withCost(Json line) {
     Json bid = sample::bidDetail("b-101");

@@ -3,8 +3,9 @@
 #include "platform/money.h"
 #include "sample/bid_project_sample.h"
 
-// Bids of every stage, approved projects (direct and converted), flexilease rates and contacts
-// with addresses. Exports and reports are files the demo serves itself, so they can be saved.
+// Bids of every stage, approved projects (direct and converted) and flexilease rates; the contacts
+// they pick from are the contact demo's. Exports and reports are files the demo serves itself, so
+// they can be saved.
 namespace {
 
 using qb::Json;
@@ -84,8 +85,4 @@ void installBidProjectDemo(FakeBackend& backend) {
         return ScriptedReply::json(Json{{"status", true}, {"message", "Success"},
                                         {"data", (backend.baseUrl() + "storage/export/project-2026.csv").toStdString()}});
     });
-
-    backend.onJson("GET", "/api/v1/contact/index", sample::contactList());
-    for (const QString& id : sample::contactIds())
-        backend.onJson("GET", "/api/v1/contact/address/index/" + id, sample::contactAddresses(id));
 }

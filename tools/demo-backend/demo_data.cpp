@@ -7,4 +7,5 @@ void installDemoData(FakeBackend& backend) {
     installCrmSurveyDemo(backend);
     installBidProjectDemo(backend);
     installChatDemo(backend);
+    installContactDemo(backend);
 }

@@ -8,3 +8,4 @@ void installCrmDemo(FakeBackend& backend);
 void installCrmSurveyDemo(FakeBackend& backend);
 void installBidProjectDemo(FakeBackend& backend);
 void installChatDemo(FakeBackend& backend);
+void installContactDemo(FakeBackend& backend);

@@ -1,5 +1,7 @@
 #pragma once
-// Operations that put an id into their request: an empty id sends nothing and fails the call.
+// Operations that put an id into their request: an empty id sends nothing and fails the call. So
+// do "." and "..": no encoding keeps them one segment (URLs decode "%2E"), and a server would
+// resolve them into another endpoint.
 #include "platform/call_frame.h"
 
 namespace qb {
@@ -11,7 +13,7 @@ QCoro::Task<std::optional<R>> noReply() {
 
 template <Record R>
 QCoro::Task<std::optional<R>> callWithId(const CallFrame& frame, const QString& id, Request request) {
-    if (id.isEmpty()) return noReply<R>();
+    if (id.isEmpty() || id == u"." || id == u"..") return noReply<R>();
     return frame.call<R>(std::move(request));
 }
 
