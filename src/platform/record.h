@@ -209,8 +209,9 @@ template <class R, std::size_t I>
 bool setField(R& r, const Json& j) {
     constexpr auto f = std::get<I>(R::fields);
     if constexpr (IsChecked<std::decay_t<decltype(f)>>::value) {
-        // Checked for its kind, then dropped.
-        std::optional<std::decay_t<decltype(checkedType(f))>> v;
+        // Checked for its kind, then dropped. A list is read as a list (null or missing: empty).
+        using T = std::decay_t<decltype(checkedType(f))>;
+        std::conditional_t<IsList<T>::value, T, std::optional<T>> v;
         return readValue(j, v);
     } else {
         return readValue(j, r.*(f.member));

@@ -6,4 +6,5 @@ void installDemoData(FakeBackend& backend) {
     installCrmDemo(backend);
     installCrmSurveyDemo(backend);
     installBidProjectDemo(backend);
+    installProductDemo(backend);
 }

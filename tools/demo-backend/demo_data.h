@@ -7,3 +7,4 @@ void installHomeDemo(FakeBackend& backend);
 void installCrmDemo(FakeBackend& backend);
 void installCrmSurveyDemo(FakeBackend& backend);
 void installBidProjectDemo(FakeBackend& backend);
+void installProductDemo(FakeBackend& backend);
