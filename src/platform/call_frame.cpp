@@ -218,7 +218,8 @@ QCoro::Task<std::optional<RawReply>> CallFrame::transfer(CallFrame frame, Reques
 QCoro::Task<std::optional<Json>> CallFrame::send(CallFrame frame, Request request) {
     auto raw = co_await transfer(frame, std::move(request));
     if (!raw) co_return std::nullopt;
-    if (raw->status < frame.policy.minStatus || raw->status > frame.policy.maxStatus) co_return std::nullopt;
+    const bool inRange = raw->status >= frame.policy.minStatus && raw->status <= frame.policy.maxStatus;
+    if (!inRange && raw->status != frame.policy.alsoAccepted) co_return std::nullopt;
     const bool labelled = !frame.policy.jsonContentTypeOnly || raw->contentType.contains("application/json");
     Json json = labelled ? Json::parse(raw->body.constBegin(), raw->body.constEnd(), nullptr, false) : Json();
     if (!labelled || json.is_discarded() || !json.is_object()) {

@@ -57,6 +57,9 @@ struct Request {
 struct CallPolicy {
     int minStatus = 200;
     int maxStatus = 404;
+    // One further status read as in range (0: none), e.g. a validation refusal (422) whose body
+    // carries `status` false and the message.
+    int alsoAccepted = 0;
     // Shows "An unknown network error has occurred" when the call fails with an exception
     // (transfer failure or an undecodable body), never for a status outside the range.
     bool alertOnException = false;

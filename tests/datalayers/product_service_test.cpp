@@ -247,6 +247,9 @@ private slots:
         QTest::newRow("plain: answers after the time-out") << 14 << 200 << kJson << kSilenceMs << true;
         QTest::newRow("category store 422") << 4 << 422 << kJson << 0 << true;
         QTest::newRow("category store 500") << 4 << 500 << kJson << 0 << false;
+        QTest::newRow("category list 405") << 0 << 405 << kJson << 0 << false;
+        QTest::newRow("cart store 422") << 16 << 422 << kJson << 0 << true;
+        QTest::newRow("own cart 422") << 14 << 422 << kJson << 0 << false;
         QTest::newRow("item detail 403") << 13 << 403 << kJson << 0 << true;
         QTest::newRow("item detail 404") << 13 << 404 << kJson << 0 << false;
         QTest::newRow("own cart 404") << 14 << 404 << kJson << 0 << false;

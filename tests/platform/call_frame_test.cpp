@@ -207,6 +207,16 @@ private slots:
         QVERIFY(await(frame.call<GlobalResponse>(Request::postJson("x", Json{{"a", 1}}))));
         QCOMPARE(backend->last().header("Content-Type"), QByteArray("application/json"));
     }
+
+    void alsoAcceptedStatus() {
+        CallFrame refusals(backend->baseUrl());
+        refusals.policy.alsoAccepted = 422;
+        for (int status : {422, 423}) {
+            backend->onJson("GET", "/api/v1/x", {{"status", false}, {"message", "The name has already been taken."}}, status);
+            QCOMPARE(bool(await(refusals.call<GlobalResponse>(Request::get("x")))), status == 422);
+            QVERIFY(!await(frame.call<GlobalResponse>(Request::get("x"))));
+        }
+    }
 };
 
 QB_TEST(CallFrameTest)

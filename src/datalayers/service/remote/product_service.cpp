@@ -58,12 +58,23 @@ ProductService::ProductService() : ProductService(ConfigEnvironments::getEnviron
 
 ProductService::ProductService(QString urlApps, int timeoutMs) : urlApps(std::move(urlApps)), timeoutMs_(timeoutMs) {}
 
-qb::CallFrame ProductService::second() const { return qb::CallFrame(urlApps, qb::CallPolicy::jsonClient(timeoutMs_)); }
+// Besides 200..404, a store or update refused by validation (422) reaches the caller as a record
+// with `status` false.
+qb::CallFrame ProductService::second() const {
+    qb::CallFrame f(urlApps, qb::CallPolicy::jsonClient(timeoutMs_));
+    f.policy.alsoAccepted = 422;
+    return f;
+}
 
-qb::CallFrame ProductService::plain() const { return qb::CallFrame(urlApps); }
+qb::CallFrame ProductService::plain() const {
+    qb::CallFrame f(urlApps);
+    f.policy.alsoAccepted = 422;
+    return f;
+}
 
+// The item detail and the cart lists read only 200..403.
 qb::CallFrame ProductService::plainTo403() const {
-    qb::CallFrame f = plain();
+    qb::CallFrame f(urlApps);
     f.policy.maxStatus = 403;
     return f;
 }
