@@ -81,6 +81,14 @@ Request Request::multipart(QString path, Pairs fields, QList<UploadFile> files) 
     return r;
 }
 
+CallPolicy CallPolicy::jsonClient(int timeoutMs) {
+    CallPolicy p;
+    p.timeoutMs = timeoutMs;
+    p.jsonContentTypeOnly = true;
+    p.jsonContentType = "application/json; charset=utf-8";
+    return p;
+}
+
 QString UploadFile::partFileName() const {
     if (!fileName.isEmpty()) return fileName;
     const qsizetype cut = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
@@ -122,7 +130,9 @@ QNetworkReply* start(const CallFrame& frame, const Request& request) {
     if (!req.url().isValid()) return nullptr;
     if (frame.policy.authorization)
         req.setRawHeader("Authorization", "Bearer " + request.bearer.value_or(accessTokenText()).toUtf8());
-    if (request.jsonHeader || request.body == Request::Body::Json)
+    if (request.body == Request::Body::Json)
+        req.setHeader(QNetworkRequest::ContentTypeHeader, frame.policy.jsonContentType);
+    else if (request.jsonHeader)
         req.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
     for (const auto& [name, value] : request.headers) req.setRawHeader(name, value);
     if (frame.policy.timeoutMs > 0) req.setTransferTimeout(frame.policy.timeoutMs);
@@ -201,15 +211,18 @@ QCoro::Task<std::optional<RawReply>> CallFrame::transfer(CallFrame frame, Reques
         co_return std::nullopt;
     }
     out.body = reply->readAll();
+    out.contentType = reply->rawHeader("Content-Type");
     co_return out;
 }
 
 QCoro::Task<std::optional<Json>> CallFrame::send(CallFrame frame, Request request) {
     auto raw = co_await transfer(frame, std::move(request));
     if (!raw) co_return std::nullopt;
-    if (raw->status < frame.policy.minStatus || raw->status > frame.policy.maxStatus) co_return std::nullopt;
-    Json json = parseJson(raw->body);
-    if (json.is_discarded() || !json.is_object()) {
+    const bool inRange = raw->status >= frame.policy.minStatus && raw->status <= frame.policy.maxStatus;
+    if (!inRange && raw->status != frame.policy.alsoAccepted) co_return std::nullopt;
+    const bool labelled = !frame.policy.jsonContentTypeOnly || raw->contentType.contains("application/json");
+    Json json = labelled ? parseJson(raw->body) : Json();
+    if (!labelled || json.is_discarded() || !json.is_object()) {
         frame.failed(false);
         co_return std::nullopt;
     }

@@ -57,6 +57,9 @@ struct Request {
 struct CallPolicy {
     int minStatus = 200;
     int maxStatus = 404;
+    // One further status read as in range (0: none), e.g. a validation refusal (422) whose body
+    // carries `status` false and the message.
+    int alsoAccepted = 0;
     // Shows "An unknown network error has occurred" when the call fails with an exception
     // (transfer failure or an undecodable body), never for a status outside the range.
     bool alertOnException = false;
@@ -66,12 +69,25 @@ struct CallPolicy {
     bool authorization = true;
     // Downloads only: follow safe redirects (MyHttpOverrides::followRedirects); the final status counts.
     bool followRedirects = false;
+    // Read a reply only when its Content-Type contains "application/json"; any other reply stays
+    // text and ends the call with nothing.
+    bool jsonContentTypeOnly = false;
+    // The Content-Type of a JSON body.
+    QByteArray jsonContentType = "application/json";
+
+    // The client with an inactivity time-out: JSON bodies labelled with their charset, replies
+    // read only when labelled JSON. Tests pass a shorter time-out.
+    static CallPolicy jsonClient(int timeoutMs);
 };
+
+// The inactivity time-out of the clients that have one: this long without a byte ends a call.
+inline constexpr int kInactivityTimeoutMs = 5000;
 
 // What came back before it was read as a record.
 struct RawReply {
     int status = 0;
     QByteArray body;
+    QByteArray contentType;
     bool timedOut = false;
 };
 

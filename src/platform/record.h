@@ -224,9 +224,14 @@ template <class R, std::size_t I>
 bool setField(R& r, const Json& j) {
     constexpr auto f = std::get<I>(R::fields);
     if constexpr (IsChecked<std::decay_t<decltype(f)>>::value) {
-        // Checked for its kind, then dropped.
-        std::optional<std::decay_t<decltype(checkedType(f))>> v;
-        return readValue(j, v);
+        // Checked for its kind, then dropped. A list is read as a list (null or missing: empty).
+        using T = std::decay_t<decltype(checkedType(f))>;
+        if constexpr (std::is_same_v<T, QString>) {
+            return j.is_null() || j.is_string();  // no text made only to be dropped
+        } else {
+            std::conditional_t<IsList<T>::value, T, std::optional<T>> v;
+            return readValue(j, v);
+        }
     } else {
         return readValue(j, r.*(f.member));
     }

@@ -183,6 +183,40 @@ private slots:
         QVERIFY(!await(quick.call<GlobalResponse>(Request::get("slow"))));
         QCOMPARE(alerts.count(), 0);
     }
+
+    // The client with the inactivity time-out labels its JSON bodies with the charset and reads
+    // only replies labelled JSON; the default client reads any label.
+    void jsonClientPolicy_data() {
+        QTest::addColumn<QByteArray>("replyType");
+        QTest::addColumn<bool>("readByJsonClient");
+        QTest::newRow("json") << QByteArray("application/json") << true;
+        QTest::newRow("json with charset") << QByteArray("application/json; charset=utf-8") << true;
+        QTest::newRow("html") << QByteArray("text/html") << false;
+        QTest::newRow("plain text") << QByteArray("text/plain") << false;
+    }
+    void jsonClientPolicy() {
+        QFETCH(QByteArray, replyType);
+        QFETCH(bool, readByJsonClient);
+        ScriptedReply reply = ScriptedReply::json({{"status", true}});
+        reply.contentType = replyType;
+        backend->on("POST", "/api/v1/x", reply);
+        const CallFrame json(backend->baseUrl(), qb::CallPolicy::jsonClient(qb::kInactivityTimeoutMs));
+        QCOMPARE(json.policy.timeoutMs, 5000);
+        QCOMPARE(bool(await(json.call<GlobalResponse>(Request::postJson("x", Json{{"a", 1}})))), readByJsonClient);
+        QCOMPARE(backend->last().header("Content-Type"), QByteArray("application/json; charset=utf-8"));
+        QVERIFY(await(frame.call<GlobalResponse>(Request::postJson("x", Json{{"a", 1}}))));
+        QCOMPARE(backend->last().header("Content-Type"), QByteArray("application/json"));
+    }
+
+    void alsoAcceptedStatus() {
+        CallFrame refusals(backend->baseUrl());
+        refusals.policy.alsoAccepted = 422;
+        for (int status : {422, 423}) {
+            backend->onJson("GET", "/api/v1/x", {{"status", false}, {"message", "The name has already been taken."}}, status);
+            QCOMPARE(bool(await(refusals.call<GlobalResponse>(Request::get("x")))), status == 422);
+            QVERIFY(!await(frame.call<GlobalResponse>(Request::get("x"))));
+        }
+    }
 };
 
 QB_TEST(CallFrameTest)

@@ -8,4 +8,5 @@ void installDemoData(FakeBackend& backend) {
     installBidProjectDemo(backend);
     installChatDemo(backend);
     installContactDemo(backend);
+    installProductDemo(backend);
 }

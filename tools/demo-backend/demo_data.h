@@ -9,3 +9,4 @@ void installCrmSurveyDemo(FakeBackend& backend);
 void installBidProjectDemo(FakeBackend& backend);
 void installChatDemo(FakeBackend& backend);
 void installContactDemo(FakeBackend& backend);
+void installProductDemo(FakeBackend& backend);
