@@ -166,6 +166,13 @@ private slots:
         auto deep = chat::ChatViewResponseModel::fromJson(pageWithChain(300));
         QVERIFY(deep);
         QCOMPARE(chainLength(deep->data->messages->data[0]), 300);
+        // The one bound is the reply parser's nesting limit: below it a chain arrives whole,
+        // past it the reply is unreadable (and nothing recurses deep enough to crash).
+        const auto bytes = [](int depth) { return QByteArray::fromStdString(pageWithChain(depth).dump()); };
+        auto belowLimit = qb::fromJsonBytes<chat::ChatViewResponseModel>(bytes(qb::kMaxJsonDepth - 20));
+        QVERIFY(belowLimit);
+        QCOMPARE(chainLength(belowLimit->data->messages->data[0]), qb::kMaxJsonDepth - 20);
+        QVERIFY(!qb::fromJsonBytes<chat::ChatViewResponseModel>(bytes(qb::kMaxJsonDepth + 10)));
 
         Json group = pageWithChain(40);
         group["data"]["members"] = Json::array();
