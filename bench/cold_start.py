@@ -30,7 +30,7 @@ def run_once(cmd, env, log):
     elapsed = (time.perf_counter() - start) * 1000
     if status != 0:
         sys.exit(f"{cmd[0]} failed with {status}; see {log}")
-    return elapsed, usage.ru_maxrss / 1024.0
+    return elapsed, usage.ru_maxrss / 1024.0, (usage.ru_utime + usage.ru_stime) * 1000
 
 
 def steps_of(log):
@@ -61,15 +61,18 @@ with tempfile.TemporaryDirectory() as data:
         for name, ms in steps_of(log):
             step_times.setdefault(name, []).append(ms)
 
-bare_t = statistics.median(t for t, _ in results["bare"])
-bare_m = statistics.median(m for _, m in results["bare"])
-app_t = statistics.median(t for t, _ in results["app"])
-app_m = statistics.median(m for _, m in results["app"])
+bare_t = statistics.median(r[0] for r in results["bare"])
+bare_m = statistics.median(r[1] for r in results["bare"])
+bare_c = statistics.median(r[2] for r in results["bare"])
+app_t = statistics.median(r[0] for r in results["app"])
+app_m = statistics.median(r[1] for r in results["app"])
+app_c = statistics.median(r[2] for r in results["app"])
 
 print(f"medians of {runs} interleaved runs")
-print(f"bare Qt window : {bare_t:7.1f} ms  {bare_m:6.1f} MiB")
-print(f"quorbit        : {app_t:7.1f} ms  {app_m:6.1f} MiB")
-print(f"ratio          : {app_t / bare_t:7.2f}x time, {app_m / bare_m:.2f}x memory")
+# CPU time (user + system, all threads) moves far less than wall time when the machine is busy.
+print(f"bare Qt window : {bare_t:7.1f} ms wall  {bare_c:7.1f} ms CPU  {bare_m:6.1f} MiB")
+print(f"quorbit        : {app_t:7.1f} ms wall  {app_c:7.1f} ms CPU  {app_m:6.1f} MiB")
+print(f"ratio          : {app_t / bare_t:7.2f}x wall, {app_c / bare_c:.2f}x CPU, {app_m / bare_m:.2f}x memory")
 print()
 print("quorbit start-up steps (median ms):")
 for name, values in step_times.items():

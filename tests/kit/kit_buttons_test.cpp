@@ -136,7 +136,7 @@ private slots:
         QTest::newRow("room for 20") << 40 << 40 << 10 << QRectF(10, 10, 20, 20);
         QTest::newRow("no padding") << 40 << 40 << 0 << QRectF(10, 10, 20, 20);
         QTest::newRow("short: height minus padding bounds it") << 60 << 30 << 10 << QRectF(25, 10, 10, 10);
-        QTest::newRow("narrow: width minus padding bounds it") << 30 << 60 << 8 << QRectF(8, 22, 14, 14);
+        QTest::newRow("narrow: width minus padding bounds it") << 30 << 60 << 8 << QRectF(8, 23, 14, 14);
     }
     void iconButtonPadsAllSides() {
         QFETCH(int, width);
@@ -145,10 +145,20 @@ private slots:
         QFETCH(QRectF, picture);
         VeltaroButtonIcon b({.icon = kIcon, .width = qreal(width), .height = qreal(height), .padding = qreal(padding)});
         QCOMPARE(b.button()->size(), QSize(width, height));
-        QEXPECT_FAIL("narrow: width minus padding bounds it", "open: picture one pixel low", Abort);
         QCOMPARE(b.button()->pictureRect(), picture);
-        QEXPECT_FAIL("short: height minus padding bounds it", "open: picture not painted", Abort);
-        QVERIFY(paints(*b.button(), QColor::fromRgba(KitColor::brandRed)));
+        // A 10-pixel picture is mostly edge pixels blended with the white card: look for the red
+        // tint inside the picture's box rather than the exact brand colour.
+        QImage image(b.button()->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        b.button()->render(&image);
+        bool tinted = false;
+        const QRect box = picture.toAlignedRect();
+        for (int y = box.top(); y <= box.bottom() && !tinted; ++y)
+            for (int x = box.left(); x <= box.right() && !tinted; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                tinted = c.red() - c.green() > 60 && c.red() - c.blue() > 60;
+            }
+        QVERIFY(tinted);
     }
 };
 

@@ -113,12 +113,12 @@ private slots:
         QTest::newRow("no separator added") << "https://h/api/v1/billing" << QStringList{"x"} << "https://h/api/v1/billingx";
         QTest::newRow("space encoded") << "https://h/a" << QStringList{"/b c"} << "https://h/a/b%20c";
         QTest::newRow("escape kept as given") << "https://h/a" << QStringList{"/b%20c", "/50%2F3"} << "https://h/a/b%20c/50%2F3";
+        QTest::newRow("lone percent encoded") << "https://h/a" << QStringList{"/5%", "/%zz", "/é?#"} << "https://h/a/5%25/%25zz/%C3%A9%3F%23";
     }
     void withPaths() {
         QFETCH(QString, base);
         QFETCH(QStringList, paths);
         QFETCH(QString, expected);
-        QEXPECT_FAIL("escape kept as given", "open: withPaths still encodes \"%\" a second time", Abort);
         QCOMPARE(QString::fromUtf8(DynamicUriExtension::withPaths(QUrl(base), paths).toEncoded()), expected);
     }
 

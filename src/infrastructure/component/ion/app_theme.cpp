@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QPalette>
+#include <QResource>
 
 static void initAssetResource() {
     Q_INIT_RESOURCE(assets);
@@ -30,7 +31,14 @@ void AppTheme::install(QApplication& app) {
     loadResources();
     const QDir fonts(QStringLiteral(":/assets/fonts"));
     for (const QString& file : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
-        if (QFontDatabase::addApplicationFont(fonts.filePath(file)) >= 0) g_fontLoaded = true;
+        // The faces are stored uncompressed, so they are registered straight from the mapped
+        // resource: no inflating and no copy of 2 MB on every start.
+        const QResource res(fonts.filePath(file));
+        const QByteArray data =
+            res.compressionAlgorithm() == QResource::NoCompression
+                ? QByteArray::fromRawData(reinterpret_cast<const char*>(res.data()), res.size())
+                : res.uncompressedData();
+        if (QFontDatabase::addApplicationFontFromData(data) >= 0) g_fontLoaded = true;
     }
     QFont font(QString::fromLatin1(fontFamily));
     font.setPixelSize(14);
