@@ -42,6 +42,10 @@ OrganismCRM::OrganismCRM(CrmController* controller, QWidget* parent) : QWidget(p
     updateVeil();
 }
 
+LoadingWaitingDetail* OrganismCRM::veil() const {
+    return veil_;
+}
+
 void OrganismCRM::updateVeil() {
     const bool loading = controller_ && controller_->shared().isLoadingDetail();
     // The veil takes the pointer; the panes also refuse keys, so nothing of the body acts.

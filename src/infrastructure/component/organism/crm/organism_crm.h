@@ -18,7 +18,7 @@ public:
     CardMenuCRM* menu() const { return menu_; }
     CardContentCRM* content() const { return content_; }
     // The veil, or nullptr while none is shown.
-    LoadingWaitingDetail* veil() const { return veil_; }
+    LoadingWaitingDetail* veil() const;
 
 private:
     void updateVeil();

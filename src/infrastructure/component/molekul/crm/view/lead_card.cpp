@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace {
 constexpr int kStar = 16;
 
@@ -74,7 +76,7 @@ LeadCard::LeadCard(const crm::lead_list::Datum& row, Options o, QWidget* parent)
     first->setSpacing(2);
     first->addWidget(label(titleOf(row), headingB4.copyWith(KitColor::darkText), "leadTitle"), 1);
     // Priorities run 0 to 3; none shows no star.
-    stars_ = int(qBound<qint64>(0, row.priority.value_or(0), 3));
+    stars_ = int(std::clamp<qint64>(row.priority.value_or(0), 0, 3));
     const QPixmap star = Assets::svg(QStringLiteral("assets/icons/ic_star.svg"), kStar, std::nullopt, 2.0);
     for (int i = 0; i < stars_; ++i) {
         auto* s = new QLabel;

@@ -314,5 +314,7 @@ QCoro::Task<> LeadsView::exportLeads(QPointer<CrmController> c, QPointer<QWidget
     if (!c) co_return;
     const QString url = c->leads().exportUrl();
     if (url.isEmpty()) co_return;
-    co_await c->downloadAndSaveFiles(context, {url});
+    QStringList urls;
+    urls.append(url);
+    co_await c->downloadAndSaveFiles(context, urls);
 }
