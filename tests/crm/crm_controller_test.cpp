@@ -17,6 +17,7 @@ using namespace crmfixture;
 
 class CrmControllerTest : public QObject {
     Q_OBJECT
+    Rig rig;
     FakeBackend* backend = nullptr;
 
     CrmController* start(const QString& role = QStringLiteral("Administrator")) {
@@ -32,17 +33,10 @@ class CrmControllerTest : public QObject {
 private slots:
     void initTestCase() { installRoutes(); }
     void init() {
-        resetApp();
-        backend = new FakeBackend(this);
-        QVERIFY(backend->start());
-        pointAt(*backend);
-        serveLeads(*backend);
+        QVERIFY(rig.start(this));
+        backend = rig.backend;
     }
-    void cleanup() {
-        resetApp();
-        delete backend;
-        backend = nullptr;
-    }
+    void cleanup() { rig.stop(); }
 
     void constructionSetsInitialValuesAndLoadsNothing() {
         CrmController c;
@@ -244,12 +238,8 @@ private slots:
         QFETCH(int, slowPage);
         CrmController* c = start();
         QTRY_VERIFY(!c->leads().isLoadingLead());
-        backend->onHandler("GET", kLeadIndex, [this, slowPage](const RecordedRequest& r) {
-            const int page = r.queryValue("page").toInt();
-            ScriptedReply reply = ScriptedReply::json(crmfixture::page(*backend, page));
-            if (page == slowPage) reply.delayMs = 300;
-            return reply;
-        });
+        // Only `slowPage` is slow.
+        rig.slowLeads(300, slowPage == 2 ? 3 : 2);
         QStringList shownFirstIds;
         QObject listener;
         c->leads().leadList.listen(&listener, [&] { shownFirstIds << firstIds(c).value(0); });

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCoroTask>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QTest>
 
@@ -39,19 +40,16 @@ inline void installRoutes() {
     });
 }
 
-// Signs a user in with `role` (an empty role or id stores none).
+// Signs a user in with `role`; an empty role or id stores none.
 inline void signIn(const QString& role, const QString& userId = QStringLiteral("7")) {
-    CacheManager store;
-    store.removeSession();
-    if (!role.isEmpty() || !userId.isEmpty()) store.userSave(userId, role, QStringLiteral("REF"));
-    if (role.isEmpty() || userId.isEmpty()) {
-        // userSave keeps both keys; drop the one the case leaves out.
-        struct Remover : CacheManager {
-            void drop(CacheManagerKey k) { remove(k); }
-        } r;
-        if (role.isEmpty()) r.drop(CacheManagerKey::ROLES);
-        if (userId.isEmpty()) r.drop(CacheManagerKey::USERID);
-    }
+    struct Store : CacheManager {
+        using CacheManager::remove;
+        using CacheManager::write;
+    };
+    Store::remove(CacheManagerKey::USERID);
+    Store::remove(CacheManagerKey::ROLES);
+    if (!userId.isEmpty()) Store::write(CacheManagerKey::USERID, userId);
+    if (!role.isEmpty()) Store::write(CacheManagerKey::ROLES, role);
 }
 
 // Lead rows `first`..`first + count - 1`, numbered so a test can tell pages apart.
@@ -91,6 +89,34 @@ inline void pointAt(const FakeBackend& b) {
     qputenv("QUORBIT_URL_APPS", b.baseUrl().toUtf8());
     ConfigEnvironments::reload();
 }
+
+// A fresh app state and a fake back end serving the CRM, for each test function.
+struct Rig {
+    FakeBackend* backend = nullptr;
+    bool start(QObject* owner) {
+        resetApp();
+        backend = new FakeBackend(owner);
+        if (!backend->start()) return false;
+        pointAt(*backend);
+        serveLeads(*backend);
+        return true;
+    }
+    void stop() {
+        resetApp();
+        delete backend;
+        backend = nullptr;
+    }
+    // Lead pages answered after `delayMs`, except `fastPage` (0: none).
+    void slowLeads(int delayMs, int fastPage = 0) {
+        FakeBackend* b = backend;
+        b->onHandler("GET", kLeadIndex, [b, delayMs, fastPage](const RecordedRequest& r) {
+            const int number = qMax(1, r.queryValue("page").toInt());
+            ScriptedReply reply = ScriptedReply::json(page(*b, number));
+            if (number != fastPage) reply.delayMs = delayMs;
+            return reply;
+        });
+    }
+};
 
 // Runs a started coroutine to its end (bounded).
 inline bool finish(QCoro::Task<> task, int timeoutMs = 5000) {

@@ -34,6 +34,7 @@ using namespace crmfixture;
 
 class LeadsViewTest : public QObject {
     Q_OBJECT
+    Rig rig;
     FakeBackend* backend = nullptr;
 
     // Opens "/crm" over "/home" as `role` and waits for the first page.
@@ -43,7 +44,7 @@ class LeadsViewTest : public QObject {
         nav.offAllNamed("/home");
         nav.toNamed("/crm");
         auto* c = qb::Registry::instance().find<CrmController>();
-        if (c) QTRY_VERIFY_WITH_TIMEOUT(!c->leads().isLoadingLead(), 5000);
+        if (c) QTest::qWaitFor([c] { return !c->leads().isLoadingLead(); }, 5000);
         backend->clearRequests();
         return c;
     }
@@ -67,17 +68,10 @@ class LeadsViewTest : public QObject {
 private slots:
     void initTestCase() { installRoutes(); }
     void init() {
-        resetApp();
-        backend = new FakeBackend(this);
-        QVERIFY(backend->start());
-        pointAt(*backend);
-        serveLeads(*backend);
+        QVERIFY(rig.start(this));
+        backend = rig.backend;
     }
-    void cleanup() {
-        resetApp();
-        delete backend;
-        backend = nullptr;
-    }
+    void cleanup() { rig.stop(); }
 
     void rowsShowTitleStarsAndChecks_data() {
         QTest::addColumn<QString>("role");
@@ -132,11 +126,7 @@ private slots:
 
     void placeholdersWhileLoading() {
         CrmController* c = open();
-        backend->onHandler("GET", kLeadIndex, [this](const RecordedRequest& r) {
-            auto reply = ScriptedReply::json(page(*backend, r.queryValue("page").toInt()));
-            reply.delayMs = 200;
-            return reply;
-        });
+        rig.slowLeads(200);
         c->fetchLeadList();
         QCOMPARE(leadsView()->findChildren<ShimmerRowPlaceholder*>().size(), 10);
         QTRY_VERIFY(!c->leads().isLoadingLead());
@@ -335,11 +325,7 @@ private slots:
 
     void backArrowWaitsForTheList() {
         CrmController* c = open();
-        backend->onHandler("GET", kLeadIndex, [this](const RecordedRequest& r) {
-            auto reply = ScriptedReply::json(page(*backend, r.queryValue("page").toInt()));
-            reply.delayMs = 200;
-            return reply;
-        });
+        rig.slowLeads(200);
         c->fetchLeadList();
         GlobalAppBar* bar = screen()->appBar();
         QVERIFY(bar->isLoading());

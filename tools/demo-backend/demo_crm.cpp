@@ -3,7 +3,6 @@
 #include "fake_backend.h"
 
 #include <QDateTime>
-#include <QTimeZone>
 
 #include <functional>
 #include <memory>
@@ -114,7 +113,7 @@ QList<Json> moreLeads() {
                                         "Sentosa Indah", "Putra Nusantara"};
     static const char* const stages[] = {"Draft", "Survey", "Proposal", "Commission"};
     QList<Json> out;
-    const QDateTime first(QDate(2026, 3, 1), QTime(9, 0), QTimeZone::UTC);
+    const QDateTime first(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC);
     for (int i = 0; i < 130; ++i) {
         Json d = crm_samples::leadDetail(i % crm_samples::leadCount());
         const std::string id = std::to_string(1001 + i);

@@ -34,6 +34,18 @@ std::optional<QList<QString>> namesOf(const std::optional<Reply>& reply) {
     for (const auto& row : reply->data->data) names.append(row.name.value_or(QString()));
     return names;
 }
+
+// One master list of names: `loading` (when the list has a flag) is set for the whole call; a
+// failed or refused reply leaves the list as it was.
+template <class Reply>
+QCoro::Task<> storeNames(QPointer<CrmController> self, QCoro::Task<std::optional<Reply>> call,
+                         qb::RxList<QString>* target, qb::Rx<bool>* loading) {
+    if (loading) *loading = true;
+    const auto reply = co_await std::move(call);
+    if (!self) co_return;
+    if (auto names = namesOf(reply)) target->assign(std::move(*names));
+    if (loading) *loading = false;
+}
 }  // namespace
 
 CrmController::CrmController()
@@ -113,30 +125,18 @@ bool CrmController::isCreatedBySignedInUser(const QString& creatorId) const {
 
 QCoro::Task<> CrmController::fetchListSystemType() {
     if (!crmService_) co_return;
-    QPointer<CrmController> self(this);
-    const auto reply = co_await crmService_->fetchListSystemType();
-    if (!self) co_return;
-    if (auto names = namesOf(reply)) shared_->systemTypeList.assign(std::move(*names));
+    co_await storeNames(this, crmService_->fetchListSystemType(), &shared_->systemTypeList, nullptr);
 }
 
 QCoro::Task<> CrmController::fetchListLeadCategory() {
     if (!crmService_) co_return;
-    QPointer<CrmController> self(this);
-    shared_->isLoadingCategory = true;
-    const auto reply = co_await crmService_->fetchListLeadCategory();
-    if (!self) co_return;
-    if (auto names = namesOf(reply)) shared_->leadCategoryList.assign(std::move(*names));
-    shared_->isLoadingCategory = false;
+    co_await storeNames(this, crmService_->fetchListLeadCategory(), &shared_->leadCategoryList,
+                        &shared_->isLoadingCategory);
 }
 
 QCoro::Task<> CrmController::fetchListLeadType() {
     if (!crmService_) co_return;
-    QPointer<CrmController> self(this);
-    shared_->isLoadingLeadType = true;
-    const auto reply = co_await crmService_->fetchListLeadType();
-    if (!self) co_return;
-    if (auto names = namesOf(reply)) shared_->leadTypeList.assign(std::move(*names));
-    shared_->isLoadingLeadType = false;
+    co_await storeNames(this, crmService_->fetchListLeadType(), &shared_->leadTypeList, &shared_->isLoadingLeadType);
 }
 
 QCoro::Task<> CrmController::fetchListCostumerGroup() {

@@ -12,8 +12,6 @@ class LoadingWaitingDetail;
 class OrganismCRM : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kMenuWidth = 225;
-
     explicit OrganismCRM(CrmController* controller, QWidget* parent = nullptr);
     CardMenuCRM* menu() const { return menu_; }
     CardContentCRM* content() const { return content_; }

@@ -12,7 +12,7 @@ CrmStandInView::CrmStandInView(CrmController* controller, Options o, QWidget* pa
     : QWidget(parent), controller_(controller) {
     setObjectName(o.objectName);
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 20, 20, 20);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     auto* title = new QLabel(o.title);
     title->setObjectName(QStringLiteral("crmStandInTitle"));

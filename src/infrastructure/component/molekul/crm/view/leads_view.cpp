@@ -77,7 +77,7 @@ QWidget* addLeadButton(CrmController* c, const char* name) {
 LeadsView::LeadsView(CrmController* controller, QWidget* parent) : QWidget(parent), controller_(controller) {
     setObjectName(QStringLiteral("LeadsView"));
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 20, 20, 10);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
     auto* header = new QHBoxLayout;
