@@ -33,7 +33,7 @@ class CrmScreenshots : public QObject {
         qb::Navigator::instance().offAllNamed("/home");
         qb::Navigator::instance().toNamed("/crm");
         auto* c = qb::Registry::instance().find<CrmController>();
-        if (c) QTest::qWaitFor([c] { return !c->leads().isLoadingLead(); }, 5000);
+        if (c) (void)QTest::qWaitFor([c] { return !c->leads().isLoadingLead(); }, 5000);
         return c;
     }
     static QWidget* top() { return qb::Navigator::instance().currentWidget(); }

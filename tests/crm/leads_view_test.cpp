@@ -44,7 +44,7 @@ class LeadsViewTest : public QObject {
         nav.offAllNamed("/home");
         nav.toNamed("/crm");
         auto* c = qb::Registry::instance().find<CrmController>();
-        if (c) QTest::qWaitFor([c] { return !c->leads().isLoadingLead(); }, 5000);
+        if (c) (void)QTest::qWaitFor([c] { return !c->leads().isLoadingLead(); }, 5000);
         backend->clearRequests();
         return c;
     }
