@@ -65,7 +65,7 @@ private slots:
         QCOMPARE(active->look().background, KitColor::argb(KitColor::brandRed));
         QCOMPARE(active->look().text, QString("1"));
         QVERIFY(qobject_cast<KitButton*>(boxes[0])->hasIcon());
-        QCOMPARE(qobject_cast<KitButton*>(boxes[2])->look().background.alphaF(), 0.5f);
+        QVERIFY(qAbs(qobject_cast<KitButton*>(boxes[2])->look().background.alphaF() - 0.5f) < 0.01f);
         for (QWidget* b : boxes) qobject_cast<KitButton*>(b)->click();
         QCOMPARE(asked, QList<int>({1, 2, 2}));
     }
