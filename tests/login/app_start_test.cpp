@@ -78,7 +78,8 @@ private slots:
         QPointer<CrmController> first = qb::Registry::instance().find<CrmController>();
         QVERIFY(first);
         first->setProperty("touched", true);
-        QVERIFY(nav.pop());
+        // The page holds its back step while its first list loads.
+        QTRY_VERIFY(nav.pop());
         QCOMPARE(nav.stackNames(), QStringList{"/home"});
         QTRY_VERIFY(first.isNull());
         QVERIFY(!qb::Registry::instance().isRegistered<CrmController>());

@@ -104,6 +104,39 @@ void serveLead(FakeBackend& backend, const std::shared_ptr<CrmState>& state, con
     change("POST", "commission/%1/submit", [](Json& d, const RecordedRequest&) { setStage(d, "Bid", "Negotiation"); });
 }
 
+// Enough leads for several pages of the list: every lead stage, priorities 0 to 3, some without
+// a site address or a history, created a day apart.
+QList<Json> moreLeads() {
+    static const char* const kinds[] = {"PT", "CV", "Toko", "Rumah", "Hotel", "Klinik", "Sekolah", "Gudang"};
+    static const char* const names[] = {"Surya Abadi", "Sinar Terang", "Cahaya Baru", "Mitra Energi", "Bumi Lestari",
+                                        "Angkasa Raya", "Harapan Jaya", "Tirta Makmur", "Karya Mandiri",
+                                        "Sentosa Indah", "Putra Nusantara"};
+    static const char* const stages[] = {"Draft", "Survey", "Proposal", "Commission"};
+    QList<Json> out;
+    const QDateTime first(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC);
+    for (int i = 0; i < 130; ++i) {
+        Json d = crm_samples::leadDetail(i % crm_samples::leadCount());
+        const std::string id = std::to_string(1001 + i);
+        d["id"] = id;
+        d["lead_no"] = "LD-2026-" + std::to_string(1001 + i);
+        d["client_name"] = std::string(kinds[i % 8]) + " " + names[(i * 7) % 11];
+        d["status"] = "Lead";
+        d["status_sub"] = stages[i % 4];
+        d["priority"] = (i / 4) % 4;
+        const std::string at = text(first.addDays(-i).toString(Qt::ISODateWithMs));
+        d["created_at"] = d["updated_at"] = at;
+        if (i % 9 == 4) {
+            d["contact_address"] = nullptr;
+            d["contact_address_id"] = nullptr;
+        }
+        if (i % 7 == 3) d["histories"] = Json::array();
+        else if (d["histories"].is_array() && !d["histories"].empty())
+            d["histories"][0]["desc"] = std::string("Lead moved to ") + stages[i % 4];
+        out.append(d);
+    }
+    return out;
+}
+
 void serveLeads(FakeBackend& backend, const std::shared_ptr<CrmState>& state) {
     for (const auto& d : state->details) serveLead(backend, state, idOf(d));
 }
@@ -112,7 +145,13 @@ void serveLeads(FakeBackend& backend, const std::shared_ptr<CrmState>& state) {
 
 void installCrmDemo(FakeBackend& backend) {
     auto state = std::make_shared<CrmState>();
-    for (int i = 0; i < crm_samples::leadCount(); ++i) state->details.append(crm_samples::leadDetail(i));
+    for (int i = 0; i < crm_samples::leadCount(); ++i) {
+        Json d = crm_samples::leadDetail(i);
+        // The list shows priorities 0 to 3.
+        d["priority"] = qMin(d.value("priority", 0), 3);
+        state->details.append(d);
+    }
+    state->details.append(moreLeads());
     const QString base = backend.baseUrl();
     const QString p = "/api/v1/";
     const Json ok = crm_samples::envelope(true, "Success");

@@ -1,9 +1,19 @@
 #pragma once
-// The page of "/crm".
-#include "presentation/crm/controllers/crm_controller.h"
-#include "presentation/placeholder/placeholder_screen.h"
+// The page of "/crm": the app bar "CRM" over the menu pane and the content of the chosen entry.
+#include <QPointer>
+#include <QWidget>
 
-class CrmScreen : public PlaceholderPage<CrmController> {
+class CrmController;
+class GlobalAppBar;
+
+class CrmScreen : public QWidget {
+    Q_OBJECT
 public:
-    CrmScreen() : PlaceholderPage(QStringLiteral("crmScreen"), QStringLiteral("CRM")) {}
+    explicit CrmScreen(QWidget* parent = nullptr);
+    CrmController* controller() const { return controller_; }
+    GlobalAppBar* appBar() const { return appBar_; }
+
+private:
+    QPointer<CrmController> controller_;
+    GlobalAppBar* appBar_ = nullptr;
 };

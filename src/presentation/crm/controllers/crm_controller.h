@@ -1,8 +1,125 @@
 #pragma once
+// The one state holder of the CRM: the "/crm" screen, its lists and every page a lead, bid or
+// project opens from it. The state lives in one object per field group (crm_*_state.h); the
+// operations are spread over crm_controller*.cpp by the same groups.
+#include "datalayers/service/local/cache_manager.h"
 #include "platform/controller.h"
 
-// The controller of its page; its state and calls come with the page's content.
-class CrmController : public qb::Controller {
+#include <QCoroTask>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class BidService;
+class CRMService;
+class ContactService;
+class FormKey;
+class ProjectService;
+class QWidget;
+namespace qb { class TabState; }
+
+struct CrmBidState;
+struct CrmLeadDetailState;
+struct CrmLeadFormState;
+struct CrmLeadListState;
+struct CrmMenuState;
+struct CrmProjectState;
+struct CrmSharedState;
+struct CrmTechnicalState;
+struct CrmYearlyEnjoyState;
+
+class CrmController : public qb::Controller, public CacheManager {
+    Q_OBJECT
 public:
-    using qb::Controller::Controller;
+    // Sets every field to its initial value; loads nothing.
+    CrmController();
+    ~CrmController() override;
+
+    void onInit() override;
+
+    // ---- State, by field group ----
+    CrmMenuState& menu() const { return *menu_; }
+    CrmSharedState& shared() const { return *shared_; }
+    CrmLeadListState& leads() const { return *leads_; }
+    CrmLeadFormState& leadForm() const { return *leadForm_; }
+    CrmLeadDetailState& detail() const { return *detail_; }
+    CrmBidState& bids() const { return *bids_; }
+    CrmProjectState& projects() const { return *projects_; }
+    CrmTechnicalState& technical() const { return *technical_; }
+    CrmYearlyEnjoyState& yearlyEnjoy() const { return *yearlyEnjoy_; }
+
+    // ---- Tab states (made by onInit; null before) ----
+    qb::TabState* controllerSurvey() const { return controllerSurvey_; }
+    qb::TabState* controllerProposal() const { return controllerProposal_; }
+    qb::TabState* controllerCommision() const { return controllerCommision_; }
+    qb::TabState* controllerBid() const { return controllerBid_; }
+    qb::TabState* controllerProject() const { return controllerProject_; }
+    qb::TabState* controllerPrint() const { return controllerPrint_; }
+    FormKey* formKey() const { return formKey_; }
+
+    // ---- Rules ----
+    // "Administrator", "Sales Veltaro", "Finance" and "Engineer Veltaro" work on every record.
+    static bool isBackOfficeRole(const QString& role);
+    // `q_role` of the lists and exports: "admin" for the back office, "creator" otherwise.
+    static QString roleFilter(const QString& role);
+    QString roleFilter() const;
+    // The id an operation on the open record uses: `projectId` for a "Project", `bidId` for a
+    // "Bid", `leadId` otherwise.
+    QString openRecordId() const;
+    // True only when both the signed-in user's id and `creatorId` are known and equal.
+    bool isCreatedBySignedInUser(const QString& creatorId) const;
+
+    // ---- Master lists ----
+    QCoro::Task<> fetchListSystemType();
+    QCoro::Task<> fetchListLeadCategory();
+    QCoro::Task<> fetchListLeadType();
+    QCoro::Task<> fetchListCostumerGroup();
+
+    // ---- Lead list, paging, deletion, export ----
+    QCoro::Task<> fetchLeadList();
+    // Sets `leadPage` and starts the load without waiting for it.
+    void fetchLeadsWithPagination(int page);
+    QCoro::Task<> fetchDeleteCRM();
+    QCoro::Task<> fetchExportLead();
+    QCoro::Task<> downloadAndSaveFiles(QWidget* context, QStringList urls);
+
+    // ---- Bids and projects: the list loads and the rate table ----
+    QCoro::Task<> fetchFlexileaseRate();
+    QCoro::Task<> fetchBidList();
+    QCoro::Task<> fetchProjectList();
+
+    // Services (made by onInit; null before).
+    CRMService* crmService() const { return crmService_; }
+    BidService* bidService() const { return bidService_; }
+    ProjectService* projectService() const { return projectService_; }
+    ContactService* contactService() const { return contactService_; }
+
+private:
+    std::unique_ptr<CrmMenuState> menu_;
+    std::unique_ptr<CrmSharedState> shared_;
+    std::unique_ptr<CrmLeadListState> leads_;
+    std::unique_ptr<CrmLeadFormState> leadForm_;
+    std::unique_ptr<CrmLeadDetailState> detail_;
+    std::unique_ptr<CrmBidState> bids_;
+    std::unique_ptr<CrmProjectState> projects_;
+    std::unique_ptr<CrmTechnicalState> technical_;
+    std::unique_ptr<CrmYearlyEnjoyState> yearlyEnjoy_;
+
+    ContactService* contactService_ = nullptr;
+    CRMService* crmService_ = nullptr;
+    BidService* bidService_ = nullptr;
+    ProjectService* projectService_ = nullptr;
+    FormKey* formKey_ = nullptr;
+
+    qb::TabState* controllerSurvey_ = nullptr;
+    qb::TabState* controllerProposal_ = nullptr;
+    qb::TabState* controllerCommision_ = nullptr;
+    qb::TabState* controllerBid_ = nullptr;
+    qb::TabState* controllerProject_ = nullptr;
+    qb::TabState* controllerPrint_ = nullptr;
+
+    // Each list applies only the reply of its latest load.
+    struct Loads;
+    std::unique_ptr<Loads> loads_;
 };

@@ -8,9 +8,12 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
-ShimmerRowPlaceholder::ShimmerRowPlaceholder(QWidget* parent) : QWidget(parent), anim_(new QVariantAnimation(this)) {
+ShimmerRowPlaceholder::ShimmerRowPlaceholder(QWidget* parent) : ShimmerRowPlaceholder(50, parent) {}
+
+ShimmerRowPlaceholder::ShimmerRowPlaceholder(int barHeight, QWidget* parent)
+    : QWidget(parent), anim_(new QVariantAnimation(this)), barHeight_(barHeight) {
     setObjectName(QStringLiteral("shimmerRowPlaceholder"));
-    setFixedHeight(60);
+    setFixedHeight(barHeight_ + 10);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     anim_->setStartValue(0.0);
     anim_->setEndValue(1.0);
@@ -40,7 +43,7 @@ void ShimmerRowPlaceholder::hideEvent(QHideEvent*) {
 void ShimmerRowPlaceholder::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF bar(0, 0, width(), 50);
+    const QRectF bar(0, 0, width(), barHeight_);
     const qreal t = anim_->currentValue().toReal();
     // The highlight band travels from beyond the left edge to beyond the right one.
     const qreal w = bar.width();

@@ -1,0 +1,66 @@
+#include "infrastructure/component/molekul/crm/card_content_crm.h"
+
+#include "infrastructure/component/molekul/crm/view/crm_stand_in_view.h"
+#include "infrastructure/component/molekul/crm/view/leads_view.h"
+#include "infrastructure/component/organism/global/system_blank.h"
+#include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/crm_menu_state.h"
+
+#include <QVBoxLayout>
+
+CardContentCRM::CardContentCRM(CrmController* controller, QWidget* parent) : QWidget(parent), controller_(controller) {
+    setObjectName(QStringLiteral("CardContentCRM"));
+    column_ = new QVBoxLayout(this);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(0);
+    if (controller) {
+        controller->menu().menuIndex.listen(this, [this] { rebuild(); });
+        controller->menu().formMode.listen(this, [this] { rebuild(); });
+    }
+    rebuild();
+}
+
+CardContentCRM::View CardContentCRM::viewFor(int menuIndex, int formMode) {
+    switch (menuIndex) {
+    case 0:
+        return formMode == 1 ? View::LeadForm : View::Leads;
+    case 1:
+        return View::Bids;
+    case 2:
+        return formMode == 1 ? View::ProjectForm : View::Projects;
+    default:
+        return View::Blank;
+    }
+}
+
+void CardContentCRM::rebuild() {
+    CrmController* c = controller_;
+    const View view = c ? viewFor(c->menu().menuIndex(), c->menu().formMode()) : View::Blank;
+    if (current_ && view == shown_) return;
+    if (current_) current_->deleteLater();
+    shown_ = view;
+    QWidget* w = nullptr;
+    switch (view) {
+    case View::Leads:
+        w = new LeadsView(c);
+        break;
+    // The forms and the bid and project lists come with their own pages.
+    case View::LeadForm:
+        w = new CrmStandInView(c, {QStringLiteral("AddLeadView"), QStringLiteral("Add Lead")});
+        break;
+    case View::Bids:
+        w = new CrmStandInView(c, {QStringLiteral("BidCRMView"), QStringLiteral("Bid")});
+        break;
+    case View::ProjectForm:
+        w = new CrmStandInView(c, {QStringLiteral("EditProjectView"), QStringLiteral("Edit Project")});
+        break;
+    case View::Projects:
+        w = new CrmStandInView(c, {QStringLiteral("ProjecCRMView"), QStringLiteral("Project")});
+        break;
+    case View::Blank:
+        w = new SystemBlank;
+        break;
+    }
+    current_ = w;
+    column_->addWidget(w);
+}

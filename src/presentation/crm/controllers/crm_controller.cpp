@@ -1,0 +1,149 @@
+#include "presentation/crm/controllers/crm_controller.h"
+
+#include "datalayers/domain/config_environments.h"
+#include "datalayers/service/remote/bid_service.h"
+#include "datalayers/service/remote/contact_service.h"
+#include "datalayers/service/remote/crm_service.h"
+#include "datalayers/service/remote/project_service.h"
+#include "platform/latest_load.h"
+#include "platform/registry.h"
+#include "platform/tab_state.h"
+#include "presentation/crm/controllers/crm_bid_state.h"
+#include "presentation/crm/controllers/crm_controller_loads.h"
+#include "presentation/crm/controllers/crm_lead_detail_state.h"
+#include "presentation/crm/controllers/crm_lead_form_state.h"
+#include "presentation/crm/controllers/crm_lead_list_state.h"
+#include "presentation/crm/controllers/crm_menu_state.h"
+#include "presentation/crm/controllers/crm_project_state.h"
+#include "presentation/crm/controllers/crm_shared_state.h"
+#include "presentation/crm/controllers/crm_technical_state.h"
+#include "presentation/crm/controllers/crm_yearly_enjoy_state.h"
+#include "presentation/login/controllers/form_key.h"
+
+#include <QDate>
+#include <QPointer>
+
+namespace {
+constexpr int kPageSize = 50;
+
+// The names of a master list's rows, in reply order.
+template <class Reply>
+std::optional<QList<QString>> namesOf(const std::optional<Reply>& reply) {
+    if (!reply || reply->status != true || !reply->data) return std::nullopt;
+    QList<QString> names;
+    for (const auto& row : reply->data->data) names.append(row.name.value_or(QString()));
+    return names;
+}
+
+// One master list of names: `loading` (when the list has a flag) is set for the whole call; a
+// failed or refused reply leaves the list as it was.
+template <class Reply>
+QCoro::Task<> storeNames(QPointer<CrmController> self, QCoro::Task<std::optional<Reply>> call,
+                         qb::RxList<QString>* target, qb::Rx<bool>* loading) {
+    if (loading) *loading = true;
+    const auto reply = co_await std::move(call);
+    if (!self) co_return;
+    if (auto names = namesOf(reply)) target->assign(std::move(*names));
+    if (loading) *loading = false;
+}
+}  // namespace
+
+CrmController::CrmController()
+    : menu_(std::make_unique<CrmMenuState>()),
+      shared_(std::make_unique<CrmSharedState>()),
+      leads_(std::make_unique<CrmLeadListState>()),
+      leadForm_(std::make_unique<CrmLeadFormState>()),
+      detail_(std::make_unique<CrmLeadDetailState>()),
+      bids_(std::make_unique<CrmBidState>()),
+      projects_(std::make_unique<CrmProjectState>()),
+      technical_(std::make_unique<CrmTechnicalState>()),
+      yearlyEnjoy_(std::make_unique<CrmYearlyEnjoyState>()),
+      loads_(std::make_unique<Loads>()) {}
+
+CrmController::~CrmController() = default;
+
+void CrmController::onInit() {
+    auto& registry = qb::Registry::instance();
+    const QString urlApps = ConfigEnvironments::getEnvironments().value(QStringLiteral("urlApps"));
+    // An instance already registered for the route is reused.
+    contactService_ = registry.put(new ContactService(urlApps));
+    bidService_ = registry.put(new BidService(urlApps, kPageSize));
+    crmService_ = registry.put(new CRMService(urlApps, kPageSize));
+    projectService_ = registry.put(new ProjectService(urlApps));
+    formKey_ = new FormKey(this);
+
+    shared_->idCreated = getIdUser().value_or(QString());
+    shared_->userRole = getRoles().value_or(QString());
+
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    yearlyEnjoy_->dateFormat = today;
+    projects_->imageDate = today;
+    projects_->projectDate = today;
+
+    const QString role = shared_->userRole();
+    const bool sharesCommission = role == u"Administrator" || role == u"Sales Veltaro";
+    controllerSurvey_ = new qb::TabState(3, this);
+    controllerProposal_ = new qb::TabState(4, this);
+    controllerCommision_ = new qb::TabState(sharesCommission ? 2 : 1, this);
+    controllerBid_ = new qb::TabState(1, this);
+    controllerProject_ = new qb::TabState(4, this);
+    controllerPrint_ = new qb::TabState(2, this);
+
+    // Each sends its request before the next starts; the replies come in any order.
+    fetchLeadList();
+    fetchFlexileaseRate();
+    fetchListLeadType();
+    fetchListLeadCategory();
+    fetchListSystemType();
+
+    qb::Controller::onInit();
+}
+
+bool CrmController::isBackOfficeRole(const QString& role) {
+    return role == u"Administrator" || role == u"Sales Veltaro" || role == u"Finance" || role == u"Engineer Veltaro";
+}
+
+QString CrmController::roleFilter(const QString& role) {
+    return isBackOfficeRole(role) ? QStringLiteral("admin") : QStringLiteral("creator");
+}
+
+QString CrmController::roleFilter() const {
+    return roleFilter(shared_->userRole());
+}
+
+QString CrmController::openRecordId() const {
+    const QString& kind = shared_->isStatusCRM();
+    if (kind == u"Project") return projects_->projectId();
+    if (kind == u"Bid") return bids_->bidId();
+    return shared_->leadId();
+}
+
+bool CrmController::isCreatedBySignedInUser(const QString& creatorId) const {
+    const QString& self = shared_->idCreated();
+    return !self.isEmpty() && !creatorId.isEmpty() && self == creatorId;
+}
+
+QCoro::Task<> CrmController::fetchListSystemType() {
+    if (!crmService_) co_return;
+    co_await storeNames(this, crmService_->fetchListSystemType(), &shared_->systemTypeList, nullptr);
+}
+
+QCoro::Task<> CrmController::fetchListLeadCategory() {
+    if (!crmService_) co_return;
+    co_await storeNames(this, crmService_->fetchListLeadCategory(), &shared_->leadCategoryList,
+                        &shared_->isLoadingCategory);
+}
+
+QCoro::Task<> CrmController::fetchListLeadType() {
+    if (!crmService_) co_return;
+    co_await storeNames(this, crmService_->fetchListLeadType(), &shared_->leadTypeList, &shared_->isLoadingLeadType);
+}
+
+QCoro::Task<> CrmController::fetchListCostumerGroup() {
+    if (!crmService_) co_return;
+    QPointer<CrmController> self(this);
+    const auto reply = co_await crmService_->fetchListCostumerGroup();
+    if (!self || !reply || reply->status != true) co_return;
+    // The rows whole; a reply without a row list gives an empty list.
+    shared_->costumerGroupList.assign(reply->data ? reply->data->data : QList<settingadmin::CostumerGroupDatum>{});
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The open lead and what its detail page edits first.
+#include "datalayers/models/crm/lead_detail_response_model.h"
+#include "platform/rx.h"
+
+struct CrmLeadDetailState {
+    qb::Rx<crm::DataDetail> leadDetail;
+    qb::Rx<int> priority{0};
+    qb::Rx<bool> selfSurveyFlag{false};
+};

@@ -1,0 +1,144 @@
+#pragma once
+// Shared set-up of the CRM screen tests: a fake back end as the REST base, a signed-in role,
+// the "/crm" route over a home page, and helpers for lead pages.
+#include "crm_samples.h"
+#include "datalayers/domain/config_environments.h"
+#include "datalayers/service/local/cache_manager.h"
+#include "fake_backend.h"
+#include "infrastructure/component/atom/alert/alert_veltaro.h"
+#include "infrastructure/component/ion/app_theme.h"
+#include "infrastructure/navigation/bindings/controllers/crm_controller_binding.h"
+#include "platform/desktop.h"
+#include "platform/navigator.h"
+#include "platform/registry.h"
+#include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/crm_screen.h"
+
+#include <QApplication>
+#include <QCoroTask>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QTest>
+
+namespace crmfixture {
+
+inline const QString kLeadIndex = QStringLiteral("/api/v1/lead/index");
+
+inline void resetApp() {
+    qb::Navigator::instance().reset();
+    qb::Registry::instance().reset();
+    AlertVeltaro::instance().reset();
+    CacheManager().removeSession();
+}
+
+// The pages of the route table: "/home" under "/crm".
+inline void installRoutes() {
+    AppTheme::install(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    qb::Navigator::instance().setRoutes({
+        {"/home", [] { return new QLabel(QStringLiteral("home")); }, {}},
+        {"/crm", [] { return new CrmScreen; }, [] { CrmControllerBinding::dependencies(); }},
+    });
+}
+
+// Signs a user in with `role`; an empty role or id stores none.
+inline void signIn(const QString& role, const QString& userId = QStringLiteral("7")) {
+    struct Store : CacheManager {
+        using CacheManager::remove;
+        using CacheManager::write;
+    };
+    Store::remove(CacheManagerKey::USERID);
+    Store::remove(CacheManagerKey::ROLES);
+    if (!userId.isEmpty()) Store::write(CacheManagerKey::USERID, userId);
+    if (!role.isEmpty()) Store::write(CacheManagerKey::ROLES, role);
+}
+
+// Lead rows `first`..`first + count - 1`, numbered so a test can tell pages apart.
+inline QList<qb::Json> rows(int first, int count) {
+    QList<qb::Json> out;
+    for (int i = 0; i < count; ++i) {
+        qb::Json r = crm_samples::leadRow(i);
+        const std::string id = std::to_string(first + i);
+        r["id"] = id;
+        r["lead_no"] = "LD-" + id;
+        r["priority"] = (first + i) % 4;
+        out.append(r);
+    }
+    return out;
+}
+
+inline qb::Json page(const FakeBackend& b, int number, int total = 160, int perPage = 50) {
+    const int first = (number - 1) * perPage + 1;
+    const int count = qBound(0, total - first + 1, perPage);
+    return crm_samples::envelope(true, "Success",
+                                 crm_samples::leadPage(rows(first, count), number, perPage, total, b.baseUrl()));
+}
+
+// Every lead page by its "page" query; the master lists, rates, bids and projects answered.
+inline void serveLeads(FakeBackend& b, int total = 160) {
+    crm_samples::install(b);
+    b.onHandler("GET", kLeadIndex, [&b, total](const RecordedRequest& r) {
+        return ScriptedReply::json(page(b, qMax(1, r.queryValue("page").toInt()), total));
+    });
+    b.onJson("GET", "/api/v1/flexilease_rate/index", crm_samples::envelope(true, "Success", {{"data", qb::Json::array()}}));
+    b.onJson("GET", "/api/v1/bid/index", crm_samples::envelope(true, "Success", {{"data", qb::Json::array()}}));
+    b.onJson("GET", "/api/v1/project/approved/index",
+             crm_samples::envelope(true, "Success", {{"data", qb::Json::array()}}));
+}
+
+inline void pointAt(const FakeBackend& b) {
+    qputenv("QUORBIT_URL_APPS", b.baseUrl().toUtf8());
+    ConfigEnvironments::reload();
+}
+
+// A fresh app state and a fake back end serving the CRM, for each test function.
+struct Rig {
+    FakeBackend* backend = nullptr;
+    bool start(QObject* owner) {
+        resetApp();
+        backend = new FakeBackend(owner);
+        if (!backend->start()) return false;
+        pointAt(*backend);
+        serveLeads(*backend);
+        return true;
+    }
+    void stop() {
+        resetApp();
+        delete backend;
+        backend = nullptr;
+    }
+    // Lead pages answered after `delayMs`, except `fastPage` (0: none).
+    void slowLeads(int delayMs, int fastPage = 0) {
+        FakeBackend* b = backend;
+        b->onHandler("GET", kLeadIndex, [b, delayMs, fastPage](const RecordedRequest& r) {
+            const int number = qMax(1, r.queryValue("page").toInt());
+            ScriptedReply reply = ScriptedReply::json(page(*b, number));
+            if (number != fastPage) reply.delayMs = delayMs;
+            return reply;
+        });
+    }
+};
+
+// Runs a started coroutine to its end (bounded).
+inline bool finish(QCoro::Task<> task, int timeoutMs = 5000) {
+    bool done = false;
+    auto runner = [](QCoro::Task<> t, bool& flag) -> QCoro::Task<> {
+        co_await std::move(t);
+        flag = true;
+    };
+    auto r = runner(std::move(task), done);
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done && !deadline.hasExpired()) QTest::qWait(5);
+    return done;
+}
+
+// A folder picker that hands out one folder and counts how often it was asked.
+struct FolderPicker : qb::Desktop {
+    QString folder;
+    int asked = 0;
+    QString pickFolder(QWidget*, const QString&) override {
+        ++asked;
+        return folder;
+    }
+};
+
+}  // namespace crmfixture
