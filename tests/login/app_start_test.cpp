@@ -18,6 +18,12 @@ class AppStartTest : public QObject {
     LoginFixture f;
     qb::Navigator& nav = qb::Navigator::instance();
 
+    // Pops the top page once its guard lets it go (a page holds its back step while it loads).
+    // Pops at most once (a QTRY_ macro would evaluate a pop again after it held).
+    bool popOnceAllowed() {
+        return QTest::qWaitFor([this] { return nav.pop(); }, 5000);
+    }
+
     static QApplication& app() { return *static_cast<QApplication*>(QCoreApplication::instance()); }
 
 private slots:
@@ -79,7 +85,7 @@ private slots:
         QVERIFY(first);
         first->setProperty("touched", true);
         // The page holds its back step while its first list loads.
-        QTRY_VERIFY(nav.pop());
+        QVERIFY(popOnceAllowed());
         QCOMPARE(nav.stackNames(), QStringList{"/home"});
         QTRY_VERIFY(first.isNull());
         QVERIFY(!qb::Registry::instance().isRegistered<CrmController>());
@@ -108,7 +114,7 @@ private slots:
             if (r.name == "/home" || r.name == "/login") continue;
             QVERIFY2(nav.toNamed(r.name) != 0, qPrintable(r.name));
             QVERIFY2(nav.currentWidget(), qPrintable(r.name));
-            QVERIFY(nav.pop());
+            QVERIFY2(popOnceAllowed(), qPrintable(r.name));
         }
     }
 };
