@@ -106,7 +106,9 @@ void KitButton::paintEvent(QPaintEvent*) {
         p.drawPath(path);
     }
 
-    const QRectF inner = box.adjusted(look_.paddingH, 0, -look_.paddingH, 0);
+    // The content box is the unshrunk one: the half-pixel inset only keeps the outline sharp, and
+    // taking it from the label's room would cut a label that the size hint made just wide enough.
+    const QRectF inner = boxRect().adjusted(look_.paddingH, 0, -look_.paddingH, 0);
     const QSizeF is = iconSize();
     const QFontMetrics fm(font());
     const bool label = showsLabel();
