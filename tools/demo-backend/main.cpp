@@ -2,12 +2,15 @@
 #include "fake_backend.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
 
 // The fake back end as a program, with sample data, so the client can be tried without servers.
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The demo draws its pictures and PDF documents with text, which needs the GUI's fonts; it
+    // never shows a window, so it runs on the offscreen platform whatever display there is.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addOption({"port", "Port on 127.0.0.1.", "port", "8765"});
