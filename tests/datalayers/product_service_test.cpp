@@ -322,7 +322,7 @@ private slots:
         QTemporaryDir dir;
         // A path written with "\" (a name picked on another system) goes under its last segment.
         const QString picture = dir.filePath("C:\\Users\\rina\\panel.jpg");
-        const QString sheet = dir.filePath("spec sheet.bin");
+        const QString sheet = dir.filePath("data sheet.bin");
         QVERIFY(writeFile(picture, "\xff\xd8\xff\xe0 not a png"));
         QVERIFY(writeFile(sheet, "datasheet bytes"));
         ProductItemRequestModel r = itemRequest();
@@ -338,7 +338,7 @@ private slots:
         QCOMPARE(req.parts[9].fileName, QString("panel.jpg"));
         QCOMPARE(req.parts[9].contentType, QString("image/png"));
         QCOMPARE(req.parts[9].body, QByteArray("\xff\xd8\xff\xe0 not a png"));
-        QCOMPARE(req.parts[10].fileName, QString("spec sheet.bin"));
+        QCOMPARE(req.parts[10].fileName, QString("data sheet.bin"));
         QCOMPARE(req.parts[10].contentType, QString("application/pdf"));
         QCOMPARE(req.parts[10].body, QByteArray("datasheet bytes"));
         // The encoder's own content type, with the boundary the body uses.
