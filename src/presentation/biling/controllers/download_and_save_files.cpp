@@ -18,14 +18,10 @@
 
 namespace {
 
-// Downloads follow redirects that are no less safe (https stays https), a few hops at most; the
-// status of the last hop counts. REST calls follow none.
-constexpr int kMaxDownloadRedirects = 5;
-
+// Downloads follow the program's download redirects; the status of the last hop counts.
 QNetworkReply* startDownload(const QUrl& url) {
     QNetworkRequest req(url);
-    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    req.setMaximumRedirectsAllowed(kMaxDownloadRedirects);
+    qb::MyHttpOverrides::followRedirects(req);
     // No Authorization: only what the server hands out without sign-in is saved.
     return qb::MyHttpOverrides::client()->get(req);
 }
