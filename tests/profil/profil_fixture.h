@@ -14,6 +14,9 @@
 #include "presentation/profil/profile_screen.h"
 
 #include <QApplication>
+#include <QCoroTask>
+#include <QDeadlineTimer>
+#include <QTest>
 #include <QLabel>
 
 namespace profilfixture {
@@ -70,6 +73,19 @@ struct Rig {
     void profile(const qb::Json& data) { backend->onJson("GET", kProfilePath, {{"status", true}, {"data", data}}); }
     int requests(const QString& path) const { return int(backend->requestsTo(path).size()); }
 };
+
+// Runs an operation of the controller to its end on the event loop.
+inline void finish(QCoro::Task<> task, int timeoutMs = 10000) {
+    bool done = false;
+    auto runner = [&]() -> QCoro::Task<> {
+        co_await std::move(task);
+        done = true;
+    };
+    auto t = runner();
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done && !deadline.hasExpired()) QTest::qWait(5);
+    if (!done) qFatal("task did not finish in time");
+}
 
 inline qb::Json fullProfile() {
     return {{"id", "7"},

@@ -29,21 +29,21 @@ class ProfileAddressTest : public QObject {
         rig.profile(data);
         ProfileControllerBinding::dependencies();
         auto* c = qb::Registry::instance().find<ProfileController>();
-        awaitTask(c->fetchProfil());
+        finish(c->fetchProfil());
         return c;
     }
     void scriptRegions(int cityDelayMs = 0) {
         rig.backend->onJson("GET", "/api/v1/region/province",
                             {{"status", true}, {"data", {{"provinces", {region("32", "JAWA BARAT"), region("51", "BALI")}}}}});
         rig.backend->on("GET", "/api/v1/region/32/city",
-                        ScriptedReply::json(cities({region("3273", "KOTA BANDUNG")}), 200, cityDelayMs));
-        rig.backend->onJson("GET", "/api/v1/region/51/city", cities({region("5171", "KOTA DENPASAR")}));
+                        ScriptedReply::json(cities(Json::array({region("3273", "KOTA BANDUNG")})), 200, cityDelayMs));
+        rig.backend->onJson("GET", "/api/v1/region/51/city", cities(Json::array({region("5171", "KOTA DENPASAR")})));
         rig.backend->onJson("GET", "/api/v1/region/3273/district",
                             {{"status", true},
-                             {"data", {{"districts", {{"id", "3273"}, {"districts", {region("3273020", "COBLONG")}}}}}}});
+                             {"data", {{"districts", {{"id", "3273"}, {"districts", Json::array({region("3273020", "COBLONG")})}}}}}});
         rig.backend->onJson("GET", "/api/v1/region/3273020/village",
                             {{"status", true},
-                             {"data", {{"villages", {{"id", "3273020"}, {"villages", {region("3273020001", "DAGO")}}}}}}});
+                             {"data", {{"villages", {{"id", "3273020"}, {"villages", Json::array({region("3273020001", "DAGO")})}}}}}});
     }
 
 private slots:
@@ -70,7 +70,7 @@ private slots:
         ProfileController* c = make(data);
         scriptRegions();
         rig.backend->clearRequests();
-        awaitTask(c->getAddress());
+        finish(c->getAddress());
         QStringList paths;
         for (const auto& r : rig.backend->requests()) paths << r.path;
         QCOMPARE(paths, asked);
@@ -93,7 +93,7 @@ private slots:
         QFETCH(QString, loads);
         ProfileController* c = make(fullProfile());
         scriptRegions();
-        awaitTask(c->getAddress());
+        finish(c->getAddress());
         rig.backend->clearRequests();
         // The entry already shown, chosen again.
         switch (level) {
@@ -140,14 +140,14 @@ private slots:
     void nullListEmptiesLevel() {
         ProfileController* c = make(fullProfile());
         scriptRegions();
-        awaitTask(c->getAddress());
+        finish(c->getAddress());
         QCOMPARE(c->cityList.size(), 1);
         rig.backend->onJson("GET", "/api/v1/region/32/city", {{"status", true}, {"data", {{"cities", nullptr}}}});
-        awaitTask(c->fetchCity("32"));
+        finish(c->fetchCity("32"));
         QCOMPARE(c->cityList.size(), 0);
         rig.backend->onJson("GET", "/api/v1/region/32/city", {{"status", false}, {"message", "x"}});
         c->cityList.assign({{}});
-        awaitTask(c->fetchCity("32"));
+        finish(c->fetchCity("32"));
         QCOMPARE(c->cityList.size(), 1);
     }
 
@@ -179,7 +179,7 @@ private slots:
         c->addressUser->setText("Jl. Danau Tamblingan 80");
         rig.backend->onJson("POST", kAddressPath, {{"status", true}, {"message", "ok"}});
         const int loads = rig.requests(kProfilePath);
-        awaitTask(c->updateAddress());
+        finish(c->updateAddress());
         const auto posted = rig.backend->requestsTo(kAddressPath);
         QCOMPARE(posted.size(), 1);
         QStringList form;
@@ -210,7 +210,7 @@ private slots:
             bad.contentType = "text/plain";
             rig.backend->on("POST", kAddressPath, bad);
         }
-        awaitTask(c->updateAddress());
+        finish(c->updateAddress());
         QCOMPARE(rig.alerts->texts, texts);
     }
 };

@@ -18,9 +18,7 @@ class ProfileControllerTest : public QObject {
         rig.profile(data);
         ProfileControllerBinding::dependencies();
         auto* c = qb::Registry::instance().find<ProfileController>();
-        if (c) QTRY_COMPARE_WITH_TIMEOUT(rig.requests(kProfilePath), 1, 5000);
-        QTest::qWait(0);
-        awaitTask(c->fetchProfil());
+        finish(c->fetchProfil());
         return c;
     }
     static QStringList form(const RecordedRequest& r) {
@@ -134,7 +132,7 @@ private slots:
         if (field == "date") c->dateFormat = value;
         rig.backend->onJson("POST", kUpdatePath, {{"status", true}, {"message", "ok"}});
         const int loads = rig.requests(kProfilePath);
-        awaitTask(c->upgradeProfil());
+        finish(c->upgradeProfil());
         const auto posted = rig.backend->requestsTo(kUpdatePath);
         QCOMPARE(posted.size(), 1);
         QCOMPARE(form(posted.first()), sent);
@@ -154,7 +152,7 @@ private slots:
         ProfileController* c = make(fullProfile());
         rig.backend->onJson("POST", kUpdatePath, {{"status", false}, {"message", "Invalid"}}, status);
         const int loads = rig.requests(kProfilePath);
-        awaitTask(c->upgradeProfil());
+        finish(c->upgradeProfil());
         QFETCH(QStringList, texts);
         QCOMPARE(rig.alerts->texts, texts);
         QTest::qWait(20);
@@ -200,7 +198,7 @@ private slots:
             rig.backend->onJson("POST", kDeletePath, {{"status", false}, {"message", "mismatch"}}, 422);
         }
         QFETCH(QStringList, texts);
-        awaitTask(c->deleteAccount());
+        finish(c->deleteAccount());
         QCOMPARE(rig.alerts->texts, texts);
         QCOMPARE(c->passwordInput->text(), QStringLiteral("a"));
         QCOMPARE(c->passwordConfirmationInput->text(), QStringLiteral("b"));

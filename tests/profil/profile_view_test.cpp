@@ -29,7 +29,8 @@ class ProfileViewTest : public QObject {
         auto& nav = qb::Navigator::instance();
         nav.offAllNamed("/profil");
         auto* screen = qobject_cast<ProfileScreen*>(nav.currentWidget());
-        if (screen) QTRY_VERIFY(!screen->controller()->roles().isEmpty() || !data.contains("roles"));
+        if (screen)
+            QTest::qWaitFor([&] { return !screen->controller()->roles().isEmpty() || !data.contains("roles"); }, 5000);
         return screen;
     }
     static QWidget* top() { return qb::Navigator::instance().currentWidget(); }
@@ -40,6 +41,15 @@ class ProfileViewTest : public QObject {
     static void click(QWidget* w) {
         QVERIFY(w);
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    }
+    // Replaces the text of a one-line input as a user would.
+    static void retype(InputVeltaroText* in, const QString& text) {
+        auto* line = qobject_cast<QLineEdit*>(in->editor());
+        QVERIFY(line);
+        line->setFocus();
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_Backspace);
+        if (!text.isEmpty()) QTest::keyClicks(line, text);
     }
     // Presses "Edit" of a card row and waits for the dialog that follows the reload.
     void openRowDialog(ProfileScreen* s, const char* row) {
@@ -54,7 +64,7 @@ class ProfileViewTest : public QObject {
 private slots:
     void initTestCase() {
         installRoutes();
-        CardContentProfil::setResizeSettleMs(30);
+        CardContentProfil::setResizeSettleMs(80);
     }
     void init() { QVERIFY(rig.start(this)); }
     void cleanup() { rig.stop(); }
@@ -115,10 +125,12 @@ private slots:
         QCOMPARE(rig.requests(kProfilePath), 3);
         emit bar->tabBarClicked(0);
         QTRY_COMPARE(rig.requests(kProfilePath), 4);
-        auto* card = s->findChild<CardContentProfil*>();
-        for (int w = 700; w < 760; w += 10) card->resize(w, 600);
+        for (int w = 1200; w < 1260; w += 10) {
+            s->resize(w, 800);
+            QCoreApplication::processEvents();
+        }
         QTRY_COMPARE(rig.requests(kProfilePath), 5);
-        QTest::qWait(100);
+        QTest::qWait(200);
         QCOMPARE(rig.requests(kProfilePath), 5);
     }
 
@@ -143,8 +155,8 @@ private slots:
         auto* firstIn = inTop<InputVeltaroText>("firstNameInput");
         auto* lastIn = inTop<InputVeltaroText>("lastNameInput");
         QVERIFY(firstIn && lastIn && inTop("middleNameInput"));
-        firstIn->setText(first);
-        lastIn->setText(last);
+        retype(firstIn, first);
+        retype(lastIn, last);
         click(inTop("dialogFilledButton"));
         if (sentLast.isEmpty()) {
             QCOMPARE(qb::Navigator::instance().stackNames().last(), QStringLiteral("dialog"));

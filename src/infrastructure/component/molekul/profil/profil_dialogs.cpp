@@ -124,6 +124,7 @@ void ProfilDialogs::editPhone(QPointer<ProfileController> controller) {
                                          .hint = QStringLiteral("+62 812 3456 7890"),
                                          .width = 0,
                                          .keyboardType = KeyboardType::Phone,
+                                         .maxLines = 1,
                                          .inputFormatters = {std::make_shared<PhoneFilter>()}});
         in->setObjectName(QStringLiteral("phoneInput"));
         layoutOf(body)->addWidget(in);
