@@ -1,4 +1,4 @@
-#include "infrastructure/component/atom/avatar/network_avatar.h"
+#include "infrastructure/component/atom/image/network_picture.h"
 #include "infrastructure/component/atom/button/text_button_veltaro.h"
 #include "infrastructure/component/atom/dropdown/dropdown_veltaro.h"
 #include "infrastructure/component/atom/formlist/form_list.h"
@@ -92,8 +92,9 @@ private slots:
         QTRY_COMPARE(s->findChild<QLabel*>("profileName")->text(), QStringLiteral("Sari Wulandari"));
         QTRY_COMPARE(s->findChild<FormList*>("dateOfBirthRow")->valueLabel()->text(), QStringLiteral("03 February 1990"));
         QCOMPARE(s->findChild<FormList*>("rolesRow")->valueLabel()->text(), QStringLiteral("Sales"));
-        auto* picture = s->findChild<NetworkAvatar*>("profilePicture");
-        QVERIFY(picture && picture->showsPlaceholder());
+        auto* picture = s->findChild<NetworkPicture*>("profilePicture");
+        QVERIFY(picture && !picture->hasPicture());
+        QCOMPARE(picture->cacheGroup(), QStringLiteral("Profil"));
         for (const auto& r : rig.backend->requests()) QVERIFY(!r.path.contains(QLatin1String("null")));
     }
 

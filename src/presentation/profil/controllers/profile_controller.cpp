@@ -5,6 +5,7 @@
 #include "datalayers/service/remote/profil_service.h"
 #include "infrastructure/component/atom/textfield/text_editing_controller.h"
 #include "platform/alerts.h"
+#include "platform/image_cache.h"
 #include "platform/registry.h"
 #include "platform/tab_state.h"
 
@@ -38,6 +39,8 @@ void ProfileController::onInit() {
     lastName = new TextEditingController(QString(), this);
     phoneNumber = new TextEditingController(QString(), this);
     addressUser = new TextEditingController(QString(), this);
+    // The picture is fetched anew on every visit.
+    qb::ImageCache::instance().clear(QStringLiteral("Profil"));
     fetchProfil();
 }
 

@@ -1,6 +1,5 @@
 #include "infrastructure/component/molekul/profil/card_detail_profil.h"
 
-#include "infrastructure/component/atom/avatar/network_avatar.h"
 #include "infrastructure/component/atom/button/outlined_veltaro_button.h"
 #include "infrastructure/component/atom/button/text_button_veltaro.h"
 #include "infrastructure/component/atom/formlist/form_list.h"

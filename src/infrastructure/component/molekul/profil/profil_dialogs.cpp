@@ -1,7 +1,7 @@
 #include "infrastructure/component/molekul/profil/profil_dialogs.h"
 
 #include "datalayers/service/local/authentication_manager.h"
-#include "infrastructure/component/atom/avatar/network_avatar.h"
+#include "infrastructure/component/atom/image/network_picture.h"
 #include "infrastructure/component/atom/button/elevated_veltaro_button.h"
 #include "infrastructure/component/atom/button/text_button_veltaro.h"
 #include "infrastructure/component/atom/date/date_veltaro.h"
@@ -87,11 +87,15 @@ bool ProfilDialogs::phoneTextAllowed(const QString& text) {
 }
 
 QWidget* ProfilDialogs::picture(const QString& url, int size) {
-    auto* avatar = new NetworkAvatar(size);
-    avatar->setObjectName(QStringLiteral("profilePicture"));
-    avatar->setFixedSize(size, size);
-    avatar->setUrl(url);
-    return avatar;
+    auto* picture = new NetworkPicture;
+    picture->setObjectName(QStringLiteral("profilePicture"));
+    picture->setFixedSize(size, size);
+    picture->setCacheGroup(QStringLiteral("Profil"));
+    picture->setFit(NetworkPicture::Fit::Cover);
+    picture->setCircle(true);
+    picture->setFallbackSvg(QStringLiteral("assets/icons/ic_person_empty.svg"));
+    picture->setUrl(url);
+    return picture;
 }
 
 void ProfilDialogs::editAccount(QPointer<ProfileController> controller) {
