@@ -117,4 +117,4 @@ private slots:
 };
 
 QB_TEST(ProfilScreenshots)
-#include "screenshots_test.moc"
+#include "profil_screenshots_test.moc"
