@@ -10,3 +10,4 @@ void installBidProjectDemo(FakeBackend& backend);
 void installChatDemo(FakeBackend& backend);
 void installContactDemo(FakeBackend& backend);
 void installProductDemo(FakeBackend& backend);
+void installProfilDemo(FakeBackend& backend);
