@@ -37,9 +37,10 @@ void CartIconBadge::paintEvent(QPaintEvent*) {
     p.setFont(f);
     const int w = qMax(16, p.fontMetrics().horizontalAdvance(badge_) + 8);
     const QRectF badge(width() - w, 0, w, 16);
-    p.setPen(Qt::NoPen);
+    // A white ring keeps the badge apart from a red bar.
+    p.setPen(QPen(KitColor::argb(KitColor::white), 1.5));
     p.setBrush(KitColor::argb(KitColor::brandRed));
-    p.drawRoundedRect(badge, 8, 8);
+    p.drawRoundedRect(badge.adjusted(0.75, 0.75, -0.75, -0.75), 8, 8);
     p.setPen(KitColor::argb(KitColor::white));
     p.drawText(badge, Qt::AlignCenter, badge_);
 }
