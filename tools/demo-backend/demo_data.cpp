@@ -9,4 +9,5 @@ void installDemoData(FakeBackend& backend) {
     installChatDemo(backend);
     installContactDemo(backend);
     installProductDemo(backend);
+    installUsersDemo(backend);
 }

@@ -47,8 +47,8 @@ QCoro::Task<> UsersController::fetchCheckReferral() {
     QPointer<UsersController> self(this);
     // An empty code is no referral: nothing is asked.
     const QString referral = referralAddUser.text();
-    const auto reply = referral.isEmpty() ? std::optional<GlobalResponse>{}
-                                          : co_await loginService_->fetchCheckReferral(referral);
+    std::optional<GlobalResponse> reply;
+    if (!referral.isEmpty()) reply = co_await loginService_->fetchCheckReferral(referral);
     if (!self) co_return;
     if (!reply || reply->status != true) {
         AlertVeltaro::errorSnackBar(QStringLiteral("Referral Not Found"));
