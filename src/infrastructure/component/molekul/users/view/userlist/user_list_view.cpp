@@ -11,6 +11,7 @@
 #include "infrastructure/component/molekul/users/view/userlist/add_user_dialog.h"
 #include "infrastructure/component/molekul/users/view/userlist/user_list_model.h"
 #include "infrastructure/component/molekul/users/view/userlist/users_sort_sheet.h"
+#include "platform/image_cache.h"
 #include "presentation/users/controllers/users_controller.h"
 
 #include <QHBoxLayout>
@@ -143,6 +144,10 @@ UserListView::UserListView(UsersController* controller, QWidget* parent) : QWidg
     body_ = new QStackedWidget;
     body_->setObjectName(QStringLiteral("userListBody"));
     model_ = new UserListModel(this);
+    // The avatars come through the program's cache; a picture that fails stays the person.
+    model_->setPictureLoader([](const QUrl& url, QObject* context, std::function<void(UserListModel::Picture)> done) {
+        qb::ImageCache::instance().load(url, QStringLiteral("Users"), context, std::move(done));
+    });
     rows_ = new QListView;
     rows_->setObjectName(QStringLiteral("userListRows"));
     rows_->setModel(model_);
