@@ -10,4 +10,5 @@ void installDemoData(FakeBackend& backend) {
     installContactDemo(backend);
     installProductDemo(backend);
     installProfilDemo(backend);
+    installUsersDemo(backend);
 }
