@@ -5,6 +5,7 @@
 #include "infrastructure/component/molekul/contact/contact_content_view.h"
 #include "infrastructure/component/molekul/contact/contact_detail_view.h"
 #include "infrastructure/component/organism/global/global_page.h"
+#include "platform/image_cache.h"
 #include "platform/navigator.h"
 #include "presentation/contact/controllers/contact_controller.h"
 
@@ -41,4 +42,6 @@ ContactDetail::ContactDetail(ContactController* c, QWidget* parent) : QWidget(pa
     column->addWidget(page, 1);
 }
 
-ContactDetail::~ContactDetail() = default;
+ContactDetail::~ContactDetail() {
+    qb::ImageCache::instance().clear(kCacheGroup);
+}

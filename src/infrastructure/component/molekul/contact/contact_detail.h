@@ -12,6 +12,8 @@ class GlobalAppBar;
 class ContactDetail : public QWidget {
     Q_OBJECT
 public:
+    // The memory cache group of the page's pictures, dropped when the page closes.
+    static inline const QString kCacheGroup = QStringLiteral("Contact");
     // Pushes the page; returns its route.
     static int open(ContactController* c);
 

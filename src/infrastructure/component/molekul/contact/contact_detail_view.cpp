@@ -10,6 +10,7 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/size.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/molekul/contact/contact_detail.h"
 #include "platform/navigator.h"
 #include "presentation/contact/controllers/contact_controller.h"
 
@@ -59,6 +60,7 @@ ContactDetailView::ContactDetailView(ContactController* c, QWidget* parent) : QW
     column->setSpacing(0);
     picture_ = new NetworkAvatar(130);
     picture_->setObjectName(QStringLiteral("contactDetailPicture"));
+    picture_->setCacheGroup(ContactDetail::kCacheGroup);
     column->addWidget(picture_, 0, Qt::AlignHCenter);
     paddingItem.addTo(column);
     name_ = new QLabel;
@@ -135,6 +137,7 @@ int ContactDetailView::showEditDialog(ContactController* c) {
     } else {
         auto* avatar = new NetworkAvatar(120);
         avatar->setObjectName(QStringLiteral("editContactPicture"));
+        avatar->setCacheGroup(ContactDetail::kCacheGroup);
         avatar->setUrl(picture);
         column->addWidget(avatar, 0, Qt::AlignHCenter);
     }
