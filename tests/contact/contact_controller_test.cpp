@@ -37,9 +37,9 @@ void finish(QCoro::Task<> task) {
 }
 
 Row rowOf(const qb::Json& j) {
-    Row r;
-    if (!qb::readRecord(j, r)) qFatal("bad row");
-    return r;
+    auto r = qb::fromJson<Row>(j);
+    if (!r) qFatal("bad row");
+    return *r;
 }
 
 }  // namespace
@@ -141,9 +141,9 @@ private slots:
     void nameLine() {
         QFETCH(QString, user);
         QFETCH(QString, name);
-        ContactController::Detail d;
-        QVERIFY(qb::readRecord(qb::Json{{"user", qb::Json::parse(user.toStdString())}}, d));
-        QCOMPARE(ContactController::fullName(d), name);
+        const auto d = qb::fromJson<ContactController::Detail>(qb::Json{{"user", qb::Json::parse(user.toStdString())}});
+        QVERIFY(d);
+        QCOMPARE(ContactController::fullName(*d), name);
     }
 
     void searchMatchesEmailThenNameInAnyCase() {
