@@ -13,6 +13,10 @@ void IndexScrollController::attach(QAbstractItemView* view) {
     view_ = view;
 }
 
+QAbstractItemView* IndexScrollController::view() const {
+    return view_;
+}
+
 void IndexScrollController::scrollTo(int index, Align align, int durationMs) {
     if (highlighted_ != index) {
         highlighted_ = index;

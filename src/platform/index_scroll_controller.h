@@ -21,7 +21,7 @@ public:
     explicit IndexScrollController(QObject* parent = nullptr);
 
     void attach(QAbstractItemView* view);
-    QAbstractItemView* view() const { return view_; }
+    QAbstractItemView* view() const;
 
     // Returns at once; the scroll runs on for `durationMs`.
     void scrollTo(int index, Align align, int durationMs = kDurationMs);
