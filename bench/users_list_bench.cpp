@@ -1,5 +1,6 @@
 // A 10,000-row user page (a server that ignores the page size) read into the user list model and
-// its visible rows laid out and drawn, against a bare list view of the same names.
+// its visible rows laid out and drawn, against a bare list view of the same names. The reply's
+// decoding is timed on its own: it is the record layer's (see the decode benchmarks).
 #include "datalayers/models/users/list_users_response_model.h"
 #include "infrastructure/component/ion/app_theme.h"
 #include "infrastructure/component/molekul/users/view/userlist/user_list_model.h"
@@ -17,11 +18,15 @@ namespace {
 
 constexpr int kRows = 10000;
 
+double decodeMs = 1e18;
+
 double drawUsers(const QByteArray& body, std::size_t& sink) {
     QElapsedTimer t;
     t.start();
     auto reply = qb::fromJsonBytes<users::ListUsersResponseModel>(body);
     if (!reply || !reply->data) return -1;
+    decodeMs = std::min(decodeMs, double(t.nsecsElapsed()) / 1e6);
+    t.restart();
     UserListModel model;
     // No network in a benchmark: every avatar stays the person picture.
     model.setPictureLoader([](const QUrl&, QObject*, std::function<void(UserListModel::Picture)>) {});
@@ -77,7 +82,7 @@ int main(int argc, char** argv) {
         bare = std::min(bare, drawBare(names, sink));
         QCoreApplication::processEvents();
     }
-    std::printf("%d users: decode, model and first paint %.1f ms; bare list view of the names %.1f ms; ratio %.2f (sink %zu)\n",
-                kRows, users, bare, users / bare, sink);
+    std::printf("%d users (%.1f MB reply): decode %.1f ms; rows into the model, layout and first paint %.1f ms; bare list view of the names %.1f ms; ratio %.2f (sink %zu)\n",
+                kRows, body.size() / 1e6, decodeMs, users, bare, users / bare, sink);
     return 0;
 }
