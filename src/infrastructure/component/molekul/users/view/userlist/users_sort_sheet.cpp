@@ -138,47 +138,24 @@ QString UsersSortChip::textFor(const QString& orderType, const QString& orderBy)
     return text;
 }
 
-UsersSortChip::UsersSortChip(UsersController* controller, QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("usersSortChip"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 4, 6, 4);
-    row->setSpacing(6);
-    auto* icon = new QLabel;
-    icon->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_az.svg"), 18, std::nullopt, 2.0));
-    row->addWidget(icon);
-    auto* text = new QLabel;
-    text->setObjectName(QStringLiteral("usersSortChipText"));
-    headingSemi5.copyWith(KitColor::darkText).applyTo(text);
-    row->addWidget(text);
-    auto* clear = new QToolButton;
-    clear->setObjectName(QStringLiteral("usersSortChipClear"));
-    clear->setAutoRaise(true);
-    clear->setCursor(Qt::PointingHandCursor);
-    clear->setIcon(QIcon(Assets::svg(QStringLiteral("assets/icons/ic_false.svg"), 16, std::nullopt, 2.0)));
-    clear->setIconSize(QSize(16, 16));
-    row->addWidget(clear);
+UsersSortChip::UsersSortChip(UsersController* controller, QWidget* parent)
+    : SortChip(QStringLiteral("usersSortChip"),
+               // The page stays: the list reloads the page it shows, unordered.
+               [c = QPointer<UsersController>(controller)] {
+                   if (!c) return;
+                   c->orderType = QString();
+                   c->orderBy = QString();
+                   c->isSortApplied = false;
+                   reload(c);
+               },
+               parent) {
     QPointer<UsersController> c = controller;
-    // The page stays: the list reloads the page it shows, unordered.
-    connect(clear, &QToolButton::clicked, this, [c] {
-        if (!c) return;
-        c->orderType = QString();
-        c->orderBy = QString();
-        c->isSortApplied = false;
-        reload(c);
-    });
-    auto redraw = [text, c] {
-        if (c) text->setText(textFor(c->orderType(), c->orderBy()));
+    auto redraw = [this, c] {
+        if (c) setText(textFor(c->orderType(), c->orderBy()));
     };
     if (c) {
-        c->orderType.listen(text, redraw);
-        c->orderBy.listen(text, redraw);
+        c->orderType.listen(this, redraw);
+        c->orderBy.listen(this, redraw);
     }
     redraw();
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-}
-
-void UsersSortChip::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillPath(KitPaint::roundedPath(rect(), height() / 2.0), KitColor::argb(KitColor::lightGrey));
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The order of the user list: the "Sort and Filter" dialog and the chip of the order in force.
 // Both write the controller's order fields; "Done" and the chip's close icon reload the list.
+#include "infrastructure/component/atom/chip/sort_chip.h"
+
 #include <QPointer>
-#include <QWidget>
 
 class UsersController;
 
@@ -11,13 +12,10 @@ int showUsersSortSheet(UsersController* controller);
 // The dialog's body, for tests.
 QWidget* buildUsersSortBody(UsersController* controller);
 
-class UsersSortChip : public QWidget {
+class UsersSortChip : public SortChip {
     Q_OBJECT
 public:
     explicit UsersSortChip(UsersController* controller, QWidget* parent = nullptr);
     // "Ascending / " or "Descending / ", then the field's label (nothing for no field).
     static QString textFor(const QString& orderType, const QString& orderBy);
-
-protected:
-    void paintEvent(QPaintEvent*) override;
 };
