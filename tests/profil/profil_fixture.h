@@ -9,6 +9,7 @@
 #include "infrastructure/component/ion/app_theme.h"
 #include "infrastructure/navigation/bindings/controllers/profile_controller_binding.h"
 #include "platform/alerts.h"
+#include "platform/http_client.h"
 #include "platform/navigator.h"
 #include "platform/registry.h"
 #include "presentation/profil/controllers/profile_controller.h"
@@ -19,6 +20,8 @@
 #include <QDeadlineTimer>
 #include <QTest>
 #include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTabBar>
 
 namespace profilfixture {
@@ -75,6 +78,14 @@ struct Rig {
         return true;
     }
     void stop() {
+        // Loads a test left running end against this back end, not against the next test's.
+        QTest::qWaitFor(
+            [] {
+                for (auto* r : qb::MyHttpOverrides::client()->findChildren<QNetworkReply*>())
+                    if (!r->isFinished()) return false;
+                return true;
+            },
+            5000);
         resetApp();
         delete alerts;
         alerts = nullptr;

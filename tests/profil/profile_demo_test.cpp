@@ -55,7 +55,8 @@ private slots:
         const QString roleId = groups->data.at(1).roles.at(0).id.value_or(QString());
         auto openOnes = [this] {
             QStringList ids;
-            for (const auto& r : awaitTask(service->fetchRolesProfil())->data)
+            const auto reply = awaitTask(service->fetchRolesProfil());
+            for (const auto& r : reply->data)
                 if (r.status == QStringLiteral("Open")) ids << r.id.value_or(QString());
             return ids;
         };
@@ -67,7 +68,8 @@ private slots:
         QVERIFY(awaitTask(service->upgradeRolesProfilCancel(open.last()))->status.value_or(false));
         QCOMPARE(openOnes().size(), before);
         bool canceled = false;
-        for (const auto& r : awaitTask(service->fetchRolesProfil())->data)
+        const auto reply = awaitTask(service->fetchRolesProfil());
+        for (const auto& r : reply->data)
             canceled = canceled || (r.id == open.last() && r.status == QStringLiteral("Canceled"));
         QVERIFY(canceled);
     }

@@ -133,9 +133,9 @@ private slots:
         QTRY_VERIFY(allOpen(v));
         QCOMPARE(node(v, "Andi")->iconName(), QString::fromLatin1(NodeWidget::personIcon));
         // Still all open after the next reload.
-        const int loads = rig.requests(kNetworkPath);
+        QTRY_COMPARE(rig.requests(kNetworkPath), 2);  // the start's and the tab's
         finish(controller()->fetchNetwork());
-        QCOMPARE(rig.requests(kNetworkPath), loads + 1);
+        QCOMPARE(rig.requests(kNetworkPath), 3);
         QVERIFY(allOpen(v));
         // A node closed by hand opens again at the next rebuild.
         clickWidget(node(v, "Rudi")->button());
@@ -181,6 +181,7 @@ private slots:
         NetworkView* v = openTab();
         QVERIFY(v);
         QTRY_COMPARE(nodes(v).size(), 2);
+        QTRY_COMPARE(rig.requests(kNetworkPath), 2);
         rig.backend->onJson("GET", kNetworkPath, {{"status", true}, {"message", "ok"}});
         finish(controller()->fetchNetwork());
         QCOMPARE(rig.alerts->texts, QStringList{"An unknown network error has occurred"});

@@ -29,7 +29,7 @@ const QList<qb::Json>& catalogue() {
         for (const QString& level : levels)
             for (const QString& trade : trades) {
                 const QString n = trade + u' ' + level;
-                out.append({{"id", QString::number(id++).toStdString()},
+                out.append(qb::Json{{"id", QString::number(id++).toStdString()},
                             {"name", n.toStdString()},
                             {"desc", ("Keahlian " + n).toStdString()},
                             {"created_by", "1"},
