@@ -1,5 +1,6 @@
 #pragma once
 // The signed-in user's own skills.
+#include "datalayers/models/profil/skill_response_model.h"
 #include "platform/record.h"
 
 namespace profile::skill_profil {
@@ -14,24 +15,11 @@ struct Pivot {
         std::tuple{qb::field("user_id", &Pivot::userId), qb::field("skill_id", &Pivot::skillId)};
 };
 
-struct Skill {
-    OptText id;
-    OptText name;
-    OptText desc;
-    OptText createdBy;
-    qb::Any updatedBy;
-    OptText createdAt;
-    OptText updatedAt;
+// An own skill: the catalogue entry's keys, then its link to the user.
+struct Skill : skill::SkillData {
     std::optional<Pivot> pivot;
     static constexpr auto fields =
-        std::tuple{qb::field("id", &Skill::id),
-                   qb::field("name", &Skill::name),
-                   qb::field("desc", &Skill::desc),
-                   qb::field("created_by", &Skill::createdBy),
-                   qb::field("updated_by", &Skill::updatedBy),
-                   qb::field("created_at", &Skill::createdAt),
-                   qb::field("updated_at", &Skill::updatedAt),
-                   qb::field("pivot", &Skill::pivot)};
+        std::tuple_cat(skill::SkillData::fields, std::tuple{qb::field("pivot", &Skill::pivot)});
 };
 
 struct SkillProfilResponse {
