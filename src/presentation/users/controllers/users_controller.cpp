@@ -89,20 +89,19 @@ QCoro::Task<> UsersController::fetchUserActivity() {
     const auto reply = co_await usersService_->fetchUserActivity(idUser());
     if (!self || !reply || reply->status != true) co_return;
     QList<users::Activity> list = reply->data ? reply->data->data : QList<users::Activity>{};
-    // Newest first; an entry whose time is empty or unreadable compares equal to every other, so
-    // it keeps its place among the ones it meets (a stable sort).
-    auto timeOf = [](const users::Activity& a) -> std::optional<QDateTime> {
-        const QString t = a.createdAt.value_or(QString());
-        if (t.isEmpty()) return std::nullopt;
-        return qb::parseIsoDateTime(t.toStdString());
-    };
-    QList<std::pair<std::optional<QDateTime>, users::Activity>> keyed;
-    for (const auto& a : list) keyed.append({timeOf(a), a});
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) {
-        return x.first && y.first && *x.first > *y.first;
-    });
-    list.clear();
-    for (const auto& [t, a] : keyed) list.append(a);
+    // Newest first. An entry whose time is empty or unreadable compares equal to every other: it
+    // keeps its place, and the dated entries are ordered among themselves around it.
+    QList<qsizetype> places;
+    QList<std::pair<QDateTime, users::Activity>> dated;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const QString t = list[i].createdAt.value_or(QString());
+        const auto when = t.isEmpty() ? std::nullopt : qb::parseIsoDateTime(t.toStdString());
+        if (!when) continue;
+        places.append(i);
+        dated.append({*when, list[i]});
+    }
+    std::stable_sort(dated.begin(), dated.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+    for (qsizetype k = 0; k < places.size(); ++k) list[places[k]] = dated[k].second;
     listUserActivity.assign(list);
 }
 
