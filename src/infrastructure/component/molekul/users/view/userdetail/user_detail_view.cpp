@@ -140,7 +140,7 @@ void UserDetailView::rebuild() {
     column_->addWidget(label(QStringLiteral("Connected"), regular5.copyWith(KitColor::darkText), "connectedLabel"));
 
     auto* tree = new OutlinedVeltaroButton({.text = c->isViewTree() ? QStringLiteral("Hide Tree") : QStringLiteral("View Tree"),
-                                            .textStyle = headingSemi5,
+                                            .textStyle = headingSemi5.copyWith(KitColor::darkText),
                                             .borderColor = KitColor::darkText,
                                             .onPressed =
                                                 [guard] {
@@ -152,7 +152,7 @@ void UserDetailView::rebuild() {
     const bool registered = c->isCompanyRegistered();
     auto* company = new OutlinedVeltaroButton(
         {.text = registered ? QStringLiteral("Delete Company") : QStringLiteral("Register Company"),
-         .textStyle = headingSemi5,
+         .textStyle = headingSemi5.copyWith(registered ? KitColor::brandRed : KitColor::darkText),
          .borderColor = registered ? KitColor::brandRed : KitColor::darkText,
          .onPressed = [guard, registered] { registered ? openDeleteCompany(guard) : openRegisterCompany(guard); },
          .height = 40});
