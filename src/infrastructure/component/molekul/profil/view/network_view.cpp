@@ -1,7 +1,7 @@
 #include "infrastructure/component/molekul/profil/view/network_view.h"
 
-#include "infrastructure/component/atom/button/elevated_veltaro_button.h"
 #include "infrastructure/component/extentions/treeview/copy_tree_nodes.h"
+#include "infrastructure/component/extentions/treeview/tree_heading.h"
 #include "infrastructure/component/extentions/treeview/tree_controller.h"
 #include "infrastructure/component/extentions/treeview/tree_view.h"
 #include "infrastructure/component/ion/color.h"
@@ -12,23 +12,6 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
-
-namespace {
-
-ElevatedVeltaroButton* treeButton(const QString& text, const char* objectName, std::function<void()> onPressed) {
-    auto* b = new ElevatedVeltaroButton({.text = text,
-                                         .textStyle = headingSemi5,
-                                         .textColor = KitColor::white,
-                                         .backgroundColor = KitColor::darkText,
-                                         .onPressed = std::move(onPressed),
-                                         .shape = 6,
-                                         .width = 130,
-                                         .height = 40});
-    b->setObjectName(QLatin1String(objectName));
-    return b;
-}
-
-}  // namespace
 
 QList<TreeNode> NetworkView::toTreeNodes(const QList<profile::Network>& downlines) {
     QList<TreeNode> nodes;
@@ -50,22 +33,13 @@ NetworkView::NetworkView(ProfileController* controller, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 16, 0, 0);
     column->setSpacing(16);
-    auto* heading = new QHBoxLayout;
-    auto* title = new QLabel(QStringLiteral("Network Tree"));
-    title->setObjectName(QStringLiteral("networkTreeTitle"));
-    headingB2.copyWith(KitColor::darkText).applyTo(title);
-    heading->addWidget(title);
-    heading->addStretch();
     // A press always redraws, also when the flag already had that value.
     auto setAll = [guard](bool open) {
         if (!guard) return;
         if (guard->isExpandAll() == open) guard->isExpandAll.refresh();
         else guard->isExpandAll = open;
     };
-    heading->addWidget(treeButton(QStringLiteral("Collapse All"), "collapseAllButton", [setAll] { setAll(false); }));
-    heading->addSpacing(12);
-    heading->addWidget(treeButton(QStringLiteral("Expand All"), "expandAllButton", [setAll] { setAll(true); }));
-    column->addLayout(heading);
+    column->addLayout(treeHeading([setAll] { setAll(false); }, [setAll] { setAll(true); }));
 
     area_ = new QScrollArea;
     area_->setObjectName(QStringLiteral("networkTreeArea"));

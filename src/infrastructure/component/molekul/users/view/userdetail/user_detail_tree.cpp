@@ -1,7 +1,7 @@
 #include "infrastructure/component/molekul/users/view/userdetail/user_detail_tree.h"
 
-#include "infrastructure/component/atom/button/elevated_veltaro_button.h"
 #include "infrastructure/component/extentions/treeview/copy_tree_nodes.h"
+#include "infrastructure/component/extentions/treeview/tree_heading.h"
 #include "infrastructure/component/extentions/treeview/tree_controller.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
@@ -17,19 +17,6 @@ namespace {
 
 QString jsonText(const qb::Json& v) {
     return v.is_string() ? QString::fromStdString(v.get<std::string>()) : QString::fromStdString(v.dump());
-}
-
-ElevatedVeltaroButton* treeButton(const QString& text, const char* objectName, std::function<void()> onPressed) {
-    auto* b = new ElevatedVeltaroButton({.text = text,
-                                         .textStyle = headingSemi5,
-                                         .textColor = KitColor::white,
-                                         .backgroundColor = KitColor::darkText,
-                                         .onPressed = std::move(onPressed),
-                                         .shape = 6,
-                                         .width = 130,
-                                         .height = 40});
-    b->setObjectName(QLatin1String(objectName));
-    return b;
 }
 
 }  // namespace
@@ -59,20 +46,13 @@ UserDetailTree::UserDetailTree(UsersController* controller, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    auto* heading = new QHBoxLayout;
-    auto* title = new QLabel(QStringLiteral("Network Tree"));
-    title->setObjectName(QStringLiteral("networkTreeTitle"));
-    headingB2.copyWith(KitColor::darkText).applyTo(title);
-    heading->addWidget(title);
-    heading->addStretch();
-    heading->addWidget(treeButton(QStringLiteral("Collapse All"), "collapseAllButton", [guard] {
-        if (guard) guard->isExpandAll = false;
-    }));
-    heading->addSpacing(12);
-    heading->addWidget(treeButton(QStringLiteral("Expand All"), "expandAllButton", [guard] {
-        if (guard) guard->isExpandAll = true;
-    }));
-    column->addLayout(heading);
+    column->addLayout(treeHeading(
+        [guard] {
+            if (guard) guard->isExpandAll = false;
+        },
+        [guard] {
+            if (guard) guard->isExpandAll = true;
+        }));
     auto* line = new QFrame;
     line->setFixedHeight(1);
     line->setStyleSheet(QStringLiteral("background: %1;").arg(KitColor::argb(KitColor::lightGrey).name()));
