@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 using qb::Json;
@@ -246,6 +247,16 @@ private slots:
         QVERIFY(page->findChild<QWidget*>("userDetailActivityGap")->isHidden());
         QCOMPARE(page->findChild<UserDetailTree*>()->tree()->findChildren<NodeWidget*>().size(), 0);
         QTRY_COMPARE(page->findChild<QAbstractButton*>("viewTreeButton")->text(), QStringLiteral("Hide Tree"));
+        QPointer<UserDetailTree> first = page->findChild<UserDetailTree*>();
+        page->findChild<QAbstractButton*>("viewTreeButton")->click();
+        QTRY_VERIFY(!activity->isHidden());
+        QTRY_VERIFY(!first);
+        // "View Tree" again: a fresh panel.
+        c->isExpandAll = true;
+        QTRY_VERIFY(page->findChild<QAbstractButton*>("viewTreeButton"));
+        page->findChild<QAbstractButton*>("viewTreeButton")->click();
+        QTRY_VERIFY(page->findChild<UserDetailTree*>());
+        QVERIFY(activity->isHidden());
         page->findChild<QAbstractButton*>("viewTreeButton")->click();
         QTRY_VERIFY(!activity->isHidden());
         QCOMPARE(UserDetail::sideShare(1230), 3);

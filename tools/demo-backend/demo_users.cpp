@@ -41,9 +41,9 @@ void installUsersDemo(FakeBackend& backend) {
     installUsersDetailDemo(backend);
 }
 
-// The detail page's calls: every user's detail, the activity log (25 visits for every third
-// user), and the energy-data accounts, which register and delete change for the run. The
-// energy-data calls are served here too, at the paths of both energy-data servers.
+// The detail page's calls: every user's detail and the activity log (25 visits for every third
+// user); and, on the energy-data servers' own ports, the accounts, which register and delete
+// change for the run, and the company's customer references.
 namespace {
 
 // The accounts by e-mail; the third user of the directory starts with one.
@@ -99,6 +99,9 @@ void installUsersDetailDemo(FakeBackend& backend) {
         return ScriptedReply::json(
             {{"status", true}, {"message", "Activity"}, {"data", activityOf(r.queryValue("q_user_id"), paging > 0 ? paging : 10)}});
     });
+}
+
+void installEnergyDataDemo(FakeBackend& backend) {
     backend.onHandler("GET", "/api/v1/me_user/", [](const RecordedRequest& r) {
         const QString mail = r.queryValue("email");
         if (!accounts().contains(mail)) return ScriptedReply::json({{"success", false}, {"message", "User not found"}});
