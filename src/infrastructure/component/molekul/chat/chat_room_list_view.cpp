@@ -1,0 +1,81 @@
+#include "infrastructure/component/molekul/chat/chat_room_list_view.h"
+
+#include "datalayers/models/chat/list_chat_response_model.h"
+#include "infrastructure/component/atom/loading/shimmer_row_placeholder.h"
+#include "infrastructure/component/molekul/chat/chat_room_list_model.h"
+#include "infrastructure/component/molekul/chat/list_chat_delegate.h"
+#include "platform/index_scroll_controller.h"
+#include "presentation/chat/controllers/chat_controller.h"
+
+#include <QListView>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kShimmerRows = 15;
+}
+
+ChatRoomListView::ChatRoomListView(ChatController* controller, ListChat::Variant variant, QWidget* parent)
+    : QStackedWidget(parent), controller_(controller), variant_(variant) {
+    const bool group = variant == ListChat::Variant::Group;
+    setObjectName(group ? QStringLiteral("ChatListGroupsView") : QStringLiteral("ChatListPrivateView"));
+
+    auto* shimmerPage = new QWidget;
+    auto* column = new QVBoxLayout(shimmerPage);
+    column->setContentsMargins(10, 10, 10, 0);
+    column->setSpacing(0);
+    shimmer_ = ShimmerRowPlaceholder::column(kShimmerRows);
+    shimmer_->setObjectName(group ? QStringLiteral("chatGroupsShimmer") : QStringLiteral("chatPrivateShimmer"));
+    column->addWidget(shimmer_);
+    addWidget(shimmerPage);
+
+    rows_ = new QListView;
+    rows_->setObjectName(group ? QStringLiteral("chatGroupsRows") : QStringLiteral("chatPrivateRows"));
+    rows_->setFrameShape(QFrame::NoFrame);
+    rows_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    rows_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rows_->setSelectionMode(QAbstractItemView::NoSelection);
+    rows_->setMouseTracking(true);
+    rows_->setCursor(Qt::PointingHandCursor);
+    rows_->setStyleSheet(QStringLiteral("QListView{background:transparent;border:none}"));
+    rows_->viewport()->setAutoFillBackground(false);
+    model_ = new ChatRoomListModel(controller, variant, rows_);
+    rows_->setModel(model_);
+    rows_->setItemDelegate(new ListChatDelegate(rows_));
+    addWidget(rows_);
+
+    connect(rows_, &QListView::clicked, this, [this](const QModelIndex& index) {
+        if (!controller_ || !index.isValid() || model_->takesNoSpace(index.row())) return;
+        ListChat::open(controller_, model_->room(index.row()), index.row(), variant_);
+    });
+    // Pictures of rows scrolled away or reset are dropped, so only rows in view hold one.
+    connect(rows_->verticalScrollBar(), &QScrollBar::valueChanged, this, &ChatRoomListView::keepVisiblePictures);
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        QTimer::singleShot(0, this, &ChatRoomListView::keepVisiblePictures);
+    });
+
+    if (controller) {
+        if (group && controller->scrollGroupsController) controller->scrollGroupsController->attach(rows_);
+        (group ? controller->isLoadingGroups : controller->isLoadingPrivate).listen(this, [this] { showState(); });
+    }
+    showState();
+}
+
+void ChatRoomListView::showState() {
+    const bool loading = controller_ && (variant_ == ListChat::Variant::Group ? controller_->isLoadingGroups()
+                                                                              : controller_->isLoadingPrivate());
+    setCurrentIndex(loading ? 0 : 1);
+}
+
+void ChatRoomListView::keepVisiblePictures() {
+    const QRect area = rows_->viewport()->rect();
+    const QModelIndex first = rows_->indexAt(area.topLeft());
+    if (!first.isValid()) {
+        model_->keepPictures(0, -1);
+        return;
+    }
+    QModelIndex last = rows_->indexAt(QPoint(area.left(), area.bottom()));
+    const int end = last.isValid() ? last.row() : model_->rowCount() - 1;
+    model_->keepPictures(first.row(), end);
+}
