@@ -81,6 +81,10 @@ QWidget* ChatListView::buildHeader() {
     add_->setIcon(QIcon(Assets::svg(QStringLiteral("assets/icons/ic_add.svg"), 24, KitColor::argb(KitColor::white), 2.0)));
     add_->setIconSize(QSize(24, 24));
     add_->setStyleSheet(QStringLiteral("QToolButton{border:none;border-radius:16px}QToolButton:hover{background:rgba(255,255,255,30)}"));
+    // The header keeps its height when "+" hides on the Group tab.
+    QSizePolicy keep = add_->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    add_->setSizePolicy(keep);
     connect(add_, &QToolButton::clicked, this, &ChatListView::openNewMessage);
     row->addWidget(add_);
     column->addLayout(row);

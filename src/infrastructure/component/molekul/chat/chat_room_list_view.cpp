@@ -10,25 +10,35 @@
 #include <QListView>
 #include <QScrollBar>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 constexpr int kShimmerRows = 15;
-}
+constexpr int kShimmerMargin = 10;
+
+// Holds the placeholder rows at their own height and cuts off what the list area cannot show:
+// the rows do not scroll, and a short area must not squeeze them into each other.
+class ShimmerPage : public QWidget {
+public:
+    explicit ShimmerPage(QWidget* rows) : rows_(rows) { rows->setParent(this); }
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        rows_->setGeometry(kShimmerMargin, kShimmerMargin, width() - 2 * kShimmerMargin, rows_->sizeHint().height());
+    }
+
+private:
+    QWidget* rows_;
+};
+}  // namespace
 
 ChatRoomListView::ChatRoomListView(ChatController* controller, ListChat::Variant variant, QWidget* parent)
     : QStackedWidget(parent), controller_(controller), variant_(variant) {
     const bool group = variant == ListChat::Variant::Group;
     setObjectName(group ? QStringLiteral("ChatListGroupsView") : QStringLiteral("ChatListPrivateView"));
 
-    auto* shimmerPage = new QWidget;
-    auto* column = new QVBoxLayout(shimmerPage);
-    column->setContentsMargins(10, 10, 10, 0);
-    column->setSpacing(0);
     shimmer_ = ShimmerRowPlaceholder::column(kShimmerRows);
     shimmer_->setObjectName(group ? QStringLiteral("chatGroupsShimmer") : QStringLiteral("chatPrivateShimmer"));
-    column->addWidget(shimmer_);
-    addWidget(shimmerPage);
+    addWidget(new ShimmerPage(shimmer_));
 
     rows_ = new QListView;
     rows_->setObjectName(group ? QStringLiteral("chatGroupsRows") : QStringLiteral("chatPrivateRows"));
