@@ -3,8 +3,7 @@
 // the same way.
 #include "datalayers/models/chat/list_chat_response_model.h"
 #include "infrastructure/component/ion/app_theme.h"
-#include "infrastructure/component/molekul/chat/chat_room_list_model.h"
-#include "infrastructure/component/molekul/chat/list_chat_delegate.h"
+#include "infrastructure/component/molekul/chat/chat_room_list_view.h"
 #include "presentation/chat/controllers/chat_controller.h"
 
 #include <QApplication>
@@ -48,27 +47,30 @@ QList<ChatController::Room> makeRooms() {
     return rooms;
 }
 
+double sortMs = 1e18, searchMs = 1e18;
+
 double buildRooms(const QList<ChatController::Room>& rooms, std::size_t& sink) {
     ChatController controller;
     controller.idUser = QStringLiteral("7");
     controller.tabIndex = 1;
-    ChatRoomListModel model(&controller, ListChat::Variant::Group);
-    QListView view;
-    ListChatDelegate delegate;
-    view.setItemDelegate(&delegate);
-    view.setModel(&model);
-    view.resize(315, 700);
-    view.show();
+    ChatListGroupsView list(&controller);
+    QListView* view = list.rows();
+    list.resize(315, 700);
+    list.show();
     QElapsedTimer t;
     t.start();
     QList<ChatController::Room> sorted = rooms;
     ChatController::sortRooms(sorted, kNow);
+    const qint64 sorting = t.nsecsElapsed();
     controller.listChatGroupsAll.assign(std::move(sorted));
     controller.findChat(QStringLiteral("pt "));
-    view.doItemsLayout();
-    view.scrollToBottom();
-    const QPixmap shot = view.grab();
-    sink += shot.width() + model.rowCount();
+    const qint64 searching = t.nsecsElapsed();
+    view->doItemsLayout();
+    view->scrollToBottom();
+    const QPixmap shot = view->grab();
+    sink += shot.width() + view->model()->rowCount();
+    sortMs = std::min(sortMs, double(sorting) / 1e6);
+    searchMs = std::min(searchMs, double(searching - sorting) / 1e6);
     return double(t.nsecsElapsed()) / 1e6;
 }
 
@@ -105,8 +107,8 @@ int main(int argc, char** argv) {
         bare = std::min(bare, buildBare(titles, sink));
         QCoreApplication::processEvents();
     }
-    std::printf("%d group rooms: sorted, searched, into the list, scrolled to the end and painted %.1f ms; "
-                "bare list view of the titles %.1f ms; ratio %.2f (sink %zu)\n",
-                kRooms, chat, bare, chat / bare, sink);
+    std::printf("%d group rooms: sorted, searched, into the list, scrolled to the end and painted %.1f ms "
+                "(sort %.1f, search %.1f); bare list view of the titles %.1f ms; ratio %.2f (sink %zu)\n",
+                kRooms, chat, sortMs, searchMs, bare, chat / bare, sink);
     return 0;
 }

@@ -44,6 +44,7 @@ ChatRoomListView::ChatRoomListView(ChatController* controller, ListChat::Variant
     rows_->setObjectName(group ? QStringLiteral("chatGroupsRows") : QStringLiteral("chatPrivateRows"));
     rows_->setFrameShape(QFrame::NoFrame);
     rows_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    rows_->setUniformItemSizes(true);
     rows_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rows_->setSelectionMode(QAbstractItemView::NoSelection);
     rows_->setMouseTracking(true);
@@ -62,8 +63,10 @@ ChatRoomListView::ChatRoomListView(ChatController* controller, ListChat::Variant
     // Pictures of rows scrolled away or reset are dropped, so only rows in view hold one.
     connect(rows_->verticalScrollBar(), &QScrollBar::valueChanged, this, &ChatRoomListView::keepVisiblePictures);
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        hideRowsWithoutSpace();
         QTimer::singleShot(0, this, &ChatRoomListView::keepVisiblePictures);
     });
+    hideRowsWithoutSpace();
 
     if (controller) {
         if (group && controller->scrollGroupsController) controller->scrollGroupsController->attach(rows_);
@@ -76,6 +79,12 @@ void ChatRoomListView::showState() {
     const bool loading = controller_ && (variant_ == ListChat::Variant::Group ? controller_->isLoadingGroups()
                                                                               : controller_->isLoadingPrivate());
     setCurrentIndex(loading ? 0 : 1);
+}
+
+void ChatRoomListView::hideRowsWithoutSpace() {
+    // Hidden rather than left out, so the rows keep the positions the controller counts.
+    for (int i = 0, n = model_->rowCount(); i < n; ++i)
+        if (model_->takesNoSpace(i)) rows_->setRowHidden(i, true);
 }
 
 void ChatRoomListView::keepVisiblePictures() {

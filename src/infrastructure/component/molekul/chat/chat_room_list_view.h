@@ -21,6 +21,7 @@ public:
 
 private:
     void showState();
+    void hideRowsWithoutSpace();
     void keepVisiblePictures();
 
     QPointer<ChatController> controller_;

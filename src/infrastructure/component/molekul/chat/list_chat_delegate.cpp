@@ -6,9 +6,8 @@
 #include <QImage>
 #include <QPainter>
 
-QSize ListChatDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    const auto* model = qobject_cast<const ChatRoomListModel*>(index.model());
-    if (!model || model->takesNoSpace(index.row())) return {option.rect.width(), 0};
+QSize ListChatDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
+    // Every row is one height; the list hides the rows that take no space.
     return {option.rect.width(), ListChat::kHeight};
 }
 

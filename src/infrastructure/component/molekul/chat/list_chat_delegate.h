@@ -1,6 +1,5 @@
 #pragma once
-// Paints the rows of a chat room list (ChatRoomListModel) as ListChat rows; a group room without
-// a record takes no height.
+// Paints the rows of a chat room list (ChatRoomListModel) as ListChat rows, all of one height.
 #include <QStyledItemDelegate>
 
 class ListChatDelegate : public QStyledItemDelegate {
