@@ -154,10 +154,11 @@ public:
     QCoro::Task<> deleteCartData(QString id);
     // After a delete the placeholders stay this long (tests shorten it).
     int cartLoadingTailMs = 2000;
+    // The loads' common end: replaces cartList and the group lists by a reply's lines (and, with
+    // `withCount`, sets cartCount from them).
+    void setCartLines(QList<product::DataCart> rows, bool withCount);
 
 private:
-    // Replaces cartList and the group lists by the reply's lines.
-    void setCartLines(const QList<product::DataCart>& rows, bool withCount);
     void updateSelectionFlags(ProductGroup::Id group);
 
 

@@ -60,13 +60,13 @@ void ProductClientController::goingToCart() {
     qb::Navigator::instance().pushPage([c] { return new CartProductView(c); }, QStringLiteral("cart"));
 }
 
-void ProductClientController::setCartLines(const QList<product::DataCart>& rows, bool withCount) {
+void ProductClientController::setCartLines(QList<product::DataCart> rows, bool withCount) {
     QList<CartLinePtr> lines;
     lines.reserve(rows.size());
     double count = 0;
-    for (const auto& row : rows) {
-        if (withCount) count += row.qty.value_or(QString()).toDouble();
-        lines.append(std::make_shared<const product::DataCart>(row));
+    for (auto& row : rows) {
+        if (withCount && row.qty) count += row.qty->toDouble();
+        lines.append(std::make_shared<const product::DataCart>(std::move(row)));
     }
     std::array<QList<CartLinePtr>, ProductGroup::kCount> grouped;
     for (const auto& line : lines) grouped[ProductGroup::of(*line)].append(line);
@@ -81,12 +81,12 @@ QCoro::Task<> ProductClientController::fetchCartList() {
     // a late reply cannot put the user's own lines under the lead's.
     const bool shown = !inCRM();
     if (shown) isLoadingCart = true;
-    const auto reply = co_await productService_->fetchCartList();
+    auto reply = co_await productService_->fetchCartList();
     if (!self) co_return;
     if (reply && reply->status.value_or(false)) {
-        const QList<product::DataCart> rows = reply->data ? reply->data->data : QList<product::DataCart>{};
+        QList<product::DataCart> rows = reply->data ? std::move(reply->data->data) : QList<product::DataCart>{};
         if (shown) {
-            setCartLines(rows, true);
+            setCartLines(std::move(rows), true);
         } else {
             double count = 0;
             for (const auto& row : rows) count += row.qty.value_or(QString()).toDouble();
@@ -99,19 +99,19 @@ QCoro::Task<> ProductClientController::fetchCartList() {
 QCoro::Task<> ProductClientController::fetchCartListCRM(bool showLoading) {
     QPointer<ProductClientController> self(this);
     if (showLoading) isLoadingCart = true;
-    const auto reply = co_await productService_->fetchCartListCRM(leadId());
+    auto reply = co_await productService_->fetchCartListCRM(leadId());
     if (!self) co_return;
     if (reply && reply->status.value_or(false))
-        setCartLines(reply->data ? reply->data->data : QList<product::DataCart>{}, false);
+        setCartLines(reply->data ? std::move(reply->data->data) : QList<product::DataCart>{}, false);
     if (showLoading) isLoadingCart = false;
 }
 
 QCoro::Task<> ProductClientController::fetchUpdateCartList() {
     QPointer<ProductClientController> self(this);
-    const auto reply = co_await productService_->fetchCartList();
+    auto reply = co_await productService_->fetchCartList();
     if (!self) co_return;
     if (reply && reply->status.value_or(false))
-        setCartLines(reply->data ? reply->data->data : QList<product::DataCart>{}, false);
+        setCartLines(reply->data ? std::move(reply->data->data) : QList<product::DataCart>{}, false);
 }
 
 void ProductClientController::clearDataCart() {

@@ -23,12 +23,23 @@ Id fromName(const QString& text) {
     return Others;
 }
 
+namespace {
+const QString* categoryNameOf(const product::DataCart& line) {
+    if (!line.product || !line.product->subCategory || !line.product->subCategory->category) return nullptr;
+    const auto& name = line.product->subCategory->category->name;
+    return name ? &*name : nullptr;
+}
+}  // namespace
+
 QString categoryName(const product::DataCart& line) {
-    if (!line.product || !line.product->subCategory || !line.product->subCategory->category) return QString();
-    return line.product->subCategory->category->name.value_or(QString());
+    const QString* name = categoryNameOf(line);
+    return name ? *name : QString();
 }
 
-Id of(const product::DataCart& line) { return fromName(categoryName(line)); }
+Id of(const product::DataCart& line) {
+    const QString* name = categoryNameOf(line);
+    return name ? fromName(*name) : Others;
+}
 
 QRgb colour(Id group) { return MainCategoryColor::of(name(group)); }
 

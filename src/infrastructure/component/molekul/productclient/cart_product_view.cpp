@@ -289,7 +289,8 @@ QWidget* CartProductView::orderDetail() {
     totalRow->addWidget(total_);
     col->addLayout(totalRow);
     const QString text = controller_ ? orderButtonText(*controller_) : QString();
-    button_ = new ElevatedVeltaroButton(ShopParts::button(text, {}, std::nullopt, {}, false), panel);
+    button_ = new ElevatedVeltaroButton(ShopParts::button(text, [this] { orderDetailPressed(); }, std::nullopt, {}, false),
+                                        panel);
     button_->setObjectName(QStringLiteral("orderDetailButton"));
     col->addWidget(button_);
     return panel;
@@ -299,6 +300,11 @@ QList<CartGroupCard*> CartProductView::cards() const { return cards_; }
 
 CartGroupCard* CartProductView::getCartGroup(ProductGroup::Id cartType, const QList<CartLinePtr>& data) {
     return new CartGroupCard(controller_, cartType, data, cardsHost_);
+}
+
+void CartProductView::orderDetailPressed() {
+    // Inert without a ticked line.
+    if (!controller_ || controller_->selectedCart.isEmpty()) return;
 }
 
 void CartProductView::scheduleRebuild() {

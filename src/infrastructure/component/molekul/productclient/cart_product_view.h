@@ -59,6 +59,7 @@ private:
     QWidget* emptyState();
     QWidget* loadingColumns();
     QWidget* orderDetail();
+    void orderDetailPressed();
     void scheduleRebuild();
     void scheduleRefresh();
     void rebuild();
