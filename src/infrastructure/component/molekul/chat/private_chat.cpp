@@ -103,12 +103,12 @@ NetworkPicture* picture(const QString& url, QSize size, NetworkPicture::Fit fit,
 ElevatedVeltaroButton* button(const QString& text, QRgb background, QRgb textColor, qreal height, const char* name,
                               std::function<void()> action) {
     auto* b = new ElevatedVeltaroButton({.text = text,
-                                         .textStyle = headingSemi6,
+                                         .textStyle = height >= 40 ? headingSemi5 : headingSemi7,
                                          .textColor = textColor,
                                          .backgroundColor = background,
                                          .onPressed = std::move(action),
                                          .shape = 6,
-                                         .width = height >= 40 ? 140.0 : 120.0,
+                                         .width = height >= 40 ? 140.0 : 128.0,
                                          .height = height});
     b->setObjectName(QString::fromLatin1(name));
     return b;
