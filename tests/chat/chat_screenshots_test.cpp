@@ -11,6 +11,7 @@
 #include "infrastructure/component/molekul/chat/chat_room_list_model.h"
 #include "infrastructure/component/molekul/chat/chat_room_list_view.h"
 #include "infrastructure/component/molekul/chat/new_message_dialog.h"
+#include "infrastructure/component/molekul/chat/private_chat.h"
 #include "infrastructure/navigation/bindings/controllers/chat_controller_binding.h"
 #include "platform/main_window.h"
 #include "platform/navigator.h"
@@ -28,6 +29,8 @@
 #include <QPainter>
 #include <QDir>
 #include <QFrame>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -168,6 +171,66 @@ private slots:
             kind("K5", "15", "Dewi Lestari", 9 * 86400, "15", {}, "Baik Pak, saya tunggu kabarnya.", nullptr),
         });
         shoot("kinds");
+    }
+
+    void bubbles() {
+        // A gallery of bubbles: both kinds of room, own and others', with and without quotes.
+        const QString base = backend->baseUrl();
+        using R = ChatBubbleRules;
+        auto in = [&](const char* body, const QString& file, bool me, bool read = false) {
+            R::Input i;
+            i.name = QStringLiteral("Sari Wulandari");
+            i.body = QString::fromUtf8(body);
+            i.file = file;
+            i.createdAt = QStringLiteral("2026-03-12T09:15:00.000000Z");
+            i.isMe = me;
+            i.isRead = read;
+            return i;
+        };
+        auto quoted = [](R::Input i, const char* body, const QString& file) {
+            i.hasParent = true;
+            i.parentName = QStringLiteral("Agus Pratama");
+            i.parentBody = QString::fromUtf8(body);
+            i.parentFile = file;
+            return i;
+        };
+        const QString photo = base + "storage/chat/atap_pt_surya_abadi.png";
+        const QString doc = base + "storage/chat/proposal_plts_12kwp.pdf";
+        for (const auto variant : {R::Variant::Private, R::Variant::Group}) {
+            QWidget page;
+            page.setAutoFillBackground(true);
+            QPalette pal = page.palette();
+            pal.setColor(QPalette::Window, QColor(0xF5, 0xF5, 0xF5));
+            page.setPalette(pal);
+            auto* grid = new QHBoxLayout(&page);
+            QList<R::Input> left = {in("Selamat pagi, jadwal survei jadi hari Kamis?", {}, false),
+                                    quoted(in("Jadi, jam 10 pagi.", {}, true, true), "Jadwal survei jadi hari Kamis?", {}),
+                                    in("", photo, false),
+                                    quoted(in("", photo, true, false), "", photo)};
+            QList<R::Input> right = {in("", doc, false),
+                                     quoted(in("Ini proposalnya", doc, true, true), "", base + "storage/chat/pemasangan_hari_1.avi"),
+                                     quoted(in("", base + "storage/chat/rincian.zip", false), "Rinciannya?", doc),
+                                     in("Foto atap sisi selatan", photo, true, true)};
+            for (const auto& side : {left, right}) {
+                auto* column = new QVBoxLayout;
+                for (const auto& i : side) {
+                    PrivateChat::Options o{.input = i};
+                    column->addWidget(variant == R::Variant::Group ? new PrivateChatGroups(o) : new PrivateChat(o));
+                }
+                column->addStretch();
+                grid->addLayout(column);
+            }
+            page.resize(1100, 900);
+            page.show();
+            QTest::qWait(900);
+            QVERIFY(page.grab().save(QDir(dir).filePath(variant == R::Variant::Group ? "chat_bubbles_group.png" : "chat_bubbles_private.png")));
+            if (variant == R::Variant::Private) {
+                auto* bubble = page.findChildren<PrivateChat*>().at(2);
+                bubble->openPictureDialog();
+                shoot("picture_dialog");
+                qb::Navigator::instance().popRoute(qb::Navigator::instance().currentRouteId());
+            }
+        }
     }
 };
 
