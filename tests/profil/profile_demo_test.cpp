@@ -62,7 +62,9 @@ private slots:
         };
         const int before = int(openOnes().size());
         QVERIFY(awaitTask(service->upgradeRolesProfil(roleId))->status.value_or(false));
-        QVERIFY(!awaitTask(service->upgradeRolesProfil(QString()))->status.value_or(true));
+        // A refusal comes back as a 422, which the call frame reports as no reply.
+        const auto refused = awaitTask(service->upgradeRolesProfil(QString()));
+        QVERIFY(!refused || !refused->status.value_or(true));
         const QStringList open = openOnes();
         QCOMPARE(open.size(), before + 1);
         QVERIFY(awaitTask(service->upgradeRolesProfilCancel(open.last()))->status.value_or(false));

@@ -90,15 +90,21 @@ private slots:
         QCOMPARE(store.method, QStringLiteral("POST"));
         QCOMPARE(store.form, (qb::Pairs{{"role_id", "4"}, {"desc", "Request New Roles"}}));
         finish(c->upgradeRolesProfilCancel(QStringLiteral("a/b 9")));
-        const RecordedRequest cancel = rig.backend->last();
-        QCOMPARE(cancel.path, QStringLiteral("/api/v1/access/user/role/request/user/a%2Fb%209/cancel"));
+        // The reload after success may already have gone out: find the cancel by its path.
+        const auto cancels = rig.backend->requestsTo(QStringLiteral("/api/v1/access/user/role/request/user/a%2Fb%209/cancel"));
+        QCOMPARE(cancels.size(), 1);
+        const RecordedRequest cancel = cancels.first();
         QCOMPARE(cancel.method, QStringLiteral("POST"));
         QVERIFY(cancel.body.isEmpty());
         QVERIFY(cancel.header("Content-Type").startsWith("application/x-www-form-urlencoded"));
         // An empty id sends nothing.
-        const int before = int(rig.backend->requests().size());
+        auto cancelsSent = [&] {
+            int n = 0;
+            for (const auto& r : rig.backend->requests()) n += r.path.endsWith(QStringLiteral("/cancel"));
+            return n;
+        };
         finish(c->upgradeRolesProfilCancel(QString()));
-        QCOMPARE(int(rig.backend->requests().size()), before);
+        QCOMPARE(cancelsSent(), 1);
         QCOMPARE(rig.alerts->texts, (QStringList{"Upgrade Roles Successful", "Cancel Upgrade Roles Successful"}));
     }
 
