@@ -125,6 +125,12 @@ void ContactListTile::paintEvent(QPaintEvent*) {
     }
 }
 
+void ContactListTile::mousePressEvent(QMouseEvent* e) {
+    // Taking the press keeps the release here, not with the list underneath.
+    if (e->button() == Qt::LeftButton && card_->geometry().contains(e->position().toPoint())) e->accept();
+    else QWidget::mousePressEvent(e);
+}
+
 void ContactListTile::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && card_->geometry().contains(e->position().toPoint()) && onOpen_) onOpen_();
 }
