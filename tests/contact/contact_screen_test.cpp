@@ -293,12 +293,16 @@ private slots:
         QTRY_VERIFY(rowVisible(list, 14));
         QVERIFY(topRow(list) > 0);
 
-        list->body()->scrollToBottom();
-        QTRY_COMPARE(pagingAsked(backend), (QList<int>{0, 15, 30}));
+        // The user scrolls on to the end (again, should the restore come after a first move).
+        auto toEnd = [list] {
+            list->body()->scrollToBottom();
+            return true;
+        };
+        QTRY_VERIFY(toEnd() && pagingAsked(backend).size() == 3);
+        QCOMPARE(pagingAsked(backend), (QList<int>{0, 15, 30}));
         QTRY_VERIFY(!c->isLoadingList());
         QCOMPARE(c->contactList.size(), 40);
-        list->body()->scrollToBottom();
-        QTRY_VERIFY(listView()->tileAt(39));
+        QTRY_VERIFY(toEnd() && listView()->tileAt(39));
         QCoreApplication::processEvents();
         QCOMPARE(pagingAsked(backend), (QList<int>{0, 15, 30}));
     }
@@ -455,6 +459,9 @@ private slots:
         ContactController* c = openLoaded();
         const QString id = QStringLiteral("ct-u-16");
         QVERIFY(openContact(c, id));
+        // The header rows show the stored values once laid out.
+        QTRY_COMPARE(find<FormList>("contactDetailEmail")->valueLabel()->text(), QStringLiteral("andi.saputra@example.co.id"));
+        QVERIFY(!find<FormList>("contactDetailType")->valueLabel()->text().isEmpty());
         const int shows = int(backend->requestsTo("/api/v1/contact/" + id + "/show").size());
         QVERIFY(click("contactEditProfile"));
         QCOMPARE(textOf("editContactEmail"), QStringLiteral("andi.saputra@example.co.id"));

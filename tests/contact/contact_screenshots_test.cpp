@@ -55,11 +55,18 @@ private slots:
         delete window;
     }
 
+    void loading() {
+        rig.backend->on("GET", kIndex, ScriptedReply::json(sample::contactBook(15), 200, 1500));
+        ContactController* c = open();
+        QVERIFY(c);
+        QTest::qWait(300);
+        QVERIFY(window->grab().save(QDir(dir).filePath("contact_loading.png")));
+        QTRY_VERIFY(!c->isLoadingList());
+    }
+
     void listStates() {
         ContactController* c = open();
         QVERIFY(c);
-        QTest::qWait(50);
-        QVERIFY(window->grab().save(QDir(dir).filePath("contact_loading.png")));
         QTRY_VERIFY(!c->isLoadingList());
         shoot("list");
         press("contactAddButton");
