@@ -54,7 +54,7 @@ struct Times {
 };
 
 // Runs until the view has built the row, or gives up.
-bool builtRow(const ListContactView& view, int row) {
+bool builtRow(ListContactView& view, int row) {
     for (int i = 0; i < 200 && !view.tileAt(row); ++i) {
         (void)view.grab();
         QCoreApplication::processEvents();
