@@ -318,6 +318,15 @@ struct State {
     QHash<QString, Book> books;
 
     explicit State(QString b) : base(std::move(b)), users(everyUser(base)) {}
+    // A back end's state: its address is known only once it listens, so the users with their
+    // picture addresses are made at the first request.
+    explicit State(const FakeBackend* b) : backend(b) {}
+    const FakeBackend* backend = nullptr;
+    void prepare() {
+        if (!backend || !users.isEmpty()) return;
+        base = backend->baseUrl();
+        users = everyUser(base);
+    }
 
     Book& book(const Account& a) {
         auto it = books.find(a.slug);
@@ -486,12 +495,13 @@ QString addressOf(const QString& contactId) { return text(sampleEntry(contactId)
 QString linkOf(const QString& contactId) { return text(sampleEntry(contactId).links.value(0), "id"); }
 
 void installContactBook(FakeBackend& backend) {
-    auto state = std::make_shared<State>(backend.baseUrl());
+    auto state = std::make_shared<State>(&backend);
     // Every handler: refused without a token, else the caller's book.
     auto on = [&backend, state](const char* method, const char* shape,
                                 std::function<ScriptedReply(State&, Book&, const RecordedRequest&)> f) {
         backend.onShape(QString::fromLatin1(method), QString::fromLatin1(shape), [state, f](const RecordedRequest& r) {
             if (!signedIn(r)) return ScriptedReply::json(Json{{"message", "Unauthenticated."}}, 401);
+            state->prepare();
             return f(*state, state->book(accountOf(r)), r);
         });
     };

@@ -70,16 +70,13 @@ ContactDetailView::ContactDetailView(ContactController* c, QWidget* parent) : QW
     headingB2.copyWith(KitColor::darkText).applyTo(name_);
     column->addWidget(name_);
     paddingItem.addTo(column);
-    email_ = new FormList({.label = QStringLiteral("E-mail")});
-    email_->setObjectName(QStringLiteral("contactDetailEmail"));
-    type_ = new FormList({.label = QStringLiteral("Contact Type")});
-    type_->setObjectName(QStringLiteral("contactDetailType"));
-    relation_ = new FormList({.label = QStringLiteral("Relation")});
-    relation_->setObjectName(QStringLiteral("contactDetailRelation"));
-    for (FormList* row : {email_, type_, relation_}) {
-        column->addWidget(row);
-        paddingEnterMid.addTo(column);
-    }
+    // The form rows are made anew with each detail: a row shows the value it was made with.
+    rows_ = new QWidget;
+    rows_->setObjectName(QStringLiteral("contactDetailRows"));
+    auto* rows = new QVBoxLayout(rows_);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    column->addWidget(rows_);
     paddingEnterMid.addTo(column);
     QPointer<ContactController> guard = c;
     column->addWidget(action(QStringLiteral("Edit Contact Profile"), QStringLiteral("assets/icons/ic_pencil.svg"),
@@ -112,10 +109,25 @@ void ContactDetailView::rebuild() {
     const auto& detail = c->contactDetail();
     picture_->setUrl(detail.user ? shown(detail.user->picture) : QString());
     name_->setText(ContactController::fullName(detail));
-    auto put = [](FormList* row, const QString& v) { row->valueLabel()->setText(v == u"null" ? QString() : v); };
-    put(email_, detail.user ? shown(detail.user->email) : QString());
-    put(type_, shown(detail.type));
-    put(relation_, shown(detail.relation));
+    auto* rows = static_cast<QVBoxLayout*>(rows_->layout());
+    while (QLayoutItem* item = rows->takeAt(0)) {
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->setParent(nullptr);  // out of lookups at once
+            w->deleteLater();
+        }
+        delete item;
+    }
+    auto row = [rows](const QString& label, const QString& v, const char* name) {
+        auto* r = new FormList({.label = label, .value = v == u"null" ? QString() : v});
+        r->setObjectName(QString::fromLatin1(name));
+        rows->addWidget(r);
+        paddingEnterMid.addTo(rows);
+        return r;
+    };
+    email_ = row(QStringLiteral("E-mail"), detail.user ? shown(detail.user->email) : QString(), "contactDetailEmail");
+    type_ = row(QStringLiteral("Contact Type"), shown(detail.type), "contactDetailType");
+    relation_ = row(QStringLiteral("Relation"), shown(detail.relation), "contactDetailRelation");
 }
 
 int ContactDetailView::showEditDialog(ContactController* c) {

@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kPlaceholders = 15;
@@ -32,6 +34,22 @@ constexpr int kHeaderHeight = 30;  // the pill and the gap under it
 constexpr int kCardHeight = 56;
 constexpr int kRowGap = 8;
 constexpr int kBarRoom = 36;  // the index bar stands over the rows' right end
+
+// Holds the placeholder rows at their own height, clipped at the bottom: a layout would squeeze
+// fifteen rows into a short body until they overlap.
+class Clipped : public QWidget {
+public:
+    explicit Clipped(QWidget* child) : child_(child) { child_->setParent(this); }
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        child_->setGeometry(0, 0, width(), std::max(height(), child_->sizeHint().height()));
+    }
+    QSize minimumSizeHint() const override { return {0, 0}; }
+
+private:
+    QWidget* child_;
+};
 
 // Builds each row as the list first paints it.
 class RowBuilder : public QStyledItemDelegate {
@@ -125,6 +143,12 @@ void ContactListTile::paintEvent(QPaintEvent*) {
     }
 }
 
+void ContactListTile::mousePressEvent(QMouseEvent* e) {
+    // Taking the press keeps the release here, not with the list underneath.
+    if (e->button() == Qt::LeftButton && card_->geometry().contains(e->position().toPoint())) e->accept();
+    else QWidget::mousePressEvent(e);
+}
+
 void ContactListTile::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && card_->geometry().contains(e->position().toPoint()) && onOpen_) onOpen_();
 }
@@ -164,7 +188,7 @@ ListContactView::ListContactView(ContactController* controller, QWidget* parent)
 
     body_ = new QStackedWidget;
     body_->setObjectName(QStringLiteral("contactBody"));
-    loading_ = ShimmerRowPlaceholder::column(kPlaceholders);
+    loading_ = new Clipped(ShimmerRowPlaceholder::column(kPlaceholders));
     loading_->setObjectName(QStringLiteral("contactLoading"));
     body_->addWidget(loading_);
     if (c) {
