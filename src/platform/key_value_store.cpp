@@ -16,6 +16,7 @@ bool KeyValueStore::open(const QString& path) {
     path_ = path.isEmpty() ? QDir(AppSettings::dataDir()).filePath("storage.json") : path;
     values_ = StoreFile::readTexts(path_);
     open_ = true;
+    unsaved_ = false;
     return true;
 }
 
@@ -27,6 +28,10 @@ std::optional<QString> KeyValueStore::read(const QString& key) const {
 
 bool KeyValueStore::write(const QString& key, const QString& value) {
     if (!open_) open();
+    if (!unsaved_) {
+        const auto it = values_.constFind(key);
+        if (it != values_.constEnd() && *it == value) return true;
+    }
     values_.insert(key, value);
     return save(false);
 }
@@ -37,8 +42,9 @@ bool KeyValueStore::remove(const QString& key) {
     return save(true);
 }
 
-bool KeyValueStore::save(bool removal) const {
-    return StoreFile::saveTexts(path_, values_, removal);
+bool KeyValueStore::save(bool removal) {
+    unsaved_ = !StoreFile::saveTexts(path_, values_, removal);
+    return !unsaved_;
 }
 
 }  // namespace qb

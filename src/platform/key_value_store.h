@@ -1,7 +1,8 @@
 #pragma once
 // The persistent key-value store: texts under text keys. A written value is readable at once;
 // every change is saved atomically, so a crash or a full disk never leaves a half-written file.
-// A change that cannot be saved stays in memory for this run and the call answers false.
+// A change that cannot be saved stays in memory for this run and the call answers false. Writing
+// the value a key already holds touches no file (every start writes the version).
 #include <QHash>
 #include <QString>
 
@@ -24,8 +25,10 @@ public:
     QStringList keys() const { return values_.keys(); }
 
 private:
-    bool save(bool removal) const;
+    bool save(bool removal);
     QHash<QString, QString> values_;
+    // Memory holds a change the file lacks (a save failed), so even an unchanged write saves.
+    bool unsaved_ = false;
     QString path_;
     bool open_ = false;
 };

@@ -134,14 +134,8 @@ private slots:
     void avatarLoadsThroughTheSharedClient() {
         FakeBackend backend;
         QVERIFY(backend.start());
-        QImage image(8, 8, QImage::Format_ARGB32);
-        image.fill(Qt::red);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
         ScriptedReply reply;
-        reply.body = png;
+        reply.body = kittest::pngBytes();
         reply.contentType = "image/png";
         backend.on("GET", "/me.png", reply);
         NetworkAvatar avatar;

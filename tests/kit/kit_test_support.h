@@ -2,6 +2,8 @@
 // Shared set-up of the kit's view tests: a main window with the navigator attached and a small
 // route table, and a reader of a dialog's built structure.
 #include <QBoxLayout>
+#include <QBuffer>
+#include <QImage>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QStackedWidget>
@@ -14,6 +16,17 @@
 #include "platform/registry.h"
 
 namespace kittest {
+
+// A small solid PNG, as a picture server would send it.
+inline QByteArray pngBytes(QSize size = {8, 8}, QColor color = Qt::red) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(color);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
 
 // Pages: a labelled widget with the app bar, named after the route.
 inline QWidget* page(const QString& name, bool busy = false) {

@@ -66,6 +66,21 @@ private slots:
         QVERIFY(!kv.read("b"));
     }
 
+    // An unchanged value is not written again, unless memory holds a change the file lacks.
+    void unchangedWritesTouchNoFile() {
+        auto& kv = qb::KeyValueStore::instance();
+        kv.open(path());
+        QVERIFY(kv.write("version", "1.0.0"));
+        qb::StoreFile::setFault(fullDisk);
+        QVERIFY(kv.write("version", "1.0.0"));  // nothing to save, so nothing fails
+        QVERIFY(!kv.write("b", "2"));
+        QVERIFY(!kv.write("version", "1.0.0"));  // now it must save "b" too, and cannot
+        qb::StoreFile::setFault({});
+        QVERIFY(kv.write("version", "1.0.0"));
+        kv.open(path());
+        QCOMPARE(*kv.read("b"), QString("2"));
+    }
+
     void cacheManagerReportsFailedSaves() {
         const QString secrets = qb::SecretStore::instance().filePath();
         CacheManager cache;
