@@ -109,7 +109,9 @@ AddLeadView::AddLeadView(CrmController* controller, QWidget* parent) : QWidget(p
 
 void AddLeadView::rebuild() {
     if (body_) {
+        // Out of the tree at once: nothing finds the old controls until they are deleted.
         body_->hide();
+        body_->setParent(nullptr);
         body_->deleteLater();
         body_ = nullptr;
     }

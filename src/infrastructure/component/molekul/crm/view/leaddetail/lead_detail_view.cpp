@@ -97,7 +97,9 @@ std::optional<QVariantMap> LeadDetailView::chatArguments(const CrmController* c)
 
 void LeadDetailView::rebuild() {
     if (body_) {
+        // Out of the tree at once: nothing finds the old controls until they are deleted.
         body_->hide();
+        body_->setParent(nullptr);
         body_->deleteLater();
         body_ = nullptr;
     }
