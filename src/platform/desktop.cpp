@@ -31,12 +31,7 @@ QString Desktop::pickFolder(QWidget* parent, const QString& title) {
 }
 
 QStringList Desktop::pickFiles(QWidget* parent, const QString& title, const QStringList& extensions, bool multiple) {
-    QString filter;
-    if (!extensions.isEmpty()) {
-        QStringList globs;
-        for (const auto& e : extensions) globs << "*." + e;
-        filter = globs.join(' ');
-    }
+    const QString filter = nameFilter(extensions);
     if (multiple) return QFileDialog::getOpenFileNames(parent, title, {}, filter);
     const QString one = QFileDialog::getOpenFileName(parent, title, {}, filter);
     return one.isEmpty() ? QStringList{} : QStringList{one};
@@ -56,6 +51,20 @@ bool Desktop::canRunBatchScripts() const {
 
 void Desktop::quit() {
     QApplication::quit();
+}
+
+QString Desktop::nameFilter(const QStringList& extensions) {
+    QStringList globs;
+    for (const auto& e : extensions) {
+        QString glob = QStringLiteral("*.");
+        for (const QChar c : e) {
+            const QChar lower = c.toLower(), upper = c.toUpper();
+            if (lower == upper) glob += c;
+            else glob += QLatin1Char('[') + lower + upper + QLatin1Char(']');
+        }
+        globs << glob;
+    }
+    return globs.join(' ');
 }
 
 Desktop& Desktop::instance() {

@@ -15,12 +15,17 @@ public:
     virtual bool openUrl(const QUrl& url);
     virtual bool openFile(const QString& path);
     virtual QString pickFolder(QWidget* parent, const QString& title);
-    // `extensions` without dots ("pdf", "png"); empty allows every file.
+    // `extensions` without dots ("pdf", "png"), matched in any letter case; empty allows every
+    // file.
     virtual QStringList pickFiles(QWidget* parent, const QString& title, const QStringList& extensions, bool multiple);
     virtual bool startDetached(const QString& program, const QStringList& arguments);
     // Whether this system can run a Windows batch script at all.
     virtual bool canRunBatchScripts() const;
     virtual void quit();
+
+    // The picker's name filter for `extensions`: one glob per extension that matches it in any
+    // letter case ("*.[pP][dD][fF]"), since the Linux pickers compare names case-sensitively.
+    static QString nameFilter(const QStringList& extensions);
 
     static Desktop& instance();
     // Tests install a fake; nullptr restores the real one. The caller keeps ownership.

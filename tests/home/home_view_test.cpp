@@ -8,6 +8,7 @@
 #include "infrastructure/component/organism/notification/popup_appbar_notification.h"
 #include "test_registry.h"
 
+#include <QToolButton>
 #include <QLabel>
 #include <QTest>
 

@@ -8,6 +8,7 @@
 #include "platform/alerts.h"
 #include "test_registry.h"
 
+#include <QToolButton>
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>

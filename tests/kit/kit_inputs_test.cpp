@@ -10,6 +10,7 @@
 #include "infrastructure/component/ion/app_theme.h"
 #include "test_registry.h"
 
+#include <QMenu>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>

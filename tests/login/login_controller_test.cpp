@@ -7,6 +7,8 @@
 #include "presentation/home/controllers/home_controller.h"
 #include "test_registry.h"
 
+#include <QTimer>
+
 // Sign-in, guest mode and the session restore, driven through the controller of a real "/login".
 class LoginControllerTest : public QObject {
     Q_OBJECT

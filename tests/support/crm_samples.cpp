@@ -362,8 +362,12 @@ qb::Json leadDetail(int index) {
 }
 
 qb::Json leadPage(const QList<qb::Json>& rows, int page, int perPage, int total, const QString& base) {
+    return pagedReply(rows, page, perPage, total, base + "api/v1/lead/index");
+}
+
+qb::Json pagedReply(const QList<qb::Json>& rows, int page, int perPage, int total, const QString& pathUrl) {
     const int last = qMax(1, (total + perPage - 1) / perPage);
-    const std::string path = (base + "api/v1/lead/index").toStdString();
+    const std::string path = pathUrl.toStdString();
     auto url = [&](int p) { return path + "?page=" + std::to_string(p); };
     Json links = Json::array();
     links.push_back({{"url", page > 1 ? Json(url(page - 1)) : Json(nullptr)}, {"label", "&laquo; Previous"}, {"active", false}});

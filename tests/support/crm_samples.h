@@ -17,6 +17,8 @@ qb::Json leadRow(int index = 0);
 int leadCount();
 // A page of lead rows with its links and meta.
 qb::Json leadPage(const QList<qb::Json>& rows, int page, int perPage, int total, const QString& base);
+// The page part of any paged list at `pathUrl` (links "?page=N", meta with every page number).
+qb::Json pagedReply(const QList<qb::Json>& rows, int page, int perPage, int total, const QString& pathUrl);
 qb::Json engineerList();
 qb::Json masterList(const QString& kind);  // "system_type", "category", "type", "group"
 qb::Json envelope(bool status, const QString& message, const qb::Json& data = nullptr);

@@ -3,6 +3,8 @@
 #include "self_signed.h"
 
 #include <QAbstractHttpServer>
+#include <QMetaEnum>
+#include <QPointer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QSslConfiguration>

@@ -1,6 +1,7 @@
 #pragma once
 // Each test executable links every Qt Test class of its folder; a class joins the run with
 // QB_TEST(Class) at the end of its .cpp, so adding a test file needs no build change.
+#include <QFloat16>  // QTest's comparisons of JSON values instantiate a check on qfloat16
 #include <QObject>
 #include <functional>
 #include <vector>

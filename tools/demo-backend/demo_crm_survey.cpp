@@ -3,6 +3,7 @@
 #include "survey_samples.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QHash>
 
 #include <memory>

@@ -9,4 +9,6 @@ void installDemoData(FakeBackend& backend) {
     installChatDemo(backend);
     installContactDemo(backend);
     installProductDemo(backend);
+    installProfilDemo(backend);
+    installUsersDemo(backend);
 }

@@ -1,4 +1,8 @@
 #pragma once
+#include <QString>
+
+#include <functional>
+
 class FakeBackend;
 // Scripts every endpoint the demo shows, with believable sample data; one file per feature.
 void installDemoData(FakeBackend& backend);
@@ -10,3 +14,7 @@ void installBidProjectDemo(FakeBackend& backend);
 void installChatDemo(FakeBackend& backend);
 void installContactDemo(FakeBackend& backend);
 void installProductDemo(FakeBackend& backend);
+void installProfilDemo(FakeBackend& backend);
+void installUsersDemo(FakeBackend& backend);
+// Told of every registration the sign-in demo accepts.
+void onDemoRegistration(std::function<void(const QString& email, const QString& referral)> listener);

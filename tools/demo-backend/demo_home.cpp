@@ -1,4 +1,5 @@
 #include "demo_data.h"
+#include "demo_profil.h"
 #include "fake_backend.h"
 
 #include <QBuffer>
@@ -60,14 +61,20 @@ qb::Json profileOf(const DemoRole& r, const QString& picture) {
         {"blocked_reason", nullptr},
         {"user_id", r.id},
         {"referral", std::string(r.slug) == "client" ? qb::Json(nullptr) : qb::Json("QB" + std::string(r.id) + "7R")},
-        {"province", "Jawa Barat"},
-        {"city", "Bandung"},
+        {"province", "JAWA BARAT"},
+        {"city", "KOTA BANDUNG"},
+        {"district", "COBLONG"},
+        {"village", "DAGO"},
         {"address", "Jl. Asia Afrika No. " + std::string(r.id)},
         {"first_name", first},
         {"middle_name", nullptr},
         {"last_name", last},
         {"gender", "Female"},
         {"date_of_birth", "1990-04-1" + std::string(r.id)},
+        {"province_id", "32"},
+        {"city_id", "3273"},
+        {"district_id", "3273020"},
+        {"village_id", "3273020001"},
         {"country_id", 62},
         {"upline", nullptr},
         {"downlines", qb::Json::array()},
@@ -129,7 +136,9 @@ void installHomeDemo(FakeBackend& backend) {
         const DemoRole* role = roleForToken(req.header("Authorization"));
         if (!role) return ScriptedReply::json({{"status", false}, {"message", "Unauthenticated."}}, 401);
         const QString picture = backend.baseUrl() + "storage/avatar/" + role->slug + ".png";
-        return ScriptedReply::json({{"status", true}, {"message", "Profile"}, {"data", profileOf(*role, picture)}});
+        qb::Json profile = profileOf(*role, picture);
+        applyDemoProfileEdits(req.header("Authorization"), profile);
+        return ScriptedReply::json({{"status", true}, {"message", "Profile"}, {"data", profile}});
     });
 
     for (const auto& r : kRoles) {

@@ -36,6 +36,11 @@ DemoState& state() {
     return s;
 }
 
+std::function<void(const QString&, const QString&)>& registrationListener() {
+    static std::function<void(const QString&, const QString&)> f;
+    return f;
+}
+
 // Demo tokens outlive a restart of the demo, so a stored session restores as it would for real.
 bool isKnownToken(const QString& token) {
     return state().issued.contains(token) || kSlugs.contains(token.mid(int(qstrlen("demo-token-")))) &&
@@ -93,6 +98,10 @@ const QByteArray kSampleScript =
 
 }  // namespace
 
+void onDemoRegistration(std::function<void(const QString& email, const QString& referral)> listener) {
+    registrationListener() = std::move(listener);
+}
+
 void installLoginDemo(FakeBackend& backend) {
     backend.onHandler("POST", "/api/v1/auth/login", [](const RecordedRequest& r) {
         const QString email = r.formValue("email");
@@ -137,6 +146,7 @@ void installLoginDemo(FakeBackend& backend) {
         if (password.size() < 6 || password != r.formValue("password_confirmation"))
             return refused("The password confirmation does not match.", 422);
         state().passwords.insert(email, password);
+        if (registrationListener()) registrationListener()(email, r.formValue("referral"));
         return ScriptedReply::json({{"status", true},
                                     {"message", "Registered"},
                                     {"data",

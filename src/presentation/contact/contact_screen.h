@@ -1,9 +1,22 @@
 #pragma once
-// The page of "/contact".
-#include "presentation/contact/controllers/contact_controller.h"
-#include "presentation/placeholder/placeholder_screen.h"
+// The page of "/contact": the app bar "Contact" over the menu pane and the contact book.
+#include <QPointer>
+#include <QWidget>
 
-class ContactScreen : public PlaceholderPage<ContactController> {
+class ContactController;
+class GlobalAppBar;
+class OrganismContact;
+
+class ContactScreen : public QWidget {
+    Q_OBJECT
 public:
-    ContactScreen() : PlaceholderPage(QStringLiteral("contactScreen"), QStringLiteral("Contact")) {}
+    explicit ContactScreen(QWidget* parent = nullptr);
+    ContactController* controller() const { return controller_; }
+    GlobalAppBar* appBar() const { return appBar_; }
+    OrganismContact* body() const { return body_; }
+
+private:
+    QPointer<ContactController> controller_;
+    GlobalAppBar* appBar_ = nullptr;
+    OrganismContact* body_ = nullptr;
 };

@@ -1,9 +1,20 @@
 #pragma once
-// The page of "/productclient".
-#include "presentation/productclient/controllers/product_client_controller.h"
-#include "presentation/placeholder/placeholder_screen.h"
+// The page of "/productclient": the app bar "Product" with the cart and quotation icons over the
+// catalogue of the route's shop controller.
+#include <QPointer>
+#include <QWidget>
 
-class ProductclientScreen : public PlaceholderPage<ProductClientController> {
+class ProductClientController;
+class ShopAppBarActions;
+
+class ProductclientScreen : public QWidget {
+    Q_OBJECT
 public:
-    ProductclientScreen() : PlaceholderPage(QStringLiteral("productclientScreen"), QStringLiteral("Product")) {}
+    explicit ProductclientScreen(QWidget* parent = nullptr);
+    ProductClientController* controller() const { return controller_; }
+    ShopAppBarActions* actions() const { return actions_; }
+
+private:
+    QPointer<ProductClientController> controller_;
+    ShopAppBarActions* actions_ = nullptr;
 };

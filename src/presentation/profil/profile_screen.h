@@ -1,9 +1,16 @@
 #pragma once
-// The page of "/profil".
-#include "presentation/profil/controllers/profile_controller.h"
-#include "presentation/placeholder/placeholder_screen.h"
+// The page of "/profil": the app bar "Profil" over the own profile.
+#include <QPointer>
+#include <QWidget>
 
-class ProfileScreen : public PlaceholderPage<ProfileController> {
+class ProfileController;
+
+class ProfileScreen : public QWidget {
+    Q_OBJECT
 public:
-    ProfileScreen() : PlaceholderPage(QStringLiteral("profileScreen"), QStringLiteral("Profil")) {}
+    explicit ProfileScreen(QWidget* parent = nullptr);
+    ProfileController* controller() const { return controller_; }
+
+private:
+    QPointer<ProfileController> controller_;
 };

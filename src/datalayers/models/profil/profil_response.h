@@ -81,7 +81,7 @@ struct Upline {
     qb::Any village;
     std::optional<qint64> villageIdOld;
     OptText address;
-    qb::Any passwordOtp;
+    // Another user's reset credential ("password_otp") is neither read nor written back.
     OptText firstName;
     OptText middleName;
     OptText lastName;
@@ -115,7 +115,6 @@ struct Upline {
         qb::field("village", &Upline::village),
         qb::field("village_id_old", &Upline::villageIdOld),
         qb::field("address", &Upline::address),
-        qb::field("password_otp", &Upline::passwordOtp),
         qb::field("first_name", &Upline::firstName),
         qb::field("middle_name", &Upline::middleName),
         qb::field("last_name", &Upline::lastName),

@@ -1,5 +1,8 @@
 #include "datalayers/service/remote/profil_service.h"
 
+#include "datalayers/service/remote/id_guard.h"
+#include "platform/url_encoding.h"
+
 using qb::Request;
 
 qb::CallFrame ProfilService::frame() const {
@@ -32,4 +35,45 @@ QCoro::Task<std::optional<GlobalResponse>> ProfilService::deleteAccount(const QS
                                                                        const QString& passwordConfirmation) const {
     return frame().call<GlobalResponse>(Request::postForm(
         QStringLiteral("api/v1/profile/delete"), {{"password", password}, {"password_confirmation", passwordConfirmation}}));
+}
+
+QCoro::Task<std::optional<profile::ProvinceResponse>> ProfilService::fetchProvince() const {
+    return frame().call<profile::ProvinceResponse>(Request::get(QStringLiteral("api/v1/region/province")));
+}
+
+namespace {
+QString regionPath(const QString& id, const char* level) {
+    return QStringLiteral("api/v1/region/") + qb::seg(id) + u'/' + QLatin1String(level);
+}
+}  // namespace
+
+QCoro::Task<std::optional<profile::CityResponse>> ProfilService::fetchCity(const QString& provinceId) const {
+    return qb::callWithId<profile::CityResponse>(frame(), provinceId, Request::get(regionPath(provinceId, "city")));
+}
+
+QCoro::Task<std::optional<profile::DistrictResponse>> ProfilService::fetchDistrict(const QString& cityId) const {
+    return qb::callWithId<profile::DistrictResponse>(frame(), cityId, Request::get(regionPath(cityId, "district")));
+}
+
+QCoro::Task<std::optional<profile::VillageResponse>> ProfilService::fetchVillage(const QString& districtId) const {
+    return qb::callWithId<profile::VillageResponse>(frame(), districtId,
+                                                   Request::get(regionPath(districtId, "village")));
+}
+
+QCoro::Task<std::optional<profile::UpdateProfilResponse>> ProfilService::updateAddress(
+    const QString& province, const QString& provinceId, const QString& city, const QString& cityId,
+    const QString& district, const QString& districtId, const QString& village, const QString& villageId,
+    const QString& address) const {
+    return frame().call<profile::UpdateProfilResponse>(Request::postForm(QStringLiteral("api/v1/profile/address/update"),
+                                                                        {{"country_id", "104"},
+                                                                         {"province", province},
+                                                                         {"province_id", provinceId},
+                                                                         {"city", city},
+                                                                         {"city_id", cityId},
+                                                                         {"district", district},
+                                                                         {"district_id", districtId},
+                                                                         {"village", village},
+                                                                         {"village_id", villageId},
+                                                                         {"address", address},
+                                                                         {"_method", "PUT"}}));
 }

@@ -2,6 +2,10 @@
 // The REST client of the signed-in user's own account. It holds only the REST base, so one
 // instance serves the home page and the profile page.
 #include "datalayers/models/global/global_response.h"
+#include "datalayers/models/profil/address_city_response.h"
+#include "datalayers/models/profil/address_district_response.h"
+#include "datalayers/models/profil/address_province_response.h"
+#include "datalayers/models/profil/address_village_response.h"
 #include "datalayers/models/profil/profil_response.h"
 #include "datalayers/models/profil/upgrade_profil_response.h"
 #include "datalayers/service/local/cache_manager.h"
@@ -23,6 +27,16 @@ public:
                                                                   const QString& dateOfBirth) const;
     QCoro::Task<std::optional<GlobalResponse>> deleteAccount(const QString& password,
                                                              const QString& passwordConfirmation) const;
+
+    // The region look-ups; an empty id sends nothing and gives no reply.
+    QCoro::Task<std::optional<profile::ProvinceResponse>> fetchProvince() const;
+    QCoro::Task<std::optional<profile::CityResponse>> fetchCity(const QString& provinceId) const;
+    QCoro::Task<std::optional<profile::DistrictResponse>> fetchDistrict(const QString& cityId) const;
+    QCoro::Task<std::optional<profile::VillageResponse>> fetchVillage(const QString& districtId) const;
+    QCoro::Task<std::optional<profile::UpdateProfilResponse>> updateAddress(
+        const QString& province, const QString& provinceId, const QString& city, const QString& cityId,
+        const QString& district, const QString& districtId, const QString& village, const QString& villageId,
+        const QString& address) const;
 
     // The frame every call of this service shares (the later profile calls use it too).
     qb::CallFrame frame() const;

@@ -1,8 +1,115 @@
 #pragma once
+// The one state holder of "/contact": the contact book with its search and alphabet index, the
+// e-mail look-up and add of a contact, and the detail page of the open contact with its links
+// and addresses. The screen, the detail page and the dialogs all work on this instance.
+#include "datalayers/models/contact/contact_address_response.h"
+#include "datalayers/models/contact/contact_helper.h"
+#include "datalayers/models/contact/contact_link_response.h"
+#include "datalayers/models/contact/detail_contact_response.h"
+#include "datalayers/models/contact/list_contact_response.h"
+#include "datalayers/service/local/cache_manager.h"
+#include "infrastructure/component/atom/textfield/text_field_holder.h"
 #include "platform/controller.h"
+#include "platform/rx.h"
 
-// The controller of its page; its state and calls come with the page's content.
-class ContactController : public qb::Controller {
+#include <QCoroTask>
+#include <QStringList>
+
+#include <memory>
+
+class ContactService;
+class LoginService;
+namespace qb { class TabState; }
+
+class ContactController : public qb::Controller, public CacheManager {
+    Q_OBJECT
 public:
-    using qb::Controller::Controller;
+    using Row = contact::contact_list::Datum;
+    using Detail = contact::contact_detail::DataDetail;
+
+    // How much each "more" step of the contact list asks for.
+    static constexpr int kPagingStep = 15;
+
+    ContactController();
+    ~ContactController() override;
+
+    void onInit() override;
+    void onReady() override;
+
+    // ---- State ----
+    // Tabs of the detail page: 0 "Contact Link", 1 "Address" (made by onInit; null before).
+    qb::TabState* controller() const { return controller_; }
+    qb::Rx<int> menuIndex{0};
+    qb::Rx<bool> isCheckingEmail{false};
+    qb::Rx<bool> isLoadingList{true};
+    TextFieldHolder searchController;
+    qb::Rx<int> pagingContact{0};
+    qb::Rx<int> totalContact{0};
+    const QStringList contactTypes{QStringLiteral("Personal"), QStringLiteral("Entity")};
+    const QStringList contactRelations{QStringLiteral("Ministry"), QStringLiteral("Associate")};
+    qb::RxList<contact::ContactHelper> contactIndexList;
+    qb::RxList<Row> contactList;
+    qb::RxList<Row> contactSearchList;
+    qb::Rx<QString> contactType;
+    qb::Rx<QString> contactRelation;
+    qb::Rx<Detail> contactDetail;
+    qb::RxList<contact::contact_link::Datum> contactLinkList;
+    qb::Rx<int> pagingLink{0};
+    qb::Rx<int> totalLink{0};
+    qb::RxList<contact::contact_address::Datum> contactAddressList;
+    qb::Rx<int> pagingAddress{0};
+    qb::Rx<int> totalAddress{0};
+    qb::Rx<bool> isContactAdded{false};
+    TextFieldHolder emailController;
+    TextFieldHolder aliasController;
+    qb::Rx<bool> isEmailFound{false};
+    qb::Rx<QString> selectedUserId;
+    qb::Rx<QString> selectedUserPicture;
+    qb::Rx<QString> contactId;
+    qb::Rx<QString> isNotif;
+    qb::Rx<bool> isLoadingDetail{false};
+
+    // ---- Rules ----
+    // True for a text that the e-mail fields look up.
+    static bool isLookupText(const QString& text);
+    // The list row as an item of the alphabet list.
+    static contact::ContactHelper helperOf(const Row& row);
+    // The title of a list row: the e-mail without a first name, else the names present.
+    static QString tileTitle(const contact::ContactHelper& item);
+    // The name line of the detail page.
+    static QString fullName(const Detail& detail);
+    // Whether the last row's build asks for more: fewer rows than the total, and the count asked
+    // for still below it (a server that sends fewer rows than asked is not asked for ever).
+    bool wantsMoreContacts() const;
+
+    // ---- Operations ----
+    QCoro::Task<> fetchListContact();
+    void findContact();
+    void initList(const QList<Row>& rows);
+    QCoro::Task<> checkEmailContact(QString email);
+    QCoro::Task<> fetchAddContact();
+    QCoro::Task<> fetchDetailContact(QString id);
+    QCoro::Task<> fetchEditContact();
+    QCoro::Task<> fetchDeleteContact();
+    QCoro::Task<> fetchContactLink(QString id);
+    QCoro::Task<> fetchContactAddress(QString id);
+
+    // Empties the add form before its dialog opens.
+    void resetAddForm();
+    // Adds the user found for the form's e-mail (looking the text up again when the last answer
+    // was for another text); true when the contact was added.
+    QCoro::Task<bool> addFromForm();
+    // The e-mail that the last applied look-up answered for (lower-cased).
+    QString answeredEmail() const { return answeredEmail_; }
+
+    ContactService* contactService() const { return contactService_; }
+    LoginService* loginService() const { return loginService_; }
+
+private:
+    ContactService* contactService_ = nullptr;
+    LoginService* loginService_ = nullptr;
+    qb::TabState* controller_ = nullptr;
+    QString answeredEmail_;
+    struct Loads;
+    std::unique_ptr<Loads> loads_;
 };

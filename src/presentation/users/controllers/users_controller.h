@@ -1,8 +1,60 @@
 #pragma once
+// The state of "/users": the user list with its search, order and paging, and the Add User form.
+#include "datalayers/models/users/list_users_response_model.h"
+#include "infrastructure/component/atom/textfield/text_field_holder.h"
 #include "platform/controller.h"
+#include "platform/latest_load.h"
+#include "platform/rx.h"
 
-// The controller of its page; its state and calls come with the page's content.
+#include <QCoroTask>
+
+#include <memory>
+
+class LoginService;
+class UsersService;
+
 class UsersController : public qb::Controller {
+    Q_OBJECT
 public:
-    using qb::Controller::Controller;
+    explicit UsersController(QObject* parent = nullptr);
+    ~UsersController() override;
+
+    // Creates the services and starts the first load, for an administrator only.
+    void onInit() override;
+
+    // False when the signed-in role is not "Administrator": the screen then sends nothing.
+    qb::Rx<bool> isAllowed{false};
+    qb::Rx<int> menuIndex{0};
+    qb::Rx<bool> isViewTree{false};
+    qb::Rx<bool> isSortApplied{false};
+    qb::Rx<QString> orderType;
+    qb::Rx<QString> orderBy;
+    TextFieldHolder searchUser;
+    TextFieldHolder searchRequestRole;
+    qb::RxList<users::list_users::Datum> listUsers;
+    qb::Rx<PageMeta> metaUsers;
+    qb::Rx<int> pageUsers{1};
+    qb::Rx<int> pageRequestRoles{1};
+    TextFieldHolder emailAddUser;
+    qb::Rx<bool> isShowPassword{false};
+    qb::Rx<bool> isShowConfirmationPassword{false};
+    TextFieldHolder passwordAddUser;
+    TextFieldHolder confirmationPasswordAddUser;
+    TextFieldHolder referralAddUser;
+    qb::Rx<bool> isLoadingUsers{false};
+    qb::Rx<bool> isLoadingRequestRoles{false};
+    qb::Rx<bool> isLoadingUserDetail{false};
+
+    QCoro::Task<> fetchListUsers();
+    QCoro::Task<> fetchCheckReferral();
+    QCoro::Task<> fetchRegister();
+    void togglePassword() { isShowPassword = !isShowPassword(); }
+    void toggleConfirmationPassword() { isShowConfirmationPassword = !isShowConfirmationPassword(); }
+
+    UsersService* usersService() const { return usersService_.get(); }
+
+private:
+    std::unique_ptr<UsersService> usersService_;
+    std::unique_ptr<LoginService> loginService_;
+    qb::LatestLoad usersLoad_;
 };

@@ -140,40 +140,16 @@ QString CrmSortChip::textFor(const QString& orderType, const QString& orderBy) {
 }
 
 CrmSortChip::CrmSortChip(CrmController* controller, CrmReload reload, QWidget* parent)
-    : QWidget(parent), controller_(controller) {
-    setObjectName(QStringLiteral("crmSortChip"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 4, 6, 4);
-    row->setSpacing(6);
-    auto* icon = new QLabel;
-    icon->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_az.svg"), 18, std::nullopt, 2.0));
-    row->addWidget(icon);
-    auto* text = new QLabel;
-    text->setObjectName(QStringLiteral("crmSortChipText"));
-    headingSemi5.copyWith(KitColor::darkText).applyTo(text);
-    row->addWidget(text);
-    auto* clear = new QToolButton;
-    clear->setObjectName(QStringLiteral("crmSortChipClear"));
-    clear->setAutoRaise(true);
-    clear->setCursor(Qt::PointingHandCursor);
-    clear->setIcon(QIcon(Assets::svg(QStringLiteral("assets/icons/ic_false.svg"), 16, std::nullopt, 2.0)));
-    clear->setIconSize(QSize(16, 16));
-    row->addWidget(clear);
+    : SortChip(QStringLiteral("crmSortChip"),
+               [c = QPointer<CrmController>(controller), reload] { clearSort(c, reload); }, parent),
+      controller_(controller) {
     QPointer<CrmController> c = controller;
-    connect(clear, &QToolButton::clicked, this, [c, reload] { clearSort(c, reload); });
-    auto redraw = [text, c] {
-        if (c) text->setText(textFor(c->leads().orderType(), c->leads().orderBy()));
+    auto redraw = [this, c] {
+        if (c) setText(textFor(c->leads().orderType(), c->leads().orderBy()));
     };
     if (c) {
-        c->leads().orderType.listen(text, redraw);
-        c->leads().orderBy.listen(text, redraw);
+        c->leads().orderType.listen(this, redraw);
+        c->leads().orderBy.listen(this, redraw);
     }
     redraw();
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-}
-
-void CrmSortChip::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillPath(KitPaint::roundedPath(rect(), height() / 2.0), KitColor::argb(KitColor::lightGrey));
 }

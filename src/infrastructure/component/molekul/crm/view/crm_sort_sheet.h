@@ -3,7 +3,7 @@
 // force. Both write the controller's shared sort fields; the list passes its own reload.
 #include <QCoroTask>
 #include <QPointer>
-#include <QWidget>
+#include "infrastructure/component/atom/chip/sort_chip.h"
 
 #include <functional>
 
@@ -17,15 +17,12 @@ int showCrmSortSheet(CrmController* controller, CrmReload reload);
 // The sheet's body (what the sheet shows), for tests.
 QWidget* buildCrmSortBody(CrmController* controller);
 
-class CrmSortChip : public QWidget {
+class CrmSortChip : public SortChip {
     Q_OBJECT
 public:
     CrmSortChip(CrmController* controller, CrmReload reload, QWidget* parent = nullptr);
     // "Ascending / " or "Descending / ", then "Date Created" or "Priority".
     static QString textFor(const QString& orderType, const QString& orderBy);
-
-protected:
-    void paintEvent(QPaintEvent*) override;
 
 private:
     QPointer<CrmController> controller_;

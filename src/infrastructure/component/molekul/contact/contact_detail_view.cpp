@@ -1,0 +1,207 @@
+#include "infrastructure/component/molekul/contact/contact_detail_view.h"
+
+#include "infrastructure/component/atom/avatar/network_avatar.h"
+#include "infrastructure/component/atom/button/outlined_veltaro_button.h"
+#include "infrastructure/component/atom/dialog/dialog_veltaro.h"
+#include "infrastructure/component/atom/dropdown/dropdown_veltaro.h"
+#include "infrastructure/component/atom/formlist/form_list.h"
+#include "infrastructure/component/atom/textfield/input_veltaro_text.h"
+#include "infrastructure/component/ion/assets.h"
+#include "infrastructure/component/ion/color.h"
+#include "infrastructure/component/ion/size.h"
+#include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/molekul/contact/contact_detail.h"
+#include "platform/navigator.h"
+#include "presentation/contact/controllers/contact_controller.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+QString shown(const std::optional<QString>& v) {
+    return v.value_or(QString());
+}
+
+QList<DropdownItem> itemsOf(const QStringList& texts) {
+    QList<DropdownItem> items;
+    for (const QString& t : texts) items.append(stringDropdownItem(t));
+    return items;
+}
+
+QVariant choiceOf(const QString& v) {
+    return v.isEmpty() ? QVariant() : QVariant(v);
+}
+
+OutlinedVeltaroButton* action(const QString& text, const QString& icon, std::function<void()> onPressed,
+                              const char* name) {
+    auto* b = new OutlinedVeltaroButton({.text = text,
+                                         .textStyle = headingSemi5.copyWith(KitColor::brandRed),
+                                         .borderColor = KitColor::brandRed,
+                                         .onPressed = std::move(onPressed),
+                                         .shape = 6,
+                                         .height = 40,
+                                         .icon = icon,
+                                         .iconWidth = 18});
+    b->setObjectName(QString::fromLatin1(name));
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+}  // namespace
+
+ContactDetailView::ContactDetailView(ContactController* c, QWidget* parent) : QWidget(parent), controller_(c) {
+    setObjectName(QStringLiteral("ContactDetailView"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 30, 20, 20);
+    column->setSpacing(0);
+    picture_ = new NetworkAvatar(130);
+    picture_->setObjectName(QStringLiteral("contactDetailPicture"));
+    picture_->setCacheGroup(ContactDetail::kCacheGroup);
+    column->addWidget(picture_, 0, Qt::AlignHCenter);
+    paddingItem.addTo(column);
+    name_ = new QLabel;
+    name_->setObjectName(QStringLiteral("contactDetailName"));
+    name_->setAlignment(Qt::AlignCenter);
+    name_->setWordWrap(true);
+    headingB2.copyWith(KitColor::darkText).applyTo(name_);
+    column->addWidget(name_);
+    paddingItem.addTo(column);
+    email_ = new FormList({.label = QStringLiteral("E-mail")});
+    email_->setObjectName(QStringLiteral("contactDetailEmail"));
+    type_ = new FormList({.label = QStringLiteral("Contact Type")});
+    type_->setObjectName(QStringLiteral("contactDetailType"));
+    relation_ = new FormList({.label = QStringLiteral("Relation")});
+    relation_->setObjectName(QStringLiteral("contactDetailRelation"));
+    for (FormList* row : {email_, type_, relation_}) {
+        column->addWidget(row);
+        paddingEnterMid.addTo(column);
+    }
+    paddingEnterMid.addTo(column);
+    QPointer<ContactController> guard = c;
+    column->addWidget(action(QStringLiteral("Edit Contact Profile"), QStringLiteral("assets/icons/ic_pencil.svg"),
+                             [guard] {
+                                 if (guard) showEditDialog(guard);
+                             },
+                             "contactEditProfile"));
+    paddingEnterMid.addTo(column);
+    column->addWidget(action(QStringLiteral("Remove Contact"), QStringLiteral("assets/icons/ic_delete.svg"),
+                             [guard] {
+                                 if (guard) showRemoveDialog(guard, qb::Navigator::instance().currentPageRouteId());
+                             },
+                             "contactRemove"));
+    column->addStretch();
+    if (!c) return;
+
+    // The edit fields start from the stored values each time the page opens.
+    const auto& detail = c->contactDetail();
+    c->emailController.renew();
+    c->emailController.current()->setText(detail.user ? shown(detail.user->email) : QString());
+    c->contactType = shown(detail.type);
+    c->contactRelation = shown(detail.relation);
+    c->contactDetail.listen(this, [this] { rebuild(); });
+    rebuild();
+}
+
+void ContactDetailView::rebuild() {
+    ContactController* c = controller_;
+    if (!c) return;
+    const auto& detail = c->contactDetail();
+    picture_->setUrl(detail.user ? shown(detail.user->picture) : QString());
+    name_->setText(ContactController::fullName(detail));
+    auto put = [](FormList* row, const QString& v) { row->valueLabel()->setText(v == u"null" ? QString() : v); };
+    put(email_, detail.user ? shown(detail.user->email) : QString());
+    put(type_, shown(detail.type));
+    put(relation_, shown(detail.relation));
+}
+
+int ContactDetailView::showEditDialog(ContactController* c) {
+    auto route = std::make_shared<int>(0);
+    QPointer<ContactController> guard = c;
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("editContactDialog"));
+    content->setMinimumWidth(420);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 10, 0, 10);
+    column->setSpacing(0);
+    const auto& detail = c->contactDetail();
+    const QString picture = detail.user ? shown(detail.user->picture) : QString();
+    if (picture.isEmpty()) {
+        auto* box = new QLabel;
+        box->setObjectName(QStringLiteral("editContactPlaceholder"));
+        box->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_box_person.svg"), 100, std::nullopt, 2.0));
+        column->addWidget(box, 0, Qt::AlignHCenter);
+    } else {
+        auto* avatar = new NetworkAvatar(120);
+        avatar->setObjectName(QStringLiteral("editContactPicture"));
+        avatar->setCacheGroup(ContactDetail::kCacheGroup);
+        avatar->setUrl(picture);
+        column->addWidget(avatar, 0, Qt::AlignHCenter);
+    }
+    paddingItem.addTo(column);
+    auto* email = new InputVeltaroText({.controller = c->emailController.current(),
+                                        .label = QStringLiteral("Email"),
+                                        .width = 0,
+                                        .readOnly = true,
+                                        .keyboardType = KeyboardType::Email});
+    email->setObjectName(QStringLiteral("editContactEmail"));
+    column->addWidget(email);
+    paddingEnterMid.addTo(column);
+    auto* type = new DropdownVeltaro({.label = QStringLiteral("Contact Type"),
+                                      .items = itemsOf(c->contactTypes),
+                                      .value = choiceOf(c->contactType()),
+                                      .onChanged = [guard](const QVariant& v) {
+                                          if (guard) guard->contactType = v.toString();
+                                      },
+                                      .hint = QStringLiteral("Select Contact Type")});
+    type->setObjectName(QStringLiteral("editContactType"));
+    column->addWidget(type);
+    paddingEnterMid.addTo(column);
+    auto* relation = new DropdownVeltaro({.label = QStringLiteral("Relation"),
+                                          .items = itemsOf(c->contactRelations),
+                                          .value = choiceOf(c->contactRelation()),
+                                          .onChanged = [guard](const QVariant& v) {
+                                              if (guard) guard->contactRelation = v.toString();
+                                          },
+                                          .hint = QStringLiteral("Select Relation")});
+    relation->setObjectName(QStringLiteral("editContactRelation"));
+    column->addWidget(relation);
+
+    DialogVeltaro::Options d;
+    d.titleHeading = QStringLiteral("Edit Contact Profile");
+    d.column = content;
+    d.stringConfirm = QStringLiteral("Cancel");
+    d.onConfirm = [route] { qb::Navigator::instance().popRoute(*route); };
+    d.stringCancel = QStringLiteral("Save");
+    d.onCancel = [route, guard] {
+        qb::Navigator::instance().popRoute(*route);
+        if (guard) guard->fetchEditContact();
+    };
+    d.barrierDismissible = false;
+    *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::End, d);
+    return *route;
+}
+
+int ContactDetailView::showRemoveDialog(ContactController* c, int page) {
+    auto route = std::make_shared<int>(0);
+    QPointer<ContactController> guard = c;
+    DialogVeltaro::Options d;
+    d.title = QStringLiteral("Delete Contact");
+    d.desc = QStringLiteral("Are you sure to delete this contact ?");
+    d.stringConfirm = QStringLiteral("Cancel");
+    d.onConfirm = [route] { qb::Navigator::instance().popRoute(*route); };
+    d.stringCancel = QStringLiteral("Delete");
+    d.onCancel = [route, guard, page] {
+        // The dialog and the page go as routes, so a showing snackbar cannot take a step.
+        auto& nav = qb::Navigator::instance();
+        nav.popRoute(*route);
+        nav.popRoute(page);
+        if (guard) guard->fetchDeleteContact();
+    };
+    d.barrierDismissible = false;
+    *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::Center, d);
+    return *route;
+}

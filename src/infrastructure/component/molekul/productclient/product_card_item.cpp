@@ -1,0 +1,66 @@
+#include "infrastructure/component/molekul/productclient/product_card_item.h"
+
+#include "infrastructure/component/atom/image/network_picture.h"
+#include "infrastructure/component/ion/color.h"
+#include "infrastructure/component/ion/text.h"
+#include "presentation/productclient/widgets/shop_price.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+// The picture cache of the shop's product pictures.
+const QString kShopPictures = QStringLiteral("shop");
+}  // namespace
+
+ProductCardItem::ProductCardItem(std::function<void()> onTap, const product::DataProduct& product, QWidget* parent)
+    : QAbstractButton(parent), picture_(new NetworkPicture(this)), name_(new QLabel(this)), price_(new QLabel(this)) {
+    setObjectName(QStringLiteral("productCardItem"));
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(8, 8, 8, 8);
+    col->setSpacing(4);
+    picture_->setCacheGroup(kShopPictures);
+    picture_->setFit(NetworkPicture::Fit::Contain);
+    picture_->setCornerRadius(4);
+    picture_->setEmptyText(QStringLiteral("No Image"));
+    picture_->setUrl(product.picture.value_or(QString()));
+    picture_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    col->addWidget(picture_, 1);
+
+    const QString name = product.name.value_or(QString());
+    name_->setObjectName(QStringLiteral("productCardName"));
+    name_->setTextFormat(Qt::PlainText);
+    name_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    regular5.applyTo(name_);
+    name_->setText(name);
+    name_->setToolTip(name);
+    name_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    col->addWidget(name_);
+
+    price_->setObjectName(QStringLiteral("productCardPrice"));
+    price_->setTextFormat(Qt::PlainText);
+    price_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    headingB5.applyTo(price_);
+    price_->setText(ShopPrice::idr(ShopPrice::amountOf(product.priceAmount)));
+    col->addWidget(price_);
+    if (onTap) connect(this, &QAbstractButton::clicked, this, std::move(onTap));
+}
+
+void ProductCardItem::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(KitColor::withOpacity(KitColor::greyShade, 0.3));
+    p.setBrush(KitColor::argb(KitColor::white));
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+}
+
+// The name is one line, cut to the card's width with an ellipsis.
+void ProductCardItem::resizeEvent(QResizeEvent* e) {
+    QAbstractButton::resizeEvent(e);
+    const QString full = name_->toolTip();
+    const QString cut = name_->fontMetrics().elidedText(full, Qt::ElideRight, qMax(0, width() - 16));
+    if (name_->text() != cut) name_->setText(cut);
+}

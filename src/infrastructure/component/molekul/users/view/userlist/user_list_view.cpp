@@ -1,0 +1,219 @@
+#include "infrastructure/component/molekul/users/view/userlist/user_list_view.h"
+
+#include "infrastructure/component/atom/button/elevated_veltaro_button.h"
+#include "infrastructure/component/atom/loading/shimmer_row_placeholder.h"
+#include "infrastructure/component/atom/pagebar/page_bar.h"
+#include "infrastructure/component/atom/textfield/input_veltaro_sufix.h"
+#include "infrastructure/component/ion/assets.h"
+#include "infrastructure/component/ion/color.h"
+#include "infrastructure/component/ion/kit_paint.h"
+#include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/molekul/users/view/userlist/add_user_dialog.h"
+#include "infrastructure/component/molekul/users/view/userlist/user_list_model.h"
+#include "infrastructure/component/molekul/users/view/userlist/users_sort_sheet.h"
+#include "platform/image_cache.h"
+#include "presentation/users/controllers/users_controller.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kAvatar = 40;
+constexpr int kBadgeWidth = 140;
+constexpr int kBadgeHeight = 30;
+
+const QPixmap& personPicture() {
+    static const QPixmap p = Assets::svg(QStringLiteral("assets/icons/ic_person_empty.svg"), kAvatar, std::nullopt, 2.0);
+    return p;
+}
+
+}  // namespace
+
+QSize UserRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
+    return {option.rect.width(), kRowHeight};
+}
+
+void UserRowDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const auto* model = qobject_cast<const UserListModel*>(index.model());
+    if (!model) return;
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    const QRect r = option.rect;
+    if (option.state & QStyle::State_MouseOver) p->fillRect(r, KitColor::withOpacity(KitColor::lightGrey, 0.6));
+
+    const QRect avatar(r.left() + 10, r.top() + (r.height() - kAvatar) / 2, kAvatar, kAvatar);
+    const UserListModel::Picture picture = model->picture(index.row());
+    if (picture && !picture->isNull()) {
+        QPainterPath circle;
+        circle.addEllipse(QRectF(avatar));
+        p->setClipPath(circle);
+        const QImage scaled = picture->scaled(avatar.size() * 2, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        const QRect source((scaled.width() - avatar.width() * 2) / 2, (scaled.height() - avatar.height() * 2) / 2,
+                           avatar.width() * 2, avatar.height() * 2);
+        p->drawImage(avatar, scaled, source);
+        p->setClipping(false);
+    } else {
+        p->drawPixmap(avatar, personPicture());
+    }
+
+    const QRect badge(r.right() - 10 - kBadgeWidth, r.top() + (r.height() - kBadgeHeight) / 2, kBadgeWidth, kBadgeHeight);
+    const bool inactive = index.data(UserListModel::InactiveRole).toBool();
+    p->fillPath(KitPaint::roundedPath(QRectF(badge), 6),
+                KitColor::argb(inactive ? KitColor::failedRed : KitColor::successGreen));
+    p->setPen(KitColor::argb(KitColor::white));
+    p->setFont(headingSemi5.font());
+    p->drawText(badge, Qt::AlignCenter, index.data(UserListModel::BadgeTextRole).toString());
+
+    const int textLeft = avatar.right() + 15;
+    const int textWidth = badge.left() - 15 - textLeft;
+    const QRect nameRect(textLeft, r.top() + 12, textWidth, 20);
+    const QRect roleRect(textLeft, r.top() + 34, textWidth, 18);
+    p->setPen(KitColor::argb(KitColor::darkText));
+    p->setFont(headingB4.font());
+    p->drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
+                p->fontMetrics().elidedText(index.data(UserListModel::NameRole).toString(), Qt::ElideRight, textWidth));
+    p->setPen(KitColor::argb(KitColor::grey));
+    p->setFont(regular5.font());
+    p->drawText(roleRect, Qt::AlignLeft | Qt::AlignVCenter,
+                p->fontMetrics().elidedText(index.data(UserListModel::RoleNameRole).toString(), Qt::ElideRight, textWidth));
+
+    p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), KitColor::argb(KitColor::lightGrey));
+    p->restore();
+}
+
+UserListView::UserListView(UsersController* controller, QWidget* parent) : QWidget(parent), controller_(controller) {
+    setObjectName(QStringLiteral("UserListView"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+
+    header_ = new QHBoxLayout;
+    auto* title = new QLabel(QStringLiteral("User List"));
+    title->setObjectName(QStringLiteral("userListTitle"));
+    headingB2.copyWith(KitColor::darkText).applyTo(title);
+    header_->addWidget(title);
+    header_->addStretch();
+    auto* sort = new QToolButton;
+    sort->setObjectName(QStringLiteral("usersSortButton"));
+    sort->setAutoRaise(true);
+    sort->setCursor(Qt::PointingHandCursor);
+    sort->setIcon(QIcon(Assets::svg(QStringLiteral("assets/icons/ic_sort.svg"), 24, std::nullopt, 2.0)));
+    sort->setIconSize(QSize(24, 24));
+    connect(sort, &QToolButton::clicked, this, [this] { showUsersSortSheet(controller_); });
+    header_->addWidget(sort);
+    column->addLayout(header_);
+
+    auto* tools = new QHBoxLayout;
+    auto* search = new InputVeltaroSufix({.controller = controller ? controller->searchUser.current() : nullptr,
+                                          .hint = QStringLiteral("Search"),
+                                          .height = 48,
+                                          .width = 300,
+                                          .onSearch = [this] {
+                                              if (!controller_) return;
+                                              // The load reads the page first; the next one starts at 1.
+                                              controller_->fetchListUsers();
+                                              controller_->pageUsers = 1;
+                                          }});
+    search->setObjectName(QStringLiteral("usersSearch"));
+    search->editor()->setObjectName(QStringLiteral("usersSearchEditor"));
+    search->searchButton()->setObjectName(QStringLiteral("usersSearchButton"));
+    tools->addWidget(search);
+    tools->addStretch();
+    auto* add = new ElevatedVeltaroButton({.text = QStringLiteral("Add User"),
+                                           .textStyle = headingSemi5,
+                                           .textColor = KitColor::white,
+                                           .backgroundColor = KitColor::darkText,
+                                           .onPressed = [this] { showAddUserDialog(controller_); },
+                                           .shape = 6,
+                                           .width = 140,
+                                           .height = 48,
+                                           .icon = QStringLiteral("assets/icons/ic_add.svg"),
+                                           .iconWidth = 18,
+                                           .iconColor = KitColor::white});
+    add->setObjectName(QStringLiteral("addUserButton"));
+    tools->addWidget(add);
+    column->addLayout(tools);
+
+    body_ = new QStackedWidget;
+    body_->setObjectName(QStringLiteral("userListBody"));
+    model_ = new UserListModel(this);
+    // The avatars come through the program's cache; a picture that fails stays the person.
+    model_->setPictureLoader([](const QUrl& url, QObject* context, std::function<void(UserListModel::Picture)> done) {
+        qb::ImageCache::instance().load(url, QStringLiteral("Users"), context, std::move(done));
+    });
+    rows_ = new QListView;
+    rows_->setObjectName(QStringLiteral("userListRows"));
+    rows_->setModel(model_);
+    rows_->setItemDelegate(new UserRowDelegate(rows_));
+    rows_->setUniformItemSizes(true);
+    rows_->setFrameShape(QFrame::NoFrame);
+    rows_->setMouseTracking(true);
+    rows_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    rows_->setSelectionMode(QAbstractItemView::NoSelection);
+    rows_->setCursor(Qt::PointingHandCursor);
+    auto* shimmer = new QWidget;
+    shimmer->setObjectName(QStringLiteral("userListShimmer"));
+    auto* shimmerColumn = new QVBoxLayout(shimmer);
+    shimmerColumn->setContentsMargins(0, 0, 0, 0);
+    shimmerColumn->addWidget(ShimmerRowPlaceholder::column(15));
+    shimmerColumn->addStretch();
+    body_->addWidget(rows_);
+    body_->addWidget(shimmer);
+    column->addWidget(body_, 1);
+
+    pagerRow_ = new QHBoxLayout;
+    pagerRow_->addStretch();
+    column->addLayout(pagerRow_);
+
+    if (!controller) return;
+    model_->bind(controller);
+    auto loading = [this] {
+        if (controller_) body_->setCurrentIndex(controller_->isLoadingUsers() ? 1 : 0);
+    };
+    controller->isLoadingUsers.listen(this, loading);
+    loading();
+    controller->metaUsers.listen(this, [this] { rebuildPager(); });
+    controller->pageUsers.listen(this, [this] { rebuildPager(); });
+    rebuildPager();
+    controller->isSortApplied.listen(this, [this] { rebuildChip(); });
+    rebuildChip();
+    connect(&controller->searchUser, &TextFieldHolder::replaced, search, [search](TextEditingController* now) {
+        search->editor()->setText(now->text());
+        QObject::connect(search->editor(), &QLineEdit::textEdited, now, &TextEditingController::setText);
+    });
+}
+
+void UserListView::rebuildPager() {
+    if (pageBar_) pageBar_->deleteLater();
+    pageBar_ = nullptr;
+    if (!controller_) return;
+    QPointer<UsersController> c = controller_;
+    pageBar_ = new PageBar({.links = controller_->metaUsers().links,
+                            .currentPage = controller_->pageUsers(),
+                            .onPage = [c](int page) {
+                                if (!c) return;
+                                c->pageUsers = page;
+                                c->fetchListUsers();
+                            }});
+    pageBar_->setObjectName(QStringLiteral("usersPageBar"));
+    pagerRow_->addWidget(pageBar_);
+}
+
+void UserListView::rebuildChip() {
+    const bool shown = controller_ && controller_->isSortApplied();
+    if (shown && !chip_) {
+        chip_ = new UsersSortChip(controller_);
+        header_->insertWidget(header_->count() - 1, chip_);
+    } else if (!shown && chip_) {
+        chip_->deleteLater();
+        chip_ = nullptr;
+    }
+}

@@ -1,0 +1,14 @@
+#include "presentation/productclient/widgets/shop_price.h"
+
+#include "infrastructure/component/extentions/format_number.h"
+
+double ShopPrice::amountOf(const std::optional<QString>& text) {
+    if (!text) return 0;
+    QString t = *text;
+    t.remove(QStringLiteral(".00"));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok ? v : 0;
+}
+
+QString ShopPrice::idr(double value) { return QStringLiteral("IDR ") + FormatNumber::convertToComa(value, 0); }

@@ -1,0 +1,257 @@
+// The contact controller: tags, sort and headers, titles and name lines, search, paging against
+// the fake back end, and the e-mail look-up with late replies.
+#include "await_task.h"
+#include "datalayers/domain/config_environments.h"
+#include "fake_backend.h"
+#include "platform/registry.h"
+#include "presentation/contact/controllers/contact_controller.h"
+#include "test_registry.h"
+
+#include <QTest>
+
+namespace {
+
+using Row = ContactController::Row;
+
+qb::Json user(const QString& email, const QString& firstName = {}) {
+    qb::Json u = {{"email", email.toStdString()}, {"name", firstName.toStdString()}};
+    if (!firstName.isNull()) u["first_name"] = firstName.toStdString();
+    return u;
+}
+
+qb::Json rowsReply(int count, int total) {
+    qb::Json rows = qb::Json::array();
+    for (int i = 0; i < count; ++i) {
+        const std::string n = std::to_string(i + 1);
+        rows.push_back({{"id", n}, {"user_id", "u" + n}, {"user", user(QStringLiteral("c%1@x.co").arg(i + 1), "Ann")}});
+    }
+    return {{"status", true}, {"message", "ok"}, {"data", {{"data", rows}, {"meta", {{"total", total}}}}}};
+}
+
+// Runs a started operation to its end.
+void finish(QCoro::Task<> task) {
+    awaitTask([](QCoro::Task<> t) -> QCoro::Task<bool> {
+        co_await std::move(t);
+        co_return true;
+    }(std::move(task)));
+}
+
+Row rowOf(const qb::Json& j) {
+    auto r = qb::fromJson<Row>(j);
+    if (!r) qFatal("bad row");
+    return *r;
+}
+
+}  // namespace
+
+class ContactControllerTest : public QObject {
+    Q_OBJECT
+    FakeBackend* backend = nullptr;
+    ContactController* c = nullptr;
+
+    void make() {
+        c = new ContactController;
+        c->onInit();
+    }
+
+private slots:
+    void init() {
+        qb::Registry::instance().reset();
+        backend = new FakeBackend(this);
+        QVERIFY(backend->start());
+        qputenv("QUORBIT_URL_APPS", backend->baseUrl().toUtf8());
+        ConfigEnvironments::reload();
+    }
+    void cleanup() {
+        delete c;
+        c = nullptr;
+        qb::Registry::instance().reset();
+        delete backend;
+        backend = nullptr;
+    }
+
+    void tagsSortAndHeaders_data() {
+        QTest::addColumn<QStringList>("firstNames");  // "~" stands for a row without a user
+        QTest::addColumn<QStringList>("tags");
+        QTest::addColumn<QList<bool>>("headers");
+        QTest::newRow("digit before letters") << QStringList{"budi", "9lives", "ani"} << QStringList{"9", "A", "B"}
+                                              << QList<bool>{true, true, true};
+        QTest::newRow("no user after @, hash last")
+            << QStringList{"#tag", "~", "@home"} << QStringList{"@", "", "#"} << QList<bool>{true, true, true};
+        QTest::newRow("equal tags share a header")
+            << QStringList{"Bayu", "ani", "Agus", "1st", "#x", "~", "@y"}
+            << QStringList{"@", "", "1", "A", "A", "B", "#"} << QList<bool>{true, true, true, true, false, true, true};
+    }
+    void tagsSortAndHeaders() {
+        QFETCH(QStringList, firstNames);
+        QFETCH(QStringList, tags);
+        QFETCH(QList<bool>, headers);
+        ContactController ctl;
+        QList<Row> rows;
+        for (const QString& f : firstNames)
+            rows.append(rowOf(f == u"~" ? qb::Json{{"id", "1"}} : qb::Json{{"id", "1"}, {"user", user("e@x.co", f)}}));
+        ctl.initList(rows);
+        QStringList gotTags;
+        QList<bool> gotHeaders;
+        for (const auto& item : ctl.contactIndexList()) {
+            gotTags << item.tag;
+            gotHeaders << item.showHeader;
+        }
+        QCOMPARE(gotTags, tags);
+        QCOMPARE(gotHeaders, headers);
+    }
+
+    void tagFallsBackToEmail() {
+        QCOMPARE(ContactController::helperOf(rowOf({{"user", {{"email", "zed@x.co"}}}})).tag, QStringLiteral("Z"));
+        QCOMPARE(ContactController::helperOf(rowOf({{"user", {{"email", "zed@x.co"}, {"first_name", ""}}}})).tag,
+                 QStringLiteral("Z"));
+    }
+
+    void titles_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("middle");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("no first name") << "null" << "Dwi" << "Santoso" << "ann@x.co";
+        QTest::newRow("first and last") << "Ann" << "null" << "Lee" << "Ann Lee";
+        QTest::newRow("all three") << "Ann" << "Dwi" << "Lee" << "Ann Dwi Lee";
+        QTest::newRow("no last name") << "Ann" << "Dwi" << "null" << "Ann Dwi";
+    }
+    void titles() {
+        QFETCH(QString, first);
+        QFETCH(QString, middle);
+        QFETCH(QString, last);
+        QFETCH(QString, title);
+        contact::ContactHelper h;
+        h.email = QStringLiteral("ann@x.co");
+        h.firstName = first;
+        h.middleName = middle;
+        h.lastName = last;
+        QCOMPARE(ContactController::tileTitle(h), title);
+    }
+
+    void nameLine_data() {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("no first name") << "{\"last_name\":\"Lee\"}" << "";
+        QTest::newRow("no middle name") << "{\"first_name\":\"Ann\",\"last_name\":\"Lee\"}" << "Ann Lee";
+        QTest::newRow("all three") << "{\"first_name\":\"Ann\",\"middle_name\":\"Dwi\",\"last_name\":\"Lee\"}"
+                                   << "Ann Dwi Lee";
+    }
+    void nameLine() {
+        QFETCH(QString, user);
+        QFETCH(QString, name);
+        const auto d = qb::fromJson<ContactController::Detail>(qb::Json{{"user", qb::Json::parse(user.toStdString())}});
+        QVERIFY(d);
+        QCOMPARE(ContactController::fullName(*d), name);
+    }
+
+    void searchMatchesEmailThenNameInAnyCase() {
+        ContactController ctl;
+        ctl.contactList.assign({rowOf({{"id", "1"}, {"user", {{"email", "ann@x.co"}, {"name", "Ann"}}}}),
+                                rowOf({{"id", "2"}, {"user", {{"email", "b@x.co"}, {"name", "Budi Wijaya"}}}}),
+                                rowOf({{"id", "3"}})});
+        ctl.searchController.current()->setText(QStringLiteral("WIJ"));
+        ctl.findContact();
+        QCOMPARE(ctl.contactSearchList.size(), 1);
+        QCOMPARE(*ctl.contactSearchList.at(0).id, QStringLiteral("2"));
+        ctl.searchController.current()->setText(QStringLiteral("ANN@"));
+        ctl.findContact();
+        QCOMPARE(ctl.contactSearchList.size(), 1);
+        ctl.searchController.current()->setText(QString());
+        ctl.findContact();
+        QCOMPARE(ctl.contactSearchList.size(), 3);
+        QCOMPARE(ctl.contactIndexList.size(), 3);
+    }
+
+    void lookupPattern_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("looksUp");
+        QTest::newRow("no domain end") << "ann@x" << false;
+        QTest::newRow("full address") << "ann@x.co" << true;
+        QTest::newRow("empty") << "" << false;
+    }
+    void lookupPattern() {
+        QFETCH(QString, text);
+        QFETCH(bool, looksUp);
+        QCOMPARE(ContactController::isLookupText(text), looksUp);
+    }
+
+    void pagingGrowsOnlyBelowTheTotal_data() {
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("fixedRows");  // 0: up to q_paging + 15 rows
+        QTest::addColumn<QList<int>>("asked");
+        QTest::newRow("40 on the server") << 40 << 0 << QList<int>{0, 15, 30};
+        QTest::newRow("server sends 10 rows") << 40 << 10 << QList<int>{0, 15, 30, 45};
+    }
+    void pagingGrowsOnlyBelowTheTotal() {
+        QFETCH(int, total);
+        QFETCH(int, fixedRows);
+        QFETCH(QList<int>, asked);
+        backend->onHandler("GET", "/api/v1/contact/index", [total, fixedRows](const RecordedRequest& r) {
+            const int paging = r.queryValue("q_paging").toInt();
+            return ScriptedReply::json(rowsReply(fixedRows ? fixedRows : qMin(paging + 15, total), total));
+        });
+        make();
+        QTRY_VERIFY(!c->isLoadingList());
+        // The last row's build asks for more as long as the controller wants it.
+        for (int guard = 0; guard < 10 && c->wantsMoreContacts(); ++guard) {
+            c->pagingContact = c->pagingContact() + ContactController::kPagingStep;
+            finish(c->fetchListContact());
+        }
+        QList<int> got;
+        for (const auto& r : backend->requestsTo("/api/v1/contact/index")) got << r.queryValue("q_paging").toInt();
+        QCOMPARE(got, asked);
+        QVERIFY(!c->wantsMoreContacts());
+    }
+
+    void lateLookupReplyChangesNothing() {
+        backend->onHandler("POST", "/api/v1/access/user/find", [](const RecordedRequest& r) {
+            const QString email = r.formValue("email");
+            const bool slow = email == u"ann@x.co";
+            qb::Json users = qb::Json::array();
+            users.push_back({{"id", slow ? "old" : "new"}, {"email", email.toStdString()}});
+            ScriptedReply reply =
+                ScriptedReply::json({{"status", true}, {"data", {{"data", users}}}});
+            if (slow) reply.delayMs = 300;
+            return reply;
+        });
+        backend->onJson("GET", "/api/v1/contact/index", rowsReply(0, 0));
+        make();
+        QCoro::Task<> older = c->checkEmailContact(QStringLiteral("ann@x.co"));
+        finish(c->checkEmailContact(QStringLiteral("ann@x.com")));
+        QCOMPARE(c->selectedUserId(), QStringLiteral("new"));
+        QVERIFY(!c->isCheckingEmail());
+        finish(std::move(older));
+        QCOMPARE(c->selectedUserId(), QStringLiteral("new"));
+        QVERIFY(c->isEmailFound());
+        QVERIFY(!c->isCheckingEmail());
+    }
+
+    void lookupWithoutUsersClearsTheFields() {
+        backend->onJson("POST", "/api/v1/access/user/find", {{"status", true}, {"data", {{"data", qb::Json::array()}}}});
+        backend->onJson("GET", "/api/v1/contact/index", rowsReply(0, 0));
+        make();
+        c->selectedUserId = QStringLiteral("7");
+        c->selectedUserPicture = QStringLiteral("https://x.co/p.png");
+        c->isEmailFound = true;
+        finish(c->checkEmailContact(QStringLiteral("nobody@x.co")));
+        QVERIFY(!c->isEmailFound());
+        QVERIFY(c->selectedUserId().isEmpty());
+        QVERIFY(c->selectedUserPicture().isEmpty());
+        QVERIFY(!c->isCheckingEmail());
+    }
+
+    void leavingDuringALoadWritesNothing() {
+        backend->on("GET", "/api/v1/contact/index", ScriptedReply::json(rowsReply(5, 5), 200, 200));
+        make();
+        QCoro::Task<> load = c->fetchListContact();
+        delete c;
+        c = nullptr;
+        // The reply arrives for a controller that is gone.
+        finish(std::move(load));
+    }
+};
+
+QB_TEST(ContactControllerTest)
+#include "contact_controller_test.moc"

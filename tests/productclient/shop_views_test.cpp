@@ -1,0 +1,210 @@
+#include "infrastructure/component/molekul/productclient/category_button.h"
+#include "infrastructure/component/molekul/productclient/product_card_item.h"
+#include "infrastructure/component/molekul/productclient/product_grid.h"
+#include "presentation/productclient/widgets/cart_icon_badge.h"
+#include "presentation/productclient/widgets/main_category_color.h"
+#include "presentation/productclient/widgets/shop_app_bar_actions.h"
+#include "shop_fixture.h"
+#include "test_registry.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace shopfixture;
+
+Q_DECLARE_METATYPE(QVariantMap)
+
+class ShopViewsTest : public QObject {
+    Q_OBJECT
+    Shop shop;
+
+    static QWidget* top() { return qb::Navigator::instance().currentWidget(); }
+    template <class T = QWidget>
+    static QList<T*> all(const char* name, QWidget* root = top()) {
+        return root ? root->findChildren<T*>(QLatin1String(name)) : QList<T*>{};
+    }
+    static void click(QWidget* w) {
+        auto* b = qobject_cast<QAbstractButton*>(w);
+        QVERIFY(b);
+        b->click();
+    }
+    ProductClientController* open(int width = 1280, const QVariantMap& args = {}) {
+        ProductClientController* c = openShop(args);
+        top()->resize(width, 800);
+        if (c) (void)QTest::qWaitFor([c] { return settled(c); }, 5000);
+        return c;
+    }
+
+private slots:
+    void initTestCase() { installRoutes(); }
+    void init() {
+        resetApp();
+        shop = Shop{};
+        QVERIFY(shop.start(this));
+    }
+    void cleanup() {
+        resetApp();
+        delete shop.backend;
+        shop.backend = nullptr;
+    }
+
+    void buttonColourByExactName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<uint>("colour");
+        QTest::newRow("Harvest") << "Harvest" << 0xFF00B04Fu;
+        QTest::newRow("Convert") << "Convert" << 0xFFFFC000u;
+        QTest::newRow("Store") << "Store" << 0xFF01B0F1u;
+        QTest::newRow("Enjoy") << "Enjoy" << 0xFFD52A07u;
+        QTest::newRow("harvest") << "harvest" << 0xFF3F3F3Fu;
+        QTest::newRow("Accessories") << "Accessories" << 0xFF3F3F3Fu;
+        QTest::newRow("Standard Package") << "Standard Package" << 0xFF3F3F3Fu;
+        QTest::newRow("no name") << "" << 0xFF3F3F3Fu;
+    }
+    void buttonColourByExactName() {
+        QFETCH(QString, name);
+        QFETCH(uint, colour);
+        CategoryButton b(name, {}, false);
+        QCOMPARE(b.background().rgba(), QRgb(colour));
+        QCOMPARE(MainCategoryColor::of(std::nullopt), QRgb(0xFF3F3F3F));
+    }
+
+    void catalogueBlocksShowAtMostSixCards() {
+        ProductClientController* c = open();
+        QVERIFY(settled(c));
+        const auto blocks = all("subCategoryBlock");
+        QCOMPARE(blocks.size(), 3);
+        const QList<int> cards{int(all("productCardItem", blocks[0]).size()), int(all("productCardItem", blocks[1]).size()),
+                               int(all("productCardItem", blocks[2]).size())};
+        QCOMPARE(cards, QList<int>({6, 3, 0}));
+        QCOMPARE(all("seeMore", blocks[0]).size(), 1);
+        QCOMPARE(all("seeMore", blocks[1]).size(), 1);
+        QCOMPARE(all("seeMore", blocks[2]).size(), 0);
+        QCOMPARE(all("outOfStock", blocks[2]).size(), 1);
+        const auto buttons = all<CategoryButton>("categoryButton");
+        QCOMPARE(buttons.size(), 3);
+        QVERIFY(buttons[0]->isSelected() && !buttons[1]->isSelected());
+        const auto* card = all<ProductCardItem>("productCardItem", blocks[0]).first();
+        QCOMPARE(card->priceLabel()->text(), QString("IDR 1.500.000"));
+        // The header's cart badge counts the quotation cart.
+        auto* actions = top()->findChild<ShopAppBarActions*>();
+        QVERIFY(actions && actions->quotation());
+        QCOMPARE(actions->cart()->badgeText(), QString("3"));
+    }
+
+    void cardHeightFollowsWindowWidth_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("1024") << 1024 << 180;
+        QTest::newRow("1025") << 1025 << 280;
+    }
+    void cardHeightFollowsWindowWidth() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        ProductClientController* c = open(width);
+        QTRY_COMPARE(c->isLargeScreen(), width > 1024);
+        const auto cards = all("productCardItem");
+        QVERIFY(!cards.isEmpty());
+        for (QWidget* card : cards) QCOMPARE(card->height(), height);
+    }
+
+    void loadingShowsPlaceholders() {
+        shop.backend->onHandler("GET", "/api/v1/product/sub_category/index", [](const RecordedRequest&) {
+            ScriptedReply r = ScriptedReply::json(qb::Json{{"status", true}, {"data", {{"data", qb::Json::array()}}}});
+            r.delayMs = 300;
+            return r;
+        });
+        ProductClientController* c = openShop();
+        QTRY_VERIFY(c->isLoadingSubCategory() && !c->isLoadingCategory());
+        QCOMPARE(all("shimmerBlock").size(), 2);
+        QTRY_VERIFY(settled(c));
+        QCOMPARE(all("shimmerBlock").size(), 0);
+    }
+
+    void choosingTheHighlightedCategoryReloads() {
+        open();
+        click(all("categoryButton").first());
+        QTRY_COMPARE(shop.backend->requestsTo("/api/v1/product/sub_category/index").size(), 2);
+    }
+
+    void subCategoryPageLinksAndCardTap() {
+        shop.itemCounts["11"] = 25;
+        ProductClientController* c = open();
+        click(all("seeMore", all("subCategoryBlock").first()).first());
+        QTRY_VERIFY(settled(c));
+        QCOMPARE(top()->objectName(), QString("ProductWithSubcategoryView"));
+        QCOMPARE(all("productCardItem").size(), 18);
+        const int before = int(shop.backend->requests().size());
+        click(top()->findChild<QWidget*>("pageBarLink0"));  // "&laquo; Previous" without url
+        QTest::qWait(0);
+        QCOMPARE(int(shop.backend->requests().size()), before);
+        QVERIFY(!c->isLoadingProduct());
+        click(top()->findChild<QWidget*>("pageBarLink2"));  // "2"
+        QTRY_VERIFY(settled(c));
+        QCOMPARE(c->productPage(), 2);
+        QCOMPARE(all("productCardItem").size(), 7);
+        click(all("productCardItem").first());
+        QTRY_VERIFY(settled(c));
+        QCOMPARE(qb::Navigator::instance().stackNames(), QStringList({"/home", "/productclient", "productDetail"}));
+        QCOMPARE(top()->objectName(), QString("ProductDetailView"));
+    }
+
+    void detailPage() {
+        ProductClientController* c = open();
+        click(all("productCardItem").first());
+        QTRY_VERIFY(settled(c));
+        QWidget* page = top();
+        QCOMPARE(page->findChild<QLabel*>("detailPrice")->text(), QString("IDR 2.500.000"));
+        QCOMPARE(page->findChild<QLabel*>("detailName")->text(), QString("Panel Surya 550 Wp"));
+        QVERIFY(!page->findChild<QWidget*>("viewDatasheet"));
+        QStringList tiles;
+        for (auto* v : all<QLabel>("tileValue", page)) tiles << v->text();
+        QCOMPARE(tiles, QStringList({"28 kg", "2278 x 1134 x 35 mm", "Panel Surya", "Harvest"}));
+        click(page->findChild<QWidget*>("counterPlus"));
+        QCOMPARE(page->findChild<QLineEdit*>("counterField")->text(), QString("2"));
+        QCOMPARE(page->findChild<QLabel*>("subtotal")->text(), QString("IDR 5.000.000 "));
+        auto* field = page->findChild<QLineEdit*>("counterField");
+        field->clear();
+        QTest::keyClicks(field, "12");
+        QCOMPARE(c->counter(), qint64(12));
+        click(page->findChild<QWidget*>("addToCart"));
+        QTRY_COMPARE(shop.backend->requestsTo("/api/v1/cart/store").size(), 1);
+        QCOMPARE(shop.backend->requestsTo("/api/v1/cart/store").first().formValue("qty"), QString("12"));
+        QTRY_VERIFY(AlertVeltaro::instance().current());
+        QCOMPARE(top(), page);  // the page stays open
+    }
+
+    void datasheetLinkWhenPresent() {
+        shop.detail["data"]["datasheet"] = "https://cdn.quorbit.example/ds.pdf";
+        ProductClientController* c = open();
+        click(all("productCardItem").first());
+        QTRY_VERIFY(settled(c));
+        QVERIFY(top()->findChild<QWidget*>("viewDatasheet"));
+    }
+
+    void pickerModeHidesTheQuotationIcon() {
+        shop.itemCounts["11"] = 25;
+        ProductClientController* c = open(1280, {{"inCRM", true}, {"leadId", "77"}});
+        QVERIFY(c->isFromProposal());
+        QVERIFY(top()->findChild<ShopAppBarActions*>());
+        QVERIFY(!top()->findChild<QWidget*>("quotationIcon"));
+        click(all("seeMore", all("subCategoryBlock").first()).first());
+        QTRY_VERIFY(settled(c));
+        QVERIFY(!top()->findChild<QWidget*>("quotationIcon"));
+        click(all("productCardItem").first());
+        QTRY_VERIFY(settled(c));
+        QCOMPARE(top()->objectName(), QString("ProductDetailView"));
+        QVERIFY(!top()->findChild<QWidget*>("quotationIcon"));
+        QVERIFY(top()->findChild<QWidget*>("cartIcon"));
+    }
+
+    void badgeIsAWholeNumber() {
+        QCOMPARE(CartIconBadge::countText(3.0), QString("3"));
+        QCOMPARE(CartIconBadge::countText(0), QString("0"));
+        QCOMPARE(CartIconBadge::countText(12.0), QString("12"));
+    }
+};
+
+#include "shop_views_test.moc"
+QB_TEST(ShopViewsTest)

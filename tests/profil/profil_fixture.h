@@ -1,0 +1,113 @@
+#pragma once
+// Shared set-up of the own-profile tests: a fake back end as the REST base, the "/profil" route
+// and stand-ins for the pages it leaves to, and a record of every snackbar asked for.
+#include "datalayers/domain/config_environments.h"
+#include "datalayers/service/local/cache_manager.h"
+#include "fake_backend.h"
+#include "infrastructure/component/atom/alert/alert_veltaro.h"
+#include "infrastructure/component/ion/app_theme.h"
+#include "infrastructure/navigation/bindings/controllers/profile_controller_binding.h"
+#include "platform/alerts.h"
+#include "platform/navigator.h"
+#include "platform/registry.h"
+#include "presentation/profil/controllers/profile_controller.h"
+#include "presentation/profil/profile_screen.h"
+
+#include <QApplication>
+#include <QCoroTask>
+#include <QDeadlineTimer>
+#include <QTest>
+#include <QLabel>
+
+namespace profilfixture {
+
+inline const QString kProfilePath = QStringLiteral("/api/v1/profile/index");
+inline const QString kUpdatePath = QStringLiteral("/api/v1/profile/update");
+inline const QString kDeletePath = QStringLiteral("/api/v1/profile/delete");
+inline const QString kAddressPath = QStringLiteral("/api/v1/profile/address/update");
+
+inline void installRoutes() {
+    AppTheme::install(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    QList<qb::RouteDef> routes{
+        {"/profil", [] { return new ProfileScreen; }, [] { ProfileControllerBinding::dependencies(); }},
+    };
+    for (const char* name : {"/login", "/home"}) routes.append({name, [n = QString(name)] { return new QLabel(n); }, {}});
+    qb::Navigator::instance().setRoutes(routes);
+}
+
+inline void resetApp() {
+    qb::Navigator::instance().reset();
+    qb::Registry::instance().reset();
+    AlertVeltaro::instance().reset();
+    CacheManager().removeSession();
+}
+
+// Snackbar texts in the order asked for.
+struct AlertLog : QObject {
+    QStringList texts;
+    AlertLog() {
+        connect(&qb::Alerts::instance(), &qb::Alerts::requested, this,
+                [this](qb::AlertKind, const QString& m) { texts.append(m); });
+    }
+};
+
+struct Rig {
+    FakeBackend* backend = nullptr;
+    AlertLog* alerts = nullptr;
+    bool start(QObject* owner) {
+        resetApp();
+        backend = new FakeBackend(owner);
+        if (!backend->start()) return false;
+        qputenv("QUORBIT_URL_APPS", backend->baseUrl().toUtf8());
+        ConfigEnvironments::reload();
+        alerts = new AlertLog;
+        return true;
+    }
+    void stop() {
+        resetApp();
+        delete alerts;
+        alerts = nullptr;
+        delete backend;
+        backend = nullptr;
+    }
+    void profile(const qb::Json& data) { backend->onJson("GET", kProfilePath, {{"status", true}, {"data", data}}); }
+    int requests(const QString& path) const { return int(backend->requestsTo(path).size()); }
+};
+
+// Runs an operation of the controller to its end on the event loop.
+inline void finish(QCoro::Task<> task, int timeoutMs = 10000) {
+    bool done = false;
+    auto runner = [&]() -> QCoro::Task<> {
+        co_await std::move(task);
+        done = true;
+    };
+    auto t = runner();
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done && !deadline.hasExpired()) QTest::qWait(5);
+    if (!done) qFatal("task did not finish in time");
+}
+
+inline qb::Json fullProfile() {
+    return {{"id", "7"},
+            {"email", "sari@demo.quorbit.test"},
+            {"phone", "081234567890"},
+            {"picture", ""},
+            {"referral", "QB7R"},
+            {"first_name", "Sari"},
+            {"middle_name", ""},
+            {"last_name", "Wulandari"},
+            {"gender", "Female"},
+            {"date_of_birth", "1990-02-03"},
+            {"province", "JAWA BARAT"},
+            {"province_id", "32"},
+            {"city", "KOTA BANDUNG"},
+            {"city_id", "3273"},
+            {"district", "COBLONG"},
+            {"district_id", "3273020"},
+            {"village", "DAGO"},
+            {"village_id", "3273020001"},
+            {"address", "Jl. Ir. H. Juanda No. 12"},
+            {"roles", {{{"id", "3"}, {"name", "Sales"}}}}};
+}
+
+}  // namespace profilfixture

@@ -1,0 +1,89 @@
+// Writes PNGs of the users screen when QUORBIT_SCREENSHOT_DIR is set (run under Xvfb with
+// QT_QPA_PLATFORM=xcb); skipped otherwise.
+#include "platform/main_window.h"
+#include "test_registry.h"
+#include "users_fixture.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QLineEdit>
+
+using namespace usersfixture;
+
+class UsersScreenshots : public QObject {
+    Q_OBJECT
+    Rig rig;
+    qb::MainWindow* window = nullptr;
+    QString dir;
+
+    void shoot(const QString& name) {
+        QTest::qWait(700);  // let shimmers, pictures and dialogs settle before grabbing
+        QVERIFY(window->grab().save(QDir(dir).filePath("users_" + name + ".png")));
+    }
+    static QWidget* top() { return qb::Navigator::instance().currentWidget(); }
+    static void press(const char* name) {
+        if (auto* b = top() ? top()->findChild<QAbstractButton*>(name) : nullptr) b->click();
+    }
+
+private slots:
+    void initTestCase() {
+        dir = qEnvironmentVariable("QUORBIT_SCREENSHOT_DIR");
+        if (dir.isEmpty()) return;
+        QDir().mkpath(dir);
+        installRoutes();
+        QVERIFY(rig.start(this, 320));
+        rig.backend->onPrefix("GET", "/demo/users/picture/", [](const RecordedRequest& r) {
+            const int i = r.path.section(u'/', -1).chopped(4).toInt();
+            return ScriptedReply{.status = 200, .body = users_sample::picturePng(i), .contentType = "image/png"};
+        });
+        window = new qb::MainWindow;
+        qb::Navigator::instance().attach(window->pages(), window->overlay());
+        window->setUpAndShow();
+        window->resize(1366, 800);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    void init() {
+        if (dir.isEmpty()) QSKIP("QUORBIT_SCREENSHOT_DIR not set");
+    }
+    void cleanupTestCase() {
+        delete window;
+        rig.stop();
+    }
+
+    void screens() {
+        rig.backend->onHandler("GET", kUserIndex, [this](const RecordedRequest& r) {
+            ScriptedReply reply = ScriptedReply::json(rig.directory->listReply(r.queryItems, rig.backend->baseUrl()));
+            reply.delayMs = 1500;
+            return reply;
+        });
+        UsersController* c = open();
+        QVERIFY(c);
+        QTest::qWait(300);
+        QVERIFY(window->grab().save(QDir(dir).filePath("users_loading.png")));
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoadingUsers(), 5000);
+        shoot("list");
+        rig.backend->onHandler("GET", kUserIndex, [this](const RecordedRequest& r) {
+            return ScriptedReply::json(rig.directory->listReply(r.queryItems, rig.backend->baseUrl()));
+        });
+        press("usersSortButton");
+        press("usersSortAscending");
+        press("usersSortStatus");
+        shoot("sort_dialog");
+        press("dialogFilledButton");
+        QTRY_VERIFY(!c->isLoadingUsers());
+        if (auto* e = top()->findChild<QLineEdit*>("usersSearchEditor")) QTest::keyClicks(e, "dewi");
+        press("usersSearchButton");
+        QTRY_VERIFY(!c->isLoadingUsers());
+        shoot("chip_search");
+        press("addUserButton");
+        QTest::qWait(200);
+        for (auto [name, text] : {std::pair{"addUserEmail", "wayan@veltaro.co.id"}, std::pair{"addUserPassword", "abc"},
+                                  std::pair{"addUserConfirmPassword", "abd"}, std::pair{"addUserReferral", "DEMO2024"}})
+            if (auto* f = top()->findChild<QWidget*>(name))
+                if (auto* e = f->findChild<QLineEdit*>()) QTest::keyClicks(e, text);
+        shoot("add_user");
+    }
+};
+
+QB_TEST(UsersScreenshots)
+#include "users_screenshots_test.moc"
