@@ -2,6 +2,7 @@
 
 #include "platform/registry.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -127,7 +128,11 @@ std::function<void(QVariant)> RouteResult::completer() const {
         state->done = true;
         // An invalid variant is "no result"; any other value, the empty text too, is one.
         if (result.isValid()) state->value = std::move(result);
-        if (auto waiter = std::exchange(state->waiter, {})) waiter.resume();
+        // Resumed on the next turn of the event loop, never inside the pop: the awaiting code
+        // may push or pop routes itself, and a reset must not see routes added while it empties
+        // the stack. A waiter whose owner has gone by then finds its guards empty.
+        if (auto waiter = std::exchange(state->waiter, {}))
+            QTimer::singleShot(0, QCoreApplication::instance(), [waiter] { waiter.resume(); });
     };
 }
 

@@ -18,7 +18,8 @@ namespace qb {
 
 // What a route hands back when it closes, awaited by whoever pushed it: absent when it closed
 // without a result (back step, replaced, unknown route), otherwise the value it was popped with
-// ("" is a value). `co_await` it inside a coroutine.
+// ("" is a value). `co_await` it inside a coroutine; the waiter resumes on the next turn of the
+// event loop after the route has gone.
 class RouteResult {
 public:
     struct State {

@@ -15,6 +15,7 @@
 #include "presentation/crm/controllers/crm_lead_form_state.h"
 #include "presentation/crm/controllers/crm_lead_list_state.h"
 #include "presentation/crm/controllers/crm_menu_state.h"
+#include "presentation/crm/controllers/crm_project_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
 #include "test_registry.h"
 
@@ -109,6 +110,7 @@ private slots:
     void cleanup() {
         disconnect(&AlertVeltaro::instance(), nullptr, this, nullptr);
         rig.stop();
+        AlertVeltaro::instance().setTimings(3000, 1000);  // the other classes' snackbars stay
     }
 
     void contactDisplayNames() {
@@ -192,16 +194,17 @@ private slots:
     }
 
     void addContactRoundTrip_data() {
-        QTest::addColumn<bool>("returns");
-        QTest::newRow("returns an id") << true;
-        QTest::newRow("returns nothing") << false;
+        QTest::addColumn<QVariant>("result");
+        QTest::addColumn<QString>("contact");
+        QTest::newRow("returns an id") << QVariant(QStringLiteral("c1")) << "c1";
+        QTest::newRow("returns nothing") << QVariant() << "c2";
+        QTest::newRow("returns an empty id") << QVariant(QString()) << "c2";
     }
     void addContactRoundTrip() {
-        QFETCH(bool, returns);
+        QFETCH(QVariant, result);
+        QFETCH(QString, contact);
         auto& nav = qb::Navigator::instance();
-        QList<qb::RouteDef> routes = nav.routes();
-        routes.append({"/contact", [] { return new QLabel(QStringLiteral("contacts")); }, {}});
-        nav.setRoutes(routes);
+        addTestRoute("/contact");
         CrmController* c = open();
         LeadsView::addLead(c);
         QTRY_VERIFY(!c->leadForm().isLoadingContact());
@@ -210,9 +213,31 @@ private slots:
         QCOMPARE(nav.currentName(), QString("/contact"));
         QCOMPARE(nav.arguments().value("isNotif").toString(), QString("Add Contact CRM"));
         QVERIFY(c->shared().isSubmitting());
-        nav.pop(returns ? QVariant(QStringLiteral("c1")) : QVariant());
+        nav.pop(result);
         QTRY_VERIFY(!c->shared().isSubmitting());
-        QCOMPARE(c->leadForm().contactId(), QString(returns ? "c1" : "c2"));
+        QCOMPARE(c->leadForm().contactId(), contact);
+        QVERIFY(form());
+        installRoutes();
+    }
+
+    void addAddressReloadsTheAddresses() {
+        auto& nav = qb::Navigator::instance();
+        addTestRoute("/contact");
+        CrmController* c = open();
+        LeadsView::addLead(c);
+        QTRY_VERIFY(!c->leadForm().isLoadingContact());
+        QVERIFY(finish(AddLeadView::chooseContact(c, QStringLiteral("c1"))));
+        c->leadForm().contactAddressId = QStringLiteral("a1");
+        backend->clearRequests();
+        auto task = AddLeadView::addAddress(c);
+        QCOMPARE(nav.currentName(), QString("/contact"));
+        QCOMPARE(nav.arguments().value("isNotif").toString(), QString("Other Address"));
+        QCOMPARE(nav.arguments().value("contactId").toString(), QString("c1"));
+        nav.pop();
+        QTRY_COMPARE(backend->requestsTo("/api/v1/contact/address/index/c1").size(), 1);
+        QTRY_VERIFY(!c->leadForm().isLoadingAddress());
+        QCOMPARE(c->leadForm().contactAddressId(), QString("a1"));
+        QCOMPARE(c->leadForm().contactAddressList.size(), 1);
         installRoutes();
     }
 
@@ -256,6 +281,7 @@ private slots:
         c->shared().leadId = QStringLiteral("101");
         QVERIFY(finish(c->fetchLeadDetail("101")));
         QVERIFY(finish(c->prepareEditLead()));
+        backend->clearRequests();
         QVERIFY(finish(AddLeadView::save(c)));
         QTRY_VERIFY(snacks.contains("Update Lead Unsuccessful"));
         QVERIFY(detailPage());
@@ -311,8 +337,13 @@ private slots:
         QCOMPARE(submit->text(), button);
         // In any stage but "Draft" a tap on the stars changes nothing.
         const int before = c->detail().priority();
-        QVERIFY(finish(LeadDetailView::changePriority(c, before == 3 ? 1 : 3)));
-        QCOMPARE(c->detail().priority() != before, stage == "Draft");
+        const int chosen = before == 3 ? 1 : 3;
+        backend->clearRequests();
+        QVERIFY(finish(LeadDetailView::changePriority(c, chosen)));
+        const auto puts = backend->requestsTo("/api/v1/lead/detail/101/update");
+        QCOMPARE(puts.size(), stage == "Draft" ? 1 : 0);
+        if (stage == "Draft") QCOMPARE(puts[0].json.value("priority", 0), chosen);
+        else QCOMPARE(c->detail().priority(), before);
     }
 
     void starsSaveWithTheSurveyors() {
@@ -378,26 +409,51 @@ private slots:
 
     void chatPushesTheFirstRoomOfTheOpenRecord_data() {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("Lead") << "Lead";
-        QTest::newRow("Bid") << "Bid";
+        QTest::addColumn<bool>("rooms");
+        QTest::addColumn<QString>("chat");
+        QTest::newRow("Lead") << "Lead" << true << "lead-room";
+        QTest::newRow("Bid") << "Bid" << true << "bid-room";
+        QTest::newRow("Project") << "Project" << true << "project-room";
+        QTest::newRow("no room") << "Lead" << false << "";
     }
     void chatPushesTheFirstRoomOfTheOpenRecord() {
         QFETCH(QString, kind);
+        QFETCH(bool, rooms);
+        QFETCH(QString, chat);
+        auto& nav = qb::Navigator::instance();
+        addTestRoute("/chat");
         CrmController* c = open();
-        crm::DataDetail lead;
-        crm::lead_detail::ChatRoom room;
-        room.id = QStringLiteral("r1");
-        room.projectId = QStringLiteral("p1");
-        lead.chatRooms = {room};
-        c->detail().leadDetail = lead;
+        // Each record its own rooms, the first of them the one to open.
+        const auto withRooms = [rooms](auto record, const char* prefix) {
+            if (!rooms) return record;
+            for (const char* n : {"-room", "-second"}) {
+                typename decltype(record.chatRooms)::value_type room;
+                room.id = QString::fromLatin1(prefix) + QString::fromLatin1(n);
+                room.projectId = QString::fromLatin1(prefix) + QStringLiteral("-project");
+                record.chatRooms.append(room);
+            }
+            return record;
+        };
+        c->detail().leadDetail = withRooms(crm::DataDetail{}, "lead");
+        c->bids().bidDetail = withRooms(c->bids().bidDetail(), "bid");
+        c->projects().projectDetail = withRooms(c->projects().projectDetail(), "project");
         c->shared().isStatusCRM = kind;
-        const auto args = LeadDetailView::chatArguments(c);
-        QCOMPARE(args.has_value(), kind == "Lead");
-        if (args) {
-            QCOMPARE(args->value("isNotif").toString(), QString("Find Chat"));
-            QCOMPARE(args->value("idProject").toString(), QString("p1"));
-            QCOMPARE(args->value("idChat").toString(), QString("r1"));
+        c->shared().statusSub = QStringLiteral("Draft");
+        LeadDetail::open(c);
+        auto* icon = inDetail<QAbstractButton>("leadDetailChat");
+        QVERIFY(icon);
+        QCOMPARE(icon->isEnabled(), rooms);
+        icon->click();
+        if (!rooms) {
+            QVERIFY(detailPage());
+            installRoutes();
+            return;
         }
+        QCOMPARE(nav.currentName(), QString("/chat"));
+        QCOMPARE(nav.arguments().value("isNotif").toString(), QString("Find Chat"));
+        QCOMPARE(nav.arguments().value("idChat").toString(), chat);
+        QCOMPARE(nav.arguments().value("idProject").toString(), chat.section('-', 0, 0) + "-project");
+        installRoutes();
     }
 
     void standInPagesShowTheirTitles() {

@@ -78,7 +78,8 @@ private slots:
         QCOMPARE(nav.arguments().value("isNotif").toString(), QString("Add Contact CRM"));
         QVERIFY(!got);
         QVERIFY(nav.pop(popWith));
-        QVERIFY(got);
+        QVERIFY(!got);  // resumed after the pop, not inside it
+        QTRY_VERIFY(got);
         QCOMPARE(got->has_value(), present);
         if (present) QCOMPARE(got->value().toString(), popWith.toString());
     }
@@ -102,7 +103,7 @@ private slots:
         auto task = waiter(how, got);
         if (how == 0 || how == 3) nav.back();
         if (how == 1) nav.offAllNamed("/home");
-        QVERIFY(got);
+        QTRY_VERIFY(got);
         QVERIFY(!got->has_value());
         QCOMPARE(nav.currentName(), QString("/home"));
     }

@@ -239,6 +239,7 @@ void AddLeadView::rebuild() {
     numbers->addWidget(text(f.electricalUse, QStringLiteral("Electrical Power"), QStringLiteral("e.g 1.000"),
                             "addLeadElectricalUse",
                             {.keyboardType = KeyboardType::Number,
+                             .maxLines = 1,
                              .inputFormatters = groupedDigits(),
                              .unitBox = true,
                              .unitText = QStringLiteral("kVA")}),
@@ -248,7 +249,8 @@ void AddLeadView::rebuild() {
     regular4.copyWith(KitColor::darkText).applyTo(rp);
     numbers->addWidget(text(f.estimatedMonthlyBill, QStringLiteral("Estimated Monthly Bill"), QStringLiteral("1.000"),
                             "addLeadMonthlyBill",
-                            {.keyboardType = KeyboardType::Number, .inputFormatters = groupedDigits(), .prefix = rp}),
+                            {.keyboardType = KeyboardType::Number,
+                             .maxLines = 1, .inputFormatters = groupedDigits(), .prefix = rp}),
                        1);
     form->addLayout(numbers);
     form->addWidget(text(f.clientName, QStringLiteral("Client Name"), QStringLiteral("PT. Name Client"), "addLeadClientName"));
@@ -376,9 +378,10 @@ QCoro::Task<> AddLeadView::addContact(QPointer<CrmController> c) {
     const std::optional<QVariant> result =
         co_await qb::Navigator::instance().toNamedForResult(QString::fromLatin1("/contact"), args);
     if (!c) co_return;
-    // Left without adding a contact: the choice stays as it was.
-    if (result) {
-        c->leadForm().contactId = result->toString();
+    // Left without adding a contact (no id, or an empty one): the choice stays as it was.
+    const QString added = result ? result->toString() : QString();
+    if (!added.isEmpty()) {
+        c->leadForm().contactId = added;
         co_await c->fetchListContact();
         if (!c) co_return;
         co_await c->fetchContactAddress(c->leadForm().contactId());

@@ -32,6 +32,27 @@
 
 namespace {
 
+// The header's title: one line, cut with an ellipsis at whatever width the panel gives it.
+class HeaderTitle : public QLabel {
+public:
+    explicit HeaderTitle(const QString& text) : full_(text) {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        setText(text);
+        setToolTip(text);
+        setProperty("fullText", text);
+    }
+    QSize minimumSizeHint() const override { return QSize(0, QLabel::minimumSizeHint().height()); }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QLabel::resizeEvent(e);
+        setText(fontMetrics().elidedText(full_, Qt::ElideRight, width()));
+    }
+
+private:
+    QString full_;
+};
+
 QToolButton* headerIcon(const QString& icon, const char* name) {
     auto* b = new QToolButton;
     b->setObjectName(QString::fromLatin1(name));
@@ -126,14 +147,9 @@ void LeadDetailView::rebuild() {
     titles->setSpacing(4);
     const QString leadNo = lead.leadNo.value_or(QString());
     const QString site = lead.contactAddress ? lead.contactAddress->name.value_or(QString()) : QString();
-    auto* title = new QLabel;
+    auto* title = new HeaderTitle(lead.contactAddress ? leadNo + u' ' + site : leadNo);
     title->setObjectName(QStringLiteral("leadDetailTitle"));
     headingB3.copyWith(KitColor::white).applyTo(title);
-    const QString fullTitle = lead.contactAddress ? leadNo + u' ' + site : leadNo;
-    title->setToolTip(fullTitle);
-    title->setMinimumWidth(40);
-    title->setText(title->fontMetrics().elidedText(fullTitle, Qt::ElideRight, 260));
-    title->setProperty("fullText", fullTitle);
     auto* created = new QLabel(QStringLiteral("Created at ") + createdText(lead.createdAt));
     created->setObjectName(QStringLiteral("leadDetailCreated"));
     regular6.copyWith(KitColor::grey).applyTo(created);
@@ -189,22 +205,25 @@ void LeadDetailView::rebuild() {
     row({.label = QStringLiteral("Power & Estimated Monthly Bill"), .value = powerAndBillText(c)}, "leadDetailPower");
     row({.label = QStringLiteral("Description"), .value = lead.desc, .maxLines = 2}, "leadDetailDescription");
 
+    rows->addStretch();
+    scroll->setWidget(rowsBox);
+    column->addWidget(scroll, 1);
+
+    // The priority box and the stage button stay in sight below the rows, however long they get.
+    auto* footer = new QVBoxLayout;
+    footer->setContentsMargins(16, 8, 16, 16);
+    footer->setSpacing(6);
     auto* priorityLabel = new QLabel(QStringLiteral("Priority"));
     priorityLabel->setObjectName(QStringLiteral("leadDetailPriorityLabel"));
     regular6.copyWith(KitColor::darkText125).applyTo(priorityLabel);
-    rows->addWidget(priorityLabel);
+    footer->addWidget(priorityLabel);
     stars_ = new RatingBar({.onRatingUpdate = [guard](qreal rating) { changePriority(guard, int(rating)); },
                             .initialRating = qreal(c->detail().priority()),
                             .ignoreGestures = !draft,
                             .itemBuilder = priorityStarItem});
     stars_->setObjectName(QStringLiteral("leadDetailStars"));
-    rows->addWidget(stars_, 0, Qt::AlignLeft);
-    rows->addStretch();
-    scroll->setWidget(rowsBox);
-    column->addWidget(scroll, 1);
-
-    auto* footer = new QVBoxLayout;
-    footer->setContentsMargins(16, 8, 16, 16);
+    footer->addWidget(stars_, 0, Qt::AlignLeft);
+    footer->addSpacing(8);
     if (c->shared().isSubmitting()) {
         auto* spinner = new LoadingVeltaro;
         spinner->setObjectName(QStringLiteral("leadDetailSubmitting"));
