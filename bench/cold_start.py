@@ -8,6 +8,7 @@ steps (the client prints them when QUORBIT_STARTUP_PROFILE holds the start time)
 """
 import collections
 import os
+import socket
 import statistics
 import sys
 import tempfile
@@ -43,10 +44,17 @@ def steps_of(log):
     return steps
 
 
+# The login page asks for the app version as soon as it shows. A server that listens but has not
+# answered yet stands for any real one; a refused connection would instead put the failure
+# snackbar inside the timed run, which is not part of showing the first window.
+server = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+server.bind(("127.0.0.1", 0))
+server.listen(64)
+
 with tempfile.TemporaryDirectory() as data:
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen", QUORBIT_EXIT_AFTER_SHOWN="1",
                QUORBIT_DATA_DIR=data, QUORBIT_SECRET_BACKEND="file",
-               QUORBIT_URL_APPS="http://127.0.0.1:9/")
+               QUORBIT_URL_APPS=f"http://127.0.0.1:{server.getsockname()[1]}/")
     log = os.path.join(data, "stderr.log")
     bare = [f"{build}/bench/bare_window"]
     app = [f"{build}/quorbit"]

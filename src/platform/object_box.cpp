@@ -74,14 +74,20 @@ ObjectBoxStore& ObjectBoxStore::instance() {
     return s;
 }
 
-bool ObjectBoxStore::init(const QString& directory) {
+void ObjectBoxStore::initOnFirstUse(const QString& directory) {
     close();
+    pendingDirectory_ = directory;
+}
+
+bool ObjectBoxStore::init(const QString& directory) {
+    pendingDirectory_.clear();
+    closeFile();
     QDir().mkpath(directory);
     const QString file = QDir(directory).filePath("objectbox.sqlite");
     open_ = openFile(file);
     if (!open_ && QFile::exists(file)) {
         // A damaged store is kept for whoever wants to look at it; the program goes on with a new one.
-        close();
+        closeFile();
         const QString aside = StoreFile::keepAside(file, "fails the integrity check");
         for (const char* suffix : {"-wal", "-shm"})
             if (QFile::exists(file + suffix)) QFile::rename(file + suffix, aside + suffix);
@@ -107,6 +113,12 @@ bool ObjectBoxStore::openFile(const QString& file) {
 }
 
 void ObjectBoxStore::close() {
+    pendingDirectory_.clear();
+    pendingBoxes_.clear();
+    closeFile();
+}
+
+void ObjectBoxStore::closeFile() {
     boxes_.clear();
     if (QSqlDatabase::contains(connection_)) {
         {

@@ -7,11 +7,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <typeindex>
 #include <map>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 
 namespace qb {
@@ -141,7 +143,13 @@ public:
     // Opens (or creates) the store file in `directory`. A file that fails the integrity check is
     // moved aside and a new, empty one takes its place.
     bool init(const QString& directory);
-    bool isOpen() const { return open_; }
+    // What start-up does instead: records the folder, and the file is opened (and checked) at
+    // the first use of a box, so the SQL driver is not loaded before a screen needs it.
+    void initOnFirstUse(const QString& directory);
+    bool isOpen() {
+        openPending();
+        return open_;
+    }
     void close();
 
     template <class T>
@@ -153,6 +161,7 @@ public:
 
     template <class T>
     std::shared_ptr<Box<T>> openBox(const QString& name) {
+        openPending();
         auto it = adapters_.find(std::type_index(typeid(T)));
         if (it == adapters_.end() || !open_) return nullptr;
         auto storage = storageFor(name);
@@ -161,16 +170,36 @@ public:
         boxes_[name] = box;
         return box;
     }
+    // A box opened at start-up with openBoxOnFirstUse opens here the first time it is asked for.
     template <class T>
-    std::shared_ptr<Box<T>> box(const QString& name) const {
+    std::shared_ptr<Box<T>> box(const QString& name) {
+        openPending();
         auto it = boxes_.find(name);
+        if (it == boxes_.end()) {
+            auto pending = pendingBoxes_.find(name);
+            if (pending == pendingBoxes_.end()) return nullptr;
+            const auto open = std::move(pending->second);
+            pendingBoxes_.erase(pending);
+            open();
+            it = boxes_.find(name);
+        }
         return it == boxes_.end() ? nullptr : std::static_pointer_cast<Box<T>>(it->second);
+    }
+    template <class T>
+    void openBoxOnFirstUse(const QString& name) {
+        pendingBoxes_[name] = [this, name] { openBox<T>(name); };
     }
 
 private:
     std::shared_ptr<BoxStorage> storageFor(const QString& name);
     bool openFile(const QString& file);
+    void closeFile();
+    void openPending() {
+        if (!pendingDirectory_.isEmpty()) init(std::exchange(pendingDirectory_, QString()));
+    }
     QString connection_ = QStringLiteral("qb-object-box");
+    QString pendingDirectory_;
+    std::map<QString, std::function<void()>> pendingBoxes_;
     bool open_ = false;
     std::unordered_map<std::type_index, std::shared_ptr<void>> adapters_;
     std::map<QString, std::shared_ptr<void>> boxes_;

@@ -10,6 +10,7 @@
 #include "test_registry.h"
 
 #include <QApplication>
+#include <QSqlDatabase>
 #include <QStackedWidget>
 
 // Start-up: the order's outcome, the route table, and routes owning their controllers.
@@ -52,7 +53,12 @@ private slots:
         QCOMPARE(nav.stackNames(), QStringList{"/login"});
         QCOMPARE(*CacheManager().getVersion(), AppStart::installedVersion());
         QCOMPARE(AppStart::installedVersion().split('.').size(), 3);
-        QVERIFY(qb::ObjectBoxStore::instance().box<engineertabs::HostList>(engineertabs::kTasksBox));
+        // The store file is opened only when a box is first asked for.
+        QVERIFY(!QSqlDatabase::contains(QStringLiteral("qb-object-box")));
+        auto tasks = qb::ObjectBoxStore::instance().box<engineertabs::HostList>(engineertabs::kTasksBox);
+        QVERIFY(tasks);
+        QCOMPARE(qb::ObjectBoxStore::instance().box<engineertabs::HostList>(engineertabs::kTasksBox), tasks);
+        QVERIFY(qb::ObjectBoxStore::instance().isOpen());
         QTRY_COMPARE(nav.stackNames(), QStringList{"/home"});
     }
 

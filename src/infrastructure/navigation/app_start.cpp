@@ -33,10 +33,11 @@ QString AppStart::run(QApplication& app, qb::MainWindow* window, bool showWindow
     QString boxDir = qEnvironmentVariable("QUORBIT_DATA_DIR");
     if (boxDir.isEmpty())
         boxDir = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath("Quorbit");
+    // The file itself is opened at the first use of the box: the login page stores nothing.
     auto& box = qb::ObjectBoxStore::instance();
-    box.init(boxDir);
+    box.initOnFirstUse(boxDir);
     box.registerAdapter<engineertabs::HostList>(std::make_unique<engineertabs::HostListAdapter>(0));
-    box.openBox<engineertabs::HostList>(engineertabs::kTasksBox);
+    box.openBoxOnFirstUse<engineertabs::HostList>(engineertabs::kTasksBox);
     qb::StartupProfile::mark("1-3 object box");
 
     // The credential store is asked once, before anything waits on the event loop: its answer

@@ -4,9 +4,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLibrary>
 #include <QTemporaryDir>
 
 #include <openssl/evp.h>
+#include <openssl/opensslv.h>
 
 #include <memory>
 
@@ -29,6 +31,42 @@ std::optional<QByteArray> strictBase64(const QByteArray& text) {
     return *decoded;
 }
 
+// libcrypto is mapped when an update is checked, not at start-up: it is among the largest
+// libraries the loader would otherwise relocate before the login page, which verifies nothing.
+struct Ed25519Api {
+    decltype(&EVP_PKEY_new_raw_public_key) newRawPublicKey = nullptr;
+    decltype(&EVP_PKEY_free) freeKey = nullptr;
+    decltype(&EVP_MD_CTX_new) newContext = nullptr;
+    decltype(&EVP_MD_CTX_free) freeContext = nullptr;
+    decltype(&EVP_DigestVerifyInit) verifyInit = nullptr;
+    decltype(&EVP_DigestVerify) verify = nullptr;
+};
+
+// Null when the library or one of its functions is missing: then nothing verifies.
+const Ed25519Api* ed25519Api() {
+    static const std::optional<Ed25519Api> api = []() -> std::optional<Ed25519Api> {
+        QLibrary library;
+        library.setFileNameAndVersion(QStringLiteral("crypto"), OPENSSL_VERSION_MAJOR);
+        if (!library.load()) return std::nullopt;
+        Ed25519Api a;
+        bool complete = true;
+        auto resolve = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(library.resolve(name));
+            complete = complete && fn;
+        };
+        resolve(a.newRawPublicKey, "EVP_PKEY_new_raw_public_key");
+        resolve(a.freeKey, "EVP_PKEY_free");
+        resolve(a.newContext, "EVP_MD_CTX_new");
+        resolve(a.freeContext, "EVP_MD_CTX_free");
+        resolve(a.verifyInit, "EVP_DigestVerifyInit");
+        resolve(a.verify, "EVP_DigestVerify");
+        // Kept mapped for the rest of the run: QLibrary's destructor does not unload it.
+        if (!complete) return std::nullopt;
+        return a;
+    }();
+    return api ? &*api : nullptr;
+}
+
 }  // namespace
 
 bool UpdaterService::verify(const QByteArray& data, const QByteArray& signatureFile, const QString& publicKeyBase64) {
@@ -36,16 +74,18 @@ bool UpdaterService::verify(const QByteArray& data, const QByteArray& signatureF
     const auto signature = strictBase64(signatureFile);
     if (!key || key->size() != 32 || !signature || signature->size() != 64) return false;
 
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> pkey(
-        EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, reinterpret_cast<const unsigned char*>(key->constData()),
-                                    size_t(key->size())),
-        &EVP_PKEY_free);
+    const Ed25519Api* ssl = ed25519Api();
+    if (!ssl) return false;
+    std::unique_ptr<EVP_PKEY, decltype(ssl->freeKey)> pkey(
+        ssl->newRawPublicKey(EVP_PKEY_ED25519, nullptr, reinterpret_cast<const unsigned char*>(key->constData()),
+                             size_t(key->size())),
+        ssl->freeKey);
     if (!pkey) return false;
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-    if (!ctx || EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, pkey.get()) != 1) return false;
-    return EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(signature->constData()),
-                            size_t(signature->size()), reinterpret_cast<const unsigned char*>(data.constData()),
-                            size_t(data.size())) == 1;
+    std::unique_ptr<EVP_MD_CTX, decltype(ssl->freeContext)> ctx(ssl->newContext(), ssl->freeContext);
+    if (!ctx || ssl->verifyInit(ctx.get(), nullptr, nullptr, nullptr, pkey.get()) != 1) return false;
+    return ssl->verify(ctx.get(), reinterpret_cast<const unsigned char*>(signature->constData()),
+                       size_t(signature->size()), reinterpret_cast<const unsigned char*>(data.constData()),
+                       size_t(data.size())) == 1;
 }
 
 QCoro::Task<UpdaterService::Download> UpdaterService::fetchVerifiedScript() const {

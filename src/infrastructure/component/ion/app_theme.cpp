@@ -1,6 +1,7 @@
 #include "infrastructure/component/ion/app_theme.h"
 
 #include "infrastructure/component/ion/color.h"
+#include "infrastructure/component/ion/kit_style.h"
 
 #include <QApplication>
 #include <QDir>
@@ -64,10 +65,5 @@ void AppTheme::install(QApplication& app) {
     app.setPalette(pal);
 
     // Thin scroll bars in the kit's greys; everything else is painted by the kit's widgets.
-    app.setStyleSheet(QStringLiteral(
-        "QScrollBar:vertical{background:transparent;width:8px;margin:0}"
-        "QScrollBar:horizontal{background:transparent;height:8px;margin:0}"
-        "QScrollBar::handle{background:#c4c4c4;border-radius:4px;min-height:24px;min-width:24px}"
-        "QScrollBar::add-line,QScrollBar::sub-line{width:0;height:0}"
-        "QScrollBar::add-page,QScrollBar::sub-page{background:transparent}"));
+    app.setStyle(new KitStyle);
 }

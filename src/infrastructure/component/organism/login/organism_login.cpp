@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -49,7 +50,11 @@ OrganismLogin::OrganismLogin(LoginController* c, QWidget* parent)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea#loginRightPane, QScrollArea#loginRightPane > QWidget > QWidget#loginRightContent { background: white; }"));
+    // White under the form whatever the palette; a style sheet here would restyle the whole form.
+    QPalette white = scroll->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    white.setColor(QPalette::Window, Qt::white);
+    scroll->setPalette(white);
     row->addWidget(right_, 1);
     for (const auto* field : {&c->loginMode, &c->registerStep, &c->resetStep}) field->listen(this, [this] { rebuild(); });
     rebuild();
