@@ -2,6 +2,7 @@
 
 #include "platform/registry.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -119,14 +120,48 @@ void Navigator::showTop() {
     }
 }
 
-int Navigator::toNamed(const QString& name, const QVariantMap& args) {
+RouteResult::RouteResult() : state_(std::make_shared<State>()) {}
+
+std::function<void(QVariant)> RouteResult::completer() const {
+    return [state = state_](QVariant result) {
+        if (state->done) return;
+        state->done = true;
+        // An invalid variant is "no result"; any other value, the empty text too, is one.
+        if (result.isValid()) state->value = std::move(result);
+        // Resumed on the next turn of the event loop, never inside the pop: the awaiting code
+        // may push or pop routes itself, and a reset must not see routes added while it empties
+        // the stack. A waiter whose owner has gone by then finds its guards empty.
+        if (auto waiter = std::exchange(state->waiter, {}))
+            QTimer::singleShot(0, QCoreApplication::instance(), [waiter] { waiter.resume(); });
+    };
+}
+
+int Navigator::pushNamed(const QString& name, const QVariantMap& args, std::function<void(QVariant)> onResult) {
     const RouteDef* def = find(name);
     if (!def) return 0;
     Route r;
     r.name = name;
     r.args = args;
+    r.onResult = std::move(onResult);
     const RouteDef copy = *def;
     return pushRoute(r, copy.binding, copy.page);
+}
+
+int Navigator::toNamed(const QString& name, const QVariantMap& args) {
+    return pushNamed(name, args, {});
+}
+
+RouteResult Navigator::toNamedForResult(const QString& name, const QVariantMap& args) {
+    RouteResult result;
+    result.routeId = pushNamed(name, args, result.completer());
+    if (result.routeId == 0) result.completer()(QVariant());
+    return result;
+}
+
+RouteResult Navigator::pushPageForResult(std::function<QWidget*()> factory, const QString& label) {
+    RouteResult result;
+    result.routeId = pushPage(std::move(factory), label, result.completer());
+    return result;
 }
 
 int Navigator::offNamed(const QString& name, const QVariantMap& args) {

@@ -7,11 +7,39 @@
 #include <QVariantMap>
 #include <QWidget>
 
+#include <coroutine>
 #include <functional>
+#include <memory>
+#include <optional>
 
 class QStackedWidget;
 
 namespace qb {
+
+// What a route hands back when it closes, awaited by whoever pushed it: absent when it closed
+// without a result (back step, replaced, unknown route), otherwise the value it was popped with
+// ("" is a value). `co_await` it inside a coroutine; the waiter resumes on the next turn of the
+// event loop after the route has gone.
+class RouteResult {
+public:
+    struct State {
+        bool done = false;
+        std::optional<QVariant> value;
+        std::coroutine_handle<> waiter;
+    };
+    RouteResult();
+    // The callback a push takes; it ends the wait.
+    std::function<void(QVariant)> completer() const;
+    // The route's id, or 0 when nothing was pushed.
+    int routeId = 0;
+
+    bool await_ready() const noexcept { return state_->done; }
+    void await_suspend(std::coroutine_handle<> h) noexcept { state_->waiter = h; }
+    std::optional<QVariant> await_resume() const { return state_->value; }
+
+private:
+    std::shared_ptr<State> state_;
+};
 
 struct RouteDef {
     QString name;
@@ -46,6 +74,10 @@ public:
                  std::function<void(QVariant)> onResult = {});
     int pushDialog(std::function<QWidget*()> factory, DialogOptions options = {},
                    std::function<void(QVariant)> onResult = {});
+
+    // The same pushes, awaited: the result the route is popped with.
+    RouteResult toNamedForResult(const QString& name, const QVariantMap& args = {});
+    RouteResult pushPageForResult(std::function<QWidget*()> factory, const QString& label = QStringLiteral("page"));
 
     // Pops the top route when another lies below it and its guard lets it go.
     bool pop(const QVariant& result = {});
@@ -94,6 +126,7 @@ private:
         bool dismissible = true;  // dialogs: a click outside (and Escape) closes it
     };
 
+    int pushNamed(const QString& name, const QVariantMap& args, std::function<void(QVariant)> onResult);
     int pushRoute(Route r, const std::function<void()>& binding, const std::function<QWidget*()>& factory,
                   DialogOptions options = {});
     void removeAt(int index, const QVariant& result, bool notify);

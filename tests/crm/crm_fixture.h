@@ -4,6 +4,7 @@
 #include "crm_samples.h"
 #include "datalayers/domain/config_environments.h"
 #include "datalayers/service/local/cache_manager.h"
+#include "demo_data.h"
 #include "fake_backend.h"
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
 #include "infrastructure/component/ion/app_theme.h"
@@ -38,6 +39,14 @@ inline void installRoutes() {
         {"/home", [] { return new QLabel(QStringLiteral("home")); }, {}},
         {"/crm", [] { return new CrmScreen; }, [] { CrmControllerBinding::dependencies(); }},
     });
+}
+
+// A plain page for a route of another screen ("/contact", "/chat"); installRoutes() drops it.
+inline void addTestRoute(const QString& name) {
+    auto& nav = qb::Navigator::instance();
+    QList<qb::RouteDef> routes = nav.routes();
+    routes.append({name, [name] { return new QLabel(name); }, {}});
+    nav.setRoutes(routes);
 }
 
 // Signs a user in with `role`; an empty role or id stores none.
@@ -117,6 +126,18 @@ struct Rig {
         });
     }
 };
+
+// The demo back end's leads, contact book, bids and projects, for the administrator's token.
+inline bool startDemo(FakeBackend& b) {
+    installCrmDemo(b);
+    installContactDemo(b);
+    installBidProjectDemo(b);
+    if (!b.start()) return false;
+    pointAt(b);
+    signIn(QStringLiteral("Administrator"), QStringLiteral("1"));
+    CacheManager().saveToken("demo-token-administrator", "administrator@demo.quorbit.test");
+    return true;
+}
 
 // Runs a started coroutine to its end (bounded).
 inline bool finish(QCoro::Task<> task, int timeoutMs = 5000) {

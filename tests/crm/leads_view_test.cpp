@@ -174,6 +174,7 @@ private slots:
         const auto sent = backend->requestsTo("/api/v1/lead/delete_selected");
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent[0].json, Json({{"selected", Json::array({"1", "2", "51"})}}));
+        QVERIFY(AlertVeltaro::instance().current());
         QCOMPARE(AlertVeltaro::instance().current()->message, QString("Delete CRM Successful"));
         QVERIFY(c->leads().selectedIds.isEmpty());
         QCOMPARE(leadLoads()[0].queryValue("page"), QString("2"));

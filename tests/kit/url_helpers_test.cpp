@@ -1,5 +1,6 @@
 #include "infrastructure/component/extentions/convert_urlto_file.h"
 #include "infrastructure/component/extentions/is_image_file.h"
+#include "infrastructure/component/extentions/launch_in_browser.h"
 #include "infrastructure/component/extentions/launch_url.h"
 #include "platform/desktop.h"
 #include "test_registry.h"
@@ -58,6 +59,29 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, expected);
         QCOMPARE(::isImageFile(text), expected);
+    }
+
+    void launchInBrowserOpensOnlyWebAddresses_data() {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("handedOver");
+        QTest::newRow("https") << "https://example.test/doc.pdf" << true << true;
+        QTest::newRow("http") << "http://127.0.0.1:8080/a.pdf" << true << true;
+        QTest::newRow("the browser declines") << "https://example.test/" << false << true;
+        QTest::newRow("mailto") << "mailto:ana@example.test" << true << false;
+        QTest::newRow("file") << "file:///etc/passwd" << true << false;
+    }
+    void launchInBrowserOpensOnlyWebAddresses() {
+        QFETCH(QString, url);
+        QFETCH(bool, answer);
+        QFETCH(bool, handedOver);
+        desktop_.answer = answer;
+        const bool opens = answer && handedOver;
+        if (!opens) QTest::ignoreMessage(QtDebugMsg, qPrintable("Could not launch " + url));
+        const LaunchResult result = _launchInBrowser(QUrl(url));
+        QCOMPARE(result.opened, opens);
+        QCOMPARE(result.error, opens ? QString() : "Could not launch " + url);
+        QCOMPARE(desktop_.urls.size(), handedOver ? 1 : 0);
     }
 
     void launchUrlOpensWebAddresses_data() {

@@ -3,6 +3,7 @@
 #include "platform/registry.h"
 #include "test_registry.h"
 
+#include <QCoroTask>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -52,6 +53,59 @@ private slots:
             {"/login", [] { return new QLabel("login"); }, {}},
         });
         nav.offAllNamed("/home");
+    }
+
+    // The pushed route's result, absent or a value ("" is a value).
+    void awaitedPushHandsBackTheResult_data() {
+        QTest::addColumn<QVariant>("popWith");
+        QTest::addColumn<bool>("present");
+        QTest::newRow("an id") << QVariant(QStringLiteral("c42")) << true;
+        QTest::newRow("the empty text") << QVariant(QString()) << true;
+        QTest::newRow("nothing") << QVariant() << false;
+    }
+    void awaitedPushHandsBackTheResult() {
+        QFETCH(QVariant, popWith);
+        QFETCH(bool, present);
+        nav.offAllNamed("/home");
+        std::optional<std::optional<QVariant>> got;
+        auto waiter = [](std::optional<std::optional<QVariant>>& out) -> QCoro::Task<> {
+            QVariantMap args;
+            args.insert(QString::fromLatin1("isNotif"), QString::fromLatin1("Add Contact CRM"));
+            out = co_await qb::Navigator::instance().toNamedForResult(QString::fromLatin1("/login"), args);
+        };
+        auto task = waiter(got);
+        QCOMPARE(nav.currentName(), QString("/login"));
+        QCOMPARE(nav.arguments().value("isNotif").toString(), QString("Add Contact CRM"));
+        QVERIFY(!got);
+        QVERIFY(nav.pop(popWith));
+        QVERIFY(!got);  // resumed after the pop, not inside it
+        QTRY_VERIFY(got);
+        QCOMPARE(got->has_value(), present);
+        if (present) QCOMPARE(got->value().toString(), popWith.toString());
+    }
+    void awaitedPushEndsWithoutResult_data() {
+        QTest::addColumn<int>("how");
+        QTest::newRow("back step") << 0;
+        QTest::newRow("replaced") << 1;
+        QTest::newRow("unknown route") << 2;
+        QTest::newRow("sub-page") << 3;
+    }
+    void awaitedPushEndsWithoutResult() {
+        QFETCH(int, how);
+        nav.offAllNamed("/home");
+        std::optional<std::optional<QVariant>> got;
+        auto waiter = [](int how, std::optional<std::optional<QVariant>>& out) -> QCoro::Task<> {
+            auto& n = qb::Navigator::instance();
+            const QString name = QString::fromLatin1(how == 2 ? "/nowhere" : "/login");
+            if (how == 3) out = co_await n.pushPageForResult([] { return new QLabel(QString::fromLatin1("sub")); });
+            else out = co_await n.toNamedForResult(name);
+        };
+        auto task = waiter(how, got);
+        if (how == 0 || how == 3) nav.back();
+        if (how == 1) nav.offAllNamed("/home");
+        QTRY_VERIFY(got);
+        QVERIFY(!got->has_value());
+        QCOMPARE(nav.currentName(), QString("/home"));
     }
     void cleanup() {
         nav.reset();

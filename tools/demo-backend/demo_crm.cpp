@@ -1,6 +1,7 @@
 #include "crm_samples.h"
 #include "demo_data.h"
 #include "fake_backend.h"
+#include "sample/contact_book.h"
 
 #include <QDateTime>
 
@@ -24,8 +25,14 @@ std::string text(const QString& v) {
     return v.toStdString();
 }
 
+// A text key of a record; empty when absent, null or of another kind.
+QString textAt(const Json& record, const char* key) {
+    const auto it = record.find(key);
+    return it != record.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
+}
+
 QString idOf(const Json& lead) {
-    return QString::fromStdString(lead.value("id", std::string()));
+    return textAt(lead, "id");
 }
 
 // The lead row is the record without the keys only the detail carries.
@@ -47,6 +54,61 @@ Json* find(CrmState& s, const QString& id) {
 }
 
 
+
+// The contact book as the contacts demo first serves it: the contact of a lead and its site
+// come from there, so the lead form finds its choices and the detail page shows the person.
+const QList<Json>& bookContacts() {
+    static const QList<Json> rows = [] {
+        QList<Json> out;
+        const Json book = sample::contactBook(100);
+        if (book.contains("data") && book["data"].is_object() && book["data"]["data"].is_array())
+            for (const auto& row : book["data"]["data"]) out.append(row);
+        return out;
+    }();
+    return rows;
+}
+
+const Json* bookContact(const QString& contactId) {
+    for (const auto& row : bookContacts())
+        if (textAt(row, "id") == contactId) return &row;
+    return nullptr;
+}
+
+// `contact` and `contact_address` of the lead from its `contact_id` and `contact_address_id`; a
+// contact the book does not know (added during this run) keeps only its id.
+void attachContact(Json& lead) {
+    const QString contactId = textAt(lead, "contact_id");
+    const QString addressId = textAt(lead, "contact_address_id");
+    Json contact = contactId.isEmpty() ? Json(nullptr) : Json{{"id", text(contactId)}, {"user", nullptr}};
+    Json site = nullptr;
+    if (const Json* row = bookContact(contactId)) {
+        contact = *row;
+        for (const auto& a : (*row)["addresses"])
+            if (textAt(a, "id") == addressId) site = a;
+        contact.erase("addresses");
+        contact.erase("links");
+    }
+    lead["contact"] = contact;
+    lead["contact_address"] = site;
+}
+
+// The sample leads belong to people of the contact book who have a site, one after another, so
+// editing one finds its contact and address among the form's choices.
+void moveOntoContactBook(QList<Json>& leads) {
+    QList<const Json*> withSites;
+    for (const auto& row : bookContacts())
+        if (row.contains("addresses") && row["addresses"].is_array() && !row["addresses"].empty()) withSites.append(&row);
+    if (withSites.isEmpty()) return;
+    for (qsizetype i = 0; i < leads.size(); ++i) {
+        Json& lead = leads[i];
+        const Json& person = *withSites[i % withSites.size()];
+        const Json& sites = person["addresses"];
+        lead["contact_id"] = person["id"];
+        const bool hasSite = lead.contains("contact_address") && lead["contact_address"].is_object();
+        lead["contact_address_id"] = hasSite ? sites[(i / withSites.size()) % sites.size()]["id"] : Json(nullptr);
+        attachContact(lead);
+    }
+}
 
 ScriptedReply answer(CrmState& s, const QString& id, const std::function<void(Json&)>& change) {
     Json* lead = find(s, id);
@@ -81,13 +143,42 @@ void serveLead(FakeBackend& backend, const std::shared_ptr<CrmState>& state, con
         for (const char* key : {"contact_id", "contact_address_id", "category", "type", "client_name", "electrical_use",
                                 "desc", "project_status", "estimated_monthly_bill"})
             d[key] = text(r.formValue(key));
+        attachContact(d);
     });
     change("PUT", "%1/update/partial", [](Json& d, const RecordedRequest& r) {
         d["amount_final"] = r.json.value("amount_final", Json(""));
         d["vat_percent"] = r.json.value("vat", Json(""));
         d["lead_type"] = r.json.value("lead_type", Json(""));
     });
-    change("PUT", "detail/%1/update", [](Json& d, const RecordedRequest& r) { d["priority"] = r.json.value("priority", Json(0)); });
+    change("PUT", "detail/%1/update", [](Json& d, const RecordedRequest& r) {
+        d["priority"] = r.json.value("priority", Json(0));
+        d["self_survey_flag"] = r.json.value("self_survey_flag", Json(false));
+        // The surveyors by contact id, each with the contact the book knows.
+        Json rows = Json::array();
+        const Json ids = r.json.value("surveyor", Json::array());
+        const std::string now = text(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
+        for (const auto& id : ids) {
+            if (!id.is_string()) continue;
+            Json contact = nullptr;
+            if (const Json* row = bookContact(QString::fromStdString(id.get<std::string>()))) {
+                contact = *row;
+                contact.erase("addresses");
+                contact.erase("links");
+            }
+            rows.push_back(Json{{"id", text("sv-" + idOf(d)) + "-" + id.get<std::string>()},
+                                {"project_id", d["id"]},
+                                {"contact_id", id},
+                                {"commission_percent", nullptr},
+                                {"commission_amount", nullptr},
+                                {"created_by", "1"},
+                                {"updated_by", nullptr},
+                                {"created_at", now},
+                                {"updated_at", now},
+                                {"status", "Pending"},
+                                {"contact", contact}});
+        }
+        d["surveyors"] = rows;
+    });
     change("PUT", "engineer/%1/update", [](Json&, const RecordedRequest&) {});
     change("PUT", "cost/%1/update", [](Json& d, const RecordedRequest& r) {
         if (r.json.contains("discount_percent")) d["discount_percent"] = r.json["discount_percent"];
@@ -152,6 +243,7 @@ void installCrmDemo(FakeBackend& backend) {
         state->details.append(d);
     }
     state->details.append(moreLeads());
+    moveOntoContactBook(state->details);
     const QString base = backend.baseUrl();
     const QString p = "/api/v1/";
     const Json ok = crm_samples::envelope(true, "Success");
@@ -195,7 +287,20 @@ void installCrmDemo(FakeBackend& backend) {
         lead["status_sub"] = "Draft";
         lead["priority"] = 0;
         lead["created_at"] = lead["updated_at"] = now;
-        for (const char* list : {"surveyors", "engineers", "images", "costs", "covers"}) lead[list] = Json::array();
+        for (const char* list : {"surveyors", "engineers", "images", "costs", "covers", "chat_rooms", "histories"})
+            lead[list] = Json::array();
+        lead["self_survey_flag"] = false;
+        lead["histories"].push_back(Json{{"id", "h" + text(id)},
+                                         {"project_id", text(id)},
+                                         {"status", "Draft"},
+                                         {"desc", "Lead created"},
+                                         {"user_id", "1"},
+                                         {"created_by", "1"},
+                                         {"updated_by", "1"},
+                                         {"created_at", now},
+                                         {"updated_at", now},
+                                         {"active_flag", true}});
+        attachContact(lead);
         state->details.prepend(lead);
         serveLead(backend, state, id);
         Json data = Json::object();

@@ -3,10 +3,13 @@
 #include "infrastructure/component/organism/crm/organism_crm.h"
 #include "infrastructure/component/organism/global/global_app_bar.h"
 #include "infrastructure/component/organism/global/global_page.h"
+#include "infrastructure/component/molekul/crm/view/add_lead_view.h"
+#include "platform/navigator.h"
 #include "platform/registry.h"
 #include "presentation/crm/controllers/crm_bid_state.h"
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_lead_list_state.h"
+#include "presentation/crm/controllers/crm_menu_state.h"
 #include "presentation/crm/controllers/crm_project_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
 
@@ -31,4 +34,14 @@ CrmScreen::CrmScreen(QWidget* parent) : QWidget(parent) {
     c->projects().isLoadingProject.listen(this, busy);
     busy();
     column->addWidget(new OrganismCRM(c), 1);
+    // While the lead form shows, a back request never leaves the screen: the form answers it.
+    auto& nav = qb::Navigator::instance();
+    nav.setPopGuard(nav.currentPageRouteId(), [screen = QPointer<CrmScreen>(this)] {
+        if (!screen) return true;
+        if (screen->appBar_ && screen->appBar_->isLoading()) return false;
+        CrmController* c = screen->controller_;
+        if (!c || c->menu().menuIndex() != 0 || c->menu().formMode() != 1) return true;
+        AddLeadView::back(c);
+        return false;
+    });
 }

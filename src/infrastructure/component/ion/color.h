@@ -13,6 +13,7 @@ inline constexpr QRgb lightGrey = 0xFFECECEC;    // pressed overlays, unit boxes
 inline constexpr QRgb failedRed = 0xFFD52A07;
 inline constexpr QRgb successGreen = 0xFF00B04F;
 inline constexpr QRgb paleRed = 0xFFFFE3E4;
+inline constexpr QRgb amberStar = 0xFFFFD02C;     // priority stars
 inline constexpr QRgb white = 0xFFFFFFFF;
 inline constexpr QRgb black = 0xFF000000;
 inline constexpr QRgb greyShade = 0xFF9E9E9E;    // grey 500: input fill, card border and shadow

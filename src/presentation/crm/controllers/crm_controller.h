@@ -18,6 +18,7 @@ class FormKey;
 class ProjectService;
 class QWidget;
 namespace qb { class TabState; }
+namespace contact::contact_list { struct Datum; }
 
 struct CrmBidState;
 struct CrmLeadDetailState;
@@ -83,6 +84,30 @@ public:
     QCoro::Task<> fetchDeleteCRM();
     QCoro::Task<> fetchExportLead();
     QCoro::Task<> downloadAndSaveFiles(QWidget* context, QStringList urls);
+
+    // ---- Lead form: the contact look-ups, add and edit ----
+    // The first 100 contacts, then the search list; silent.
+    QCoro::Task<> fetchListContact();
+    // The contacts whose e-mail or name holds `searchContact`'s text (any letter case).
+    QList<contact::contact_list::Datum> findContactList();
+    // Empties the address list at once, then loads the first 100 addresses of `contactId`.
+    QCoro::Task<> fetchContactAddress(QString contactId);
+    // Stores the form as a new lead; true when the reply's `status` was.
+    QCoro::Task<bool> fetchAddLead();
+    // Stores the form on the lead `leadId`; true when the reply's `status` was.
+    QCoro::Task<bool> fetchEditLead();
+    // The form in edit mode, filled from `leadDetail` (contacts and addresses loaded first).
+    QCoro::Task<> prepareEditLead();
+
+    // ---- Lead detail ----
+    // Loads a lead for "Draft": the record, its flag, priority, surveyors and covers; silent.
+    QCoro::Task<> fetchLeadDetail(QString leadId);
+    // Stores `priority` and `surveyorIds` on `leadId`, then reloads the lead and the list.
+    QCoro::Task<bool> fetchEditDetailLead();
+    // Hands `leadId` to the survey, then reloads it for "Survey" and the list; true on success.
+    QCoro::Task<bool> fetchSubmitDetailLead();
+    // Loads a lead for "Survey": the record, its flag and covers; silent.
+    QCoro::Task<> fetchLeadSurvey(QString leadId);
 
     // ---- Bids and projects: the list loads and the rate table ----
     QCoro::Task<> fetchFlexileaseRate();

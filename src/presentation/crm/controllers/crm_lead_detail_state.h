@@ -7,4 +7,7 @@ struct CrmLeadDetailState {
     qb::Rx<crm::DataDetail> leadDetail;
     qb::Rx<int> priority{0};
     qb::Rx<bool> selfSurveyFlag{false};
+    // Contact ids of the surveyors assigned to the open lead.
+    qb::RxList<QString> surveyorIds;
+    qb::RxList<crm::lead_detail::Cover> coverImages;
 };

@@ -1,11 +1,23 @@
 #pragma once
 // The lead form's values (the direct project form shares most of them).
+#include "datalayers/models/contact/contact_address_response.h"
+#include "datalayers/models/contact/list_contact_response.h"
 #include "infrastructure/component/atom/textfield/text_field_holder.h"
 #include "platform/rx.h"
 
 #include <QStringList>
 
 struct CrmLeadFormState {
+    // The contact book (first 100) and the contact search of the pick dialogs.
+    qb::Rx<bool> isLoadingContact{false};
+    qb::RxList<contact::contact_list::Datum> contactList;
+    qb::Rx<int> contactTotal{0};
+    TextFieldHolder searchContact;
+    qb::RxList<contact::contact_list::Datum> contactSearchList;
+    // The chosen contact's addresses (first 100).
+    qb::Rx<bool> isLoadingAddress{false};
+    qb::RxList<contact::contact_address::Datum> contactAddressList;
+    qb::Rx<int> contactAddressTotal{0};
     qb::Rx<QString> contactId;
     qb::Rx<QString> contactAddressId;
     qb::Rx<QString> leadCategory;

@@ -1,5 +1,6 @@
 #include "infrastructure/component/molekul/crm/card_content_crm.h"
 
+#include "infrastructure/component/molekul/crm/view/add_lead_view.h"
 #include "infrastructure/component/molekul/crm/view/crm_stand_in_view.h"
 #include "infrastructure/component/molekul/crm/view/leads_view.h"
 #include "infrastructure/component/organism/global/system_blank.h"
@@ -44,10 +45,10 @@ void CardContentCRM::rebuild() {
     case View::Leads:
         w = new LeadsView(c);
         break;
-    // The forms and the bid and project lists come with their own pages.
     case View::LeadForm:
-        w = new CrmStandInView(c, {QStringLiteral("AddLeadView"), QStringLiteral("Add Lead")});
+        w = new AddLeadView(c);
         break;
+    // The project form and the bid and project lists come with their own pages.
     case View::Bids:
         w = new CrmStandInView(c, {QStringLiteral("BidCRMView"), QStringLiteral("Bid")});
         break;

@@ -278,7 +278,7 @@ void LeadsView::rebuildPageBar() {
 void LeadsView::addLead(CrmController* c) {
     if (!c) return;
     c->menu().formMode = 1;
-    // The form loads its contacts itself.
+    c->fetchListContact();
     CrmLeadFormState& f = c->leadForm();
     f.contactId = QString();
     f.contactAddressId = QString();

@@ -1,0 +1,19 @@
+#pragma once
+// Numbers the server sends as text, shown grouped with "." (0 decimals).
+#include "infrastructure/component/extentions/format_number.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace crmnumber {
+
+// "1500" or "1500.00" gives "1.500"; an absent or unreadable value gives the empty text.
+inline QString grouped(const std::optional<QString>& value) {
+    if (!value) return {};
+    bool ok = false;
+    const double number = value->trimmed().toDouble(&ok);
+    return ok ? FormatNumber::convertToComa(number, 0) : QString();
+}
+
+}  // namespace crmnumber

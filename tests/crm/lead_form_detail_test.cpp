@@ -1,0 +1,475 @@
+#include "crm_fixture.h"
+#include "infrastructure/component/atom/dropdown/dropdown_veltaro.h"
+#include "infrastructure/component/atom/formlist/form_list.h"
+#include "infrastructure/component/atom/textfield/input_veltaro_text.h"
+#include "infrastructure/component/extentions/rating_bar.h"
+#include "infrastructure/component/molekul/crm/view/add_lead_view.h"
+#include "infrastructure/component/molekul/crm/view/leaddetail/lead_detail.h"
+#include "infrastructure/component/molekul/crm/view/leaddetail/lead_detail_view.h"
+#include "infrastructure/component/molekul/crm/view/leads_view.h"
+#include "infrastructure/component/molekul/crm/view/proposal/crm_stand_in_page.h"
+#include "infrastructure/component/organism/global/global_app_bar.h"
+#include "platform/alerts.h"
+#include "presentation/crm/controllers/crm_bid_state.h"
+#include "presentation/crm/controllers/crm_lead_detail_state.h"
+#include "presentation/crm/controllers/crm_lead_form_state.h"
+#include "presentation/crm/controllers/crm_lead_list_state.h"
+#include "presentation/crm/controllers/crm_menu_state.h"
+#include "presentation/crm/controllers/crm_project_state.h"
+#include "presentation/crm/controllers/crm_shared_state.h"
+#include "test_registry.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QSignalSpy>
+
+using qb::Json;
+using namespace crmfixture;
+
+namespace {
+
+Json contactRow(const char* id, Json user) {
+    return Json{{"id", id}, {"user", std::move(user)}};
+}
+
+Json userOf(Json first, Json middle, Json last, const char* email) {
+    return Json{{"name", "x"}, {"email", email}, {"first_name", first}, {"middle_name", middle}, {"last_name", last}};
+}
+
+Json contactPage(const QList<Json>& rows) {
+    Json list = Json::array();
+    for (const auto& r : rows) list.push_back(r);
+    return crm_samples::envelope(true, "Success", {{"data", list}, {"meta", {{"total", int(rows.size())}}}});
+}
+
+}  // namespace
+
+class LeadFormDetailTest : public QObject {
+    Q_OBJECT
+    Rig rig;
+    FakeBackend* backend = nullptr;
+    QStringList snacks;
+
+    CrmController* open() {
+        signIn(QStringLiteral("Administrator"));
+        auto& nav = qb::Navigator::instance();
+        nav.offAllNamed("/home");
+        nav.toNamed("/crm");
+        auto* c = qb::Registry::instance().find<CrmController>();
+        if (c) (void)QTest::qWaitFor([c] { return !c->leads().isLoadingLead(); }, 5000);
+        backend->clearRequests();
+        return c;
+    }
+    static AddLeadView* form() {
+        QWidget* top = qb::Navigator::instance().currentWidget();
+        return top ? top->findChild<AddLeadView*>() : nullptr;
+    }
+    template <class W = QWidget>
+    static W* inForm(const char* name) {
+        AddLeadView* f = form();
+        return f ? f->findChild<W*>(QString::fromLatin1(name)) : nullptr;
+    }
+    static LeadDetail* detailPage() { return qobject_cast<LeadDetail*>(qb::Navigator::instance().currentWidget()); }
+    template <class W = QWidget>
+    static W* inDetail(const char* name) {
+        LeadDetail* d = detailPage();
+        return d ? d->findChild<W*>(QString::fromLatin1(name)) : nullptr;
+    }
+    void type(const char* field, const QString& keys) {
+        auto* input = inForm<InputVeltaroText>(field);
+        QVERIFY(input);
+        auto* line = input->findChild<QLineEdit*>();
+        QVERIFY(line);
+        line->setFocus();
+        QTest::keyClicks(line, keys);
+    }
+    void serveContacts() {
+        backend->onJson("GET", "/api/v1/contact/index",
+                        contactPage({contactRow("c1", userOf("ana", nullptr, "PUTRI", "ana@example.test")),
+                                     contactRow("c2", userOf("", "", "", "budi@example.test"))}));
+        backend->onJson("GET", "/api/v1/contact/address/index/c1",
+                        crm_samples::envelope(true, "Success",
+                                              {{"data", Json::array({{{"id", "a1"}, {"name", "rumah utama"}}})},
+                                               {"meta", {{"total", 1}}}}));
+        backend->onJson("GET", "/api/v1/contact/address/index/c2",
+                        crm_samples::envelope(true, "Success", {{"data", Json::array()}, {"meta", {{"total", 0}}}}));
+    }
+
+private slots:
+    void initTestCase() { installRoutes(); }
+    void init() {
+        QVERIFY(rig.start(this));
+        backend = rig.backend;
+        snacks.clear();
+        AlertVeltaro::instance().setTimings(1, 1);
+        connect(&AlertVeltaro::instance(), &AlertVeltaro::shown, this, [this] {
+            if (const auto* s = AlertVeltaro::instance().current()) snacks << s->message;
+        });
+        serveContacts();
+    }
+    void cleanup() {
+        disconnect(&AlertVeltaro::instance(), nullptr, this, nullptr);
+        rig.stop();
+        AlertVeltaro::instance().setTimings(3000, 1000);  // the other classes' snackbars stay
+    }
+
+    void contactDisplayNames() {
+        CrmController* c = open();
+        LeadsView::addLead(c);
+        QTRY_VERIFY(!c->leadForm().isLoadingContact());
+        QCOMPARE(c->leadForm().contactList.size(), 2);
+        auto* contact = inForm<DropdownVeltaro>("addLeadContact");
+        QVERIFY(contact);
+        contact->choose(0);
+        QCOMPARE(contact->shownText(), QString("Ana Putri"));
+        contact = inForm<DropdownVeltaro>("addLeadContact");
+        contact->choose(1);
+        QCOMPARE(inForm<DropdownVeltaro>("addLeadContact")->shownText(), QString("budi@example.test"));
+    }
+
+    void digitsAreGroupedAndSentWithoutDots() {
+        CrmController* c = open();
+        LeadsView::addLead(c);
+        QTRY_VERIFY(inForm("addLeadElectricalUse"));
+        type("addLeadElectricalUse", "1a5b00");
+        QCOMPARE(c->leadForm().electricalUse.text(), QString("1.500"));
+        type("addLeadMonthlyBill", "7");
+        auto* bill = inForm<InputVeltaroText>("addLeadMonthlyBill")->findChild<QLineEdit*>();
+        QTest::keyClick(bill, Qt::Key_Backspace);
+        QCOMPARE(c->leadForm().estimatedMonthlyBill.text(), QString("0"));
+        backend->onJson("POST", "/api/v1/lead/store", crm_samples::envelope(false, "Invalid"));
+        qobject_cast<QAbstractButton*>(inForm("addLeadSave"))->click();
+        QTRY_COMPARE(c->menu().formMode(), 0);
+        const auto posts = backend->requestsTo("/api/v1/lead/store");
+        QCOMPARE(posts.size(), 1);
+        QCOMPARE(posts[0].formValue("electrical_use"), QString("1500"));
+        QCOMPARE(posts[0].formValue("estimated_monthly_bill"), QString("0"));
+        QCOMPARE(posts[0].formValue("client_name"), QString(""));
+        QTRY_VERIFY(snacks.contains("Add Lead Unsuccessful"));
+        QCOMPARE(backend->requestsTo(kLeadIndex).size(), 0);
+    }
+
+    void addOpensTheNewLeadAsALead() {
+        CrmController* c = open();
+        c->shared().isStatusCRM = QStringLiteral("Bid");
+        c->bids().bidId = QStringLiteral("b9");
+        LeadsView::addLead(c);
+        QTRY_VERIFY(inForm("addLeadSave"));
+        qobject_cast<QAbstractButton*>(inForm("addLeadSave"))->click();
+        QTRY_VERIFY(detailPage());
+        const auto post = backend->requestsTo("/api/v1/lead/store").value(0);
+        for (const char* key : {"contact_id", "contact_address_id", "category", "type", "client_name", "electrical_use",
+                                "desc", "estimated_monthly_bill"})
+            QCOMPARE(post.formValue(key), QString());
+        QTRY_VERIFY(snacks.contains("Add Lead Successful"));
+        QCOMPARE(c->shared().leadId(), QString("201"));
+        QCOMPARE(c->shared().isStatusCRM(), QString("Lead"));
+        QCOMPARE(c->openRecordId(), QString("201"));
+        QCOMPARE(detailPage()->appBar()->titleLabel()->text(), QString("Lead Details"));
+        QCOMPARE(c->leadForm().idLead.text(), QString("201"));
+        QCOMPARE(c->menu().formMode(), 0);
+        QVERIFY(!c->shared().isSubmitting());
+    }
+
+    void choosingAContactLoadsItsAddresses() {
+        CrmController* c = open();
+        LeadsView::addLead(c);
+        QTRY_VERIFY(!c->leadForm().isLoadingContact());
+        QVERIFY(!inForm("addLeadAddAddress"));
+        c->leadForm().contactAddressId = QStringLiteral("old");
+        backend->onJson("GET", "/api/v1/contact/address/index/c1",
+                        crm_samples::envelope(true, "Success",
+                                              {{"data", Json::array({{{"id", "a1"}, {"name", "rumah utama"}}})},
+                                               {"meta", {{"total", 1}}}}),
+                        200);
+        auto task = AddLeadView::chooseContact(c, QStringLiteral("c1"));
+        QCOMPARE(c->leadForm().contactAddressId(), QString());
+        QCOMPARE(inForm<DropdownVeltaro>("addLeadAddress")->shownText(), QString("Loading Address"));
+        QTRY_VERIFY(!c->leadForm().isLoadingAddress());
+        QCOMPARE(inForm<DropdownVeltaro>("addLeadAddress")->shownText(), QString("Choose Address"));
+        QVERIFY(inForm("addLeadAddAddress"));
+        auto other = AddLeadView::chooseContact(c, QStringLiteral("c2"));
+        QTRY_VERIFY(!c->leadForm().isLoadingAddress());
+        QCOMPARE(inForm<DropdownVeltaro>("addLeadAddress")->shownText(), QString("Address Empty"));
+    }
+
+    void addContactRoundTrip_data() {
+        QTest::addColumn<QVariant>("result");
+        QTest::addColumn<QString>("contact");
+        QTest::newRow("returns an id") << QVariant(QStringLiteral("c1")) << "c1";
+        QTest::newRow("returns nothing") << QVariant() << "c2";
+        QTest::newRow("returns an empty id") << QVariant(QString()) << "c2";
+    }
+    void addContactRoundTrip() {
+        QFETCH(QVariant, result);
+        QFETCH(QString, contact);
+        auto& nav = qb::Navigator::instance();
+        addTestRoute("/contact");
+        CrmController* c = open();
+        LeadsView::addLead(c);
+        QTRY_VERIFY(!c->leadForm().isLoadingContact());
+        c->leadForm().contactId = QStringLiteral("c2");
+        auto task = AddLeadView::addContact(c);
+        QCOMPARE(nav.currentName(), QString("/contact"));
+        QCOMPARE(nav.arguments().value("isNotif").toString(), QString("Add Contact CRM"));
+        QVERIFY(c->shared().isSubmitting());
+        nav.pop(result);
+        QTRY_VERIFY(!c->shared().isSubmitting());
+        QCOMPARE(c->leadForm().contactId(), contact);
+        QVERIFY(form());
+        installRoutes();
+    }
+
+    void addAddressReloadsTheAddresses() {
+        auto& nav = qb::Navigator::instance();
+        addTestRoute("/contact");
+        CrmController* c = open();
+        LeadsView::addLead(c);
+        QTRY_VERIFY(!c->leadForm().isLoadingContact());
+        QVERIFY(finish(AddLeadView::chooseContact(c, QStringLiteral("c1"))));
+        c->leadForm().contactAddressId = QStringLiteral("a1");
+        backend->clearRequests();
+        auto task = AddLeadView::addAddress(c);
+        QCOMPARE(nav.currentName(), QString("/contact"));
+        QCOMPARE(nav.arguments().value("isNotif").toString(), QString("Other Address"));
+        QCOMPARE(nav.arguments().value("contactId").toString(), QString("c1"));
+        nav.pop();
+        QTRY_COMPARE(backend->requestsTo("/api/v1/contact/address/index/c1").size(), 1);
+        QTRY_VERIFY(!c->leadForm().isLoadingAddress());
+        QCOMPARE(c->leadForm().contactAddressId(), QString("a1"));
+        QCOMPARE(c->leadForm().contactAddressList.size(), 1);
+        installRoutes();
+    }
+
+    void editPrefillsAndBackAsks() {
+        CrmController* c = open();
+        c->shared().leadId = QStringLiteral("101");
+        QVERIFY(finish(c->fetchLeadDetail("101")));
+        crm::DataDetail lead = c->detail().leadDetail();
+        lead.electricalUse = QStringLiteral("1500");
+        c->detail().leadDetail = lead;
+        QVERIFY(finish(c->prepareEditLead()));
+        QCOMPARE(c->leadForm().electricalUse.text(), QString("1.500"));
+        QVERIFY(c->shared().isEdit());
+        QTRY_VERIFY(inForm("addLeadIdLead"));
+        QVERIFY(inForm("addLeadProjectStatus"));
+        QCOMPARE(inForm<QLabel>("addLeadHeading")->text(), QString("Edit Lead"));
+        QCOMPARE(inForm<InputVeltaroText>("addLeadIdLead")->text(), QString("101"));
+        c->leadForm().clientName.current()->setText(QStringLiteral("Edited"));
+        // Back: the "Alert!" dialog; its close button keeps the form with the edits.
+        auto& nav = qb::Navigator::instance();
+        nav.back();
+        QVERIFY(nav.isDialog(nav.currentRouteId()));
+        auto* close = nav.currentWidget()->findChild<QAbstractButton*>("dialogHeadingClose");
+        QVERIFY(close);
+        close->click();
+        QVERIFY(form());
+        QCOMPARE(c->leadForm().clientName.text(), QString("Edited"));
+        QCOMPARE(nav.currentName(), QString("/crm"));
+        // "Cancel" drops the edits and opens the reloaded lead.
+        nav.back();
+        nav.currentWidget()->findChild<QAbstractButton*>("dialogOutlinedButton")->click();
+        QTRY_VERIFY(detailPage());
+        QVERIFY(backend->requestsTo("/api/v1/lead/101/update").isEmpty());
+        QVERIFY(!c->shared().isEdit());
+        QCOMPARE(c->menu().formMode(), 0);
+    }
+
+    void refusedEditStillEndsOnTheDetail() {
+        backend->onJson("PUT", "/api/v1/lead/101/update", crm_samples::envelope(false, "No"));
+        CrmController* c = open();
+        c->shared().leadId = QStringLiteral("101");
+        QVERIFY(finish(c->fetchLeadDetail("101")));
+        QVERIFY(finish(c->prepareEditLead()));
+        backend->clearRequests();
+        QVERIFY(finish(AddLeadView::save(c)));
+        QTRY_VERIFY(snacks.contains("Update Lead Unsuccessful"));
+        QVERIFY(detailPage());
+        QCOMPARE(backend->requestsTo("/api/v1/lead/detail/101/edit").size(), 1);
+    }
+
+    void backInAddModeReturnsToTheList() {
+        CrmController* c = open();
+        LeadsView::addLead(c);
+        QVERIFY(form());
+        qb::Navigator::instance().back();
+        QCOMPARE(c->menu().formMode(), 0);
+        QCOMPARE(qb::Navigator::instance().currentName(), QString("/crm"));
+    }
+
+    void detailRowsAndStageTable_data() {
+        QTest::addColumn<QString>("stage");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("pencil");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Draft") << "Draft" << "Lead Details" << true << "Submit Surveyor & Priority";
+        QTest::newRow("Survey") << "Survey" << "Lead Survey" << false << "Submit Survey";
+        QTest::newRow("Proposal") << "Proposal" << "Lead Survey" << false << "Submit Survey";
+    }
+    void detailRowsAndStageTable() {
+        QFETCH(QString, stage);
+        QFETCH(QString, title);
+        QFETCH(bool, pencil);
+        QFETCH(QString, button);
+        Json lead = crm_samples::leadDetail(0);
+        lead["contact"]["user"]["first_name"] = nullptr;
+        lead["contact"]["user"]["email"] = "siti@example.test";
+        lead["electrical_use"] = "5500";
+        lead["estimated_monthly_bill"] = "2000000";
+        lead["contact_address"]["address"] = "Jl. Melati 5\nDenpasar";
+        lead["chat_rooms"] = Json::array();
+        backend->onJson("GET", "/api/v1/lead/detail/101/edit", crm_samples::envelope(true, "Success", lead));
+        CrmController* c = open();
+        c->shared().leadId = QStringLiteral("101");
+        c->shared().isStatusCRM = QStringLiteral("Lead");
+        c->shared().statusSub = stage;
+        QVERIFY(finish(c->fetchLeadDetail("101")));
+        LeadDetail::open(c);
+        QVERIFY(detailPage());
+        QCOMPARE(detailPage()->appBar()->titleLabel()->text(), title);
+        QCOMPARE(inDetail("leadDetailPencil") != nullptr, pencil);
+        QCOMPARE(inDetail<FormList>("leadDetailContact")->valueLabel()->text(), QString("siti@example.test"));
+        QCOMPARE(inDetail<FormList>("leadDetailPower")->valueLabel()->text(), QString("5.500 kVA - Rp. 2.000.000"));
+        QCOMPARE(inDetail<FormList>("leadDetailAddress")->subValueLabel()->text(), QString("Jl. Melati 5 Denpasar"));
+        QVERIFY(!inDetail<QWidget>("leadDetailChat")->isEnabled());
+        auto* submit = inDetail<QAbstractButton>("leadDetailSubmit");
+        QVERIFY(submit);
+        QCOMPARE(submit->text(), button);
+        // In any stage but "Draft" a tap on the stars changes nothing.
+        const int before = c->detail().priority();
+        const int chosen = before == 3 ? 1 : 3;
+        backend->clearRequests();
+        QVERIFY(finish(LeadDetailView::changePriority(c, chosen)));
+        const auto puts = backend->requestsTo("/api/v1/lead/detail/101/update");
+        QCOMPARE(puts.size(), stage == "Draft" ? 1 : 0);
+        if (stage == "Draft") QCOMPARE(puts[0].json.value("priority", 0), chosen);
+        else QCOMPARE(c->detail().priority(), before);
+    }
+
+    void starsSaveWithTheSurveyors() {
+        CrmController* c = open();
+        c->shared().leadId = QStringLiteral("101");
+        c->shared().statusSub = QStringLiteral("Draft");
+        QVERIFY(finish(c->fetchLeadDetail("101")));
+        const QList<QString> ids = c->detail().surveyorIds();
+        backend->clearRequests();
+        snacks.clear();
+        QVERIFY(finish(LeadDetailView::changePriority(c, 3)));
+        const auto puts = backend->requestsTo("/api/v1/lead/detail/101/update");
+        QCOMPARE(puts.size(), 1);
+        Json expected = {{"priority", 3}, {"self_survey_flag", true}, {"surveyor", Json::array()}};
+        for (const QString& id : ids) expected["surveyor"].push_back(id.toStdString());
+        QCOMPARE(puts[0].json, expected);
+        QCOMPARE(backend->requestsTo("/api/v1/lead/detail/101/edit").size(), 1);
+        QCOMPARE(backend->requestsTo(kLeadIndex).size(), 1);
+        QVERIFY(snacks.isEmpty());
+        backend->onJson("PUT", "/api/v1/lead/detail/101/update", crm_samples::envelope(false, "No"));
+        QVERIFY(finish(LeadDetailView::changePriority(c, 1)));
+        QTRY_VERIFY(snacks.contains("Add Surveyor Unsuccessfully"));
+        QCOMPARE(c->detail().priority(), 1);
+    }
+
+    void recordWithoutPriorityStillFillsSurveyors() {
+        Json lead = crm_samples::leadDetail(0);
+        lead.erase("priority");
+        lead["surveyors"] = Json::array({{{"contact_id", "s7"}}});
+        backend->onJson("GET", "/api/v1/lead/detail/101/edit", crm_samples::envelope(true, "Success", lead));
+        CrmController* c = open();
+        c->detail().priority = 2;
+        QVERIFY(finish(c->fetchLeadDetail("101")));
+        QCOMPARE(c->detail().priority(), 0);
+        QCOMPARE(c->detail().surveyorIds(), QList<QString>{"s7"});
+    }
+
+    void draftSubmit_data() {
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("accepted") << true;
+        QTest::newRow("refused") << false;
+    }
+    void draftSubmit() {
+        QFETCH(bool, accepted);
+        if (!accepted) backend->onJson("POST", "/api/v1/lead/detail/101/submit", crm_samples::envelope(false, "No"));
+        CrmController* c = open();
+        c->shared().leadId = QStringLiteral("101");
+        c->shared().statusSub = QStringLiteral("Draft");
+        c->detail().surveyorIds.clear();
+        LeadDetail::open(c);
+        const int dialog = LeadDetailView::submitStage(c);
+        QVERIFY(dialog);
+        auto& nav = qb::Navigator::instance();
+        nav.currentWidget()->findChild<QAbstractButton*>("dialogFilledButton")->click();
+        QTRY_VERIFY(!c->shared().isSubmitting());
+        QCOMPARE(backend->requestsTo("/api/v1/lead/detail/101/submit").size(), 1);
+        QCOMPARE(c->shared().statusSub(), QString(accepted ? "Survey" : "Draft"));
+        QTRY_VERIFY(snacks.contains(accepted ? "Submit Lead Assigment Survey Successful"
+                                             : "Submit Lead Assigment Survey Unsuccessful"));
+        QCOMPARE(detailPage()->appBar()->titleLabel()->text(), QString(accepted ? "Lead Survey" : "Lead Details"));
+        QCOMPARE(backend->requestsTo("/api/v1/lead/survey/101/edit").size(), accepted ? 1 : 0);
+    }
+
+    void chatPushesTheFirstRoomOfTheOpenRecord_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("rooms");
+        QTest::addColumn<QString>("chat");
+        QTest::newRow("Lead") << "Lead" << true << "lead-room";
+        QTest::newRow("Bid") << "Bid" << true << "bid-room";
+        QTest::newRow("Project") << "Project" << true << "project-room";
+        QTest::newRow("no room") << "Lead" << false << "";
+    }
+    void chatPushesTheFirstRoomOfTheOpenRecord() {
+        QFETCH(QString, kind);
+        QFETCH(bool, rooms);
+        QFETCH(QString, chat);
+        auto& nav = qb::Navigator::instance();
+        addTestRoute("/chat");
+        CrmController* c = open();
+        // Each record its own rooms, the first of them the one to open.
+        const auto withRooms = [rooms](auto record, const char* prefix) {
+            if (!rooms) return record;
+            for (const char* n : {"-room", "-second"}) {
+                typename decltype(record.chatRooms)::value_type room;
+                room.id = QString::fromLatin1(prefix) + QString::fromLatin1(n);
+                room.projectId = QString::fromLatin1(prefix) + QStringLiteral("-project");
+                record.chatRooms.append(room);
+            }
+            return record;
+        };
+        c->detail().leadDetail = withRooms(crm::DataDetail{}, "lead");
+        c->bids().bidDetail = withRooms(c->bids().bidDetail(), "bid");
+        c->projects().projectDetail = withRooms(c->projects().projectDetail(), "project");
+        c->shared().isStatusCRM = kind;
+        c->shared().statusSub = QStringLiteral("Draft");
+        LeadDetail::open(c);
+        auto* icon = inDetail<QAbstractButton>("leadDetailChat");
+        QVERIFY(icon);
+        QCOMPARE(icon->isEnabled(), rooms);
+        icon->click();
+        if (!rooms) {
+            QVERIFY(detailPage());
+            installRoutes();
+            return;
+        }
+        QCOMPARE(nav.currentName(), QString("/chat"));
+        QCOMPARE(nav.arguments().value("isNotif").toString(), QString("Find Chat"));
+        QCOMPARE(nav.arguments().value("idChat").toString(), chat);
+        QCOMPARE(nav.arguments().value("idProject").toString(), chat.section('-', 0, 0) + "-project");
+        installRoutes();
+    }
+
+    void standInPagesShowTheirTitles() {
+        CrmController* c = open();
+        QCOMPARE(LeadProposalDetail(c).appBarTitle(), QString("Proposal Report"));
+        QCOMPARE(LeadProposalDetail(c, "Lead Proposal").appBarTitle(), QString("Lead Proposal / Proposal Report"));
+        QCOMPARE(ProposalReport(c, "Bid Offer").appBarTitle(), QString("Bid Offer / Proposal Report"));
+        QCOMPARE(CommissionReport(c, "Lead Commission").appBarTitle(), QString("Lead Commission / Commission Report"));
+        QCOMPARE(FlexileaseOffer(c, "Bid Offer").appBarTitle(), QString("Bid Offer / Flexilease Offer"));
+        QCOMPARE(PrintReport(c).appBarTitle(), QString("Print Report"));
+        c->shared().statusSub = QStringLiteral("Commission");
+        QCOMPARE(CommissionSurveyorReport(c).appBarTitle(), QString("Lead Commision"));
+        c->shared().statusSub = QStringLiteral("Draft");
+        QCOMPARE(CommissionSurveyorReport(c).appBarTitle(), QString());
+    }
+};
+
+QB_TEST(LeadFormDetailTest)
+#include "lead_form_detail_test.moc"

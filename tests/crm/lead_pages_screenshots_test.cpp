@@ -1,0 +1,125 @@
+// Writes PNGs of the lead form and the lead detail page over the demo back end when
+// QUORBIT_SCREENSHOT_DIR is set (run under Xvfb with QT_QPA_PLATFORM=xcb); skipped otherwise.
+#include "crm_fixture.h"
+#include "infrastructure/component/atom/textfield/input_veltaro_text.h"
+#include "infrastructure/component/molekul/crm/view/add_lead_view.h"
+#include "infrastructure/component/molekul/crm/view/leaddetail/lead_detail.h"
+#include "infrastructure/component/molekul/crm/view/leaddetail/lead_detail_view.h"
+#include "infrastructure/component/molekul/crm/view/leads_view.h"
+#include "platform/main_window.h"
+#include "presentation/crm/controllers/crm_lead_detail_state.h"
+#include "presentation/crm/controllers/crm_lead_form_state.h"
+#include "presentation/crm/controllers/crm_lead_list_state.h"
+#include "presentation/crm/controllers/crm_menu_state.h"
+#include "presentation/crm/controllers/crm_shared_state.h"
+#include "sample/contact_book.h"
+#include "test_registry.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QLineEdit>
+
+using namespace crmfixture;
+
+class LeadPagesScreenshots : public QObject {
+    Q_OBJECT
+    FakeBackend* backend = nullptr;
+    qb::MainWindow* window = nullptr;
+    QString dir;
+    QPointer<CrmController> c;
+
+    void shoot(const QString& name) {
+        // The page itself, not a snackbar over its app bar.
+        QTRY_VERIFY(!AlertVeltaro::instance().current());
+        QTest::qWait(600);  // let dialogs and spinners settle before grabbing
+        QVERIFY(window->grab().save(QDir(dir).filePath("lead_" + name + ".png")));
+    }
+    static QWidget* top() { return qb::Navigator::instance().currentWidget(); }
+    static void press(const char* name) {
+        if (auto* b = top() ? top()->findChild<QAbstractButton*>(name) : nullptr) b->click();
+    }
+    static void type(const char* field, const QString& keys) {
+        auto* input = top()->findChild<InputVeltaroText*>(field);
+        QVERIFY(input);
+        QTest::keyClicks(input->findChild<QLineEdit*>(), keys);
+    }
+
+private slots:
+    void initTestCase() {
+        dir = qEnvironmentVariable("QUORBIT_SCREENSHOT_DIR");
+        if (dir.isEmpty()) return;
+        QDir().mkpath(dir);
+        installRoutes();
+        resetApp();
+        backend = new FakeBackend(this);
+        QVERIFY(startDemo(*backend));
+        window = new qb::MainWindow;
+        qb::Navigator::instance().attach(window->pages(), window->overlay());
+        window->setUpAndShow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        AlertVeltaro::instance().setTimings(1, 1);
+        qb::Navigator::instance().offAllNamed("/home");
+        qb::Navigator::instance().toNamed("/crm");
+        c = qb::Registry::instance().find<CrmController>();
+        QVERIFY(c);
+        QTRY_VERIFY(!c->leads().isLoadingLead() && !c->shared().isLoadingCategory());
+    }
+    void init() {
+        if (dir.isEmpty()) QSKIP("QUORBIT_SCREENSHOT_DIR is not set");
+    }
+    void cleanupTestCase() {
+        if (!window) return;
+        resetApp();
+        qb::Navigator::instance().attach(nullptr, nullptr);
+        delete window;
+        CacheManager().saveRefreshToken(std::nullopt);
+        AlertVeltaro::instance().setTimings(3000, 1000);
+    }
+
+    // In the order of a lead's road: the empty form, the filled one, the new lead's detail page,
+    // the edit form and its "Alert!", the "Draft" submit dialog and the page in "Survey".
+    void addForm() {
+        press("leadsAddLead");
+        QTRY_VERIFY(!c->leadForm().isLoadingContact());
+        shoot("add_form_empty");
+        const QString person = sample::contactWithAddressesAndLinks();
+        QVERIFY(finish(AddLeadView::chooseContact(c, person)));
+        c->leadForm().contactAddressId = sample::addressOf(person);
+        c->leadForm().leadCategory = c->shared().leadCategoryList().value(0);
+        c->leadForm().leadType = c->shared().leadTypeList().value(0);
+        type("addLeadElectricalUse", "5500");
+        type("addLeadMonthlyBill", "2000000");
+        type("addLeadClientName", "PT Sinar Surya Abadi");
+        type("addLeadDescription", "Atap pabrik 1.200 m2, sambungan PLN 197 kVA");
+        shoot("add_form_filled");
+        QVERIFY(finish(AddLeadView::save(c)));
+        QTRY_VERIFY(qobject_cast<LeadDetail*>(top()));
+        shoot("detail_draft");
+    }
+    void editFormAndAlert() {
+        press("leadDetailPencil");
+        QTRY_VERIFY(top() && top()->findChild<AddLeadView*>() && c->shared().isEdit());
+        QTRY_VERIFY(top()->findChild<QWidget*>("addLeadProjectStatus"));
+        shoot("edit_form");
+        qb::Navigator::instance().back();
+        shoot("edit_alert");
+        press("dialogOutlinedButton");
+        QTRY_VERIFY(qobject_cast<LeadDetail*>(top()));
+    }
+    void draftSubmit() {
+        c->detail().surveyorIds.assign({sample::contactWithAddressesAndLinks()});
+        QVERIFY(finish(LeadDetailView::changePriority(c, 2)));
+        press("leadDetailSubmit");
+        shoot("submit_draft_dialog");
+        press("dialogFilledButton");
+        QTRY_COMPARE(c->shared().statusSub(), QString("Survey"));
+        QTRY_VERIFY(!c->shared().isSubmitting());
+        shoot("detail_survey");
+        press("leadDetailSubmit");
+        shoot("submit_survey_dialog");
+        press("dialogOutlinedButton");
+    }
+};
+
+QB_TEST(LeadPagesScreenshots)
+#include "lead_pages_screenshots_test.moc"
