@@ -20,6 +20,7 @@ class BidService;
 class CRMService;
 class ProductService;
 class QTimer;
+struct GlobalResponse;
 class QWidget;
 
 // One group of the cart: its lines, the ticked ones, whether all are ticked, their amount.
@@ -157,6 +158,14 @@ public:
     // The loads' common end: replaces cartList and the group lists by a reply's lines (and, with
     // `withCount`, sets cartCount from them).
     void setCartLines(QList<product::DataCart> rows, bool withCount);
+
+    // Hand-off of the ticked lines in lead or bid mode, run by the cart page's button: saves
+    // first; only a stored save closes the cart page and the page beneath it with true.
+    qb::Rx<bool> isSavingProductOverview{false};
+    QCoro::Task<> goingToSaveProductOverview(int cartRouteId);
+    // Each sends its own copies of the ticked lines and ids.
+    QCoro::Task<std::optional<GlobalResponse>> goingToSaveProductOverviewCRM();
+    QCoro::Task<std::optional<GlobalResponse>> goingToSaveProductOverviewBid();
 
 private:
     void updateSelectionFlags(ProductGroup::Id group);

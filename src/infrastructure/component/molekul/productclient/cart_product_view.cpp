@@ -205,6 +205,11 @@ CartProductView::CartProductView(ProductClientController* controller, QWidget* p
         controller->selectedCart.listen(this, again2);
         controller->isSelectedAll.listen(this, again2);
         controller->amountSelected.listen(this, again2);
+        controller->isSavingProductOverview.listen(this, [this] {
+            // The back arrow (and Escape) wait for the save; the button stays busy.
+            if (auto* bar = findChild<GlobalAppBar*>()) bar->setLoading(controller_ && controller_->isSavingProductOverview());
+            refresh();
+        });
         for (const auto& group : controller->cartGroups) {
             group.lines.listen(this, again);
             group.selected.listen(this, again2);
@@ -303,8 +308,9 @@ CartGroupCard* CartProductView::getCartGroup(ProductGroup::Id cartType, const QL
 }
 
 void CartProductView::orderDetailPressed() {
-    // Inert without a ticked line.
-    if (!controller_ || controller_->selectedCart.isEmpty()) return;
+    // Inert without a ticked line, and while a hand-off is being saved.
+    if (!controller_ || controller_->selectedCart.isEmpty() || controller_->isSavingProductOverview()) return;
+    if (controller_->inCRM() || controller_->inBid()) controller_->goingToSaveProductOverview(routeId_);
 }
 
 void CartProductView::scheduleRebuild() {
@@ -371,7 +377,7 @@ void CartProductView::refresh() {
     selectAll_->setTicked(controller_->isSelectedAll());
     for (auto* card : cards_) card->refresh();
     total_->setText(ShopPrice::idrWhole(controller_->amountSelected()));
-    const bool active = !controller_->selectedCart.isEmpty();
+    const bool active = !controller_->selectedCart.isEmpty() && !controller_->isSavingProductOverview();
     button_->setLook(
         ElevatedVeltaroButton::lookFor(ShopParts::button(orderButtonText(*controller_), {}, std::nullopt, {}, active)));
     button_->setCursor(active ? Qt::PointingHandCursor : Qt::ArrowCursor);
