@@ -159,6 +159,20 @@ public:
     // `withCount`, sets cartCount from them).
     void setCartLines(QList<product::DataCart> rows, bool withCount);
 
+    // The order summary of the ticked lines and the quotation request.
+    qb::Rx<qint64> grossAmount{0};
+    qb::Rx<qint64> totalAmount{0};
+    qb::Rx<double> vatAmount{0};
+    qb::Rx<double> totalFinal{0};
+    TextEditingController quotationNameController;
+    qb::Rx<bool> isQuotationNameFilled{false};
+    qb::Rx<bool> isSavingQuotation{false};
+    void goingToProductSummary();
+    // "Request for Quotation": stores a quotation of the ticked lines under the typed name. Does
+    // nothing while a store is under way or the name is empty.
+    QCoro::Task<> requestQuotation();
+    QCoro::Task<> fetchAddQuotation();
+
     // Hand-off of the ticked lines in lead or bid mode, run by the cart page's button: saves
     // first; only a stored save closes the cart page and the page beneath it with true.
     qb::Rx<bool> isSavingProductOverview{false};

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int kHeaderHeight = 40;
+constexpr int kHeaderHeight = CartGroupCard::kHeaderHeight;
 constexpr qreal kRadius = 8;
 
 using ShopParts::label;
@@ -118,17 +118,19 @@ void CartGroupCard::refresh() {
     for (auto* row : rows_) row->refreshTick();
 }
 
-void CartGroupCard::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+void CartGroupCard::paintEvent(QPaintEvent*) { paintFrame(this, group_); }
+
+void CartGroupCard::paintFrame(QWidget* card, ProductGroup::Id group) {
+    QPainter p(card);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor colour = KitColor::argb(ProductGroup::colour(group_));
-    const QRectF box = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
+    const QColor colour = KitColor::argb(ProductGroup::colour(group));
+    const QRectF box = QRectF(card->rect()).adjusted(0.75, 0.75, -0.75, -0.75);
     QPainterPath outline;
     outline.addRoundedRect(box, kRadius, kRadius);
     p.fillPath(outline, KitColor::argb(KitColor::white));
     p.save();
     p.setClipPath(outline);
-    p.fillRect(QRectF(0, 0, width(), kHeaderHeight), colour);
+    p.fillRect(QRectF(0, 0, card->width(), kHeaderHeight), colour);
     p.restore();
     p.setPen(QPen(colour, 1.5));
     p.setBrush(Qt::NoBrush);
@@ -310,7 +312,10 @@ CartGroupCard* CartProductView::getCartGroup(ProductGroup::Id cartType, const QL
 void CartProductView::orderDetailPressed() {
     // Inert without a ticked line, and while a hand-off is being saved.
     if (!controller_ || controller_->selectedCart.isEmpty() || controller_->isSavingProductOverview()) return;
-    if (controller_->inCRM() || controller_->inBid()) controller_->goingToSaveProductOverview(routeId_);
+    if (controller_->inCRM() || controller_->inBid())
+        controller_->goingToSaveProductOverview(routeId_);
+    else
+        controller_->goingToProductSummary();
 }
 
 void CartProductView::scheduleRebuild() {
