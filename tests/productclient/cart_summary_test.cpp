@@ -118,7 +118,7 @@ private slots:
         requestButton()->click();
         QVERIFY(c->isSavingQuotation());
         // A second press during the store sends nothing.
-        c->requestQuotation();
+        c->requestQuotation(page()->routeId());
         QTRY_COMPARE(stores().size(), 1);
         const Json expected{{"subject", "   "},
                             {"address", ""},

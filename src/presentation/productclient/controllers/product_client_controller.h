@@ -4,6 +4,7 @@
 // comes from the route arguments present when it is made and never changes.
 #include "datalayers/models/product/paged_data.h"
 #include "datalayers/models/product/product_rows.h"
+#include "datalayers/models/product/quotation_list_response_model.h"
 #include "infrastructure/component/atom/textfield/text_editing_controller.h"
 #include "platform/controller.h"
 #include "platform/rx.h"
@@ -170,8 +171,24 @@ public:
     void goingToProductSummary();
     // "Request for Quotation": stores a quotation of the ticked lines under the typed name. Does
     // nothing while a store is under way or the name is empty.
-    QCoro::Task<> requestQuotation();
-    QCoro::Task<> fetchAddQuotation();
+    QCoro::Task<> requestQuotation(int summaryRouteId);
+    QCoro::Task<> fetchAddQuotation(int summaryRouteId);
+
+    // After a stored quotation the quotation list takes the summary page's place.
+    void goingToQuotationInProductSummary(int summaryRouteId);
+
+    // The own quotations, a page at a time; an administrator ticks and deletes them.
+    qb::RxList<product::DataQuotation> quotationList;
+    qb::Rx<bool> isLoadingQuotation{false};
+    qb::Rx<int> quotationPage{1};
+    qb::Rx<product::DataMeta> quotationMeta;
+    qb::RxList<QString> selectedQuotationIds;
+    void goingToQuotation();
+    QCoro::Task<> fetchQuotationList();
+    void fetchQuotationPagination(int page);
+    // Adds the id when absent, removes it when present.
+    void toggleQuotationSelected(const QString& id);
+    QCoro::Task<> fetchDeleteQuotationSelected();
 
     // Hand-off of the ticked lines in lead or bid mode, run by the cart page's button: saves
     // first; only a stored save closes the cart page and the page beneath it with true.

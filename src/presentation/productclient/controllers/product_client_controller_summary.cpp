@@ -1,10 +1,12 @@
-// The order summary: the ticked lines' totals with 11 % VAT, and the quotation request.
+// The order summary (the ticked lines' totals with 11 % VAT, the quotation request) and the
+// shop's own quotations.
 #include "datalayers/models/global/global_response.h"
 #include "datalayers/models/product/add_quotation_request_model.h"
 #include "datalayers/models/product/cart_list_response_model.h"
 #include "datalayers/service/remote/product_service.h"
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
 #include "infrastructure/component/molekul/productclient/product_summary_view.h"
+#include "infrastructure/component/molekul/productclient/quotation_view.h"
 #include "platform/money.h"
 #include "platform/navigator.h"
 #include "presentation/productclient/controllers/product_client_controller.h"
@@ -30,15 +32,15 @@ void ProductClientController::goingToProductSummary() {
     qb::Navigator::instance().pushPage([c] { return new ProductSummaryView(c); }, QStringLiteral("productSummary"));
 }
 
-QCoro::Task<> ProductClientController::requestQuotation() {
+QCoro::Task<> ProductClientController::requestQuotation(int summaryRouteId) {
     if (isSavingQuotation() || quotationNameController.text().isEmpty()) co_return;
     QPointer<ProductClientController> self(this);
     isSavingQuotation = true;
-    co_await fetchAddQuotation();
+    co_await fetchAddQuotation(summaryRouteId);
     if (self) isSavingQuotation = false;
 }
 
-QCoro::Task<> ProductClientController::fetchAddQuotation() {
+QCoro::Task<> ProductClientController::fetchAddQuotation(int summaryRouteId) {
     QPointer<ProductClientController> self(this);
     product::AddQuotationRequestModel request;
     request.subject = quotationNameController.text();
@@ -53,9 +55,60 @@ QCoro::Task<> ProductClientController::fetchAddQuotation() {
     if (!self) co_return;
     if (reply && reply->status.value_or(false)) {
         AlertVeltaro::validSnackBar(reply->message.value_or(QString()));
-        // The quotation list takes the summary's place (next step of the shop).
-        fetchCartList();
+        goingToQuotationInProductSummary(summaryRouteId);
         co_return;
     }
     AlertVeltaro::errorSnackBar(QStringLiteral("Please try again .."));
+}
+
+void ProductClientController::goingToQuotationInProductSummary(int summaryRouteId) {
+    quotationPage = 1;
+    fetchCartList();
+    fetchQuotationList();
+    auto& nav = qb::Navigator::instance();
+    nav.popRoute(summaryRouteId);
+    QPointer<ProductClientController> c(this);
+    nav.pushPage([c] { return new QuotationView(c); }, QStringLiteral("quotation"));
+}
+
+void ProductClientController::goingToQuotation() {
+    quotationPage = 1;
+    fetchQuotationList();
+    QPointer<ProductClientController> c(this);
+    qb::Navigator::instance().pushPage([c] { return new QuotationView(c); }, QStringLiteral("quotation"));
+}
+
+QCoro::Task<> ProductClientController::fetchQuotationList() {
+    QPointer<ProductClientController> self(this);
+    isLoadingQuotation = true;
+    auto reply = co_await productService_->fetchQuotationList(quotationPage());
+    if (!self) co_return;
+    if (reply && reply->status.value_or(false)) {
+        quotationList.assign(reply->data ? std::move(reply->data->data) : QList<product::DataQuotation>{});
+        quotationMeta = reply->data && reply->data->meta ? *reply->data->meta : product::DataMeta{};
+    }
+    isLoadingQuotation = false;
+}
+
+void ProductClientController::fetchQuotationPagination(int page) {
+    quotationPage = page;
+    fetchQuotationList();
+}
+
+void ProductClientController::toggleQuotationSelected(const QString& id) {
+    if (selectedQuotationIds().contains(id))
+        selectedQuotationIds.update([&](QList<QString>& ids) { ids.removeAll(id); });
+    else
+        selectedQuotationIds.append(id);
+}
+
+QCoro::Task<> ProductClientController::fetchDeleteQuotationSelected() {
+    QPointer<ProductClientController> self(this);
+    const QStringList ids = selectedQuotationIds();
+    const auto reply = co_await productService_->fetchDeleteQuotationSelected(ids);
+    if (!self) co_return;
+    if (reply && reply->status.value_or(false)) {
+        AlertVeltaro::validSnackBar(QStringLiteral("Delete Quotation Successful"));
+        selectedQuotationIds.assign({});
+    }
 }

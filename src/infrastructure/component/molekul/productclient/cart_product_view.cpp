@@ -32,12 +32,7 @@ constexpr qreal kRadius = 8;
 
 using ShopParts::label;
 
-QFrame* rule(QWidget* parent) {
-    auto* r = new QFrame(parent);
-    r->setFixedHeight(1);
-    r->setStyleSheet(QStringLiteral("background: %1;").arg(KitColor::argb(KitColor::lightGrey).name()));
-    return r;
-}
+using ShopParts::rule;
 
 QString orderButtonText(const ProductClientController& c) {
     if (c.inCRM()) return QStringLiteral("Submit to Lead Proposal");
@@ -141,7 +136,11 @@ CartProductView::CartProductView(ProductClientController* controller, QWidget* p
     : QWidget(parent), controller_(controller), routeId_(qb::Navigator::instance().currentRouteId()) {
     setObjectName(QStringLiteral("CartProductView"));
     // A lead's cart is no quotation.
-    QWidget* action = controller && !controller->inCRM() ? ShopAppBarActions::quotationButton({}) : nullptr;
+    QPointer<ProductClientController> guard(controller);
+    QWidget* action = controller && !controller->inCRM() ? ShopAppBarActions::quotationButton([guard] {
+        if (guard) guard->goingToQuotation();
+    })
+                                                         : nullptr;
     auto* column = GlobalPage::frame(this, {.title = QStringLiteral("Cart"), .action = action});
     pages_ = new QStackedWidget(this);
     pages_->setObjectName(QStringLiteral("cartPages"));
@@ -154,14 +153,7 @@ CartProductView::CartProductView(ProductClientController* controller, QWidget* p
     auto* cartColumn = new QVBoxLayout(cart_);
     cartColumn->setContentsMargins(16, 16, 16, 0);
     cartColumn->setSpacing(16);
-    auto* header = new QFrame(cart_);
-    header->setObjectName(QStringLiteral("cartHeader"));
-    header->setStyleSheet(QStringLiteral("#cartHeader { border: 1px solid %1; border-radius: 8px; }")
-                              .arg(KitColor::argb(KitColor::lightGrey).name()));
-    auto* headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(16, 10, 16, 10);
-    headerRow->addWidget(label(QStringLiteral("My Cart"), headingB2, "cartTitle", header));
-    cartColumn->addWidget(header);
+    cartColumn->addWidget(ShopParts::headerBox("cartHeader", QStringLiteral("My Cart"), "cartTitle", cart_));
     columns_ = new QStackedWidget(cart_);
     cartColumn->addWidget(columns_, 1);
     loading_ = loadingColumns();
@@ -223,30 +215,15 @@ CartProductView::CartProductView(ProductClientController* controller, QWidget* p
 }
 
 QWidget* CartProductView::emptyState() {
-    auto* w = new QWidget(pages_);
-    w->setObjectName(QStringLiteral("cartEmpty"));
-    auto* col = new QVBoxLayout(w);
-    col->setSpacing(10);
-    col->addStretch(1);
-    auto* picture = new QLabel(w);
-    picture->setObjectName(QStringLiteral("cartEmptyPicture"));
-    picture->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_cart_empty.svg"), 120, std::nullopt, devicePixelRatioF()));
-    col->addWidget(picture, 0, Qt::AlignHCenter);
-    col->addSpacing(6);
-    col->addWidget(label(QStringLiteral("Your cart is empty"), headingB2, "cartEmptyTitle", w), 0, Qt::AlignHCenter);
-    col->addWidget(label(QStringLiteral("Please choose any items from product list"), regular4.copyWith(KitColor::grey),
-                         "cartEmptyText", w),
-                   0, Qt::AlignHCenter);
-    col->addSpacing(10);
     const int route = routeId_;
-    auto* choose = new ElevatedVeltaroButton(
-        ShopParts::button(QStringLiteral("Choose Product"), [route] { qb::Navigator::instance().popRoute(route); }, 200,
-                          QStringLiteral("assets/icons/ic_add.svg")),
-        w);
-    choose->setObjectName(QStringLiteral("chooseProduct"));
-    col->addWidget(choose, 0, Qt::AlignHCenter);
-    col->addStretch(2);
-    return w;
+    return ShopParts::emptyState({.name = "cartEmpty",
+                                  .picture = QStringLiteral("assets/icons/ic_cart_empty.svg"),
+                                  .title = QStringLiteral("Your cart is empty"),
+                                  .text = QStringLiteral("Please choose any items from product list"),
+                                  .button = QStringLiteral("Choose Product"),
+                                  .buttonName = "chooseProduct",
+                                  .onPressed = [route] { qb::Navigator::instance().popRoute(route); }},
+                                 pages_);
 }
 
 QWidget* CartProductView::loadingColumns() {

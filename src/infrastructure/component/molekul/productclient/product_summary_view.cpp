@@ -25,12 +25,7 @@ namespace {
 
 using ShopParts::label;
 
-QFrame* rule(QWidget* parent) {
-    auto* r = new QFrame(parent);
-    r->setFixedHeight(1);
-    r->setStyleSheet(QStringLiteral("background: %1;").arg(KitColor::argb(KitColor::lightGrey).name()));
-    return r;
-}
+using ShopParts::rule;
 
 QFrame* panel(const char* name, QWidget* parent) {
     auto* p = new QFrame(parent);
@@ -113,19 +108,16 @@ QWidget* tileAmount(const QString& labelText, const QString& amount, int fontSiz
 ProductSummaryView::ProductSummaryView(ProductClientController* controller, QWidget* parent)
     : QWidget(parent), controller_(controller), routeId_(qb::Navigator::instance().currentRouteId()) {
     setObjectName(QStringLiteral("ProductSummaryView"));
-    auto* column = GlobalPage::frame(this, {.title = QStringLiteral("Cart"), .action = ShopAppBarActions::quotationButton({})});
+    QPointer<ProductClientController> guard(controller);
+    QWidget* quotations = ShopAppBarActions::quotationButton([guard] {
+        if (guard) guard->goingToQuotation();
+    });
+    auto* column = GlobalPage::frame(this, {.title = QStringLiteral("Cart"), .action = quotations});
     auto* body = new QWidget(this);
     auto* bodyColumn = new QVBoxLayout(body);
     bodyColumn->setContentsMargins(16, 16, 16, 0);
     bodyColumn->setSpacing(16);
-    auto* header = new QFrame(body);
-    header->setObjectName(QStringLiteral("summaryHeader"));
-    header->setStyleSheet(QStringLiteral("#summaryHeader { border: 1px solid %1; border-radius: 8px; }")
-                              .arg(KitColor::argb(KitColor::lightGrey).name()));
-    auto* headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(16, 10, 16, 10);
-    headerRow->addWidget(label(QStringLiteral("Product Summary"), headingB2, "summaryTitle", header));
-    bodyColumn->addWidget(header);
+    bodyColumn->addWidget(ShopParts::headerBox("summaryHeader", QStringLiteral("Product Summary"), "summaryTitle", body));
     auto* columns = new QHBoxLayout;
     columns->setSpacing(20);
     columns->addWidget(groups(), 1);
@@ -192,6 +184,7 @@ QWidget* ProductSummaryView::quotationPanel() {
     col->addWidget(label(QStringLiteral("Quotation ID"), headingB3, "quotationPanelTitle", p));
     col->addWidget(rule(p));
     QPointer<ProductClientController> c(controller_);
+    const int route = routeId_;
     name_ = new InputVeltaroText(
         {.controller = controller_ ? &controller_->quotationNameController : nullptr,
          .label = QStringLiteral("Quotation Name"),
@@ -211,8 +204,8 @@ QWidget* ProductSummaryView::quotationPanel() {
     spinner_->setObjectName(QStringLiteral("quotationSaving"));
     col->addWidget(spinner_, 0, Qt::AlignHCenter);
     request_ = new ElevatedVeltaroButton(ShopParts::button(QStringLiteral("Request for Quotation"),
-                                                           [c] {
-                                                               if (c) c->requestQuotation();
+                                                           [c, route] {
+                                                               if (c) c->requestQuotation(route);
                                                            },
                                                            std::nullopt, {}, false),
                                          p);
