@@ -79,6 +79,7 @@ private slots:
         tick(c, "c-1");
         press();
         QVERIFY(c->isSavingProductOverview());
+        QVERIFY(page()->findChild<QWidget*>("orderDetailSaving")->isVisibleTo(page()));
         // Held while the save runs: a second press and the back step change nothing.
         press();
         qb::Navigator::instance().back();

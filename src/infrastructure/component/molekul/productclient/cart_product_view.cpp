@@ -2,6 +2,7 @@
 
 #include "datalayers/models/product/cart_list_response_model.h"
 #include "infrastructure/component/atom/button/elevated_veltaro_button.h"
+#include "infrastructure/component/atom/loading/loading_veltaro.h"
 #include "infrastructure/component/ion/assets.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
@@ -277,6 +278,10 @@ QWidget* CartProductView::orderDetail() {
                                         panel);
     button_->setObjectName(QStringLiteral("orderDetailButton"));
     col->addWidget(button_);
+    saving_ = new LoadingVeltaro({}, panel);
+    saving_->setObjectName(QStringLiteral("orderDetailSaving"));
+    saving_->hide();
+    col->addWidget(saving_, 0, Qt::AlignHCenter);
     return panel;
 }
 
@@ -363,4 +368,8 @@ void CartProductView::refresh() {
     button_->setLook(
         ElevatedVeltaroButton::lookFor(ShopParts::button(orderButtonText(*controller_), {}, std::nullopt, {}, active)));
     button_->setCursor(active ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    // A hand-off being saved shows the spinner in place of the button.
+    const bool saving = controller_->isSavingProductOverview();
+    button_->setVisible(!saving);
+    saving_->setVisible(saving);
 }

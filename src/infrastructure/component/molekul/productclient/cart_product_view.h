@@ -83,6 +83,7 @@ private:
     ShopTickBox* selectAll_ = nullptr;
     QLabel* total_ = nullptr;
     KitButton* button_ = nullptr;
+    QWidget* saving_ = nullptr;
     QList<CartGroupCard*> cards_;
     bool rebuildPending_ = false;
     bool refreshPending_ = false;
