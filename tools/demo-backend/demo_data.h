@@ -15,6 +15,7 @@ void installChatDemo(FakeBackend& backend);
 void installContactDemo(FakeBackend& backend);
 void installProductDemo(FakeBackend& backend);
 void installProfilDemo(FakeBackend& backend);
+void installProfilTabsDemo(FakeBackend& backend);
 void installUsersDemo(FakeBackend& backend);
 // Told of every registration the sign-in demo accepts.
 void onDemoRegistration(std::function<void(const QString& email, const QString& referral)> listener);
