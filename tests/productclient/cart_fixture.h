@@ -4,6 +4,7 @@
 #include "datalayers/models/product/cart_list_response_model.h"
 #include "shop_fixture.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 namespace cartfixture {
@@ -71,6 +72,8 @@ inline ProductClientController* openCart(const shopfixture::Shop& shop, const QV
     c->goingToCart();
     // The start-up load of the own cart and the cart page's own load.
     if (!QTest::qWaitFor([&] { return cartLoads(shop).size() >= 2 && !c->isLoadingCart(); }, 5000)) return nullptr;
+    // The page follows a load on the next turn of the event loop.
+    QCoreApplication::processEvents();
     return c;
 }
 

@@ -8,6 +8,7 @@
 #include "presentation/productclient/widgets/shop_tick_box.h"
 #include "test_registry.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QTest>
 
@@ -83,6 +84,48 @@ private slots:
         shoot("bid");
     }
 
+    void summary() {
+        ProductClientController* c = openCart();
+        QVERIFY(c);
+        tickSome();
+        c->goingToProductSummary();
+        c->quotationNameController.setText(QStringLiteral("Atap Villa Canggu"));
+        c->isQuotationNameFilled = true;
+        shoot("summary");
+    }
+
+    void quotations() {
+        for (const QString role : {QStringLiteral("Administrator"), QStringLiteral("Client")}) {
+            ProductClientController* c = openCart();
+            QVERIFY(c);
+            c->roles = role;
+            c->goingToQuotation();
+            (void)QTest::qWaitFor([c] { return !c->isLoadingQuotation(); }, 8000);
+            if (role == "Administrator") {
+                QTest::qWait(50);
+                const auto ticks = qb::Navigator::instance().currentWidget()->findChildren<ShopTickBox*>("quotationTick");
+                if (ticks.size() > 2) {
+                    ticks[0]->click();
+                    ticks[2]->click();
+                }
+            }
+            shoot("quotations_" + role.toLower());
+        }
+    }
+
+    void handOffBusy() {
+        backend->onShape("PUT", "/api/v1/lead/cost/*/update", [](const RecordedRequest&) {
+            return ScriptedReply::json(qb::Json{{"status", true}, {"message", "Success"}}, 200, 3000);
+        });
+        ProductClientController* c = openCart(cartfixture::kLead);
+        QVERIFY(c);
+        tickSome();
+        QTest::qWait(50);
+        if (auto* b = page()->findChild<QAbstractButton*>("orderDetailButton")) b->click();
+        shoot("handoff_busy");
+        (void)QTest::qWaitFor([c] { return !c->isSavingProductOverview(); }, 8000);
+    }
+
     void loadingThenEmpty() {
         ProductClientController* c = openCart();
         QVERIFY(c);
@@ -95,6 +138,12 @@ private slots:
         shoot("loading");
         (void)QTest::qWaitFor([c] { return !c->isLoadingCart(); }, 8000);
         shoot("empty");
+        backend->onHandler("GET", "/api/v1/quotation/index", [this](const RecordedRequest&) {
+            return ScriptedReply::json(Shop::page({}, backend->baseUrl() + "api/v1/quotation/index", 1, 10));
+        });
+        c->goingToQuotation();
+        (void)QTest::qWaitFor([c] { return !c->isLoadingQuotation(); }, 8000);
+        shoot("quotations_empty");
     }
 };
 

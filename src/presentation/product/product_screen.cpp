@@ -18,6 +18,9 @@ ProductScreen::ProductScreen(QWidget* parent)
     QPointer<ProductClientController> c = client_;
     actions_ = new ShopAppBarActions(client_, {.withBadge = true, .onCart = [c] {
                                                    if (c) c->goingToCart();
+                                               },
+                                               .onQuotation = [c] {
+                                                   if (c) c->goingToQuotation();
                                                }});
     auto* column = GlobalPage::frame(this, {.title = QStringLiteral("Product"), .action = actions_});
     column->addWidget(new OrganismProductClient(client_, this), 1);

@@ -14,6 +14,9 @@ ProductclientScreen::ProductclientScreen(QWidget* parent)
     QPointer<ProductClientController> c = controller_;
     actions_ = new ShopAppBarActions(controller_, {.withBadge = true, .onCart = [c] {
                                                        if (c) c->goingToCart();
+                                                   },
+                                                   .onQuotation = [c] {
+                                                       if (c) c->goingToQuotation();
                                                    }});
     auto* column = GlobalPage::frame(this, {.title = QStringLiteral("Product"), .action = actions_});
     column->addWidget(new OrganismProductClient(controller_, this), 1);

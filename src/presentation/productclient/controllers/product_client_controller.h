@@ -4,6 +4,7 @@
 // comes from the route arguments present when it is made and never changes.
 #include "datalayers/models/product/paged_data.h"
 #include "datalayers/models/product/product_rows.h"
+#include "datalayers/models/product/quotation_list_response_model.h"
 #include "infrastructure/component/atom/textfield/text_editing_controller.h"
 #include "platform/controller.h"
 #include "platform/rx.h"
@@ -20,6 +21,7 @@ class BidService;
 class CRMService;
 class ProductService;
 class QTimer;
+struct GlobalResponse;
 class QWidget;
 
 // One group of the cart: its lines, the ticked ones, whether all are ticked, their amount.
@@ -157,6 +159,44 @@ public:
     // The loads' common end: replaces cartList and the group lists by a reply's lines (and, with
     // `withCount`, sets cartCount from them).
     void setCartLines(QList<product::DataCart> rows, bool withCount);
+
+    // The order summary of the ticked lines and the quotation request.
+    qb::Rx<qint64> grossAmount{0};
+    qb::Rx<qint64> totalAmount{0};
+    qb::Rx<double> vatAmount{0};
+    qb::Rx<double> totalFinal{0};
+    TextEditingController quotationNameController;
+    qb::Rx<bool> isQuotationNameFilled{false};
+    qb::Rx<bool> isSavingQuotation{false};
+    void goingToProductSummary();
+    // "Request for Quotation": stores a quotation of the ticked lines under the typed name. Does
+    // nothing while a store is under way or the name is empty.
+    QCoro::Task<> requestQuotation(int summaryRouteId);
+    QCoro::Task<> fetchAddQuotation(int summaryRouteId);
+
+    // After a stored quotation the quotation list takes the summary page's place.
+    void goingToQuotationInProductSummary(int summaryRouteId);
+
+    // The own quotations, a page at a time; an administrator ticks and deletes them.
+    qb::RxList<product::DataQuotation> quotationList;
+    qb::Rx<bool> isLoadingQuotation{false};
+    qb::Rx<int> quotationPage{1};
+    qb::Rx<product::DataMeta> quotationMeta;
+    qb::RxList<QString> selectedQuotationIds;
+    void goingToQuotation();
+    QCoro::Task<> fetchQuotationList();
+    void fetchQuotationPagination(int page);
+    // Adds the id when absent, removes it when present.
+    void toggleQuotationSelected(const QString& id);
+    QCoro::Task<> fetchDeleteQuotationSelected();
+
+    // Hand-off of the ticked lines in lead or bid mode, run by the cart page's button: saves
+    // first; only a stored save closes the cart page and the page beneath it with true.
+    qb::Rx<bool> isSavingProductOverview{false};
+    QCoro::Task<> goingToSaveProductOverview(int cartRouteId);
+    // Each sends its own copies of the ticked lines and ids.
+    QCoro::Task<std::optional<GlobalResponse>> goingToSaveProductOverviewCRM();
+    QCoro::Task<std::optional<GlobalResponse>> goingToSaveProductOverviewBid();
 
 private:
     void updateSelectionFlags(ProductGroup::Id group);

@@ -2,6 +2,7 @@
 
 #include "datalayers/models/product/cart_list_response_model.h"
 #include "infrastructure/component/atom/button/elevated_veltaro_button.h"
+#include "infrastructure/component/atom/loading/loading_veltaro.h"
 #include "infrastructure/component/ion/assets.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
@@ -27,17 +28,12 @@
 
 namespace {
 
-constexpr int kHeaderHeight = 40;
+constexpr int kHeaderHeight = CartGroupCard::kHeaderHeight;
 constexpr qreal kRadius = 8;
 
 using ShopParts::label;
 
-QFrame* rule(QWidget* parent) {
-    auto* r = new QFrame(parent);
-    r->setFixedHeight(1);
-    r->setStyleSheet(QStringLiteral("background: %1;").arg(KitColor::argb(KitColor::lightGrey).name()));
-    return r;
-}
+using ShopParts::rule;
 
 QString orderButtonText(const ProductClientController& c) {
     if (c.inCRM()) return QStringLiteral("Submit to Lead Proposal");
@@ -118,17 +114,19 @@ void CartGroupCard::refresh() {
     for (auto* row : rows_) row->refreshTick();
 }
 
-void CartGroupCard::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+void CartGroupCard::paintEvent(QPaintEvent*) { paintFrame(this, group_); }
+
+void CartGroupCard::paintFrame(QWidget* card, ProductGroup::Id group) {
+    QPainter p(card);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor colour = KitColor::argb(ProductGroup::colour(group_));
-    const QRectF box = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
+    const QColor colour = KitColor::argb(ProductGroup::colour(group));
+    const QRectF box = QRectF(card->rect()).adjusted(0.75, 0.75, -0.75, -0.75);
     QPainterPath outline;
     outline.addRoundedRect(box, kRadius, kRadius);
     p.fillPath(outline, KitColor::argb(KitColor::white));
     p.save();
     p.setClipPath(outline);
-    p.fillRect(QRectF(0, 0, width(), kHeaderHeight), colour);
+    p.fillRect(QRectF(0, 0, card->width(), kHeaderHeight), colour);
     p.restore();
     p.setPen(QPen(colour, 1.5));
     p.setBrush(Qt::NoBrush);
@@ -139,7 +137,11 @@ CartProductView::CartProductView(ProductClientController* controller, QWidget* p
     : QWidget(parent), controller_(controller), routeId_(qb::Navigator::instance().currentRouteId()) {
     setObjectName(QStringLiteral("CartProductView"));
     // A lead's cart is no quotation.
-    QWidget* action = controller && !controller->inCRM() ? ShopAppBarActions::quotationButton({}) : nullptr;
+    QPointer<ProductClientController> guard(controller);
+    QWidget* action = controller && !controller->inCRM() ? ShopAppBarActions::quotationButton([guard] {
+        if (guard) guard->goingToQuotation();
+    })
+                                                         : nullptr;
     auto* column = GlobalPage::frame(this, {.title = QStringLiteral("Cart"), .action = action});
     pages_ = new QStackedWidget(this);
     pages_->setObjectName(QStringLiteral("cartPages"));
@@ -152,14 +154,7 @@ CartProductView::CartProductView(ProductClientController* controller, QWidget* p
     auto* cartColumn = new QVBoxLayout(cart_);
     cartColumn->setContentsMargins(16, 16, 16, 0);
     cartColumn->setSpacing(16);
-    auto* header = new QFrame(cart_);
-    header->setObjectName(QStringLiteral("cartHeader"));
-    header->setStyleSheet(QStringLiteral("#cartHeader { border: 1px solid %1; border-radius: 8px; }")
-                              .arg(KitColor::argb(KitColor::lightGrey).name()));
-    auto* headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(16, 10, 16, 10);
-    headerRow->addWidget(label(QStringLiteral("My Cart"), headingB2, "cartTitle", header));
-    cartColumn->addWidget(header);
+    cartColumn->addWidget(ShopParts::headerBox("cartHeader", QStringLiteral("My Cart"), "cartTitle", cart_));
     columns_ = new QStackedWidget(cart_);
     cartColumn->addWidget(columns_, 1);
     loading_ = loadingColumns();
@@ -205,6 +200,11 @@ CartProductView::CartProductView(ProductClientController* controller, QWidget* p
         controller->selectedCart.listen(this, again2);
         controller->isSelectedAll.listen(this, again2);
         controller->amountSelected.listen(this, again2);
+        controller->isSavingProductOverview.listen(this, [this] {
+            // The back arrow (and Escape) wait for the save; the button stays busy.
+            if (auto* bar = findChild<GlobalAppBar*>()) bar->setLoading(controller_ && controller_->isSavingProductOverview());
+            refresh();
+        });
         for (const auto& group : controller->cartGroups) {
             group.lines.listen(this, again);
             group.selected.listen(this, again2);
@@ -216,30 +216,15 @@ CartProductView::CartProductView(ProductClientController* controller, QWidget* p
 }
 
 QWidget* CartProductView::emptyState() {
-    auto* w = new QWidget(pages_);
-    w->setObjectName(QStringLiteral("cartEmpty"));
-    auto* col = new QVBoxLayout(w);
-    col->setSpacing(10);
-    col->addStretch(1);
-    auto* picture = new QLabel(w);
-    picture->setObjectName(QStringLiteral("cartEmptyPicture"));
-    picture->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_cart_empty.svg"), 120, std::nullopt, devicePixelRatioF()));
-    col->addWidget(picture, 0, Qt::AlignHCenter);
-    col->addSpacing(6);
-    col->addWidget(label(QStringLiteral("Your cart is empty"), headingB2, "cartEmptyTitle", w), 0, Qt::AlignHCenter);
-    col->addWidget(label(QStringLiteral("Please choose any items from product list"), regular4.copyWith(KitColor::grey),
-                         "cartEmptyText", w),
-                   0, Qt::AlignHCenter);
-    col->addSpacing(10);
     const int route = routeId_;
-    auto* choose = new ElevatedVeltaroButton(
-        ShopParts::button(QStringLiteral("Choose Product"), [route] { qb::Navigator::instance().popRoute(route); }, 200,
-                          QStringLiteral("assets/icons/ic_add.svg")),
-        w);
-    choose->setObjectName(QStringLiteral("chooseProduct"));
-    col->addWidget(choose, 0, Qt::AlignHCenter);
-    col->addStretch(2);
-    return w;
+    return ShopParts::emptyState({.name = "cartEmpty",
+                                  .picture = QStringLiteral("assets/icons/ic_cart_empty.svg"),
+                                  .title = QStringLiteral("Your cart is empty"),
+                                  .text = QStringLiteral("Please choose any items from product list"),
+                                  .button = QStringLiteral("Choose Product"),
+                                  .buttonName = "chooseProduct",
+                                  .onPressed = [route] { qb::Navigator::instance().popRoute(route); }},
+                                 pages_);
 }
 
 QWidget* CartProductView::loadingColumns() {
@@ -293,6 +278,10 @@ QWidget* CartProductView::orderDetail() {
                                         panel);
     button_->setObjectName(QStringLiteral("orderDetailButton"));
     col->addWidget(button_);
+    saving_ = new LoadingVeltaro({}, panel);
+    saving_->setObjectName(QStringLiteral("orderDetailSaving"));
+    saving_->hide();
+    col->addWidget(saving_, 0, Qt::AlignHCenter);
     return panel;
 }
 
@@ -303,8 +292,12 @@ CartGroupCard* CartProductView::getCartGroup(ProductGroup::Id cartType, const QL
 }
 
 void CartProductView::orderDetailPressed() {
-    // Inert without a ticked line.
-    if (!controller_ || controller_->selectedCart.isEmpty()) return;
+    // Inert without a ticked line, and while a hand-off is being saved.
+    if (!controller_ || controller_->selectedCart.isEmpty() || controller_->isSavingProductOverview()) return;
+    if (controller_->inCRM() || controller_->inBid())
+        controller_->goingToSaveProductOverview(routeId_);
+    else
+        controller_->goingToProductSummary();
 }
 
 void CartProductView::scheduleRebuild() {
@@ -371,8 +364,12 @@ void CartProductView::refresh() {
     selectAll_->setTicked(controller_->isSelectedAll());
     for (auto* card : cards_) card->refresh();
     total_->setText(ShopPrice::idrWhole(controller_->amountSelected()));
-    const bool active = !controller_->selectedCart.isEmpty();
+    const bool active = !controller_->selectedCart.isEmpty() && !controller_->isSavingProductOverview();
     button_->setLook(
         ElevatedVeltaroButton::lookFor(ShopParts::button(orderButtonText(*controller_), {}, std::nullopt, {}, active)));
     button_->setCursor(active ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    // A hand-off being saved shows the spinner in place of the button.
+    const bool saving = controller_->isSavingProductOverview();
+    button_->setVisible(!saving);
+    saving_->setVisible(saving);
 }

@@ -33,6 +33,9 @@ public:
     // The same lines reloaded (same ids in the same order).
     void setLines(const QList<CartLinePtr>& lines);
     void refresh();
+    // A group card's frame: white, bordered in the group's colour, its header bar filled with it.
+    static void paintFrame(QWidget* card, ProductGroup::Id group);
+    static constexpr int kHeaderHeight = 40;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -80,6 +83,7 @@ private:
     ShopTickBox* selectAll_ = nullptr;
     QLabel* total_ = nullptr;
     KitButton* button_ = nullptr;
+    QWidget* saving_ = nullptr;
     QList<CartGroupCard*> cards_;
     bool rebuildPending_ = false;
     bool refreshPending_ = false;

@@ -52,6 +52,10 @@ ProductDetailView::ProductDetailView(ProductClientController* controller, QWidge
     actions_ = new ShopAppBarActions(controller, {.withBadge = true, .onCart = [c, route] {
                                                       qb::Navigator::instance().popRoute(route);
                                                       if (c) c->goingToCart();
+                                                  },
+                                                  .onQuotation = [c, route] {
+                                                      qb::Navigator::instance().popRoute(route);
+                                                      if (c) c->goingToQuotation();
                                                   }});
     column_ = GlobalPage::frame(this, {.title = QStringLiteral("Products"), .action = actions_});
     scroll_ = new QScrollArea(this);

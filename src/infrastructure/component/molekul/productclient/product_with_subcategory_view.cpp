@@ -27,6 +27,10 @@ ProductWithSubcategoryView::ProductWithSubcategoryView(ProductClientController* 
     actions_ = new ShopAppBarActions(controller, {.withBadge = false, .onCart = [c, route] {
                                                       qb::Navigator::instance().popRoute(route);
                                                       if (c) c->goingToCart();
+                                                  },
+                                                  // This page stays open below the quotations.
+                                                  .onQuotation = [c] {
+                                                      if (c) c->goingToQuotation();
                                                   }});
     column_ = GlobalPage::frame(this, {.title = QStringLiteral("Products"), .action = actions_});
     scroll_ = new QScrollArea(this);
