@@ -21,6 +21,8 @@ const QHash<QString, QString>& defaults() {
         // The maker's Ed25519 public key for update scripts (base64 of the 32 raw bytes); its private
         // half is kept off this repository, see docs/updater.md.
         {"updaterPublicKey", "fNcAWxXF10+cSga3hRvJ5s621nmnqrdeCC9x8l52reU="},
+        // Given to accounts registered for a new contact; never logged or shown.
+        {"defaultAccountPassword", "90817263"},
     };
     return d;
 }

@@ -7,7 +7,9 @@
 #include "presentation/contact/controllers/contact_controller.h"
 #include "test_registry.h"
 
+#include "datalayers/service/local/cache_manager.h"
 #include "platform/alerts.h"
+#include "platform/settings.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -370,6 +372,52 @@ private slots:
         finish(c->fetchContactLinkType());
         QCOMPARE(c->linkTypeList.size(), 1);
         QCOMPARE(*c->linkTypeList.at(0).name, QStringLiteral("Phone"));
+    }
+
+    void registrationUsesThePasswordSettingThenAdds_data() {
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("registered, then added") << true;
+        QTest::newRow("refused: nothing added, nothing shown") << false;
+    }
+    void registrationUsesThePasswordSettingThenAdds() {
+        QFETCH(bool, accepted);
+        qputenv("QUORBIT_DEFAULT_ACCOUNT_PASSWORD", "set-for-test");
+        backend->onJson("GET", "/api/v1/contact/index", rowsReply(0, 0));
+        backend->onJson("POST", "/api/v1/auth/register",
+                        accepted ? qb::Json{{"status", true}, {"data", {{"id", "91"}}}}
+                                 : qb::Json{{"status", false}, {"message", "The email has already been taken."}});
+        backend->onJson("POST", "/api/v1/contact/store", {{"status", true}, {"data", {{"id", "ct-91"}}}});
+        struct Store : CacheManager {
+            using CacheManager::remove;
+            using CacheManager::write;
+        };
+        Store::write(CacheManagerKey::REFERRAL, QStringLiteral("QB1R"));
+        make();
+        c->emailController.current()->setText(QStringLiteral("New.Person@example.co.id"));
+        QSignalSpy alerts(&qb::Alerts::instance(), &qb::Alerts::requested);
+        finish(c->fetchRegister());
+        qunsetenv("QUORBIT_DEFAULT_ACCOUNT_PASSWORD");
+        const RecordedRequest reg = backend->requestsTo("/api/v1/auth/register").last();
+        QCOMPARE(reg.formValue("referral"), QStringLiteral("QB1R"));
+        QCOMPARE(reg.formValue("email"), QStringLiteral("New.Person@example.co.id"));
+        QCOMPARE(reg.formValue("password"), QStringLiteral("set-for-test"));
+        QCOMPARE(reg.formValue("password_confirmation"), QStringLiteral("set-for-test"));
+        QCOMPARE(c->isContactAdded(), accepted);
+        if (accepted) {
+            QCOMPARE(backend->requestsTo("/api/v1/contact/store").last().formValue("user_id"), QStringLiteral("91"));
+            QCOMPARE(c->contactId(), QStringLiteral("ct-91"));
+        } else {
+            QVERIFY(backend->requestsTo("/api/v1/contact/store").isEmpty());
+            QCOMPARE(alerts.size(), 0);
+        }
+        Store::remove(CacheManagerKey::REFERRAL);
+    }
+
+    void passwordSettingDefault() {
+        qunsetenv("QUORBIT_DEFAULT_ACCOUNT_PASSWORD");
+        qputenv("QUORBIT_SETTINGS", "/nonexistent/quorbit.ini");
+        QCOMPARE(qb::AppSettings::value(QStringLiteral("defaultAccountPassword")), QStringLiteral("90817263"));
+        qunsetenv("QUORBIT_SETTINGS");
     }
 
     void leavingDuringALoadWritesNothing() {

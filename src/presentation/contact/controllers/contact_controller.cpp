@@ -7,15 +7,20 @@
 #include "datalayers/models/global/global_response.h"
 #include "datalayers/service/remote/contact_service.h"
 #include "datalayers/service/remote/login_service.h"
+#include "infrastructure/component/molekul/contact/contact_detail.h"
+#include "infrastructure/component/molekul/contact/view/add_contact_dialog.h"
+#include "infrastructure/component/molekul/contact/view/list_contact_view.h"
 #include "infrastructure/component/extentions/azlistview/suspension_util.h"
 #include "platform/alerts.h"
 #include "platform/latest_load.h"
 #include "platform/navigator.h"
 #include "platform/registry.h"
+#include "platform/settings.h"
 #include "platform/tab_state.h"
 
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTimer>
 
 // Loads are never cancelled: each list applies only the reply of its latest load, and a look-up
 // only the reply for the latest e-mail asked.
@@ -61,6 +66,37 @@ void ContactController::onReady() {
     emailController.current()->setText(args.value(QStringLiteral("email")).toString());
     contactId = args.value(QStringLiteral("contactId")).toString();
     qb::Controller::onReady();
+    if (args.isEmpty()) return;
+    if (isNotif() == u"Add Contact") {
+        addBackContact();
+        checkEmailContact(emailController.text().toLower());
+    } else if (isNotif() == u"Other Address") {
+        openAddresses();
+    }
+}
+
+void ContactController::addBackContact() {
+    AddContactDialog::show(this, {.heading = QStringLiteral("Add them back to yours"), .emailReadOnly = true},
+                           [](QPointer<ContactController> g) { return ListContactView::addAndOpen(g); });
+}
+
+QCoro::Task<> ContactController::openAddresses() {
+    QPointer<ContactController> self = this;
+    const QString id = contactId();
+    auto& nav = qb::Navigator::instance();
+    const int route = nav.currentPageRouteId();
+    co_await fetchDetailContact(id);
+    if (!self) co_return;
+    fetchContactAddress(id);
+    fetchContactLink(id);
+    controller_->jumpTo(1);
+    // Closing the page closes "/contact" too, back to the form that asked.
+    ContactDetail::open(this, [route] {
+        QTimer::singleShot(0, [route] {
+            auto& n = qb::Navigator::instance();
+            if (n.contains(route)) n.popRoute(route);
+        });
+    });
 }
 
 bool ContactController::isLookupText(const QString& text) {
@@ -326,6 +362,22 @@ QCoro::Task<> ContactController::fetchContactLinkType() {
     if (!self || !loads_->linkTypes.isLatest(ticket)) co_return;
     if (reply && reply->status == true)
         linkTypeList.assign(reply->data ? reply->data->data : QList<contact::contact_link_type::Datum>{});
+}
+
+QCoro::Task<> ContactController::fetchRegister() {
+    if (!loginService_) co_return;
+    QPointer<ContactController> self = this;
+    const QString password = qb::AppSettings::value(QStringLiteral("defaultAccountPassword"));
+    const auto reply = co_await loginService_->fetchRegister(getReferral().value_or(QString()), emailController.text(),
+                                                             password, password);
+    if (!self) co_return;
+    // A refusal ends here; the sign-in service reports network failures itself.
+    if (!reply || reply->status != true) {
+        isContactAdded = false;
+        co_return;
+    }
+    selectedUserId = reply->data ? reply->data->id.value_or(QString()) : QString();
+    co_await fetchAddContact();
 }
 
 void ContactController::resetAddForm() {

@@ -116,6 +116,11 @@ public:
     QCoro::Task<> fetchDeleteContactLink(QString linkId);
     QCoro::Task<> fetchSetDefaultContactLink(QString linkId);
     QCoro::Task<> fetchContactLinkType();
+    // "Add them back to yours": the add form on the notification's e-mail, read-only.
+    void addBackContact();
+    // Registers the e-mail of the add form with the default account password, then adds the new
+    // user as a contact.
+    QCoro::Task<> fetchRegister();
 
     // Empties the add form before its dialog opens.
     void resetAddForm();
@@ -129,6 +134,8 @@ public:
     LoginService* loginService() const { return loginService_; }
 
 private:
+    // "Other Address": the contact's page on "Address"; closing it closes the route.
+    QCoro::Task<> openAddresses();
     // A write of the address or link tabs: its fixed text, and on success the reload of its list.
     template <class Reply>
     QCoro::Task<> write(QCoro::Task<Reply> call, const char* done, const char* failed, bool links);
