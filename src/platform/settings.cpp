@@ -15,14 +15,17 @@ const QHash<QString, QString>& defaults() {
         {"urlApps", "https://apps.quorbit.co.id/"},
         {"urlAppsDev", "https://dev-apps.quorbit.co.id/"},
         {"urlSystemData", "https://energy.quorbit.co.id/"},
+        // The fixed energy-data server (customer and project references, site records).
+        {"urlSystemDataLive", "https://live-energy.quorbit.co.id/"},
+        // Given to every energy-data account an administrator registers and to every account
+        // registered for a new contact; never logged or shown.
+        {"defaultAccountPassword", "90817263"},
         {"urlEnergyDataLocal", "http://192.168.1.100:3000/"},
         {"guestEmail", "guest@quorbit.co.id"},
         {"updaterUrl", "https://apps.quorbit.co.id/download/QuorbitUpdate.bat"},
         // The maker's Ed25519 public key for update scripts (base64 of the 32 raw bytes); its private
         // half is kept off this repository, see docs/updater.md.
         {"updaterPublicKey", "fNcAWxXF10+cSga3hRvJ5s621nmnqrdeCC9x8l52reU="},
-        // Given to accounts registered for a new contact; never logged or shown.
-        {"defaultAccountPassword", "90817263"},
     };
     return d;
 }
