@@ -17,7 +17,8 @@ const QHash<QString, QString>& defaults() {
         {"urlSystemData", "https://energy.quorbit.co.id/"},
         // The fixed energy-data server (customer and project references, site records).
         {"urlSystemDataLive", "https://live-energy.quorbit.co.id/"},
-        // Given to every energy-data account an administrator registers; never logged or shown.
+        // Given to every energy-data account an administrator registers and to every account
+        // registered for a new contact; never logged or shown.
         {"defaultAccountPassword", "90817263"},
         {"urlEnergyDataLocal", "http://192.168.1.100:3000/"},
         {"guestEmail", "guest@quorbit.co.id"},

@@ -7,6 +7,11 @@
 #include "presentation/contact/controllers/contact_controller.h"
 #include "test_registry.h"
 
+#include "datalayers/service/local/cache_manager.h"
+#include "platform/alerts.h"
+#include "platform/settings.h"
+
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -240,6 +245,179 @@ private slots:
         QVERIFY(c->selectedUserId().isEmpty());
         QVERIFY(c->selectedUserPicture().isEmpty());
         QVERIFY(!c->isCheckingEmail());
+    }
+
+    // ---- Address and link writes ----
+
+    void writesShowTheirTextsAndReloadTheirList_data() {
+        QTest::addColumn<int>("op");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("done");
+        QTest::addColumn<QString>("failed");
+        QTest::addColumn<QString>("list");
+        const QString addresses = QStringLiteral("/api/v1/contact/address/index/c1");
+        const QString links = QStringLiteral("/api/v1/contact/link/index/c1");
+        struct W {
+            const char* method;
+            const char* path;
+            const char* done;
+            const char* failed;
+            bool links;
+        };
+        const W writes[] = {
+            {"POST", "/api/v1/contact/address/store", "Add Contact Address Successful", "Add Contact Address Unsuccessful", false},
+            {"PUT", "/api/v1/contact/address/a1/update", "Edit Contact Address Successful", "Edit Contact Address Unsuccessful", false},
+            {"DELETE", "/api/v1/contact/address/a1/delete", "Delete Contact Address Successful", "Delete Contact Address Unsuccessful", false},
+            {"PUT", "/api/v1/contact/address/a1/favorite", "Set Default Contact Address Successful", "Set Default Contact Address Unsuccessful", false},
+            {"POST", "/api/v1/contact/link/store", "Add Contact Link Successful", "Add Contact Link Unsuccessful", true},
+            {"PUT", "/api/v1/contact/link/l1/update", "Update Contact Link Successful", "Update Contact Link Unsuccessful", true},
+            {"DELETE", "/api/v1/contact/link/l1/delete", "Delete Contact Link Successful", "Delete Contact Link Unsuccessful", true},
+            {"PUT", "/api/v1/contact/link/l1/default", "Set Default Contact Link Successful", "Set Default Contact Link Unsuccessful", true},
+        };
+        for (int i = 0; i < int(std::size(writes)); ++i) {
+            const W& w = writes[i];
+            QTest::addRow("%s", w.done) << i << w.method << w.path << w.done << w.failed << (w.links ? links : addresses);
+        }
+    }
+    void writesShowTheirTextsAndReloadTheirList() {
+        QFETCH(int, op);
+        QFETCH(QString, method);
+        QFETCH(QString, path);
+        QFETCH(QString, done);
+        QFETCH(QString, failed);
+        QFETCH(QString, list);
+        backend->onJson("GET", "/api/v1/contact/index", rowsReply(0, 0));
+        backend->onJson("GET", list, rowsReply(0, 0));
+        make();
+        c->contactId = QStringLiteral("c1");
+        auto run = [this, op]() -> QCoro::Task<> {
+            const QString a = QStringLiteral("a1"), l = QStringLiteral("l1");
+            switch (op) {
+            case 0: return c->fetchAddContactAddress();
+            case 1: return c->fetchUpdateContactAddress(a);
+            case 2: return c->fetchDeleteContactAddress(a);
+            case 3: return c->fetchSetDefaultContactAddress(a);
+            case 4: return c->fetchAddContactLink();
+            case 5: return c->fetchUpdateContactLink(l);
+            case 6: return c->fetchDeleteContactLink(l);
+            default: return c->fetchSetDefaultContactLink(l);
+            }
+        };
+        QSignalSpy alerts(&qb::Alerts::instance(), &qb::Alerts::requested);
+        // Accepted, refused, and no reply at all (a status the service does not read).
+        const struct {
+            qb::Json body;
+            int status;
+            bool ok;
+        } outcomes[] = {{{{"status", true}, {"message", "ok"}}, 200, true},
+                        {{{"status", false}, {"message", "no"}}, 200, false},
+                        {{{"status", true}}, 500, false}};
+        for (const auto& o : outcomes) {
+            backend->onJson(method, path, o.body, o.status);
+            const qsizetype loads = backend->requestsTo(list).size();
+            alerts.clear();
+            finish(run());
+            QCOMPARE(alerts.size(), 1);
+            QCOMPARE(alerts.at(0).at(1).toString(), o.ok ? done : failed);
+            QCOMPARE(alerts.at(0).at(0).value<qb::AlertKind>(), o.ok ? qb::AlertKind::Success : qb::AlertKind::Failed);
+            if (o.ok) QTRY_COMPARE(backend->requestsTo(list).size(), loads + 1);
+            else QCOMPARE(backend->requestsTo(list).size(), loads);
+        }
+    }
+
+    void addressBodies() {
+        backend->onJson("GET", "/api/v1/contact/index", rowsReply(0, 0));
+        backend->onJson("POST", "/api/v1/contact/address/store", {{"status", true}});
+        backend->onJson("PUT", "/api/v1/contact/address/a1/update", {{"status", true}});
+        make();
+        c->contactId = QStringLiteral("c1");
+        c->latitude.current()->setText(QStringLiteral("-6,2"));
+        c->longitude.current()->setText(QStringLiteral("1,2,3"));
+        c->harvest.current()->setText(QStringLiteral("75"));
+        finish(c->fetchAddContactAddress());
+        finish(c->fetchUpdateContactAddress(QStringLiteral("a1")));
+        const auto field = [](const RecordedRequest& r, const char* key) {
+            const auto it = r.json.find(key);
+            return it != r.json.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : r.formValue(key);
+        };
+        const RecordedRequest add = backend->requestsTo("/api/v1/contact/address/store").last();
+        const RecordedRequest update = backend->requestsTo("/api/v1/contact/address/a1/update").last();
+        QCOMPARE(field(add, "latitude"), QStringLiteral("-6.2"));
+        QCOMPARE(field(add, "longitude"), QStringLiteral("1.2.3"));
+        QCOMPARE(field(add, "harvest"), QStringLiteral("0"));
+        QCOMPARE(field(add, "contact_id"), QStringLiteral("c1"));
+        QCOMPARE(field(update, "harvest"), QStringLiteral("75"));
+        QCOMPARE(field(update, "latitude"), QStringLiteral("-6.2"));
+    }
+
+    void listReplyForAnotherContactIsDropped() {
+        backend->onJson("GET", "/api/v1/contact/index", rowsReply(0, 0));
+        qb::Json links = rowsReply(2, 2);
+        backend->on("GET", "/api/v1/contact/link/index/old", ScriptedReply::json(links, 200, 200));
+        make();
+        c->contactId = QStringLiteral("old");
+        QCoro::Task<> slow = c->fetchContactLink(QStringLiteral("old"));
+        c->contactId = QStringLiteral("new");  // another contact opened meanwhile
+        finish(std::move(slow));
+        QVERIFY(c->contactLinkList.isEmpty());
+        QCOMPARE(c->totalLink(), 0);
+    }
+
+    void linkTypesFillTheCatalogue() {
+        backend->onJson("GET", "/api/v1/contact/index", rowsReply(0, 0));
+        backend->onJson("GET", "/api/v1/link/index",
+                        {{"status", true}, {"data", {{"data", {{{"id", "4"}, {"name", "Phone"}, {"page", "tel"}}}}}}});
+        make();
+        finish(c->fetchContactLinkType());
+        QCOMPARE(c->linkTypeList.size(), 1);
+        QCOMPARE(*c->linkTypeList.at(0).name, QStringLiteral("Phone"));
+    }
+
+    void registrationUsesThePasswordSettingThenAdds_data() {
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("registered, then added") << true;
+        QTest::newRow("refused: nothing added, nothing shown") << false;
+    }
+    void registrationUsesThePasswordSettingThenAdds() {
+        QFETCH(bool, accepted);
+        qputenv("QUORBIT_DEFAULT_ACCOUNT_PASSWORD", "set-for-test");
+        backend->onJson("GET", "/api/v1/contact/index", rowsReply(0, 0));
+        backend->onJson("POST", "/api/v1/auth/register",
+                        accepted ? qb::Json{{"status", true}, {"data", {{"id", "91"}}}}
+                                 : qb::Json{{"status", false}, {"message", "The email has already been taken."}});
+        backend->onJson("POST", "/api/v1/contact/store", {{"status", true}, {"data", {{"id", "ct-91"}}}});
+        struct Store : CacheManager {
+            using CacheManager::remove;
+            using CacheManager::write;
+        };
+        Store::write(CacheManagerKey::REFERRAL, QStringLiteral("QB1R"));
+        make();
+        c->emailController.current()->setText(QStringLiteral("New.Person@example.co.id"));
+        QSignalSpy alerts(&qb::Alerts::instance(), &qb::Alerts::requested);
+        finish(c->fetchRegister());
+        qunsetenv("QUORBIT_DEFAULT_ACCOUNT_PASSWORD");
+        const RecordedRequest reg = backend->requestsTo("/api/v1/auth/register").last();
+        QCOMPARE(reg.formValue("referral"), QStringLiteral("QB1R"));
+        QCOMPARE(reg.formValue("email"), QStringLiteral("New.Person@example.co.id"));
+        QCOMPARE(reg.formValue("password"), QStringLiteral("set-for-test"));
+        QCOMPARE(reg.formValue("password_confirmation"), QStringLiteral("set-for-test"));
+        QCOMPARE(c->isContactAdded(), accepted);
+        if (accepted) {
+            QCOMPARE(backend->requestsTo("/api/v1/contact/store").last().formValue("user_id"), QStringLiteral("91"));
+            QCOMPARE(c->contactId(), QStringLiteral("ct-91"));
+        } else {
+            QVERIFY(backend->requestsTo("/api/v1/contact/store").isEmpty());
+            QCOMPARE(alerts.size(), 0);
+        }
+        Store::remove(CacheManagerKey::REFERRAL);
+    }
+
+    void passwordSettingDefault() {
+        qunsetenv("QUORBIT_DEFAULT_ACCOUNT_PASSWORD");
+        qputenv("QUORBIT_SETTINGS", "/nonexistent/quorbit.ini");
+        QCOMPARE(qb::AppSettings::value(QStringLiteral("defaultAccountPassword")), QStringLiteral("90817263"));
+        qunsetenv("QUORBIT_SETTINGS");
     }
 
     void leavingDuringALoadWritesNothing() {

@@ -435,6 +435,55 @@ private slots:
         QTRY_VERIFY(find<ContactDetail>("ContactDetail"));
     }
 
+    // ---- Route arguments ----
+
+    void addContactArgumentOffersToAddThemBack() {
+        const QString email = QString::fromLatin1(sample::kAddBackEmail);
+        ContactController* c = open({{"isNotif", "Add Contact"}, {"email", email}});
+        QVERIFY(c);
+        QTRY_VERIFY(find<AddContactDialog>("addContactDialog"));
+        QCOMPARE(find<QLabel>("dialogHeading")->text(), QStringLiteral("Add them back to yours"));
+        QVERIFY(find<InputVeltaroText>("addContactEmail")->isReadOnly());
+        QCOMPARE(textOf("addContactEmail"), email);
+        QTRY_VERIFY(c->isEmailFound());
+        QCOMPARE(find<QLabel>("addContactEmailMark")->property("found").toBool(), true);
+        QCOMPARE(backend->requestsTo(kFind).last().formValue("email"), email);
+        QVERIFY(click("dialogFilledButton"));
+        QTRY_VERIFY(find<ContactDetail>("ContactDetail"));
+        QCOMPARE(find<QLabel>("contactDetailName")->text(), QStringLiteral("Agus Pratama"));
+    }
+
+    void addBackCancelLeavesTheList() {
+        ContactController* c = open({{"isNotif", "Add Contact"}, {"email", QString::fromLatin1(sample::kAddBackEmail)}});
+        QTRY_VERIFY(find<AddContactDialog>("addContactDialog"));
+        QTRY_VERIFY(!c->isCheckingEmail());
+        QVERIFY(click("dialogOutlinedButton"));
+        QCOMPARE(qb::Navigator::instance().stackNames(), (QStringList{"/home", "/contact"}));
+        QVERIFY(backend->requestsTo("/api/v1/contact/store").isEmpty());
+    }
+
+    void otherAddressOpensTheAddressTabAndClosesTheRouteWithIt() {
+        ContactController* c = open({{"isNotif", "Other Address"}, {"contactId", "ct-u-16"}});
+        QVERIFY(c);
+        QTRY_VERIFY(find<ContactDetail>("ContactDetail"));
+        QCOMPARE(c->controller()->index(), 1);
+        QCOMPARE(find<ContactDetail>("ContactDetail")->content()->tabBar()->currentIndex(), 1);
+        QCOMPARE(find<QLabel>("contactDetailName")->text(), QStringLiteral("Andi Saputra"));
+        QTRY_COMPARE(backend->requestsTo("/api/v1/contact/address/index/ct-u-16").size(), 1);
+        QTRY_COMPARE(backend->requestsTo("/api/v1/contact/link/index/ct-u-16").size(), 1);
+        QTRY_VERIFY(!c->isLoadingList());
+        find<QToolButton>("appBarBack")->click();
+        QTRY_COMPARE(qb::Navigator::instance().stackNames(), QStringList{"/home"});
+    }
+
+    void anotherArgumentOnlyLoadsTheList() {
+        ContactController* c = openLoaded({{"isNotif", "Something Else"}, {"email", "x@y.co"}});
+        QVERIFY(c);
+        QCoreApplication::processEvents();
+        QCOMPARE(qb::Navigator::instance().stackNames(), (QStringList{"/home", "/contact"}));
+        QVERIFY(backend->requestsTo(kFind).isEmpty());
+    }
+
     // ---- The contact page ----
 
     void nameLine_data() {

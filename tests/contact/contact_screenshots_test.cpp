@@ -91,6 +91,14 @@ private slots:
         press("dialogOutlinedButton");
     }
 
+    void addBack() {
+        ContactController* c =
+            open({{"isNotif", "Add Contact"}, {"email", QString::fromLatin1(sample::kAddBackEmail)}});
+        QTRY_VERIFY(c && c->isEmailFound());
+        shoot("add_back");
+        press("dialogOutlinedButton");
+    }
+
     void emptyBook() {
         rig.backend->onJson("GET", kIndex,
                             {{"status", true}, {"data", {{"data", qb::Json::array()}, {"meta", {{"total", 0}}}}}});

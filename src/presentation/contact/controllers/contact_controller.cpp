@@ -3,18 +3,24 @@
 #include "datalayers/domain/config_environments.h"
 #include "datalayers/models/contact/add_contact_response.h"
 #include "datalayers/models/contact/contact_check_email_response.h"
+#include "datalayers/models/contact/contact_link_add_response.h"
 #include "datalayers/models/global/global_response.h"
 #include "datalayers/service/remote/contact_service.h"
 #include "datalayers/service/remote/login_service.h"
+#include "infrastructure/component/molekul/contact/contact_detail.h"
+#include "infrastructure/component/molekul/contact/view/add_contact_dialog.h"
+#include "infrastructure/component/molekul/contact/view/list_contact_view.h"
 #include "infrastructure/component/extentions/azlistview/suspension_util.h"
 #include "platform/alerts.h"
 #include "platform/latest_load.h"
 #include "platform/navigator.h"
 #include "platform/registry.h"
+#include "platform/settings.h"
 #include "platform/tab_state.h"
 
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTimer>
 
 // Loads are never cancelled: each list applies only the reply of its latest load, and a look-up
 // only the reply for the latest e-mail asked.
@@ -24,6 +30,7 @@ struct ContactController::Loads {
     qb::LatestLoad lookup;
     qb::LatestLoad links;
     qb::LatestLoad addresses;
+    qb::LatestLoad linkTypes;
 };
 
 namespace {
@@ -59,6 +66,37 @@ void ContactController::onReady() {
     emailController.current()->setText(args.value(QStringLiteral("email")).toString());
     contactId = args.value(QStringLiteral("contactId")).toString();
     qb::Controller::onReady();
+    if (args.isEmpty()) return;
+    if (isNotif() == u"Add Contact") {
+        addBackContact();
+        checkEmailContact(emailController.text().toLower());
+    } else if (isNotif() == u"Other Address") {
+        openAddresses();
+    }
+}
+
+void ContactController::addBackContact() {
+    AddContactDialog::show(this, {.heading = QStringLiteral("Add them back to yours"), .emailReadOnly = true},
+                           [](QPointer<ContactController> g) { return ListContactView::addAndOpen(g); });
+}
+
+QCoro::Task<> ContactController::openAddresses() {
+    QPointer<ContactController> self = this;
+    const QString id = contactId();
+    auto& nav = qb::Navigator::instance();
+    const int route = nav.currentPageRouteId();
+    co_await fetchDetailContact(id);
+    if (!self) co_return;
+    fetchContactAddress(id);
+    fetchContactLink(id);
+    controller_->jumpTo(1);
+    // Closing the page closes "/contact" too, back to the form that asked.
+    ContactDetail::open(this, [route] {
+        QTimer::singleShot(0, [route] {
+            auto& n = qb::Navigator::instance();
+            if (n.contains(route)) n.popRoute(route);
+        });
+    });
 }
 
 bool ContactController::isLookupText(const QString& text) {
@@ -225,7 +263,8 @@ QCoro::Task<> ContactController::fetchContactLink(QString id) {
     QPointer<ContactController> self = this;
     const int ticket = loads_->links.begin();
     const auto reply = co_await contactService_->fetchContactLink(id, pagingLink());
-    if (!self || !loads_->links.isLatest(ticket)) co_return;
+    // A slow reply for the contact open before would fill this page with its rows.
+    if (!self || !loads_->links.isLatest(ticket) || id != contactId()) co_return;
     if (reply && reply->status == true) {
         totalLink = int(reply->data && reply->data->meta ? reply->data->meta->total.value_or(0) : 0);
         contactLinkList.assign(reply->data ? reply->data->data : QList<contact::contact_link::Datum>{});
@@ -237,11 +276,108 @@ QCoro::Task<> ContactController::fetchContactAddress(QString id) {
     QPointer<ContactController> self = this;
     const int ticket = loads_->addresses.begin();
     const auto reply = co_await contactService_->fetchContactAddress(id, pagingAddress());
-    if (!self || !loads_->addresses.isLatest(ticket)) co_return;
+    if (!self || !loads_->addresses.isLatest(ticket) || id != contactId()) co_return;
     if (reply && reply->status == true) {
         totalAddress = int(reply->data && reply->data->meta ? reply->data->meta->total.value_or(0) : 0);
         contactAddressList.assign(reply->data ? reply->data->data : QList<contact::contact_address::Datum>{});
     }
+}
+
+QString ContactController::coordinate(const TextFieldHolder& field) {
+    return field.text().replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
+template <class Reply>
+QCoro::Task<> ContactController::write(QCoro::Task<Reply> call, const char* done, const char* failed, bool links) {
+    QPointer<ContactController> self = this;
+    const auto reply = co_await std::move(call);
+    if (!self) co_return;
+    if (reply && reply->status == true) {
+        qb::Alerts::instance().success(QString::fromLatin1(done));
+        if (links) fetchContactLink(contactId());
+        else fetchContactAddress(contactId());
+    } else {
+        qb::Alerts::instance().failed(QString::fromLatin1(failed));
+    }
+}
+
+QCoro::Task<> ContactController::fetchAddContactAddress() {
+    if (!contactService_) co_return;
+    co_await write(contactService_->fetchAddContactAddress(contactId(), addressName.text(), addressText.text(),
+                                                           coordinate(latitude), coordinate(longitude), pic.text(),
+                                                           phone.text(), areal.text()),
+                   "Add Contact Address Successful", "Add Contact Address Unsuccessful", false);
+}
+
+QCoro::Task<> ContactController::fetchUpdateContactAddress(QString addressId) {
+    if (!contactService_) co_return;
+    co_await write(contactService_->fetchUpdateContactAddress(addressId, contactId(), addressName.text(),
+                                                              addressText.text(), coordinate(latitude),
+                                                              coordinate(longitude), pic.text(), phone.text(),
+                                                              areal.text(), harvest.text()),
+                   "Edit Contact Address Successful", "Edit Contact Address Unsuccessful", false);
+}
+
+QCoro::Task<> ContactController::fetchDeleteContactAddress(QString addressId) {
+    if (!contactService_) co_return;
+    co_await write(contactService_->fetchDeleteContactAddress(addressId), "Delete Contact Address Successful",
+                   "Delete Contact Address Unsuccessful", false);
+}
+
+QCoro::Task<> ContactController::fetchSetDefaultContactAddress(QString addressId) {
+    if (!contactService_) co_return;
+    co_await write(contactService_->fetchSetDefaultContactAddress(addressId), "Set Default Contact Address Successful",
+                   "Set Default Contact Address Unsuccessful", false);
+}
+
+QCoro::Task<> ContactController::fetchAddContactLink() {
+    if (!contactService_) co_return;
+    co_await write(contactService_->fetchAddContactLink(contactId(), linkTypeId(), linkValueController.text()),
+                   "Add Contact Link Successful", "Add Contact Link Unsuccessful", true);
+}
+
+QCoro::Task<> ContactController::fetchUpdateContactLink(QString linkId) {
+    if (!contactService_) co_return;
+    co_await write(contactService_->fetchUpdateContactLink(contactId(), linkTypeId(), linkValueController.text(), linkId),
+                   "Update Contact Link Successful", "Update Contact Link Unsuccessful", true);
+}
+
+QCoro::Task<> ContactController::fetchDeleteContactLink(QString linkId) {
+    if (!contactService_) co_return;
+    co_await write(contactService_->fetchDeleteContactLink(linkId), "Delete Contact Link Successful",
+                   "Delete Contact Link Unsuccessful", true);
+}
+
+QCoro::Task<> ContactController::fetchSetDefaultContactLink(QString linkId) {
+    if (!contactService_) co_return;
+    co_await write(contactService_->fetchSetDefaultContactLink(linkId), "Set Default Contact Link Successful",
+                   "Set Default Contact Link Unsuccessful", true);
+}
+
+QCoro::Task<> ContactController::fetchContactLinkType() {
+    if (!contactService_) co_return;
+    QPointer<ContactController> self = this;
+    const int ticket = loads_->linkTypes.begin();
+    const auto reply = co_await contactService_->fetchContactLinkType();
+    if (!self || !loads_->linkTypes.isLatest(ticket)) co_return;
+    if (reply && reply->status == true)
+        linkTypeList.assign(reply->data ? reply->data->data : QList<contact::contact_link_type::Datum>{});
+}
+
+QCoro::Task<> ContactController::fetchRegister() {
+    if (!loginService_) co_return;
+    QPointer<ContactController> self = this;
+    const QString password = qb::AppSettings::value(QStringLiteral("defaultAccountPassword"));
+    const auto reply = co_await loginService_->fetchRegister(getReferral().value_or(QString()), emailController.text(),
+                                                             password, password);
+    if (!self) co_return;
+    // A refusal ends here; the sign-in service reports network failures itself.
+    if (!reply || reply->status != true) {
+        isContactAdded = false;
+        co_return;
+    }
+    selectedUserId = reply->data ? reply->data->id.value_or(QString()) : QString();
+    co_await fetchAddContact();
 }
 
 void ContactController::resetAddForm() {

@@ -5,6 +5,7 @@
 #include "datalayers/models/contact/contact_address_response.h"
 #include "datalayers/models/contact/contact_helper.h"
 #include "datalayers/models/contact/contact_link_response.h"
+#include "datalayers/models/contact/contact_link_type_response.h"
 #include "datalayers/models/contact/detail_contact_response.h"
 #include "datalayers/models/contact/list_contact_response.h"
 #include "datalayers/service/local/cache_manager.h"
@@ -68,6 +69,19 @@ public:
     qb::Rx<QString> contactId;
     qb::Rx<QString> isNotif;
     qb::Rx<bool> isLoadingDetail{false};
+    // The link form and the link-type catalogue.
+    TextFieldHolder linkValueController;
+    qb::Rx<QString> linkTypeId;
+    qb::RxList<contact::contact_link_type::Datum> linkTypeList;
+    // The address form; `harvest` is the edited address's own, never shown.
+    TextFieldHolder addressName;
+    TextFieldHolder addressText;
+    TextFieldHolder latitude;
+    TextFieldHolder longitude;
+    TextFieldHolder pic;
+    TextFieldHolder phone;
+    TextFieldHolder areal;
+    TextFieldHolder harvest;
 
     // ---- Rules ----
     // True for a text that the e-mail fields look up.
@@ -93,6 +107,20 @@ public:
     QCoro::Task<> fetchDeleteContact();
     QCoro::Task<> fetchContactLink(QString id);
     QCoro::Task<> fetchContactAddress(QString id);
+    QCoro::Task<> fetchAddContactAddress();
+    QCoro::Task<> fetchUpdateContactAddress(QString addressId);
+    QCoro::Task<> fetchDeleteContactAddress(QString addressId);
+    QCoro::Task<> fetchSetDefaultContactAddress(QString addressId);
+    QCoro::Task<> fetchAddContactLink();
+    QCoro::Task<> fetchUpdateContactLink(QString linkId);
+    QCoro::Task<> fetchDeleteContactLink(QString linkId);
+    QCoro::Task<> fetchSetDefaultContactLink(QString linkId);
+    QCoro::Task<> fetchContactLinkType();
+    // "Add them back to yours": the add form on the notification's e-mail, read-only.
+    void addBackContact();
+    // Registers the e-mail of the add form with the default account password, then adds the new
+    // user as a contact.
+    QCoro::Task<> fetchRegister();
 
     // Empties the add form before its dialog opens.
     void resetAddForm();
@@ -106,6 +134,14 @@ public:
     LoginService* loginService() const { return loginService_; }
 
 private:
+    // "Other Address": the contact's page on "Address"; closing it closes the route.
+    QCoro::Task<> openAddresses();
+    // A write of the address or link tabs: its fixed text, and on success the reload of its list.
+    template <class Reply>
+    QCoro::Task<> write(QCoro::Task<Reply> call, const char* done, const char* failed, bool links);
+    // The coordinate as sent: every "," a ".".
+    static QString coordinate(const TextFieldHolder& field);
+
     ContactService* contactService_ = nullptr;
     LoginService* loginService_ = nullptr;
     qb::TabState* controller_ = nullptr;

@@ -16,10 +16,12 @@ namespace {
 constexpr QRgb kPageGrey = 0xFFF5F5F5;
 }
 
-int ContactDetail::open(ContactController* c) {
+int ContactDetail::open(ContactController* c, std::function<void()> onClosed) {
     QPointer<ContactController> guard = c;
+    std::function<void(QVariant)> onResult;
+    if (onClosed) onResult = [onClosed = std::move(onClosed)](const QVariant&) { onClosed(); };
     return qb::Navigator::instance().pushPage([guard] { return new ContactDetail(guard); },
-                                              QStringLiteral("contactDetail"));
+                                              QStringLiteral("contactDetail"), std::move(onResult));
 }
 
 ContactDetail::ContactDetail(ContactController* c, QWidget* parent) : QWidget(parent), controller_(c) {

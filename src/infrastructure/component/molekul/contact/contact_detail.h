@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class ContactController;
 class ContactContentView;
 class ContactDetailView;
@@ -14,8 +16,8 @@ class ContactDetail : public QWidget {
 public:
     // The memory cache group of the page's pictures, dropped when the page closes.
     static inline const QString kCacheGroup = QStringLiteral("Contact");
-    // Pushes the page; returns its route.
-    static int open(ContactController* c);
+    // Pushes the page; returns its route. `onClosed` runs once the page has left the stack.
+    static int open(ContactController* c, std::function<void()> onClosed = {});
 
     explicit ContactDetail(ContactController* c, QWidget* parent = nullptr);
     ~ContactDetail() override;

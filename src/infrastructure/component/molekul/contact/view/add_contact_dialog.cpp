@@ -11,6 +11,7 @@
 #include "presentation/contact/controllers/contact_controller.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -22,6 +23,18 @@ QList<DropdownItem> itemsOf(const QStringList& texts) {
     for (const QString& t : texts) items.append(stringDropdownItem(t));
     return items;
 }
+
+// The e-mail's end mark keeps its colours also inside a read-only (disabled) field.
+class Mark : public QLabel {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const QPixmap pm = pixmap();
+        if (pm.isNull()) return;
+        QPainter p(this);
+        const QSizeF size = pm.deviceIndependentSize();
+        p.drawPixmap(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), pm);
+    }
+};
 
 QLabel* svgLabel(const QString& asset, int width, const char* name) {
     auto* l = new QLabel;
@@ -73,7 +86,7 @@ AddContactDialog::AddContactDialog(ContactController* c, Options o, QWidget* par
     column->addWidget(name);
     paddingEnterMid.addTo(column);
 
-    mark_ = new QLabel;
+    mark_ = new Mark;
     mark_->setObjectName(QStringLiteral("addContactEmailMark"));
     mark_->setFixedSize(24, 24);
     QPointer<ContactController> guard = c;
