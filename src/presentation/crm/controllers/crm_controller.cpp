@@ -10,6 +10,7 @@
 #include "platform/tab_state.h"
 #include "presentation/crm/controllers/crm_bid_state.h"
 #include "presentation/crm/controllers/crm_controller_loads.h"
+#include "presentation/crm/controllers/crm_document_state.h"
 #include "presentation/crm/controllers/crm_lead_detail_state.h"
 #include "presentation/crm/controllers/crm_lead_form_state.h"
 #include "presentation/crm/controllers/crm_lead_list_state.h"
@@ -58,6 +59,7 @@ CrmController::CrmController()
       projects_(std::make_unique<CrmProjectState>()),
       technical_(std::make_unique<CrmTechnicalState>()),
       yearlyEnjoy_(std::make_unique<CrmYearlyEnjoyState>()),
+      documents_(std::make_unique<CrmDocumentState>()),
       loads_(std::make_unique<Loads>()) {}
 
 CrmController::~CrmController() = default;
