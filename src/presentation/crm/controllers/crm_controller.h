@@ -124,6 +124,11 @@ public:
     QCoro::Task<> fetchPrintPDFSurveyReport(QString kind);
     QCoro::Task<> fetchPrintPDFSingleSurveyReport(QString kind, QString itemId);
 
+    // ---- Commission stage ----
+    // Hands the commission of `leadId` on (the lead becomes a bid), then shows the bid list with
+    // the leads and bids reloaded; `isSubmitting` holds until both have. True on success.
+    QCoro::Task<bool> fetchCommissionSubmit();
+
     // ---- Bids and projects: the list loads and the rate table ----
     QCoro::Task<> fetchFlexileaseRate();
     QCoro::Task<> fetchBidList();
