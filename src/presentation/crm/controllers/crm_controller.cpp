@@ -16,6 +16,7 @@
 #include "presentation/crm/controllers/crm_lead_list_state.h"
 #include "presentation/crm/controllers/crm_menu_state.h"
 #include "presentation/crm/controllers/crm_project_state.h"
+#include "presentation/crm/controllers/crm_proposal_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
 #include "presentation/crm/controllers/crm_technical_state.h"
 #include "presentation/crm/controllers/crm_yearly_enjoy_state.h"
@@ -60,6 +61,7 @@ CrmController::CrmController()
       technical_(std::make_unique<CrmTechnicalState>()),
       yearlyEnjoy_(std::make_unique<CrmYearlyEnjoyState>()),
       documents_(std::make_unique<CrmDocumentState>()),
+      proposal_(std::make_unique<CrmProposalState>()),
       loads_(std::make_unique<Loads>()) {}
 
 CrmController::~CrmController() = default;

@@ -27,6 +27,7 @@ struct CrmLeadFormState;
 struct CrmLeadListState;
 struct CrmMenuState;
 struct CrmProjectState;
+struct CrmProposalState;
 struct CrmSharedState;
 struct CrmTechnicalState;
 struct CrmYearlyEnjoyState;
@@ -51,6 +52,7 @@ public:
     CrmTechnicalState& technical() const { return *technical_; }
     CrmYearlyEnjoyState& yearlyEnjoy() const { return *yearlyEnjoy_; }
     CrmDocumentState& documents() const { return *documents_; }
+    CrmProposalState& proposal() const { return *proposal_; }
 
     // ---- Tab states (made by onInit; null before) ----
     qb::TabState* controllerSurvey() const { return controllerSurvey_; }
@@ -124,6 +126,14 @@ public:
     QCoro::Task<> fetchPrintPDFSurveyReport(QString kind);
     QCoro::Task<> fetchPrintPDFSingleSurveyReport(QString kind, QString itemId);
 
+    // ---- Proposal stage ----
+    // The engineer users, then the search list; silent.
+    QCoro::Task<> fetchListContactEngineer();
+    // The engineers whose e-mail or name holds `searchContact`'s text (any letter case).
+    void findContactEngineer();
+    // Sends `leadId` back to "Draft", then reloads it and the list; true on success.
+    QCoro::Task<bool> fetchSubmitProposalRevise();
+
     // ---- Commission stage ----
     // Hands the commission of `leadId` on (the lead becomes a bid), then shows the bid list with
     // the leads and bids reloaded; `isSubmitting` holds until both have. True on success.
@@ -151,6 +161,7 @@ private:
     std::unique_ptr<CrmTechnicalState> technical_;
     std::unique_ptr<CrmYearlyEnjoyState> yearlyEnjoy_;
     std::unique_ptr<CrmDocumentState> documents_;
+    std::unique_ptr<CrmProposalState> proposal_;
 
     ContactService* contactService_ = nullptr;
     CRMService* crmService_ = nullptr;
