@@ -15,6 +15,10 @@ const QHash<QString, QString>& defaults() {
         {"urlApps", "https://apps.quorbit.co.id/"},
         {"urlAppsDev", "https://dev-apps.quorbit.co.id/"},
         {"urlSystemData", "https://energy.quorbit.co.id/"},
+        // The fixed energy-data server (customer and project references, site records).
+        {"urlSystemDataLive", "https://live-energy.quorbit.co.id/"},
+        // Given to every energy-data account an administrator registers; never logged or shown.
+        {"defaultAccountPassword", "90817263"},
         {"urlEnergyDataLocal", "http://192.168.1.100:3000/"},
         {"guestEmail", "guest@quorbit.co.id"},
         {"updaterUrl", "https://apps.quorbit.co.id/download/QuorbitUpdate.bat"},

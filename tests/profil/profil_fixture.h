@@ -5,9 +5,11 @@
 #include "datalayers/service/local/cache_manager.h"
 #include "fake_backend.h"
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
+#include "infrastructure/component/molekul/profil/card_content_profil.h"
 #include "infrastructure/component/ion/app_theme.h"
 #include "infrastructure/navigation/bindings/controllers/profile_controller_binding.h"
 #include "platform/alerts.h"
+#include "platform/http_client.h"
 #include "platform/navigator.h"
 #include "platform/registry.h"
 #include "presentation/profil/controllers/profile_controller.h"
@@ -18,6 +20,9 @@
 #include <QDeadlineTimer>
 #include <QTest>
 #include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTabBar>
 
 namespace profilfixture {
 
@@ -25,6 +30,13 @@ inline const QString kProfilePath = QStringLiteral("/api/v1/profile/index");
 inline const QString kUpdatePath = QStringLiteral("/api/v1/profile/update");
 inline const QString kDeletePath = QStringLiteral("/api/v1/profile/delete");
 inline const QString kAddressPath = QStringLiteral("/api/v1/profile/address/update");
+inline const QString kOwnSkillPath = QStringLiteral("/api/v1/profile/skill/index");
+inline const QString kCataloguePath = QStringLiteral("/api/v1/skill/index");
+inline const QString kSkillUpdatePath = QStringLiteral("/api/v1/profile/skill/update");
+inline const QString kUpgradablePath = QStringLiteral("/api/v1/profile/role/upgradable");
+inline const QString kOwnRequestsPath = QStringLiteral("/api/v1/access/user/role/request/user/index");
+inline const QString kRequestStorePath = QStringLiteral("/api/v1/access/user/role/request/user/store");
+inline const QString kNetworkPath = QStringLiteral("/api/v1/profile/downlines");
 
 inline void installRoutes() {
     AppTheme::install(*qobject_cast<QApplication*>(QCoreApplication::instance()));
@@ -61,9 +73,19 @@ struct Rig {
         qputenv("QUORBIT_URL_APPS", backend->baseUrl().toUtf8());
         ConfigEnvironments::reload();
         alerts = new AlertLog;
+        // The controller's start also reads the network; by default the user has no downlines.
+        network(qb::Json::array());
         return true;
     }
     void stop() {
+        // Loads a test left running end against this back end, not against the next test's.
+        QTest::qWaitFor(
+            [] {
+                for (auto* r : qb::MyHttpOverrides::client()->findChildren<QNetworkReply*>())
+                    if (!r->isFinished()) return false;
+                return true;
+            },
+            5000);
         resetApp();
         delete alerts;
         alerts = nullptr;
@@ -71,6 +93,9 @@ struct Rig {
         backend = nullptr;
     }
     void profile(const qb::Json& data) { backend->onJson("GET", kProfilePath, {{"status", true}, {"data", data}}); }
+    void network(const qb::Json& downlines) {
+        backend->onJson("GET", kNetworkPath, {{"status", true}, {"data", {{"id", "7"}, {"downlines", downlines}}}});
+    }
     int requests(const QString& path) const { return int(backend->requestsTo(path).size()); }
 };
 
@@ -85,6 +110,29 @@ inline void finish(QCoro::Task<> task, int timeoutMs = 10000) {
     QDeadlineTimer deadline(timeoutMs);
     while (!done && !deadline.hasExpired()) QTest::qWait(5);
     if (!done) qFatal("task did not finish in time");
+}
+
+// Opens "/profil" on the given profile and waits for the opening load.
+inline ProfileScreen* openProfile(Rig& rig, const qb::Json& data) {
+    rig.profile(data);
+    auto& nav = qb::Navigator::instance();
+    nav.offAllNamed("/profil");
+    auto* screen = qobject_cast<ProfileScreen*>(nav.currentWidget());
+    if (screen) QTest::qWaitFor([&] { return !screen->controller()->roles().isEmpty(); }, 5000);
+    return screen;
+}
+
+// Presses a tab of the profile card and gives the content it built.
+template <class View>
+View* chooseTab(ProfileScreen* screen, int index) {
+    auto* card = screen ? screen->findChild<CardContentProfil*>() : nullptr;
+    if (!card) return nullptr;
+    emit card->tabBar()->tabBarClicked(index);
+    return qobject_cast<View*>(card->current());
+}
+
+inline void clickWidget(QWidget* w) {
+    if (w) QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
 inline qb::Json fullProfile() {

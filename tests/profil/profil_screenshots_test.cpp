@@ -1,7 +1,11 @@
 // Writes PNGs of the own profile page, its dialogs and the address dialog when
 // QUORBIT_SCREENSHOT_DIR is set (run under Xvfb with QT_QPA_PLATFORM=xcb); skipped otherwise.
+#include "infrastructure/component/atom/dropdown/dropdown_veltaro.h"
 #include "infrastructure/component/molekul/profil/profil_dialogs.h"
 #include "infrastructure/component/molekul/profil/view/address_view.h"
+#include "infrastructure/component/molekul/profil/view/network_view.h"
+#include "infrastructure/component/molekul/profil/view/skill_view.h"
+#include "infrastructure/component/molekul/profil/view/upgrade_roles_view.h"
 #include "platform/main_window.h"
 #include "profil_fixture.h"
 #include "test_registry.h"
@@ -14,6 +18,8 @@
 
 using qb::Json;
 using namespace profilfixture;
+
+void installProfilTabsDemo(FakeBackend& backend);
 
 class ProfilScreenshots : public QObject {
     Q_OBJECT
@@ -113,6 +119,53 @@ private slots:
             }
             nav.pop();
         }
+    }
+
+    // The skills, role-upgrade and network tabs on the demo back end's data, then empty.
+    void tabs() {
+        installProfilTabsDemo(*rig.backend);
+        openPage(1280);
+        auto* screen = qobject_cast<ProfileScreen*>(qb::Navigator::instance().currentWidget());
+        QVERIFY(screen);
+        auto& nav = qb::Navigator::instance();
+        QVERIFY(chooseTab<SkillView>(screen, 1));
+        shoot("profil-skills");
+        clickWidget(screen->findChild<QWidget*>("addSkillButton"));
+        QTRY_COMPARE(nav.stackNames().last(), QStringLiteral("dialog"));
+        nav.currentWidget()->findChild<DropdownVeltaro*>("skillDropdown")->choose(6);
+        shoot("profil-add-skill");
+        nav.pop();
+        clickWidget(screen->findChild<QWidget*>("deleteSkillButton"));
+        QTRY_COMPARE(nav.stackNames().last(), QStringLiteral("dialog"));
+        shoot("profil-delete-skill");
+        nav.pop();
+
+        auto* roles = chooseTab<UpgradeRolesView>(screen, 2);
+        QVERIFY(roles);
+        shoot("profil-roles-empty");
+        QTRY_VERIFY(roles->findChild<QWidget*>("chooseRoleRequestButton"));
+        clickWidget(roles->findChild<QWidget*>("chooseRoleRequestButton"));
+        QTRY_COMPARE(nav.stackNames().last(), QStringLiteral("dialog"));
+        nav.currentWidget()->findChild<DropdownVeltaro*>("levelUserDropdown")->choose(1);
+        QTest::qWait(50);
+        nav.currentWidget()->findChild<DropdownVeltaro*>("roleRequestDropdown")->choose(0);
+        shoot("profil-choose-role");
+        clickWidget(nav.currentWidget()->findChild<QWidget*>("dialogFilledButton"));
+        QTRY_VERIFY(roles->findChild<QWidget*>("roleRequestRow"));
+        shoot("profil-roles");
+
+        auto* network = chooseTab<NetworkView>(screen, 3);
+        QVERIFY(network);
+        shoot("profil-network-collapsed");
+        clickWidget(network->findChild<QWidget*>("expandAllButton"));
+        shoot("profil-network");
+
+        rig.backend->onJson("GET", kOwnSkillPath, {{"status", true}, {"data", Json::array()}});
+        QVERIFY(chooseTab<SkillView>(screen, 1));
+        shoot("profil-skills-empty");
+        rig.network(Json::array());
+        QVERIFY(chooseTab<NetworkView>(screen, 3));
+        shoot("profil-network-empty");
     }
 };
 

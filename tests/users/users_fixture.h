@@ -39,6 +39,9 @@ inline void signIn(const QString& role) {
 
 inline void pointAt(const FakeBackend& b) {
     qputenv("QUORBIT_URL_APPS", b.baseUrl().toUtf8());
+    // The energy-data servers too: the screen reads the customer references when it opens.
+    qputenv("QUORBIT_URL_SYSTEM_DATA", b.baseUrl().toUtf8());
+    qputenv("QUORBIT_URL_SYSTEM_DATA_LIVE", b.baseUrl().toUtf8());
     ConfigEnvironments::reload();
 }
 
@@ -66,6 +69,7 @@ struct Rig {
         backend->onHandler("GET", kUserIndex, [b, d](const RecordedRequest& r) {
             return ScriptedReply::json(d->listReply(r.queryItems, b->baseUrl()));
         });
+        backend->onJson("GET", QStringLiteral("/api/v1/list-customer"), {{"success", true}, {"data", qb::Json::array()}});
         return true;
     }
     void stop() {

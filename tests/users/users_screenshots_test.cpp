@@ -1,10 +1,14 @@
 // Writes PNGs of the users screen when QUORBIT_SCREENSHOT_DIR is set (run under Xvfb with
 // QT_QPA_PLATFORM=xcb); skipped otherwise.
+#include "infrastructure/component/atom/dropdown/dropdown_veltaro.h"
+#include "infrastructure/component/molekul/users/view/userdetail/user_detail.h"
+#include "infrastructure/component/molekul/users/view/userdetail/user_detail_view.h"
 #include "platform/main_window.h"
 #include "test_registry.h"
 #include "users_fixture.h"
 
 #include <QAbstractButton>
+#include <QDateTime>
 #include <QDir>
 #include <QLineEdit>
 
@@ -82,6 +86,47 @@ private slots:
             if (auto* f = top()->findChild<QWidget*>(name))
                 if (auto* e = f->findChild<QLineEdit*>()) QTest::keyClicks(e, text);
         shoot("add_user");
+    }
+
+    // The detail page of one user with its account and activity, the tree, and both dialogs.
+    void detail() {
+        rig.backend->onShape("GET", "/api/v1/access/user/*/show", [this](const RecordedRequest& r) {
+            const qb::Json* row = rig.directory->row(r.path.split(u'/').value(5));
+            qb::Json d = row ? *row : qb::Json::object();
+            d["last_login"] = "2025-11-28T09:05:00Z";
+            return ScriptedReply::json({{"status", true}, {"data", d}});
+        });
+        qb::Json rows = qb::Json::array();
+        for (int i = 0; i < 10; ++i)
+            rows.push_back({{"page", i % 3 ? "Login" : "Profil"},
+                            {"created_at", QDateTime(QDate(2025, 11, 28), QTime(9, 5), Qt::UTC)
+                                               .addSecs(-qint64(i) * 37 * 3600)
+                                               .toString(Qt::ISODate)
+                                               .toStdString()}});
+        rig.backend->onJson("GET", "/api/v1/user/activity/", {{"status", true}, {"data", {{"data", rows}}}});
+        rig.backend->onJson("GET", "/api/v1/me_user/", {{"success", true}, {"data", {{"company", "surya abadi"}}}});
+        rig.backend->onJson("GET", "/api/v1/list-customer",
+                            {{"success", true},
+                             {"data", {{{"company", "surya abadi"}, {"siteName", "Gudang Cikarang"}},
+                                       {{"company", "hotel nusa indah"}, {"siteName", "Hotel Nusa Dua"}}}}});
+        UsersController* c = open();
+        QVERIFY(c);
+        QTRY_VERIFY(!c->isLoadingUsers());
+        QTRY_COMPARE(c->listCustomerReference.size(), 2);
+        UserDetail::openFromRow(c, QStringLiteral("12"));
+        QTRY_COMPARE(qb::Navigator::instance().stackNames().last(), QStringLiteral("userDetail"));
+        shoot("detail");
+        press("viewTreeButton");
+        shoot("detail_tree");
+        press("viewTreeButton");
+        UserDetailView::openDeleteCompany(c);
+        shoot("delete_company");
+        qb::Navigator::instance().pop();
+        UserDetailView::openRegisterCompany(c);
+        QTest::qWait(100);
+        if (auto* d = top()->findChild<DropdownVeltaro*>("customerReferenceDropdown")) d->choose(1);
+        shoot("register_company");
+        qb::Navigator::instance().pop();
     }
 };
 

@@ -10,5 +10,6 @@ void installDemoData(FakeBackend& backend) {
     installContactDemo(backend);
     installProductDemo(backend);
     installProfilDemo(backend);
+    installProfilTabsDemo(backend);
     installUsersDemo(backend);
 }

@@ -15,6 +15,9 @@ void installChatDemo(FakeBackend& backend);
 void installContactDemo(FakeBackend& backend);
 void installProductDemo(FakeBackend& backend);
 void installProfilDemo(FakeBackend& backend);
+void installProfilTabsDemo(FakeBackend& backend);
 void installUsersDemo(FakeBackend& backend);
+// The energy-data servers (`urlSystemData`, `urlSystemDataLive`): accounts and customer references.
+void installEnergyDataDemo(FakeBackend& backend);
 // Told of every registration the sign-in demo accepts.
 void onDemoRegistration(std::function<void(const QString& email, const QString& referral)> listener);

@@ -88,9 +88,7 @@ QHash<QByteArray, Edits>& edits() {
 }
 
 QByteArray slugOf(const QByteArray& authorization) {
-    const QByteArray token = authorization.mid(int(qstrlen("Bearer ")));
-    const QByteArray prefix = "demo-token-";
-    return token.startsWith(prefix) ? token.mid(prefix.size()).toLower() : QByteArray("administrator");
+    return demoSlugOf(authorization);
 }
 
 ScriptedReply ok(const char* message) {
@@ -108,6 +106,12 @@ ScriptedReply listReply(const Region* parent, int depth, const char* listKey, co
 }
 
 }  // namespace
+
+QByteArray demoSlugOf(const QByteArray& authorization) {
+    const QByteArray token = authorization.mid(int(qstrlen("Bearer ")));
+    const QByteArray prefix = "demo-token-";
+    return token.startsWith(prefix) ? token.mid(prefix.size()).toLower() : QByteArray("administrator");
+}
 
 void applyDemoProfileEdits(const QByteArray& authorization, qb::Json& profile) {
     const auto it = edits().constFind(slugOf(authorization));

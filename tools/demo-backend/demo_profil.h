@@ -4,4 +4,7 @@
 
 #include <QByteArray>
 
+// The demo account a bearer header belongs to ("sales-veltaro"); any other token is the administrator.
+QByteArray demoSlugOf(const QByteArray& authorization);
+
 void applyDemoProfileEdits(const QByteArray& authorization, qb::Json& profile);

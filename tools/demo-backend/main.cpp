@@ -14,14 +14,28 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addOption({"port", "Port on 127.0.0.1.", "port", "8765"});
+    parser.addOption({"system-data-port", "Port of the energy-data server (default: port + 1).", "port"});
+    parser.addOption({"system-data-live-port", "Port of the second energy-data server (default: port + 2).", "port"});
     parser.process(app);
+    const quint16 port = parser.value("port").toUShort();
+    auto portOf = [&](const char* option, int offset) {
+        return parser.isSet(option) ? parser.value(option).toUShort() : quint16(port + offset);
+    };
     FakeBackend backend;
     installDemoData(backend);
-    if (!backend.start(false, parser.value("port").toUShort())) {
-        std::fprintf(stderr, "cannot listen on 127.0.0.1:%s\n", qPrintable(parser.value("port")));
-        return 1;
-    }
-    std::printf("demo back end on %s\n", qPrintable(backend.baseUrl()));
+    FakeBackend systemData;
+    FakeBackend systemDataLive;
+    installEnergyDataDemo(systemData);
+    installEnergyDataDemo(systemDataLive);
+    const std::pair<FakeBackend*, quint16> servers[] = {
+        {&backend, port}, {&systemData, portOf("system-data-port", 1)}, {&systemDataLive, portOf("system-data-live-port", 2)}};
+    for (const auto& [server, p] : servers)
+        if (!server->start(false, p)) {
+            std::fprintf(stderr, "cannot listen on 127.0.0.1:%u\n", unsigned(p));
+            return 1;
+        }
+    std::printf("demo back end on %s (energy data on %s and %s)\n", qPrintable(backend.baseUrl()),
+                qPrintable(systemData.baseUrl()), qPrintable(systemDataLive.baseUrl()));
     std::fflush(stdout);
     return app.exec();
 }

@@ -17,11 +17,13 @@ void build() {
     using qb::AppSettings;
     const QString systemData = withSlash(AppSettings::value("urlSystemData"));
     const QString local = withSlash(AppSettings::value("urlEnergyDataLocal"));
+    // One fixed energy-data server for every environment.
+    const QString live = withSlash(AppSettings::value("urlSystemDataLive"));
     table() = {
         {{"env", "prod"}, {"urlApps", withSlash(AppSettings::value("urlApps"))}, {"urlSystemData", systemData},
-         {"urlEnergyDataLocal", local}},
+         {"urlSystemDataLive", live}, {"urlEnergyDataLocal", local}},
         {{"env", "DEV"}, {"urlApps", withSlash(AppSettings::value("urlAppsDev"))}, {"urlSystemData", systemData},
-         {"urlEnergyDataLocal", local}},
+         {"urlSystemDataLive", live}, {"urlEnergyDataLocal", local}},
     };
 }
 }  // namespace

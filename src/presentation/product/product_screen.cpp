@@ -7,6 +7,7 @@
 #include "presentation/productclient/controllers/product_client_controller.h"
 #include "presentation/productclient/widgets/shop_app_bar_actions.h"
 
+#include <QPointer>
 #include <QVBoxLayout>
 
 ProductScreen::ProductScreen(QWidget* parent)
@@ -14,7 +15,10 @@ ProductScreen::ProductScreen(QWidget* parent)
       product_(qb::Registry::instance().find<ProductController>()),
       client_(qb::Registry::instance().put(new ProductClientController)) {
     setObjectName(QStringLiteral("productScreen"));
-    actions_ = new ShopAppBarActions(client_, {.withBadge = true});
+    QPointer<ProductClientController> c = client_;
+    actions_ = new ShopAppBarActions(client_, {.withBadge = true, .onCart = [c] {
+                                                   if (c) c->goingToCart();
+                                               }});
     auto* column = GlobalPage::frame(this, {.title = QStringLiteral("Product"), .action = actions_});
     column->addWidget(new OrganismProductClient(client_, this), 1);
 }

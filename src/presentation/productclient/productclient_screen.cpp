@@ -11,7 +11,10 @@
 ProductclientScreen::ProductclientScreen(QWidget* parent)
     : QWidget(parent), controller_(qb::Registry::instance().find<ProductClientController>()) {
     setObjectName(QStringLiteral("productclientScreen"));
-    actions_ = new ShopAppBarActions(controller_, {.withBadge = true});
+    QPointer<ProductClientController> c = controller_;
+    actions_ = new ShopAppBarActions(controller_, {.withBadge = true, .onCart = [c] {
+                                                       if (c) c->goingToCart();
+                                                   }});
     auto* column = GlobalPage::frame(this, {.title = QStringLiteral("Product"), .action = actions_});
     column->addWidget(new OrganismProductClient(controller_, this), 1);
 }

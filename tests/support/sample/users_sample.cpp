@@ -123,6 +123,12 @@ Json userRow(int i, int count, const QString& pictureBase) {
     return j;
 }
 
+const Json* Directory::row(const QString& id) const {
+    for (const Json& r : rows_)
+        if (r.value("id", Json()) == id.toStdString()) return &r;
+    return nullptr;
+}
+
 Directory::Directory(int count, QString pictureBase) : pictureBase_(std::move(pictureBase)) {
     for (int i = 0; i < count; ++i) rows_.append(userRow(i, count, pictureBase_));
 }

@@ -25,6 +25,8 @@ public:
     QList<qb::Json> query(const QString& search, const QString& orderType, const QString& orderBy) const;
     // A newly registered user under `referral`, listed first.
     void addRegistered(const QString& email, const QString& referral);
+    // The row of a user id, or null.
+    const qb::Json* row(const QString& id) const;
     // The whole reply of "api/v1/access/user/index" for a request's query.
     qb::Json listReply(const qb::Pairs& query, const QString& base) const;
 

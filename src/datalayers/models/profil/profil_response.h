@@ -58,8 +58,11 @@ struct DataRole {
         qb::field("roles", &DataRole::roles)};
 };
 
-// The referring user: the same user keys, some of them looser, and the date of birth as a date.
-struct Upline {
+// Another user's record: the profile's user keys, some of them looser, and the date of birth as
+// a date. The referring user and the requester of a role request differ only in the kinds of the
+// region ids and `country_id`.
+template <class RegionId, class CountryId>
+struct UserKeysT {
     OptText id;
     qb::Any code;
     OptText name;
@@ -88,45 +91,47 @@ struct Upline {
     OptText gender;
     std::optional<QDate> dateOfBirth;
     qb::Any countryIdOld2;
-    qb::Any provinceId;
-    qb::Any cityId;
-    qb::Any districtId;
-    qb::Any villageId;
-    qb::Any countryId;
+    RegionId provinceId;
+    RegionId cityId;
+    RegionId districtId;
+    RegionId villageId;
+    CountryId countryId;
     static constexpr auto fields = std::tuple{
-        qb::field("id", &Upline::id),
-        qb::field("code", &Upline::code),
-        qb::field("name", &Upline::name),
-        qb::field("phone", &Upline::phone),
-        qb::field("email", &Upline::email),
-        qb::field("status", &Upline::status),
-        qb::field("picture", &Upline::picture),
-        qb::field("blocked", &Upline::blocked),
-        qb::field("blocked_reason", &Upline::blockedReason),
-        qb::field("user_id", &Upline::userId),
-        qb::field("referral", &Upline::referral),
-        qb::field("country_id_old", &Upline::countryIdOld),
-        qb::field("province", &Upline::province),
-        qb::field("province_id_old", &Upline::provinceIdOld),
-        qb::field("city", &Upline::city),
-        qb::field("city_id_old", &Upline::cityIdOld),
-        qb::field("district", &Upline::district),
-        qb::field("district_id_old", &Upline::districtIdOld),
-        qb::field("village", &Upline::village),
-        qb::field("village_id_old", &Upline::villageIdOld),
-        qb::field("address", &Upline::address),
-        qb::field("first_name", &Upline::firstName),
-        qb::field("middle_name", &Upline::middleName),
-        qb::field("last_name", &Upline::lastName),
-        qb::field("gender", &Upline::gender),
-        qb::field("date_of_birth", &Upline::dateOfBirth),
-        qb::field("country_id_old_2", &Upline::countryIdOld2),
-        qb::field("province_id", &Upline::provinceId),
-        qb::field("city_id", &Upline::cityId),
-        qb::field("district_id", &Upline::districtId),
-        qb::field("village_id", &Upline::villageId),
-        qb::field("country_id", &Upline::countryId)};
+        qb::field("id", &UserKeysT::id),
+        qb::field("code", &UserKeysT::code),
+        qb::field("name", &UserKeysT::name),
+        qb::field("phone", &UserKeysT::phone),
+        qb::field("email", &UserKeysT::email),
+        qb::field("status", &UserKeysT::status),
+        qb::field("picture", &UserKeysT::picture),
+        qb::field("blocked", &UserKeysT::blocked),
+        qb::field("blocked_reason", &UserKeysT::blockedReason),
+        qb::field("user_id", &UserKeysT::userId),
+        qb::field("referral", &UserKeysT::referral),
+        qb::field("country_id_old", &UserKeysT::countryIdOld),
+        qb::field("province", &UserKeysT::province),
+        qb::field("province_id_old", &UserKeysT::provinceIdOld),
+        qb::field("city", &UserKeysT::city),
+        qb::field("city_id_old", &UserKeysT::cityIdOld),
+        qb::field("district", &UserKeysT::district),
+        qb::field("district_id_old", &UserKeysT::districtIdOld),
+        qb::field("village", &UserKeysT::village),
+        qb::field("village_id_old", &UserKeysT::villageIdOld),
+        qb::field("address", &UserKeysT::address),
+        qb::field("first_name", &UserKeysT::firstName),
+        qb::field("middle_name", &UserKeysT::middleName),
+        qb::field("last_name", &UserKeysT::lastName),
+        qb::field("gender", &UserKeysT::gender),
+        qb::field("date_of_birth", &UserKeysT::dateOfBirth),
+        qb::field("country_id_old_2", &UserKeysT::countryIdOld2),
+        qb::field("province_id", &UserKeysT::provinceId),
+        qb::field("city_id", &UserKeysT::cityId),
+        qb::field("district_id", &UserKeysT::districtId),
+        qb::field("village_id", &UserKeysT::villageId),
+        qb::field("country_id", &UserKeysT::countryId)};
 };
+
+using Upline = UserKeysT<qb::Any, qb::Any>;
 
 struct DataProfil {
     OptText id;

@@ -77,3 +77,45 @@ QCoro::Task<std::optional<profile::UpdateProfilResponse>> ProfilService::updateA
                                                                          {"address", address},
                                                                          {"_method", "PUT"}}));
 }
+
+QCoro::Task<std::optional<profile::SkillProfilResponse>> ProfilService::fetchProfilSkill() const {
+    return frame().call<profile::SkillProfilResponse>(Request::get(QStringLiteral("api/v1/profile/skill/index")));
+}
+
+QCoro::Task<std::optional<profile::SkillResponse>> ProfilService::fetchSkill() const {
+    return frame().call<profile::SkillResponse>(
+        Request::get(QStringLiteral("api/v1/skill/index"), {{"q_paging", "100"}}));
+}
+
+QCoro::Task<std::optional<profile::SkillResponse>> ProfilService::upgradeSkill(const QStringList& selected) const {
+    qb::Json ids = qb::Json::array();
+    for (const QString& id : selected) ids.push_back(id.toStdString());
+    return frame().call<profile::SkillResponse>(
+        Request::putJson(QStringLiteral("api/v1/profile/skill/update"), qb::Json{{"selected", ids}}));
+}
+
+QCoro::Task<std::optional<profile::RolesRequestResponse>> ProfilService::fetchRolesRequest() const {
+    return frame().call<profile::RolesRequestResponse>(Request::get(QStringLiteral("api/v1/profile/role/upgradable")));
+}
+
+QCoro::Task<std::optional<profile::RolesProfilResponse>> ProfilService::fetchRolesProfil() const {
+    return frame().call<profile::RolesProfilResponse>(
+        Request::get(QStringLiteral("api/v1/access/user/role/request/user/index")));
+}
+
+QCoro::Task<std::optional<GlobalResponse>> ProfilService::upgradeRolesProfil(const QString& roleId) const {
+    return frame().call<GlobalResponse>(
+        Request::postForm(QStringLiteral("api/v1/access/user/role/request/user/store"),
+                          {{"role_id", roleId}, {"desc", "Request New Roles"}}));
+}
+
+QCoro::Task<std::optional<GlobalResponse>> ProfilService::upgradeRolesProfilCancel(const QString& requestId) const {
+    return qb::callWithId<GlobalResponse>(
+        frame(), requestId,
+        Request::postEmpty(QStringLiteral("api/v1/access/user/role/request/user/") + qb::seg(requestId) +
+                           QStringLiteral("/cancel")));
+}
+
+QCoro::Task<std::optional<profile::NetworkResponse>> ProfilService::fetchNetwork() const {
+    return frame().call<profile::NetworkResponse>(Request::get(QStringLiteral("api/v1/profile/downlines")));
+}

@@ -6,12 +6,18 @@
 #include "datalayers/models/profil/address_district_response.h"
 #include "datalayers/models/profil/address_province_response.h"
 #include "datalayers/models/profil/address_village_response.h"
+#include "datalayers/models/profil/network_response_model.h"
 #include "datalayers/models/profil/profil_response.h"
+#include "datalayers/models/profil/roles_request_profil_response_model.h"
+#include "datalayers/models/profil/roles_request_response_model.h"
+#include "datalayers/models/profil/skill_profil_response_model.h"
+#include "datalayers/models/profil/skill_response_model.h"
 #include "datalayers/models/profil/upgrade_profil_response.h"
 #include "datalayers/service/local/cache_manager.h"
 #include "platform/call_frame.h"
 
 #include <QCoroTask>
+#include <QStringList>
 
 class ProfilService : public CacheManager {
 public:
@@ -37,6 +43,21 @@ public:
         const QString& province, const QString& provinceId, const QString& city, const QString& cityId,
         const QString& district, const QString& districtId, const QString& village, const QString& villageId,
         const QString& address) const;
+
+    // The own skills, the catalogue's first 100 entries, and the replacement of the whole own set.
+    QCoro::Task<std::optional<profile::SkillProfilResponse>> fetchProfilSkill() const;
+    QCoro::Task<std::optional<profile::SkillResponse>> fetchSkill() const;
+    QCoro::Task<std::optional<profile::SkillResponse>> upgradeSkill(const QStringList& selected) const;
+
+    // Role upgrade: the groups on offer, the own requests, a new request and its withdrawal (an
+    // empty request id sends nothing and gives no reply).
+    QCoro::Task<std::optional<profile::RolesRequestResponse>> fetchRolesRequest() const;
+    QCoro::Task<std::optional<profile::RolesProfilResponse>> fetchRolesProfil() const;
+    QCoro::Task<std::optional<GlobalResponse>> upgradeRolesProfil(const QString& roleId) const;
+    QCoro::Task<std::optional<GlobalResponse>> upgradeRolesProfilCancel(const QString& requestId) const;
+
+    // The signed-in user's downline tree.
+    QCoro::Task<std::optional<profile::NetworkResponse>> fetchNetwork() const;
 
     // The frame every call of this service shares (the later profile calls use it too).
     qb::CallFrame frame() const;

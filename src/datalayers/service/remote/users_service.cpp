@@ -1,12 +1,15 @@
 #include "datalayers/service/remote/users_service.h"
 
 #include "datalayers/domain/config_environments.h"
+#include "datalayers/service/remote/id_guard.h"
+#include "platform/settings.h"
 
 using qb::Request;
 
 UsersService::UsersService()
     : urlApps(ConfigEnvironments::getEnvironments().value(QStringLiteral("urlApps"))),
-      urlSystemData(ConfigEnvironments::getEnvironments().value(QStringLiteral("urlSystemData"))) {}
+      urlSystemData(ConfigEnvironments::getEnvironments().value(QStringLiteral("urlSystemData"))),
+      urlSystemDataLive(ConfigEnvironments::getEnvironments().value(QStringLiteral("urlSystemDataLive"))) {}
 
 qb::CallFrame UsersService::frame() const {
     return qb::CallFrame(urlApps, qb::CallPolicy{.minStatus = 200, .maxStatus = 404, .alertOnException = true});
@@ -27,4 +30,54 @@ QCoro::Task<std::optional<users::ListUsersResponseModel>> UsersService::fetchLis
     auto reply = users::list_users::readListUsers(*json);
     if (!reply) f.failed(false);
     co_return reply;
+}
+
+qb::CallFrame UsersService::systemDataFrame(const QString& base) const {
+    qb::CallFrame f = frame();
+    f.base = base;
+    f.policy.authorization = false;
+    return f;
+}
+
+QCoro::Task<std::optional<users::UsersDetailResponseModel>> UsersService::fetchDetailUser(const QString& id) const {
+    return qb::callWithId<users::UsersDetailResponseModel>(
+        frame(), id, Request::get(QStringLiteral("access/user/") + qb::seg(id) + QStringLiteral("/show")));
+}
+
+QCoro::Task<std::optional<users::UserActivityResponseModel>> UsersService::fetchUserActivity(
+    const QString& userId) const {
+    return frame().call<users::UserActivityResponseModel>(Request::get(QStringLiteral("user/activity/"),
+                                                                       {{"q_paging", QStringLiteral("10")},
+                                                                        {"q_user_id", userId},
+                                                                        {"q_role", QStringLiteral("admin")},
+                                                                        {"q_order_by", QStringLiteral("desc")},
+                                                                        {"q_group_by", QStringLiteral("created_at")}}));
+}
+
+QCoro::Task<std::optional<users::UserCompanyReponseModel>> UsersService::fetchDetailCompany(
+    const QString& email) const {
+    return systemDataFrame(urlSystemData)
+        .call<users::UserCompanyReponseModel>(Request::get(QStringLiteral("me_user/"), {{"email", email}}, false));
+}
+
+QCoro::Task<std::optional<users::ListCustomerResponseModel>> UsersService::fetchListCompany() const {
+    return systemDataFrame(urlSystemDataLive)
+        .call<users::ListCustomerResponseModel>(
+            Request::get(QStringLiteral("list-customer"), {{"company", QStringLiteral("veltaro")}}, false));
+}
+
+QCoro::Task<std::optional<users::GlobalSystemData>> UsersService::fetchRegisterCompany(const QString& email,
+                                                                                       const QString& company) const {
+    // The password is configuration, sent only in this body.
+    const qb::Json body{{"email", email.toStdString()},
+                        {"password", qb::AppSettings::value(QStringLiteral("defaultAccountPassword")).toStdString()},
+                        {"company", company.toStdString()}};
+    return systemDataFrame(urlSystemData)
+        .call<users::GlobalSystemData>(Request::postJson(QStringLiteral("signup_user"), body));
+}
+
+QCoro::Task<std::optional<users::GlobalSystemData>> UsersService::fetchDeleteCompany(const QString& email) const {
+    return systemDataFrame(urlSystemData)
+        .call<users::GlobalSystemData>(
+            Request::del(QStringLiteral("delete_user"), qb::Json{{"email", email.toStdString()}}));
 }

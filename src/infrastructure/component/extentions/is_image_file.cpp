@@ -2,10 +2,27 @@
 
 #include <QStringView>
 
-bool isImageFile(const QString& pathOrUrl) {
-    static const char* const extensions[] = {".jpg", ".jpeg", ".png", ".gif", ".bmp", ".tiff", ".webp"};
+#include <initializer_list>
+
+namespace {
+
+bool lastSegmentEndsWith(const QString& pathOrUrl, std::initializer_list<const char*> extensions) {
     const QStringView name = QStringView(pathOrUrl).mid(pathOrUrl.lastIndexOf(QLatin1Char('/')) + 1);
     for (const char* extension : extensions)
         if (name.endsWith(QLatin1String(extension), Qt::CaseInsensitive)) return true;
     return false;
+}
+
+}  // namespace
+
+bool isImageFile(const QString& pathOrUrl) {
+    return lastSegmentEndsWith(pathOrUrl, {".jpg", ".jpeg", ".png", ".gif", ".bmp", ".tiff", ".webp"});
+}
+
+bool isDocumentFile(const QString& pathOrUrl) {
+    return lastSegmentEndsWith(pathOrUrl, {".pdf", ".doc", ".docx", ".txt", ".rtf", ".odt", ".csv", ".xls"});
+}
+
+bool isVideoFile(const QString& pathOrUrl) {
+    return lastSegmentEndsWith(pathOrUrl, {".mp4", ".avi", ".mkv", ".mov", ".wmv", ".flv", ".webm", ".3gp"});
 }

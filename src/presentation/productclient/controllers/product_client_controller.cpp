@@ -18,6 +18,7 @@
 #include "presentation/productclient/widgets/main_category_color.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -48,6 +49,10 @@ ProductClientController::ProductClientController(std::optional<QVariantMap> args
     bidService_ = std::make_unique<BidService>(urlApps, 50);
     connect(&counterController, &TextEditingController::textChanged, this,
             [this](const QString& text) { counterTyped(text); });
+    // A child of the controller, so the tail dies with the route.
+    cartLoadingTail_ = new QTimer(this);
+    cartLoadingTail_->setSingleShot(true);
+    connect(cartLoadingTail_, &QTimer::timeout, this, [this] { isLoadingCart = false; });
 }
 
 ProductClientController::~ProductClientController() = default;
@@ -236,19 +241,4 @@ void ProductClientController::addToCartForMode() {
         fetchAddToCart(productDetail(), QStringLiteral("Lead"), leadId());
     else
         fetchAddToCart(productDetail(), QStringLiteral("Quotation"), QString());
-}
-
-QCoro::Task<> ProductClientController::fetchCartList() {
-    QPointer<ProductClientController> self(this);
-    isLoadingCart = true;
-    const auto reply = co_await productService_->fetchCartList();
-    if (!self) co_return;
-    if (reply && reply->status.value_or(false)) {
-        QList<product::DataCart> lines = reply->data ? reply->data->data : QList<product::DataCart>{};
-        double count = 0;
-        for (const auto& line : lines) count += line.qty.value_or(QString()).toDouble();
-        cartList.assign(lines);
-        cartCount = count;
-    }
-    isLoadingCart = false;
 }

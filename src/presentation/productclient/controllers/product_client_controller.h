@@ -1,24 +1,34 @@
 #pragma once
 // The one controller of the shop: the catalogue, a sub category's product list, the product
-// detail and the quotation cart behind the badges. Its mode (plain shop, lead picker, bid picker)
+// detail and the cart with its groups and ticks. Its mode (plain shop, lead picker, bid picker)
 // comes from the route arguments present when it is made and never changes.
-#include "datalayers/models/product/cart_list_response_model.h"
 #include "datalayers/models/product/paged_data.h"
 #include "datalayers/models/product/product_rows.h"
 #include "infrastructure/component/atom/textfield/text_editing_controller.h"
 #include "platform/controller.h"
 #include "platform/rx.h"
+#include "presentation/productclient/controllers/product_group.h"
 
 #include <QColor>
 #include <QCoroTask>
 #include <QVariantMap>
 
+#include <array>
 #include <memory>
 
 class BidService;
 class CRMService;
 class ProductService;
+class QTimer;
 class QWidget;
+
+// One group of the cart: its lines, the ticked ones, whether all are ticked, their amount.
+struct CartGroupState {
+    qb::RxList<CartLinePtr> lines;
+    qb::RxList<CartLinePtr> selected;
+    qb::Rx<bool> isSelected{false};
+    qb::Rx<qint64> amount{0};
+};
 
 class ProductClientController : public qb::Controller {
     Q_OBJECT
@@ -54,9 +64,42 @@ public:
     qb::Rx<bool> isLoadingProduct{false};
     qb::Rx<product::DataMeta> productMeta;
     qb::Rx<int> productPage{1};
-    qb::RxList<product::DataCart> cartList;
+    qb::Rx<bool> isSelectedAll{false};
+    qb::RxList<CartLinePtr> cartList;
     qb::Rx<double> cartCount{0};
+    // The seven groups in display order (ProductGroup::Id), and each field by its name.
+    std::array<CartGroupState, ProductGroup::kCount> cartGroups;
+    qb::RxList<CartLinePtr>& cartHarvest = cartGroups[ProductGroup::Harvest].lines;
+    qb::RxList<CartLinePtr>& cartConvert = cartGroups[ProductGroup::Convert].lines;
+    qb::RxList<CartLinePtr>& cartStore = cartGroups[ProductGroup::Store].lines;
+    qb::RxList<CartLinePtr>& cartEnjoy = cartGroups[ProductGroup::Enjoy].lines;
+    qb::RxList<CartLinePtr>& cartAccessories = cartGroups[ProductGroup::Accessories].lines;
+    qb::RxList<CartLinePtr>& cartStandardPackage = cartGroups[ProductGroup::StandardPackage].lines;
+    qb::RxList<CartLinePtr>& cartOthers = cartGroups[ProductGroup::Others].lines;
+    qb::RxList<CartLinePtr>& selectedHarvest = cartGroups[ProductGroup::Harvest].selected;
+    qb::RxList<CartLinePtr>& selectedConvert = cartGroups[ProductGroup::Convert].selected;
+    qb::RxList<CartLinePtr>& selectedStore = cartGroups[ProductGroup::Store].selected;
+    qb::RxList<CartLinePtr>& selectedEnjoy = cartGroups[ProductGroup::Enjoy].selected;
+    qb::RxList<CartLinePtr>& selectedAccessories = cartGroups[ProductGroup::Accessories].selected;
+    qb::RxList<CartLinePtr>& selectedStandardPackage = cartGroups[ProductGroup::StandardPackage].selected;
+    qb::RxList<CartLinePtr>& selectedOthers = cartGroups[ProductGroup::Others].selected;
+    qb::Rx<bool>& isSelectedHarvest = cartGroups[ProductGroup::Harvest].isSelected;
+    qb::Rx<bool>& isSelectedConvert = cartGroups[ProductGroup::Convert].isSelected;
+    qb::Rx<bool>& isSelectedStore = cartGroups[ProductGroup::Store].isSelected;
+    qb::Rx<bool>& isSelectedEnjoy = cartGroups[ProductGroup::Enjoy].isSelected;
+    qb::Rx<bool>& isSelectedAccessories = cartGroups[ProductGroup::Accessories].isSelected;
+    qb::Rx<bool>& isSelectedStandardPackage = cartGroups[ProductGroup::StandardPackage].isSelected;
+    qb::Rx<bool>& isSelectedOthers = cartGroups[ProductGroup::Others].isSelected;
+    qb::Rx<qint64>& amountHarvest = cartGroups[ProductGroup::Harvest].amount;
+    qb::Rx<qint64>& amountConvert = cartGroups[ProductGroup::Convert].amount;
+    qb::Rx<qint64>& amountStore = cartGroups[ProductGroup::Store].amount;
+    qb::Rx<qint64>& amountEnjoy = cartGroups[ProductGroup::Enjoy].amount;
+    qb::Rx<qint64>& amountAccessories = cartGroups[ProductGroup::Accessories].amount;
+    qb::Rx<qint64>& amountStandardPackage = cartGroups[ProductGroup::StandardPackage].amount;
+    qb::Rx<qint64>& amountOthers = cartGroups[ProductGroup::Others].amount;
+    qb::RxList<CartLinePtr> selectedCart;
     qb::Rx<bool> isLoadingCart{false};
+    qb::Rx<qint64> amountSelected{0};
     const std::optional<QVariantMap> arguments;
     qb::Rx<bool> inCRM{false};
     qb::Rx<QString> leadId;
@@ -86,10 +129,41 @@ public:
     // "Add to cart" of the detail page, with the type and project id of the mode.
     void addToCartForMode();
 
+    // Clears the ticks, starts the load of the mode's cart and opens the cart page.
+    void goingToCart();
+    // The user's own cart (type "Quotation"), which also sets the badges' count.
     QCoro::Task<> fetchCartList();
+    // The lead's cart. `showLoading` false reloads it behind the rows shown, as
+    // fetchUpdateCartList does for the own cart.
+    QCoro::Task<> fetchCartListCRM(bool showLoading = true);
+    // The own cart again, without the placeholders and without touching the count.
+    QCoro::Task<> fetchUpdateCartList();
+    void clearDataCart();
+    // One line ticked or unticked; `groupName` names the group (anything else is Others).
+    void itemCartSelected(bool value, const CartLinePtr& line, const QString& groupName);
+    // A group card's tick box.
+    void onSelectedGroupCart(ProductGroup::Id group, bool value);
+    // Every line; the page sets isSelectedAll itself before calling this.
+    void onSelectedAllCart(bool value);
+    void calculateAmountGroup();
+    // Whether the line is in the selection of the group `groupName` names (the row's tick).
+    bool isCartLineTicked(const CartLinePtr& line, const QString& groupName) const;
+    // Sends a line's new quantity; true once the server stored it (the cart then reloads).
+    // Otherwise "Please try again .." shows and the caller puts the stored quantity back.
+    QCoro::Task<bool> updateCartData(QString id, QString productId, QString qty);
+    QCoro::Task<> deleteCartData(QString id);
+    // After a delete the placeholders stay this long (tests shorten it).
+    int cartLoadingTailMs = 2000;
+    // The loads' common end: replaces cartList and the group lists by a reply's lines (and, with
+    // `withCount`, sets cartCount from them).
+    void setCartLines(QList<product::DataCart> rows, bool withCount);
 
 private:
+    void updateSelectionFlags(ProductGroup::Id group);
+
+
     std::unique_ptr<ProductService> productService_;
     std::unique_ptr<CRMService> crmService_;
     std::unique_ptr<BidService> bidService_;
+    QTimer* cartLoadingTail_ = nullptr;
 };

@@ -21,12 +21,17 @@ ShopAppBarActions::ShopAppBarActions(ProductClientController* controller, Option
     }
     if (controller && controller->isFromProposal()) return;
     row->addSpacing(12);
-    quotation_ = new QToolButton(this);
-    quotation_->setObjectName(QStringLiteral("quotationIcon"));
-    quotation_->setAutoRaise(true);
-    quotation_->setCursor(Qt::PointingHandCursor);
-    quotation_->setIcon(QIcon(Assets::svg(QStringLiteral("assets/icons/ic_quotation.svg"), 20)));
-    quotation_->setIconSize(QSize(20, 20));
+    quotation_ = quotationButton(o.onQuotation, this);
     row->addWidget(quotation_);
-    if (o.onQuotation) connect(quotation_, &QToolButton::clicked, this, o.onQuotation);
+}
+
+QToolButton* ShopAppBarActions::quotationButton(const std::function<void()>& onPressed, QWidget* parent) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QStringLiteral("quotationIcon"));
+    b->setAutoRaise(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setIcon(QIcon(Assets::svg(QStringLiteral("assets/icons/ic_quotation.svg"), 20)));
+    b->setIconSize(QSize(20, 20));
+    if (onPressed) QObject::connect(b, &QToolButton::clicked, b, onPressed);
+    return b;
 }

@@ -21,6 +21,8 @@ public:
     CartIconBadge* cart() const { return cart_; }
     // Null in picker mode.
     QToolButton* quotation() const { return quotation_; }
+    // The quotation icon alone (20 by 20), for pages that show it by rules of their own.
+    static QToolButton* quotationButton(const std::function<void()>& onPressed, QWidget* parent = nullptr);
 
 private:
     CartIconBadge* cart_;

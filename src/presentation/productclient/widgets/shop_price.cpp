@@ -2,6 +2,8 @@
 
 #include "infrastructure/component/extentions/format_number.h"
 
+#include <QLocale>
+
 double ShopPrice::amountOf(const std::optional<QString>& text) {
     if (!text) return 0;
     QString t = *text;
@@ -12,3 +14,8 @@ double ShopPrice::amountOf(const std::optional<QString>& text) {
 }
 
 QString ShopPrice::idr(double value) { return QStringLiteral("IDR ") + FormatNumber::convertToComa(value, 0); }
+
+QString ShopPrice::idrWhole(qint64 value) {
+    static const QLocale indonesian(QLocale::Indonesian);
+    return QStringLiteral("IDR ") + indonesian.toString(qlonglong(value));
+}

@@ -9,4 +9,6 @@ namespace ShopPrice {
 double amountOf(const std::optional<QString>& text);
 // "IDR " and the value in the Indonesian grouping without decimals.
 QString idr(double value);
+// The same for a whole amount, exact over the whole 64-bit range.
+QString idrWhole(qint64 value);
 }  // namespace ShopPrice

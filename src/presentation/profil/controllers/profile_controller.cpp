@@ -39,9 +39,11 @@ void ProfileController::onInit() {
     lastName = new TextEditingController(QString(), this);
     phoneNumber = new TextEditingController(QString(), this);
     addressUser = new TextEditingController(QString(), this);
+    searchSkill = new TextEditingController(QString(), this);
     // The picture is fetched anew on every visit.
     qb::ImageCache::instance().clear(QStringLiteral("Profil"));
     fetchProfil();
+    fetchNetwork();
 }
 
 QString ProfileController::formatDateOfBirth(const QString& isoDate) {
@@ -243,4 +245,141 @@ void ProfileController::chooseDistrict(const QString& id, const QString& name) {
 void ProfileController::chooseVillage(const QString& id, const QString& name) {
     villageName = name;
     villageId = id;
+}
+
+// Skills.
+
+QList<ProfileController::Skill> ProfileController::filterSkills(const QString& search) const {
+    if (search.isEmpty()) return skillProfilList();
+    const QString needle = search.toLower();
+    QList<Skill> out;
+    for (const Skill& s : skillProfilList())
+        if (s.name && s.name->toLower().contains(needle)) out.append(s);
+    return out;
+}
+
+QCoro::Task<> ProfileController::fetchProfilSkill() {
+    if (!_profileService) co_return;
+    QPointer<ProfileController> self(this);
+    const auto reply = co_await _profileService->fetchProfilSkill();
+    if (!self || !reply || reply->status != true) co_return;
+    QStringList ids;
+    for (const Skill& s : reply->data) ids.append(text(s.id));
+    skillProfilList.assign(reply->data);
+    skillSelected.assign(ids);
+    // The shown cards follow the reload, still filtered by the last search.
+    skillShownList.assign(filterSkills(lastSkillSearch_));
+}
+
+QCoro::Task<> ProfileController::fetchSkill() {
+    if (!_profileService) co_return;
+    QPointer<ProfileController> self(this);
+    const auto reply = co_await _profileService->fetchSkill();
+    if (!self || !reply || reply->status != true) co_return;
+    skillList.assign(reply->data ? reply->data->data : QList<SkillData>{});
+}
+
+void ProfileController::findSkill() {
+    lastSkillSearch_ = searchSkill ? searchSkill->text() : QString();
+    skillShownList.assign(filterSkills(lastSkillSearch_));
+}
+
+QCoro::Task<> ProfileController::upgradeSkill() {
+    if (!_profileService) co_return;
+    // The body always holds the whole set, and never an empty list.
+    const QStringList selected = skillSelected.isEmpty() ? QStringList{QString()} : QStringList(skillSelected());
+    QPointer<ProfileController> self(this);
+    const auto reply = co_await _profileService->upgradeSkill(selected);
+    if (!self || !reply || reply->status != true) co_return;
+    qb::Alerts::instance().success(QStringLiteral("Upgrade Skill Successful"));
+    skillChoice = QString();
+    skillSelected.clear();
+    fetchProfilSkill();
+}
+
+void ProfileController::addChosenSkill() {
+    skillSelected.append(skillChoice());
+    upgradeSkill();
+}
+
+void ProfileController::deleteSkill(const QString& id) {
+    skillSelected.update([&](QList<QString>& ids) { ids.removeOne(id); });
+    upgradeSkill();
+}
+
+// Role upgrade.
+
+QCoro::Task<> ProfileController::fetchRolesRequest() {
+    if (!_profileService) co_return;
+    QPointer<ProfileController> self(this);
+    const auto reply = co_await _profileService->fetchRolesRequest();
+    if (!self || !reply || reply->status != true) co_return;
+    roleGroupList.assign(reply->data);
+}
+
+QCoro::Task<> ProfileController::fetchRolesProfil() {
+    if (!_profileService) co_return;
+    QPointer<ProfileController> self(this);
+    const auto reply = co_await _profileService->fetchRolesProfil();
+    if (!self || !reply || reply->status != true) co_return;
+    QList<RoleRequest> open;
+    for (const RoleRequest& r : reply->data)
+        if (r.status == QStringLiteral("Open")) open.append(r);
+    roleRequestList.assign(open);
+}
+
+QCoro::Task<> ProfileController::upgradeRolesProfil() {
+    if (!_profileService) co_return;
+    QPointer<ProfileController> self(this);
+    const auto reply = co_await _profileService->upgradeRolesProfil(roleRequestChoice());
+    if (!self || !reply || reply->status != true) co_return;
+    qb::Alerts::instance().success(QStringLiteral("Upgrade Roles Successful"));
+    roleRequestChoice = QString();
+    fetchRolesProfil();
+}
+
+QCoro::Task<> ProfileController::upgradeRolesProfilCancel(QString id) {
+    if (!_profileService) co_return;
+    QPointer<ProfileController> self(this);
+    const auto reply = co_await _profileService->upgradeRolesProfilCancel(id);
+    if (!self || !reply || reply->status != true) co_return;
+    qb::Alerts::instance().success(QStringLiteral("Cancel Upgrade Roles Successful"));
+    fetchRolesProfil();
+}
+
+void ProfileController::chooseLevelUser(int index) {
+    if (index < 0 || index >= roleGroupList.size()) return;
+    levelUserIndex = index;
+    roleRequestChoice = QString();
+    levelUserChoice = text(roleGroupList.at(index).id);
+}
+
+QList<profile::roles_request::Role> ProfileController::offeredRoles() const {
+    const int i = levelUserIndex();
+    if (i < 0 || i >= roleGroupList.size()) return {};
+    return roleGroupList.at(i).roles;
+}
+
+void ProfileController::renewRequestFields() {
+    // The rows that showed the old texts go on the next turn; so do their texts.
+    for (auto* f : levelUserFields) f->deleteLater();
+    for (auto* f : roleRequestFields) f->deleteLater();
+    levelUserFields.clear();
+    roleRequestFields.clear();
+    for (const RoleRequest& r : roleRequestList()) {
+        const auto* role = r.role ? &*r.role : nullptr;
+        const QString group = role && role->group ? text(role->group->name) : QString();
+        levelUserFields.append(new TextEditingController(group, this));
+        roleRequestFields.append(new TextEditingController(role ? text(role->name) : QString(), this));
+    }
+}
+
+// Network.
+
+QCoro::Task<> ProfileController::fetchNetwork() {
+    if (!_profileService) co_return;
+    QPointer<ProfileController> self(this);
+    const auto reply = co_await _profileService->fetchNetwork();
+    if (!self || !reply || reply->status != true || !reply->data) co_return;
+    networkData = *reply->data;
 }

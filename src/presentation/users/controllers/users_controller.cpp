@@ -6,7 +6,10 @@
 #include "datalayers/service/remote/users_service.h"
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
 
+#include <QDateTime>
 #include <QPointer>
+
+#include <algorithm>
 
 UsersController::UsersController(QObject* parent) : qb::Controller(parent) {}
 
@@ -20,6 +23,7 @@ void UsersController::onInit() {
     loginService_ = std::make_unique<LoginService>(ConfigEnvironments::getEnvironments().value(QStringLiteral("urlApps")));
     usersService_ = std::make_unique<UsersService>();
     fetchListUsers();
+    fetchListCompany();
 }
 
 QCoro::Task<> UsersController::fetchListUsers() {
@@ -67,4 +71,103 @@ QCoro::Task<> UsersController::fetchRegister() {
         AlertVeltaro::validSnackBar(QStringLiteral("You Registered now!"));
     else
         AlertVeltaro::errorSnackBar(QStringLiteral("The email has already been taken."));
+}
+
+QCoro::Task<bool> UsersController::fetchDetailUser(QString id) {
+    if (!usersService_ || id.isEmpty()) co_return false;
+    QPointer<UsersController> self(this);
+    isLoadingUserDetail = true;
+    const auto reply = co_await usersService_->fetchDetailUser(id);
+    if (!self || !reply || reply->status != true) co_return false;
+    detailUser = reply->data.value_or(users::DetailUser{});
+    co_return true;
+}
+
+QCoro::Task<> UsersController::fetchUserActivity() {
+    if (!usersService_) co_return;
+    QPointer<UsersController> self(this);
+    const auto reply = co_await usersService_->fetchUserActivity(idUser());
+    if (!self || !reply || reply->status != true) co_return;
+    QList<users::Activity> list = reply->data ? reply->data->data : QList<users::Activity>{};
+    // Newest first. An entry whose time is empty or unreadable compares equal to every other: it
+    // keeps its place, and the dated entries are ordered among themselves around it.
+    QList<qsizetype> places;
+    QList<std::pair<QDateTime, users::Activity>> dated;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const QString t = list[i].createdAt.value_or(QString());
+        const auto when = t.isEmpty() ? std::nullopt : qb::parseIsoDateTime(t.toStdString());
+        if (!when) continue;
+        places.append(i);
+        dated.append({*when, list[i]});
+    }
+    std::stable_sort(dated.begin(), dated.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+    for (qsizetype k = 0; k < places.size(); ++k) list[places[k]] = dated[k].second;
+    listUserActivity.assign(list);
+}
+
+QCoro::Task<> UsersController::fetchDetailCompany(QString mail) {
+    if (!usersService_) co_return;
+    QPointer<UsersController> self(this);
+    const auto reply = co_await usersService_->fetchDetailCompany(mail);
+    if (!self) co_return;
+    if (reply && reply->success == true) {
+        companyUser = reply->data ? reply->data->company.value_or(QString()) : QString();
+        isCompanyRegistered = true;
+    } else {
+        companyUser = QString();
+        isCompanyRegistered = false;
+    }
+}
+
+QCoro::Task<> UsersController::fetchListCompany() {
+    if (!usersService_) co_return;
+    QPointer<UsersController> self(this);
+    const auto reply = co_await usersService_->fetchListCompany();
+    if (!self) co_return;
+    listCustomerReference.assign(reply && reply->success == true ? reply->data : QList<users::CustomerReference>{});
+}
+
+QCoro::Task<> UsersController::fetchRegisterCompany() {
+    if (!usersService_) co_return;
+    QPointer<UsersController> self(this);
+    const auto reply = co_await usersService_->fetchRegisterCompany(email(), selectedCustomerReference());
+    if (!self || !reply || reply->success != true) co_return;
+    AlertVeltaro::validSnackBar(QStringLiteral("Register Company Successful"));
+    co_await fetchDetailCompany(email());
+}
+
+QCoro::Task<> UsersController::fetchDeleteCompany() {
+    if (!usersService_) co_return;
+    QPointer<UsersController> self(this);
+    const auto reply = co_await usersService_->fetchDeleteCompany(email());
+    if (!self || !reply || reply->success != true) co_return;
+    AlertVeltaro::validSnackBar(QStringLiteral("Delete Company Successful"));
+    fetchDetailCompany(email());
+}
+
+QCoro::Task<bool> UsersController::loadUserDetail(QString id) {
+    if (!usersService_ || id.isEmpty()) co_return false;
+    QPointer<UsersController> self(this);
+    // Nothing of the user opened before may show on this user's page.
+    detailUser = users::DetailUser{};
+    listUserActivity.clear();
+    companyUser = QString();
+    isCompanyRegistered = false;
+    isLoadingUserDetail = true;
+    const bool loaded = co_await fetchDetailUser(id);
+    if (!self) co_return false;
+    if (!loaded) {
+        isLoadingUserDetail = false;
+        co_return false;
+    }
+    idUser = id;
+    email = detailUser().email.value_or(QString());
+    if (!email().isEmpty()) {
+        co_await fetchDetailCompany(email());
+        if (!self) co_return false;
+    }
+    co_await fetchUserActivity();
+    if (!self) co_return false;
+    isLoadingUserDetail = false;
+    co_return true;
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The state of "/users": the user list with its search, order and paging, and the Add User form.
 #include "datalayers/models/users/list_users_response_model.h"
+#include "datalayers/models/users/user_activity_response_model.h"
+#include "datalayers/models/users/user_company_response_models.h"
+#include "datalayers/models/users/user_detail_response_model.h"
 #include "infrastructure/component/atom/textfield/text_field_holder.h"
 #include "platform/controller.h"
 #include "platform/latest_load.h"
@@ -45,9 +48,32 @@ public:
     qb::Rx<bool> isLoadingRequestRoles{false};
     qb::Rx<bool> isLoadingUserDetail{false};
 
+    // The user whose detail page is open, that user's activity and energy-data account.
+    qb::Rx<QString> idUser;
+    qb::Rx<users::DetailUser> detailUser;
+    qb::RxList<users::Activity> listUserActivity;
+    qb::Rx<QString> email;
+    qb::Rx<QString> companyUser;
+    qb::Rx<bool> isCompanyRegistered{false};
+    qb::RxList<users::CustomerReference> listCustomerReference;
+    qb::Rx<QString> selectedCustomerReference;
+    qb::Rx<bool> isExpandAll{false};
+
     QCoro::Task<> fetchListUsers();
     QCoro::Task<> fetchCheckReferral();
     QCoro::Task<> fetchRegister();
+    // True when the user came back with `status` true (`detailUser` then holds it).
+    QCoro::Task<bool> fetchDetailUser(QString id);
+    QCoro::Task<> fetchUserActivity();
+    QCoro::Task<> fetchDetailCompany(QString email);
+    QCoro::Task<> fetchListCompany();
+    QCoro::Task<> fetchRegisterCompany();
+    QCoro::Task<> fetchDeleteCompany();
+    // The loads of a user-row tap: the detail, then the account of its e-mail, then its activity,
+    // each cleared first, under the veil. True when the page may open with that user; a failed
+    // detail makes no further call.
+    QCoro::Task<bool> loadUserDetail(QString id);
+
     void togglePassword() { isShowPassword = !isShowPassword(); }
     void toggleConfirmationPassword() { isShowConfirmationPassword = !isShowConfirmationPassword(); }
 

@@ -8,8 +8,10 @@
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/productclient/shop_header_box.h"
 #include "infrastructure/component/organism/global/global_page.h"
+#include "platform/navigator.h"
 #include "presentation/productclient/controllers/product_client_controller.h"
 #include "presentation/productclient/widgets/shop_app_bar_actions.h"
+#include "presentation/productclient/widgets/shop_parts.h"
 #include "presentation/productclient/widgets/shop_price.h"
 #include "presentation/productclient/widgets/shop_shimmer.h"
 
@@ -23,28 +25,8 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString kShopPictures = QStringLiteral("shop");
-
-QLabel* label(const QString& text, const TextStyle& style, const char* name, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    if (name) l->setObjectName(QLatin1String(name));
-    style.applyTo(l);
-    return l;
-}
-
-NetworkPicture* picture(const std::optional<QString>& url, int w, int h, QWidget* parent) {
-    auto* p = new NetworkPicture(parent);
-    p->setFixedSize(w, h);
-    p->setCacheGroup(kShopPictures);
-    p->setFit(NetworkPicture::Fit::Contain);
-    p->setCornerRadius(6);
-    p->setEmptyText(QStringLiteral("No Image"));
-    p->setUrl(url.value_or(QString()));
-    return p;
-}
-
+using ShopParts::label;
+using ShopParts::picture;
 }  // namespace
 
 QWidget* tileItem(const QString& labelText, const QString& value, QWidget* parent) {
@@ -64,7 +46,13 @@ QWidget* tileItem(const QString& labelText, const QString& value, QWidget* paren
 ProductDetailView::ProductDetailView(ProductClientController* controller, QWidget* parent)
     : QWidget(parent), controller_(controller) {
     setObjectName(QStringLiteral("ProductDetailView"));
-    actions_ = new ShopAppBarActions(controller, {.withBadge = true});
+    QPointer<ProductClientController> c(controller);
+    const int route = qb::Navigator::instance().currentRouteId();
+    // Closed first, so the cart lies directly on the shop's main page.
+    actions_ = new ShopAppBarActions(controller, {.withBadge = true, .onCart = [c, route] {
+                                                      qb::Navigator::instance().popRoute(route);
+                                                      if (c) c->goingToCart();
+                                                  }});
     column_ = GlobalPage::frame(this, {.title = QStringLiteral("Products"), .action = actions_});
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName(QStringLiteral("productDetailScroll"));
@@ -223,19 +211,12 @@ QWidget* ProductDetailView::bottomBar() {
     row->addLayout(sum);
     row->addSpacing(16);
 
-    auto* add = new ElevatedVeltaroButton({.text = QStringLiteral("Add to cart"),
-                                           .textStyle = headingSemi5,
-                                           .textColor = KitColor::white,
-                                           .backgroundColor = KitColor::brandRed,
-                                           .onPressed = [c] {
-                                               if (c) c->addToCartForMode();
-                                           },
-                                           .shape = 6,
-                                           .width = 150,
-                                           .height = 40,
-                                           .icon = QStringLiteral("assets/icons/ic_shopping_cart.svg"),
-                                           .iconWidth = 18,
-                                           .iconColor = KitColor::white},
+    auto* add = new ElevatedVeltaroButton(ShopParts::button(
+                                              QStringLiteral("Add to cart"),
+                                              [c] {
+                                                  if (c) c->addToCartForMode();
+                                              },
+                                              150, QStringLiteral("assets/icons/ic_shopping_cart.svg")),
                                           bar);
     add->setObjectName(QStringLiteral("addToCart"));
     row->addWidget(add);

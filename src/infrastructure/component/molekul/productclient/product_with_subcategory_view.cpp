@@ -21,7 +21,13 @@
 ProductWithSubcategoryView::ProductWithSubcategoryView(ProductClientController* controller, QWidget* parent)
     : QWidget(parent), controller_(controller), routeId_(qb::Navigator::instance().currentRouteId()) {
     setObjectName(QStringLiteral("ProductWithSubcategoryView"));
-    actions_ = new ShopAppBarActions(controller, {.withBadge = false});
+    QPointer<ProductClientController> c(controller);
+    const int route = routeId_;
+    // Closed first, so the cart lies directly on the shop's main page.
+    actions_ = new ShopAppBarActions(controller, {.withBadge = false, .onCart = [c, route] {
+                                                      qb::Navigator::instance().popRoute(route);
+                                                      if (c) c->goingToCart();
+                                                  }});
     column_ = GlobalPage::frame(this, {.title = QStringLiteral("Products"), .action = actions_});
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName(QStringLiteral("productListScroll"));

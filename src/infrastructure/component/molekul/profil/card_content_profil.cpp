@@ -3,6 +3,9 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/profil/view/address_view.h"
+#include "infrastructure/component/molekul/profil/view/network_view.h"
+#include "infrastructure/component/molekul/profil/view/skill_view.h"
+#include "infrastructure/component/molekul/profil/view/upgrade_roles_view.h"
 #include "platform/tab_state.h"
 #include "presentation/profil/controllers/profile_controller.h"
 
@@ -81,13 +84,15 @@ void CardContentProfil::build(int index) {
     case 0:
         w = new AddressView(c);
         break;
-    default: {
-        // The skills, role-upgrade and network contents come with their own views.
-        static const char* names[] = {"", "SkillView", "UpgradeRolesView", "NetworkView"};
-        w = new QWidget;
-        w->setObjectName(QLatin1String(names[qBound(1, index, 3)]));
+    case 1:
+        w = new SkillView(c);
         break;
-    }
+    case 2:
+        w = new UpgradeRolesView(c);
+        break;
+    default:
+        w = new NetworkView(c);
+        break;
     }
     current_ = w;
     column_->addWidget(w, 1);

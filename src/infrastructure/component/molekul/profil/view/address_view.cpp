@@ -8,13 +8,13 @@
 #include "infrastructure/component/atom/textfield/input_veltaro_text.h"
 #include "infrastructure/component/extentions/string_extension.h"
 #include "infrastructure/component/ion/color.h"
+#include "infrastructure/component/molekul/profil/view/choice_column.h"
 #include "infrastructure/component/molekul/profil/view/form_address.h"
 #include "presentation/profil/controllers/profile_controller.h"
 
 #include <QCoroTask>
 #include <QLabel>
 #include <QLayoutItem>
-#include <QTimer>
 #include <QVBoxLayout>
 
 AddressView::AddressView(ProfileController* controller, QWidget* parent) : QWidget(parent), controller_(controller) {
@@ -81,27 +81,15 @@ void AddressView::rebuildRows() {
 namespace {
 
 // The four region dropdowns; rebuilt with the region state.
-class RegionChoices : public QWidget {
+class RegionChoices : public ChoiceColumn {
 public:
-    explicit RegionChoices(ProfileController* c) : c_(c) {
-        setObjectName(QStringLiteral("regionChoices"));
-        column_ = new QVBoxLayout(this);
-        column_->setContentsMargins(0, 0, 0, 0);
-        column_->setSpacing(12);
-        auto later = [this] {
-            if (pending_) return;
-            pending_ = true;
-            // Not inside the dropdown's own signal: the dropdowns are replaced on the next turn.
-            QTimer::singleShot(0, this, [this] {
-                pending_ = false;
-                rebuild();
-            });
-        };
-        for (auto* s : {c->provinceList.signal(), c->cityList.signal(), c->districtList.signal(),
-                        c->villageList.signal(), c->provinceId.signal(), c->cityId.signal(),
-                        c->districtId.signal(), c->villageId.signal()})
-            connect(s, &qb::RxSignal::changed, this, later);
-        rebuild();
+    explicit RegionChoices(ProfileController* c)
+        : ChoiceColumn(QStringLiteral("regionChoices"),
+                       {c->provinceList.signal(), c->cityList.signal(), c->districtList.signal(),
+                        c->villageList.signal(), c->provinceId.signal(), c->cityId.signal(), c->districtId.signal(),
+                        c->villageId.signal()}),
+          c_(c) {
+        build();
     }
 
 private:
@@ -131,14 +119,10 @@ private:
                                            },
                                        .hint = hint});
         d->setObjectName(QLatin1String(objectName));
-        column_->addWidget(d);
+        column()->addWidget(d);
     }
 
-    void rebuild() {
-        while (QLayoutItem* item = column_->takeAt(0)) {
-            if (item->widget()) item->widget()->deleteLater();
-            delete item;
-        }
+    void build() override {
         ProfileController* c = c_;
         if (!c) return;
         QPointer<ProfileController> g(c);
@@ -161,8 +145,6 @@ private:
     }
 
     QPointer<ProfileController> c_;
-    QVBoxLayout* column_ = nullptr;
-    bool pending_ = false;
 };
 
 QCoro::Task<> editAddress(QPointer<ProfileController> c) {

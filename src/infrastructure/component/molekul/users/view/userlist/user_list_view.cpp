@@ -1,5 +1,6 @@
 #include "infrastructure/component/molekul/users/view/userlist/user_list_view.h"
 
+#include "infrastructure/component/molekul/users/view/userdetail/user_detail.h"
 #include "infrastructure/component/atom/button/elevated_veltaro_button.h"
 #include "infrastructure/component/atom/loading/shimmer_row_placeholder.h"
 #include "infrastructure/component/atom/pagebar/page_bar.h"
@@ -159,6 +160,10 @@ UserListView::UserListView(UsersController* controller, QWidget* parent) : QWidg
     rows_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     rows_->setSelectionMode(QAbstractItemView::NoSelection);
     rows_->setCursor(Qt::PointingHandCursor);
+    // The whole row opens the user it stands for.
+    connect(rows_, &QListView::clicked, this, [this](const QModelIndex& index) {
+        UserDetail::openFromRow(controller_, index.data(UserListModel::IdRole).toString());
+    });
     auto* shimmer = new QWidget;
     shimmer->setObjectName(QStringLiteral("userListShimmer"));
     auto* shimmerColumn = new QVBoxLayout(shimmer);

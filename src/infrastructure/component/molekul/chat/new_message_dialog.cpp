@@ -1,0 +1,187 @@
+#include "infrastructure/component/molekul/chat/new_message_dialog.h"
+
+#include "datalayers/models/contact/list_contact_response.h"
+#include "infrastructure/component/atom/avatar/network_avatar.h"
+#include "infrastructure/component/atom/dialog/dialog_veltaro.h"
+#include "infrastructure/component/atom/textfield/input_veltaro_sufix.h"
+#include "infrastructure/component/ion/color.h"
+#include "infrastructure/component/ion/kit_paint.h"
+#include "infrastructure/component/ion/text.h"
+#include "platform/navigator.h"
+#include "presentation/chat/controllers/chat_controller.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+constexpr int kAvatar = 40;
+constexpr qreal kRadius = 8;
+constexpr int kShadow = 4;
+
+// One contact: picture and name on a white card, or framed in red with a light red fill when
+// chosen. A click chooses it.
+class ContactRow : public QFrame {
+public:
+    ContactRow(QString userId, std::function<void(const QString&)> onTap)
+        : userId_(std::move(userId)), onTap_(std::move(onTap)) {
+        setObjectName(QStringLiteral("newMessageContact"));
+        setCursor(Qt::PointingHandCursor);
+        setProperty("userId", userId_);
+        setProperty("chosen", false);
+    }
+    void setChosen(bool chosen) {
+        if (property("chosen").toBool() == chosen) return;
+        setProperty("chosen", chosen);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF card = QRectF(rect()).adjusted(kShadow, kShadow / 2.0, -kShadow, -kShadow);
+        if (property("chosen").toBool()) {
+            QColor fill = KitColor::argb(KitColor::brandRed);
+            fill.setAlpha(20);
+            p.fillPath(KitPaint::roundedPath(card, kRadius), fill);
+            p.setPen(QPen(KitColor::argb(KitColor::brandRed), 1));
+            p.drawPath(KitPaint::roundedPath(card.adjusted(0.5, 0.5, -0.5, -0.5), kRadius));
+        } else {
+            KitPaint::shadow(p, card, kRadius, kShadow, KitColor::withOpacity(KitColor::greyShade, 0.2));
+            p.fillPath(KitPaint::roundedPath(card, kRadius), KitColor::argb(KitColor::white));
+        }
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onTap_) onTap_(userId_);
+    }
+
+private:
+    QString userId_;
+    std::function<void(const QString&)> onTap_;
+};
+
+}  // namespace
+
+QString NewMessageBody::contactName(const contact::contact_list::Datum& contact) {
+    if (!contact.user) return {};
+    const auto& u = *contact.user;
+    if (!u.firstName) return u.email.value_or(QString());
+    QStringList parts{*u.firstName};
+    if (u.middleName) parts << *u.middleName;
+    if (u.lastName) parts << *u.lastName;
+    return parts.join(u' ');
+}
+
+NewMessageBody::NewMessageBody(ChatController* controller, QWidget* parent) : QWidget(parent), controller_(controller) {
+    setObjectName(QStringLiteral("newMessageBody"));
+    setFixedSize(kWidth, kHeight);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+
+    auto* search = new InputVeltaroSufix({.controller = controller ? controller->searchContactController : nullptr,
+                                          .hint = QStringLiteral("Search form Contact"),
+                                          .height = 40,
+                                          .width = 350,
+                                          .onSearch = [this] {
+                                              if (controller_) controller_->findContactList();
+                                          }});
+    search->setObjectName(QStringLiteral("newMessageSearch"));
+    search->editor()->setObjectName(QStringLiteral("newMessageSearchEditor"));
+    search->searchButton()->setObjectName(QStringLiteral("newMessageSearchButton"));
+    column->addWidget(search, 0, Qt::AlignLeft);
+
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("newMessageContacts"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_ = new QWidget;
+    list_->setObjectName(QStringLiteral("newMessageContactList"));
+    rowsLayout_ = new QVBoxLayout(list_);
+    rowsLayout_->setContentsMargins(0, 0, 0, 0);
+    rowsLayout_->setSpacing(0);
+    rowsLayout_->addStretch();
+    scroll->setWidget(list_);
+    column->addWidget(scroll, 1);
+
+    if (controller) {
+        controller->listContactFiltered.listen(this, [this] { rebuildRows(); });
+        controller->selectedUserId.listen(this, [this] { markChosen(); });
+    }
+    rebuildRows();
+}
+
+QList<QFrame*> NewMessageBody::rows() const {
+    QList<QFrame*> out;
+    for (int i = 0; i < rowsLayout_->count(); ++i)
+        if (auto* row = qobject_cast<QFrame*>(rowsLayout_->itemAt(i)->widget())) out << row;
+    return out;
+}
+
+void NewMessageBody::rebuildRows() {
+    while (rowsLayout_->count() > 1) {
+        QLayoutItem* item = rowsLayout_->takeAt(0);
+        delete item->widget();
+        delete item;
+    }
+    if (!controller_) return;
+    const auto& contacts = controller_->listContactFiltered();
+    int at = 0;
+    for (const auto& contact : contacts) {
+        const QString userId = contact.user ? contact.user->id.value_or(QString()) : QString();
+        auto* row = new ContactRow(userId, [this](const QString& id) {
+            if (controller_) controller_->selectedUserId = id;
+        });
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(kShadow + 10, kShadow / 2 + 8, kShadow + 10, kShadow + 8);
+        line->setSpacing(12);
+        auto* avatar = new NetworkAvatar(kAvatar);
+        avatar->setObjectName(QStringLiteral("newMessageContactPicture"));
+        avatar->setCacheGroup(QStringLiteral("Chat"));
+        avatar->setUrl(contact.user ? contact.user->picture.value_or(QString()) : QString());
+        line->addWidget(avatar);
+        auto* name = new QLabel(contactName(contact));
+        name->setObjectName(QStringLiteral("newMessageContactName"));
+        headingSemi5.copyWith(KitColor::darkText).applyTo(name);
+        line->addWidget(name, 1);
+        rowsLayout_->insertWidget(at++, row);
+    }
+    markChosen();
+}
+
+void NewMessageBody::markChosen() {
+    const QString chosen = controller_ ? controller_->selectedUserId() : QString();
+    for (QFrame* row : rows()) static_cast<ContactRow*>(row)->setChosen(!chosen.isEmpty() && row->property("userId").toString() == chosen);
+}
+
+int NewMessageBody::open(ChatController* controller) {
+    auto route = std::make_shared<int>(-1);
+    QPointer<ChatController> c(controller);
+    // The dialog's own route is popped: the generic back step would take a showing snackbar first.
+    auto close = [route] { qb::Navigator::instance().popRoute(*route); };
+    *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::End,
+                                               {.titleHeading = QStringLiteral("New Message"),
+                                                .column = new NewMessageBody(controller),
+                                                .stringConfirm = QStringLiteral("Cancel"),
+                                                .onConfirm = close,
+                                                .stringCancel = QStringLiteral("Start Message"),
+                                                .onCancel =
+                                                    [close, c] {
+                                                        close();
+                                                        if (!c) return;
+                                                        c->listMessage.clear();
+                                                        c->fetchAddChatPrivate();
+                                                    },
+                                                .barrierDismissible = false});
+    return *route;
+}

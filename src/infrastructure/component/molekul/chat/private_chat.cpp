@@ -1,0 +1,337 @@
+#include "infrastructure/component/molekul/chat/private_chat.h"
+
+#include "infrastructure/component/atom/button/elevated_veltaro_button.h"
+#include "infrastructure/component/atom/card/card_veltaro.h"
+#include "infrastructure/component/atom/dialog/dialog_veltaro.h"
+#include "infrastructure/component/atom/image/network_picture.h"
+#include "infrastructure/component/extentions/launch_in_browser.h"
+#include "infrastructure/component/ion/assets.h"
+#include "infrastructure/component/ion/color.h"
+#include "infrastructure/component/ion/kit_paint.h"
+#include "infrastructure/component/ion/text.h"
+#include "presentation/biling/controllers/download_and_save_files.h"
+#include "presentation/chat/controllers/chat_controller.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+int longPressMs = 500;
+constexpr int kQuoteHeight = 55;
+constexpr int kFileQuoteWidth = 320;
+constexpr int kPicture = 200;
+constexpr int kVideo = 340;
+constexpr int kThumb = 50;
+constexpr int kReadMark = 20;
+const QString kNoImage = QStringLiteral("assets/icons/ic_no_imagesurvey.svg");
+const QString kPictureGroup = QStringLiteral("Chat");
+
+// A part of the bubble with taps of its own. A double tap it does not take goes on to the
+// bubble (the innermost target wins).
+class TapArea : public QWidget {
+public:
+    std::function<void()> onTap;
+    std::function<void()> onDoubleTap;
+    QColor fill = Qt::transparent;
+    qreal radius = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (fill.alpha() == 0) return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(KitPaint::roundedPath(QRectF(rect()), radius), fill);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (onTap && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) {
+            onTap();
+            e->accept();
+            return;
+        }
+        e->ignore();
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        if (onDoubleTap && e->button() == Qt::LeftButton) {
+            onDoubleTap();
+            e->accept();
+            return;
+        }
+        e->ignore();
+    }
+};
+
+QVBoxLayout* columnOf(QWidget* w, int spacing = 0, QMargins margins = {}) {
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(margins);
+    l->setSpacing(spacing);
+    return l;
+}
+
+QLabel* label(const QString& text, const TextStyle& style, const char* name) {
+    auto* l = new QLabel(text);
+    l->setObjectName(QString::fromLatin1(name));
+    style.applyTo(l);
+    return l;
+}
+
+QLabel* iconLabel(const QString& asset, int width, std::optional<QColor> tint, const char* name) {
+    auto* l = new QLabel;
+    l->setObjectName(QString::fromLatin1(name));
+    l->setPixmap(Assets::svg(asset, width, tint, 2.0));
+    return l;
+}
+
+NetworkPicture* picture(const QString& url, QSize size, NetworkPicture::Fit fit, const char* name) {
+    auto* p = new NetworkPicture;
+    p->setObjectName(QString::fromLatin1(name));
+    p->setCacheGroup(kPictureGroup);
+    p->setFallbackSvg(kNoImage);
+    p->setFit(fit);
+    p->setCornerRadius(8);
+    p->setFixedSize(size);
+    p->setUrl(url);
+    return p;
+}
+
+ElevatedVeltaroButton* button(const QString& text, QRgb background, QRgb textColor, qreal height, const char* name,
+                              std::function<void()> action) {
+    auto* b = new ElevatedVeltaroButton({.text = text,
+                                         .textStyle = height >= 40 ? headingSemi5 : headingSemi7,
+                                         .textColor = textColor,
+                                         .backgroundColor = background,
+                                         .onPressed = std::move(action),
+                                         .shape = 6,
+                                         .width = height >= 40 ? 140.0 : 128.0,
+                                         .height = height});
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+}  // namespace
+
+void PrivateChat::setLongPressMs(int ms) { longPressMs = ms; }
+
+PrivateChat::PrivateChat(Options o, ChatBubbleRules::Variant variant, QWidget* parent)
+    : QWidget(parent), o_(std::move(o)), variant_(variant), longPress_(new QTimer(this)) {
+    setObjectName(variant == ChatBubbleRules::Variant::Group ? QStringLiteral("PrivateChatGroups")
+                                                             : QStringLiteral("PrivateChat"));
+    longPress_->setSingleShot(true);
+    connect(longPress_, &QTimer::timeout, this, [this] {
+        if (o_.onLongPress) o_.onLongPress();
+    });
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(10, 4, 10, 4);
+    if (o_.input.isMe) row->addStretch(1);
+    row->addWidget(buildCard());
+    if (!o_.input.isMe) row->addStretch(1);
+}
+
+QWidget* PrivateChat::buildCard() {
+    using R = ChatBubbleRules;
+    const auto& in = o_.input;
+    const R::Layout layout = R::layoutOf(in);
+    const R::Kind kind = R::kindOf(in.file);
+    const bool group = variant_ == R::Variant::Group;
+    const bool pictureFile = layout == R::Layout::File && kind == R::Kind::Picture;
+    // A private picture file bubble opens its picture from the quote too.
+    const bool quoteOpensPicture = pictureFile && !group;
+
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("chatBubbleContent"));
+    content->setMaximumWidth(kMaxWidth);
+    auto* column = columnOf(content, 6);
+    if (R::showsName(in, variant_)) column->addWidget(label(in.name, headingB5.copyWith(KitColor::darkText), "chatBubbleName"));
+    if (R::showsQuote(in, variant_)) column->addWidget(buildQuote(layout == R::Layout::File ? kFileQuoteWidth : -1, quoteOpensPicture));
+    if (layout != R::Layout::Text) {
+        QWidget* file = kind == R::Kind::Picture ? buildPicture(layout == R::Layout::File)
+                        : kind == R::Kind::Video ? buildVideo()
+                                                 : buildDocument(layout == R::Layout::File);
+        column->addWidget(file, 0, kind == R::Kind::Document ? Qt::Alignment() : Qt::AlignHCenter);
+    }
+    if (layout != R::Layout::File) {
+        auto* body = label(in.body, regular4.copyWith(KitColor::darkText), "chatBubbleBody");
+        body->setWordWrap(true);
+        column->addWidget(body);
+    }
+    column->addWidget(buildTimeRow(pictureFile));
+    auto* card = new CardVeltaro({.child = content, .radius = 10});
+    card->setObjectName(QStringLiteral("chatBubbleCard"));
+    card->setMaximumWidth(kMaxWidth + 2 * card->shadowMargin() + 24);
+    content->setContentsMargins(12, 8, 12, 6);
+    return card;
+}
+
+QWidget* PrivateChat::buildQuote(int width, bool opensPicture) {
+    using R = ChatBubbleRules;
+    const auto& in = o_.input;
+    auto* strip = new TapArea;
+    strip->setObjectName(QStringLiteral("chatBubbleQuote"));
+    strip->setCursor(Qt::PointingHandCursor);
+    strip->setFixedHeight(kQuoteHeight);
+    if (width > 0) strip->setFixedWidth(width);
+    strip->onTap = o_.onTapParent;
+    if (opensPicture) strip->onDoubleTap = [this] { openPictureDialog(); };
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto* bar = new QWidget;
+    bar->setFixedWidth(4);
+    bar->setAutoFillBackground(true);
+    QPalette pal = bar->palette();
+    pal.setColor(QPalette::Window, KitColor::argb(KitColor::brandRed));
+    bar->setPalette(pal);
+    row->addWidget(bar);
+    auto* box = new TapArea;
+    box->fill = KitColor::argb(KitColor::lightGrey);
+    box->radius = 0;
+    auto* line = new QHBoxLayout(box);
+    line->setContentsMargins(8, 4, 4, 4);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addWidget(label(in.parentName, headingB5.copyWith(KitColor::darkText), "chatBubbleQuoteName"));
+    auto* text = label(R::quoteLine(in), regular6.copyWith(KitColor::darkText), "chatBubbleQuoteText");
+    text->setProperty("fullText", R::quoteLine(in));
+    text->setMinimumWidth(40);
+    // One line, cut with an ellipsis once the strip has its width.
+    QPointer<QLabel> shown(text);
+    QTimer::singleShot(0, text, [shown, full = R::quoteLine(in)] {
+        if (shown) shown->setText(shown->fontMetrics().elidedText(full, Qt::ElideRight, shown->width()));
+    });
+    texts->addWidget(text);
+    line->addLayout(texts, 1);
+    switch (R::quoteIcon(in.parentFile)) {
+    case R::QuoteIcon::Picture: {
+        auto* thumb = picture(in.parentFile, QSize(kThumb, kThumb) - QSize(4, 4), NetworkPicture::Fit::Cover, "chatBubbleQuotePicture");
+        line->addWidget(new CardVeltaro({.child = thumb, .radius = 6, .blurRadius = 2}));
+        break;
+    }
+    case R::QuoteIcon::Play:
+        line->addWidget(iconLabel(QStringLiteral("assets/icons/ic_chatplay.svg"), 24, std::nullopt, "chatBubbleQuotePlay"));
+        break;
+    case R::QuoteIcon::Document:
+        line->addWidget(iconLabel(QStringLiteral("assets/icons/ic_chatdocument.svg"), 24, std::nullopt, "chatBubbleQuoteDocument"));
+        break;
+    case R::QuoteIcon::None: break;
+    }
+    row->addWidget(box, 1);
+    return strip;
+}
+
+QWidget* PrivateChat::buildPicture(bool fileBubble) {
+    const bool group = variant_ == ChatBubbleRules::Variant::Group;
+    auto* area = new TapArea;
+    area->setObjectName(QStringLiteral("chatBubblePictureArea"));
+    area->onDoubleTap = [this] { openPictureDialog(); };
+    // Group pictures keep their proportions; the private file bubble's is a cropped square.
+    const QSize size = !group && fileBubble ? QSize(kPicture, kPicture) : QSize(kMaxWidth, kPicture);
+    const auto fit = group ? NetworkPicture::Fit::Contain : NetworkPicture::Fit::Cover;
+    columnOf(area, 0, QMargins(0, 0, 0, group && !fileBubble ? 6 : 0))->addWidget(picture(o_.input.file, size, fit, "chatBubblePicture"));
+    return area;
+}
+
+QWidget* PrivateChat::buildVideo() {
+    // The video surface comes with the shared media views; until then a dark area of its size.
+    auto* area = new TapArea;
+    area->setObjectName(QStringLiteral("chatBubbleVideo"));
+    area->fill = KitColor::argb(KitColor::black);
+    area->radius = 8;
+    area->setFixedSize(kVideo, kVideo);
+    return area;
+}
+
+QWidget* PrivateChat::buildDocument(bool fileBubble) {
+    const bool group = variant_ == ChatBubbleRules::Variant::Group;
+    auto* block = new TapArea;
+    block->setObjectName(QStringLiteral("chatBubbleDocument"));
+    block->fill = KitColor::argb(KitColor::lightGrey);
+    block->radius = 8;
+    if (fileBubble) block->setFixedHeight(group ? 95 - 24 : 97 - 24);  // the time row stands below
+    block->setMinimumWidth(kFileQuoteWidth - 60);
+    auto* column = columnOf(block, 6, QMargins(8, 8, 8, 8));
+    auto* head = new QHBoxLayout;
+    head->addWidget(iconLabel(QStringLiteral("assets/icons/ic_chatdocument.svg"), 24, std::nullopt, "chatBubbleDocumentIcon"));
+    auto* name = label(ChatBubbleRules::fileName(o_.input.file), headingSemi5.copyWith(KitColor::darkText), "chatBubbleFileName");
+    name->setMinimumWidth(60);
+    const QString full = name->text();
+    QPointer<QLabel> shown(name);
+    QTimer::singleShot(0, name, [shown, full] {
+        if (shown) shown->setText(shown->fontMetrics().elidedText(full, Qt::ElideRight, shown->width()));
+    });
+    head->addWidget(name, 1);
+    column->addLayout(head);
+    auto* buttons = new QHBoxLayout;
+    const QString file = o_.input.file;
+    buttons->addWidget(button(QStringLiteral("Open Document"), KitColor::white, KitColor::darkText, 20, "chatOpenDocument",
+                              [file] { _launchInBrowser(QUrl(file)); }));
+    buttons->addStretch();
+    buttons->addWidget(button(QStringLiteral("Save Document"), KitColor::brandRed, KitColor::white, 20, "chatSaveDocument",
+                              [this] { save(); }));
+    column->addLayout(buttons);
+    return block;
+}
+
+QWidget* PrivateChat::buildTimeRow(bool opensPicture) {
+    auto* area = new TapArea;
+    area->setObjectName(QStringLiteral("chatBubbleTimeRow"));
+    if (opensPicture) area->onDoubleTap = [this] { openPictureDialog(); };
+    auto* row = new QHBoxLayout(area);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    row->addStretch();
+    row->addWidget(label(ChatBubbleRules::timeText(o_.input.createdAt), regular7.copyWith(KitColor::grey), "chatBubbleTime"));
+    if (o_.input.isMe) {
+        auto* mark = o_.input.isRead
+                         ? iconLabel(QStringLiteral("assets/icons/ic_read_chat.svg"), kReadMark, KitColor::argb(KitColor::brandRed), "chatBubbleReadMark")
+                         : iconLabel(QStringLiteral("assets/icons/ic_read_chat.svg"), kReadMark, std::nullopt, "chatBubbleReadMark");
+        mark->setProperty("tinted", o_.input.isRead);
+        row->addWidget(mark);
+    }
+    return area;
+}
+
+void PrivateChat::save() {
+    const QStringList urls{o_.input.file};
+    QPointer<QWidget> context(this);
+    if (o_.controller) o_.controller->downloadAndSaveFiles(context, urls);
+    else downloadAndSaveFiles(context, urls);
+}
+
+void PrivateChat::openPictureDialog() {
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("chatPictureDialog"));
+    auto* column = columnOf(content, 12);
+    auto* shown = picture(o_.input.file, QSize(400, 300), NetworkPicture::Fit::Contain, "chatPictureDialogPicture");
+    column->addWidget(new CardVeltaro({.child = shown, .radius = 10}));
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    // Saving leaves the dialog open.
+    QPointer<PrivateChat> self(this);
+    row->addWidget(button(QStringLiteral("Save Picture"), KitColor::brandRed, KitColor::white, 40, "chatSavePicture", [self] {
+        if (self) self->save();
+    }));
+    column->addLayout(row);
+    DialogVeltaro::confirmationDialog(MainAxisAlignment::End,
+                                      {.hideDivider = true, .column = content, .hide = false, .barrierDismissible = true});
+}
+
+void PrivateChat::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) longPress_->start(longPressMs);
+    QWidget::mousePressEvent(e);
+}
+
+void PrivateChat::mouseReleaseEvent(QMouseEvent* e) {
+    longPress_->stop();
+    QWidget::mouseReleaseEvent(e);
+}
+
+void PrivateChat::mouseDoubleClickEvent(QMouseEvent* e) {
+    longPress_->stop();
+    if (e->button() == Qt::LeftButton && o_.onDoubleTap) o_.onDoubleTap();
+}

@@ -1,0 +1,62 @@
+#pragma once
+// One message of the open room as a bubble: the card on the right for own messages and on the
+// left for others', with the sender's name (group rooms), the quote of the message it answers,
+// the text, picture or document, and the time with the read mark. PrivateChat is the bubble of
+// private rooms, PrivateChatGroups that of group rooms.
+#include "infrastructure/component/molekul/chat/chat_bubble_rules.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class ChatController;
+class QTimer;
+
+class PrivateChat : public QWidget {
+    Q_OBJECT
+public:
+    struct Options {
+        ChatBubbleRules::Input input;
+        std::function<void()> onDoubleTap;
+        std::function<void()> onTapParent;
+        std::function<void()> onLongPress;
+        // Saves the file; the chat controller's downloadAndSaveFiles when none is given.
+        ChatController* controller = nullptr;
+    };
+    static constexpr int kMaxWidth = 340;
+
+    explicit PrivateChat(Options o, QWidget* parent = nullptr) : PrivateChat(std::move(o), ChatBubbleRules::Variant::Private, parent) {}
+    ChatBubbleRules::Variant variant() const { return variant_; }
+
+    // Opens the picture dialog of this bubble's file.
+    void openPictureDialog();
+    // How long a press is held before it counts as a long press (tests shorten it).
+    static void setLongPressMs(int ms);
+
+protected:
+    PrivateChat(Options o, ChatBubbleRules::Variant variant, QWidget* parent);
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    QWidget* buildCard();
+    QWidget* buildQuote(int width, bool opensPicture);
+    QWidget* buildPicture(bool fileBubble);
+    QWidget* buildDocument(bool fileBubble);
+    QWidget* buildVideo();
+    QWidget* buildTimeRow(bool opensPicture);
+    void save();
+
+    Options o_;
+    ChatBubbleRules::Variant variant_;
+    QTimer* longPress_ = nullptr;
+};
+
+class PrivateChatGroups : public PrivateChat {
+    Q_OBJECT
+public:
+    explicit PrivateChatGroups(Options o, QWidget* parent = nullptr)
+        : PrivateChat(std::move(o), ChatBubbleRules::Variant::Group, parent) {}
+};

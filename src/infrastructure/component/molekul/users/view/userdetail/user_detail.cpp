@@ -1,0 +1,98 @@
+#include "infrastructure/component/molekul/users/view/userdetail/user_detail.h"
+
+#include "infrastructure/component/atom/card/card_veltaro.h"
+#include "infrastructure/component/ion/color.h"
+#include "infrastructure/component/molekul/users/view/userdetail/user_detail_activity.h"
+#include "infrastructure/component/molekul/users/view/userdetail/user_detail_content.h"
+#include "infrastructure/component/molekul/users/view/userdetail/user_detail_tree.h"
+#include "infrastructure/component/molekul/users/view/userdetail/user_detail_view.h"
+#include "infrastructure/component/organism/global/global_page.h"
+#include "platform/navigator.h"
+#include "presentation/users/controllers/users_controller.h"
+
+#include <QCoroTask>
+#include <QHBoxLayout>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QRgb kPageGrey = 0xFFF5F5F5;
+
+QWidget* card(QWidget* child, int margin, int vertical) {
+    auto* inner = new QWidget;
+    auto* l = new QVBoxLayout(inner);
+    l->setContentsMargins(margin, vertical, margin, vertical);
+    l->addWidget(child);
+    return new CardVeltaro({.child = inner, .radius = 6, .border = false});
+}
+
+QCoro::Task<> openUser(QPointer<UsersController> c, QString id) {
+    if (!c) co_return;
+    const bool loaded = co_await c->loadUserDetail(id);
+    if (!c || !loaded) co_return;
+    qb::Navigator::instance().pushPage([c] { return new UserDetail(c); }, QStringLiteral("userDetail"));
+    c->isViewTree = false;
+}
+
+}  // namespace
+
+void UserDetail::openFromRow(QPointer<UsersController> controller, const QString& id) {
+    openUser(controller, id);
+}
+
+UserDetail::UserDetail(UsersController* controller, QWidget* parent) : QWidget(parent), controller_(controller) {
+    setObjectName(QStringLiteral("UserDetail"));
+    auto* column = GlobalPage::frame(this, {.title = QStringLiteral("User Detail")});
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("userDetailPage"));
+    page->setAutoFillBackground(true);
+    QPalette pal = page->palette();
+    pal.setColor(QPalette::Window, KitColor::argb(kPageGrey));
+    page->setPalette(pal);
+    row_ = new QHBoxLayout(page);
+    row_->setContentsMargins(20, 20, 20, 20);
+    row_->setSpacing(0);
+    column->addWidget(page, 1);
+    header_ = card(new UserDetailView(controller), 25, 10);
+    header_->setObjectName(QStringLiteral("userDetailHeaderCard"));
+    activity_ = card(new UserDetailActivity(controller), 25, 25);
+    activity_->setObjectName(QStringLiteral("userDetailActivityCard"));
+    headerGap_ = new QWidget;
+    headerGap_->setFixedWidth(16);
+    gap_ = new QWidget;
+    gap_->setObjectName(QStringLiteral("userDetailActivityGap"));
+    gap_->setFixedWidth(16);
+    if (controller) controller->isViewTree.listen(this, [this] { layoutColumns(); });
+    layoutColumns();
+}
+
+void UserDetail::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    const int share = sideShare(window()->width());
+    row_->setStretchFactor(header_, share);
+    row_->setStretchFactor(activity_, share);
+}
+
+void UserDetail::layoutColumns() {
+    UsersController* c = controller_;
+    const bool tree = c && c->isViewTree();
+    if (middle_ && tree == treeShown_) return;
+    treeShown_ = tree;
+    while (row_->count()) row_->takeAt(0);
+    if (middle_) middle_->deleteLater();
+    // The tree panel is made anew each time it is shown, with a fresh tree state.
+    QWidget* body = tree ? static_cast<QWidget*>(new UserDetailTree(c)) : new UserDetailContent(c);
+    middle_ = card(body, 25, 25);
+    middle_->setObjectName(QStringLiteral("userDetailMiddleCard"));
+    const int share = sideShare(window() ? window()->width() : width());
+    row_->addWidget(header_, share);
+    row_->addWidget(headerGap_);
+    row_->addWidget(middle_, 4);
+    gap_->setVisible(!tree);
+    activity_->setVisible(!tree);
+    if (!tree) {
+        row_->addWidget(gap_);
+        row_->addWidget(activity_, share);
+    }
+}

@@ -1,0 +1,121 @@
+#include "infrastructure/component/molekul/users/view/userdetail/user_detail_content.h"
+
+#include "infrastructure/component/extentions/string_extension.h"
+#include "infrastructure/component/ion/color.h"
+#include "infrastructure/component/ion/text.h"
+#include "presentation/users/controllers/users_controller.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayoutItem>
+#include <QLocale>
+#include <QVBoxLayout>
+
+namespace {
+
+QString text(const std::optional<QString>& v) {
+    return v.value_or(QString());
+}
+
+QString anyText(const qb::Any& v) {
+    return v.is_string() ? QString::fromStdString(v.get<std::string>()) : QString();
+}
+
+QLabel* caption(const QString& t) {
+    auto* l = new QLabel(t);
+    regular5.copyWith(KitColor::darkText125).applyTo(l);
+    return l;
+}
+
+}  // namespace
+
+WidgetDetailProfil::WidgetDetailProfil(const QString& label, const QString& value, QWidget* view, QWidget* parent)
+    : QWidget(parent) {
+    auto* h = new QHBoxLayout(this);
+    h->setContentsMargins(0, 4, 0, 4);
+    h->setSpacing(10);
+    auto* l = new QLabel(label);
+    l->setObjectName(QStringLiteral("detailLabel"));
+    TextStyle{14, QFont::DemiBold, KitColor::darkText}.applyTo(l);
+    h->addWidget(l, 0, Qt::AlignTop);
+    auto* colon = new QLabel(QStringLiteral(":"));
+    TextStyle{14, QFont::DemiBold, KitColor::darkText}.applyTo(colon);
+    h->addWidget(colon, 0, Qt::AlignTop);
+    if (!view) {
+        auto* v = new QLabel(value);
+        v->setObjectName(QStringLiteral("detailValue"));
+        TextStyle{14, QFont::DemiBold, KitColor::darkText}.applyTo(v);
+        v->setMinimumWidth(0);
+        v->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        view = v;
+    }
+    h->addWidget(view, 1, Qt::AlignTop);
+}
+
+QString UserDetailContent::birthdayText(const QString& dateOfBirth) {
+    if (dateOfBirth.isEmpty()) return QString();
+    const auto t = qb::parseIsoDateTime(dateOfBirth.toStdString(), true);
+    if (!t) return QString();
+    return QLocale(QLocale::English).toString(t->toUTC().date(), QStringLiteral("MMMM dd, yyyy"));
+}
+
+QString UserDetailContent::addressText(const QString& address, const QString& village, const QString& district,
+                                       const QString& city, const QString& province) {
+    using S = StringExtension;
+    return S::toTitleCase(address.isEmpty() ? QString() : address + QStringLiteral(",\n")) +
+           S::toTitleCase(village.isEmpty() ? QString() : QStringLiteral("Kelurahan. ") + village + QStringLiteral(",\n")) +
+           S::toTitleCase(district.isEmpty() ? QString() : QStringLiteral("Kecamaatan. ") + district + QStringLiteral(",\n")) +
+           S::toTitleCase(city.isEmpty() ? QString() : city + QStringLiteral(", ")) + S::toTitleCase(province);
+}
+
+UserDetailContent::UserDetailContent(UsersController* controller, QWidget* parent)
+    : QWidget(parent), controller_(controller) {
+    setObjectName(QStringLiteral("UserDetailContent"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    auto* heading = new QLabel(QStringLiteral("Profile"));
+    heading->setObjectName(QStringLiteral("profileHeading"));
+    headingB2.copyWith(KitColor::darkText).applyTo(heading);
+    column->addWidget(heading);
+    auto* line = new QFrame;
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background: %1;").arg(KitColor::argb(KitColor::lightGrey).name()));
+    column->addWidget(line);
+    auto* host = new QWidget;
+    rows_ = new QVBoxLayout(host);
+    rows_->setContentsMargins(0, 0, 0, 0);
+    rows_->setSpacing(6);
+    column->addWidget(host);
+    column->addStretch();
+    if (controller) controller->detailUser.listen(this, [this] { rebuild(); });
+    rebuild();
+}
+
+void UserDetailContent::rebuild() {
+    while (QLayoutItem* item = rows_->takeAt(0)) {
+        if (item->widget()) item->widget()->deleteLater();
+        delete item;
+    }
+    UsersController* c = controller_;
+    if (!c) return;
+    const users::DetailUser& d = c->detailUser();
+    auto add = [&](const char* objectName, QWidget* w) {
+        w->setObjectName(QLatin1String(objectName));
+        rows_->addWidget(w);
+    };
+    add("basicInformation", caption(QStringLiteral("Basic Information")));
+    add("genderRow", new WidgetDetailProfil(QStringLiteral("Gender  "), text(d.gender)));
+    add("birthdayRow", new WidgetDetailProfil(QStringLiteral("Birthday"), birthdayText(text(d.dateOfBirth))));
+    add("contactInformation", caption(QStringLiteral("Contact Information")));
+    add("phoneRow", new WidgetDetailProfil(QStringLiteral("Phone    "), text(d.phone)));
+    // An absent e-mail shows empty like every other row.
+    add("emailRow", new WidgetDetailProfil(QStringLiteral("E-Mail     "), text(d.email)));
+    auto* address = new QLabel(addressText(text(d.address), anyText(d.village), anyText(d.district),
+                                           anyText(d.city), anyText(d.province)));
+    address->setObjectName(QStringLiteral("addressValue"));
+    address->setWordWrap(true);
+    TextStyle{14, QFont::DemiBold, KitColor::darkText}.applyTo(address);
+    add("addressRow", new WidgetDetailProfil(QStringLiteral("Address "), QString(), address));
+}
