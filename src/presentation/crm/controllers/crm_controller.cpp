@@ -10,11 +10,13 @@
 #include "platform/tab_state.h"
 #include "presentation/crm/controllers/crm_bid_state.h"
 #include "presentation/crm/controllers/crm_controller_loads.h"
+#include "presentation/crm/controllers/crm_document_state.h"
 #include "presentation/crm/controllers/crm_lead_detail_state.h"
 #include "presentation/crm/controllers/crm_lead_form_state.h"
 #include "presentation/crm/controllers/crm_lead_list_state.h"
 #include "presentation/crm/controllers/crm_menu_state.h"
 #include "presentation/crm/controllers/crm_project_state.h"
+#include "presentation/crm/controllers/crm_proposal_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
 #include "presentation/crm/controllers/crm_technical_state.h"
 #include "presentation/crm/controllers/crm_yearly_enjoy_state.h"
@@ -58,6 +60,8 @@ CrmController::CrmController()
       projects_(std::make_unique<CrmProjectState>()),
       technical_(std::make_unique<CrmTechnicalState>()),
       yearlyEnjoy_(std::make_unique<CrmYearlyEnjoyState>()),
+      documents_(std::make_unique<CrmDocumentState>()),
+      proposal_(std::make_unique<CrmProposalState>()),
       loads_(std::make_unique<Loads>()) {}
 
 CrmController::~CrmController() = default;

@@ -21,11 +21,13 @@ namespace qb { class TabState; }
 namespace contact::contact_list { struct Datum; }
 
 struct CrmBidState;
+struct CrmDocumentState;
 struct CrmLeadDetailState;
 struct CrmLeadFormState;
 struct CrmLeadListState;
 struct CrmMenuState;
 struct CrmProjectState;
+struct CrmProposalState;
 struct CrmSharedState;
 struct CrmTechnicalState;
 struct CrmYearlyEnjoyState;
@@ -49,6 +51,8 @@ public:
     CrmProjectState& projects() const { return *projects_; }
     CrmTechnicalState& technical() const { return *technical_; }
     CrmYearlyEnjoyState& yearlyEnjoy() const { return *yearlyEnjoy_; }
+    CrmDocumentState& documents() const { return *documents_; }
+    CrmProposalState& proposal() const { return *proposal_; }
 
     // ---- Tab states (made by onInit; null before) ----
     qb::TabState* controllerSurvey() const { return controllerSurvey_; }
@@ -109,6 +113,32 @@ public:
     // Loads a lead for "Survey": the record, its flag and covers; silent.
     QCoro::Task<> fetchLeadSurvey(QString leadId);
 
+    // ---- Documents and PDF reports of the open record ----
+    // The record's quotations and engineering reports, newest first; silent.
+    QCoro::Task<> fetchDocumentList(QString recordId);
+    // Uploads `imageFile` as a quotation of the open record; true when the reply's `status` was.
+    QCoro::Task<bool> fetchAddDocument();
+    QCoro::Task<bool> fetchDeleteDocument(QString documentId);
+    // The report family: `isPrinting`, `printStatus` and `printUrl` follow the call.
+    QCoro::Task<> fetchPrintPDF(QString kind);
+    QCoro::Task<> fetchPrintPDFAllReport(QString kind);
+    QCoro::Task<> fetchPrintPDFProjectReport(QString kind);
+    QCoro::Task<> fetchPrintPDFSurveyReport(QString kind);
+    QCoro::Task<> fetchPrintPDFSingleSurveyReport(QString kind, QString itemId);
+
+    // ---- Proposal stage ----
+    // The engineer users, then the search list; silent.
+    QCoro::Task<> fetchListContactEngineer();
+    // The engineers whose e-mail or name holds `searchContact`'s text (any letter case).
+    void findContactEngineer();
+    // Sends `leadId` back to "Draft", then reloads it and the list; true on success.
+    QCoro::Task<bool> fetchSubmitProposalRevise();
+
+    // ---- Commission stage ----
+    // Hands the commission of `leadId` on (the lead becomes a bid), then shows the bid list with
+    // the leads and bids reloaded; `isSubmitting` holds until both have. True on success.
+    QCoro::Task<bool> fetchCommissionSubmit();
+
     // ---- Bids and projects: the list loads and the rate table ----
     QCoro::Task<> fetchFlexileaseRate();
     QCoro::Task<> fetchBidList();
@@ -130,6 +160,8 @@ private:
     std::unique_ptr<CrmProjectState> projects_;
     std::unique_ptr<CrmTechnicalState> technical_;
     std::unique_ptr<CrmYearlyEnjoyState> yearlyEnjoy_;
+    std::unique_ptr<CrmDocumentState> documents_;
+    std::unique_ptr<CrmProposalState> proposal_;
 
     ContactService* contactService_ = nullptr;
     CRMService* crmService_ = nullptr;

@@ -1,0 +1,93 @@
+// The commission stage operations of the CRM controller.
+#include "crm_fixture.h"
+#include "presentation/crm/controllers/crm_lead_list_state.h"
+#include "presentation/crm/controllers/crm_menu_state.h"
+#include "presentation/crm/controllers/crm_shared_state.h"
+#include "test_registry.h"
+
+using qb::Json;
+using namespace crmfixture;
+
+class CrmCommissionTest : public QObject {
+    Q_OBJECT
+    Rig rig;
+    FakeBackend* backend = nullptr;
+    QStringList snacks;
+
+    CrmController* open() {
+        signIn(QStringLiteral("Administrator"));
+        auto& nav = qb::Navigator::instance();
+        nav.offAllNamed("/home");
+        nav.toNamed("/crm");
+        auto* c = qb::Registry::instance().find<CrmController>();
+        if (c) (void)QTest::qWaitFor([c] { return !c->leads().isLoadingLead(); }, 5000);
+        backend->clearRequests();
+        snacks.clear();
+        c->shared().leadId = QStringLiteral("104");
+        return c;
+    }
+
+private slots:
+    void initTestCase() { installRoutes(); }
+    void init() {
+        QVERIFY(rig.start(this));
+        backend = rig.backend;
+        AlertVeltaro::instance().setTimings(1, 1);
+        connect(&AlertVeltaro::instance(), &AlertVeltaro::shown, this, [this] {
+            if (const auto* s = AlertVeltaro::instance().current()) snacks << s->message;
+        });
+    }
+    void cleanup() {
+        disconnect(&AlertVeltaro::instance(), nullptr, this, nullptr);
+        rig.stop();
+        AlertVeltaro::instance().setTimings(3000, 1000);
+    }
+
+    void submit_data() {
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("accepted") << true;
+        QTest::newRow("refused") << false;
+    }
+    // A successful submit shows the bid list, the leads reloaded before the bids and the busy
+    // flag held until the bids are in; a refused one changes nothing.
+    void submit() {
+        QFETCH(bool, accepted);
+        backend->onJson("POST", "/api/v1/lead/commission/104/submit", crm_samples::envelope(accepted, "Done"));
+        CrmController* c = open();
+        struct Seen {
+            bool asked = false;
+            bool leadsFirst = false;
+            bool busy = false;
+            bool snackFirst = false;
+        };
+        auto seen = std::make_shared<Seen>();
+        QPointer<CrmController> guard = c;
+        backend->onHandler("GET", "/api/v1/bid/index", [this, seen, guard](const RecordedRequest&) {
+            seen->asked = true;
+            seen->leadsFirst = !backend->requestsTo(kLeadIndex).isEmpty();
+            seen->busy = guard && guard->shared().isSubmitting();
+            seen->snackFirst = snacks.contains("Submit Commission Successful");
+            return ScriptedReply::json(crm_samples::envelope(true, "Success", {{"data", Json::array()}}));
+        });
+        std::optional<bool> outcome;
+        QVERIFY(finish([](CrmController* ctl, std::optional<bool>& out) -> QCoro::Task<> {
+            out = co_await ctl->fetchCommissionSubmit();
+        }(c, outcome)));
+        QCOMPARE(outcome, std::optional<bool>(accepted));
+        QCOMPARE(backend->requestsTo("/api/v1/lead/commission/104/submit").size(), 1);
+        QVERIFY(!c->shared().isSubmitting());
+        QCOMPARE(c->menu().menuIndex(), accepted ? 1 : 0);
+        QCOMPARE(seen->asked, accepted);
+        QCOMPARE(backend->requestsTo(kLeadIndex).isEmpty(), !accepted);
+        if (accepted) {
+            QVERIFY(seen->leadsFirst);
+            QVERIFY(seen->busy);
+            QVERIFY(seen->snackFirst);
+        } else {
+            QVERIFY(snacks.isEmpty());
+        }
+    }
+};
+
+QB_TEST(CrmCommissionTest)
+#include "crm_commission_test.moc"
