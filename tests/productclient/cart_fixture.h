@@ -65,8 +65,9 @@ inline const QVariantMap kLead{{"inCRM", true}, {"leadId", "77"}};
 inline const QVariantMap kBid{{"inBid", true}, {"bidId", "B-9"}, {"discountPercent", 5}};
 
 // The shop opened in a mode, then the cart page with its lines loaded (a short delete tail).
-inline ProductClientController* openCart(const shopfixture::Shop& shop, const QVariantMap& args = {}) {
-    ProductClientController* c = shopfixture::openShop(args);
+inline ProductClientController* openCart(const shopfixture::Shop& shop, const QVariantMap& args = {},
+                                         qb::RouteResult* closed = nullptr) {
+    ProductClientController* c = shopfixture::openShop(args, closed);
     if (!c || !QTest::qWaitFor([c] { return shopfixture::settled(c); }, 5000)) return nullptr;
     c->cartLoadingTailMs = 50;
     c->goingToCart();

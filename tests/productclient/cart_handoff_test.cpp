@@ -73,7 +73,8 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QByteArray, body);
         saveReply.delayMs = 200;
-        ProductClientController* c = openCart(shop, args);
+        qb::RouteResult closed;
+        ProductClientController* c = openCart(shop, args, &closed);
         QVERIFY(c);
         tick(c, "c-2");
         tick(c, "c-1");
@@ -92,6 +93,9 @@ private slots:
         QVERIFY(AlertVeltaro::instance().current());
         QCOMPARE(AlertVeltaro::instance().current()->kind, qb::AlertKind::Success);
         QCOMPARE(AlertVeltaro::instance().current()->message, QString("Update Product Overview Successful"));
+        // Whoever opened the shop learns that the lines were stored.
+        QTRY_VERIFY(closed.await_ready());
+        QCOMPARE(closed.await_resume(), std::optional<QVariant>(true));
     }
 
     void aFailedSaveKeepsTheCartOpen_data() {

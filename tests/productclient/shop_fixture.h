@@ -113,10 +113,14 @@ inline void installRoutes() {
 }
 
 // Opens the shop over the home page and waits for its start-up loads to end.
-inline ProductClientController* openShop(const QVariantMap& args = {}) {
+// With `closed`, the shop is opened as a caller that awaits its result would open it.
+inline ProductClientController* openShop(const QVariantMap& args = {}, qb::RouteResult* closed = nullptr) {
     auto& nav = qb::Navigator::instance();
     nav.offAllNamed("/home");
-    nav.toNamed("/productclient", args);
+    if (closed)
+        *closed = nav.toNamedForResult("/productclient", args);
+    else
+        nav.toNamed("/productclient", args);
     return qb::Registry::instance().find<ProductClientController>();
 }
 
