@@ -40,18 +40,12 @@ QStringList idsOf(const QList<crm::lead_document::Datum>& rows) {
 
 class CrmDocumentsTest : public QObject {
     Q_OBJECT
-    Rig rig;
+    SnackRig rig;
     FakeBackend* backend = nullptr;
-    QStringList snacks;
+    QStringList& snacks = rig.snacks;
 
     CrmController* open() {
-        signIn(QStringLiteral("Administrator"));
-        auto& nav = qb::Navigator::instance();
-        nav.offAllNamed("/home");
-        nav.toNamed("/crm");
-        auto* c = qb::Registry::instance().find<CrmController>();
-        if (c) (void)QTest::qWaitFor([c] { return !c->leads().isLoadingLead(); }, 5000);
-        backend->clearRequests();
+        CrmController* c = rig.openCrm();
         c->shared().leadId = QStringLiteral("101");
         c->bids().bidId = QStringLiteral("b7");
         c->projects().projectId = QStringLiteral("p9");
@@ -63,16 +57,9 @@ private slots:
     void init() {
         QVERIFY(rig.start(this));
         backend = rig.backend;
-        snacks.clear();
-        AlertVeltaro::instance().setTimings(1, 1);
-        connect(&AlertVeltaro::instance(), &AlertVeltaro::shown, this, [this] {
-            if (const auto* s = AlertVeltaro::instance().current()) snacks << s->message;
-        });
     }
     void cleanup() {
-        disconnect(&AlertVeltaro::instance(), nullptr, this, nullptr);
         rig.stop();
-        AlertVeltaro::instance().setTimings(3000, 1000);
     }
 
     void listsAreSplitAndNewestFirst() {

@@ -13,6 +13,7 @@
 #include "platform/navigator.h"
 #include "platform/registry.h"
 #include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/crm_lead_list_state.h"
 #include "presentation/crm/crm_screen.h"
 
 #include <QApplication>
@@ -115,6 +116,17 @@ struct Rig {
         delete backend;
         backend = nullptr;
     }
+    // "/crm" opened over "/home" as `role`, its first lead page loaded, the requests cleared.
+    CrmController* openCrm(const QString& role = QStringLiteral("Administrator")) {
+        signIn(role);
+        auto& nav = qb::Navigator::instance();
+        nav.offAllNamed("/home");
+        nav.toNamed("/crm");
+        auto* c = qb::Registry::instance().find<CrmController>();
+        if (c) (void)QTest::qWaitFor([c] { return !c->leads().isLoadingLead(); }, 5000);
+        backend->clearRequests();
+        return c;
+    }
     // Lead pages answered after `delayMs`, except `fastPage` (0: none).
     void slowLeads(int delayMs, int fastPage = 0) {
         FakeBackend* b = backend;
@@ -125,6 +137,34 @@ struct Rig {
             return reply;
         });
     }
+};
+
+// A rig whose snackbars show at once and are collected in `snacks`.
+struct SnackRig : Rig {
+    QStringList snacks;
+    bool start(QObject* owner) {
+        if (!Rig::start(owner)) return false;
+        owner_ = owner;
+        snacks.clear();
+        AlertVeltaro::instance().setTimings(1, 1);
+        QObject::connect(&AlertVeltaro::instance(), &AlertVeltaro::shown, owner, [this] {
+            if (const auto* s = AlertVeltaro::instance().current()) snacks << s->message;
+        });
+        return true;
+    }
+    void stop() {
+        QObject::disconnect(&AlertVeltaro::instance(), nullptr, owner_, nullptr);
+        Rig::stop();
+        AlertVeltaro::instance().setTimings(3000, 1000);  // the other classes' snackbars stay
+    }
+    CrmController* openCrm(const QString& role = QStringLiteral("Administrator")) {
+        CrmController* c = Rig::openCrm(role);
+        snacks.clear();
+        return c;
+    }
+
+private:
+    QObject* owner_ = nullptr;
 };
 
 // The demo back end's leads, contact book, bids and projects, for the administrator's token.

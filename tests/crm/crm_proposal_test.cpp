@@ -18,36 +18,20 @@ Json engineer(const char* id, Json name, Json email) {
 
 class CrmProposalTest : public QObject {
     Q_OBJECT
-    Rig rig;
+    SnackRig rig;
     FakeBackend* backend = nullptr;
-    QStringList snacks;
+    QStringList& snacks = rig.snacks;
 
-    CrmController* open() {
-        signIn(QStringLiteral("Administrator"));
-        auto& nav = qb::Navigator::instance();
-        nav.offAllNamed("/home");
-        nav.toNamed("/crm");
-        auto* c = qb::Registry::instance().find<CrmController>();
-        if (c) (void)QTest::qWaitFor([c] { return !c->leads().isLoadingLead(); }, 5000);
-        backend->clearRequests();
-        snacks.clear();
-        return c;
-    }
+    CrmController* open() { return rig.openCrm(); }
 
 private slots:
     void initTestCase() { installRoutes(); }
     void init() {
         QVERIFY(rig.start(this));
         backend = rig.backend;
-        AlertVeltaro::instance().setTimings(1, 1);
-        connect(&AlertVeltaro::instance(), &AlertVeltaro::shown, this, [this] {
-            if (const auto* s = AlertVeltaro::instance().current()) snacks << s->message;
-        });
     }
     void cleanup() {
-        disconnect(&AlertVeltaro::instance(), nullptr, this, nullptr);
         rig.stop();
-        AlertVeltaro::instance().setTimings(3000, 1000);
     }
 
     void engineerSearch_data() {

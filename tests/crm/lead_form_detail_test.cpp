@@ -46,20 +46,11 @@ Json contactPage(const QList<Json>& rows) {
 
 class LeadFormDetailTest : public QObject {
     Q_OBJECT
-    Rig rig;
+    SnackRig rig;
     FakeBackend* backend = nullptr;
-    QStringList snacks;
+    QStringList& snacks = rig.snacks;
 
-    CrmController* open() {
-        signIn(QStringLiteral("Administrator"));
-        auto& nav = qb::Navigator::instance();
-        nav.offAllNamed("/home");
-        nav.toNamed("/crm");
-        auto* c = qb::Registry::instance().find<CrmController>();
-        if (c) (void)QTest::qWaitFor([c] { return !c->leads().isLoadingLead(); }, 5000);
-        backend->clearRequests();
-        return c;
-    }
+    CrmController* open() { return rig.openCrm(); }
     static AddLeadView* form() {
         QWidget* top = qb::Navigator::instance().currentWidget();
         return top ? top->findChild<AddLeadView*>() : nullptr;
@@ -100,17 +91,10 @@ private slots:
     void init() {
         QVERIFY(rig.start(this));
         backend = rig.backend;
-        snacks.clear();
-        AlertVeltaro::instance().setTimings(1, 1);
-        connect(&AlertVeltaro::instance(), &AlertVeltaro::shown, this, [this] {
-            if (const auto* s = AlertVeltaro::instance().current()) snacks << s->message;
-        });
         serveContacts();
     }
     void cleanup() {
-        disconnect(&AlertVeltaro::instance(), nullptr, this, nullptr);
         rig.stop();
-        AlertVeltaro::instance().setTimings(3000, 1000);  // the other classes' snackbars stay
     }
 
     void contactDisplayNames() {

@@ -37,17 +37,7 @@ class LeadsViewTest : public QObject {
     Rig rig;
     FakeBackend* backend = nullptr;
 
-    // Opens "/crm" over "/home" as `role` and waits for the first page.
-    CrmController* open(const QString& role = QStringLiteral("Administrator")) {
-        signIn(role);
-        auto& nav = qb::Navigator::instance();
-        nav.offAllNamed("/home");
-        nav.toNamed("/crm");
-        auto* c = qb::Registry::instance().find<CrmController>();
-        if (c) (void)QTest::qWaitFor([c] { return !c->leads().isLoadingLead(); }, 5000);
-        backend->clearRequests();
-        return c;
-    }
+    CrmController* open(const QString& role = QStringLiteral("Administrator")) { return rig.openCrm(role); }
     static CrmScreen* screen() { return qobject_cast<CrmScreen*>(qb::Navigator::instance().currentWidget()); }
     template <class W = QWidget>
     static W* find(const char* name) {
