@@ -29,16 +29,10 @@ class CartControllerTest : public QObject {
 private slots:
     void initTestCase() { installRoutes(); }
     void init() {
-        resetApp();
-        shop = Shop{};
-        carts = Carts{};
-        QVERIFY(shop.start(this));
-        carts.install(shop);
+        QVERIFY(startCartShop(shop, carts, this));
     }
     void cleanup() {
-        resetApp();
-        delete shop.backend;
-        shop.backend = nullptr;
+        stopShop(shop);
     }
 
     void groupOfALine_data() {

@@ -57,6 +57,16 @@ inline CartLinePtr lineWithId(const ProductClientController* c, const QString& i
     return {};
 }
 
+// The start of each cart test function: a fresh app state, the shop and the carts served.
+inline bool startCartShop(shopfixture::Shop& shop, Carts& carts, QObject* owner) {
+    shopfixture::resetApp();
+    shop = shopfixture::Shop{};
+    carts = Carts{};
+    if (!shop.start(owner)) return false;
+    carts.install(shop);
+    return true;
+}
+
 inline QList<RecordedRequest> cartLoads(const shopfixture::Shop& shop) {
     return shop.backend->requestsTo("/api/v1/cart/index");
 }

@@ -38,12 +38,8 @@ class CartHandOffTest : public QObject {
 private slots:
     void initTestCase() { installRoutes(); }
     void init() {
-        resetApp();
-        shop = Shop{};
-        carts = Carts{};
         saveReply = ScriptedReply::json(Json{{"status", true}, {"message", "Success"}});
-        QVERIFY(shop.start(this));
-        carts.install(shop);
+        QVERIFY(startCartShop(shop, carts, this));
         carts.own = carts.lead = {line("c-1", "Harvest", "12.00"), line("c-2", "Store", "3"),
                                   line("c-3", "Harvest", "1.00")};
         auto reply = [this](const RecordedRequest&) { return saveReply; };
@@ -51,9 +47,7 @@ private slots:
         shop.backend->onShape("PUT", "/api/v1/bid/proposal_revision/*/cost/update", reply);
     }
     void cleanup() {
-        resetApp();
-        delete shop.backend;
-        shop.backend = nullptr;
+        stopShop(shop);
     }
 
     void sendsTheTickedLinesThenCloses_data() {

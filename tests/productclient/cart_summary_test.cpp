@@ -54,19 +54,13 @@ class CartSummaryTest : public QObject {
 private slots:
     void initTestCase() { installRoutes(); }
     void init() {
-        resetApp();
-        shop = Shop{};
-        carts = Carts{};
         storeReply = ScriptedReply::json(Json{{"status", true}, {"message", "Quotation stored"}});
-        QVERIFY(shop.start(this));
-        carts.install(shop);
+        QVERIFY(startCartShop(shop, carts, this));
         carts.own = {line("h1", "Harvest", "3.00", "2.00"), line("h2", "Harvest", "4", "1.00"), line("s1", "Store", "2", "5.00")};
         shop.backend->onHandler("POST", "/api/v1/quotation/store", [this](const RecordedRequest&) { return storeReply; });
     }
     void cleanup() {
-        resetApp();
-        delete shop.backend;
-        shop.backend = nullptr;
+        stopShop(shop);
     }
 
     void totalsWithVat() {

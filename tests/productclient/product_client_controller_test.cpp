@@ -23,9 +23,7 @@ private slots:
         QVERIFY(shop.start(this));
     }
     void cleanup() {
-        resetApp();
-        delete shop.backend;
-        shop.backend = nullptr;
+        stopShop(shop);
     }
 
     void modeComesFromTheRouteArguments_data() {

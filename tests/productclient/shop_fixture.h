@@ -124,6 +124,13 @@ inline ProductClientController* openShop(const QVariantMap& args = {}, qb::Route
     return qb::Registry::instance().find<ProductClientController>();
 }
 
+// The end of each test function: a fresh app state and no back end.
+inline void stopShop(Shop& shop) {
+    resetApp();
+    delete shop.backend;
+    shop.backend = nullptr;
+}
+
 inline bool settled(const ProductClientController* c) {
     return c && !c->isLoadingCategory() && !c->isLoadingSubCategory() && !c->isLoadingCart() &&
            !c->isLoadingProduct() && !c->isLoadingDetail();

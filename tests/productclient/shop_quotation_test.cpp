@@ -60,13 +60,9 @@ private slots:
     }
     void cleanupTestCase() { qb::Desktop::setInstance(nullptr); }
     void init() {
-        resetApp();
-        shop = Shop{};
-        carts = Carts{};
         desktop.opened.clear();
         deleteReply = ScriptedReply::json(Json{{"status", true}, {"message", "Quotation deleted"}});
-        QVERIFY(shop.start(this));
-        carts.install(shop);
+        QVERIFY(startCartShop(shop, carts, this));
         quotations.clear();
         for (int i = 1; i <= 5; ++i) quotations << quotation(i, i != 2);
         shop.backend->onHandler("GET", "/api/v1/quotation/index", [this](const RecordedRequest& r) {
@@ -77,9 +73,7 @@ private slots:
                                 [this](const RecordedRequest&) { return deleteReply; });
     }
     void cleanup() {
-        resetApp();
-        delete shop.backend;
-        shop.backend = nullptr;
+        stopShop(shop);
     }
 
     void ticksOnlyForAnAdministrator_data() {

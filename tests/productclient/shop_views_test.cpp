@@ -45,9 +45,7 @@ private slots:
         QVERIFY(shop.start(this));
     }
     void cleanup() {
-        resetApp();
-        delete shop.backend;
-        shop.backend = nullptr;
+        stopShop(shop);
     }
 
     void buttonColourByExactName_data() {
