@@ -1,16 +1,14 @@
 #pragma once
 // The cities of one province: the province itself with its list.
+#include "datalayers/models/profil/address_province_response.h"
 #include "platform/record.h"
 
 namespace profile::address_city {
 
 using OptText = std::optional<QString>;
 
-struct Meta {
-    OptText lat;
-    OptText longitude;  // "long"
-    static constexpr auto fields = std::tuple{qb::field("lat", &Meta::lat), qb::field("long", &Meta::longitude)};
-};
+// The same coordinates as the province list.
+using address_province::Meta;
 
 struct City {
     OptText id;

@@ -1,29 +1,15 @@
 #pragma once
 // The districts of one city: the city with its province and its list.
+#include "datalayers/models/profil/address_province_response.h"
 #include "platform/record.h"
 
 namespace profile::address_district {
 
 using OptText = std::optional<QString>;
 
-struct Meta {
-    OptText lat;
-    OptText longitude;  // "long"
-    static constexpr auto fields = std::tuple{qb::field("lat", &Meta::lat), qb::field("long", &Meta::longitude)};
-};
-
-struct Province {
-    OptText id;
-    OptText code;
-    OptText name;
-    std::optional<Meta> meta;
-    OptText createdAt;
-    OptText updatedAt;
-    static constexpr auto fields =
-        std::tuple{qb::field("id", &Province::id),     qb::field("code", &Province::code),
-                   qb::field("name", &Province::name), qb::field("meta", &Province::meta),
-                   qb::field("created_at", &Province::createdAt), qb::field("updated_at", &Province::updatedAt)};
-};
+// The same region parts as the province list.
+using address_province::Meta;
+using address_province::Province;
 
 struct City {
     OptText id;
