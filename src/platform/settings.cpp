@@ -22,6 +22,8 @@ const QHash<QString, QString>& defaults() {
         {"defaultAccountPassword", "90817263"},
         {"urlEnergyDataLocal", "http://192.168.1.100:3000/"},
         {"guestEmail", "guest@quorbit.co.id"},
+        // The map site whose "/maps/place/<latitude>,<longitude>" page shows a contact's address.
+        {"mapsHost", "www.google.com"},
         {"updaterUrl", "https://apps.quorbit.co.id/download/QuorbitUpdate.bat"},
         // The maker's Ed25519 public key for update scripts (base64 of the 32 raw bytes); its private
         // half is kept off this repository, see docs/updater.md.

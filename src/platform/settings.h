@@ -9,7 +9,7 @@ class AppSettings {
 public:
     // Known keys: "urlApps", "urlAppsDev", "urlSystemData", "urlSystemDataLive",
     // "urlEnergyDataLocal", "guestEmail", "updaterUrl", "updaterPublicKey",
-    // "defaultAccountPassword". The environment variable is QUORBIT_ plus the key in
+    // "defaultAccountPassword", "mapsHost". The environment variable is QUORBIT_ plus the key in
     // upper snake case (QUORBIT_URL_APPS); the settings file is QUORBIT_SETTINGS or
     // quorbit.ini in the data folder.
     static QString value(const QString& key);

@@ -319,7 +319,8 @@ private slots:
         QTRY_VERIFY(find<ContactDetail>("ContactDetail"));
         QCOMPARE(c->contactId(), QStringLiteral("c1"));
         QCOMPARE(find<QLabel>("contactDetailName")->text(), QStringLiteral("Ani Lestari"));
-        QTRY_COMPARE(backend->requestsTo("/api/v1/contact/link/index/c1").size(), 1);
+        // The opener loads both lists; the tab shown ("Contact Link") loads its own once more.
+        QTRY_COMPARE(backend->requestsTo("/api/v1/contact/link/index/c1").size(), 2);
         QTRY_COMPARE(backend->requestsTo("/api/v1/contact/address/index/c1").size(), 1);
     }
 
@@ -392,7 +393,7 @@ private slots:
         const QString id = c->contactId();
         QVERIFY(!id.isEmpty());
         QCOMPARE(find<QLabel>("contactDetailName")->text(), QStringLiteral("Agus Pratama"));
-        QTRY_COMPARE(backend->requestsTo("/api/v1/contact/link/index/" + id).size(), 1);
+        QTRY_COMPARE(backend->requestsTo("/api/v1/contact/link/index/" + id).size(), 2);
         QTRY_COMPARE(backend->requestsTo("/api/v1/contact/address/index/" + id).size(), 1);
     }
 
@@ -469,7 +470,7 @@ private slots:
         QCOMPARE(c->controller()->index(), 1);
         QCOMPARE(find<ContactDetail>("ContactDetail")->content()->tabBar()->currentIndex(), 1);
         QCOMPARE(find<QLabel>("contactDetailName")->text(), QStringLiteral("Andi Saputra"));
-        QTRY_COMPARE(backend->requestsTo("/api/v1/contact/address/index/ct-u-16").size(), 1);
+        QTRY_COMPARE(backend->requestsTo("/api/v1/contact/address/index/ct-u-16").size(), 2);
         QTRY_COMPARE(backend->requestsTo("/api/v1/contact/link/index/ct-u-16").size(), 1);
         QTRY_VERIFY(!c->isLoadingList());
         find<QToolButton>("appBarBack")->click();

@@ -98,9 +98,9 @@ struct LinkType {
 };
 
 const LinkType kLinkTypes[] = {
-    {"1", "Website", "website", "Web", "https", "https://"},
-    {"2", "Instagram", "instagram", "Social Media", "https", "https://instagram.com/"},
-    {"3", "WhatsApp", "whatsapp", "Chat", "https", "https://wa.me/"},
+    {"1", "Website", "website", "Web", "https", "//"},
+    {"2", "Instagram", "instagram", "Social Media", "https", "//instagram.com/"},
+    {"3", "WhatsApp", "whatsapp", "Chat", "https", "//wa.me/"},
     {"4", "Phone", "phone", "Call", "tel", ""},
     {"5", "SMS", "sms", "Message", "sms", ""},
     {"6", "Email", "email", "Mail", "mailto", ""},

@@ -7,6 +7,7 @@
 #include "datalayers/models/global/global_response.h"
 #include "datalayers/service/remote/contact_service.h"
 #include "datalayers/service/remote/login_service.h"
+#include "infrastructure/component/atom/alert/alert_veltaro.h"
 #include "infrastructure/component/molekul/contact/contact_detail.h"
 #include "infrastructure/component/molekul/contact/view/add_contact_dialog.h"
 #include "infrastructure/component/molekul/contact/view/list_contact_view.h"
@@ -72,7 +73,51 @@ void ContactController::onReady() {
         checkEmailContact(emailController.text().toLower());
     } else if (isNotif() == u"Other Address") {
         openAddresses();
+    } else if (isNotif() == u"Add Contact CRM") {
+        addContact();
     }
+}
+
+namespace {
+
+// Ends "Add Contact CRM": the dialog and "/contact" go, and the opener gets `result`. A failure's
+// snackbar stays on screen; the others are closed with the route.
+void closeForCaller(int dialog, int route, const QString& result, bool closeSnackbar) {
+    auto& nav = qb::Navigator::instance();
+    if (closeSnackbar) AlertVeltaro::instance().closeCurrent();
+    if (nav.contains(dialog)) nav.popRoute(dialog);
+    if (nav.contains(route)) nav.popRoute(route, result);
+}
+
+}  // namespace
+
+int ContactController::addContact() {
+    const int route = qb::Navigator::instance().currentPageRouteId();
+    auto dialog = std::make_shared<int>(0);
+    AddContactDialog::Options o{.heading = QStringLiteral("Add Contact CRM"),
+                                .markAlways = false,
+                                .registrationNote = true,
+                                .closeOnSave = false};
+    o.onCancel = [dialog, route] { closeForCaller(*dialog, route, QString(), true); };
+    *dialog = AddContactDialog::show(this, std::move(o), [dialog, route](QPointer<ContactController> g) {
+        return g->addForCaller(*dialog, route);
+    });
+    return *dialog;
+}
+
+QCoro::Task<> ContactController::addForCaller(int dialog, int route) {
+    // A second "Save" while the first runs would add or register twice.
+    if (savingForCaller_) co_return;
+    savingForCaller_ = true;
+    QPointer<ContactController> self = this;
+    co_await settleLookup();
+    if (!self) co_return;
+    if (isEmailFound()) co_await fetchAddContact();
+    else co_await fetchRegister();
+    if (!self) co_return;
+    savingForCaller_ = false;
+    const bool added = isContactAdded();
+    closeForCaller(dialog, route, added ? contactId() : QString(), added);
 }
 
 void ContactController::addBackContact() {
@@ -138,8 +183,20 @@ QString ContactController::fullName(const Detail& detail) {
     return parts.join(QLatin1Char(' ')).trimmed();
 }
 
+bool ContactController::wantsMore(qsizetype rows, int paging, int total) {
+    return rows < total && paging < total;
+}
+
 bool ContactController::wantsMoreContacts() const {
-    return contactList.size() < totalContact() && pagingContact() < totalContact();
+    return wantsMore(contactList.size(), pagingContact(), totalContact());
+}
+
+bool ContactController::wantsMoreAddresses() const {
+    return wantsMore(contactAddressList.size(), pagingAddress(), totalAddress());
+}
+
+bool ContactController::wantsMoreLinks() const {
+    return wantsMore(contactLinkList.size(), pagingLink(), totalLink());
 }
 
 QCoro::Task<> ContactController::fetchListContact() {
@@ -393,6 +450,15 @@ void ContactController::resetAddForm() {
 
 QCoro::Task<bool> ContactController::addFromForm() {
     QPointer<ContactController> self = this;
+    co_await settleLookup();
+    if (!self) co_return false;
+    co_await fetchAddContact();
+    if (!self) co_return false;
+    co_return isContactAdded();
+}
+
+QCoro::Task<> ContactController::settleLookup() {
+    QPointer<ContactController> self = this;
     const QString text = emailController.text();
     // The found user counts only when it was found for the text the field holds now.
     if (isCheckingEmail() || answeredEmail_ != text.toLower()) {
@@ -402,10 +468,7 @@ QCoro::Task<bool> ContactController::addFromForm() {
             isEmailFound = false;
         } else {
             co_await checkEmailContact(text);
-            if (!self) co_return false;
+            if (!self) co_return;
         }
     }
-    co_await fetchAddContact();
-    if (!self) co_return false;
-    co_return isContactAdded();
 }

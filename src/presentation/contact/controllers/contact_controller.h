@@ -95,6 +95,10 @@ public:
     // Whether the last row's build asks for more: fewer rows than the total, and the count asked
     // for still below it (a server that sends fewer rows than asked is not asked for ever).
     bool wantsMoreContacts() const;
+    bool wantsMoreAddresses() const;
+    bool wantsMoreLinks() const;
+    // The rule of the three: `rows` loaded below the total, and the count asked for below it too.
+    static bool wantsMore(qsizetype rows, int paging, int total);
 
     // ---- Operations ----
     QCoro::Task<> fetchListContact();
@@ -116,6 +120,10 @@ public:
     QCoro::Task<> fetchDeleteContactLink(QString linkId);
     QCoro::Task<> fetchSetDefaultContactLink(QString linkId);
     QCoro::Task<> fetchContactLinkType();
+    // "Add Contact CRM": the add form for the screen that opened "/contact"; "Save" adds the user
+    // found (or registers the e-mail first), then closes the route with the new contact's id
+    // ("" when nothing was added), "Cancel" closes it with "". Returns the dialog's route.
+    int addContact();
     // "Add them back to yours": the add form on the notification's e-mail, read-only.
     void addBackContact();
     // Registers the e-mail of the add form with the default account password, then adds the new
@@ -127,6 +135,9 @@ public:
     // Adds the user found for the form's e-mail (looking the text up again when the last answer
     // was for another text); true when the contact was added.
     QCoro::Task<bool> addFromForm();
+    // "Save" of "Add Contact CRM": adds the user found, or registers the e-mail and adds the new
+    // user; then closes the dialog and the route `route` with the result.
+    QCoro::Task<> addForCaller(int dialog, int route);
     // The e-mail that the last applied look-up answered for (lower-cased).
     QString answeredEmail() const { return answeredEmail_; }
 
@@ -134,6 +145,8 @@ public:
     LoginService* loginService() const { return loginService_; }
 
 private:
+    // Makes the last look-up answer for the text the e-mail field holds now.
+    QCoro::Task<> settleLookup();
     // "Other Address": the contact's page on "Address"; closing it closes the route.
     QCoro::Task<> openAddresses();
     // A write of the address or link tabs: its fixed text, and on success the reload of its list.
@@ -146,6 +159,7 @@ private:
     LoginService* loginService_ = nullptr;
     qb::TabState* controller_ = nullptr;
     QString answeredEmail_;
+    bool savingForCaller_ = false;
     struct Loads;
     std::unique_ptr<Loads> loads_;
 };

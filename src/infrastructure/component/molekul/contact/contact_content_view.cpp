@@ -1,6 +1,9 @@
 #include "infrastructure/component/molekul/contact/contact_content_view.h"
 
 #include "infrastructure/component/atom/tabbar/kit_tab_bar.h"
+#include "infrastructure/component/molekul/contact/contact_content_address.h"
+#include "infrastructure/component/molekul/contact/contact_content_contact_link.h"
+#include "platform/tab_state.h"
 #include "presentation/contact/controllers/contact_controller.h"
 
 #include <QStackedWidget>
@@ -16,16 +19,23 @@ ContactContentView::ContactContentView(ContactController* c, QWidget* parent) : 
     tabs->addTo(column, QStringLiteral("contactTabsLine"));
     tabs_ = tabs;
 
-    // The tab bodies come with the address and link pages; until then each is an empty area.
     bodies_ = new QStackedWidget;
     bodies_->setObjectName(QStringLiteral("contactTabBodies"));
-    auto* links = new QWidget;
-    links->setObjectName(QStringLiteral("ContactContentContactLink"));
-    auto* addresses = new QWidget;
-    addresses->setObjectName(QStringLiteral("ContactContentAddress"));
-    bodies_->addWidget(links);
-    bodies_->addWidget(addresses);
+    links_ = new ContactContentContactLink(c);
+    addresses_ = new ContactContentAddress(c);
+    bodies_->addWidget(links_);
+    bodies_->addWidget(addresses_);
     column->addWidget(bodies_, 1);
 
-    tabs->follow(c ? c->controller() : nullptr, bodies_);
+    qb::TabState* state = c ? c->controller() : nullptr;
+    tabs->follow(state, bodies_);
+    if (!state) return;
+    // A tab's list is emptied and loaded again whenever the tab comes into view, the first time
+    // with the page.
+    connect(state, &qb::TabState::indexChanged, this, [this](int i) { body(i)->shown(); });
+    body(state->index())->shown();
+}
+
+ContactTabList* ContactContentView::body(int index) const {
+    return index == 1 ? static_cast<ContactTabList*>(addresses_) : links_;
 }

@@ -5,7 +5,10 @@
 #include <QPointer>
 #include <QWidget>
 
+class ContactContentAddress;
+class ContactContentContactLink;
 class ContactController;
+class ContactTabList;
 class QStackedWidget;
 class QTabBar;
 
@@ -15,9 +18,15 @@ public:
     explicit ContactContentView(ContactController* c, QWidget* parent = nullptr);
     QTabBar* tabBar() const { return tabs_; }
     QStackedWidget* bodies() const { return bodies_; }
+    ContactContentContactLink* links() const { return links_; }
+    ContactContentAddress* addresses() const { return addresses_; }
+    // The body of tab `index`: 0 the links, 1 the addresses.
+    ContactTabList* body(int index) const;
 
 private:
     QPointer<ContactController> controller_;
     QTabBar* tabs_ = nullptr;
     QStackedWidget* bodies_ = nullptr;
+    ContactContentContactLink* links_ = nullptr;
+    ContactContentAddress* addresses_ = nullptr;
 };

@@ -6,6 +6,8 @@
 #include "infrastructure/component/atom/loading/loading_veltaro.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_text.h"
 #include "infrastructure/component/ion/assets.h"
+#include "infrastructure/component/ion/color.h"
+#include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/ion/size.h"
 #include "platform/navigator.h"
 #include "presentation/contact/controllers/contact_controller.h"
@@ -53,10 +55,11 @@ int AddContactDialog::show(ContactController* c, Options o, Save onSave) {
     d.titleHeading = o.heading;
     d.column = new AddContactDialog(c, o);
     d.stringConfirm = QStringLiteral("Cancel");
-    d.onConfirm = [route] { qb::Navigator::instance().popRoute(*route); };
+    if (o.onCancel) d.onConfirm = o.onCancel;
+    else d.onConfirm = [route] { qb::Navigator::instance().popRoute(*route); };
     d.stringCancel = QStringLiteral("Save");
-    d.onCancel = [route, guard, onSave] {
-        qb::Navigator::instance().popRoute(*route);
+    d.onCancel = [route, guard, onSave, close = o.closeOnSave] {
+        if (close) qb::Navigator::instance().popRoute(*route);
         if (guard && onSave) onSave(guard);
     };
     d.barrierDismissible = false;
@@ -102,6 +105,15 @@ AddContactDialog::AddContactDialog(ContactController* c, Options o, QWidget* par
                                         .suffix = mark_});
     email->setObjectName(QStringLiteral("addContactEmail"));
     column->addWidget(email);
+    if (o_.registrationNote) {
+        note_ = new QLabel(QStringLiteral(
+            "Currently the account has not been registered,\nthe account will be automatically registered into the system"));
+        note_->setObjectName(QStringLiteral("addContactRegistrationNote"));
+        note_->setAlignment(Qt::AlignLeft);
+        TextStyle{9, QFont::Normal, KitColor::brandRed}.applyTo(note_);
+        column->addSpacing(4);
+        column->addWidget(note_);
+    }
     paddingEnterMid.addTo(column);
 
     auto* type = new DropdownVeltaro({.label = QStringLiteral("Contact Type"),
@@ -162,6 +174,7 @@ void AddContactDialog::updateMark() {
     ContactController* c = controller_;
     const bool found = c && c->isEmailFound();
     mark_->setVisible(found || o_.markAlways);
+    if (note_) note_->setVisible(!found);
     const QString icon = found ? QStringLiteral("assets/icons/ic_check_true.svg")
                                : QStringLiteral("assets/icons/ic_check_false.svg");
     mark_->setPixmap(Assets::svg(icon, 20, std::nullopt, 2.0));

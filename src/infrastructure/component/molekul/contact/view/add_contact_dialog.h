@@ -19,6 +19,12 @@ public:
         bool emailReadOnly = false;
         // The e-mail's mark: always there (true or false mark), or only while a user is found.
         bool markAlways = true;
+        // The note that an e-mail without an account will be registered, while no user is found.
+        bool registrationNote = false;
+        // Whether "Save" closes the dialog before it runs (otherwise the save closes it).
+        bool closeOnSave = true;
+        // What "Cancel" does; absent, it closes the dialog.
+        std::function<void()> onCancel;
     };
     // What "Save" runs once the dialog has closed.
     using Save = std::function<QCoro::Task<>(QPointer<ContactController>)>;
@@ -28,6 +34,7 @@ public:
 
     AddContactDialog(ContactController* c, Options o, QWidget* parent = nullptr);
     QLabel* mark() const { return mark_; }
+    QLabel* note() const { return note_; }
 
 private:
     void updatePicture();
@@ -36,4 +43,5 @@ private:
     Options o_;
     QWidget* picture_ = nullptr;
     QLabel* mark_ = nullptr;
+    QLabel* note_ = nullptr;
 };
