@@ -7,9 +7,11 @@
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
 #include "infrastructure/component/ion/app_theme.h"
 #include "infrastructure/navigation/bindings/controllers/contact_controller_binding.h"
+#include "platform/main_window.h"
 #include "platform/navigator.h"
 #include "platform/registry.h"
 #include "presentation/contact/contact_screen.h"
+#include "platform/tab_state.h"
 #include "presentation/contact/controllers/contact_controller.h"
 #include "sample/contact_book.h"
 
@@ -53,6 +55,31 @@ struct Rig {
         resetApp();
         delete backend;
         backend = nullptr;
+    }
+};
+
+// The shown window the screen tests drive: pages and dialogs in it, snackbars on its overlay, tab
+// moves without animation.
+struct Window {
+    qb::MainWindow* window = nullptr;
+    bool show() {
+        installRoutes();
+        qb::TabState::setAnimationMs(0);
+        window = new qb::MainWindow;
+        window->resize(1366, 800);
+        window->show();
+        return QTest::qWaitForWindowExposed(window);
+    }
+    // Before each test, once the rig has started.
+    void attach() {
+        qb::Navigator::instance().attach(window->pages(), window->overlay());
+        AlertVeltaro::install();
+        AlertVeltaro::instance().setHost(window->overlay());
+    }
+    void close() {
+        qb::Navigator::instance().attach(nullptr, nullptr);
+        delete window;
+        window = nullptr;
     }
 };
 

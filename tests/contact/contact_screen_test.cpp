@@ -119,7 +119,7 @@ class ContactScreenTest : public QObject {
     Q_OBJECT
     Rig rig;
     FakeBackend* backend = nullptr;
-    qb::MainWindow* window = nullptr;
+    Window screen;
 
     ContactController* openLoaded(const QVariantMap& args = {}) {
         ContactController* c = open(args);
@@ -134,24 +134,12 @@ class ContactScreenTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        installRoutes();
-        qb::TabState::setAnimationMs(0);
-        window = new qb::MainWindow;
-        window->resize(1366, 800);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-    }
-    void cleanupTestCase() {
-        qb::Navigator::instance().attach(nullptr, nullptr);
-        delete window;
-    }
+    void initTestCase() { QVERIFY(screen.show()); }
+    void cleanupTestCase() { screen.close(); }
     void init() {
         QVERIFY(rig.start(this));
         backend = rig.backend;
-        qb::Navigator::instance().attach(window->pages(), window->overlay());
-        AlertVeltaro::install();
-        AlertVeltaro::instance().setHost(window->overlay());
+        screen.attach();
     }
     void cleanup() {
         rig.stop();
