@@ -99,6 +99,67 @@ private slots:
         press("dialogOutlinedButton");
     }
 
+    void tabs() {
+        ContactController* c = open();
+        QTRY_VERIFY(c && !c->isLoadingList());
+        ListContactView::openContact(c, sample::contactWithAddressesAndLinks());
+        QTRY_VERIFY(find("ContactDetail"));
+        QTRY_VERIFY(!c->contactLinkList.isEmpty());
+        shoot("links");
+        press("ContactContentContactLinkAdd");
+        QTRY_VERIFY(!c->linkTypeList.isEmpty());
+        shoot("link_add_dialog");
+        press("dialogOutlinedButton");
+        if (auto* edit = find<QAbstractButton>("contactLinkEdit")) edit->click();
+        shoot("link_edit_dialog");
+        press("dialogOutlinedButton");
+        press("contactLinkDelete");
+        shoot("link_delete_dialog");
+        press("dialogOutlinedButton");
+
+        c->controller()->jumpTo(1);
+        QTRY_VERIFY(!c->contactAddressList.isEmpty());
+        shoot("addresses");
+        press("ContactContentAddressAdd");
+        type("contactAddressName", QStringLiteral("Gudang Cikarang"));
+        type("contactAddressPicField", QStringLiteral("Pak Dimas"));
+        type("contactAddressPhoneField", QStringLiteral("0218934100"));
+        type("contactAddressLatitude", QStringLiteral("-6,2884"));
+        type("contactAddressLongitude", QStringLiteral("107,1530"));
+        type("contactAddressArea", QStringLiteral("1234567"));
+        type("contactAddressAddress", QStringLiteral("Kawasan Industri Jababeka Blok C12, Cikarang"));
+        shoot("address_add_dialog");
+        press("dialogOutlinedButton");
+        if (auto* edit = find<QAbstractButton>("contactAddressEdit")) edit->click();
+        shoot("address_edit_dialog");
+        press("dialogOutlinedButton");
+        press("contactAddressDelete");
+        shoot("address_delete_dialog");
+        press("dialogOutlinedButton");
+        qb::Navigator::instance().pop();
+
+        // A contact with neither links nor addresses.
+        ListContactView::openContact(c, QStringLiteral("ct-u-16"));
+        QTRY_VERIFY(find("ContactDetail"));
+        shoot("addresses_empty");
+        c->controller()->jumpTo(0);
+        shoot("links_empty");
+    }
+
+    void addForCaller() {
+        ContactController* c = open({{"isNotif", "Add Contact CRM"}});
+        QTRY_VERIFY(c && find("addContactDialog"));
+        type("addContactName", QStringLiteral("Ibu Baru"));
+        type("addContactEmail", QStringLiteral("baru.orang@example.co.id"));
+        QTRY_VERIFY(!c->isCheckingEmail());
+        shoot("add_crm_unregistered");
+        if (auto* f = find<InputVeltaroText>("addContactEmail")) f->setText(QString());
+        type("addContactEmail", QString::fromLatin1(sample::kAddBackEmail));
+        QTRY_VERIFY(c->isEmailFound());
+        shoot("add_crm_found");
+        press("dialogHeadingClose");
+    }
+
     void emptyBook() {
         rig.backend->onJson("GET", kIndex,
                             {{"status", true}, {"data", {{"data", qb::Json::array()}, {"meta", {{"total", 0}}}}}});

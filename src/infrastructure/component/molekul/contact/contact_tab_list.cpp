@@ -52,20 +52,24 @@ ContactTabList::ContactTabList(ContactController* c, Options o, QWidget* parent)
     scroll_->setWidgetResizable(true);
     scroll_->viewport()->setAutoFillBackground(false);
     cards_ = new QWidget;
-    cards_->setAutoFillBackground(false);
     auto* cards = new QVBoxLayout(cards_);
     // The glow of a card is painted inside its own margins.
     cards->setContentsMargins(kSide - kGlow, 0, kSide - kGlow, kSide - kGlow);
     cards->setSpacing(0);
     cards->addStretch();
     scroll_->setWidget(cards_);
+    // The panel's white shows through (a scroll area would fill its page with the window grey).
+    cards_->setAutoFillBackground(false);
     body_->addWidget(scroll_);
-    empty_ = new ScreenBlank({.title = o_.emptyTitle,
+    auto* blank = new ScreenBlank({.title = o_.emptyTitle,
                               .desc = o_.emptyDesc,
                               .icon = o_.emptyIcon,
                               .iconWidth = 200,
                               .extra = makeAddButton(220, o_.name + QStringLiteral("EmptyAdd"))});
-    empty_->setObjectName(o_.name + QStringLiteral("Empty"));
+    blank->setObjectName(o_.name + QStringLiteral("Empty"));
+    blank->viewport()->setAutoFillBackground(false);
+    blank->widget()->setAutoFillBackground(false);
+    empty_ = blank;
     body_->addWidget(empty_);
     column->addWidget(body_, 1);
 
