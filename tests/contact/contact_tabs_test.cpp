@@ -481,6 +481,28 @@ private slots:
         QCOMPARE(got, asked);
     }
 
+    // ---- "Add them back to yours" ----
+
+    void addBackWaitsForTheLookUpAndRefusesAnUnknownEmail() {
+        const QString email = QStringLiteral("nobody.here@example.co.id");
+        backend->on("POST", kFind,
+                    ScriptedReply::json({{"status", true}, {"data", {{"data", Json::array()}}}}, 200, 150));
+        ContactController* c = open({{"isNotif", "Add Contact"}, {"email", email}});
+        QTRY_VERIFY(find<AddContactDialog>("addContactDialog"));
+        AddContactDialog* dialog = find<AddContactDialog>("addContactDialog");
+        QVERIFY(c->isCheckingEmail());
+        QVERIFY(find("addContactSpinner"));
+        QVERIFY(dialog->mark()->isVisible());
+        QCOMPARE(dialog->mark()->property("found").toBool(), false);
+        QVERIFY(!dialog->note());  // no registration note here
+        QTRY_VERIFY(!c->isCheckingEmail());
+        QVERIFY(click("dialogFilledButton"));
+        QTRY_COMPARE(lastAsked(), QStringLiteral("This contact has already been registered or selected user id is invalid."));
+        QCOMPARE(backend->requestsTo("/api/v1/contact/store").last().formValue("user_id"), QString());
+        QCOMPARE(qb::Navigator::instance().stackNames(), (QStringList{"/home", "/contact"}));
+        QVERIFY(!find("ContactDetail"));
+    }
+
     // ---- "Add Contact CRM" ----
 
     void addForCaller_data() {
