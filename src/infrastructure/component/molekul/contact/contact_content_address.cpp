@@ -193,7 +193,7 @@ int ContactContentAddress::showDialog(ContactController* c, const QString& headi
     second->setSpacing(20);
     second->addWidget(field(c->pic, QStringLiteral("Name of PIC"), 300, "contactAddressPicField"));
     second->addWidget(field(c->phone, QStringLiteral("Phone Number"), 300, "contactAddressPhoneField",
-                            {.keyboardType = KeyboardType::Phone, .inputFormatters = {digits}}));
+                            {.inputFormatters = {digits}}));
     second->addStretch();
     column->addLayout(second);
 
@@ -202,8 +202,7 @@ int ContactContentAddress::showDialog(ContactController* c, const QString& headi
     third->addWidget(field(c->latitude, QStringLiteral("Latitude"), 200, "contactAddressLatitude"));
     third->addWidget(field(c->longitude, QStringLiteral("Longitude"), 200, "contactAddressLongitude"));
     third->addWidget(field(c->areal, QStringLiteral("Land Area"), 200, "contactAddressArea",
-                           {.keyboardType = KeyboardType::Number,
-                            .inputFormatters = {digits, DigitSplitterInputFormatter::shared()},
+                           {.inputFormatters = {digits, DigitSplitterInputFormatter::shared()},
                             .unitBox = true,
                             .unitText = QStringLiteral("m²"),
                             .unitWidth = 60}));
