@@ -41,6 +41,8 @@ VideoSurface::VideoSurface(qb::Player* player, QWidget* parent) : QOpenGLWidget(
 
 VideoSurface::~VideoSurface() {
     release();
+    // The context goes after this destructor; its farewell must not reach this half-gone object.
+    if (context()) disconnect(context(), nullptr, this, nullptr);
     if (!player_) return;
     auto it = bindings().find(player_.data());
     if (it == bindings().end()) return;
