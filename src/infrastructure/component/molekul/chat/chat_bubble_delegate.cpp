@@ -204,7 +204,7 @@ int ChatBubbleDelegate::estimatedHeight(const ChatBubbleRules::Input& in, ChatBu
         else add(layout == R::Layout::File ? (variant == R::Variant::Group ? 71 : 73) : 64);
     }
     if (layout != R::Layout::File) {
-        const int textWidth = qMax(40, qMin(PrivateChat::kMaxWidth, width - 40) - 24);
+        const int textWidth = qMax(40, qMin(PrivateChat::kMaxWidth, width - 64));
         add(QFontMetrics(regular4.font()).boundingRect(QRect(0, 0, textWidth, 100000), Qt::TextWordWrap, in.body).height());
     }
     add(QFontMetrics(regular7.font()).height() + 4);

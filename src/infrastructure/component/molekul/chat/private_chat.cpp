@@ -156,7 +156,7 @@ QWidget* PrivateChat::buildCard() {
 
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("chatBubbleContent"));
-    content->setMaximumWidth(kMaxWidth);
+    content->setMaximumWidth(kMaxWidth + 24);  // 340 inside its margins
     auto* column = columnOf(content, 6);
     if (R::showsName(in, variant_)) column->addWidget(label(in.name, headingB5.copyWith(KitColor::darkText), "chatBubbleName"));
     if (R::showsQuote(in, variant_)) column->addWidget(buildQuote(layout == R::Layout::File ? kFileQuoteWidth : -1, quoteOpensPicture));
@@ -178,7 +178,7 @@ QWidget* PrivateChat::buildCard() {
     column->addWidget(buildTimeRow(std::move(timeRowOpens)));
     auto* card = new CardVeltaro({.child = content, .radius = 10});
     card->setObjectName(QStringLiteral("chatBubbleCard"));
-    card->setMaximumWidth(kMaxWidth + 2 * card->shadowMargin() + 24);
+    card->setMaximumWidth(kMaxWidth + 24 + 2 * (card->shadowMargin() + 1));
     content->setContentsMargins(12, 8, 12, 6);
     return card;
 }
