@@ -44,6 +44,30 @@
 
 void installChatDemo(FakeBackend& backend);
 
+namespace {
+
+ChatBubbleRules::Input bubbleInput(const char* name, const char* body, const QString& file, const char* createdAt, bool me,
+                                   bool read) {
+    ChatBubbleRules::Input i;
+    i.name = QString::fromUtf8(name);
+    i.body = QString::fromUtf8(body);
+    i.file = file;
+    i.createdAt = QString::fromLatin1(createdAt);
+    i.isMe = me;
+    i.isRead = read;
+    return i;
+}
+
+// The light grey ground of the room pane behind a gallery of bubbles.
+void paintLikeTheRoom(QWidget& page) {
+    page.setAutoFillBackground(true);
+    QPalette pal = page.palette();
+    pal.setColor(QPalette::Window, QColor(0xF5, 0xF5, 0xF5));
+    page.setPalette(pal);
+}
+
+}  // namespace
+
 class ChatScreenshots : public QObject {
     Q_OBJECT
     FakeBackend* backend = nullptr;
@@ -183,14 +207,7 @@ private slots:
         const QString base = backend->baseUrl();
         using R = ChatBubbleRules;
         auto in = [&](const char* body, const QString& file, bool me, bool read = false) {
-            R::Input i;
-            i.name = QStringLiteral("Sari Wulandari");
-            i.body = QString::fromUtf8(body);
-            i.file = file;
-            i.createdAt = QStringLiteral("2026-03-12T09:15:00.000000Z");
-            i.isMe = me;
-            i.isRead = read;
-            return i;
+            return bubbleInput("Sari Wulandari", body, file, "2026-03-12T09:15:00.000000Z", me, read);
         };
         auto quoted = [](R::Input i, const char* body, const QString& file) {
             i.hasParent = true;
@@ -203,10 +220,7 @@ private slots:
         const QString doc = base + "storage/chat/proposal_plts_12kwp.pdf";
         for (const auto variant : {R::Variant::Private, R::Variant::Group}) {
             QWidget page;
-            page.setAutoFillBackground(true);
-            QPalette pal = page.palette();
-            pal.setColor(QPalette::Window, QColor(0xF5, 0xF5, 0xF5));
-            page.setPalette(pal);
+            paintLikeTheRoom(page);
             auto* grid = new QHBoxLayout(&page);
             QList<R::Input> left = {in("Selamat pagi, jadwal survei jadi hari Kamis?", {}, false),
                                     quoted(in("Jadi, jam 10 pagi.", {}, true, true), "Jadwal survei jadi hari Kamis?", {}),
@@ -253,23 +267,14 @@ private slots:
         using R = ChatBubbleRules;
         const QString clip = backend->baseUrl() + "storage/chat/pemasangan_hari_1.avi";
         auto in = [&](const char* body, bool me, bool quote) {
-            R::Input i;
-            i.name = QStringLiteral("Made Wirawan");
-            i.body = QString::fromUtf8(body);
-            i.file = clip;
-            i.createdAt = QStringLiteral("2026-03-12T10:42:00+07:00");
-            i.isMe = me;
-            i.isRead = me;
+            R::Input i = bubbleInput("Made Wirawan", body, clip, "2026-03-12T10:42:00+07:00", me, me);
             i.hasParent = quote;
             i.parentName = QStringLiteral("Rina Hartono");
             i.parentBody = QStringLiteral("Kirim video pemasangan hari pertama ya");
             return i;
         };
         QWidget page;
-        page.setAutoFillBackground(true);
-        QPalette pal = page.palette();
-        pal.setColor(QPalette::Window, QColor(0xF5, 0xF5, 0xF5));
-        page.setPalette(pal);
+        paintLikeTheRoom(page);
         auto* row = new QHBoxLayout(&page);
         auto* first = new PrivateChat({.input = in("", false, true)});  // a private file bubble: no quote
         row->addWidget(first, 0, Qt::AlignTop);
