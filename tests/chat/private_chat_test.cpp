@@ -123,7 +123,9 @@ private slots:
         QTest::newRow("picture") << "" << "https://cdn.test/photo.JPG" << QStringList{"chatBubblePicture"};
         QTest::newRow("document with a query") << "" << "https://cdn.test/photo.jpg?size=2"
                                               << QStringList{"chatBubbleDocument", "chatOpenDocument", "chatSaveDocument"};
-        QTest::newRow("zip") << "" << "https://cdn.test/a.zip" << QStringList{"chatOpenDocument", "chatSaveDocument"};
+        for (const char* kind : {"zip", "mpeg", "mp3", "svg"})
+            QTest::newRow(kind) << "" << QStringLiteral("https://cdn.test/a.%1").arg(QLatin1String(kind))
+                                << QStringList{"chatBubbleDocument", "chatOpenDocument", "chatSaveDocument"};
         QTest::newRow("nothing at all: a nameless document") << "" << "" << QStringList{"chatBubbleDocument"};
         QTest::newRow("text and picture") << "Atap" << "https://cdn.test/a.png" << QStringList{"chatBubblePicture", "chatBubbleBody"};
     }
