@@ -48,6 +48,10 @@ VideoSurface::~VideoSurface() {
     if (it == bindings().end()) return;
     it->surfaces.removeAll(QPointer<VideoSurface>(this));
     it->surfaces.removeAll(QPointer<VideoSurface>());
+    if (it->surfaces.isEmpty()) {
+        bindings().erase(it);
+        return;
+    }
     // Another surface of the player takes it back at its next paint.
     for (const auto& other : it->surfaces)
         if (other) other->update();
