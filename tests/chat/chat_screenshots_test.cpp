@@ -6,6 +6,8 @@
 #include "datalayers/service/local/cache_manager.h"
 #include "fake_backend.h"
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
+#include "infrastructure/component/atom/image/full_screen_picture.h"
+#include "infrastructure/component/atom/video/video_view.h"
 #include "infrastructure/component/ion/app_theme.h"
 #include "infrastructure/component/molekul/chat/chat_list_view.h"
 #include "infrastructure/component/molekul/chat/chat_room_list_model.h"
@@ -14,6 +16,8 @@
 #include "infrastructure/component/molekul/chat/private_chat.h"
 #include "infrastructure/navigation/bindings/controllers/chat_controller_binding.h"
 #include "platform/main_window.h"
+#include "platform/media_library.h"
+#include "platform/player.h"
 #include "platform/navigator.h"
 #include "platform/registry.h"
 #include "platform/tab_state.h"
@@ -40,6 +44,30 @@
 
 void installChatDemo(FakeBackend& backend);
 
+namespace {
+
+ChatBubbleRules::Input bubbleInput(const char* name, const char* body, const QString& file, const char* createdAt, bool me,
+                                   bool read) {
+    ChatBubbleRules::Input i;
+    i.name = QString::fromUtf8(name);
+    i.body = QString::fromUtf8(body);
+    i.file = file;
+    i.createdAt = QString::fromLatin1(createdAt);
+    i.isMe = me;
+    i.isRead = read;
+    return i;
+}
+
+// The light grey ground of the room pane behind a gallery of bubbles.
+void paintLikeTheRoom(QWidget& page) {
+    page.setAutoFillBackground(true);
+    QPalette pal = page.palette();
+    pal.setColor(QPalette::Window, QColor(0xF5, 0xF5, 0xF5));
+    page.setPalette(pal);
+}
+
+}  // namespace
+
 class ChatScreenshots : public QObject {
     Q_OBJECT
     FakeBackend* backend = nullptr;
@@ -61,6 +89,7 @@ private slots:
         if (dir.isEmpty()) return;
         QDir().mkpath(dir);
         AppTheme::install(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        qb::initialiseMediaLibrary();  // the video bubbles play the demo's clip for real
         qb::Navigator::instance().reset();
         qb::Registry::instance().reset();
         backend = new FakeBackend(this);
@@ -178,14 +207,7 @@ private slots:
         const QString base = backend->baseUrl();
         using R = ChatBubbleRules;
         auto in = [&](const char* body, const QString& file, bool me, bool read = false) {
-            R::Input i;
-            i.name = QStringLiteral("Sari Wulandari");
-            i.body = QString::fromUtf8(body);
-            i.file = file;
-            i.createdAt = QStringLiteral("2026-03-12T09:15:00.000000Z");
-            i.isMe = me;
-            i.isRead = read;
-            return i;
+            return bubbleInput("Sari Wulandari", body, file, "2026-03-12T09:15:00.000000Z", me, read);
         };
         auto quoted = [](R::Input i, const char* body, const QString& file) {
             i.hasParent = true;
@@ -198,10 +220,7 @@ private slots:
         const QString doc = base + "storage/chat/proposal_plts_12kwp.pdf";
         for (const auto variant : {R::Variant::Private, R::Variant::Group}) {
             QWidget page;
-            page.setAutoFillBackground(true);
-            QPalette pal = page.palette();
-            pal.setColor(QPalette::Window, QColor(0xF5, 0xF5, 0xF5));
-            page.setPalette(pal);
+            paintLikeTheRoom(page);
             auto* grid = new QHBoxLayout(&page);
             QList<R::Input> left = {in("Selamat pagi, jadwal survei jadi hari Kamis?", {}, false),
                                     quoted(in("Jadi, jam 10 pagi.", {}, true, true), "Jadwal survei jadi hari Kamis?", {}),
@@ -228,9 +247,54 @@ private slots:
                 auto* bubble = page.findChildren<PrivateChat*>().at(2);
                 bubble->openPictureDialog();
                 shoot("picture_dialog");
+                QWidget* tap = qb::Navigator::instance().currentWidget()->findChild<QWidget*>("chatPictureDialogTap");
+                QTest::mouseClick(tap, Qt::LeftButton);
+                QPointer<FullScreenPicture> full;
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* f = qobject_cast<FullScreenPicture*>(w)) full = f;
+                QVERIFY(full);
+                QTest::qWait(900);
+                QVERIFY(full->grab().save(QDir(dir).filePath("chat_full_screen_picture.png")));
+                full->close();
+                QTRY_VERIFY(!full);
                 qb::Navigator::instance().popRoute(qb::Navigator::instance().currentRouteId());
             }
         }
+    }
+
+    void videoBubbles() {
+        // Video bubbles of both kinds of room on the demo's clip, then the video dialog playing.
+        using R = ChatBubbleRules;
+        const QString clip = backend->baseUrl() + "storage/chat/pemasangan_hari_1.avi";
+        auto in = [&](const char* body, bool me, bool quote) {
+            R::Input i = bubbleInput("Made Wirawan", body, clip, "2026-03-12T10:42:00+07:00", me, me);
+            i.hasParent = quote;
+            i.parentName = QStringLiteral("Rina Hartono");
+            i.parentBody = QStringLiteral("Kirim video pemasangan hari pertama ya");
+            return i;
+        };
+        QWidget page;
+        paintLikeTheRoom(page);
+        auto* row = new QHBoxLayout(&page);
+        auto* first = new PrivateChat({.input = in("", false, true)});  // a private file bubble: no quote
+        row->addWidget(first, 0, Qt::AlignTop);
+        row->addWidget(new PrivateChat({.input = in("Ini videonya, Bu", true, true)}), 0, Qt::AlignTop);
+        row->addWidget(new PrivateChatGroups({.input = in("", false, true)}), 0, Qt::AlignTop);
+        row->addWidget(new PrivateChatGroups({.input = in("Sudah terpasang", true, false)}), 0, Qt::AlignTop);
+        page.resize(1560, 560);
+        page.show();
+        QVERIFY(first->player());
+        QTest::qWait(1500);
+        QVERIFY(page.grab().save(QDir(dir).filePath("chat_bubbles_video.png")));
+        first->player()->play();
+        QTest::qWait(800);
+        page.hide();  // the dialog's window lies under the gallery's
+        first->openVideoDialog();
+        QTest::qWait(1500);
+
+        shoot("video_dialog");
+        qb::Navigator::instance().popRoute(qb::Navigator::instance().currentRouteId());
+        QTRY_VERIFY(first->player()->isPaused());
     }
 };
 

@@ -141,6 +141,34 @@ private slots:
         QCOMPARE(int(backend_.requests().size()), requests * 2);
     }
 
+    // A failed picture shows its fallback centred, no larger than the size asked for.
+    void theFallbackKeepsItsSize_data() {
+        QTest::addColumn<QSize>("limit");
+        QTest::addColumn<int>("drawn");  // the side of the drawn fallback, at most
+        QTest::newRow("as large as the view") << QSize() << 200;
+        QTest::newRow("at most 150") << QSize(150, 150) << 150;
+    }
+    void theFallbackKeepsItsSize() {
+        QFETCH(QSize, limit);
+        QFETCH(int, drawn);
+        NetworkPicture view;
+        view.setFallbackSvg("assets/icons/ic_no_imagesurvey.svg");
+        view.setFallbackSize(limit);
+        view.setFixedSize(200, 200);
+        view.setUrl(at("missing.png"));
+        QTRY_COMPARE(view.state(), ImageLoadState::Failed);
+        const QImage shot = view.grab().toImage();
+        QRect painted;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (qAlpha(shot.pixel(x, y)) > 0 && shot.pixelColor(x, y) != view.palette().color(QPalette::Window))
+                    painted |= QRect(x, y, 1, 1);
+        QVERIFY(!painted.isEmpty());
+        QVERIFY2(painted.width() <= drawn && painted.height() <= drawn, qPrintable(QString::number(painted.width())));
+        QVERIFY(qAbs(painted.center().x() - 100) <= 2);
+        if (limit.isEmpty()) QVERIFY(qMax(painted.width(), painted.height()) > 150);
+    }
+
     void aLargePictureIsScaledDownOnDecode() {
         NetworkPicture view;
         view.setCacheGroup("G");
