@@ -10,6 +10,7 @@
 #include "presentation/crm/controllers/crm_shared_state.h"
 #include "test_registry.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QTest>
 
@@ -153,4 +154,63 @@ private slots:
 };
 
 QB_TEST(FlexileaseOfferViewTest)
+
+// Writes PNGs of the flexilease views when QUORBIT_SCREENSHOT_DIR is set (run under Xvfb).
+class FlexileaseScreenshots : public QObject {
+    Q_OBJECT
+    Rig rig;
+    QString dir;
+
+    void shoot(QWidget* view, const QString& name) {
+        view->resize(1000, 640);
+        view->show();
+        QTest::qWait(300);
+        QVERIFY(view->grab().save(QDir(dir).filePath("flexilease_" + name + ".png")));
+    }
+    void terms(CrmController* crm, const QString& stage, const QString& depositMin) {
+        bid::BidDetailRecord bid;
+        bid.totalFinal = QStringLiteral("1250000000.00");
+        bid.depositMin = depositMin;
+        crm->bids().bidDetail = bid;
+        // The views reload the rate table when built: the back end serves it.
+        qb::Json rows = qb::Json::array();
+        for (int year = 1; year <= 10; ++year)
+            rows.push_back({{"id", std::to_string(year)}, {"year", year},
+                            {"total", std::to_string(180 + year * 12) + ".00"}});
+        rig.backend->onJson("GET", "/api/v1/flexilease_rate/index",
+                            crm_samples::envelope(true, "Success", {{"data", rows}}));
+        crm->bids().depositAdjustment = 35;
+        crm->bids().durationAdjustment = 8;
+        crm->shared().statusSub = stage;
+        crm->shared().isStatusCRM = QStringLiteral("Bid");
+    }
+
+private slots:
+    void initTestCase() { crmfixture::installRoutes(); }
+    void init() {
+        dir = qEnvironmentVariable("QUORBIT_SCREENSHOT_DIR");
+        if (dir.isEmpty()) QSKIP("QUORBIT_SCREENSHOT_DIR not set");
+        QVERIFY(rig.start(this));
+    }
+    void cleanup() { rig.stop(); }
+
+    void views() {
+        CrmController* crm = rig.openCrm();
+        QVERIFY(crm);
+        terms(crm, "Offer", "30.00");
+        FlexileaseOfferContentOfferView offer(*crm);
+        QTRY_COMPARE(crm->bids().flexiLeaseRate.size(), 10);
+        shoot(&offer, "offer");
+        auto* chart = offer.body()->chart();
+        QTest::mouseClick(chart, Qt::LeftButton, {}, chart->columnRect(4).center().toPoint());
+        shoot(&offer, "offer_tooltip");
+        terms(crm, "Approval", "25.00");
+        FlexileaseOfferReportView twin(*crm);
+        shoot(&twin, "twin_approval");
+        crm->projects().directProject = true;
+        shoot(&twin, "direct_project");
+    }
+};
+
+QB_TEST(FlexileaseScreenshots)
 #include "flexilease_offer_view_test.moc"
