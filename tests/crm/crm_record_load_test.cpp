@@ -414,6 +414,47 @@ private slots:
         QCOMPARE(CrmController::countPercent(p.projectDetail().images), QString("100"));
         QCOMPARE(c->documents().quatationList.size(), 2);
     }
+
+    // The demo's lead in "Proposal", lead in "Commission", bids and projects fill every group.
+    void demoRecords() {
+        rig.stop();
+        FakeBackend demo;
+        QVERIFY(startDemo(demo));
+        auto& nav = qb::Navigator::instance();
+        nav.offAllNamed("/home");
+        nav.toNamed("/crm");
+        auto* c = qb::Registry::instance().find<CrmController>();
+        QVERIFY(c);
+        const QString allGroups = "1/110000000 1/45000000 1/3000000 1/37000000 1/2220000 1/28500000 1/3500000";
+        QVERIFY(finish(c->fetchLeadProposal("103")));
+        QCOMPARE(probe(*c, "groups"), allGroups);
+        QCOMPARE(c->record().surveyorApproved.size(), 2);
+        QCOMPARE(c->record().selectEngineerLead.size(), 1);
+        QCOMPARE(c->record().selectEngineer.size(), 1);
+        QCOMPARE(c->documents().quatationList.size(), 2);
+        QCOMPARE(c->documents().engineerReportFile.size(), 1);
+        QVERIFY(c->documents().quatationList()[0].file.value_or("").startsWith(demo.baseUrl()));
+        QVERIFY(c->record().proposedInstallation()[0].image.value_or("").startsWith(demo.baseUrl()));
+        QVERIFY(finish(c->fetchLeadCommission("104")));
+        QCOMPARE(probe(*c, "groups"), allGroups);
+        QVERIFY(c->record().depositStatus());
+        for (const QString& id : sample::bidIds()) {
+            QVERIFY(finish(c->fetchBidDetail(id)));
+            QCOMPARE(probe(*c, "groups"), allGroups);
+            QCOMPARE(c->record().proposedInstallation.size(), 1);
+        }
+        QVERIFY(finish(c->fetchProjectDetail("p-201")));
+        QCOMPARE(CrmController::countPercent(c->projects().projectDetail().images), QString("100"));
+        QCOMPARE(c->detail().coverImages.size(), 1);
+        // The pictures are served.
+        const QString url = c->projects().timelineImages()[0].image.value_or("");
+        QVERIFY(url.startsWith(demo.baseUrl()));
+        c->shared().isStatusCRM = "Project";
+        c->projects().projectId = "p-201";
+        QVERIFY(finish(c->fetchPrintPDFProjectReport("installation")));
+        QVERIFY(c->documents().printUrl().startsWith(demo.baseUrl()));
+        resetApp();
+    }
 };
 
 QB_TEST(CrmRecordLoadTest)

@@ -38,13 +38,13 @@ Json costLine(const QString& recordId, const QString& id, const Json& type, cons
 }
 
 Json picture(const QString& recordId, const QString& id, const QString& type, const QString& category,
-             const QString& sub) {
+             const QString& sub, const QString& pictureBase) {
     return Json{{"id", t(id)}, {"project_id", t(recordId)}, {"type", t(type)}, {"category", t(category)},
-                {"image", "https://files.quorbit.test/projects/" + t(recordId) + "/" + t(id) + ".jpg"},
+                {"image", t(pictureBase) + "stage-pictures/" + t(recordId) + "/" + t(id) + ".png"},
                 {"created_by", "1"}, {"updated_by", nullptr}, {"created_at", "2026-03-04T05:00:00.000000Z"},
                 {"updated_at", "2026-03-04T05:00:00.000000Z"}, {"desc", "Dokumentasi " + t(sub)},
                 {"project_connection_id", nullptr}, {"building_id", nullptr}, {"calculation_id", nullptr},
-                {"category_sub", t(sub)}, {"date", "2026-03-04"}, {"extension", "jpg"}};
+                {"category_sub", t(sub)}, {"date", "2026-03-04"}, {"extension", "png"}};
 }
 
 Json document(const QString& recordId, const QString& id, const QString& category, const QString& type,
@@ -60,7 +60,7 @@ Json documents(const QString& recordId, const QString& fileBase) {
                         document(recordId, "d3", "Engineering Report", "Proposal", "2026-03-05 13:15:00", fileBase)});
 }
 
-Json stageRecord(Json base) {
+Json stageRecord(Json base, const QString& pictureBase) {
     const QString id = QString::fromStdString(base.value("id", std::string("0")));
     base["discount_percent"] = "5.00";
     base["amount_final"] = "217759000.00";
@@ -94,18 +94,18 @@ Json stageRecord(Json base) {
         engineer(id, "en2", "Engineer", user("32", "Bayu", "Nugroho", "bayu.nugroho@veltaro.test")),
     });
     const Json pictures = Json::array({
-        picture(id, "im-pi", "Installation", "Proposed Installation", "Installation"),
-        picture(id, "im-tl", "Project", "Timeline", "Project Timeline Implementation"),
-        picture(id, "im-sh", "Project", "Logistic", "Shipping"),
-        picture(id, "im-st", "Project", "Logistic", "Stepping"),
-        picture(id, "im-ar", "Project", "Logistic", "Arrival"),
-        picture(id, "im-in", "Project", "Installation", "Installation"),
-        picture(id, "im-ct", "Project", "Commisioning", "Commissioning Test"),
-        picture(id, "im-rt", "Project", "Commisioning", "Running Test & Training"),
+        picture(id, "im-pi", "Installation", "Proposed Installation", "Installation", pictureBase),
+        picture(id, "im-tl", "Project", "Timeline", "Project Timeline Implementation", pictureBase),
+        picture(id, "im-sh", "Project", "Logistic", "Shipping", pictureBase),
+        picture(id, "im-st", "Project", "Logistic", "Stepping", pictureBase),
+        picture(id, "im-ar", "Project", "Logistic", "Arrival", pictureBase),
+        picture(id, "im-in", "Project", "Installation", "Installation", pictureBase),
+        picture(id, "im-ct", "Project", "Commisioning", "Commissioning Test", pictureBase),
+        picture(id, "im-rt", "Project", "Commisioning", "Running Test & Training", pictureBase),
     });
     base["images"] = pictures;
     if (base.contains("image_installations")) base["image_installations"] = pictures;
-    base["covers"] = Json::array({picture(id, "cv-" + id, "Cover", "Cover", "Cover")});
+    base["covers"] = Json::array({picture(id, "cv-" + id, "Cover", "Cover", "Cover", pictureBase)});
     return base;
 }
 

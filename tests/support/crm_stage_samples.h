@@ -10,14 +10,15 @@
 namespace crm_stage_samples {
 
 // `base` (a lead, bid or project record) with the stage parts above; the pictures go into
-// `images` and, for a bid, `image_installations` too.
-qb::Json stageRecord(qb::Json base);
+// `images` and, for a bid, `image_installations` too, their files under `pictureBase` (ends with
+// "/").
+qb::Json stageRecord(qb::Json base, const QString& pictureBase = QStringLiteral("https://files.quorbit.test/"));
 // One cost line readable as a lead, bid or project line (its product carries the same price).
 qb::Json costLine(const QString& recordId, const QString& id, const qb::Json& type, const QString& name, int qty,
                   const QString& price);
 // A picture filed under `category` / `category_sub`.
 qb::Json picture(const QString& recordId, const QString& id, const QString& type, const QString& category,
-                 const QString& sub);
+                 const QString& sub, const QString& pictureBase = QStringLiteral("https://files.quorbit.test/"));
 // A document of the record; `createdAt` null gives one without a date. `fileBase` ends with "/".
 qb::Json document(const QString& recordId, const QString& id, const QString& category, const QString& type,
                   const qb::Json& createdAt, const QString& fileBase);
