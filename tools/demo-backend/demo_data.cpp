@@ -6,6 +6,7 @@ void installDemoData(FakeBackend& backend) {
     installCrmDemo(backend);
     installCrmSurveyDemo(backend);
     installBidProjectDemo(backend);
+    installCrmStagesDemo(backend);
     installChatDemo(backend);
     installContactDemo(backend);
     installProductDemo(backend);
