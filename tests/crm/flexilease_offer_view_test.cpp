@@ -8,6 +8,7 @@
 #include "presentation/crm/controllers/crm_bid_state.h"
 #include "presentation/crm/controllers/crm_project_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
+#include "sample/bid_project_sample.h"
 #include "test_registry.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QTest>
 
 using crmfixture::Rig;
+using crmfixture::SnackRig;
 
 namespace {
 QList<bid::rate_flexilease::Datum> rates(int count, const QString& total) {
@@ -43,7 +45,7 @@ void dragTo(QSlider* slider, int position) {
 
 class FlexileaseOfferViewTest : public QObject {
     Q_OBJECT
-    Rig rig;
+    SnackRig rig;
     CrmController* crm = nullptr;
 
     // A bid of Rp 1 billion with a minimum deposit of 30 %, ten rate rows of 200 (millions).
@@ -54,6 +56,10 @@ class FlexileaseOfferViewTest : public QObject {
         crm->bids().bidDetail = bid;
         crm->bids().bidId = QStringLiteral("41");
         crm->bids().flexiLeaseRate.assign(rates(10, QStringLiteral("200.00")));
+        // The same rows for the reload each view starts.
+        qb::Json rows = qb::Json::array();
+        for (int year = 1; year <= 10; ++year) rows.push_back({{"id", std::to_string(year)}, {"year", year}, {"total", "200.00"}});
+        rig.backend->onJson("GET", "/api/v1/flexilease_rate/index", crm_samples::envelope(true, "Success", {{"data", rows}}));
         crm->bids().depositAdjustment = 30;
         crm->bids().durationAdjustment = 4;
         crm->shared().statusSub = stage;
@@ -118,6 +124,61 @@ private slots:
         QCOMPARE(crm->bids().depositAdjustment(), writes ? 31 : 30);
         QCOMPARE(body->chart()->columns().size(), writes ? 7 : 4);
         if (!writes) QCOMPARE(body->durationSlider()->value(), 40);  // back on the stored term
+    }
+
+    void releaseInOfferSavesThenReloads_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("snack");
+        QTest::newRow("accepted") << 200 << "Flexilease Offer Updated";
+        QTest::newRow("server error") << 500 << "An unknown network error has occurred";
+    }
+    void releaseInOfferSavesThenReloads() {
+        QFETCH(int, status);
+        QFETCH(QString, snack);
+        const QString id = sample::bidIds().first();
+        rig.backend->onJson("GET", "/api/v1/bid/" + id + "/show", sample::bidDetail(id));
+        rig.backend->onJson("PUT", "/api/v1/bid/flexilease/" + id + "/update",
+                            {{"status", status == 200}, {"message", status == 200 ? "Success" : "Server Error"}}, status);
+        openBid("Offer");
+        crm->bids().bidId = id;
+        FlexileaseOfferContentOfferView view(*crm);
+        rig.backend->clearRequests();
+        dragTo(view.body()->durationSlider(), 60);
+        QVERIFY(view.isSaving());
+        dragTo(view.body()->depositSlider(), 10);  // a second release while saving sends nothing
+        QTRY_VERIFY(!view.isSaving());
+        const auto puts = rig.backend->requestsTo("/api/v1/bid/flexilease/" + id + "/update");
+        QCOMPARE(puts.size(), 1);
+        QCOMPARE(puts.first().formValue("flexilease_duration_year"), "6");
+        QCOMPARE(puts.first().formValue("deposit_percent"), "30");
+        QCOMPARE(rig.backend->requestsTo("/api/v1/bid/" + id + "/show").size(), 1);
+        QCOMPARE(rig.snacks.value(0), snack);
+        // The reload put the bid's stored terms back: the larger of deposit and minimum, its years.
+        QCOMPARE(crm->bids().depositAdjustment(), 20);
+        QCOMPARE(crm->bids().durationAdjustment(), 5);
+        QCOMPARE(view.body()->durationSlider()->value(), 50);
+    }
+
+    void releaseOutsideOfferSendsNothing() {
+        openBid("Approval");
+        FlexileaseOfferContentOfferView view(*crm);
+        QTRY_COMPARE(rig.backend->requestsTo("/api/v1/flexilease_rate/index").size(), 1);
+        rig.backend->clearRequests();
+        dragTo(view.body()->durationSlider(), 60);
+        QVERIFY(!view.isSaving());
+        QTest::qWait(20);
+        QVERIFY(rig.backend->requests().isEmpty());
+    }
+
+    void failedRateReloadKeepsComputing() {
+        openBid("Offer");
+        rig.backend->onJson("GET", "/api/v1/flexilease_rate/index", {{"status", false}}, 500);
+        FlexileaseOfferReportView view(*crm);
+        QTRY_COMPARE(rig.backend->requestsTo("/api/v1/flexilease_rate/index").size(), 1);
+        QTest::qWait(20);
+        QCOMPARE(crm->bids().flexiLeaseRate.size(), 10);
+        QCOMPARE(textOf(&view, "durationMaxLabel"), "10yr");
+        QCOMPARE(view.body()->chart()->columns().size(), 4);
     }
 
     void twinReadsTheProjectUnlessBidAndShowsTheDirectNotice() {

@@ -7,6 +7,7 @@ void installDemoData(FakeBackend& backend) {
     installCrmSurveyDemo(backend);
     installBidProjectDemo(backend);
     installCrmStagesDemo(backend);
+    installFlexileaseDemo(backend);
     installChatDemo(backend);
     installContactDemo(backend);
     installProductDemo(backend);

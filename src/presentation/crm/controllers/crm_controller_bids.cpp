@@ -5,6 +5,7 @@
 #include "datalayers/service/remote/bid_service.h"
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
 #include "presentation/crm/controllers/crm_bid_state.h"
+#include "platform/alerts.h"
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_controller_loads.h"
 #include "presentation/crm/controllers/crm_lead_list_state.h"
@@ -61,7 +62,13 @@ QCoro::Task<bool> CrmController::fetchFlexileaseOffer() {
     const auto reply =
         co_await bidService_->fetchFlexileaseOffer(bids_->bidId(), QString::number(bids_->durationAdjustment()),
                                                    QString::number(bids_->depositAdjustment()));
-    if (!self || !reply || reply->status != true) co_return false;
+    if (!self) co_return false;
+    if (!reply || reply->status != true) {
+        // The reload that follows puts the saved terms back; the user sees why they went back.
+        const QString message = reply ? reply->message.value_or(QString()) : QString();
+        AlertVeltaro::errorSnackBar(message.isEmpty() ? qb::kUnknownNetworkError : message);
+        co_return false;
+    }
     AlertVeltaro::validSnackBar(QStringLiteral("Flexilease Offer Updated"));
     co_return true;
 }

@@ -141,9 +141,10 @@ void FlexileaseOfferContentOfferView::release() {
     QPointer<FlexileaseOfferContentOfferView> self(this);
     QPointer<CrmController> host = host_;
     [](QPointer<FlexileaseOfferContentOfferView> self, QPointer<CrmController> host) -> QCoro::Task<> {
-        (void)host;  // update and reload come with the bid operations
+        co_await host->fetchFlexileaseOffer();
+        // Saved or not, the reload shows the terms the bid now holds.
+        if (host) co_await host->fetchBidDetail(host->bids().bidId());
         if (self) self->saving_ = false;
-        co_return;
     }(self, host);
 }
 
