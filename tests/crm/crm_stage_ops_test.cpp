@@ -290,7 +290,8 @@ private slots:
         QTest::addColumn<QStringList>("reloads");
         const QStringList none;
         QTest::newRow("offer") << 0 << true << QStringList{"Flexilease Offer Updated"} << none;
-        QTest::newRow("offer refused") << 0 << false << none << none;
+        // A refused offer says why: the reload that follows moves the sliders back.
+        QTest::newRow("offer refused") << 0 << false << QStringList{"Done"} << none;
         QTest::newRow("engineers") << 1 << true << QStringList{"Update Engineer Successful"} << QStringList{kBid};
         QTest::newRow("engineers refused") << 1 << false << none << none;
         QTest::newRow("proposal revision") << 2 << true << QStringList{"Submit Proposal Revision Successful"}
