@@ -1,0 +1,154 @@
+#include "flexilease_offer_view.h"
+
+#include "flexilease_chart.h"
+#include "flexilease_computation.h"
+#include "flexilease_offer_body.h"
+#include "infrastructure/component/organism/global/screen_blank.h"
+#include "presentation/crm/controllers/crm_bid_state.h"
+#include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/crm_project_state.h"
+#include "presentation/crm/controllers/crm_shared_state.h"
+
+#include <QCoroTask>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+FlexileaseOfferViewBase::FlexileaseOfferViewBase(FlexileaseHostRefs refs, QWidget* parent)
+    : QWidget(parent), refs_(std::move(refs)) {
+    body_ = new FlexileaseOfferBody;
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("flexileaseScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* padded = new QWidget;
+    auto* padding = new QVBoxLayout(padded);
+    padding->setContentsMargins(16, 16, 16, 16);
+    padding->addWidget(body_);
+    scroll->setWidget(padded);
+
+    stack_ = new QStackedLayout(this);
+    stack_->addWidget(scroll);
+
+    auto listen = [this](qb::RxSignal* signal) {
+        if (signal) connect(signal, &qb::RxSignal::changed, this, &FlexileaseOfferViewBase::recompute);
+    };
+    listen(refs_.depositAdjustment->signal());
+    listen(refs_.durationAdjustment->signal());
+    listen(refs_.ratesChanged);
+    for (auto* signal : refs_.recordChanged) listen(signal);
+    for (auto* signal : refs_.directChanged) listen(signal);
+
+    connect(body_, &FlexileaseOfferBody::depositDragged, this,
+            [this](int d) { drag(refs_.depositAdjustment, d); });
+    connect(body_, &FlexileaseOfferBody::durationDragged, this,
+            [this](int n) { drag(refs_.durationAdjustment, n); });
+
+    if (refs_.reloadRates) refs_.reloadRates();
+    recompute();
+}
+
+bool FlexileaseOfferViewBase::inOffer() const {
+    return refs_.statusSub->value() == QLatin1String("Offer");
+}
+
+void FlexileaseOfferViewBase::drag(qb::Rx<int>* term, int value) {
+    if (!inOffer()) {
+        // Outside "Offer" the terms stay: the slider goes back where they put it.
+        body_->setTerms(refs_.depositAdjustment->value(), refs_.durationAdjustment->value());
+        return;
+    }
+    *refs_.currentTotal = 0.0;
+    *term = value;
+}
+
+void FlexileaseOfferViewBase::showDirectNotice() {
+    if (!notice_) {
+        notice_ = new ScreenBlank({.title = QStringLiteral("Not Available Flexilease Offer"), .desc = QString()});
+        notice_->setObjectName(QStringLiteral("flexileaseDirectNotice"));
+        stack_->addWidget(notice_);
+    }
+    stack_->setCurrentWidget(notice_);
+}
+
+void FlexileaseOfferViewBase::recompute() {
+    if (refs_.isDirectProject && refs_.isDirectProject()) {
+        showDirectNotice();
+        return;
+    }
+    stack_->setCurrentIndex(0);
+    const auto [totalFinal, depositMin] = refs_.record();
+    const QStringList totals = refs_.rateTotals();
+    const int d = refs_.depositAdjustment->value();
+    const int n = refs_.durationAdjustment->value();
+    body_->setRanges(depositMin, int(totals.size()));
+    if (!body_->depositSlider()->isSliderDown() && !body_->durationSlider()->isSliderDown())
+        body_->setTerms(d, n);
+    const auto offer = flexilease::compute(d, n, totals, totalFinal);
+    body_->setOffer(offer);
+    *refs_.currentTotal = offer.currentTotal;
+}
+
+FlexileaseHostRefs flexileaseRefsOf(CrmController& host, bool reportTwin) {
+    CrmBidState& bids = host.bids();
+    CrmProjectState& projects = host.projects();
+    CrmSharedState& shared = host.shared();
+    FlexileaseHostRefs refs;
+    refs.depositAdjustment = &bids.depositAdjustment;
+    refs.durationAdjustment = &bids.durationAdjustment;
+    refs.currentTotal = &bids.currentTotal;
+    refs.statusSub = &shared.statusSub;
+    refs.rateTotals = [&bids] {
+        QStringList totals;
+        for (const auto& row : bids.flexiLeaseRate()) totals.append(row.total.value_or(QString()));
+        return totals;
+    };
+    refs.ratesChanged = bids.flexiLeaseRate.signal();
+    if (reportTwin) {
+        refs.record = [&bids, &projects, &shared] {
+            if (shared.isStatusCRM() == QLatin1String("Bid"))
+                return std::pair{bids.bidDetail().totalFinal.value_or(QString()),
+                                 bids.bidDetail().depositMin.value_or(QString())};
+            return std::pair{projects.projectDetail().totalFinal.value_or(QString()),
+                             projects.projectDetail().depositMin.value_or(QString())};
+        };
+        refs.recordChanged = {bids.bidDetail.signal(), projects.projectDetail.signal(), shared.isStatusCRM.signal()};
+        refs.isDirectProject = [&projects] { return projects.directProject(); };
+        refs.directChanged = {projects.directProject.signal()};
+    } else {
+        refs.record = [&bids] {
+            return std::pair{bids.bidDetail().totalFinal.value_or(QString()),
+                             bids.bidDetail().depositMin.value_or(QString())};
+        };
+        refs.recordChanged = {bids.bidDetail.signal()};
+    }
+    QPointer<CrmController> guard(&host);
+    refs.reloadRates = [guard] {
+        if (guard) guard->fetchFlexileaseRate();
+    };
+    return refs;
+}
+
+FlexileaseOfferContentOfferView::FlexileaseOfferContentOfferView(CrmController& host, QWidget* parent)
+    : FlexileaseOfferViewBase(flexileaseRefsOf(host, false), parent), host_(&host) {
+    setObjectName(QStringLiteral("flexileaseOfferContentOfferView"));
+    connect(body(), &FlexileaseOfferBody::released, this, &FlexileaseOfferContentOfferView::release);
+}
+
+void FlexileaseOfferContentOfferView::release() {
+    if (!inOffer() || saving_ || !host_) return;
+    saving_ = true;
+    QPointer<FlexileaseOfferContentOfferView> self(this);
+    QPointer<CrmController> host = host_;
+    [](QPointer<FlexileaseOfferContentOfferView> self, QPointer<CrmController> host) -> QCoro::Task<> {
+        co_await host->fetchFlexileaseOffer();
+        // Saved or not, the reload shows the terms the bid now holds.
+        if (host) co_await host->fetchBidDetail(host->bids().bidId());
+        if (self) self->saving_ = false;
+    }(self, host);
+}
+
+FlexileaseOfferReportView::FlexileaseOfferReportView(CrmController& host, QWidget* parent)
+    : FlexileaseOfferViewBase(flexileaseRefsOf(host, true), parent) {
+    setObjectName(QStringLiteral("flexileaseOfferReportView"));
+}
