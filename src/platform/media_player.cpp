@@ -86,14 +86,14 @@ MediaPlayer::MediaPlayer(const MpvApi* api, mpv_handle* handle) : api_(api), han
 }
 
 MediaPlayer::~MediaPlayer() {
+    emit closing();
     detachOpenGL();
     api_->mpv_set_wakeup_callback(handle_, nullptr, nullptr);
     api_->mpv_terminate_destroy(handle_);
 }
 
 bool MediaPlayer::openUrl(const QUrl& url) {
-    const QString scheme = url.scheme();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) || url.host().isEmpty()) {
+    if (!isWebAddress(url)) {
         stop();
         return false;
     }

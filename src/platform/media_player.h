@@ -2,7 +2,8 @@
 // One libmpv player, set up safely once for every view that plays media. Addresses from the
 // server play only over http and https; a local file plays only through openLocalFile, for a
 // file the user picked. Events arrive as signals on the UI thread.
-#include <QObject>
+#include "platform/player.h"
+
 #include <QString>
 
 #include <memory>
@@ -16,7 +17,7 @@ namespace qb {
 class MediaLibrary;
 struct MpvApi;
 
-class MediaPlayer : public QObject {
+class MediaPlayer : public Player {
     Q_OBJECT
 public:
     struct Options {
@@ -32,41 +33,22 @@ public:
     static std::unique_ptr<MediaPlayer> create();
     ~MediaPlayer() override;
 
-    // Starts the address if it is an http or https URL with a host; anything else stops what
-    // plays and is refused (false).
-    bool openUrl(const QUrl& url);
-    // Starts an existing local file; false, and stopped, when it is not a readable file.
-    bool openLocalFile(const QString& path);
-    void play();
-    void pause();
-    void stop();
-    void seek(double seconds);
-    void setVolume(int percent);  // 0 to 100
+    bool openUrl(const QUrl& url) override;
+    bool openLocalFile(const QString& path) override;
+    void play() override;
+    void pause() override;
+    void stop() override;
+    void seek(double seconds) override;
+    void setVolume(int percent) override;
 
-    bool isPaused() const { return paused_; }
-    double position() const { return position_; }  // seconds
-    double duration() const { return duration_; }  // seconds, 0 until known
+    bool isPaused() const override { return paused_; }
+    double position() const override { return position_; }
+    double duration() const override { return duration_; }
 
-    // What a video surface needs to draw through OpenGL. With its GL context current it
-    // attaches once, draws a frame on each frameReady() into its framebuffer, and detaches
-    // before that context goes away.
-    using GetProcAddress = void* (*)(void* context, const char* name);
-    bool attachOpenGL(GetProcAddress getProcAddress, void* context);
-    void renderFrame(int framebuffer, int width, int height, bool flipY = true);
-    void reportSwap();
-    void detachOpenGL();
-
-signals:
-    void fileLoaded();
-    // The current file played to its end.
-    void ended();
-    // The current file could not be opened or played; `reason` is technical, for logs.
-    void errorOccurred(const QString& reason);
-    void positionChanged(double seconds);
-    void durationChanged(double seconds);
-    void pausedChanged(bool paused);
-    // A new video frame waits to be drawn.
-    void frameReady();
+    bool attachOpenGL(GetProcAddress getProcAddress, void* context) override;
+    void renderFrame(int framebuffer, int width, int height, bool flipY = true) override;
+    void reportSwap() override;
+    void detachOpenGL() override;
 
 private:
     MediaPlayer(const MpvApi* api, mpv_handle* handle);

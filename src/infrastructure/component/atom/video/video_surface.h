@@ -1,0 +1,31 @@
+#pragma once
+// Draws a player's frames through OpenGL, fitted inside a black area. Several surfaces may show
+// one player (a bubble and its dialog, a window and its full-screen copy): the player draws into
+// one at a time, the newest; an older one stays black until the newer ones are gone.
+#include <QOpenGLWidget>
+#include <QPointer>
+
+#include "platform/player.h"
+
+
+class VideoSurface : public QOpenGLWidget {
+    Q_OBJECT
+public:
+    explicit VideoSurface(qb::Player* player, QWidget* parent = nullptr);
+    ~VideoSurface() override;
+
+    qb::Player* player() const { return player_; }
+    // Whether the player draws into this surface now.
+    bool isDrawing() const { return attached_; }
+
+protected:
+    void initializeGL() override;
+    void paintGL() override;
+
+private:
+    // Detaches the player from this surface's context (made current here).
+    void release();
+
+    QPointer<qb::Player> player_;
+    bool attached_ = false;
+};

@@ -1,0 +1,123 @@
+// The video view with its controls, on the fake player, and the full-screen picture view.
+#include <QLabel>
+#include <QSlider>
+#include <QToolButton>
+#include <QtTest>
+
+#include "fake_player.h"
+#include "infrastructure/component/atom/image/full_screen_picture.h"
+#include "infrastructure/component/atom/video/video_view.h"
+#include "platform/media_library.h"
+#include "platform/player.h"
+#include "test_registry.h"
+
+class VideoViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void webAddressesOnly_data() {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("https") << "https://cdn.test/a.mp4" << true;
+        QTest::newRow("http") << "http://cdn.test/a.mp4" << true;
+        QTest::newRow("file") << "file:///home/a.mp4" << false;
+        QTest::newRow("no host") << "https:///a.mp4" << false;
+        QTest::newRow("the player's own protocol") << "av://lavfi:sine" << false;
+        QTest::newRow("a bare path") << "/tmp/a.mp4" << false;
+    }
+    void webAddressesOnly() {
+        QFETCH(QString, url);
+        QFETCH(bool, accepted);
+        QCOMPARE(qb::Player::isWebAddress(QUrl(url)), accepted);
+    }
+
+    void theFactoryMakesEveryPlayerAndTheFakeCountsThem() {
+        FakePlayers players;
+        auto a = qb::Player::create();
+        auto b = qb::Player::create();
+        QCOMPARE(players.made(), 2);
+        a.reset();
+        QCOMPARE(players.alive(), 1);
+        QCOMPARE(players.at(1), b.get());
+    }
+
+    void withoutAPlayerTheMessageShows() {
+        VideoView view(nullptr);
+        auto* message = view.findChild<QLabel*>("videoUnavailable");
+        QVERIFY(message);
+        QCOMPARE(message->text(), QString("The video player is not available."));
+        QVERIFY(!view.findChild<QWidget*>("videoControls"));
+    }
+
+    void controlsDriveThePlayer() {
+        FakePlayer player;
+        player.pause();
+        player.commands.clear();
+        VideoView view(&player);
+        view.resize(340, 340);
+        view.show();
+        QVERIFY(view.findChild<QWidget*>("videoSurface"));
+        auto* toggle = view.findChild<QToolButton*>("videoPlayPause");
+        toggle->click();
+        QCOMPARE(toggle->property("playing").toBool(), true);
+        toggle->click();
+        QCOMPARE(player.commands, QStringList({"play", "pause"}));
+        QCOMPARE(toggle->property("playing").toBool(), false);
+
+        player.advance(65, 125);
+        QCOMPARE(view.findChild<QLabel*>("videoTime")->text(), QString("1:05 / 2:05"));
+        auto* slider = view.findChild<QSlider*>("videoPosition");
+        slider->setSliderDown(true);
+        slider->setValue(300);
+        slider->setSliderDown(false);
+        QCOMPARE(player.commands.last(), QString("seek 30"));
+    }
+
+    void fullScreenShowsTheSamePlayerAndEscapeCloses() {
+        FakePlayer player;
+        VideoView view(&player);
+        view.show();
+        view.findChild<QToolButton*>("videoFullScreen")->click();
+        QPointer<QWidget> full = view.fullScreenWindow();
+        QVERIFY(full);
+        QVERIFY(full->isWindow() && full->isFullScreen());
+        QCOMPARE(static_cast<VideoView*>(full.data())->player(), &player);
+        QTest::keyClick(full, Qt::Key_Escape);
+        QTRY_VERIFY(!full);
+        QVERIFY(player.commands.isEmpty());  // going full screen and back leaves playback alone
+    }
+
+    void pictureDragBeyondTheDistanceCloses_data() {
+        QTest::addColumn<int>("drag");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("301 down") << 301 << true;
+        QTest::newRow("301 up") << -301 << true;
+        QTest::newRow("300 down springs back") << 300 << false;
+        QTest::newRow("299 up springs back") << -299 << false;
+    }
+    void pictureDragBeyondTheDistanceCloses() {
+        QFETCH(int, drag);
+        QFETCH(bool, closes);
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QPointer<FullScreenPicture> view = FullScreenPicture::open({.image = image});
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QVERIFY(view->isFullScreen());
+        const QPoint start = view->rect().center();
+        QTest::mousePress(view, Qt::LeftButton, {}, start);
+        QTest::mouseMove(view, start + QPoint(0, drag / 2));
+        QCOMPARE(view->offset(), drag / 2);
+        QTest::mouseRelease(view, Qt::LeftButton, {}, start + QPoint(0, drag));
+        if (closes) {
+            QTRY_VERIFY(!view);
+            return;
+        }
+        QTRY_COMPARE(view->offset(), 0);
+        QVERIFY(view->isVisible());
+        QTest::keyClick(view, Qt::Key_Escape);
+        QTRY_VERIFY(!view);
+    }
+};
+
+QB_TEST(VideoViewTest)
+#include "video_view_test.moc"
