@@ -1,7 +1,10 @@
 #include "chat_controller_fixture.h"
+#include "fake_player.h"
 #include "datalayers/domain/config_environments.h"
 #include "datalayers/service/local/cache_manager.h"
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
+#include "infrastructure/component/atom/image/zoomable_picture.h"
+#include "infrastructure/component/atom/video/video_view.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_text.h"
 #include "infrastructure/component/atom/textfield/text_editing_controller.h"
 #include "infrastructure/component/ion/app_theme.h"
@@ -606,6 +609,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
         QImage(8, 8, QImage::Format_RGB32).save(path, "PNG");
+        FakePlayers players;
         ChatController* c = openRoom(false);
         button("chatAttachButton")->click();
         desktop->answer = {};
@@ -618,6 +622,55 @@ private slots:
         QVERIFY(find<QWidget>(shown));
         for (const QString other : {"attachFilePicture", "attachFileVideo", "attachFileOpenDocument", "attachFileUpload"})
             if (other != shown) QVERIFY2(!find<QWidget>(other), qPrintable(other));
+    }
+
+    void aPickedVideoStandsPausedInThePanesOwnPlayer() {
+        QTemporaryDir dir;
+        const QString first = dir.filePath("klip atap.mp4"), second = dir.filePath("inverter.webm");
+        for (const QString& path : {first, second}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("video");
+        }
+        FakePlayers players;
+        ChatController* c = openRoom(false);
+        button("chatAttachButton")->click();
+        QCOMPARE(players.made(), 0);  // no player until a video shows
+        desktop->answer = {first};
+        find<QAbstractButton>("attachFileUpload")->click();
+        QCOMPARE(players.made(), 1);
+        FakePlayer* player = players.last();
+        QCOMPARE(player->commands, QStringList({"openLocal " + first, "pause"}));
+        QVERIFY(player->isPaused());
+        QCOMPARE(find<VideoView>("attachFileVideo")->player(), player);
+        QCOMPARE(find<VideoView>("attachFileVideo")->size(), QSize(320, 320));
+        player->play();
+        find<QAbstractButton>("dialogOutlinedButton")->click();  // "Cancel"
+        QTRY_VERIFY(player->isPaused());  // closing pauses it
+        QCOMPARE(c->pickedFile(), std::nullopt);
+
+        button("chatAttachButton")->click();
+        desktop->answer = {second};
+        find<QAbstractButton>("attachFileUpload")->click();
+        QCOMPARE(players.made(), 1);  // the same player
+        QCOMPARE(player->commands.mid(player->commands.size() - 2), QStringList({"openLocal " + second, "pause"}));
+        find<QAbstractButton>("dialogOutlinedButton")->click();
+        delete chatWidget_->findChild<ChatView*>();  // the pane goes, and its player with it
+        QCOMPARE(players.alive(), 0);
+    }
+
+    void aPickedPictureCanBeZoomed() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("atap.png");
+        QImage(300, 200, QImage::Format_RGB32).save(path, "PNG");
+        ChatController* c = openRoom(false);
+        c->pickedFile = path;
+        button("chatAttachButton")->click();
+        auto* picture = find<ZoomablePicture>("attachFilePicture");
+        QVERIFY(picture && picture->hasPicture());
+        QCOMPARE(picture->height(), 200);
+        picture->zoomTo(2.0, picture->rect().center());
+        QCOMPARE(picture->zoom(), 2.0);
     }
 
     void sentMessageRoutesByKindAndReply_data() {

@@ -3,8 +3,11 @@
 #include "infrastructure/component/atom/avatar/network_avatar.h"
 #include "infrastructure/component/atom/button/elevated_veltaro_button.h"
 #include "infrastructure/component/atom/card/card_veltaro.h"
+#include "infrastructure/component/atom/dashed/dashed_frame.h"
 #include "infrastructure/component/atom/dialog/dialog_veltaro.h"
+#include "infrastructure/component/atom/image/zoomable_picture.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_text.h"
+#include "infrastructure/component/atom/video/video_view.h"
 #include "infrastructure/component/extentions/is_image_file.h"
 #include "infrastructure/component/extentions/open_file.h"
 #include "infrastructure/component/ion/assets.h"
@@ -13,6 +16,7 @@
 #include "infrastructure/component/molekul/chat/chat_view.h"
 #include "infrastructure/component/molekul/chat/new_message_dialog.h"
 #include "platform/navigator.h"
+#include "platform/player.h"
 #include "presentation/chat/controllers/chat_controller.h"
 
 #include <QFrame>
@@ -196,17 +200,15 @@ QWidget* infoBody(ChatController* c, int position) {
 
 class AttachBody : public QWidget {
 public:
-    explicit AttachBody(ChatController* c) : c_(c) {
+    AttachBody(ChatController* c, ChatView* pane) : c_(c), pane_(pane) {
         setObjectName(QStringLiteral("attachFileBody"));
         setFixedWidth(380);
         auto* column = new QVBoxLayout(this);
-        column->setContentsMargins(0, 0, 0, 0);
+        column->setContentsMargins(0, 0, 0, 12);
         column->setSpacing(16);
-        frame_ = new QFrame;
+        frame_ = new DashedFrame;
         frame_->setObjectName(QStringLiteral("attachFileFrame"));
-        frame_->setFixedSize(380, 360);
-        frame_->setStyleSheet(QStringLiteral("#attachFileFrame{border:2px dashed #A7A7A7;border-radius:10px}"));
-        new QVBoxLayout(frame_);
+        frame_->setFixedSize(380, 380);
         column->addWidget(frame_);
         auto* description = new InputVeltaroText({.controller = c->messageController,
                                                   .hideLabel = true,
@@ -222,9 +224,8 @@ public:
 private:
     void rebuild() {
         if (!c_) return;
-        QLayout* box = frame_->layout();
-        clear(box);
-        auto* v = static_cast<QVBoxLayout*>(box);
+        QVBoxLayout* v = frame_->body();
+        clear(v);
         const auto file = c_->pickedFile();
         if (!file) {
             v->addStretch(1);
@@ -247,17 +248,17 @@ private:
         }
         const QString path = *file;
         if (isImageFile(path)) {
-            auto* shown = new QLabel;
+            auto* shown = new ZoomablePicture;
             shown->setObjectName(QStringLiteral("attachFilePicture"));
-            const QPixmap pix(path);
-            shown->setPixmap(pix.isNull() ? Assets::svg(QStringLiteral("assets/icons/ic_no_imagesurvey.svg"), 150)
-                                          : pix.scaledToHeight(200, Qt::SmoothTransformation));
-            shown->setAlignment(Qt::AlignCenter);
-            v->addWidget(shown, 1);
+            shown->setFixedHeight(200);
+            shown->setFile(path);
+            v->addStretch(1);
+            v->addWidget(shown);
+            v->addStretch(1);
             return;
         }
         if (isVideoFile(path)) {
-            auto* video = new QLabel(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
+            auto* video = new VideoView(pane_ ? pane_->previewPlayer(path) : nullptr);
             video->setObjectName(QStringLiteral("attachFileVideo"));
             video->setFixedSize(320, 320);
             v->addWidget(video, 0, Qt::AlignCenter);
@@ -275,7 +276,7 @@ private:
                                                 .textStyle = headingSemi6,
                                                 .textColor = KitColor::darkText,
                                                 .onPressed = [path] { _openFile(path); },
-                                                .width = 120,
+                                                .width = 150,
                                                 .height = 30});
         open->setObjectName(QStringLiteral("attachFileOpenDocument"));
         right->addWidget(open);
@@ -287,7 +288,8 @@ private:
     }
 
     QPointer<ChatController> c_;
-    QFrame* frame_ = nullptr;
+    QPointer<ChatView> pane_;
+    DashedFrame* frame_ = nullptr;
 };
 
 }  // namespace
@@ -324,16 +326,17 @@ int ChatRoomDialogs::infoMessage(ChatController* c, int position) {
                                                                          .hide = false});
 }
 
-int ChatRoomDialogs::attachFile(ChatController* c) {
+int ChatRoomDialogs::attachFile(ChatController* c, ChatView* pane) {
     auto route = std::make_shared<int>(-1);
     QPointer<ChatController> guard(c);
+    QPointer<ChatView> owner(pane);
     const auto close = closer(route);
     // Chosen at opening: a file still pending is one whose send failed.
     const bool pending = c->pickedFile().has_value();
     *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::Center,
                                                {.titleHeading = QStringLiteral("Attach File"),
                                                 .centerTitleHeading = true,
-                                                .column = new AttachBody(c),
+                                                .column = new AttachBody(c, pane),
                                                 .stringConfirm = pending ? QStringLiteral("Delete") : QStringLiteral("Cancel"),
                                                 .onConfirm =
                                                     [close, guard] {
@@ -345,6 +348,10 @@ int ChatRoomDialogs::attachFile(ChatController* c) {
                                                     [close, guard] {
                                                         close();
                                                         if (guard) ChatView::sendFile(guard);
-                                                    }});
+                                                    }},
+                                               [owner] {
+                                                   // Nothing plays on from a closed preview.
+                                                   if (owner && owner->player()) owner->player()->pause();
+                                               });
     return *route;
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class ChatController;
+class ChatView;
 
 class ChatRoomDialogs {
 public:
@@ -14,7 +15,8 @@ public:
     static int participants(ChatController* controller);
     // For the message at `position` of the controller's list.
     static int infoMessage(ChatController* controller, int position);
-    static int attachFile(ChatController* controller);
+    // `pane` lends the player of a video preview; closing the dialog pauses it.
+    static int attachFile(ChatController* controller, ChatView* pane = nullptr);
 
     // A member, reader or sender: the user's name, or the e-mail when the name is empty.
     template <class User>

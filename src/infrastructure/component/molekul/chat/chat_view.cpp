@@ -11,6 +11,7 @@
 #include "infrastructure/component/molekul/chat/chat_message_list.h"
 #include "infrastructure/component/molekul/chat/chat_room_dialogs.h"
 #include "infrastructure/component/molekul/chat/emoji_picker.h"
+#include "platform/player.h"
 #include "presentation/chat/controllers/chat_controller.h"
 
 #include <QHBoxLayout>
@@ -262,7 +263,7 @@ ChatView::ChatView(ChatController* controller, QWidget* parent) : QWidget(parent
     if (!controller) return;
     ChatController* c = controller;
     connect(smiley, &QToolButton::clicked, this, [c] { c->isEmojiHidden = !c->isEmojiHidden(); });
-    connect(attach, &QToolButton::clicked, this, [c] { ChatRoomDialogs::attachFile(c); });
+    connect(attach, &QToolButton::clicked, this, [this, c] { ChatRoomDialogs::attachFile(c, this); });
     connect(send, &QToolButton::clicked, this, [c] { sendText(c); });
     connect(emoji_, &EmojiPicker::emojiSelected, this, [this](const QString& e) { insertEmoji(e); });
 
@@ -309,6 +310,18 @@ ChatView::ChatView(ChatController* controller, QWidget* parent) : QWidget(parent
 }
 
 ChatView::~ChatView() = default;
+
+qb::Player* ChatView::previewPlayer(const QString& path) {
+    if (!player_) player_ = qb::Player::create();
+    if (!player_) return nullptr;
+    if (path != loaded_) {
+        loaded_ = path;
+        // Loading starts playback; the preview stands paused until the user plays it.
+        player_->openLocalFile(path);
+        player_->pause();
+    }
+    return player_.get();
+}
 
 void ChatView::showFace() {
     if (!controller_) return;

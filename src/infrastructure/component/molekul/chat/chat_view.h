@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 class ChatController;
 class ChatMessageList;
 class EmojiPicker;
@@ -14,6 +16,9 @@ class InputVeltaroText;
 class QLabel;
 class QStackedWidget;
 class QToolButton;
+namespace qb {
+class Player;
+}
 
 class ChatView : public QWidget {
     Q_OBJECT
@@ -41,6 +46,10 @@ public:
     QWidget* replyPreview() const { return reply_; }
     InputVeltaroText* messageField() const { return field_; }
     EmojiPicker* emojiPicker() const { return emoji_; }
+    // The player of the "Attach File" preview, made at the first video and holding `path` (a
+    // file the user picked), paused; null when no player can be made.
+    qb::Player* previewPlayer(const QString& path);
+    qb::Player* player() const { return player_.get(); }
 
 private:
     void showFace();
@@ -60,4 +69,6 @@ private:
     InputVeltaroText* field_ = nullptr;
     EmojiPicker* emoji_ = nullptr;
     QWidget* emojiGap_ = nullptr;
+    std::unique_ptr<qb::Player> player_;
+    QString loaded_;
 };

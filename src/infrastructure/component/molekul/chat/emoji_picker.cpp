@@ -35,18 +35,21 @@ public:
         const int cell = picker_->cellSize();
         const int count = int(picker_->shown().size());
         const int rows = (count + EmojiPicker::kColumns - 1) / EmojiPicker::kColumns;
-        setFixedHeight(std::max(rows * cell, 1));
+        // Empty, the grid fills the view to centre its "No Recents".
+        const int view = parentWidget() ? parentWidget()->height() : cell;
+        setFixedHeight(count ? rows * cell : std::max(view, 1));
         update();
     }
 
 protected:
+    void showEvent(QShowEvent*) override { relayout(); }
     void paintEvent(QPaintEvent* e) override {
         QPainter p(this);
         const QStringList emoji = picker_->shown();
         if (emoji.isEmpty()) {
             p.setPen(KitColor::argb(KitColor::grey));
             p.setFont(regular5.font());
-            p.drawText(parentWidget()->rect(), Qt::AlignCenter, QStringLiteral("No Recents"));
+            p.drawText(rect(), Qt::AlignCenter, QStringLiteral("No Recents"));
             return;
         }
         const int cell = picker_->cellSize();
