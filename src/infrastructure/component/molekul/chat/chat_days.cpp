@@ -3,14 +3,31 @@
 #include <QLocale>
 #include <QTime>
 
+namespace {
+
+// The number of `count` digits at `from`, or -1.
+int digits(const QString& t, int from, int count) {
+    int n = 0;
+    for (int i = from; i < from + count; ++i) {
+        const char16_t c = t[i].unicode();
+        if (c < u'0' || c > u'9') return -1;
+        n = n * 10 + (c - u'0');
+    }
+    return n;
+}
+
+}  // namespace
+
 QDate ChatDays::dayKey(const std::optional<QString>& createdAt, const QDateTime& now) {
-    const QDate today = now.toLocalTime().date();
-    if (!createdAt || createdAt->size() < 16) return today;
-    const QString& t = *createdAt;
-    if (t[10] != u'T' && t[10] != u' ') return today;
-    const QDate date = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
-    const QTime time = QTime::fromString(t.mid(11, 5), QStringLiteral("HH:mm"));
-    return date.isValid() && time.isValid() ? date : today;
+    // Read by hand: the list keys every loaded message, and a format parser costs far more.
+    if (createdAt && createdAt->size() >= 16) {
+        const QString& t = *createdAt;
+        const bool shaped = t[4] == u'-' && t[7] == u'-' && (t[10] == u'T' || t[10] == u' ') && t[13] == u':';
+        const int hour = shaped ? digits(t, 11, 2) : -1, minute = shaped ? digits(t, 14, 2) : -1;
+        const QDate date = shaped ? QDate(digits(t, 0, 4), digits(t, 5, 2), digits(t, 8, 2)) : QDate();
+        if (date.isValid() && hour >= 0 && hour < 24 && minute >= 0 && minute < 60) return date;
+    }
+    return now.toLocalTime().date();
 }
 
 bool ChatDays::isToday(QDate date, const QDateTime& now) {

@@ -72,10 +72,12 @@ Geometry layoutRow(const ChatMessageListModel::Row& row, bool group, int width) 
         h += kFileBlock + 4;
     }
     if (!in.body.isEmpty()) {
-        const QFontMetrics fm(fontOf(regular5));
-        const QRect r = fm.boundingRect(QRect(0, 0, inner, 100000), Qt::TextWordWrap, in.body);
-        g.body = QRect(kPad, h, inner, r.height());
-        h += r.height() + 4;
+        static const QFontMetrics fm(fontOf(regular5));
+        // Most messages are one short line: the wrapping layout runs only for the others.
+        const bool oneLine = !in.body.contains(u'\n') && fm.horizontalAdvance(in.body) <= inner;
+        const int textHeight = oneLine ? fm.height() : fm.boundingRect(QRect(0, 0, inner, 100000), Qt::TextWordWrap, in.body).height();
+        g.body = QRect(kPad, h, inner, textHeight);
+        h += textHeight + 4;
     }
     g.time = QRect(kPad, h, inner, kTimeRow);
     h += kTimeRow + kPad;
@@ -105,7 +107,12 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const auto* m = static_cast<const ChatMessageListModel*>(index.model());
         const int width = option.widget ? static_cast<const QListView*>(option.widget)->viewport()->width() : 400;
-        return {width, layoutRow(m->row(index.row()), m->isGroup(), width).height};
+        const auto& row = m->row(index.row());
+        if (row.measuredWidth != width) {
+            row.measuredHeight = layoutRow(row, m->isGroup(), width).height;
+            row.measuredWidth = width;
+        }
+        return {width, row.measuredHeight};
     }
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {

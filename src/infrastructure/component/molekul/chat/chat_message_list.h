@@ -29,6 +29,9 @@ public:
         QDate day;
         QString dayLabel;  // set on the first row of a day only
         ChatBubbleRules::Input input;
+        // The row's height at the width it was last measured for (text wrapping is costly).
+        mutable int measuredWidth = -1;
+        mutable int measuredHeight = 0;
     };
 
     using QAbstractListModel::QAbstractListModel;
