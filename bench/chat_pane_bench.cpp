@@ -5,11 +5,12 @@
 #include "infrastructure/component/molekul/chat/chat_message_list.h"
 #include "presentation/chat/controllers/chat_controller.h"
 
+#include "bare_list_view.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListView>
 #include <QPixmap>
-#include <QStringListModel>
 #include <cstdio>
 
 namespace {
@@ -66,22 +67,6 @@ double buildPane(const QList<ChatController::Message>& messages, std::size_t& si
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-double buildBare(const QStringList& texts, std::size_t& sink) {
-    QStringListModel model;
-    QListView view;
-    view.setModel(&model);
-    view.resize(700, 600);
-    view.show();
-    QElapsedTimer t;
-    t.start();
-    model.setStringList(texts);
-    view.doItemsLayout();
-    view.scrollToBottom();
-    const QPixmap shot = view.grab();
-    sink += shot.width() + model.rowCount();
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,7 +81,7 @@ int main(int argc, char** argv) {
     // Interleaved, best of several, so a busy machine slows both sides alike.
     for (int round = 0; round < 10; ++round) {
         pane = std::min(pane, buildPane(messages, sink));
-        bare = std::min(bare, buildBare(texts, sink));
+        bare = std::min(bare, buildBareList(texts, QSize(700, 600), sink));
         QCoreApplication::processEvents();
     }
     std::printf("%d messages over %d days: sorted, grouped by day, into the list, scrolled to the newest end and painted "

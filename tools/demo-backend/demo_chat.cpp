@@ -534,9 +534,13 @@ void installChatDemo(FakeBackend& backend) {
         const QString projectId = QString::fromStdString(j["project_id"].get<std::string>());
         for (auto& room : state().rooms) {
             if (!room.group || room.projectId != projectId) continue;
-            for (const auto& id : j["contact_id"])
-                if (id.is_string() && !room.members.contains(QString::fromStdString(id.get<std::string>())))
-                    room.members << QString::fromStdString(id.get<std::string>());
+            for (const auto& id : j["contact_id"]) {
+                if (!id.is_string()) continue;
+                // The demo book's contact "ct-<user id>" joins as that user.
+                QString user = QString::fromStdString(id.get<std::string>());
+                if (user.startsWith(QLatin1String("ct-"))) user = user.mid(3);
+                if (!room.members.contains(user)) room.members << user;
+            }
             return done("Member added successfully");
         }
         return refused(404, "Chat room not found");

@@ -8,6 +8,7 @@
 #include "platform/index_scroll_controller.h"
 #include "presentation/chat/controllers/chat_controller.h"
 
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -56,25 +57,34 @@ Geometry layoutRow(const ChatMessageListModel::Row& row, bool group, int width) 
         g.label = QRect(0, 4, width, kLabelHeight - 8);
         y = kLabelHeight;
     }
-    const int cardWidth = std::max(120, std::min(kMaxCard, width - 2 * kSide));
+    int cardWidth = std::max(120, std::min(kMaxCard, width - 2 * kSide));
+    static const QFontMetrics fm(fontOf(regular5));
+    static const QFontMetrics nameFm(fontOf(headingB5));
+    const bool showsName = ChatBubbleRules::showsName(in, variant), showsQuote = ChatBubbleRules::showsQuote(in, variant);
+    const bool hasFile = !in.file.isEmpty() || in.body.isEmpty();
+    // Most messages are one short line: the wrapping layout runs only for the others, and a
+    // text bubble shrinks to its content.
+    const int advance = in.body.contains(u'\n') ? cardWidth : fm.horizontalAdvance(in.body);
+    if (!showsQuote && !hasFile) {
+        const int natural = std::max({advance, showsName ? nameFm.horizontalAdvance(in.name) : 0, 90});
+        cardWidth = std::min(cardWidth, natural + 2 * kPad + 2);
+    }
     const int inner = cardWidth - 2 * kPad;
     int h = kPad;
-    if (ChatBubbleRules::showsName(in, variant)) {
+    if (showsName) {
         g.name = QRect(kPad, h, inner, 16);
         h += 18;
     }
-    if (ChatBubbleRules::showsQuote(in, variant)) {
+    if (showsQuote) {
         g.quote = QRect(kPad, h, inner, kQuote);
         h += kQuote + 6;
     }
-    if (!in.file.isEmpty() || in.body.isEmpty()) {
+    if (hasFile) {
         g.file = QRect(kPad, h, inner, kFileBlock);
         h += kFileBlock + 4;
     }
     if (!in.body.isEmpty()) {
-        static const QFontMetrics fm(fontOf(regular5));
-        // Most messages are one short line: the wrapping layout runs only for the others.
-        const bool oneLine = !in.body.contains(u'\n') && fm.horizontalAdvance(in.body) <= inner;
+        const bool oneLine = advance <= inner;
         const int textHeight = oneLine ? fm.height() : fm.boundingRect(QRect(0, 0, inner, 100000), Qt::TextWordWrap, in.body).height();
         g.body = QRect(kPad, h, inner, textHeight);
         h += textHeight + 4;
@@ -87,6 +97,16 @@ Geometry layoutRow(const ChatMessageListModel::Row& row, bool group, int width) 
         if (!r->isNull()) r->translate(g.card.topLeft());
     g.height = y + h + kRowGap;
     return g;
+}
+
+// The few icons rows draw, rendered once each rather than at every paint.
+const QPixmap& icon(const QString& asset, int width, bool tinted = false) {
+    static QHash<QString, QPixmap> made;
+    const QString key = asset + (tinted ? QStringLiteral("#red") : QString());
+    auto it = made.find(key);
+    if (it == made.end())
+        it = made.insert(key, Assets::svg(asset, width, tinted ? std::optional<QColor>(KitColor::argb(KitColor::brandRed)) : std::nullopt));
+    return *it;
 }
 
 QString kindLabel(const QString& file) {
@@ -159,13 +179,13 @@ public:
         }
         if (!g.file.isNull()) {
             p->fillRect(g.file, KitColor::argb(KitColor::lightGrey));
-            const char* icon = nullptr;
+            const char* asset = nullptr;
             switch (ChatBubbleRules::kindOf(in.file)) {
-            case ChatBubbleRules::Kind::Picture: icon = "assets/icons/ic_chatphoto.svg"; break;
-            case ChatBubbleRules::Kind::Video: icon = "assets/icons/ic_chatplay.svg"; break;
-            case ChatBubbleRules::Kind::Document: icon = "assets/icons/ic_chatdocument.svg"; break;
+            case ChatBubbleRules::Kind::Picture: asset = "assets/icons/ic_chatphoto.svg"; break;
+            case ChatBubbleRules::Kind::Video: asset = "assets/icons/ic_chatplay.svg"; break;
+            case ChatBubbleRules::Kind::Document: asset = "assets/icons/ic_chatdocument.svg"; break;
             }
-            p->drawPixmap(g.file.left() + 8, g.file.center().y() - 12, Assets::svg(QString::fromLatin1(icon), 24));
+            p->drawPixmap(g.file.left() + 8, g.file.center().y() - 12, ::icon(QString::fromLatin1(asset), 24));
             p->setPen(KitColor::argb(KitColor::darkText));
             p->setFont(fontOf(headingSemi6));
             const QRect t = g.file.adjusted(40, 4, -8, -4);
@@ -183,9 +203,7 @@ public:
         p->setPen(KitColor::argb(KitColor::grey));
         QRect time = g.time;
         if (in.isMe) {
-            const QPixmap mark = Assets::svg(QStringLiteral("assets/icons/ic_read_chat.svg"), 16,
-                                             in.isRead ? std::optional<QColor>(KitColor::argb(KitColor::brandRed)) : std::nullopt);
-            p->drawPixmap(time.right() - 16, time.center().y() - 8, mark);
+            p->drawPixmap(time.right() - 16, time.center().y() - 8, ::icon(QStringLiteral("assets/icons/ic_read_chat.svg"), 16, in.isRead));
             time.adjust(0, 0, -20, 0);
         }
         p->drawText(time, Qt::AlignRight | Qt::AlignVCenter, ChatBubbleRules::timeText(in.createdAt));
