@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <utility>
+
 namespace qb {
 
 namespace {
@@ -113,11 +115,13 @@ bool MediaPlayer::openLocalFile(const QString& path) {
 }
 
 void MediaPlayer::load(const QByteArray& target) {
+    target_ = target;
     const char* command[] = {"loadfile", target.constData(), "replace", nullptr};
     api_->mpv_command(handle_, command);
 }
 
 void MediaPlayer::stop() {
+    target_.clear();
     const char* command[] = {"stop", nullptr};
     api_->mpv_command(handle_, command);
 }
@@ -160,6 +164,13 @@ bool MediaPlayer::attachOpenGL(GetProcAddress getProcAddress, void* context) {
             QMetaObject::invokeMethod(static_cast<MediaPlayer*>(player), "frameReady", Qt::QueuedConnection);
         },
         this);
+    // Freeing a renderer switches the video off for good; a new one takes the file up again
+    // where playback stood, in the same paused or playing state.
+    if (std::exchange(hadRenderer_, true) && !target_.isEmpty()) {
+        const QByteArray start = "start=" + QByteArray::number(position_, 'f', 3);
+        const char* command[] = {"loadfile", target_.constData(), "replace", start.constData(), nullptr};
+        api_->mpv_command(handle_, command);
+    }
     return true;
 }
 

@@ -60,6 +60,8 @@ private:
     const MpvApi* api_;
     mpv_handle* handle_;
     mpv_render_context* render_ = nullptr;
+    bool hadRenderer_ = false;
+    QByteArray target_;  // what plays, for a renderer that takes over
     bool paused_ = false;
     double position_ = 0;
     double duration_ = 0;

@@ -2,7 +2,9 @@
 
 #include "infrastructure/component/atom/image/network_picture.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVariantAnimation>
@@ -55,6 +57,8 @@ FullScreenPicture* FullScreenPicture::open(Options o) {
     auto* view = new FullScreenPicture(std::move(o));
     view->setAttribute(Qt::WA_DeleteOnClose);
     view->setWindowFlag(Qt::Window);
+    // Placed over the screen first, for a desktop without a window manager to honour full screen.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) view->setGeometry(screen->geometry());
     view->showFullScreen();
     view->activateWindow();
     view->setFocus();

@@ -41,8 +41,8 @@ VideoSurface::VideoSurface(qb::Player* player, QWidget* parent) : QOpenGLWidget(
 
 VideoSurface::~VideoSurface() {
     release();
-    // The base class destroys the context after this part is gone: its signal must not reach us.
-    if (QOpenGLContext* c = context()) disconnect(c, nullptr, this, nullptr);
+    // The context goes after this destructor; its farewell must not reach this half-gone object.
+    if (context()) disconnect(context(), nullptr, this, nullptr);
     if (!player_) return;
     auto it = bindings().find(player_.data());
     if (it == bindings().end()) return;

@@ -6,6 +6,7 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QLabel>
 #include <QPainter>
 #include <QSlider>
@@ -151,6 +152,8 @@ void VideoView::openFullScreen() {
     fullScreen_->setObjectName(QStringLiteral("videoFullScreenWindow"));
     fullScreen_->setAttribute(Qt::WA_DeleteOnClose);
     fullScreen_->setWindowFlag(Qt::Window);
+    // Placed over its screen first, for a desktop without a window manager to honour full screen.
+    if (QScreen* screen = this->screen()) fullScreen_->setGeometry(screen->geometry());
     fullScreen_->showFullScreen();
 }
 
