@@ -1,4 +1,8 @@
 #include "fake_backend.h"
+#include "fake_player.h"
+#include "infrastructure/component/atom/image/full_screen_picture.h"
+#include "infrastructure/component/atom/image/network_picture.h"
+#include "infrastructure/component/atom/video/video_view.h"
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
 #include "infrastructure/component/ion/app_theme.h"
 #include "infrastructure/component/molekul/chat/private_chat.h"
@@ -10,7 +14,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,6 +50,21 @@ W* child(QWidget* bubble, const char* name) {
     return bubble->findChild<W*>(QString::fromLatin1(name));
 }
 
+QByteArray png(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    image.save(&out, "PNG");
+    return bytes;
+}
+
+QWidget* dialogChild(const char* name) {
+    QWidget* top = qb::Navigator::instance().currentWidget();
+    return top ? top->findChild<QWidget*>(QString::fromLatin1(name)) : nullptr;
+}
+
 void doubleClick(QWidget* w) {
     QTest::mouseDClick(w, Qt::LeftButton, {}, w->rect().center());
 }
@@ -55,6 +76,7 @@ class PrivateChatTest : public QObject {
     SaveDesktop desktop;
     QTemporaryDir folder;
     int doubleTaps = 0, parentTaps = 0, longPresses = 0;
+    std::unique_ptr<FakePlayers> fakes;  // no bubble here plays for real
 
     PrivateChat::Options options(R::Input in) {
         return {.input = std::move(in),
@@ -84,8 +106,10 @@ private slots:
         desktop.folder = folder.path();
         qb::Desktop::setInstance(&desktop);
         doubleTaps = parentTaps = longPresses = 0;
+        fakes = std::make_unique<FakePlayers>();
     }
     void cleanup() {
+        fakes.reset();
         qb::Desktop::setInstance(nullptr);
         qb::Navigator::instance().reset();
         AlertVeltaro::instance().reset();
@@ -219,25 +243,150 @@ private slots:
         if (opens) QCOMPARE(desktop.urls.first(), QUrl(file));
     }
 
-    void savePictureKeepsTheDialogAndSavesTheOneFile() {
+    void saveKeepsTheDialogAndSavesTheOneFile_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("fetches");  // before saving
+        QTest::newRow("picture") << "atap.png" << "chatSavePicture" << "Save Picture" << 1;  // bubble and dialog share one fetch
+        QTest::newRow("video") << "hari1.mp4" << "chatSaveVideo" << "Save Video" << 0;  // the fake player fetches nothing
+    }
+    void saveKeepsTheDialogAndSavesTheOneFile() {
+        QFETCH(QString, name);
+        QFETCH(QString, button);
+        QFETCH(QString, label);
+        QFETCH(int, fetches);
+        FakePlayers& players = *fakes;
         FakeBackend backend;
         QVERIFY(backend.start());
-        backend.on("GET", "/storage/chat/atap.png", ScriptedReply{.status = 200, .body = "PNGDATA", .contentType = "image/png"});
+        backend.on("GET", "/storage/chat/" + name, ScriptedReply{.status = 200, .body = "DATA", .contentType = "application/octet-stream"});
         QStringList plain;
         connect(&qb::Alerts::instance(), &qb::Alerts::requested, this, [&plain](qb::AlertKind, const QString& m) { plain << m; });
-        auto b = make(input("", backend.baseUrl() + "storage/chat/atap.png"), R::Variant::Private);
-        b->openPictureDialog();
+        auto b = make(input("", backend.baseUrl() + "storage/chat/" + name), R::Variant::Private);
+        if (name.endsWith(".png")) b->openPictureDialog();
+        else b->openVideoDialog();
         QVERIFY(dialogOpen());
-        QTRY_COMPARE(backend.requests().size(), 1);  // the bubble and the dialog share the picture's fetch
-        auto* save = qb::Navigator::instance().currentWidget()->findChild<QAbstractButton*>("chatSavePicture");
+        QTRY_COMPARE(backend.requests().size(), fetches);
+        auto* save = qobject_cast<QAbstractButton*>(dialogChild(qPrintable(button)));
         QVERIFY(save);
-        QCOMPARE(save->text(), QString("Save Picture"));
+        QCOMPARE(save->text(), label);
         save->click();
-        QTRY_VERIFY(QFile::exists(QDir(folder.path()).filePath("atap.png")));
+        QTRY_VERIFY(QFile::exists(QDir(folder.path()).filePath(name)));
         QTRY_COMPARE(plain.size(), 1);
-        QCOMPARE(backend.requests().size(), 2);  // and one download
+        QCOMPARE(backend.requests().size(), fetches + 1);  // and one download
         QVERIFY(dialogOpen());
         disconnect(&qb::Alerts::instance(), nullptr, this, nullptr);
+    }
+
+    void playersOnlyForTheMessagesOwnWebVideo_data() {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("made");
+        QTest::addColumn<QStringList>("commands");
+        const QString video = QStringLiteral("https://cdn.test/chat/hari1.mp4");
+        QTest::newRow("text") << "Halo" << "" << 0 << QStringList();
+        QTest::newRow("picture: never loaded") << "" << "https://cdn.test/chat/atap.png" << 0 << QStringList();
+        QTest::newRow("document") << "" << "https://cdn.test/chat/a.pdf" << 0 << QStringList();
+        QTest::newRow("video: paused at the start") << "" << video << 1 << QStringList{"open " + video, "pause"};
+        QTest::newRow("video with text") << "Lihat" << video << 1 << QStringList{"open " + video, "pause"};
+        QTest::newRow("a local video from the server plays nothing") << "" << "file:///home/a.mp4" << 1 << QStringList();
+    }
+    void playersOnlyForTheMessagesOwnWebVideo() {
+        QFETCH(QString, body);
+        QFETCH(QString, file);
+        QFETCH(int, made);
+        QFETCH(QStringList, commands);
+        FakePlayers& players = *fakes;
+        for (const auto variant : {R::Variant::Private, R::Variant::Group}) {
+            R::Input in = input(body, file);
+            in.hasParent = true;
+            in.parentName = QStringLiteral("Agus Pratama");
+            in.parentFile = QStringLiteral("https://cdn.test/chat/quoted.mov");  // the quote's video is never loaded
+            auto b = make(in, variant);
+            QCOMPARE(players.alive(), made);
+            if (made) QCOMPARE(players.last()->commands, commands);
+            b.reset();
+            QCOMPARE(players.alive(), 0);  // released with the bubble
+        }
+        QCOMPARE(players.made(), 2 * made);
+    }
+
+    void theVideoIsMadeOnlyWhenItsSurfaceShows() {
+        FakePlayers& players = *fakes;
+        PrivateChat hidden(options(input("", "https://cdn.test/chat/hari1.mp4")));
+        QCOMPARE(players.made(), 0);
+        hidden.show();
+        QCOMPARE(players.made(), 1);
+        QVERIFY(child<VideoView>(&hidden, "videoView"));
+        QCOMPARE(child<VideoView>(&hidden, "videoView")->player(), hidden.player());
+    }
+
+    void theVideoDialogShowsTheSamePlayerWhereItStands_data() {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("the surface") << "chatBubbleVideo";
+        QTest::newRow("the time row") << "chatBubbleTimeRow";
+    }
+    void theVideoDialogShowsTheSamePlayerWhereItStands() {
+        QFETCH(QString, target);
+        FakePlayers& players = *fakes;
+        auto b = make(input("", "https://cdn.test/chat/hari1.mp4"), R::Variant::Group);
+        FakePlayer* player = players.last();
+        player->play();
+        player->advance(12);
+        const QStringList before = player->commands;
+        doubleClick(b->findChild<QWidget*>(target));
+        QVERIFY(dialogOpen());
+        QCOMPARE(doubleTaps, 0);
+        auto* view = qobject_cast<VideoView*>(dialogChild("chatVideoDialogView"));
+        QVERIFY(view);
+        QCOMPARE(view->size(), QSize(400, 400));
+        QCOMPARE(view->player(), b->player());
+        QCOMPARE(players.made(), 1);
+        QCOMPARE(player->commands, before);  // no new open, no seek
+        QCOMPARE(player->position(), 12.0);
+        qb::Navigator::instance().back();
+        QTRY_VERIFY(!dialogOpen());
+        QCOMPARE(player->commands.last(), QString("pause"));  // closing it pauses
+    }
+
+    void aTapOnTheDialogsPictureShowsItFullScreen() {
+        auto b = make(input("", "https://cdn.test/chat/atap.png"), R::Variant::Private);
+        b->openPictureDialog();
+        QTest::mouseClick(dialogChild("chatPictureDialogTap"), Qt::LeftButton);
+        QPointer<FullScreenPicture> full;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<FullScreenPicture*>(w)) full = f;
+        QVERIFY(full);
+        QVERIFY(full->isFullScreen());
+        QCOMPARE(full->findChild<NetworkPicture*>("fullScreenPictureImage")->url(), QString("https://cdn.test/chat/atap.png"));
+        full->close();
+        QTRY_VERIFY(!full);
+        QVERIFY(dialogOpen());
+    }
+
+    void groupPicturesTakeTheirProportions_data() {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QSize>("shown");
+        QTest::newRow("group, wide") << int(R::Variant::Group) << QSize(300, 200) << "" << QSize(300, 200);
+        QTest::newRow("group, tall") << int(R::Variant::Group) << QSize(100, 400) << "" << QSize(50, 200);
+        QTest::newRow("group, very wide: the bubble's width") << int(R::Variant::Group) << QSize(900, 200) << "Atap" << QSize(340, 200);
+        QTest::newRow("private file: a square") << int(R::Variant::Private) << QSize(300, 200) << "" << QSize(200, 200);
+        QTest::newRow("private with text: a band") << int(R::Variant::Private) << QSize(100, 400) << "Atap" << QSize(340, 200);
+    }
+    void groupPicturesTakeTheirProportions() {
+        QFETCH(int, variant);
+        QFETCH(QSize, picture);
+        QFETCH(QString, body);
+        QFETCH(QSize, shown);
+        FakeBackend backend;
+        QVERIFY(backend.start());
+        backend.on("GET", "/p.png", ScriptedReply{.status = 200, .body = png(picture), .contentType = "image/png"});
+        auto b = make(input(body, backend.baseUrl() + "p.png"), R::Variant(variant));
+        auto* p = child<NetworkPicture>(b.get(), "chatBubblePicture");
+        QTRY_COMPARE(p->state(), ImageLoadState::Completed);
+        QTRY_COMPARE(p->size(), shown);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "infrastructure/component/ion/text.h"
 #include "platform/image_cache.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -99,6 +100,10 @@ void NetworkPicture::rebuildOverlay() {
     }
 }
 
+QSize NetworkPicture::pictureSize() const {
+    return picture_ ? picture_->size() : QSize();
+}
+
 void NetworkPicture::resizeEvent(QResizeEvent*) {
     scaled_ = QPixmap();
     if (!overlay_) return;
@@ -129,7 +134,8 @@ void NetworkPicture::paintEvent(QPaintEvent*) {
 
     auto drawFallback = [&] {
         if (fallbackSvg_.isEmpty()) return;
-        const QPixmap pm = Assets::svgFit(fallbackSvg_, box.width(), box.height(), std::nullopt, dpr);
+        const QSizeF room = fallbackSize_.isEmpty() ? box.size() : box.size().boundedTo(QSizeF(fallbackSize_));
+        const QPixmap pm = Assets::svgFit(fallbackSvg_, room.width(), room.height(), std::nullopt, dpr);
         const QSizeF s = pm.deviceIndependentSize();
         p.drawPixmap(QPointF((box.width() - s.width()) / 2, (box.height() - s.height()) / 2), pm);
     };

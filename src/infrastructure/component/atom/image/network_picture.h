@@ -37,12 +37,16 @@ public:
     void setEmptyText(const QString& text);
     // Drawn, scaled to fit, once loading failed (and for an empty address without empty text).
     void setFallbackSvg(const QString& asset);
+    // Draws the fallback at most this large (empty: as large as the view).
+    void setFallbackSize(QSize size) { fallbackSize_ = size; }
     void setLoadStateBuilder(LoadStateBuilder builder);
     // Whether the default loading display is a progress circle (otherwise nothing).
     void setShowsProgress(bool shows) { showsProgress_ = shows; }
 
     ImageLoadState state() const { return state_; }
     bool hasPicture() const { return picture_ != nullptr; }
+    // The loaded picture's own size (empty until loaded).
+    QSize pictureSize() const;
     QSize sizeHint() const override { return {200, 200}; }
 
 signals:
@@ -65,6 +69,7 @@ private:
     bool showsProgress_ = true;
     QString emptyText_;
     QString fallbackSvg_;
+    QSize fallbackSize_;
     LoadStateBuilder builder_;
     ImageLoadState state_ = ImageLoadState::Completed;
     std::shared_ptr<const QImage> picture_;

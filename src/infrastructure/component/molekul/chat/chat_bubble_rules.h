@@ -40,3 +40,6 @@ struct ChatBubbleRules {
     // The text after the last "/" of the file, the query included.
     static QString fileName(const QString& file);
 };
+
+#include <QMetaType>
+Q_DECLARE_METATYPE(ChatBubbleRules::Input)

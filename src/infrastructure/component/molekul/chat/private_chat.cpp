@@ -3,13 +3,16 @@
 #include "infrastructure/component/atom/button/elevated_veltaro_button.h"
 #include "infrastructure/component/atom/card/card_veltaro.h"
 #include "infrastructure/component/atom/dialog/dialog_veltaro.h"
+#include "infrastructure/component/atom/image/full_screen_picture.h"
 #include "infrastructure/component/atom/image/network_picture.h"
+#include "infrastructure/component/atom/video/video_view.h"
 #include "infrastructure/component/extentions/launch_in_browser.h"
 #include "infrastructure/component/ion/assets.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/kit_paint.h"
 #include "infrastructure/component/ion/text.h"
 #include "presentation/biling/controllers/download_and_save_files.h"
+#include "platform/player.h"
 #include "presentation/chat/controllers/chat_controller.h"
 
 #include <QHBoxLayout>
@@ -20,6 +23,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -28,6 +32,8 @@ constexpr int kQuoteHeight = 55;
 constexpr int kFileQuoteWidth = 320;
 constexpr int kPicture = 200;
 constexpr int kVideo = 340;
+constexpr int kVideoDialog = 400;
+constexpr int kNoImageSize = 150;
 constexpr int kThumb = 50;
 constexpr int kReadMark = 20;
 const QString kNoImage = QStringLiteral("assets/icons/ic_no_imagesurvey.svg");
@@ -39,10 +45,14 @@ class TapArea : public QWidget {
 public:
     std::function<void()> onTap;
     std::function<void()> onDoubleTap;
+    std::function<void()> onFirstShow;
     QColor fill = Qt::transparent;
     qreal radius = 0;
 
 protected:
+    void showEvent(QShowEvent*) override {
+        if (auto first = std::exchange(onFirstShow, {})) first();
+    }
     void paintEvent(QPaintEvent*) override {
         if (fill.alpha() == 0) return;
         QPainter p(this);
@@ -93,6 +103,7 @@ NetworkPicture* picture(const QString& url, QSize size, NetworkPicture::Fit fit,
     p->setObjectName(QString::fromLatin1(name));
     p->setCacheGroup(kPictureGroup);
     p->setFallbackSvg(kNoImage);
+    p->setFallbackSize(QSize(kNoImageSize, kNoImageSize));
     p->setFit(fit);
     p->setCornerRadius(8);
     p->setFixedSize(size);
@@ -160,7 +171,11 @@ QWidget* PrivateChat::buildCard() {
         body->setWordWrap(true);
         column->addWidget(body);
     }
-    column->addWidget(buildTimeRow(pictureFile));
+    const bool videoFile = layout == R::Layout::File && kind == R::Kind::Video;
+    std::function<void()> timeRowOpens;
+    if (pictureFile) timeRowOpens = [this] { openPictureDialog(); };
+    if (videoFile) timeRowOpens = [this] { openVideoDialog(); };
+    column->addWidget(buildTimeRow(std::move(timeRowOpens)));
     auto* card = new CardVeltaro({.child = content, .radius = 10});
     card->setObjectName(QStringLiteral("chatBubbleCard"));
     card->setMaximumWidth(kMaxWidth + 2 * card->shadowMargin() + 24);
@@ -229,21 +244,84 @@ QWidget* PrivateChat::buildPicture(bool fileBubble) {
     auto* area = new TapArea;
     area->setObjectName(QStringLiteral("chatBubblePictureArea"));
     area->onDoubleTap = [this] { openPictureDialog(); };
-    // Group pictures keep their proportions; the private file bubble's is a cropped square.
-    const QSize size = !group && fileBubble ? QSize(kPicture, kPicture) : QSize(kMaxWidth, kPicture);
-    const auto fit = group ? NetworkPicture::Fit::Contain : NetworkPicture::Fit::Cover;
-    columnOf(area, 0, QMargins(0, 0, 0, group && !fileBubble ? 6 : 0))->addWidget(picture(o_.input.file, size, fit, "chatBubblePicture"));
+    // Group pictures are 200 high with their own proportions (at most the bubble's width); the
+    // private file bubble's is a cropped square, its text-and-file one a cropped band.
+    const QSize size = group || fileBubble ? QSize(kPicture, kPicture) : QSize(kMaxWidth, kPicture);
+    auto* shown = picture(o_.input.file, size, NetworkPicture::Fit::Cover, "chatBubblePicture");
+    if (group) {
+        QPointer<NetworkPicture> guard(shown);
+        connect(shown, &NetworkPicture::stateChanged, area, [guard](ImageLoadState state) {
+            const QSize own = guard ? guard->pictureSize() : QSize();
+            if (state != ImageLoadState::Completed || own.isEmpty()) return;
+            guard->setFixedWidth(qBound(1, kPicture * own.width() / own.height(), kMaxWidth));
+        });
+    }
+    columnOf(area, 0, QMargins(0, 0, 0, group && !fileBubble ? 6 : 0))->addWidget(shown);
     return area;
 }
 
 QWidget* PrivateChat::buildVideo() {
-    // The video surface comes with the shared media views; until then a dark area of its size.
+    // A black area until it first shows; only then is the player made and the surface placed.
     auto* area = new TapArea;
     area->setObjectName(QStringLiteral("chatBubbleVideo"));
     area->fill = KitColor::argb(KitColor::black);
-    area->radius = 8;
     area->setFixedSize(kVideo, kVideo);
+    area->onDoubleTap = [this] { openVideoDialog(); };
+    area->onFirstShow = [this, area] {
+        ensurePlayer();
+        auto* view = new VideoView(player_.get());
+        columnOf(area)->addWidget(view);
+        view->show();
+    };
     return area;
+}
+
+void PrivateChat::ensurePlayer() {
+    if (std::exchange(playerMade_, true)) return;
+    player_ = qb::Player::create();
+    const QUrl url(o_.input.file);
+    // Only the message's own video, and only from a web address.
+    if (!player_ || !qb::Player::isWebAddress(url)) return;
+    player_->openUrl(url);
+    player_->pause();
+    // Played to its end, it waits at the start again.
+    connect(player_.get(), &qb::Player::ended, this, [this, url] {
+        player_->openUrl(url);
+        player_->pause();
+    });
+}
+
+PrivateChat::~PrivateChat() = default;
+
+void PrivateChat::openVideoDialog() {
+    ensurePlayer();
+    auto* view = new VideoView(player_.get());
+    view->setObjectName(QStringLiteral("chatVideoDialogView"));
+    view->setFixedSize(kVideoDialog, kVideoDialog);
+    // Closing the dialog pauses the video; the bubble's surface keeps the place it reached.
+    showMediaDialog("chatVideoDialog", view, QStringLiteral("Save Video"), "chatSaveVideo",
+                    [player = QPointer<qb::Player>(player_.get())] {
+                        if (player) player->pause();
+                    });
+}
+
+void PrivateChat::showMediaDialog(const char* name, QWidget* media, const QString& saveText, const char* saveName,
+                                  std::function<void()> onClosed) {
+    auto* content = new QWidget;
+    content->setObjectName(QString::fromLatin1(name));
+    auto* column = columnOf(content, 12);
+    column->addWidget(media);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    // Saving leaves the dialog open.
+    QPointer<PrivateChat> self(this);
+    row->addWidget(button(saveText, KitColor::brandRed, KitColor::white, 40, saveName, [self] {
+        if (self) self->save();
+    }));
+    column->addLayout(row);
+    DialogVeltaro::confirmationDialog(MainAxisAlignment::End,
+                                      {.hideDivider = true, .column = content, .hide = false, .barrierDismissible = true},
+                                      std::move(onClosed));
 }
 
 QWidget* PrivateChat::buildDocument(bool fileBubble) {
@@ -277,10 +355,10 @@ QWidget* PrivateChat::buildDocument(bool fileBubble) {
     return block;
 }
 
-QWidget* PrivateChat::buildTimeRow(bool opensPicture) {
+QWidget* PrivateChat::buildTimeRow(std::function<void()> onDoubleTap) {
     auto* area = new TapArea;
     area->setObjectName(QStringLiteral("chatBubbleTimeRow"));
-    if (opensPicture) area->onDoubleTap = [this] { openPictureDialog(); };
+    area->onDoubleTap = std::move(onDoubleTap);
     auto* row = new QHBoxLayout(area);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
@@ -304,21 +382,17 @@ void PrivateChat::save() {
 }
 
 void PrivateChat::openPictureDialog() {
-    auto* content = new QWidget;
-    content->setObjectName(QStringLiteral("chatPictureDialog"));
-    auto* column = columnOf(content, 12);
     auto* shown = picture(o_.input.file, QSize(400, 300), NetworkPicture::Fit::Contain, "chatPictureDialogPicture");
-    column->addWidget(new CardVeltaro({.child = shown, .radius = 10}));
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    // Saving leaves the dialog open.
-    QPointer<PrivateChat> self(this);
-    row->addWidget(button(QStringLiteral("Save Picture"), KitColor::brandRed, KitColor::white, 40, "chatSavePicture", [self] {
-        if (self) self->save();
-    }));
-    column->addLayout(row);
-    DialogVeltaro::confirmationDialog(MainAxisAlignment::End,
-                                      {.hideDivider = true, .column = content, .hide = false, .barrierDismissible = true});
+    // A tap shows the picture over the whole screen.
+    auto* tap = new TapArea;
+    tap->setObjectName(QStringLiteral("chatPictureDialogTap"));
+    tap->setCursor(Qt::PointingHandCursor);
+    tap->onTap = [file = o_.input.file] {
+        FullScreenPicture::open({.url = file, .cacheGroup = kPictureGroup, .fallbackSvg = kNoImage});
+    };
+    columnOf(tap)->addWidget(shown);
+    showMediaDialog("chatPictureDialog", new CardVeltaro({.child = tap, .radius = 10}), QStringLiteral("Save Picture"),
+                    "chatSavePicture", {});
 }
 
 void PrivateChat::mousePressEvent(QMouseEvent* e) {

@@ -9,9 +9,13 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class ChatController;
 class QTimer;
+namespace qb {
+class Player;
+}
 
 class PrivateChat : public QWidget {
     Q_OBJECT
@@ -27,10 +31,15 @@ public:
     static constexpr int kMaxWidth = 340;
 
     explicit PrivateChat(Options o, QWidget* parent = nullptr) : PrivateChat(std::move(o), ChatBubbleRules::Variant::Private, parent) {}
+    ~PrivateChat() override;
     ChatBubbleRules::Variant variant() const { return variant_; }
 
     // Opens the picture dialog of this bubble's file.
     void openPictureDialog();
+    // Opens the video dialog on this bubble's player (made now if its surface has not shown yet).
+    void openVideoDialog();
+    // The bubble's player: made when its video surface first shows, gone with the bubble.
+    qb::Player* player() const { return player_.get(); }
     // How long a press is held before it counts as a long press (tests shorten it).
     static void setLongPressMs(int ms);
 
@@ -46,12 +55,19 @@ private:
     QWidget* buildPicture(bool fileBubble);
     QWidget* buildDocument(bool fileBubble);
     QWidget* buildVideo();
-    QWidget* buildTimeRow(bool opensPicture);
+    QWidget* buildTimeRow(std::function<void()> onDoubleTap);
+    // Makes the player once and loads the message's own video, paused at its start.
+    void ensurePlayer();
+    // The picture or video dialog: the media, then its save button at the right.
+    void showMediaDialog(const char* name, QWidget* media, const QString& saveText, const char* saveName,
+                         std::function<void()> onClosed);
     void save();
 
     Options o_;
     ChatBubbleRules::Variant variant_;
     QTimer* longPress_ = nullptr;
+    std::unique_ptr<qb::Player> player_;
+    bool playerMade_ = false;
 };
 
 class PrivateChatGroups : public PrivateChat {
