@@ -1,6 +1,6 @@
 // 10,000 messages over 100 days, in shuffled pages: sorted into the room's message list, grouped
 // by day, built into the room pane's message list and scrolled to its newest end, where only the
-// rows in view are drawn; against a bare list view of the same 10,000 texts scrolled the same way.
+// rows in view get live bubbles; against a bare list view of the same 10,000 texts scrolled the same way.
 #include "infrastructure/component/ion/app_theme.h"
 #include "infrastructure/component/molekul/chat/chat_message_list.h"
 #include "presentation/chat/controllers/chat_controller.h"
@@ -59,6 +59,8 @@ double buildPane(const QList<ChatController::Message>& messages, std::size_t& si
     const qint64 sorting = t.nsecsElapsed();
     // Assigning rebuilds the day blocks, lays the rows out and scrolls to the newest end.
     controller.listMessage.assign(std::move(sorted));
+    // The live bubbles of the rows in sight are built on the next turn of the event loop.
+    QCoreApplication::processEvents();
     const qint64 building = t.nsecsElapsed();
     const QPixmap shot = list.grab();
     sink += shot.width() + list.model()->rowCount() + list.visiblePositions().size();

@@ -317,10 +317,18 @@ private slots:
         QCOMPARE(c->listMessage.size(), 60);
         ChatMessageList* list = pane()->messageList();
         QTRY_COMPARE(list->messages()->rowCount(), 60);
+        // Once the bubbles in sight are built and measured, the newest end is still in view.
+        QTRY_VERIFY(list->bubbleAt(list->messages()->rowOfPosition(59)));
+        QTRY_VERIFY(list->bubbleAt(list->messages()->rowOfPosition(59))->isVisible());
         QVERIFY(list->verticalScrollBar()->maximum() > 0);
-        QCOMPARE(list->verticalScrollBar()->value(), list->verticalScrollBar()->maximum());
+        QTRY_COMPARE(list->verticalScrollBar()->value(), list->verticalScrollBar()->maximum());
+        QVERIFY(list->viewport()->rect().contains(list->visualRect(list->messages()->index(list->messages()->rowOfPosition(59))).bottomLeft()));
         QVERIFY(list->visiblePositions().contains(59));
         QVERIFY(!list->visiblePositions().contains(0));
+        int live = 0;
+        for (int r = 0; r < 60; ++r) live += list->bubbleAt(r) ? 1 : 0;
+        QVERIFY(live > 0 && live < 30);  // bubbles only for the rows in sight
+        QVERIFY(!list->bubbleAt(list->messages()->rowOfPosition(0)));
     }
 
     void scrollingToTheOldestAsksForTheNextPage_data() {

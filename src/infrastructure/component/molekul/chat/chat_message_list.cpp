@@ -1,18 +1,16 @@
 #include "infrastructure/component/molekul/chat/chat_message_list.h"
 
-#include "infrastructure/component/ion/assets.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/kit_paint.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/molekul/chat/chat_bubble_delegate.h"
 #include "infrastructure/component/molekul/chat/chat_days.h"
 #include "platform/index_scroll_controller.h"
 #include "presentation/chat/controllers/chat_controller.h"
 
-#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QTimer>
 
 #include <algorithm>
@@ -22,13 +20,6 @@ namespace {
 int longPressMs = 500;
 
 constexpr int kLabelHeight = 36;
-constexpr int kMaxCard = 340;
-constexpr int kPad = 10;
-constexpr int kSide = 12;
-constexpr int kQuote = 55;
-constexpr int kFileBlock = 44;
-constexpr int kTimeRow = 18;
-constexpr int kRowGap = 6;
 
 QString text(const std::optional<QString>& t) { return t.value_or(QString()); }
 
@@ -39,175 +30,50 @@ QString displayName(const Member& m) {
     return name.isEmpty() ? text(m.user->email) : name;
 }
 
-QFont fontOf(const TextStyle& s) { return s.font(); }
-
-// Where each part of a row stands, for a viewport `width`; one computation serves painting,
-// sizes and hit tests.
-struct Geometry {
-    QRect label, card, name, quote, file, body, time;
-    int height = 0;
-};
-
-Geometry layoutRow(const ChatMessageListModel::Row& row, bool group, int width) {
-    const auto& in = row.input;
-    const auto variant = group ? ChatBubbleRules::Variant::Group : ChatBubbleRules::Variant::Private;
-    Geometry g;
-    int y = 0;
-    if (!row.dayLabel.isEmpty()) {
-        g.label = QRect(0, 4, width, kLabelHeight - 8);
-        y = kLabelHeight;
-    }
-    int cardWidth = std::max(120, std::min(kMaxCard, width - 2 * kSide));
-    static const QFontMetrics fm(fontOf(regular5));
-    static const QFontMetrics nameFm(fontOf(headingB5));
-    const bool showsName = ChatBubbleRules::showsName(in, variant), showsQuote = ChatBubbleRules::showsQuote(in, variant);
-    const bool hasFile = !in.file.isEmpty() || in.body.isEmpty();
-    // Most messages are one short line: the wrapping layout runs only for the others, and a
-    // text bubble shrinks to its content.
-    const int advance = in.body.contains(u'\n') ? cardWidth : fm.horizontalAdvance(in.body);
-    if (!showsQuote && !hasFile) {
-        const int natural = std::max({advance, showsName ? nameFm.horizontalAdvance(in.name) : 0, 90});
-        cardWidth = std::min(cardWidth, natural + 2 * kPad + 2);
-    }
-    const int inner = cardWidth - 2 * kPad;
-    int h = kPad;
-    if (showsName) {
-        g.name = QRect(kPad, h, inner, 16);
-        h += 18;
-    }
-    if (showsQuote) {
-        g.quote = QRect(kPad, h, inner, kQuote);
-        h += kQuote + 6;
-    }
-    if (hasFile) {
-        g.file = QRect(kPad, h, inner, kFileBlock);
-        h += kFileBlock + 4;
-    }
-    if (!in.body.isEmpty()) {
-        const bool oneLine = advance <= inner;
-        const int textHeight = oneLine ? fm.height() : fm.boundingRect(QRect(0, 0, inner, 100000), Qt::TextWordWrap, in.body).height();
-        g.body = QRect(kPad, h, inner, textHeight);
-        h += textHeight + 4;
-    }
-    g.time = QRect(kPad, h, inner, kTimeRow);
-    h += kTimeRow + kPad;
-    const int x = in.isMe ? width - kSide - cardWidth : kSide;
-    g.card = QRect(x, y + kRowGap / 2, cardWidth, h);
-    for (QRect* r : {&g.name, &g.quote, &g.file, &g.body, &g.time})
-        if (!r->isNull()) r->translate(g.card.topLeft());
-    g.height = y + h + kRowGap;
-    return g;
+int labelHeight(const QModelIndex& index) {
+    return index.data(ChatMessageListModel::DayLabelRole).toString().isEmpty() ? 0 : kLabelHeight;
 }
 
-// The few icons rows draw, rendered once each rather than at every paint.
-const QPixmap& icon(const QString& asset, int width, bool tinted = false) {
-    static QHash<QString, QPixmap> made;
-    const QString key = asset + (tinted ? QStringLiteral("#red") : QString());
-    auto it = made.find(key);
-    if (it == made.end())
-        it = made.insert(key, Assets::svg(asset, width, tinted ? std::optional<QColor>(KitColor::argb(KitColor::brandRed)) : std::nullopt));
-    return *it;
+QStyleOptionViewItem below(const QStyleOptionViewItem& option, int top) {
+    QStyleOptionViewItem moved = option;
+    moved.rect.setTop(option.rect.top() + top);
+    return moved;
 }
 
-QString kindLabel(const QString& file) {
-    switch (ChatBubbleRules::kindOf(file)) {
-    case ChatBubbleRules::Kind::Picture: return QStringLiteral("Images");
-    case ChatBubbleRules::Kind::Video: return QStringLiteral("Video");
-    case ChatBubbleRules::Kind::Document: break;
-    }
-    return QStringLiteral("Document");
-}
-
-// A light drawing of each message: the card with sender, quote, file line, text and time. It
-// builds nothing per row, so only the rows in view cost anything.
-class MessageDelegate : public QStyledItemDelegate {
+// The bubbles' delegate with the day label of a block's first row above its bubble, and the
+// highlight of the message gone to behind it.
+class DayBubbleDelegate : public ChatBubbleDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using ChatBubbleDelegate::ChatBubbleDelegate;
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const auto* m = static_cast<const ChatMessageListModel*>(index.model());
-        const int width = option.widget ? static_cast<const QListView*>(option.widget)->viewport()->width() : 400;
-        const auto& row = m->row(index.row());
-        if (row.measuredWidth != width) {
-            row.measuredHeight = layoutRow(row, m->isGroup(), width).height;
-            row.measuredWidth = width;
-        }
-        return {width, row.measuredHeight};
+        return ChatBubbleDelegate::sizeHint(option, index) + QSize(0, labelHeight(index));
     }
-
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const auto* m = static_cast<const ChatMessageListModel*>(index.model());
-        const auto& row = m->row(index.row());
-        const auto& in = row.input;
-        Geometry g = layoutRow(row, m->isGroup(), option.rect.width());
-        const QPoint at = option.rect.topLeft();
-        p->save();
-        p->setRenderHint(QPainter::Antialiasing);
-        p->translate(at);
+        const int top = labelHeight(index);
         if (index.data(ChatMessageListModel::HighlightRole).toBool())
-            p->fillRect(QRect(0, g.card.top() - 2, option.rect.width(), g.card.height() + 4), KitColor::withOpacity(KitColor::brandRed, 0.12));
-        if (!row.dayLabel.isEmpty()) {
-            const QFont f = fontOf(headingSemi6);
-            const int w = QFontMetrics(f).horizontalAdvance(row.dayLabel) + 24;
-            const QRectF box(g.label.center().x() - w / 2.0, g.label.top(), w, g.label.height());
+            p->fillRect(option.rect.adjusted(0, top, 0, 0), KitColor::withOpacity(KitColor::brandRed, 0.12));
+        if (top) {
+            const QString label = index.data(ChatMessageListModel::DayLabelRole).toString();
+            const QFont f = headingSemi6.font();
+            const int w = QFontMetrics(f).horizontalAdvance(label) + 24;
+            const QRectF box(option.rect.center().x() - w / 2.0, option.rect.top() + 6, w, kLabelHeight - 12);
+            p->save();
+            p->setRenderHint(QPainter::Antialiasing);
             KitPaint::shadow(*p, box, 6, 3, KitColor::withOpacity(KitColor::greyShade, 0.25));
             p->fillPath(KitPaint::roundedPath(box, 6), KitColor::argb(KitColor::white));
             p->setFont(f);
             p->setPen(KitColor::argb(KitColor::darkText));
-            p->drawText(box, Qt::AlignCenter, row.dayLabel);
+            p->drawText(box, Qt::AlignCenter, label);
+            p->restore();
         }
-        KitPaint::shadow(*p, g.card, 10, 4, KitColor::withOpacity(KitColor::greyShade, 0.25));
-        p->fillPath(KitPaint::roundedPath(g.card, 10), KitColor::argb(KitColor::white));
-        p->setPen(QPen(KitColor::argb(KitColor::lightGrey), 1));
-        p->drawPath(KitPaint::roundedPath(QRectF(g.card).adjusted(0.5, 0.5, -0.5, -0.5), 10));
-        if (!g.name.isNull()) {
-            p->setFont(fontOf(headingB5));
-            p->setPen(KitColor::argb(KitColor::darkText));
-            p->drawText(g.name, Qt::AlignLeft | Qt::AlignVCenter, in.name);
-        }
-        if (!g.quote.isNull()) {
-            p->fillRect(QRect(g.quote.topLeft(), QSize(4, g.quote.height())), KitColor::argb(KitColor::brandRed));
-            const QRect box = g.quote.adjusted(4, 0, 0, 0);
-            p->fillRect(box, KitColor::argb(KitColor::lightGrey));
-            p->setPen(KitColor::argb(KitColor::darkText));
-            p->setFont(fontOf(headingB5));
-            p->drawText(box.adjusted(8, 6, -8, 0), Qt::AlignLeft | Qt::AlignTop, in.parentName);
-            p->setFont(fontOf(regular6));
-            const QRect line = box.adjusted(8, 26, -8, -6);
-            p->drawText(line, Qt::AlignLeft | Qt::AlignTop,
-                        QFontMetrics(p->font()).elidedText(ChatBubbleRules::quoteLine(in), Qt::ElideRight, line.width()));
-        }
-        if (!g.file.isNull()) {
-            p->fillRect(g.file, KitColor::argb(KitColor::lightGrey));
-            const char* asset = nullptr;
-            switch (ChatBubbleRules::kindOf(in.file)) {
-            case ChatBubbleRules::Kind::Picture: asset = "assets/icons/ic_chatphoto.svg"; break;
-            case ChatBubbleRules::Kind::Video: asset = "assets/icons/ic_chatplay.svg"; break;
-            case ChatBubbleRules::Kind::Document: asset = "assets/icons/ic_chatdocument.svg"; break;
-            }
-            p->drawPixmap(g.file.left() + 8, g.file.center().y() - 12, ::icon(QString::fromLatin1(asset), 24));
-            p->setPen(KitColor::argb(KitColor::darkText));
-            p->setFont(fontOf(headingSemi6));
-            const QRect t = g.file.adjusted(40, 4, -8, -4);
-            p->drawText(t, Qt::AlignLeft | Qt::AlignTop, kindLabel(in.file));
-            p->setFont(fontOf(regular7));
-            p->drawText(t, Qt::AlignLeft | Qt::AlignBottom,
-                        QFontMetrics(p->font()).elidedText(ChatBubbleRules::fileName(in.file), Qt::ElideMiddle, t.width()));
-        }
-        if (!g.body.isNull()) {
-            p->setFont(fontOf(regular5));
-            p->setPen(KitColor::argb(KitColor::darkText));
-            p->drawText(g.body, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, in.body);
-        }
-        p->setFont(fontOf(regular7));
-        p->setPen(KitColor::argb(KitColor::grey));
-        QRect time = g.time;
-        if (in.isMe) {
-            p->drawPixmap(time.right() - 16, time.center().y() - 8, ::icon(QStringLiteral("assets/icons/ic_read_chat.svg"), 16, in.isRead));
-            time.adjust(0, 0, -20, 0);
-        }
-        p->drawText(time, Qt::AlignRight | Qt::AlignVCenter, ChatBubbleRules::timeText(in.createdAt));
-        p->restore();
+        ChatBubbleDelegate::paint(p, below(option, top), index);
+    }
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return ChatBubbleDelegate::createEditor(parent, below(option, labelHeight(index)), index);
+    }
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        ChatBubbleDelegate::updateEditorGeometry(editor, below(option, labelHeight(index)), index);
     }
 };
 
@@ -263,6 +129,7 @@ QVariant ChatMessageListModel::data(const QModelIndex& index, int role) const {
     case PositionRole: return r.position;
     case DayLabelRole: return r.dayLabel;
     case HighlightRole: return highlighted_ >= 0 && r.position == highlighted_;
+    case ChatBubbleDelegate::InputRole: return QVariant::fromValue(r.input);
     default: return {};
     }
 }
@@ -293,7 +160,6 @@ ChatMessageList::ChatMessageList(ChatController* controller, QWidget* parent)
     : QListView(parent), controller_(controller), model_(new ChatMessageListModel(this)) {
     setObjectName(QStringLiteral("chatMessageList"));
     setModel(model_);
-    setItemDelegate(new MessageDelegate(this));
     setFrameShape(QFrame::NoFrame);
     setSelectionMode(QAbstractItemView::NoSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -308,6 +174,13 @@ ChatMessageList::ChatMessageList(ChatController* controller, QWidget* parent)
         pressedRow_ = -1;
         if (row >= 0 && row < model_->rowCount() && onLongPress) onLongPress(model_->row(row).position);
     });
+    // Bubbles measured once built change the heights under the view: the newest end stays in view
+    // while the user is there.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int value) { atBottom_ = value >= verticalScrollBar()->maximum() - 4; });
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int max) {
+        if (atBottom_) verticalScrollBar()->setValue(max);
+    });
     if (!controller) return;
     controller->scrollMessageController->attach(this, [this](int position) { return model_->rowOfPosition(position); });
     connect(controller->scrollMessageController, &qb::IndexScrollController::highlightChanged, this,
@@ -316,6 +189,21 @@ ChatMessageList::ChatMessageList(ChatController* controller, QWidget* parent)
     controller->listMessage.listen(this, [this] { reload(); });
     controller->typeChat.listen(this, [this] { reload(); });
     reload();
+}
+
+void ChatMessageList::useDelegate(bool group) {
+    const auto variant = group ? ChatBubbleRules::Variant::Group : ChatBubbleRules::Variant::Private;
+    if (bubbles_ && variant_ == variant) return;
+    variant_ = variant;
+    ChatBubbleDelegate* old = bubbles_;
+    auto position = [this](const QModelIndex& index) { return index.data(ChatMessageListModel::PositionRole).toInt(); };
+    bubbles_ = new DayBubbleDelegate({.variant = variant,
+                                      .onDoubleTap = [this, position](const QModelIndex& i) { if (onDoubleTap) onDoubleTap(position(i)); },
+                                      .onTapParent = [this, position](const QModelIndex& i) { if (onTapParent) onTapParent(position(i)); },
+                                      .onLongPress = [this, position](const QModelIndex& i) { if (onLongPress) onLongPress(position(i)); },
+                                      .controller = controller_},
+                                     this);
+    if (old) old->deleteLater();
 }
 
 void ChatMessageList::reload() {
@@ -333,7 +221,9 @@ void ChatMessageList::reload() {
         }
     }
     room_ = controller_->idChat();
+    // Each kind of room has its bubbles; the live ones of the old rows go with the reset.
     model_->rebuild(*controller_, ChatController::now());
+    useDelegate(model_->isGroup());
     built_.clear();
     doItemsLayout();
     const int anchorRow = anchorId.isEmpty() ? -1 : model_->rowOfId(anchorId);
@@ -342,6 +232,7 @@ void ChatMessageList::reload() {
         bar->setValue(bar->value() + visualRect(model_->index(anchorRow)).top() - anchorTop);
     } else {
         scrollToBottom();
+        atBottom_ = true;
     }
     reportBuilt();
 }
@@ -370,10 +261,15 @@ void ChatMessageList::reportBuilt() {
 }
 
 QRect ChatMessageList::quoteRect(int row) const {
-    if (row < 0 || row >= model_->rowCount()) return {};
-    const QRect item = visualRect(model_->index(row));
-    const Geometry g = layoutRow(model_->row(row), model_->isGroup(), item.width());
-    return g.quote.isNull() ? QRect() : g.quote.translated(item.topLeft());
+    if (row < 0 || row >= model_->rowCount() || !bubbles_) return {};
+    QWidget* bubble = bubbles_->bubbleAt(model_->index(row));
+    QWidget* quote = bubble ? bubble->findChild<QWidget*>(QStringLiteral("chatBubbleQuote")) : nullptr;
+    if (!quote || !quote->isVisible()) return {};
+    return QRect(quote->mapTo(viewport(), QPoint(0, 0)), quote->size());
+}
+
+QWidget* ChatMessageList::bubbleAt(int row) const {
+    return bubbles_ && row >= 0 && row < model_->rowCount() ? bubbles_->bubbleAt(model_->index(row)) : nullptr;
 }
 
 void ChatMessageList::resizeEvent(QResizeEvent* e) {

@@ -1,6 +1,7 @@
 #pragma once
-// The open room's messages as a list: blocks by local day, oldest day at the top, each block
-// headed by its day label in a small white box that scrolls with the messages. Rows are the
+// The open room's messages as a list of message bubbles (the bubbles' delegate: live bubbles only
+// for the rows in sight): blocks by local day, oldest day at the top, each block headed by its day
+// label in a small white box that scrolls with the messages. Rows are the
 // messages of the controller's `listMessage`, regrouped by day; a row keeps its position in that
 // list, which paging, replies and the scroll controller count in. The list opens at its newest
 // end, keeps what is in view when older pages come in, and hands each position it shows to the
@@ -16,6 +17,7 @@
 
 #include <functional>
 
+class ChatBubbleDelegate;
 class ChatController;
 class QTimer;
 
@@ -29,9 +31,6 @@ public:
         QDate day;
         QString dayLabel;  // set on the first row of a day only
         ChatBubbleRules::Input input;
-        // The row's height at the width it was last measured for (text wrapping is costly).
-        mutable int measuredWidth = -1;
-        mutable int measuredHeight = 0;
     };
 
     using QAbstractListModel::QAbstractListModel;
@@ -62,8 +61,10 @@ public:
     ChatMessageListModel* messages() const { return model_; }
     // The positions shown at least partly, in row order.
     QList<int> visiblePositions() const;
-    // The rectangle of a row's quote in viewport coordinates (empty: none).
+    // The rectangle of a row's quote in viewport coordinates (empty: none or no live bubble).
     QRect quoteRect(int row) const;
+    // The live bubble of a row (rows in sight have one), or null.
+    QWidget* bubbleAt(int row) const;
     // Tests shorten the hold of a long press.
     static void setLongPressMs(int ms);
 
@@ -83,12 +84,16 @@ protected:
 private:
     void reload();
     void reportBuilt();
+    void useDelegate(bool group);
 
     QPointer<ChatController> controller_;
     ChatMessageListModel* model_ = nullptr;
+    QPointer<ChatBubbleDelegate> bubbles_;
+    ChatBubbleRules::Variant variant_ = ChatBubbleRules::Variant::Private;
     QTimer* longPress_ = nullptr;
     int pressedRow_ = -1;
     QString room_;
+    bool atBottom_ = true;
     // Positions already handed to paging since the rows were last rebuilt.
     QSet<int> built_;
 };
