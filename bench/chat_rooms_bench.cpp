@@ -6,11 +6,12 @@
 #include "infrastructure/component/molekul/chat/chat_room_list_view.h"
 #include "presentation/chat/controllers/chat_controller.h"
 
+#include "bare_list_view.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListView>
 #include <QPixmap>
-#include <QStringListModel>
 #include <cstdio>
 
 namespace {
@@ -74,22 +75,6 @@ double buildRooms(const QList<ChatController::Room>& rooms, std::size_t& sink) {
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-double buildBare(const QStringList& titles, std::size_t& sink) {
-    QStringListModel model;
-    QListView view;
-    view.setModel(&model);
-    view.resize(315, 700);
-    view.show();
-    QElapsedTimer t;
-    t.start();
-    model.setStringList(titles);
-    view.doItemsLayout();
-    view.scrollToBottom();
-    const QPixmap shot = view.grab();
-    sink += shot.width() + model.rowCount();
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,7 +89,7 @@ int main(int argc, char** argv) {
     // Interleaved, best of several, so a busy machine slows both sides alike.
     for (int round = 0; round < 10; ++round) {
         chat = std::min(chat, buildRooms(rooms, sink));
-        bare = std::min(bare, buildBare(titles, sink));
+        bare = std::min(bare, buildBareList(titles, QSize(315, 700), sink));
         QCoreApplication::processEvents();
     }
     std::printf("%d group rooms: sorted, searched, into the list, scrolled to the end and painted %.1f ms "

@@ -8,9 +8,10 @@ namespace qb {
 
 IndexScrollController::IndexScrollController(QObject* parent) : QObject(parent) {}
 
-void IndexScrollController::attach(QAbstractItemView* view) {
+void IndexScrollController::attach(QAbstractItemView* view, std::function<int(int)> rowOf) {
     if (animation_) animation_->stop();
     view_ = view;
+    rowOf_ = std::move(rowOf);
 }
 
 QAbstractItemView* IndexScrollController::view() const {
@@ -24,7 +25,7 @@ void IndexScrollController::scrollTo(int index, Align align, int durationMs) {
     }
     emit scrollRequested(index, align, durationMs);
     if (!view_ || !view_->model() || index < 0) return;
-    const QModelIndex row = view_->model()->index(index, 0);
+    const QModelIndex row = view_->model()->index(rowOf_ ? rowOf_(index) : index, 0);
     if (!row.isValid()) return;
 
     // The view works out where the row would stand; the bar then travels there over the duration.

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class QAbstractItemView;
 class QVariantAnimation;
 
@@ -20,7 +22,9 @@ public:
 
     explicit IndexScrollController(QObject* parent = nullptr);
 
-    void attach(QAbstractItemView* view);
+    // `rowOf` maps an index asked for to the view's row, for a view that orders its rows
+    // differently from the list the index counts in (absent: the same).
+    void attach(QAbstractItemView* view, std::function<int(int)> rowOf = {});
     QAbstractItemView* view() const;
 
     // Returns at once; the scroll runs on for `durationMs`.
@@ -34,6 +38,7 @@ signals:
 
 private:
     QPointer<QAbstractItemView> view_;
+    std::function<int(int)> rowOf_;
     QPointer<QVariantAnimation> animation_;
     int highlighted_ = -1;
 };

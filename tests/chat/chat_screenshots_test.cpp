@@ -1,4 +1,4 @@
-// Writes PNGs of the chat screen against the demo chat when QUORBIT_SCREENSHOT_DIR is set (run
+// Writes PNGs of the chat screen and its room pane against the demo chat when QUORBIT_SCREENSHOT_DIR is set (run
 // under Xvfb with QT_QPA_PLATFORM=xcb); skipped otherwise.
 #include "chat_controller_fixture.h"
 #include "datalayers/domain/config_environments.h"
@@ -13,6 +13,11 @@
 #include "infrastructure/component/molekul/chat/chat_room_list_model.h"
 #include "infrastructure/component/molekul/chat/chat_room_list_view.h"
 #include "infrastructure/component/molekul/chat/new_message_dialog.h"
+#include "infrastructure/component/molekul/chat/chat_message_list.h"
+#include "infrastructure/component/molekul/chat/chat_room_dialogs.h"
+#include "infrastructure/component/molekul/chat/chat_view.h"
+#include "infrastructure/component/molekul/chat/emoji_picker.h"
+#include "infrastructure/component/molekul/chat/list_chat.h"
 #include "infrastructure/component/molekul/chat/private_chat.h"
 #include "infrastructure/navigation/bindings/controllers/chat_controller_binding.h"
 #include "platform/main_window.h"
@@ -32,6 +37,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QDir>
+#include <QFile>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -77,6 +85,28 @@ class ChatScreenshots : public QObject {
     void shoot(const QString& name) {
         QTest::qWait(700);  // let shimmers, pictures and dialogs settle before grabbing
         QVERIFY(window->grab().save(QDir(dir).filePath("chat_" + name + ".png")));
+    }
+    ChatController* controller() { return qb::Registry::instance().find<ChatController>(); }
+    QTemporaryDir files;
+    ChatView* pane() { return window->findChild<ChatView*>(); }
+    void closeTop() { qb::Navigator::instance().popRoute(qb::Navigator::instance().currentRouteId()); }
+    void openRoom(const QString& id, bool group) {
+        ChatController* c = controller();
+        const auto& rooms = group ? c->listChatGroups() : c->listChatPrivate();
+        for (int i = 0; i < rooms.size(); ++i)
+            if (rooms[i].id.value_or(QString()) == id) {
+                ListChat::open(c, rooms[i], i, group ? ListChat::Variant::Group : ListChat::Variant::Private);
+                break;
+            }
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoadingChat() && c->idChat() == id && !c->listMessage.isEmpty(), 5000);
+    }
+    void attach(const QString& path, const QString& name) {
+        pane()->findChild<QAbstractButton*>("chatAttachButton")->click();
+        if (name == "pane_attach_picture") shoot("pane_attach_empty");
+        controller()->pickedFile = path;
+        shoot(name);
+        controller()->pickedFile = std::nullopt;
+        closeTop();
     }
     static ChatListView* panel() {
         QWidget* t = qb::Navigator::instance().currentWidget();
@@ -295,6 +325,71 @@ private slots:
         shoot("video_dialog");
         qb::Navigator::instance().popRoute(qb::Navigator::instance().currentRouteId());
         QTRY_VERIFY(first->player()->isPaused());
+    }
+
+    void roomPane() {
+        qb::Navigator::instance().offAllNamed("/home");
+        qb::Navigator::instance().toNamed("/chat");
+        ChatController* c = controller();
+        QVERIFY(c);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoadingPrivate() && !c->isLoadingGroups(), 5000);
+        shoot("pane_empty");
+        c->isEmptyChat = false;
+        c->isLoadingChat = true;
+        shoot("pane_waiting");
+        c->isLoadingChat = false;
+        c->isEmptyChat = true;
+
+        openRoom("107", false);
+        shoot("pane_private");
+        ChatMessageList* list = pane()->messageList();
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum() / 2);
+        shoot("pane_private_scrolled");
+        list->scrollToBottom();
+        QTest::qWait(100);
+        const QModelIndex last = list->model()->index(list->model()->rowCount() - 1, 0);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(last).center());
+        QTRY_VERIFY(c->isReply());
+        shoot("pane_reply");
+        pane()->findChild<QAbstractButton*>("chatEmojiButton")->click();
+        shoot("pane_emoji");
+        pane()->emojiPicker()->setCurrentTab(1);
+        pane()->emojiPicker()->choose(QStringLiteral("😀"));
+        shoot("pane_emoji_smileys");
+        pane()->findChild<QAbstractButton*>("chatEmojiButton")->click();
+
+        const QString picture = files.filePath("atap_gudang.png");
+        QImage roof(640, 420, QImage::Format_RGB32);
+        roof.fill(QColor("#81D4FA"));
+        QPainter p(&roof);
+        p.fillRect(QRect(60, 180, 520, 200), QColor("#455A64"));
+        for (int i = 0; i < 6; ++i) p.fillRect(QRect(80 + i * 82, 200, 70, 160), QColor("#1A237E"));
+        p.end();
+        roof.save(picture);
+        attach(picture, "pane_attach_picture");
+        const QString video = files.filePath("pemasangan_hari_1.mp4");
+        QFile(video).open(QIODevice::WriteOnly);
+        attach(video, "pane_attach_video");
+        const QString pdf = files.filePath("proposal_plts_12kwp.pdf");
+        QFile doc(pdf);
+        QVERIFY(doc.open(QIODevice::WriteOnly));
+        doc.write("%PDF-1.4");
+        doc.close();
+        attach(pdf, "pane_attach_document");
+        c->isReply = false;
+
+        openRoom("203", true);
+        shoot("pane_group");
+        ChatRoomDialogs::groupsInfo(c);
+        shoot("pane_groups_info");
+        ChatRoomDialogs::participants(c);
+        QTest::qWait(300);
+        shoot("pane_participants");
+        closeTop();
+        closeTop();
+        ChatRoomDialogs::infoMessage(c, int(c->listMessage.size()) - 1);
+        shoot("pane_info_message");
+        closeTop();
     }
 };
 

@@ -283,6 +283,26 @@ Message say(const QString& userId, const QString& body, const QDateTime& at, con
     return {QString::number(state().nextMessage++), userId, body, file, at, parentId, {userId}};
 }
 
+// Messages of the last ten days on the real clock, so that the room pane shows "Today",
+// "Yesterday", weekdays and dates, over three pages.
+void seedRecent(Room& room, Room& project) {
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QStringList lines = {"Pagi Bu, inverter di Cimahi sudah terpasang.", "Bagus. Hasil uji produksinya?",
+                               "Hari ini 41,2 kWh, cuaca cerah.", "Catat di laporan harian ya.",
+                               "Siap, Bu. Besok lanjut ke lokasi Lembang.", "Hati-hati di jalan."};
+    for (int i = 0; i < 48; ++i) {
+        Message m = say(i % 2 ? "1" : "5", lines[i % lines.size()], now.addSecs(-(48 - i) * 5 * 3600 - 600));
+        m.readBy = {"1", "5"};
+        if (i % 7 == 3) m.parentId = room.messages.isEmpty() ? QString() : room.messages.last().id;
+        room.messages << m;
+    }
+    room.messages << say("5", "Foto panel terpasang, Bu.", now.addSecs(-1800), kMedia[1].path);
+    room.messages << say("5", "Proposal revisinya terlampir.", now.addSecs(-1200), kMedia[2].path, room.messages.last().id);
+    project.messages << say("5", "Pemasangan hari kedua selesai, tinggal commissioning.", now.addSecs(-26 * 3600));
+    project.messages << say("4", "Klien minta jadwal serah terima.", now.addSecs(-3 * 3600), {}, project.messages.last().id);
+    project.messages.last().readBy << "1";
+}
+
 void seed() {
     auto& rooms = state().rooms;
     auto privateRoom = [&](const char* id, const char* a, const char* b) -> Room& {
@@ -359,6 +379,7 @@ void seed() {
     project.messages << say("1", "Besok pagi, tim Bu Dewi.", kNow.addSecs(-16000), {}, project.messages.last().id);
     project.messages.last().readBy << "5" << "6";
     groupRoom("204", "", nullptr, {"1", "2", "3", "4", "5"});
+    seedRecent(privateRoom("107", "1", "5"), project);
 }
 
 ScriptedReply refused(int status, const char* message) {
@@ -513,9 +534,13 @@ void installChatDemo(FakeBackend& backend) {
         const QString projectId = QString::fromStdString(j["project_id"].get<std::string>());
         for (auto& room : state().rooms) {
             if (!room.group || room.projectId != projectId) continue;
-            for (const auto& id : j["contact_id"])
-                if (id.is_string() && !room.members.contains(QString::fromStdString(id.get<std::string>())))
-                    room.members << QString::fromStdString(id.get<std::string>());
+            for (const auto& id : j["contact_id"]) {
+                if (!id.is_string()) continue;
+                // The demo book's contact "ct-<user id>" joins as that user.
+                QString user = QString::fromStdString(id.get<std::string>());
+                if (user.startsWith(QLatin1String("ct-"))) user = user.mid(3);
+                if (!room.members.contains(user)) room.members << user;
+            }
             return done("Member added successfully");
         }
         return refused(404, "Chat room not found");

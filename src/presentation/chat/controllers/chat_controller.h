@@ -146,6 +146,8 @@ public:
 
     // Tests fix the clock of the sorts.
     static void setClock(std::function<QDateTime()> clock);
+    // The time of the sorts and the day labels: the clock tests fix, else now.
+    static QDateTime now();
 
 private:
     enum class Send { Text, Reply, File, FileReply };
@@ -156,5 +158,4 @@ private:
     void openPrivateRoom(const Room& room);
     void endFailedOpening();
     void clearReply();
-    static QDateTime now();
 };

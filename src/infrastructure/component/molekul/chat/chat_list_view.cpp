@@ -128,8 +128,6 @@ void ChatListView::openNewMessage() {
     if (!c) return;
     c->fetchListContact();
     // Each opening starts with an empty search; the load, when it lands, filters with it.
-    TextEditingController* old = c->searchContactController;
-    c->searchContactController = new TextEditingController({}, c);
-    if (old) old->deleteLater();
+    NewMessageBody::freshSearch(c);
     NewMessageBody::open(c);
 }

@@ -4,6 +4,7 @@
 #include "infrastructure/component/atom/avatar/network_avatar.h"
 #include "infrastructure/component/atom/dialog/dialog_veltaro.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_sufix.h"
+#include "infrastructure/component/atom/textfield/text_editing_controller.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/kit_paint.h"
 #include "infrastructure/component/ion/text.h"
@@ -31,12 +32,12 @@ constexpr int kShadow = 4;
 // chosen. A click chooses it.
 class ContactRow : public QFrame {
 public:
-    ContactRow(QString userId, std::function<void(const QString&)> onTap)
-        : userId_(std::move(userId)), onTap_(std::move(onTap)) {
-        setObjectName(QStringLiteral("newMessageContact"));
-        setCursor(Qt::PointingHandCursor);
+    ContactRow(QString key, bool member, std::function<void(const QString&)> onTap)
+        : userId_(std::move(key)), member_(member), onTap_(std::move(onTap)) {
+        if (!member_) setCursor(Qt::PointingHandCursor);
         setProperty("userId", userId_);
         setProperty("chosen", false);
+        setProperty("member", member_);
     }
     void setChosen(bool chosen) {
         if (property("chosen").toBool() == chosen) return;
@@ -57,15 +58,16 @@ protected:
             p.drawPath(KitPaint::roundedPath(card.adjusted(0.5, 0.5, -0.5, -0.5), kRadius));
         } else {
             KitPaint::shadow(p, card, kRadius, kShadow, KitColor::withOpacity(KitColor::greyShade, 0.2));
-            p.fillPath(KitPaint::roundedPath(card, kRadius), KitColor::argb(KitColor::white));
+            p.fillPath(KitPaint::roundedPath(card, kRadius), KitColor::argb(member_ ? KitColor::lightGrey : KitColor::white));
         }
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onTap_) onTap_(userId_);
+        if (!member_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onTap_) onTap_(userId_);
     }
 
 private:
     QString userId_;
+    bool member_ = false;
     std::function<void(const QString&)> onTap_;
 };
 
@@ -81,8 +83,13 @@ QString NewMessageBody::contactName(const contact::contact_list::Datum& contact)
     return parts.join(u' ');
 }
 
-NewMessageBody::NewMessageBody(ChatController* controller, QWidget* parent) : QWidget(parent), controller_(controller) {
-    setObjectName(QStringLiteral("newMessageBody"));
+QString NewMessageBody::name(const char* part) const {
+    return (mode_ == Mode::OnePerson ? QStringLiteral("newMessage") : QStringLiteral("participants")) + QLatin1String(part);
+}
+
+NewMessageBody::NewMessageBody(ChatController* controller, Mode mode, QWidget* parent)
+    : QWidget(parent), controller_(controller), mode_(mode) {
+    setObjectName(name("Body"));
     setFixedSize(kWidth, kHeight);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -95,18 +102,18 @@ NewMessageBody::NewMessageBody(ChatController* controller, QWidget* parent) : QW
                                           .onSearch = [this] {
                                               if (controller_) controller_->findContactList();
                                           }});
-    search->setObjectName(QStringLiteral("newMessageSearch"));
-    search->editor()->setObjectName(QStringLiteral("newMessageSearchEditor"));
-    search->searchButton()->setObjectName(QStringLiteral("newMessageSearchButton"));
+    search->setObjectName(name("Search"));
+    search->editor()->setObjectName(name("SearchEditor"));
+    search->searchButton()->setObjectName(name("SearchButton"));
     column->addWidget(search, 0, Qt::AlignLeft);
 
     auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("newMessageContacts"));
+    scroll->setObjectName(name("Contacts"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_ = new QWidget;
-    list_->setObjectName(QStringLiteral("newMessageContactList"));
+    list_->setObjectName(name("ContactList"));
     rowsLayout_ = new QVBoxLayout(list_);
     rowsLayout_->setContentsMargins(0, 0, 0, 0);
     rowsLayout_->setSpacing(0);
@@ -117,6 +124,8 @@ NewMessageBody::NewMessageBody(ChatController* controller, QWidget* parent) : QW
     if (controller) {
         controller->listContactFiltered.listen(this, [this] { rebuildRows(); });
         controller->selectedUserId.listen(this, [this] { markChosen(); });
+        controller->selectedContactIds.listen(this, [this] { markChosen(); });
+        controller->memberUserIds.listen(this, [this] { rebuildRows(); });
     }
     rebuildRows();
 }
@@ -138,30 +147,56 @@ void NewMessageBody::rebuildRows() {
     const auto& contacts = controller_->listContactFiltered();
     int at = 0;
     for (const auto& contact : contacts) {
-        const QString userId = contact.user ? contact.user->id.value_or(QString()) : QString();
-        auto* row = new ContactRow(userId, [this](const QString& id) {
-            if (controller_) controller_->selectedUserId = id;
-        });
+        const bool participants = mode_ == Mode::Participants;
+        const QString key = participants ? contact.id.value_or(QString())
+                                         : contact.user ? contact.user->id.value_or(QString()) : QString();
+        const bool member = participants && controller_->memberUserIds().contains(contact.userId.value_or(QString()));
+        auto* row = new ContactRow(key, member, [this](const QString& id) { tap(id); });
+        row->setObjectName(name("Contact"));
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(kShadow + 10, kShadow / 2 + 8, kShadow + 10, kShadow + 8);
         line->setSpacing(12);
         auto* avatar = new NetworkAvatar(kAvatar);
-        avatar->setObjectName(QStringLiteral("newMessageContactPicture"));
+        avatar->setObjectName(name("ContactPicture"));
         avatar->setCacheGroup(QStringLiteral("Chat"));
         avatar->setUrl(contact.user ? contact.user->picture.value_or(QString()) : QString());
         line->addWidget(avatar);
-        auto* name = new QLabel(contactName(contact));
-        name->setObjectName(QStringLiteral("newMessageContactName"));
-        headingSemi5.copyWith(KitColor::darkText).applyTo(name);
-        line->addWidget(name, 1);
+        auto* shown = new QLabel(contactName(contact));
+        shown->setObjectName(name("ContactName"));
+        headingSemi5.copyWith(KitColor::darkText).applyTo(shown);
+        line->addWidget(shown, 1);
         rowsLayout_->insertWidget(at++, row);
     }
     markChosen();
 }
 
+void NewMessageBody::tap(const QString& key) {
+    if (!controller_) return;
+    if (mode_ == Mode::OnePerson) {
+        controller_->selectedUserId = key;
+        return;
+    }
+    QList<QString> ids = controller_->selectedContactIds();
+    if (ids.contains(key)) ids.removeAll(key);
+    else ids.append(key);
+    controller_->selectedContactIds.assign(std::move(ids));
+}
+
 void NewMessageBody::markChosen() {
-    const QString chosen = controller_ ? controller_->selectedUserId() : QString();
-    for (QFrame* row : rows()) static_cast<ContactRow*>(row)->setChosen(!chosen.isEmpty() && row->property("userId").toString() == chosen);
+    if (!controller_) return;
+    const QString chosen = controller_->selectedUserId();
+    const auto& ids = controller_->selectedContactIds();
+    for (QFrame* row : rows()) {
+        const QString key = row->property("userId").toString();
+        const bool on = mode_ == Mode::OnePerson ? !chosen.isEmpty() && key == chosen : ids.contains(key);
+        static_cast<ContactRow*>(row)->setChosen(on);
+    }
+}
+
+void NewMessageBody::freshSearch(ChatController* c) {
+    TextEditingController* old = c->searchContactController;
+    c->searchContactController = new TextEditingController({}, c);
+    if (old) old->deleteLater();
 }
 
 int NewMessageBody::open(ChatController* controller) {
@@ -171,7 +206,7 @@ int NewMessageBody::open(ChatController* controller) {
     auto close = [route] { qb::Navigator::instance().popRoute(*route); };
     *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::End,
                                                {.titleHeading = QStringLiteral("New Message"),
-                                                .column = new NewMessageBody(controller),
+                                                .column = new NewMessageBody(controller, Mode::OnePerson),
                                                 .stringConfirm = QStringLiteral("Cancel"),
                                                 .onConfirm = close,
                                                 .stringCancel = QStringLiteral("Start Message"),

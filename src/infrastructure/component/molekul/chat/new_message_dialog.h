@@ -1,6 +1,8 @@
 #pragma once
 // "New Message": a contact search that runs on its button, the contact rows with the chosen one
 // framed, "Cancel" and "Start Message", which opens the private room shared with that contact.
+// The same body serves "Participants" of a group room: there several contacts are chosen (a
+// second tap unchooses), and contacts who are members already are greyed and cannot be chosen.
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
@@ -18,11 +20,17 @@ public:
     static constexpr int kWidth = 400;
     static constexpr int kHeight = 300;
 
-    explicit NewMessageBody(ChatController* controller, QWidget* parent = nullptr);
-    // The rows shown, in order (objectName "newMessageContact"); the frame of the chosen one
-    // carries the property "chosen".
+    // One person for a private room, or the participants to add to a group room.
+    enum class Mode { OnePerson, Participants };
+
+    explicit NewMessageBody(ChatController* controller, Mode mode = Mode::OnePerson, QWidget* parent = nullptr);
+    // The rows shown, in order (objectName "<prefix>Contact", the prefix "newMessage" or
+    // "participants"); the frame of a chosen one carries the property "chosen", that of a
+    // member the property "member".
     QList<QFrame*> rows() const;
 
+    // Gives the controller a new, empty contact search for a dialog that opens.
+    static void freshSearch(ChatController* controller);
     // Shows the dialog on the controller; returns its route id.
     static int open(ChatController* controller);
     // The name a contact row shows: "" without a user, the e-mail without a first name, else the
@@ -33,7 +41,11 @@ private:
     void rebuildRows();
     void markChosen();
 
+    QString name(const char* part) const;
+    void tap(const QString& key);
+
     QPointer<ChatController> controller_;
+    Mode mode_;
     QWidget* list_ = nullptr;
     QVBoxLayout* rowsLayout_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/molekul/chat/chat_list_view.h"
+#include "infrastructure/component/molekul/chat/chat_view.h"
 
 #include <QHBoxLayout>
 
@@ -19,7 +20,6 @@ OrganismChat::OrganismChat(ChatController* controller, QWidget* parent) : QWidge
     pal.setColor(QPalette::Window, KitColor::argb(KitColor::lightGrey));
     divider->setPalette(pal);
     row->addWidget(divider);
-    pane_ = new QWidget;
-    pane_->setObjectName(QStringLiteral("chatRoomPane"));
+    pane_ = new ChatView(controller);
     row->addWidget(pane_, 1);
 }

@@ -4,16 +4,16 @@
 
 class ChatController;
 class ChatListView;
+class ChatView;
 
 class OrganismChat : public QWidget {
     Q_OBJECT
 public:
     explicit OrganismChat(ChatController* controller, QWidget* parent = nullptr);
     ChatListView* listView() const { return list_; }
-    // Where the open room shows; an empty area until the room pane comes.
-    QWidget* roomPane() const { return pane_; }
+    ChatView* roomPane() const { return pane_; }
 
 private:
     ChatListView* list_ = nullptr;
-    QWidget* pane_ = nullptr;
+    ChatView* pane_ = nullptr;
 };
