@@ -22,6 +22,7 @@ namespace contact::contact_list { struct Datum; }
 
 struct CrmBidState;
 struct CrmDocumentState;
+struct CrmGridState;
 struct CrmLeadDetailState;
 struct CrmLeadFormState;
 struct CrmLeadListState;
@@ -53,6 +54,7 @@ public:
     CrmYearlyEnjoyState& yearlyEnjoy() const { return *yearlyEnjoy_; }
     CrmDocumentState& documents() const { return *documents_; }
     CrmProposalState& proposal() const { return *proposal_; }
+    CrmGridState& grid() const { return *grid_; }
 
     // ---- Tab states (made by onInit; null before) ----
     qb::TabState* controllerSurvey() const { return controllerSurvey_; }
@@ -144,6 +146,10 @@ public:
     QCoro::Task<> fetchBidList();
     QCoro::Task<> fetchProjectList();
 
+    // ---- Grid connections of the open record ----
+    // The open record's connections (up to 100) into `gridLeadList`; a failure keeps the list.
+    QCoro::Task<> fetchContectionList();
+
     // Services (made by onInit; null before).
     CRMService* crmService() const { return crmService_; }
     BidService* bidService() const { return bidService_; }
@@ -162,6 +168,7 @@ private:
     std::unique_ptr<CrmYearlyEnjoyState> yearlyEnjoy_;
     std::unique_ptr<CrmDocumentState> documents_;
     std::unique_ptr<CrmProposalState> proposal_;
+    std::unique_ptr<CrmGridState> grid_;
 
     ContactService* contactService_ = nullptr;
     CRMService* crmService_ = nullptr;
