@@ -3,6 +3,7 @@
 #include "infrastructure/component/ion/assets.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection_parts.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/year_enjoy_dialogs.h"
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_grid_rules.h"
@@ -15,13 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QFrame* divider() {
-    auto* line = new QFrame;
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background:#1F000000;border:none"));
-    return line;
-}
 
 QToolButton* icon(const QString& asset, QRgb tint, const char* name) {
     auto* b = new QToolButton;
@@ -70,7 +64,7 @@ BillWidget::BillWidget(CrmController* controller, crm::bill_list::Datum bill, QW
         top->addWidget(edit);
     }
     v->addLayout(top);
-    v->addWidget(divider());
+    v->addWidget(gridparts::divider(1));
     auto* figures = new QHBoxLayout;
     const struct {
         const char* label;
@@ -93,5 +87,5 @@ BillWidget::BillWidget(CrmController* controller, crm::bill_list::Datum bill, QW
         figures->addLayout(cell, 1);
     }
     v->addLayout(figures);
-    v->addWidget(divider());
+    v->addWidget(gridparts::divider(1));
 }

@@ -8,6 +8,7 @@
 #include "infrastructure/component/ion/assets.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection_parts.h"
 #include "platform/navigator.h"
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_document_state.h"
@@ -34,11 +35,7 @@ void pop(int route) {
 
 // What the dashed frame holds: the pick button, or the picked picture.
 void fillFrame(DashedFrame* frame, QPointer<CrmController> c) {
-    QLayoutItem* item;
-    while ((item = frame->body()->takeAt(0))) {
-        if (item->widget()) item->widget()->deleteLater();
-        delete item;
-    }
+    gridparts::clearLayout(frame->body());
     const QString file = c ? c->documents().imageFile() : QString();
     if (file.isEmpty()) {
         auto* icon = new QLabel;
@@ -96,23 +93,11 @@ int GridConnectionDialogs::showAdd(CrmController* controller) {
 int GridConnectionDialogs::showDelete(CrmController* controller, const QString& connectionId, const QString& name) {
     QPointer<CrmController> c = controller;
     if (!c) return 0;
-    auto route = std::make_shared<int>(0);
-    DialogVeltaro::Options o;
-    o.titleHeading = QStringLiteral("Alert");
-    o.centerTitleHeading = true;
-    o.icon = QStringLiteral("assets/icons/ic_no_gridconnection.svg");
-    o.sizeicon = 180;
-    o.title = QStringLiteral("Are you sure want to delete ") + name + QStringLiteral(" ?");
-    o.stringConfirm = QStringLiteral("Cancel");
-    o.onConfirm = [route] { pop(*route); };
-    o.stringCancel = QStringLiteral("Delete");
-    o.onCancel = [route, c, connectionId] {
-        // Closes at once; the list reloads when the delete is through.
-        if (c) c->fetchConnectionDelete(connectionId);
-        pop(*route);
-    };
-    *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::Center, o);
-    return *route;
+    // Closes at once; the list reloads when the delete is through.
+    return gridparts::deleteAlert(QStringLiteral("Are you sure want to delete ") + name + QStringLiteral(" ?"),
+                                  [c, connectionId] {
+                                      if (c) c->fetchConnectionDelete(connectionId);
+                                  });
 }
 
 QWidget* GridConnectionDialogs::uploadBody(CrmController* controller) {

@@ -6,6 +6,7 @@
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection_card.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection_dialogs.h"
+#include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection_parts.h"
 #include "infrastructure/component/organism/global/screen_blank.h"
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_grid_rules.h"
@@ -82,11 +83,7 @@ GridConnectionView::GridConnectionView(CrmController* controller, QWidget* paren
 void GridConnectionView::rebuild() {
     CrmController* c = controller_;
     if (!c) return;
-    QLayoutItem* item;
-    while ((item = list_->takeAt(0))) {
-        if (item->widget()) item->widget()->deleteLater();
-        delete item;
-    }
+    gridparts::clearLayout(list_);
     const auto& rows = c->grid().gridLeadList();
     const bool takesNew = crmgrid::takesNewConnections(c->detail().selfSurveyFlag(), c->shared().statusSub());
     addButton_->setVisible(!rows.isEmpty() && takesNew);

@@ -2,6 +2,7 @@
 
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection_parts.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/item.h"
 
 #include <QFrame>
@@ -11,10 +12,8 @@
 
 namespace {
 QFrame* divider() {
-    auto* line = new QFrame;
+    QFrame* line = gridparts::divider(2);
     line->setObjectName(QStringLiteral("mainContentDivider"));
-    line->setFixedHeight(2);
-    line->setStyleSheet(QStringLiteral("background:#1F000000;border:none"));
     return line;
 }
 }  // namespace

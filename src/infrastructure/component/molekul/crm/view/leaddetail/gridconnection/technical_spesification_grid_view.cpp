@@ -1,31 +1,24 @@
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/technical_spesification_grid_view.h"
 
 #include "infrastructure/component/atom/button/elevated_veltaro_button.h"
-#include "infrastructure/component/atom/button/outlined_veltaro_button.h"
 #include "infrastructure/component/atom/dropdown/dropdown_veltaro.h"
 #include "infrastructure/component/atom/loading/loading_veltaro.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_text.h"
 #include "infrastructure/component/extentions/threedigit/digit_splitter_input_formatter.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection_parts.h"
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_grid_state.h"
 #include "presentation/crm/controllers/crm_technical_state.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
 
-void clear(QLayout* slot) {
-    QLayoutItem* item;
-    while ((item = slot->takeAt(0))) {
-        if (item->widget()) item->widget()->deleteLater();
-        delete item;
-    }
-}
+using gridparts::clearLayout;
 
 QVBoxLayout* slotIn(QBoxLayout* parent, int stretch = 0) {
     auto* slot = new QVBoxLayout;
@@ -45,17 +38,7 @@ QList<DropdownItem> textItems(const QStringList& texts) {
 TechnicalSpesificationGridView::TechnicalSpesificationGridView(CrmController* controller, QWidget* parent)
     : QWidget(parent), controller_(controller) {
     setObjectName(QStringLiteral("TechnicalSpesificationGridView"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    auto* content = new QWidget;
-    auto* v = new QVBoxLayout(content);
-    v->setContentsMargins(4, 12, 4, 12);
-    v->setSpacing(14);
-    scroll->setWidget(content);
-    outer->addWidget(scroll);
+    QVBoxLayout* v = gridparts::scrollColumn(this, QMargins(4, 12, 4, 12));
     if (!controller) return;
     CrmTechnicalState& t = controller->technical();
 
@@ -95,7 +78,7 @@ TechnicalSpesificationGridView::TechnicalSpesificationGridView(CrmController* co
 }
 
 void TechnicalSpesificationGridView::rebuildRates() {
-    clear(rateSlot_);
+    clearLayout(rateSlot_);
     QPointer<CrmController> c = controller_;
     if (!c) return;
     QList<DropdownItem> items;
@@ -115,7 +98,7 @@ void TechnicalSpesificationGridView::rebuildRates() {
 }
 
 void TechnicalSpesificationGridView::rebuildCapacity() {
-    clear(capacitySlot_);
+    clearLayout(capacitySlot_);
     CrmController* c = controller_;
     if (!c) return;
     auto* field = new InputVeltaroText({.controller = c->technical().powerCapacity.current(),
@@ -123,6 +106,7 @@ void TechnicalSpesificationGridView::rebuildCapacity() {
                                         .hint = QStringLiteral("Amount"),
                                         .width = 0,
                                         .keyboardType = KeyboardType::Number,
+                                        .maxLines = 1,
                                         .inputFormatters = {FilteringTextInputFormatter::digitsOnly(),
                                                             DigitSplitterInputFormatter::shared()},
                                         .optional = true});
@@ -131,7 +115,7 @@ void TechnicalSpesificationGridView::rebuildCapacity() {
 }
 
 void TechnicalSpesificationGridView::rebuildUnits() {
-    clear(unitSlot_);
+    clearLayout(unitSlot_);
     QPointer<CrmController> c = controller_;
     if (!c) return;
     const QString unit = c->technical().powerUnit();
@@ -149,7 +133,7 @@ void TechnicalSpesificationGridView::rebuildUnits() {
 }
 
 void TechnicalSpesificationGridView::rebuildVoltage() {
-    clear(voltageSlot_);
+    clearLayout(voltageSlot_);
     QPointer<CrmController> c = controller_;
     if (!c) return;
     const QString phase = c->technical().voltagePhase();
@@ -165,21 +149,11 @@ void TechnicalSpesificationGridView::rebuildVoltage() {
 }
 
 void TechnicalSpesificationGridView::rebuildButtons() {
-    clear(buttons_);
+    clearLayout(buttons_);
     QPointer<CrmController> c = controller_;
     if (!c) return;
     buttons_->addStretch();
-    auto* back = new OutlinedVeltaroButton({.text = QStringLiteral("Back"),
-                                            .textStyle = headingSemi5.copyWith(KitColor::brandRed),
-                                            .borderColor = KitColor::brandRed,
-                                            .onPressed = [c] {
-                                                if (c) c->grid().gridPageIndex = 0;
-                                            },
-                                            .shape = 10,
-                                            .width = 120,
-                                            .height = 40});
-    back->setObjectName(QStringLiteral("specificationBack"));
-    buttons_->addWidget(back);
+    buttons_->addWidget(gridparts::backToList(c, "specificationBack"));
     if (c->technical().isSavingSpecification()) {
         auto* busy = new LoadingVeltaro;
         busy->setObjectName(QStringLiteral("specificationSaving"));

@@ -7,6 +7,7 @@
 #include "infrastructure/component/ion/assets.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection_parts.h"
 #include "platform/navigator.h"
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_grid_rules.h"
@@ -33,6 +34,7 @@ InputVeltaroText* figureField(TextEditingController* controller, const QString& 
                                     .hint = QStringLiteral("Amount"),
                                     .width = width,
                                     .keyboardType = KeyboardType::Number,
+                                    .maxLines = 1,
                                     .textAlign = Qt::AlignRight,
                                     .inputFormatters = {FilteringTextInputFormatter::digitsOnly()},
                                     .optional = true});
@@ -160,22 +162,10 @@ QCoro::Task<> YearEnjoyDialogs::editBill(QPointer<CrmController> c, QString bill
 int YearEnjoyDialogs::showDeleteBill(CrmController* controller, const QString& billId, const QString& month) {
     QPointer<CrmController> c = controller;
     if (!c) return 0;
-    auto route = std::make_shared<int>(0);
-    DialogVeltaro::Options o;
-    o.titleHeading = QStringLiteral("Alert");
-    o.centerTitleHeading = true;
-    o.icon = QStringLiteral("assets/icons/ic_no_gridconnection.svg");
-    o.sizeicon = 180;
-    o.title = QStringLiteral("Are you sure want to delete Bill Date : ") + month + QStringLiteral(" ?");
-    o.stringConfirm = QStringLiteral("Cancel");
-    o.onConfirm = [route] { pop(*route); };
-    o.stringCancel = QStringLiteral("Delete");
-    o.onCancel = [route, c, billId] {
-        if (c) c->fetchConnectionDeleteBill(billId);
-        pop(*route);
-    };
-    *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::Center, o);
-    return *route;
+    return gridparts::deleteAlert(QStringLiteral("Are you sure want to delete Bill Date : ") + month + QStringLiteral(" ?"),
+                                  [c, billId] {
+                                      if (c) c->fetchConnectionDeleteBill(billId);
+                                  });
 }
 
 int YearEnjoyDialogs::showMonthPicker(CrmController* controller) {

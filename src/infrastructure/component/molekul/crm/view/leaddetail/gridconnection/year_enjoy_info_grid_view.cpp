@@ -1,11 +1,11 @@
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/year_enjoy_info_grid_view.h"
 
 #include "infrastructure/component/atom/button/elevated_veltaro_button.h"
-#include "infrastructure/component/atom/button/outlined_veltaro_button.h"
 #include "infrastructure/component/extentions/format_number.h"
 #include "infrastructure/component/ion/assets.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection_parts.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/bill_widget.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/item_summary.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/year_enjoy_dialogs.h"
@@ -19,7 +19,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -27,13 +26,6 @@ namespace {
 
 constexpr QRgb kDarkBar = 0xFF3F3F3F;
 constexpr QRgb kLightBlock = 0xFFF5F5F5;
-
-QFrame* divider() {
-    auto* line = new QFrame;
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background:#33000000;border:none"));
-    return line;
-}
 
 QWidget* filled(QRgb color, const char* name) {
     auto* w = new QWidget;
@@ -49,18 +41,7 @@ QWidget* filled(QRgb color, const char* name) {
 YearEnjoyInfoGridView::YearEnjoyInfoGridView(CrmController* controller, QWidget* parent)
     : QWidget(parent), controller_(controller) {
     setObjectName(QStringLiteral("YearEnjoyInfoGridView"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* content = new QWidget;
-    column_ = new QVBoxLayout(content);
-    column_->setContentsMargins(4, 12, 4, 12);
-    column_->setSpacing(12);
-    scroll->setWidget(content);
-    outer->addWidget(scroll);
+    column_ = gridparts::scrollColumn(this, QMargins(4, 12, 4, 12));
     if (!controller) return;
     const auto again = [this] { rebuild(); };
     controller->technical().connectionNameDetail.listen(this, again);
@@ -71,11 +52,7 @@ YearEnjoyInfoGridView::YearEnjoyInfoGridView(CrmController* controller, QWidget*
 }
 
 void YearEnjoyInfoGridView::rebuild() {
-    QLayoutItem* item;
-    while ((item = column_->takeAt(0))) {
-        if (item->widget()) item->widget()->deleteLater();
-        delete item;
-    }
+    gridparts::clearLayout(column_);
     QPointer<CrmController> c = controller_;
     if (!c) return;
     const bool survey = c->shared().statusSub() == u"Survey";
@@ -149,7 +126,7 @@ void YearEnjoyInfoGridView::rebuild() {
 
     // The summary.
     column_->addWidget(new ItemSummary(QStringLiteral("SUMMARY"), QStringLiteral("TOTAL"), QStringLiteral("YEARLY"), true));
-    column_->addWidget(divider());
+    column_->addWidget(gridparts::divider(1));
     const qsizetype count = bills.size();
     const struct {
         const char* label;
@@ -162,18 +139,8 @@ void YearEnjoyInfoGridView::rebuild() {
         column_->addWidget(new ItemSummary(QString::fromLatin1(r.label),
                                            FormatNumber::convertToComa(static_cast<double>(r.total), 0),
                                            crmgrid::yearlyText(r.total, count)));
-    column_->addWidget(divider());
+    column_->addWidget(gridparts::divider(1));
     column_->addStretch();
 
-    auto* back = new OutlinedVeltaroButton({.text = QStringLiteral("Back"),
-                                            .textStyle = headingSemi5.copyWith(KitColor::brandRed),
-                                            .borderColor = KitColor::brandRed,
-                                            .onPressed = [c] {
-                                                if (c) c->grid().gridPageIndex = 0;
-                                            },
-                                            .shape = 10,
-                                            .width = 120,
-                                            .height = 40});
-    back->setObjectName(QStringLiteral("yearlyBack"));
-    column_->addWidget(back, 0, Qt::AlignRight);
+    column_->addWidget(gridparts::backToList(c, "yearlyBack"), 0, Qt::AlignRight);
 }
