@@ -43,7 +43,7 @@ QWidget* MainContent::itemColumn(const QList<std::pair<QString, QString>>& pairs
     auto* v = new QVBoxLayout(column);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
-    for (const auto& [label, value] : pairs) v->addWidget(new Item(label, value), 0, Qt::AlignLeft);
+    for (const auto& [label, value] : pairs) v->addWidget(new Item(label, value));
     v->addStretch();
     return column;
 }

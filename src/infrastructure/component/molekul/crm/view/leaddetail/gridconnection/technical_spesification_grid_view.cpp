@@ -119,9 +119,8 @@ void TechnicalSpesificationGridView::rebuildUnits() {
     QPointer<CrmController> c = controller_;
     if (!c) return;
     const QString unit = c->technical().powerUnit();
-    auto* label = new QLabel(QStringLiteral(" "));
-    regular4.applyTo(label);
-    unitSlot_->addWidget(label);
+    // Level with the capacity field below its label.
+    unitSlot_->addStretch();
     auto* d = new DropdownVeltaro({.items = textItems(c->technical().unitList()),
                                    .value = unit.isEmpty() ? QVariant() : QVariant(unit),
                                    .onChanged = [c](const QVariant& v) {
