@@ -54,6 +54,7 @@ TechnicalSpesificationGridView::TechnicalSpesificationGridView(CrmController* co
     rateSlot_ = slotIn(v);
     auto* row = new QHBoxLayout;
     row->setSpacing(16);
+    row->setAlignment(Qt::AlignTop);
     capacitySlot_ = slotIn(row, 3);
     unitSlot_ = slotIn(row, 1);
     v->addLayout(row);
@@ -119,8 +120,6 @@ void TechnicalSpesificationGridView::rebuildUnits() {
     QPointer<CrmController> c = controller_;
     if (!c) return;
     const QString unit = c->technical().powerUnit();
-    // Level with the capacity field below its label.
-    unitSlot_->addStretch();
     auto* d = new DropdownVeltaro({.items = textItems(c->technical().unitList()),
                                    .value = unit.isEmpty() ? QVariant() : QVariant(unit),
                                    .onChanged = [c](const QVariant& v) {
