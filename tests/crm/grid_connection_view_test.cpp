@@ -182,6 +182,11 @@ private slots:
         c->grid().gridPageIndex = 0;
         QCOMPARE(tab.page()->objectName(), QStringLiteral("GridConnectionView"));
         QTRY_COMPARE(rig_.backend->requestsTo(kList).size(), 2);
+        // Another record's tab opens on its list.
+        c->grid().gridPageIndex = 2;
+        GridConnection next(c);
+        QCOMPARE(c->grid().gridPageIndex(), 0);
+        QCOMPARE(next.page()->objectName(), QStringLiteral("GridConnectionView"));
     }
 
     // The dialog opens empty; a picked file shows its preview; "Cancel" clears it.
@@ -215,8 +220,8 @@ private slots:
     void capacityFieldGroupsDigits() {
         rig_.backend->onJson("GET", kList, gf::connectionList({}));
         CrmController* c = open("Sales", "Survey");
-        c->grid().gridPageIndex = 1;
         GridConnection tab(c);
+        c->grid().gridPageIndex = 1;
         auto* field = tab.findChild<InputVeltaroText*>("powerCapacityField");
         QVERIFY(field);
         auto* edit = qobject_cast<QLineEdit*>(field->editor());
@@ -231,8 +236,8 @@ private slots:
     void specificationDropdownsFollowTheFields() {
         rig_.backend->onJson("GET", "/api/v1/rate/index", gf::rates());
         CrmController* c = open("Sales", "Survey");
-        c->grid().gridPageIndex = 1;
         GridConnection tab(c);
+        c->grid().gridPageIndex = 1;
         QVERIFY(awaitRates(c));
         auto* rates = tab.findChild<DropdownVeltaro*>("tariffGroupDropdown");
         QTRY_VERIFY((rates = tab.findChild<DropdownVeltaro*>("tariffGroupDropdown")) && rates->menu());
@@ -251,9 +256,9 @@ private slots:
         QFETCH(QString, stage);
         const bool survey = stage == u"Survey";
         CrmController* c = open("Sales", stage);
-        c->grid().gridPageIndex = 2;
         c->yearlyEnjoy().billList.assign({});
         GridConnection tab(c);
+        c->grid().gridPageIndex = 2;
         QVERIFY(texts(&tab).contains("Please add data source"));
         const auto summary = tab.findChildren<ItemSummary*>();
         QCOMPARE(summary.size(), 5);

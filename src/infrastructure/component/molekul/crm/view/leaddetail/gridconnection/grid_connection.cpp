@@ -12,7 +12,11 @@ GridConnection::GridConnection(CrmController* controller, QWidget* parent) : QWi
     setObjectName(QStringLiteral("GridConnection"));
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
-    if (controller) controller->grid().gridPageIndex.listen(this, [this] { showPage(); });
+    if (controller) {
+        // A record's tab opens on its list, whatever page the record before was left on.
+        controller->grid().gridPageIndex = 0;
+        controller->grid().gridPageIndex.listen(this, [this] { showPage(); });
+    }
     showPage();
 }
 

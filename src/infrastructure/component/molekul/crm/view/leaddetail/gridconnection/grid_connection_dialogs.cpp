@@ -118,6 +118,7 @@ QWidget* GridConnectionDialogs::uploadBody(CrmController* controller) {
     v->addWidget(label(QStringLiteral("Description"), headingSemi5.copyWith(KitColor::darkText), "descriptionHeading"));
     auto* desc = new InputVeltaroText({.controller = c ? c->grid().descUploadSurvey.current() : nullptr,
                                        .label = QStringLiteral("Description"),
+                                       // The "Description" heading above already names it.
                                        .hideLabel = true,
                                        .hint = QStringLiteral("Write description here..."),
                                        .width = 500,
