@@ -4,8 +4,9 @@ void installDemoData(FakeBackend& backend) {
     installLoginDemo(backend);
     installHomeDemo(backend);
     installCrmDemo(backend);
-    installCrmSurveyDemo(backend);
     installBidProjectDemo(backend);
+    // After the bid and project demo: its kept connections answer the connection list too.
+    installCrmSurveyDemo(backend);
     installCrmStagesDemo(backend);
     installFlexileaseDemo(backend);
     installChatDemo(backend);

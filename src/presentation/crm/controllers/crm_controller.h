@@ -20,9 +20,11 @@ class ProjectService;
 class QWidget;
 namespace qb { class TabState; }
 namespace contact::contact_list { struct Datum; }
+namespace crm::bill_list { struct Datum; }
 
 struct CrmBidState;
 struct CrmDocumentState;
+struct CrmGridState;
 struct CrmLeadDetailState;
 struct CrmLeadFormState;
 struct CrmLeadListState;
@@ -56,6 +58,7 @@ public:
     CrmDocumentState& documents() const { return *documents_; }
     CrmProposalState& proposal() const { return *proposal_; }
     CrmRecordState& record() const { return *record_; }
+    CrmGridState& grid() const { return *grid_; }
 
     // ---- Tab states (made by onInit; null before) ----
     qb::TabState* controllerSurvey() const { return controllerSurvey_; }
@@ -191,6 +194,49 @@ public:
     template <class Pictures>
     static QString countPercent(const Pictures& pictures);
 
+    // ---- Grid connections of the open record ----
+    // The open record's connections (up to 100) into `gridLeadList`; a failure keeps the list.
+    QCoro::Task<> fetchContectionList();
+    // Adds `connectionName` to `leadId` and selects it; a refusal keeps the name. True on success.
+    QCoro::Task<bool> fetchConnectionAdd();
+    // The add dialog's "Save": the add, then the tariff groups and the new connection's
+    // specification, then page 1. Nothing opens after a refused add.
+    QCoro::Task<bool> submitConnectionAdd();
+    QCoro::Task<bool> fetchConnectionDelete(QString connectionId);
+    // Uploads `imageFile` with `descUploadSurvey` as the connection's picture; no file sends nothing.
+    QCoro::Task<bool> fetchSaveImageConnection(QString connectionId);
+    // The same upload; the old picture is deleted only once the new one is stored.
+    QCoro::Task<bool> fetchChangeImageConnection(QString connectionId, QString oldPictureId);
+    QCoro::Task<> fetchDeleteImageConnection(QString pictureId);
+    // One picture file into `imageFile`; a cancelled pick changes nothing.
+    void pickImageSinglePhoto(QWidget* parent);
+    // The upload dialog opens with no file and an empty description.
+    void openConnectionUpload();
+    // Selects the connection and opens page 1 once its specification loaded (the tariff groups
+    // load alongside when `loadRates`); otherwise the list stays.
+    QCoro::Task<bool> openTechnicalSpesification(QString connectionId, bool loadRates = true);
+    // Selects the connection, loads its yearly enjoy information and bills, opens page 2.
+    QCoro::Task<bool> openYearEnjoyInfo(QString connectionId);
+
+    // ---- Technical specification of the selected connection ----
+    QCoro::Task<> fetchRate();
+    QCoro::Task<bool> fetchConnectionTechnicalSpesification(QString connectionId);
+    // Saves the page; back to the list on success, the page and its edits stay otherwise.
+    QCoro::Task<bool> fetchConnectionTechnicalSpesificationUpdate();
+    // A tariff group chosen in the dropdown: its units, no unit chosen.
+    void chooseRate(const QString& rateId);
+
+    // ---- Yearly enjoy information and bills of the selected connection ----
+    QCoro::Task<bool> fetchConnectionYearEnjoyInfo(QString connectionId);
+    QCoro::Task<bool> fetchConnectionEditYearEnjoyInfo();
+    QCoro::Task<bool> fetchConnectionBill(QString connectionId);
+    QCoro::Task<bool> fetchConnectionAddBill();
+    QCoro::Task<bool> fetchConnectionEditDetailBill(QString billId);
+    // Loads the bill into the dialog's fields and only then sets `billId`; false when it failed.
+    QCoro::Task<bool> openBillEdit(QString billId);
+    QCoro::Task<bool> fetchConnectionEditBill();
+    QCoro::Task<bool> fetchConnectionDeleteBill(QString billId);
+
     // Services (made by onInit; null before).
     CRMService* crmService() const { return crmService_; }
     BidService* bidService() const { return bidService_; }
@@ -210,6 +256,7 @@ private:
     std::unique_ptr<CrmDocumentState> documents_;
     std::unique_ptr<CrmProposalState> proposal_;
     std::unique_ptr<CrmRecordState> record_;
+    std::unique_ptr<CrmGridState> grid_;
 
     ContactService* contactService_ = nullptr;
     CRMService* crmService_ = nullptr;
@@ -223,6 +270,13 @@ private:
     qb::TabState* controllerBid_ = nullptr;
     qb::TabState* controllerProject_ = nullptr;
     qb::TabState* controllerPrint_ = nullptr;
+
+    // Grid connections (crm_controller_grid*.cpp).
+    QCoro::Task<bool> uploadConnectionPicture(QString connectionId, QString successText);
+    void clearYearEnjoyInfo();
+    void setBills(QList<crm::bill_list::Datum> bills);
+    void clearBills();
+    void refreshBillsAfterChange();
 
     // Each list applies only the reply of its latest load.
     struct Loads;

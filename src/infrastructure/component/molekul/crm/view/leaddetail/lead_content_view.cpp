@@ -3,6 +3,7 @@
 #include "infrastructure/component/atom/card/card_veltaro.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/molekul/crm/view/crm_stand_in_view.h"
+#include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection.h"
 #include "platform/tab_state.h"
 #include "presentation/crm/controllers/crm_controller.h"
 
@@ -42,7 +43,11 @@ LeadContentView::LeadContentView(CrmController* controller, QWidget* parent) : Q
                 {"GridConnection", "Grid Connection"}};
     for (const auto& t : tabs) {
         tabs_->addTab(QString::fromLatin1(t.title));
-        pages_->addWidget(new CrmStandInView(controller, {QString::fromLatin1(t.name), QString::fromLatin1(t.title)}));
+        const QString name = QString::fromLatin1(t.name);
+        if (name == u"GridConnection")
+            pages_->addWidget(new GridConnection(controller));
+        else
+            pages_->addWidget(new CrmStandInView(controller, {name, QString::fromLatin1(t.title)}));
     }
     column->addWidget(tabs_);
     column->addWidget(pages_, 1);

@@ -1,0 +1,22 @@
+#pragma once
+// The "Grid Connection" tab of the lead detail page: the page of `gridPageIndex` (0 the list, 1
+// the technical specification, 2 the yearly enjoy information, anything else nothing), made anew
+// on every change so the list reloads on every return. A new tab (a record opened) starts on the
+// list.
+#include <QPointer>
+#include <QWidget>
+
+class CrmController;
+
+class GridConnection : public QWidget {
+    Q_OBJECT
+public:
+    explicit GridConnection(CrmController* controller, QWidget* parent = nullptr);
+    QWidget* page() const { return page_; }
+
+private:
+    void showPage();
+
+    QPointer<CrmController> controller_;
+    QWidget* page_ = nullptr;
+};

@@ -1,0 +1,86 @@
+#include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection_parts.h"
+
+#include "infrastructure/component/atom/button/outlined_veltaro_button.h"
+#include "infrastructure/component/atom/dialog/dialog_veltaro.h"
+#include "infrastructure/component/ion/color.h"
+#include "infrastructure/component/ion/text.h"
+#include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/crm_grid_state.h"
+#include "platform/navigator.h"
+
+#include <QFrame>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace gridparts {
+
+void clearLayout(QLayout* layout) {
+    QLayoutItem* item;
+    while ((item = layout->takeAt(0))) {
+        if (item->widget()) item->widget()->deleteLater();
+        delete item;
+    }
+}
+
+QVBoxLayout* scrollColumn(QWidget* page, QMargins margins) {
+    auto* outer = new QVBoxLayout(page);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(margins);
+    column->setSpacing(12);
+    scroll->setWidget(content);
+    outer->addWidget(scroll);
+    return column;
+}
+
+QFrame* divider(int thickness) {
+    auto* line = new QFrame;
+    line->setObjectName(QStringLiteral("gridDivider"));
+    line->setFixedHeight(thickness);
+    line->setStyleSheet(QStringLiteral("background:#1F000000;border:none"));
+    return line;
+}
+
+QWidget* backToList(CrmController* controller, const char* objectName) {
+    QPointer<CrmController> c = controller;
+    auto* back = new OutlinedVeltaroButton({.text = QStringLiteral("Back"),
+                                            .textStyle = headingSemi5.copyWith(KitColor::brandRed),
+                                            .borderColor = KitColor::brandRed,
+                                            .onPressed = [c] {
+                                                if (c) c->grid().gridPageIndex = 0;
+                                            },
+                                            .shape = 10,
+                                            .width = 120,
+                                            .height = 40});
+    back->setObjectName(QString::fromLatin1(objectName));
+    return back;
+}
+
+int deleteAlert(const QString& question, std::function<void()> onDelete) {
+    auto route = std::make_shared<int>(0);
+    DialogVeltaro::Options o;
+    o.titleHeading = QStringLiteral("Alert");
+    o.centerTitleHeading = true;
+    o.icon = QStringLiteral("assets/icons/ic_no_gridconnection.svg");
+    o.sizeicon = 180;
+    o.title = question;
+    o.stringConfirm = QStringLiteral("Cancel");
+    o.onConfirm = [route] { qb::Navigator::instance().popRoute(*route); };
+    o.stringCancel = QStringLiteral("Delete");
+    o.onCancel = [route, onDelete] {
+        onDelete();
+        qb::Navigator::instance().popRoute(*route);
+    };
+    *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::Center, o);
+    return *route;
+}
+
+}  // namespace gridparts

@@ -1,0 +1,110 @@
+#include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection_view.h"
+
+#include "infrastructure/component/atom/button/elevated_veltaro_button.h"
+#include "infrastructure/component/atom/textfield/input_veltaro_sufix.h"
+#include "infrastructure/component/ion/color.h"
+#include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection_card.h"
+#include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection_dialogs.h"
+#include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection_parts.h"
+#include "infrastructure/component/organism/global/screen_blank.h"
+#include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/crm_grid_rules.h"
+#include "presentation/crm/controllers/crm_grid_state.h"
+#include "presentation/crm/controllers/crm_lead_detail_state.h"
+#include "presentation/crm/controllers/crm_shared_state.h"
+
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget* addConnectionButton(QPointer<CrmController> c, qreal width, qreal height, const char* name) {
+    auto* b = new ElevatedVeltaroButton({.text = QStringLiteral("Add Connection"),
+                                         .textStyle = headingSemi5,
+                                         .textColor = KitColor::white,
+                                         .backgroundColor = KitColor::brandRed,
+                                         .onPressed = [c] {
+                                             if (c) GridConnectionDialogs::showAdd(c);
+                                         },
+                                         .shape = 10,
+                                         .width = width,
+                                         .height = height,
+                                         .icon = QStringLiteral("assets/icons/ic_add.svg"),
+                                         .iconWidth = 20});
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+}  // namespace
+
+GridConnectionView::GridConnectionView(CrmController* controller, QWidget* parent)
+    : QWidget(parent), controller_(controller) {
+    setObjectName(QStringLiteral("GridConnectionView"));
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 8, 0, 0);
+    v->setSpacing(12);
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(0, 0, 0, 0);
+    auto* search = new InputVeltaroSufix({.controller = controller ? controller->grid().searchConnection.current() : nullptr,
+                                          .hint = QStringLiteral("Search"),
+                                          .height = 48,
+                                          .width = 300});
+    search->setObjectName(QStringLiteral("gridConnectionSearch"));
+    top->addWidget(search);
+    top->addStretch();
+    addButton_ = addConnectionButton(controller, 200, 48, "addConnectionTop");
+    top->addWidget(addButton_);
+    v->addLayout(top);
+
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("gridConnectionScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("gridConnectionList"));
+    list_ = new QVBoxLayout(content);
+    list_->setContentsMargins(4, 4, 4, 4);
+    list_->setSpacing(12);
+    scroll->setWidget(content);
+    v->addWidget(scroll, 1);
+
+    if (!controller) return;
+    const auto again = [this] { rebuild(); };
+    controller->grid().gridLeadList.listen(this, again);
+    controller->shared().statusSub.listen(this, again);
+    controller->detail().selfSurveyFlag.listen(this, again);
+    rebuild();
+    controller->fetchContectionList();
+}
+
+void GridConnectionView::rebuild() {
+    CrmController* c = controller_;
+    if (!c) return;
+    gridparts::clearLayout(list_);
+    const auto& rows = c->grid().gridLeadList();
+    const bool takesNew = crmgrid::takesNewConnections(c->detail().selfSurveyFlag(), c->shared().statusSub());
+    addButton_->setVisible(!rows.isEmpty() && takesNew);
+    if (rows.isEmpty()) {
+        auto* blank = new ScreenBlank({.title = QStringLiteral("There are no grid connection yet"),
+                                       .desc = takesNew ? QStringLiteral("Please add grid connection first") : QString(),
+                                       .icon = QStringLiteral("assets/icons/ic_no_gridconnection.svg"),
+                                       .iconWidth = 200,
+                                       .extra = takesNew ? addConnectionButton(c, 220, 40, "addConnectionEmpty") : nullptr});
+        blank->setObjectName(QStringLiteral("gridConnectionBlank"));
+        list_->addWidget(blank, 1);
+        return;
+    }
+    for (const auto& row : rows) {
+        const QString id = row.id.value_or(QString());
+        auto* card = new GridConnectionCard(c, row, expanded_.contains(id));
+        connect(card, &GridConnectionCard::expandedChanged, this, [this](const QString& cid, bool open) {
+            if (open) expanded_.insert(cid);
+            else expanded_.remove(cid);
+        });
+        list_->addWidget(card);
+    }
+    list_->addStretch();
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Page 1 of the "Grid Connection" tab: the selected connection's tariff group, power capacity
+// with its unit, and voltage and phase, with "Back" and "Save".
+#include <QPointer>
+#include <QWidget>
+
+class CrmController;
+class QHBoxLayout;
+class QVBoxLayout;
+
+class TechnicalSpesificationGridView : public QWidget {
+    Q_OBJECT
+public:
+    explicit TechnicalSpesificationGridView(CrmController* controller, QWidget* parent = nullptr);
+
+private:
+    void rebuildRates();
+    void rebuildCapacity();
+    void rebuildUnits();
+    void rebuildVoltage();
+    void rebuildButtons();
+
+    QPointer<CrmController> controller_;
+    QVBoxLayout* rateSlot_ = nullptr;
+    QVBoxLayout* capacitySlot_ = nullptr;
+    QVBoxLayout* unitSlot_ = nullptr;
+    QVBoxLayout* voltageSlot_ = nullptr;
+    QHBoxLayout* buttons_ = nullptr;
+};

@@ -1,0 +1,189 @@
+#include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/year_enjoy_dialogs.h"
+
+#include "infrastructure/component/atom/date/date_veltaro.h"
+#include "infrastructure/component/atom/dialog/dialog_veltaro.h"
+#include "infrastructure/component/atom/dropdown/dropdown_veltaro.h"
+#include "infrastructure/component/atom/textfield/input_veltaro_text.h"
+#include "infrastructure/component/ion/assets.h"
+#include "infrastructure/component/ion/color.h"
+#include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection_parts.h"
+#include "platform/navigator.h"
+#include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/crm_grid_rules.h"
+#include "presentation/crm/controllers/crm_grid_state.h"
+#include "presentation/crm/controllers/crm_yearly_enjoy_state.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+void pop(int route) {
+    qb::Navigator::instance().popRoute(route);
+}
+
+InputVeltaroText* figureField(TextEditingController* controller, const QString& label, qreal width, const char* name) {
+    auto* f = new InputVeltaroText({.controller = controller,
+                                    .label = label,
+                                    .hint = QStringLiteral("Amount"),
+                                    .width = width,
+                                    .keyboardType = KeyboardType::Number,
+                                    .maxLines = 1,
+                                    .textAlign = Qt::AlignRight,
+                                    .inputFormatters = {FilteringTextInputFormatter::digitsOnly()},
+                                    .optional = true});
+    f->setObjectName(QString::fromLatin1(name));
+    return f;
+}
+
+// The add and edit dialogs differ in their title, field width and save call.
+int showBillDialog(QPointer<CrmController> c, const QString& title, qreal fieldWidth,
+                   std::function<void(QPointer<CrmController>)> save) {
+    if (!c) return 0;
+    auto route = std::make_shared<int>(0);
+    DialogVeltaro::Options o;
+    o.titleHeading = title;
+    o.column = YearEnjoyDialogs::billBody(c, fieldWidth);
+    o.stringConfirm = QStringLiteral("Cancel");
+    o.onConfirm = [route] { pop(*route); };
+    o.stringCancel = QStringLiteral("Save");
+    o.onCancel = [route, c, save] {
+        pop(*route);
+        if (c) save(c);
+    };
+    *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::End, o);
+    return *route;
+}
+
+}  // namespace
+
+QCoro::Task<> YearEnjoyDialogs::editDataSource(QPointer<CrmController> c) {
+    if (!c) co_return;
+    co_await c->fetchConnectionYearEnjoyInfo(c->grid().connectionId());
+    if (!c) co_return;
+    QList<DropdownItem> items;
+    for (const auto& entry : c->yearlyEnjoy().dataSourceList)
+        items << DropdownItem{entry.value(QStringLiteral("id")), entry.value(QStringLiteral("nameDateSource"))};
+    const QString chosen = c->yearlyEnjoy().dataSource();
+    auto* body = new QWidget;
+    auto* v = new QVBoxLayout(body);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto* d = new DropdownVeltaro({.label = QStringLiteral("Data Source"),
+                                   .items = items,
+                                   .value = chosen.isEmpty() ? QVariant() : QVariant(chosen),
+                                   .onChanged = [c](const QVariant& value) {
+                                       if (c) c->yearlyEnjoy().dataSource = value.toString();
+                                   },
+                                   .hint = QStringLiteral("Choose Data Source")});
+    d->setObjectName(QStringLiteral("dataSourceDropdown"));
+    d->setMinimumWidth(400);
+    v->addWidget(d);
+    auto route = std::make_shared<int>(0);
+    DialogVeltaro::Options o;
+    o.titleHeading = QStringLiteral("Edit New Connection");
+    o.column = body;
+    o.stringConfirm = QStringLiteral("Cancel");
+    o.onConfirm = [route, c] {
+        pop(*route);
+        // The stored choice comes back.
+        if (c) c->fetchConnectionYearEnjoyInfo(c->grid().connectionId());
+    };
+    o.stringCancel = QStringLiteral("Save");
+    o.onCancel = [route, c] {
+        pop(*route);
+        if (c) c->fetchConnectionEditYearEnjoyInfo();
+    };
+    *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::End, o);
+}
+
+QWidget* YearEnjoyDialogs::billBody(CrmController* controller, qreal fieldWidth) {
+    QPointer<CrmController> c = controller;
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("billDialogBody"));
+    auto* v = new QVBoxLayout(body);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(12);
+    auto* dateRow = new QHBoxLayout;
+    auto* dateColumn = new QVBoxLayout;
+    auto* caption = new QLabel(QStringLiteral("Bill Date"));
+    regular5.copyWith(KitColor::darkText).applyTo(caption);
+    dateColumn->addWidget(caption);
+    auto* month = new QLabel;
+    month->setObjectName(QStringLiteral("billDialogMonth"));
+    headingSemi3.copyWith(KitColor::darkText).applyTo(month);
+    dateColumn->addWidget(month);
+    dateRow->addLayout(dateColumn, 1);
+    auto* calendar = new QToolButton;
+    calendar->setObjectName(QStringLiteral("billDialogCalendar"));
+    calendar->setAutoRaise(true);
+    calendar->setCursor(Qt::PointingHandCursor);
+    calendar->setIcon(QIcon(Assets::svg(QStringLiteral("assets/icons/ic_calendar.svg"), 24, std::nullopt, 2.0)));
+    calendar->setIconSize(QSize(24, 24));
+    QObject::connect(calendar, &QToolButton::clicked, body, [c] {
+        if (c) showMonthPicker(c);
+    });
+    dateRow->addWidget(calendar);
+    v->addLayout(dateRow);
+    if (c) {
+        const auto show = [month, c] {
+            if (c) month->setText(crmgrid::monthYear(c->yearlyEnjoy().dateFormat()));
+        };
+        show();
+        c->yearlyEnjoy().dateFormat.listen(month, show);
+    }
+    auto* fields = new QHBoxLayout;
+    fields->setSpacing(16);
+    fields->addWidget(figureField(c ? c->yearlyEnjoy().lwbp.current() : nullptr, QStringLiteral("LWBP"), fieldWidth,
+                                  "billLwbpField"));
+    fields->addWidget(figureField(c ? c->yearlyEnjoy().wbp.current() : nullptr, QStringLiteral("WBP"), fieldWidth,
+                                  "billWbpField"));
+    v->addLayout(fields);
+    return body;
+}
+
+int YearEnjoyDialogs::showAddBill(CrmController* controller) {
+    return showBillDialog(controller, QStringLiteral("Add Energy Bill Data"), 200,
+                          [](QPointer<CrmController> c) { c->fetchConnectionAddBill(); });
+}
+
+QCoro::Task<> YearEnjoyDialogs::editBill(QPointer<CrmController> c, QString billId) {
+    if (!c) co_return;
+    if (!co_await c->openBillEdit(billId) || !c) co_return;
+    showBillDialog(c, QStringLiteral("Edit Energy Bill Data"), 300,
+                   [](QPointer<CrmController> cc) { cc->fetchConnectionEditBill(); });
+}
+
+int YearEnjoyDialogs::showDeleteBill(CrmController* controller, const QString& billId, const QString& month) {
+    QPointer<CrmController> c = controller;
+    if (!c) return 0;
+    return gridparts::deleteAlert(QStringLiteral("Are you sure want to delete Bill Date : ") + month + QStringLiteral(" ?"),
+                                  [c, billId] {
+                                      if (c) c->fetchConnectionDeleteBill(billId);
+                                  });
+}
+
+int YearEnjoyDialogs::showMonthPicker(CrmController* controller) {
+    QPointer<CrmController> c = controller;
+    if (!c) return 0;
+    auto route = std::make_shared<int>(0);
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("monthPickerBody"));
+    auto* v = new QVBoxLayout(body);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto* picker = DateVeltaro::of(c->yearlyEnjoy());
+    picker->setObjectName(QStringLiteral("billMonthPicker"));
+    picker->setMinimumSize(320, 300);
+    v->addWidget(picker);
+    DialogVeltaro::Options o;
+    o.column = body;
+    o.stringCancel = QStringLiteral("Save");
+    o.onCancel = [route] { pop(*route); };
+    *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::Center, o);
+    return *route;
+}
