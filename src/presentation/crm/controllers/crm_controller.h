@@ -4,6 +4,7 @@
 // operations are spread over crm_controller*.cpp by the same groups.
 #include "datalayers/service/local/cache_manager.h"
 #include "platform/controller.h"
+#include "presentation/crm/controllers/proposal_report_host.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -32,7 +33,7 @@ struct CrmSharedState;
 struct CrmTechnicalState;
 struct CrmYearlyEnjoyState;
 
-class CrmController : public qb::Controller, public CacheManager {
+class CrmController : public qb::Controller, public CacheManager, public ProposalReportHost {
     Q_OBJECT
 public:
     // Sets every field to its initial value; loads nothing.
@@ -56,7 +57,7 @@ public:
 
     // ---- Tab states (made by onInit; null before) ----
     qb::TabState* controllerSurvey() const { return controllerSurvey_; }
-    qb::TabState* controllerProposal() const { return controllerProposal_; }
+    qb::TabState* controllerProposal() const override { return controllerProposal_; }
     qb::TabState* controllerCommision() const { return controllerCommision_; }
     qb::TabState* controllerBid() const { return controllerBid_; }
     qb::TabState* controllerProject() const { return controllerProject_; }
@@ -140,9 +141,23 @@ public:
     QCoro::Task<bool> fetchCommissionSubmit();
 
     // ---- Bids and projects: the list loads and the rate table ----
-    QCoro::Task<> fetchFlexileaseRate();
+    QCoro::Task<> fetchFlexileaseRate() override;
     QCoro::Task<> fetchBidList();
     QCoro::Task<> fetchProjectList();
+
+    // ---- Report hosting: the members the report pages and the record panel read ----
+    QObject* hostObject() override { return this; }
+    qb::Rx<QString>& isStatusCRM() override;
+    qb::Rx<QString>& statusSub() override;
+    qb::Rx<crm::lead_detail::DataDetail>& leadDetail() override;
+    qb::Rx<bid::bid_detail::BidDetail>& bidDetail() override;
+    qb::Rx<project::project_detail::ProjectDetail>& projectDetail() override;
+    qb::Rx<bool>& isProductDirect() override;
+    qb::Rx<bool>& directProject() override;
+    qb::Rx<int>& depositAdjustment() override;
+    qb::Rx<int>& durationAdjustment() override;
+    qb::Rx<double>& currentTotal() override;
+    qb::RxList<bid::rate_flexilease::Datum>& flexiLeaseRate() override;
 
     // Services (made by onInit; null before).
     CRMService* crmService() const { return crmService_; }
@@ -179,4 +194,6 @@ private:
     // Each list applies only the reply of its latest load.
     struct Loads;
     std::unique_ptr<Loads> loads_;
+    // The product flag until the record loads keep one.
+    std::unique_ptr<qb::Rx<bool>> productDirect_;
 };
