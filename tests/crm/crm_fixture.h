@@ -172,6 +172,7 @@ inline bool startDemo(FakeBackend& b) {
     installCrmDemo(b);
     installContactDemo(b);
     installBidProjectDemo(b);
+    installCrmStagesDemo(b);
     if (!b.start()) return false;
     pointAt(b);
     signIn(QStringLiteral("Administrator"), QStringLiteral("1"));

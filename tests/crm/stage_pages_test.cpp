@@ -19,6 +19,7 @@
 #include "presentation/crm/controllers/crm_project_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
 #include "report_test_host.h"
+#include "stage_panel_samples.h"
 #include "test_registry.h"
 
 #include <QLabel>
@@ -510,6 +511,39 @@ private slots:
         // The proposal report shares the tab state.
         ProposalReport report(*c, "Lead Proposal");
         QCOMPARE(report.tabs()->tabBar()->currentIndex(), 1);
+    }
+
+    void demoRecordsReachThePanelThroughTheLoaders_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("lead in Proposal") << "9001" << "LD-2025-9001 Pabrik Karawang" << "Surveyed at 14/11/2025";
+        QTest::newRow("lead in Commission") << "9002" << "LD-2025-9002 Depo Air Sidoarjo" << "Surveyed at 14/11/2025";
+        QTest::newRow("bid in Offer") << "9003" << "BD-2025-9003 v2 Gudang Denpasar" << "Surveyed at 14/11/2025";
+        QTest::newRow("bid in Proposal Revision") << "9004" << "BD-2025-9004 v3 Gedung Utama" << "Surveyed at 14/11/2025";
+        QTest::newRow("project") << "9005" << "PRJ-2026-9005 Pabrik Cilegon" << "Surveyed at 14/11/2025";
+    }
+    void demoRecordsReachThePanelThroughTheLoaders() {
+        QFETCH(QString, id);
+        QFETCH(QString, heading);
+        QFETCH(QString, date);
+        installStagePanelsDemo(*rig.backend);
+        CrmController* c = rig.openCrm();
+        for (const auto& sample : stage_panel_samples::samples()) {
+            if (sample.id != id) continue;
+            c->shared().isStatusCRM = sample.kind;
+            c->shared().statusSub = sample.stage;
+            if (sample.kind == u"Bid") QVERIFY(crmfixture::finish(c->fetchBidDetail(id)));
+            else if (sample.kind == u"Project") QVERIFY(crmfixture::finish(c->fetchProjectDetail(id)));
+            else if (sample.stage == u"Commission") QVERIFY(crmfixture::finish(c->fetchLeadCommission(id)));
+            else QVERIFY(crmfixture::finish(c->fetchLeadProposal(id)));
+        }
+        ProposalReportView panel(*c);
+        QCOMPARE(text(&panel, "proposalReportViewHeading"), heading);
+        QCOMPARE(text(&panel, "proposalReportViewDate"), date);
+        QCOMPARE(text(&panel, "proposalReportViewContact").isEmpty(), false);
+        QVERIFY(panel.chatButton()->isEnabled());
+        if (id == u"9005") QCOMPARE(text(&panel, "proposalReportViewValue"), QString("IDR 125.000.000"));
     }
 
     void flexileasePageHoldsTheEditableView() {

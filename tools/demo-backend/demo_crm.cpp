@@ -1,4 +1,5 @@
 #include "crm_samples.h"
+#include "crm_stage_samples.h"
 #include "demo_data.h"
 #include "fake_backend.h"
 #include "sample/contact_book.h"
@@ -19,7 +20,18 @@ struct CrmState {
     QMap<QString, QList<Json>> documents;  // by record id
     QMap<QString, QByteArray> files;     // uploaded file bodies by URL path
     int nextId = 201;
+    // Its address is known once it listens, so file addresses are made when a reply goes out.
+    const FakeBackend* backend = nullptr;
+    QString base() const { return backend ? backend->baseUrl() : QString(); }
 };
+
+// Stands for the back end's own address in records made before it listens.
+const QByteArray kBaseMark = "http://demo-base.invalid/";
+
+ScriptedReply rebased(ScriptedReply reply, const CrmState& s) {
+    reply.body.replace(kBaseMark, s.base().toUtf8());
+    return reply;
+}
 
 std::string text(const QString& v) {
     return v.toStdString();
@@ -113,7 +125,7 @@ void moveOntoContactBook(QList<Json>& leads) {
 ScriptedReply answer(CrmState& s, const QString& id, const std::function<void(Json&)>& change) {
     Json* lead = find(s, id);
     if (!lead) return ScriptedReply::json(crm_samples::envelope(false, "Lead not found"), 404);
-    if (!change) return ScriptedReply::json(crm_samples::envelope(true, "Success", *lead));
+    if (!change) return rebased(ScriptedReply::json(crm_samples::envelope(true, "Success", *lead)), s);
     change(*lead);
     (*lead)["updated_at"] = text(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
     return ScriptedReply::json(crm_samples::envelope(true, "Success"));
@@ -132,7 +144,7 @@ void serveLead(FakeBackend& backend, const std::shared_ptr<CrmState>& state, con
     backend.onHandler("GET", p + "docs/" + id + "/index", [state, id](const RecordedRequest&) {
         Json list = Json::array();
         for (const auto& d : state->documents.value(id)) list.push_back(d);
-        return ScriptedReply::json(crm_samples::envelope(true, "Success", list));
+        return rebased(ScriptedReply::json(crm_samples::envelope(true, "Success", list)), *state);
     });
     const auto change = [&](const char* method, const QString& path, std::function<void(Json&, const RecordedRequest&)> f) {
         backend.onHandler(method, p + path.arg(id), [state, id, f](const RecordedRequest& r) {
@@ -228,6 +240,19 @@ QList<Json> moreLeads() {
     return out;
 }
 
+// The sample leads in "Proposal" and "Commission" carry costs in every group, engineers,
+// approved surveyors, pictures and documents.
+void stageLeads(CrmState& state, const QString& base) {
+    for (qsizetype i = 0; i < crm_samples::leadCount() && i < state.details.size(); ++i) {
+        Json& d = state.details[i];
+        const QString stage = textAt(d, "status_sub");
+        if (stage != u"Proposal" && stage != u"Commission") continue;
+        d = crm_stage_samples::stageRecord(d, base);
+        const QString id = idOf(d);
+        for (const Json& doc : crm_stage_samples::documents(id, base + "files/")) state.documents[id].append(doc);
+    }
+}
+
 void serveLeads(FakeBackend& backend, const std::shared_ptr<CrmState>& state) {
     for (const auto& d : state->details) serveLead(backend, state, idOf(d));
 }
@@ -244,11 +269,13 @@ void installCrmDemo(FakeBackend& backend) {
     }
     state->details.append(moreLeads());
     moveOntoContactBook(state->details);
-    const QString base = backend.baseUrl();
+    state->backend = &backend;
+    stageLeads(*state, QString::fromLatin1(kBaseMark));
     const QString p = "/api/v1/";
     const Json ok = crm_samples::envelope(true, "Success");
 
-    backend.onHandler("GET", p + "lead/index", [state, base](const RecordedRequest& r) {
+    backend.onHandler("GET", p + "lead/index", [state](const RecordedRequest& r) {
+        const QString base = state->base();
         const QString search = r.queryValue("q_client_name").trimmed();
         const QString orderBy = r.queryValue("q_order_by");
         const bool asc = r.queryValue("q_order_type") == "asc";
@@ -317,7 +344,9 @@ void installCrmDemo(FakeBackend& backend) {
         return ScriptedReply::json(ok);
     });
 
-    backend.onJson("GET", p + "lead/export", crm_samples::envelope(true, "Success", text(base + "files/leads-export.xlsx")));
+    backend.onHandler("GET", p + "lead/export", [state](const RecordedRequest&) {
+        return ScriptedReply::json(crm_samples::envelope(true, "Success", text(state->base() + "files/leads-export.xlsx")));
+    });
     backend.onJson("GET", p + "lead/engineer/index", crm_samples::envelope(true, "Success", crm_samples::engineerList()));
     for (const char* kind : {"system_type", "category", "type", "group"})
         backend.onJson("GET", p + kind + "/index", crm_samples::envelope(true, "Success", crm_samples::masterList(kind)));
@@ -329,7 +358,8 @@ void installCrmDemo(FakeBackend& backend) {
     // Lead reads and writes: the path names the lead; what a write changes is kept.
     serveLeads(backend, state);
 
-    backend.onHandler("POST", p + "lead/docs/store", [state, base](const RecordedRequest& r) {
+    backend.onHandler("POST", p + "lead/docs/store", [state](const RecordedRequest& r) {
+        const QString base = state->base();
         auto field = [&](const char* name) {
             for (const auto& f : r.parts)
                 if (f.name == name && f.fileName.isEmpty()) return QString::fromUtf8(f.body);
@@ -359,7 +389,8 @@ void installCrmDemo(FakeBackend& backend) {
         return ScriptedReply::json(crm_samples::envelope(true, "Document uploaded"));
     });
 
-    backend.onPrefix("GET", p + "projects/export/pdf/", [base](const RecordedRequest& r) {
+    backend.onPrefix("GET", p + "projects/export/pdf/", [state](const RecordedRequest& r) {
+        const QString base = state->base();
         const QString name = r.path.mid(QString("/api/v1/projects/export/pdf/").size()).replace('/', '-');
         return ScriptedReply::json(crm_samples::envelope(
             true, "Report ready", text(base + "files/" + name + "-" + r.queryValue("q_project_id") + ".pdf")));

@@ -6,6 +6,8 @@ void installDemoData(FakeBackend& backend) {
     installCrmDemo(backend);
     installCrmSurveyDemo(backend);
     installBidProjectDemo(backend);
+    installCrmStagesDemo(backend);
+    installStagePanelsDemo(backend);
     installChatDemo(backend);
     installContactDemo(backend);
     installProductDemo(backend);

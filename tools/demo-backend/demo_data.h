@@ -11,6 +11,10 @@ void installHomeDemo(FakeBackend& backend);
 void installCrmDemo(FakeBackend& backend);
 void installCrmSurveyDemo(FakeBackend& backend);
 void installBidProjectDemo(FakeBackend& backend);
+// The records of the proposal, commission, bid and project pages (after the two above).
+void installCrmStagesDemo(FakeBackend& backend);
+// The records of the stage pages' info panel (ids from 9000).
+void installStagePanelsDemo(FakeBackend& backend);
 void installChatDemo(FakeBackend& backend);
 void installContactDemo(FakeBackend& backend);
 void installProductDemo(FakeBackend& backend);

@@ -15,8 +15,9 @@ struct CrmBidState {
     qb::Rx<QString> bidId;
     qb::Rx<bid::BidDetailRecord> bidDetail;
     // Lease terms of the offer: years and deposit percent.
-    qb::Rx<int> depositAdjustment{20};
-    qb::Rx<int> durationAdjustment{20};
+    static constexpr int kInitialTerm = 20;
+    qb::Rx<int> depositAdjustment{kInitialTerm};
+    qb::Rx<int> durationAdjustment{kInitialTerm};
     qb::Rx<double> currentTotal{0.0};
     qb::RxList<bid::rate_flexilease::Datum> flexiLeaseRate;
 };

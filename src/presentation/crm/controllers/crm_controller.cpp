@@ -17,6 +17,7 @@
 #include "presentation/crm/controllers/crm_menu_state.h"
 #include "presentation/crm/controllers/crm_project_state.h"
 #include "presentation/crm/controllers/crm_proposal_state.h"
+#include "presentation/crm/controllers/crm_record_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
 #include "presentation/crm/controllers/crm_technical_state.h"
 #include "presentation/crm/controllers/crm_yearly_enjoy_state.h"
@@ -62,6 +63,7 @@ CrmController::CrmController()
       yearlyEnjoy_(std::make_unique<CrmYearlyEnjoyState>()),
       documents_(std::make_unique<CrmDocumentState>()),
       proposal_(std::make_unique<CrmProposalState>()),
+      record_(std::make_unique<CrmRecordState>()),
       loads_(std::make_unique<Loads>()) {}
 
 CrmController::~CrmController() = default;

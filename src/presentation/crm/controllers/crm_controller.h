@@ -4,6 +4,7 @@
 // operations are spread over crm_controller*.cpp by the same groups.
 #include "datalayers/service/local/cache_manager.h"
 #include "platform/controller.h"
+#include "presentation/crm/controllers/crm_project_progress.h"
 #include "presentation/crm/controllers/proposal_report_host.h"
 
 #include <QCoroTask>
@@ -29,6 +30,7 @@ struct CrmLeadListState;
 struct CrmMenuState;
 struct CrmProjectState;
 struct CrmProposalState;
+struct CrmRecordState;
 struct CrmSharedState;
 struct CrmTechnicalState;
 struct CrmYearlyEnjoyState;
@@ -54,6 +56,7 @@ public:
     CrmYearlyEnjoyState& yearlyEnjoy() const { return *yearlyEnjoy_; }
     CrmDocumentState& documents() const { return *documents_; }
     CrmProposalState& proposal() const { return *proposal_; }
+    CrmRecordState& record() const { return *record_; }
 
     // ---- Tab states (made by onInit; null before) ----
     qb::TabState* controllerSurvey() const { return controllerSurvey_; }
@@ -127,23 +130,67 @@ public:
     QCoro::Task<> fetchPrintPDFSurveyReport(QString kind);
     QCoro::Task<> fetchPrintPDFSingleSurveyReport(QString kind, QString itemId);
 
+    // ---- The record loaders (silent; `isLoadingDetail` while they run) ----
+    // Each fills the proposal, commission, cost, flexilease and picture fields its stage needs
+    // from the record, in its own order, up to the first value the record lacks.
+    QCoro::Task<> fetchLeadProposal(QString id);
+    QCoro::Task<> fetchLeadCommission(QString id);
+    QCoro::Task<> fetchBidDetail(QString id);
+    QCoro::Task<> fetchProjectDetail(QString id);
+
     // ---- Proposal stage ----
     // The engineer users, then the search list; silent.
     QCoro::Task<> fetchListContactEngineer();
     // The engineers whose e-mail or name holds `searchContact`'s text (any letter case).
     void findContactEngineer();
+    // Each write is true when the reply's `status` was.
+    // Stores `costRequest` and the discount on the open lead (a bid or project sends nothing).
+    QCoro::Task<bool> fetchUpdateDiscountCost();
+    // Sets the open record's products "Direct" or "Indirect" with the final amount and VAT.
+    QCoro::Task<bool> fetchUpdateDirectProduct(QString leadType);
+    QCoro::Task<bool> fetchAddEngineer();
+    // Moves `leadId` on to "Commission", then reloads it and the list.
+    QCoro::Task<bool> fetchSubmitProposalApprove();
     // Sends `leadId` back to "Draft", then reloads it and the list; true on success.
     QCoro::Task<bool> fetchSubmitProposalRevise();
+    QCoro::Task<bool> fetchDeleteImageProposedInstallation(QString imageId);
 
     // ---- Commission stage ----
+    QCoro::Task<bool> fetchCommissionDeposit();
+    QCoro::Task<bool> fetchSurveyorCommission();
     // Hands the commission of `leadId` on (the lead becomes a bid), then shows the bid list with
     // the leads and bids reloaded; `isSubmitting` holds until both have. True on success.
     QCoro::Task<bool> fetchCommissionSubmit();
 
-    // ---- Bids and projects: the list loads and the rate table ----
+    // ---- Bids ----
     QCoro::Task<> fetchFlexileaseRate() override;
     QCoro::Task<> fetchBidList();
+    // Sets `bidPage` and starts the load without waiting for it.
+    void fetchBidWithPagination(int page);
+    QCoro::Task<> fetchExportBid();
+    QCoro::Task<bool> fetchFlexileaseOffer();
+    QCoro::Task<bool> fetchUpdateProposalRevisionCost();
+    QCoro::Task<bool> fetchUpdateProposalRevisionEngineer();
+    QCoro::Task<bool> fetchSubmitProposalRevision();
+    QCoro::Task<bool> fetchUpdateSalesRevision();
+    QCoro::Task<bool> fetchSubmitSalesRevision();
+
+    // ---- Projects ----
     QCoro::Task<> fetchProjectList();
+    // Sets `paggingProjectList` and starts the load without waiting for it.
+    void fetchProjectWithPagination(int page);
+    QCoro::Task<> fetchExportProject();
+    // The direct project form as a new project; `isAddProjectSuccess` keeps the outcome.
+    QCoro::Task<bool> fetchAddProject();
+    // The direct project form onto `projectId`.
+    QCoro::Task<bool> fetchUpdateProject();
+    QCoro::Task<bool> fetchAddImageProject(QString category, QString categorySub);
+    // The cover of the open record (the three texts are not sent: it is always a cover).
+    QCoro::Task<bool> fetchAddImageProjectSingle(QString category, QString categorySub, QString desc);
+    QCoro::Task<bool> fetchDeleteImageProject(QString pictureId);
+    // The progress of a project's pictures, a whole number without "%".
+    template <class Pictures>
+    static QString countPercent(const Pictures& pictures);
 
     // ---- Report hosting: the members the report pages and the record panel read ----
     QObject* hostObject() override { return this; }
@@ -177,6 +224,7 @@ private:
     std::unique_ptr<CrmYearlyEnjoyState> yearlyEnjoy_;
     std::unique_ptr<CrmDocumentState> documents_;
     std::unique_ptr<CrmProposalState> proposal_;
+    std::unique_ptr<CrmRecordState> record_;
 
     ContactService* contactService_ = nullptr;
     CRMService* crmService_ = nullptr;
@@ -194,6 +242,9 @@ private:
     // Each list applies only the reply of its latest load.
     struct Loads;
     std::unique_ptr<Loads> loads_;
-    // The product flag until the record loads keep one.
-    std::unique_ptr<qb::Rx<bool>> productDirect_;
 };
+
+template <class Pictures>
+QString CrmController::countPercent(const Pictures& pictures) {
+    return crmprogress::countPercent(pictures);
+}

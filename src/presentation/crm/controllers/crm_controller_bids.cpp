@@ -1,9 +1,14 @@
-// Bids in the CRM: the list load and the flexilease rate table.
+// Bids in the CRM: the list with its paging and export, the flexilease rate table and offer, and
+// the proposal and sales revisions of the open bid.
+#include "datalayers/models/global/export_model_response.h"
+#include "datalayers/models/global/global_response.h"
 #include "datalayers/service/remote/bid_service.h"
+#include "infrastructure/component/atom/alert/alert_veltaro.h"
 #include "presentation/crm/controllers/crm_bid_state.h"
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_controller_loads.h"
 #include "presentation/crm/controllers/crm_lead_list_state.h"
+#include "presentation/crm/controllers/crm_record_state.h"
 
 #include <QPointer>
 
@@ -34,4 +39,100 @@ QCoro::Task<> CrmController::fetchFlexileaseRate() {
     const auto reply = co_await bidService_->fetchFlexileaseRate();
     if (!self || !reply || reply->status != true) co_return;
     bids_->flexiLeaseRate.assign(reply->data ? reply->data->data : QList<bid::rate_flexilease::Datum>{});
+}
+
+void CrmController::fetchBidWithPagination(int page) {
+    bids_->bidPage = page;
+    fetchBidList();
+}
+
+QCoro::Task<> CrmController::fetchExportBid() {
+    if (!bidService_) co_return;
+    QPointer<CrmController> self(this);
+    const auto reply = co_await bidService_->fetchExportBid(roleFilter(), leads_->orderType(), leads_->orderBy());
+    if (!self) co_return;
+    // A failed export leaves nothing to download.
+    leads_->exportUrl = reply && reply->status == true ? reply->data.value_or(QString()) : QString();
+}
+
+QCoro::Task<bool> CrmController::fetchFlexileaseOffer() {
+    if (!bidService_) co_return false;
+    QPointer<CrmController> self(this);
+    const auto reply =
+        co_await bidService_->fetchFlexileaseOffer(bids_->bidId(), QString::number(bids_->durationAdjustment()),
+                                                   QString::number(bids_->depositAdjustment()));
+    if (!self || !reply || reply->status != true) co_return false;
+    AlertVeltaro::validSnackBar(QStringLiteral("Flexilease Offer Updated"));
+    co_return true;
+}
+
+QCoro::Task<bool> CrmController::fetchUpdateProposalRevisionCost() {
+    if (!bidService_) co_return false;
+    bool whole = false;
+    const int discount = record_->discountPercent.text().trimmed().toInt(&whole);
+    if (!whole) {
+        AlertVeltaro::errorSnackBar(QStringLiteral("Update Product Revision Unsuccessful"));
+        co_return false;
+    }
+    QPointer<CrmController> self(this);
+    const auto reply = co_await bidService_->fetchUpdateProposalRevisionCost(
+        bids_->bidId(), crmrecord::asArray(record_->costRequest()), discount);
+    if (!self || !reply || reply->status != true) co_return false;
+    AlertVeltaro::validSnackBar(QStringLiteral("Update Product Revision Successful"));
+    co_return true;
+}
+
+QCoro::Task<bool> CrmController::fetchUpdateProposalRevisionEngineer() {
+    if (!bidService_) co_return false;
+    QPointer<CrmController> self(this);
+    const QString bid = bids_->bidId();
+    const auto reply =
+        co_await bidService_->fetchUpdateProposalRevisionEngineer(bid, crmrecord::asArray(record_->engineerRequest()));
+    if (!self || !reply || reply->status != true) co_return false;
+    AlertVeltaro::validSnackBar(QStringLiteral("Update Engineer Successful"));
+    co_await fetchBidDetail(bid);
+    co_return true;
+}
+
+QCoro::Task<bool> CrmController::fetchSubmitProposalRevision() {
+    if (!bidService_) co_return false;
+    QPointer<CrmController> self(this);
+    const QString bid = bids_->bidId();
+    const auto reply = co_await bidService_->fetchSubmitProposalRevision(bid);
+    if (!self || !reply || reply->status != true) co_return false;
+    AlertVeltaro::validSnackBar(QStringLiteral("Submit Proposal Revision Successful"));
+    co_await fetchBidDetail(bid);
+    if (!self) co_return true;
+    co_await fetchBidList();
+    co_return true;
+}
+
+QCoro::Task<bool> CrmController::fetchUpdateSalesRevision() {
+    if (!bidService_) co_return false;
+    QPointer<CrmController> self(this);
+    const QString bid = bids_->bidId();
+    const auto reply =
+        co_await bidService_->fetchUpdateSalesRevision(bid, crmrecord::asArray(record_->commissionRequest()));
+    if (!self) co_return false;
+    if (!reply || reply->status != true) {
+        // The panel submits only after a saved commission, so it says why it stops.
+        AlertVeltaro::errorSnackBar(QStringLiteral("Update Commision Sales Revision Unsuccessful"));
+        co_return false;
+    }
+    AlertVeltaro::validSnackBar(QStringLiteral("Update Commision Sales Revision Successful"));
+    co_await fetchBidDetail(bid);
+    co_return true;
+}
+
+QCoro::Task<bool> CrmController::fetchSubmitSalesRevision() {
+    if (!bidService_) co_return false;
+    QPointer<CrmController> self(this);
+    const QString bid = bids_->bidId();
+    const auto reply = co_await bidService_->fetchSubmitSalesRevision(bid);
+    if (!self || !reply || reply->status != true) co_return false;
+    AlertVeltaro::validSnackBar(QStringLiteral("Submit Sales Revision Successful"));
+    co_await fetchBidDetail(bid);
+    if (!self) co_return true;
+    fetchBidList();
+    co_return true;
 }

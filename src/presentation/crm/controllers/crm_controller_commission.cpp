@@ -1,12 +1,48 @@
-// The commission stage of a lead.
+// The commission stage of a lead: the minimum deposit, the surveyors' commission and the submit.
 #include "datalayers/models/global/global_response.h"
 #include "datalayers/service/remote/crm_service.h"
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_menu_state.h"
+#include "presentation/crm/controllers/crm_record_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
 
 #include <QPointer>
+
+QCoro::Task<bool> CrmController::fetchCommissionDeposit() {
+    if (!crmService_) co_return false;
+    QPointer<CrmController> self(this);
+    const QString lead = shared_->leadId();
+    shared_->isSubmitting = true;
+    const auto reply = co_await crmService_->fetchCommissionDeposit(lead, record_->depositMin.text().remove(u'.'));
+    if (!self) co_return false;
+    const bool stored = reply && reply->status == true;
+    if (stored) {
+        AlertVeltaro::validSnackBar(QStringLiteral("Proposal Update Commission Deposit Successful"));
+        co_await fetchLeadCommission(lead);
+        if (!self) co_return true;
+    }
+    shared_->isSubmitting = false;
+    co_return stored;
+}
+
+QCoro::Task<bool> CrmController::fetchSurveyorCommission() {
+    if (!crmService_) co_return false;
+    QPointer<CrmController> self(this);
+    const QString lead = shared_->leadId();
+    const auto reply =
+        co_await crmService_->fetchSurveyorCommission(lead, crmrecord::asArray(record_->commissionRequest()));
+    if (!self) co_return false;
+    if (!reply || reply->status != true) {
+        // The commission panel submits only after a saved commission, so it says why it stops.
+        AlertVeltaro::errorSnackBar(QStringLiteral("Update Commission Unsuccessful"));
+        co_return false;
+    }
+    co_await fetchLeadCommission(lead);
+    if (!self) co_return true;
+    co_await fetchLeadList();
+    co_return true;
+}
 
 QCoro::Task<bool> CrmController::fetchCommissionSubmit() {
     if (!crmService_) co_return false;

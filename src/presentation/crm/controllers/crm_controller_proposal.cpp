@@ -1,13 +1,18 @@
-// The proposal stage of a lead: its engineers and the way back to "Draft".
+// The proposal stage of a lead: discount, direct or indirect products, engineers, approval, the
+// way back to "Draft" and the proposed-installation pictures.
 #include "datalayers/models/global/global_response.h"
 #include "datalayers/service/remote/crm_service.h"
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
+#include "presentation/crm/controllers/crm_bid_state.h"
 #include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/crm_project_state.h"
 #include "presentation/crm/controllers/crm_lead_form_state.h"
 #include "presentation/crm/controllers/crm_proposal_state.h"
+#include "presentation/crm/controllers/crm_record_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
 
 #include <QPointer>
+
 
 QCoro::Task<> CrmController::fetchListContactEngineer() {
     if (!crmService_) co_return;
@@ -39,5 +44,86 @@ QCoro::Task<bool> CrmController::fetchSubmitProposalRevise() {
     co_await fetchLeadDetail(lead);
     if (!self) co_return true;
     co_await fetchLeadList();
+    co_return true;
+}
+
+QCoro::Task<bool> CrmController::fetchUpdateDiscountCost() {
+    if (!crmService_) co_return false;
+    // A bid or project stores its cost and discount through its own revision call; this one
+    // must never write them onto a lead opened earlier.
+    const QString kind = shared_->isStatusCRM();
+    if (kind == u"Bid" || kind == u"Project") co_return false;
+    QPointer<CrmController> self(this);
+    const QString lead = shared_->leadId();
+    const auto reply = co_await crmService_->fetchUpdateDiscountCost(lead, crmrecord::asArray(record_->costRequest()),
+                                                                     record_->discountPercent.text());
+    if (!self) co_return false;
+    if (!reply || reply->status != true) {
+        AlertVeltaro::errorSnackBar(QStringLiteral("Update Discount Unsuccessful"));
+        co_return false;
+    }
+    AlertVeltaro::validSnackBar(QStringLiteral("Update Discount Successful"));
+    co_await fetchLeadProposal(lead);
+    if (!self) co_return true;
+    co_await fetchLeadList();
+    co_return true;
+}
+
+QCoro::Task<bool> CrmController::fetchUpdateDirectProduct(QString leadType) {
+    if (!crmService_) co_return false;
+    QPointer<CrmController> self(this);
+    const QString kind = shared_->isStatusCRM();
+    const QString id = kind == u"Lead" ? shared_->leadId() : kind == u"Bid" ? bids_->bidId() : projects_->projectId();
+    const auto reply = co_await crmService_->fetchUpdateDirectProduct(
+        id, record_->amountFinal.text().remove(u'.'), record_->ppnField.text(), leadType);
+    if (!self) co_return false;
+    if (!reply || reply->status != true) {
+        AlertVeltaro::errorSnackBar(leadType + QStringLiteral(" Product Unsuccessfully"));
+        co_return false;
+    }
+    if (kind == u"Lead") co_await fetchLeadProposal(id);
+    else if (kind == u"Bid") co_await fetchBidDetail(id);
+    else co_await fetchProjectDetail(id);
+    if (!self) co_return true;
+    AlertVeltaro::validSnackBar(leadType + QStringLiteral(" Product Successfully"));
+    co_return true;
+}
+
+QCoro::Task<bool> CrmController::fetchAddEngineer() {
+    if (!crmService_) co_return false;
+    QPointer<CrmController> self(this);
+    const QString lead = shared_->leadId();
+    const auto reply = co_await crmService_->fetchAddEngineer(lead, crmrecord::asArray(record_->engineerRequest()));
+    if (!self) co_return false;
+    if (!reply || reply->status != true) {
+        AlertVeltaro::errorSnackBar(QStringLiteral("The engineer field is required."));
+        co_return false;
+    }
+    co_await fetchLeadProposal(lead);
+    if (!self) co_return true;
+    co_await fetchLeadList();
+    co_return true;
+}
+
+QCoro::Task<bool> CrmController::fetchSubmitProposalApprove() {
+    if (!crmService_) co_return false;
+    QPointer<CrmController> self(this);
+    const QString lead = shared_->leadId();
+    const auto reply = co_await crmService_->fetchSubmitProposalApprove(lead);
+    if (!self || !reply || reply->status != true) co_return false;
+    AlertVeltaro::validSnackBar(QStringLiteral("Proposal Approve Successful"));
+    co_await fetchLeadCommission(lead);
+    if (!self) co_return true;
+    co_await fetchLeadList();
+    co_return true;
+}
+
+QCoro::Task<bool> CrmController::fetchDeleteImageProposedInstallation(QString imageId) {
+    if (!crmService_) co_return false;
+    QPointer<CrmController> self(this);
+    const auto reply = co_await crmService_->fetchDeleteImage(imageId);
+    if (!self || !reply || reply->status != true) co_return false;
+    AlertVeltaro::validSnackBar(QStringLiteral("The picture has been successfully deleted"));
+    fetchLeadProposal(shared_->leadId());
     co_return true;
 }

@@ -3,6 +3,7 @@
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_lead_detail_state.h"
 #include "presentation/crm/controllers/crm_project_state.h"
+#include "presentation/crm/controllers/crm_record_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
 
 qb::Rx<QString>& CrmController::isStatusCRM() { return shared_->isStatusCRM; }
@@ -11,10 +12,7 @@ qb::Rx<crm::lead_detail::DataDetail>& CrmController::leadDetail() { return detai
 qb::Rx<bid::bid_detail::BidDetail>& CrmController::bidDetail() { return bids_->bidDetail; }
 qb::Rx<project::project_detail::ProjectDetail>& CrmController::projectDetail() { return projects_->projectDetail; }
 
-qb::Rx<bool>& CrmController::isProductDirect() {
-    if (!productDirect_) productDirect_ = std::make_unique<qb::Rx<bool>>(false);
-    return *productDirect_;
-}
+qb::Rx<bool>& CrmController::isProductDirect() { return record_->isProductDirect; }
 
 qb::Rx<bool>& CrmController::directProject() { return projects_->directProject; }
 qb::Rx<int>& CrmController::depositAdjustment() { return bids_->depositAdjustment; }

@@ -1,10 +1,13 @@
 #pragma once
-// Projects in the CRM: the list with its paging and search, the open project and the dates of
-// its form and picture uploads.
+// Projects in the CRM: the list with its paging and search, the open project with its stage
+// pictures, the direct project form and the picture uploads.
 #include "datalayers/models/project/project_detail_response_model.h"
 #include "datalayers/models/project/project_list_response_model.h"
 #include "infrastructure/component/atom/textfield/text_field_holder.h"
+#include "presentation/crm/controllers/crm_record_state.h"
 #include "platform/rx.h"
+
+#include <QStringList>
 
 struct CrmProjectState {
     qb::RxList<project::project_list::Datum> projectList;
@@ -18,4 +21,32 @@ struct CrmProjectState {
     // "yyyy-MM-dd"; today once the controller starts.
     qb::Rx<QString> imageDate;
     qb::Rx<QString> projectDate;
+
+    // The project's pictures by stage, record order kept.
+    qb::RxList<CrmPicture> timelineImages;
+    qb::RxList<CrmPicture> shippingImages;
+    qb::RxList<CrmPicture> steppingImages;
+    qb::RxList<CrmPicture> arrivalImages;
+    qb::RxList<CrmPicture> installationImages;
+    qb::RxList<CrmPicture> commissioningTestImages;
+    qb::RxList<CrmPicture> runningTestImages;
+
+    // The direct project form, beside the lead form's values it shares (contact, address,
+    // category, type, client name, description, electrical use, monthly bill, project status)
+    // and the record's `amountFinal` and `ppnField`.
+    TextFieldHolder projectName;
+    TextFieldHolder projectNo;
+    TextFieldHolder capacity;
+    TextFieldHolder storageCapacity;
+    TextFieldHolder projectSub;
+    TextFieldHolder contractNo;
+    qb::Rx<QString> groupId;
+    qb::Rx<QString> systemType;
+    qb::Rx<bool> hasSystemData{false};
+    // Outcome of the last add; false also when it ended without a reply.
+    qb::Rx<bool> isAddProjectSuccess{false};
+
+    // A stage picture upload: the files picked (paths), the description.
+    qb::RxList<QString> imageFileMulti;
+    TextFieldHolder descUploadSurvey;
 };

@@ -1,0 +1,454 @@
+// Loading a lead, bid or project into the proposal, commission, flexilease and project fields:
+// one set of steps, and a table per loader of which steps it runs and in what order.
+#include "datalayers/models/bid/bid_detail_response_model.h"
+#include "datalayers/models/project/project_detail_response_model.h"
+#include "datalayers/service/remote/bid_service.h"
+#include "datalayers/service/remote/crm_service.h"
+#include "datalayers/service/remote/project_service.h"
+#include "infrastructure/component/extentions/format_number.h"
+#include "presentation/crm/controllers/crm_bid_state.h"
+#include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/crm_document_state.h"
+#include "presentation/crm/controllers/crm_lead_detail_state.h"
+#include "presentation/crm/controllers/crm_project_state.h"
+#include "presentation/crm/controllers/crm_record_loader.h"
+#include "presentation/crm/controllers/crm_record_state.h"
+#include "presentation/crm/controllers/crm_shared_state.h"
+
+#include <QPointer>
+
+#include <cmath>
+#include <type_traits>
+
+namespace crmload {
+
+using S = Step;
+
+const Variation& proposal() {
+    static const Variation v{{S::SelfSurveyFlag, S::EngineerRequest, S::CostRequest, S::DiscountPercent,
+                              S::SurveyorApproved, S::CommissionFields, S::CommissionTotal, S::CommissionRequest,
+                              S::DepositMin, S::ProposedInstallation, S::EngineerLists, S::CostGroups,
+                              S::AmountAndVat, S::TotalFinal, S::ProductDirect, S::Documents},
+                             {}};
+    return v;
+}
+
+const Variation& commission() {
+    static const Variation v{{S::SelfSurveyFlag, S::EngineerRequest, S::DiscountPercent, S::SurveyorApproved,
+                              S::DepositStatus, S::CommissionFields, S::CommissionTotal, S::CommissionRequest,
+                              S::ProposedInstallation, S::EngineerLists, S::CostGroups, S::DepositMin},
+                             {}};
+    return v;
+}
+
+const Variation& bid() {
+    static const Variation v{{S::SelfSurveyFlag, S::Priority, S::EngineerRequest, S::CostRequest, S::DiscountPercent,
+                              S::SurveyorApproved, S::CommissionFields, S::DepositStatus, S::CommissionTotal,
+                              S::CommissionRequest, S::DepositMin, S::ProposedInstallation, S::EngineerLists,
+                              S::CostGroups, S::FlexileaseTerms, S::CurrentTotal, S::AmountAndVat, S::TotalFinal,
+                              S::Covers, S::ProductDirect, S::Documents},
+                             {QStringLiteral("Commission"), QStringLiteral("Sales Revision")}};
+    return v;
+}
+
+const Variation& project() {
+    static const Variation v{{S::DirectProject, S::SurveyorApproved, S::CommissionFields, S::EngineerLists,
+                              S::TimelineImages, S::ProposedInstallation, S::CostGroups, S::StageImages,
+                              S::FlexileaseTerms, S::DepositMinValue, S::CurrentTotal, S::AmountAndVat, S::TotalFinal,
+                              S::Covers, S::ProductDirect, S::Documents},
+                             {}};
+    return v;
+}
+
+}  // namespace crmload
+
+namespace {
+
+using crmload::Step;
+using qb::Json;
+
+// A number the server sends as text; nothing when it is absent or no number.
+std::optional<double> number(const std::optional<QString>& text) {
+    if (!text) return std::nullopt;
+    bool ok = false;
+    const double v = text->trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+// A value dropped to its whole part; nothing outside the 64-bit range.
+std::optional<std::int64_t> whole(std::optional<double> v) {
+    if (!v) return std::nullopt;
+    const double t = std::trunc(*v);
+    if (t < -9.2e18 || t > 9.2e18) return std::nullopt;
+    return std::int64_t(t);
+}
+
+// "Grouped without decimals": 1500000 gives "1.500.000", 12.5 gives "13".
+QString grouped(double v) { return FormatNumber::convertToComa(v, 0); }
+
+Json textOrNull(const std::optional<QString>& v) { return v ? Json(v->toStdString()) : Json(nullptr); }
+
+// A part of any of the three records in the controller's common type (same keys).
+template <class To, class From>
+std::optional<To> recast(const From& from) {
+    if constexpr (std::is_same_v<To, From>) return from;
+    else return qb::fromJson<To>(qb::toJson(from));
+}
+
+template <class To, class List, class Keep>
+QList<To> recastWhere(const List& all, Keep keep) {
+    QList<To> out;
+    for (const auto& item : all)
+        if (keep(item))
+            if (auto converted = recast<To>(item)) out.append(std::move(*converted));
+    return out;
+}
+
+bool is(const std::optional<QString>& v, QStringView text) { return v && *v == text; }
+
+template <class Picture>
+bool filedUnder(const Picture& p, QStringView category, QStringView sub) {
+    return is(p.category, category) && is(p.categorySub, sub);
+}
+
+// The cost groups by the exact `type`; the last one takes every other value and none.
+struct CostGroup {
+    const char16_t* type;
+    qb::RxList<CrmCostLine> CrmRecordState::*list;
+    qb::Rx<std::int64_t> CrmRecordState::*total;
+};
+constexpr CostGroup kCostGroups[] = {
+    {u"Harvest", &CrmRecordState::harvestCost, &CrmRecordState::totalAmountHarvest},
+    {u"Standard Package", &CrmRecordState::standardCost, &CrmRecordState::totalAmountStandard},
+    {u"Enjoy", &CrmRecordState::enjoyCost, &CrmRecordState::totalAmountEnjoy},
+    {u"Store", &CrmRecordState::storeCost, &CrmRecordState::totalAmountStore},
+    {u"Accessories", &CrmRecordState::accessoriesCost, &CrmRecordState::totalAmountAccessories},
+    {u"Convert", &CrmRecordState::convertCost, &CrmRecordState::totalAmountConvert},
+    {nullptr, &CrmRecordState::otherCost, &CrmRecordState::totalAmountOther},
+};
+
+// The project stages after the timeline, by category and sub-category.
+struct StageList {
+    const char16_t* category;
+    const char16_t* sub;
+    qb::RxList<CrmPicture> CrmProjectState::*list;
+};
+constexpr StageList kTimeline{u"Timeline", u"Project Timeline Implementation", &CrmProjectState::timelineImages};
+constexpr StageList kStages[] = {
+    {u"Logistic", u"Shipping", &CrmProjectState::shippingImages},
+    {u"Logistic", u"Stepping", &CrmProjectState::steppingImages},
+    {u"Logistic", u"Arrival", &CrmProjectState::arrivalImages},
+    {u"Installation", u"Installation", &CrmProjectState::installationImages},
+    {u"Commisioning", u"Commissioning Test", &CrmProjectState::commissioningTestImages},
+    {u"Commisioning", u"Running Test & Training", &CrmProjectState::runningTestImages},
+};
+
+// A fresh, empty text field in place of the old one.
+void renew(TextFieldHolder& field, const QString& text = QString()) {
+    field.renew();
+    if (!text.isEmpty()) field.current()->setText(text);
+}
+
+CrmTextField textField(const QString& text) {
+    return CrmTextField(new TextEditingController(text), [](TextEditingController* f) { f->deleteLater(); });
+}
+
+// The value a field has before any record is loaded, so a record that lacks it never shows or
+// sends the previous record's.
+void reset(CrmController& c, Step step) {
+    CrmRecordState& r = c.record();
+    switch (step) {
+    case Step::SelfSurveyFlag: c.detail().selfSurveyFlag = false; break;
+    case Step::Priority: c.detail().priority = 0; break;
+    case Step::DirectProject: c.projects().directProject = false; break;
+    case Step::EngineerRequest: r.engineerRequest.clear(); break;
+    case Step::CostRequest: r.costRequest.clear(); break;
+    case Step::DiscountPercent: renew(r.discountPercent); break;
+    case Step::SurveyorApproved: r.surveyorApproved.clear(); break;
+    case Step::DepositStatus: r.depositStatus = false; break;
+    case Step::CommissionFields:
+        r.commissionAmountFields.clear();
+        r.commissionPercentFields.clear();
+        break;
+    case Step::CommissionTotal: r.commissionTotal = 0; break;
+    case Step::CommissionRequest: r.commissionRequest.clear(); break;
+    case Step::DepositMin:
+        renew(r.depositMin);
+        r.depositMinValue = 0;
+        break;
+    case Step::DepositMinValue: r.depositMinValue = 0; break;
+    case Step::TimelineImages: c.projects().timelineImages.clear(); break;
+    case Step::ProposedInstallation: r.proposedInstallation.clear(); break;
+    case Step::EngineerLists:
+        r.selectEngineerLead.clear();
+        r.selectEngineer.clear();
+        break;
+    case Step::CostGroups:
+        for (const CostGroup& g : kCostGroups) {
+            (r.*g.list).clear();
+            r.*g.total = 0;
+        }
+        break;
+    case Step::StageImages:
+        for (const StageList& s : kStages) (c.projects().*s.list).clear();
+        break;
+    case Step::FlexileaseTerms:
+        c.bids().durationAdjustment = CrmBidState::kInitialTerm;
+        c.bids().depositAdjustment = CrmBidState::kInitialTerm;
+        break;
+    case Step::CurrentTotal: c.bids().currentTotal = 0.0; break;
+    case Step::AmountAndVat:
+        renew(r.amountFinal);
+        renew(r.ppnField);
+        break;
+    case Step::TotalFinal: r.totalFinalPriceValue = QString(); break;
+    case Step::Covers: c.detail().coverImages.clear(); break;
+    case Step::ProductDirect: r.isProductDirect = true; break;
+    case Step::Documents:
+        c.documents().quatationList.clear();
+        c.documents().engineerReportFile.clear();
+        break;
+    }
+}
+
+// The proposed-installation pictures: the record's `images`, a bid's `image_installations`.
+template <class Record>
+const auto& installationSource(const Record& record) {
+    if constexpr (requires { record.imageInstallations; }) return record.imageInstallations;
+    else return record.images;
+}
+
+template <class Record>
+class Steps {
+public:
+    Steps(CrmController& c, const Record& record, bool emptyCommission)
+        : c_(c), r_(c.record()), rec_(record), emptyCommission_(emptyCommission) {}
+
+    // False when the record lacks what the step needs: the load ends there.
+    bool run(Step step) {
+        switch (step) {
+        case Step::SelfSurveyFlag:
+            if (!rec_.selfSurveyFlag) return false;
+            c_.detail().selfSurveyFlag = *rec_.selfSurveyFlag;
+            return true;
+        case Step::Priority:
+            if (!rec_.priority) return false;
+            c_.detail().priority = int(*rec_.priority);
+            return true;
+        case Step::DirectProject: c_.projects().directProject = is(rec_.projectType, u"Direct"); return true;
+        case Step::EngineerRequest: {
+            QList<Json> rows;
+            for (const auto& e : rec_.engineers)
+                rows.append(Json{{"type", textOrNull(e.type)}, {"user_id", textOrNull(e.userId)}});
+            r_.engineerRequest.assign(rows);
+            return true;
+        }
+        case Step::CostRequest: {
+            QList<Json> rows;
+            for (const auto& line : rec_.costs)
+                rows.append(Json{{"type", textOrNull(line.type)},
+                                 {"item_id", textOrNull(line.itemId)},
+                                 {"qty", line.qty ? Json(*line.qty) : Json(nullptr)}});
+            r_.costRequest.assign(rows);
+            return true;
+        }
+        case Step::DiscountPercent: {
+            const auto percent = whole(number(rec_.discountPercent));
+            if (!percent) return false;
+            r_.discountPercent.current()->setText(QString::number(*percent));
+            return true;
+        }
+        case Step::SurveyorApproved: r_.surveyorApproved.assign(approved()); return true;
+        case Step::DepositStatus:
+            if (!rec_.depositStatus) return false;
+            r_.depositStatus = *rec_.depositStatus;
+            return true;
+        case Step::CommissionFields: return commissionFields();
+        case Step::CommissionTotal: {
+            const auto total = whole(number(rec_.commissionTotal));
+            if (!total) return false;
+            r_.commissionTotal = *total;
+            return true;
+        }
+        case Step::CommissionRequest: {
+            QList<Json> rows;
+            for (const auto& s : rec_.surveyors)
+                if (is(s.status, u"Approved"))
+                    rows.append(Json{{"contact_id", textOrNull(s.contactId)},
+                                     {"commission_percent", textOrNull(s.commissionPercent)},
+                                     {"commission_amount", textOrNull(s.commissionAmount)}});
+            r_.commissionRequest.assign(rows);
+            return true;
+        }
+        case Step::DepositMin:
+        case Step::DepositMinValue: {
+            const auto deposit = number(rec_.depositMin);
+            if (!deposit) return false;
+            const QString text = grouped(*deposit);
+            if (step == Step::DepositMin) r_.depositMin.current()->setText(text);
+            // The value is the shown text read back, which a grouped "1.000" is not.
+            bool ok = false;
+            const int value = text.toInt(&ok);
+            if (!ok) return false;
+            r_.depositMinValue = value;
+            return true;
+        }
+        case Step::TimelineImages: stage(kTimeline); return true;
+        case Step::ProposedInstallation:
+            r_.proposedInstallation.assign(recastWhere<CrmPicture>(installationSource(rec_), [](const auto& p) {
+                return is(p.category, u"Proposed Installation") && is(p.type, u"Installation");
+            }));
+            return true;
+        case Step::EngineerLists:
+            r_.selectEngineerLead.assign(
+                recastWhere<CrmEngineer>(rec_.engineers, [](const auto& e) { return is(e.type, u"Lead Engineer"); }));
+            r_.selectEngineer.assign(
+                recastWhere<CrmEngineer>(rec_.engineers, [](const auto& e) { return is(e.type, u"Engineer"); }));
+            return true;
+        case Step::CostGroups: return costGroups();
+        case Step::StageImages:
+            for (const StageList& s : kStages) stage(s);
+            return true;
+        case Step::FlexileaseTerms: {
+            const auto percent = number(rec_.depositPercent);
+            const auto minimum = number(rec_.depositMin);
+            if (!rec_.flexileaseDurationYear || !percent || !minimum) return false;
+            // The larger of the two; the deposit percent when they are equal.
+            const auto adjustment = whole(*percent >= *minimum ? percent : minimum);
+            if (!adjustment) return false;
+            c_.bids().durationAdjustment = int(*rec_.flexileaseDurationYear);
+            c_.bids().depositAdjustment = int(*adjustment);
+            return true;
+        }
+        case Step::CurrentTotal: c_.bids().currentTotal = 0.0; return true;
+        case Step::AmountAndVat: {
+            const auto amount = number(rec_.amountFinal);
+            if (!amount) return false;
+            r_.amountFinal.current()->setText(grouped(*amount));
+            const auto vat = number(rec_.vatPercent);
+            if (!vat) return false;
+            r_.ppnField.current()->setText(grouped(*vat));
+            return true;
+        }
+        case Step::TotalFinal: {
+            const auto total = number(rec_.totalFinal);
+            if (!total) return false;
+            r_.totalFinalPriceValue = grouped(*total);
+            return true;
+        }
+        case Step::Covers:
+            c_.detail().coverImages.assign(recastWhere<CrmPicture>(rec_.covers, [](const auto&) { return true; }));
+            return true;
+        case Step::ProductDirect: r_.isProductDirect = !is(rec_.leadType, u"Indirect"); return true;
+        case Step::Documents: return true;  // awaited by the loader itself
+        }
+        return true;
+    }
+
+private:
+    QList<CrmSurveyor> approved() const {
+        return recastWhere<CrmSurveyor>(rec_.surveyors, [](const auto& s) { return is(s.status, u"Approved"); });
+    }
+
+    bool commissionFields() {
+        QList<CrmTextField> amounts;
+        QList<CrmTextField> percents;
+        for (const auto& s : rec_.surveyors) {
+            if (!is(s.status, u"Approved")) continue;
+            if (emptyCommission_) {
+                amounts.append(textField(QString()));
+                percents.append(textField(QString()));
+                continue;
+            }
+            const auto amount = number(s.commissionAmount);
+            const auto percent = number(s.commissionPercent);
+            if (!amount || !percent) return false;
+            amounts.append(textField(grouped(*amount)));
+            percents.append(textField(grouped(*percent)));
+        }
+        r_.commissionAmountFields.assign(amounts);
+        r_.commissionPercentFields.assign(percents);
+        return true;
+    }
+
+    bool costGroups() {
+        constexpr int kGroups = int(std::size(kCostGroups));
+        QList<CrmCostLine> lists[kGroups];
+        std::int64_t totals[kGroups] = {};
+        for (const auto& line : rec_.costs) {
+            int g = 0;
+            while (kCostGroups[g].type && !is(line.type, kCostGroups[g].type)) ++g;
+            lists[g].append(CrmCostLine{line.id.value_or(QString()), line.type.value_or(QString()),
+                                        line.itemId.value_or(QString()), line.itemName.value_or(QString()), line.qty,
+                                        line.price.value_or(QString()), line.amount.value_or(QString()),
+                                        line.lineTotal});
+            if (__builtin_add_overflow(totals[g], line.lineTotal, &totals[g])) return false;
+        }
+        for (int g = 0; g < kGroups; ++g) {
+            (r_.*kCostGroups[g].list).assign(lists[g]);
+            r_.*kCostGroups[g].total = totals[g];
+        }
+        return true;
+    }
+
+    // Only a project's loader runs the stage steps; a bid has no `images` of its own.
+    void stage(const StageList& s) {
+        if constexpr (requires { rec_.images; })
+            (c_.projects().*s.list).assign(recastWhere<CrmPicture>(
+                rec_.images, [&s](const auto& p) { return filedUnder(p, s.category, s.sub); }));
+    }
+
+    CrmController& c_;
+    CrmRecordState& r_;
+    const Record& rec_;
+    const bool emptyCommission_;
+};
+
+// Steps 1 to 19: the reply, the record stored, the loader's steps in its order up to the first
+// that fails, the documents, and the busy flag cleared in every case.
+template <class Reply, class Record>
+QCoro::Task<> loadRecord(QPointer<CrmController> self, QCoro::Task<std::optional<Reply>> call,
+                         const crmload::Variation& variation, qb::Rx<Record>& target) {
+    self->shared().isLoadingDetail = true;
+    const auto reply = co_await std::move(call);
+    if (!self) co_return;
+    if (reply && reply->status == true) {
+        for (Step step : variation.steps) reset(*self, step);
+        target = reply->data.value_or(Record{});
+        if (reply->data) {
+            const Record& record = *reply->data;
+            Steps<Record> steps(*self, record, variation.emptyCommissionIn.contains(self->shared().statusSub()));
+            bool complete = true;
+            for (Step step : variation.steps)
+                if (!(complete = steps.run(step))) break;
+            if (complete && variation.steps.contains(Step::Documents)) {
+                co_await self->fetchDocumentList(record.id.value_or(QString()));
+                if (!self) co_return;
+            }
+        }
+    }
+    self->shared().isLoadingDetail = false;
+}
+
+}  // namespace
+
+QCoro::Task<> CrmController::fetchLeadProposal(QString id) {
+    if (!crmService_) co_return;
+    co_await loadRecord(this, crmService_->fetchLeadProposal(id), crmload::proposal(), detail_->leadDetail);
+}
+
+QCoro::Task<> CrmController::fetchLeadCommission(QString id) {
+    if (!crmService_) co_return;
+    co_await loadRecord(this, crmService_->fetchLeadCommission(id), crmload::commission(), detail_->leadDetail);
+}
+
+QCoro::Task<> CrmController::fetchBidDetail(QString id) {
+    if (!bidService_) co_return;
+    co_await loadRecord(this, bidService_->fetchBidDetail(id), crmload::bid(), bids_->bidDetail);
+}
+
+QCoro::Task<> CrmController::fetchProjectDetail(QString id) {
+    if (!projectService_) co_return;
+    co_await loadRecord(this, projectService_->fetchProjectDetail(id), crmload::project(), projects_->projectDetail);
+}

@@ -1,0 +1,92 @@
+#pragma once
+// What the record loaders fill from an open lead, bid or project for the proposal, commission,
+// flexilease, bid and project pages: the request lists that are sent back, the commission and
+// deposit fields, the engineers, the cost lines by group with their totals, the final price and
+// the proposed-installation pictures.
+#include "datalayers/models/crm/lead_detail_response_model.h"
+#include "infrastructure/component/atom/textfield/text_editing_controller.h"
+#include "infrastructure/component/atom/textfield/text_field_holder.h"
+#include "platform/rx.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+// The parts of a lead, bid and project record share their keys; the controller holds them in the
+// lead reply's types, which keep every detail of any of the three (pictures and covers alike).
+using CrmPicture = crm::lead_detail::Cover;
+using CrmSurveyor = crm::lead_detail::Surveyor;
+using CrmEngineer = crm::lead_detail::Engineer;
+
+// One cost line of whichever record is open; `lineTotal` is the whole-rupiah total the record
+// worked out (qty x price, or qty x the product's price for a bid).
+struct CrmCostLine {
+    QString id;
+    QString type;
+    QString itemId;
+    QString itemName;
+    std::optional<qint64> qty;
+    QString price;
+    QString amount;
+    std::int64_t lineTotal = 0;
+};
+
+// A text field that views may keep while the controller puts a new one in place.
+using CrmTextField = std::shared_ptr<TextEditingController>;
+
+struct CrmRecordState {
+    // Sent as they came: rows {"type", "user_id"}, {"type", "item_id", "qty"} and
+    // {"contact_id", "commission_percent", "commission_amount"}.
+    qb::RxList<qb::Json> engineerRequest;
+    qb::RxList<qb::Json> costRequest;
+    qb::RxList<qb::Json> commissionRequest;
+
+    TextFieldHolder discountPercent;
+    // The record's surveyors whose `status` is "Approved", and one amount and one percent field
+    // for each, in the same order.
+    qb::RxList<CrmSurveyor> surveyorApproved;
+    qb::RxList<CrmTextField> commissionAmountFields;
+    qb::RxList<CrmTextField> commissionPercentFields;
+    qb::Rx<std::int64_t> commissionTotal{0};
+    TextFieldHolder depositMin;
+    qb::Rx<int> depositMinValue{0};
+    // True once a minimum deposit has been set.
+    qb::Rx<bool> depositStatus{false};
+
+    qb::RxList<CrmPicture> proposedInstallation;
+    qb::RxList<CrmEngineer> selectEngineerLead;
+    qb::RxList<CrmEngineer> selectEngineer;
+
+    // The cost lines by `type`, record order kept, and the whole-rupiah sum of each group.
+    qb::RxList<CrmCostLine> harvestCost;
+    qb::RxList<CrmCostLine> standardCost;
+    qb::RxList<CrmCostLine> enjoyCost;
+    qb::RxList<CrmCostLine> storeCost;
+    qb::RxList<CrmCostLine> accessoriesCost;
+    qb::RxList<CrmCostLine> convertCost;
+    qb::RxList<CrmCostLine> otherCost;
+    qb::Rx<std::int64_t> totalAmountHarvest{0};
+    qb::Rx<std::int64_t> totalAmountStandard{0};
+    qb::Rx<std::int64_t> totalAmountEnjoy{0};
+    qb::Rx<std::int64_t> totalAmountStore{0};
+    qb::Rx<std::int64_t> totalAmountAccessories{0};
+    qb::Rx<std::int64_t> totalAmountConvert{0};
+    qb::Rx<std::int64_t> totalAmountOther{0};
+
+    // Shown grouped with "."; sent with the dots removed (the VAT as typed).
+    TextFieldHolder amountFinal;
+    TextFieldHolder ppnField;
+    qb::Rx<QString> totalFinalPriceValue;
+    // False only for a record whose `lead_type` is "Indirect".
+    qb::Rx<bool> isProductDirect{true};
+};
+
+namespace crmrecord {
+// A request list as the JSON array the services send.
+inline qb::Json asArray(const QList<qb::Json>& rows) {
+    qb::Json a = qb::Json::array();
+    for (const auto& row : rows) a.push_back(row);
+    return a;
+}
+}  // namespace crmrecord
