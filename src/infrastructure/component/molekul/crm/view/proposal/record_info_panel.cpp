@@ -354,6 +354,8 @@ void RecordInfoPanel::rebuild() {
     const auto row = [rows, &spec](FormList::Options o, const char* name) {
         auto* r = new FormList(std::move(o));
         r->setObjectName(partName(spec.name, name));
+        // A long text is cut at the panel's width instead of widening the panel.
+        r->setSizePolicy(QSizePolicy::Ignored, r->sizePolicy().verticalPolicy());
         rows->addWidget(r);
     };
     row({.label = QStringLiteral("Contact"), .value = f.contact}, "Contact");
