@@ -7,7 +7,12 @@
 #include "infrastructure/component/molekul/crm/view/leaddetail/lead_detail.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/lead_detail_view.h"
 #include "infrastructure/component/molekul/crm/view/leads_view.h"
-#include "infrastructure/component/molekul/crm/view/proposal/crm_stand_in_page.h"
+#include "infrastructure/component/molekul/crm/view/commisionreport/commission_report.h"
+#include "infrastructure/component/molekul/crm/view/commission/commission_surveyor_report.h"
+#include "infrastructure/component/molekul/crm/view/commission/proposalreport/proposal_report.h"
+#include "infrastructure/component/molekul/crm/view/flexylease/flexilease_offer.h"
+#include "infrastructure/component/molekul/crm/view/printreport/print_report.h"
+#include "infrastructure/component/molekul/crm/view/proposal/lead_proposal_detail.h"
 #include "infrastructure/component/organism/global/global_app_bar.h"
 #include "platform/alerts.h"
 #include "presentation/crm/controllers/crm_bid_state.h"
@@ -442,16 +447,16 @@ private slots:
 
     void standInPagesShowTheirTitles() {
         CrmController* c = open();
-        QCOMPARE(LeadProposalDetail(c).appBarTitle(), QString("Proposal Report"));
-        QCOMPARE(LeadProposalDetail(c, "Lead Proposal").appBarTitle(), QString("Lead Proposal / Proposal Report"));
-        QCOMPARE(ProposalReport(c, "Bid Offer").appBarTitle(), QString("Bid Offer / Proposal Report"));
-        QCOMPARE(CommissionReport(c, "Lead Commission").appBarTitle(), QString("Lead Commission / Commission Report"));
-        QCOMPARE(FlexileaseOffer(c, "Bid Offer").appBarTitle(), QString("Bid Offer / Flexilease Offer"));
-        QCOMPARE(PrintReport(c).appBarTitle(), QString("Print Report"));
+        QCOMPARE(LeadProposalDetail(*c).appBarTitle(), QString("Proposal Report"));
+        QCOMPARE(LeadProposalDetail(*c, "Lead Proposal").appBarTitle(), QString("Lead Proposal / Proposal Report"));
+        QCOMPARE(ProposalReport(*c, "Bid Offer").appBarTitle(), QString("Bid Offer / Proposal Report"));
+        QCOMPARE(CommissionReport(*c, "Lead Commission").appBarTitle(), QString("Lead Commission / Commission Report"));
+        QCOMPARE(FlexileaseOffer(*c, "Bid Offer").appBarTitle(), QString("Bid Offer / Flexilease Offer"));
+        QCOMPARE(PrintReport(*c).appBarTitle(), QString("Print Report"));
         c->shared().statusSub = QStringLiteral("Commission");
-        QCOMPARE(CommissionSurveyorReport(c).appBarTitle(), QString("Lead Commision"));
+        QCOMPARE(CommissionSurveyorReport(*c).appBarTitle(), QString("Lead Commision"));
         c->shared().statusSub = QStringLiteral("Draft");
-        QCOMPARE(CommissionSurveyorReport(c).appBarTitle(), QString());
+        QCOMPARE(CommissionSurveyorReport(*c).appBarTitle(), QString());
     }
 };
 

@@ -9,6 +9,7 @@ void installDemoData(FakeBackend& backend) {
     installCrmSurveyDemo(backend);
     installCrmStagesDemo(backend);
     installFlexileaseDemo(backend);
+    installStagePanelsDemo(backend);
     installChatDemo(backend);
     installContactDemo(backend);
     installProductDemo(backend);

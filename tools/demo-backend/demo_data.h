@@ -14,6 +14,8 @@ void installBidProjectDemo(FakeBackend& backend);
 // The records of the proposal, commission, bid and project pages (after the two above).
 void installCrmStagesDemo(FakeBackend& backend);
 void installFlexileaseDemo(FakeBackend& backend);
+// The records of the stage pages' info panel (ids from 9000).
+void installStagePanelsDemo(FakeBackend& backend);
 void installChatDemo(FakeBackend& backend);
 void installContactDemo(FakeBackend& backend);
 void installProductDemo(FakeBackend& backend);

@@ -5,6 +5,7 @@
 #include "datalayers/service/local/cache_manager.h"
 #include "platform/controller.h"
 #include "presentation/crm/controllers/crm_project_progress.h"
+#include "presentation/crm/controllers/proposal_report_host.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -36,7 +37,7 @@ struct CrmSharedState;
 struct CrmTechnicalState;
 struct CrmYearlyEnjoyState;
 
-class CrmController : public qb::Controller, public CacheManager {
+class CrmController : public qb::Controller, public CacheManager, public ProposalReportHost {
     Q_OBJECT
 public:
     // Sets every field to its initial value; loads nothing.
@@ -62,7 +63,7 @@ public:
 
     // ---- Tab states (made by onInit; null before) ----
     qb::TabState* controllerSurvey() const { return controllerSurvey_; }
-    qb::TabState* controllerProposal() const { return controllerProposal_; }
+    qb::TabState* controllerProposal() const override { return controllerProposal_; }
     qb::TabState* controllerCommision() const { return controllerCommision_; }
     qb::TabState* controllerBid() const { return controllerBid_; }
     qb::TabState* controllerProject() const { return controllerProject_; }
@@ -165,7 +166,7 @@ public:
     QCoro::Task<bool> fetchCommissionSubmit();
 
     // ---- Bids ----
-    QCoro::Task<> fetchFlexileaseRate();
+    QCoro::Task<> fetchFlexileaseRate() override;
     QCoro::Task<> fetchBidList();
     // Sets `bidPage` and starts the load without waiting for it.
     void fetchBidWithPagination(int page);
@@ -236,6 +237,20 @@ public:
     QCoro::Task<bool> openBillEdit(QString billId);
     QCoro::Task<bool> fetchConnectionEditBill();
     QCoro::Task<bool> fetchConnectionDeleteBill(QString billId);
+
+    // ---- Report hosting: the members the report pages and the record panel read ----
+    QObject* hostObject() override { return this; }
+    qb::Rx<QString>& isStatusCRM() override;
+    qb::Rx<QString>& statusSub() override;
+    qb::Rx<crm::lead_detail::DataDetail>& leadDetail() override;
+    qb::Rx<bid::bid_detail::BidDetail>& bidDetail() override;
+    qb::Rx<project::project_detail::ProjectDetail>& projectDetail() override;
+    qb::Rx<bool>& isProductDirect() override;
+    qb::Rx<bool>& directProject() override;
+    qb::Rx<int>& depositAdjustment() override;
+    qb::Rx<int>& durationAdjustment() override;
+    qb::Rx<double>& currentTotal() override;
+    qb::RxList<bid::rate_flexilease::Datum>& flexiLeaseRate() override;
 
     // Services (made by onInit; null before).
     CRMService* crmService() const { return crmService_; }

@@ -89,43 +89,48 @@ void FlexileaseOfferViewBase::recompute() {
     *refs_.currentTotal = offer.currentTotal;
 }
 
-FlexileaseHostRefs flexileaseRefsOf(CrmController& host, bool reportTwin) {
-    CrmBidState& bids = host.bids();
-    CrmProjectState& projects = host.projects();
-    CrmSharedState& shared = host.shared();
+FlexileaseHostRefs flexileaseRefsOf(ProposalReportHost& host) {
     FlexileaseHostRefs refs;
-    refs.depositAdjustment = &bids.depositAdjustment;
-    refs.durationAdjustment = &bids.durationAdjustment;
-    refs.currentTotal = &bids.currentTotal;
-    refs.statusSub = &shared.statusSub;
-    refs.rateTotals = [&bids] {
+    refs.depositAdjustment = &host.depositAdjustment();
+    refs.durationAdjustment = &host.durationAdjustment();
+    refs.currentTotal = &host.currentTotal();
+    refs.statusSub = &host.statusSub();
+    qb::RxList<bid::rate_flexilease::Datum>* rates = &host.flexiLeaseRate();
+    refs.rateTotals = [rates] {
         QStringList totals;
-        for (const auto& row : bids.flexiLeaseRate()) totals.append(row.total.value_or(QString()));
+        for (const auto& row : (*rates)()) totals.append(row.total.value_or(QString()));
         return totals;
     };
-    refs.ratesChanged = bids.flexiLeaseRate.signal();
-    if (reportTwin) {
-        refs.record = [&bids, &projects, &shared] {
-            if (shared.isStatusCRM() == QLatin1String("Bid"))
-                return std::pair{bids.bidDetail().totalFinal.value_or(QString()),
-                                 bids.bidDetail().depositMin.value_or(QString())};
-            return std::pair{projects.projectDetail().totalFinal.value_or(QString()),
-                             projects.projectDetail().depositMin.value_or(QString())};
-        };
-        refs.recordChanged = {bids.bidDetail.signal(), projects.projectDetail.signal(), shared.isStatusCRM.signal()};
-        refs.isDirectProject = [&projects] { return projects.directProject(); };
-        refs.directChanged = {projects.directProject.signal()};
-    } else {
-        refs.record = [&bids] {
-            return std::pair{bids.bidDetail().totalFinal.value_or(QString()),
-                             bids.bidDetail().depositMin.value_or(QString())};
-        };
-        refs.recordChanged = {bids.bidDetail.signal()};
-    }
-    QPointer<CrmController> guard(&host);
-    refs.reloadRates = [guard] {
-        if (guard) guard->fetchFlexileaseRate();
+    refs.ratesChanged = rates->signal();
+    ProposalReportHost* h = &host;
+    refs.record = [h] {
+        if (h->isStatusCRM()() == QLatin1String("Bid"))
+            return std::pair{h->bidDetail()().totalFinal.value_or(QString()), h->bidDetail()().depositMin.value_or(QString())};
+        return std::pair{h->projectDetail()().totalFinal.value_or(QString()),
+                         h->projectDetail()().depositMin.value_or(QString())};
     };
+    refs.recordChanged = {host.bidDetail().signal(), host.projectDetail().signal(), host.isStatusCRM().signal()};
+    qb::Rx<bool>* direct = &host.directProject();
+    refs.isDirectProject = [direct] { return (*direct)(); };
+    refs.directChanged = {direct->signal()};
+    QPointer<QObject> guard(host.hostObject());
+    refs.reloadRates = [guard, h] {
+        if (guard) h->fetchFlexileaseRate();
+    };
+    return refs;
+}
+
+FlexileaseHostRefs flexileaseRefsOf(CrmController& host, bool reportTwin) {
+    FlexileaseHostRefs refs = flexileaseRefsOf(static_cast<ProposalReportHost&>(host));
+    if (reportTwin) return refs;
+    // The editable view works on the open bid alone.
+    CrmBidState& bids = host.bids();
+    refs.record = [&bids] {
+        return std::pair{bids.bidDetail().totalFinal.value_or(QString()), bids.bidDetail().depositMin.value_or(QString())};
+    };
+    refs.recordChanged = {bids.bidDetail.signal()};
+    refs.isDirectProject = nullptr;
+    refs.directChanged.clear();
     return refs;
 }
 
@@ -150,5 +155,10 @@ void FlexileaseOfferContentOfferView::release() {
 
 FlexileaseOfferReportView::FlexileaseOfferReportView(CrmController& host, QWidget* parent)
     : FlexileaseOfferViewBase(flexileaseRefsOf(host, true), parent) {
+    setObjectName(QStringLiteral("flexileaseOfferReportView"));
+}
+
+FlexileaseOfferReportView::FlexileaseOfferReportView(ProposalReportHost& host, QWidget* parent)
+    : FlexileaseOfferViewBase(flexileaseRefsOf(host), parent) {
     setObjectName(QStringLiteral("flexileaseOfferReportView"));
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 class CrmController;
+class ProposalReportHost;
 class FlexileaseOfferBody;
 class QStackedLayout;
 namespace flexilease { struct Offer; }
@@ -76,7 +77,11 @@ class FlexileaseOfferReportView : public FlexileaseOfferViewBase {
     Q_OBJECT
 public:
     explicit FlexileaseOfferReportView(CrmController& host, QWidget* parent = nullptr);
+    // On whichever record controller hosts the proposal report.
+    explicit FlexileaseOfferReportView(ProposalReportHost& host, QWidget* parent = nullptr);
 };
 
 // The host members of the CRM controller, for either view.
 FlexileaseHostRefs flexileaseRefsOf(CrmController& host, bool reportTwin);
+// The host members of a proposal report's host, for the report twin.
+FlexileaseHostRefs flexileaseRefsOf(ProposalReportHost& host);

@@ -1,0 +1,37 @@
+#include "infrastructure/component/molekul/crm/view/commission/commission_surveyor_report.h"
+
+#include "infrastructure/component/molekul/crm/view/proposal/record_info_panel.h"
+#include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/crm_shared_state.h"
+
+namespace {
+
+QList<StageTabSet::Tab> commissionTabs(CrmController& c) {
+    const QString& role = c.shared().userRole();
+    StageTabSet::Tab surveyor{QStringLiteral("Commission Surveyor"), [] {
+                                  return StageTabSet::laterBody(QStringLiteral("CommissionSurveyorView"),
+                                                                QStringLiteral("Commission Surveyor"));
+                              }};
+    if (role != u"Administrator" && role != u"Sales Veltaro") return {surveyor};
+    // The stage picks the "Offer" body once, as the page is built.
+    const QString offerView = c.shared().statusSub() == u"Sales Revision" ? QStringLiteral("CommissionReportContentOfferView")
+                                                                         : QStringLiteral("SettingFlexileaseSettingView");
+    return {{QStringLiteral("Offer"), [offerView] { return StageTabSet::laterBody(offerView, QStringLiteral("Offer")); }},
+            surveyor};
+}
+
+}  // namespace
+
+CommissionSurveyorReportContent::CommissionSurveyorReportContent(CrmController& controller, QWidget* parent)
+    : StageTabSet(QStringLiteral("CommissionSurveyorReportContent"), controller.controllerCommision(),
+                  commissionTabs(controller), parent) {}
+
+CommissionSurveyorReport::CommissionSurveyorReport(CrmController& controller)
+    : StagePage(QStringLiteral("CommissionSurveyorReport"), titleFor(controller.shared().statusSub()),
+                new CommissionSurveyorReportView(controller), new CommissionSurveyorReportContent(controller)) {}
+
+QString CommissionSurveyorReport::titleFor(const QString& statusSub) {
+    if (statusSub == u"Commission") return QStringLiteral("Lead Commision");
+    if (statusSub == u"Sales Revision") return QStringLiteral("Sales Revision");
+    return {};
+}

@@ -1,0 +1,15 @@
+#include "infrastructure/component/molekul/crm/view/printreport/print_report.h"
+
+#include "infrastructure/component/molekul/crm/view/proposal/record_info_panel.h"
+#include "presentation/crm/controllers/crm_controller.h"
+
+PrintReportContent::PrintReportContent(CrmController& controller, QWidget* parent)
+    : StageTabSet(QStringLiteral("PrintReportContent"), controller.controllerPrint(),
+                  {{QStringLiteral("Cover"), [] { return laterBody(QStringLiteral("CoverPrintView"), QStringLiteral("Cover")); }},
+                   {QStringLiteral("PDF Report"),
+                    [] { return laterBody(QStringLiteral("PrintReportView"), QStringLiteral("PDF Report")); }}},
+                  parent) {}
+
+PrintReport::PrintReport(CrmController& controller)
+    : StagePage(QStringLiteral("PrintReport"), QStringLiteral("Print Report"), new PrintReportDetailView(controller),
+                new PrintReportContent(controller)) {}

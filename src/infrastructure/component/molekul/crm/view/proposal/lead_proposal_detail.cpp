@@ -1,0 +1,27 @@
+#include "infrastructure/component/molekul/crm/view/proposal/lead_proposal_detail.h"
+
+#include "infrastructure/component/molekul/crm/view/commission/proposalreport/proposal_report.h"
+#include "infrastructure/component/molekul/crm/view/proposal/record_info_panel.h"
+#include "platform/rx.h"
+#include "presentation/crm/controllers/crm_controller.h"
+
+LeadProposalContentView::LeadProposalContentView(CrmController& controller, QWidget* parent)
+    : StageTabSet(QStringLiteral("LeadProposalContentView"), controller.controllerProposal(),
+                  {{QStringLiteral("Assigned Engineer"),
+                    [] { return laterBody(QStringLiteral("AssignedEngineerProposal"), QStringLiteral("Assigned Engineer")); }},
+                   {QStringLiteral("Engineering Report"),
+                    [] { return laterBody(QStringLiteral("ProposedInstallationProposalView"), QStringLiteral("Engineering Report")); }},
+                   {ProposalReportContent::productLabel(controller.isProductDirect()()),
+                    [&controller] {
+                        return laterBody(QStringLiteral("ProductOverviewProposalView"),
+                                         ProposalReportContent::productLabel(controller.isProductDirect()()));
+                    }},
+                   {QStringLiteral("FlexiLease Offer"), ProposalReportContent::flexileaseBody(controller)}},
+                  parent) {
+    ProposalReportContent::followProductFlag(this, controller);
+}
+
+LeadProposalDetail::LeadProposalDetail(CrmController& controller, const QString& title)
+    : StagePage(QStringLiteral("LeadProposalDetail"),
+                title.isEmpty() ? QStringLiteral("Proposal Report") : titled(title, QStringLiteral("Proposal Report")),
+                new LeadProposalDetailView(controller), new LeadProposalContentView(controller)) {}

@@ -1,0 +1,440 @@
+#include "infrastructure/component/molekul/crm/view/proposal/record_info_panel.h"
+
+#include "datalayers/models/bid/bid_detail_response_model.h"
+#include "datalayers/models/crm/lead_detail_response_model.h"
+#include "datalayers/models/project/project_detail_response_model.h"
+#include "infrastructure/component/atom/formlist/form_list.h"
+#include "infrastructure/component/extentions/format_number.h"
+#include "infrastructure/component/extentions/rating_bar.h"
+#include "infrastructure/component/ion/assets.h"
+#include "infrastructure/component/ion/color.h"
+#include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/molekul/crm/view/leaddetail/priority_star_item.h"
+#include "platform/money.h"
+#include "platform/navigator.h"
+#include "platform/rx.h"
+#include "presentation/crm/controllers/crm_contact_name.h"
+#include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/crm_number_text.h"
+#include "presentation/crm/controllers/report_host.h"
+
+#include <QDate>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace {
+
+using Member = RecordInfoPanel::Member;
+
+enum Kind { Lead, Bid, Project };
+enum class Stamp { None, CreatedAt, ProposeAt, ProjectDate };
+enum class Tail { ProjectFigures, Priority };
+
+struct DateLine {
+    const char* prefix = nullptr;
+    Stamp stamp = Stamp::None;
+};
+
+// One row of the member table.
+struct MemberSpec {
+    const char* name;
+    std::array<bool, 3> kinds;
+    bool bidVersion;
+    std::array<DateLine, 3> dates;
+    bool surveyed;
+    Tail tail;
+    bool redraws;
+    // Rows these members take from a record of any kind.
+    bool anyKindDescription;
+    bool anyKindPower;
+};
+
+constexpr DateLine none{};
+constexpr DateLine created{"Created at ", Stamp::CreatedAt};
+constexpr DateLine surveyedAt{"Surveyed at ", Stamp::ProposeAt};
+constexpr DateLine surveyAt{"Survey at ", Stamp::ProposeAt};
+
+const MemberSpec& specOf(Member m) {
+    static const MemberSpec specs[] = {
+        {"proposalReportView", {true, true, true}, true, {surveyedAt, surveyedAt, surveyedAt}, false,
+         Tail::ProjectFigures, false, false, false},
+        {"commissionReportDetailView", {true, true, true}, true,
+         {created, surveyedAt, DateLine{"Project at ", Stamp::ProjectDate}}, false, Tail::ProjectFigures, false, false,
+         false},
+        {"printReportDetailView", {true, true, true}, true,
+         {created, DateLine{"Surveyed at ", Stamp::CreatedAt}, DateLine{"Project at ", Stamp::CreatedAt}}, true,
+         Tail::ProjectFigures, false, false, false},
+        {"leadProposalDetailView", {true, true, false}, true, {created, surveyAt, none}, true, Tail::Priority, true,
+         false, false},
+        {"commissionSurveyorReportView", {true, true, false}, false, {surveyAt, surveyAt, none}, false,
+         Tail::Priority, true, true, false},
+        {"flexileaseOfferView", {false, true, false}, true, {none, surveyedAt, none}, false, Tail::Priority, true,
+         true, true},
+    };
+    return specs[int(m)];
+}
+
+Kind kindOf(const QString& text) {
+    if (text == u"Lead") return Lead;
+    if (text == u"Bid") return Bid;
+    return Project;
+}
+
+// What the panel shows of one record, whatever its type.
+struct Facts {
+    QString number;
+    std::optional<qint64> version;
+    bool hasAddress = false;
+    QString site;
+    QString address;
+    QString latitude;
+    QString longitude;
+    std::optional<QString> createdAt;
+    std::optional<QString> proposeAt;
+    std::optional<QString> projectDate;
+    QString contact;
+    std::optional<QString> clientName;
+    std::optional<QString> category;
+    std::optional<QString> type;
+    std::optional<QString> desc;
+    QString power;
+    int priority = 0;
+    std::optional<QVariantMap> chat;
+    // A project's figures.
+    QString group;
+    std::optional<QString> capacity;
+    std::optional<QString> storageCapacity;
+    QString contractNo;
+    std::optional<QString> totalFinal;
+};
+
+QString oneLine(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
+}
+
+template <class Record>
+Facts factsOf(const Record& r) {
+    Facts f;
+    if (r.contactAddress) {
+        f.hasAddress = true;
+        f.site = r.contactAddress->name.value_or(QString());
+        f.address = oneLine(r.contactAddress->address.value_or(QString()));
+        f.latitude = r.contactAddress->latitude.value_or(QString());
+        f.longitude = r.contactAddress->longitude.value_or(QString());
+    }
+    f.createdAt = r.createdAt;
+    f.proposeAt = r.proposeAt;
+    if (r.contact) f.contact = crmname::contactName(r.contact->user, false);
+    f.clientName = r.clientName;
+    f.category = r.category;
+    f.type = r.type;
+    f.desc = r.desc;
+    f.power = crmnumber::grouped(r.electricalUse) + QStringLiteral(" kVA - Rp. ") + crmnumber::grouped(r.estimatedMonthlyBill);
+    f.priority = int(r.priority.value_or(0));
+    if (!r.chatRooms.isEmpty()) {
+        const auto& room = r.chatRooms.first();
+        f.chat = QVariantMap{{QStringLiteral("isNotif"), QStringLiteral("Find Chat")},
+                             {QStringLiteral("idProject"), room.projectId.value_or(QString())},
+                             {QStringLiteral("idChat"), room.id.value_or(QString())}};
+    }
+    return f;
+}
+
+Facts factsOf(ReportHost& host, Kind kind) {
+    if (kind == Lead) {
+        const crm::DataDetail& lead = host.leadDetail()();
+        Facts f = factsOf(lead);
+        f.number = lead.leadNo.value_or(QString());
+        return f;
+    }
+    if (kind == Bid) {
+        const bid::BidDetailRecord& bid = host.bidDetail()();
+        Facts f = factsOf(bid);
+        f.number = bid.bidNo.value_or(QString());
+        f.version = bid.bidVersion;
+        return f;
+    }
+    const project::ProjectDetailRecord& p = host.projectDetail()();
+    Facts f = factsOf(p);
+    f.number = p.projectNo.value_or(QString());
+    f.projectDate = p.projectDate;
+    f.group = p.group ? p.group->name.value_or(QString()) : QString();
+    f.capacity = p.capacity;
+    f.storageCapacity = p.storageCapacity;
+    f.contractNo = p.contractNo.value_or(QString());
+    f.totalFinal = p.totalFinal;
+    return f;
+}
+
+QString heading(const Facts& f, Kind kind, bool withVersion) {
+    QString text = f.number;
+    if (kind == Bid && withVersion && f.version && *f.version != 1) text += QStringLiteral(" v") + QString::number(*f.version);
+    if (f.hasAddress) text += u' ' + f.site;
+    return text;
+}
+
+// "dd/MM/yyyy" of a timestamp as the server wrote it: its own date, no zone conversion.
+QString dayOf(const std::optional<QString>& stamp) {
+    if (!stamp || stamp->size() < 10) return {};
+    const QDate day = QDate::fromString(stamp->left(10), Qt::ISODate);
+    return day.isValid() ? day.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+QString dateLine(const Facts& f, const DateLine& line) {
+    const std::optional<QString>* stamp = nullptr;
+    switch (line.stamp) {
+    case Stamp::None: return {};
+    case Stamp::CreatedAt: stamp = &f.createdAt; break;
+    case Stamp::ProposeAt: stamp = &f.proposeAt; break;
+    case Stamp::ProjectDate: stamp = &f.projectDate; break;
+    }
+    const QString day = dayOf(*stamp);
+    return day.isEmpty() ? QString() : QString::fromLatin1(line.prefix) + day;
+}
+
+std::optional<double> numberOf(const std::optional<QString>& text) {
+    if (!text) return std::nullopt;
+    bool ok = false;
+    const double v = text->trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+QString projectValue(const std::optional<QString>& totalFinal) {
+    if (!totalFinal) return QStringLiteral("IDR ");
+    const auto whole = qb::wholeAmount(QString(*totalFinal).remove(QStringLiteral(".00")));
+    return QStringLiteral("IDR ") + (whole ? FormatNumber::convertToComa(double(*whole), 0) : QString());
+}
+
+// A body that asks for the height of what it holds, so its card is no taller than the panel.
+class PanelScroll : public QScrollArea {
+public:
+    QSize sizeHint() const override {
+        const QWidget* w = widget();
+        return w ? QSize(QScrollArea::sizeHint().width(), w->sizeHint().height() + 2 * frameWidth()) : QScrollArea::sizeHint();
+    }
+};
+
+// The heading: one line, cut with an ellipsis at whatever width the panel gives it.
+class ElidedTitle : public QLabel {
+public:
+    explicit ElidedTitle(const QString& text) : full_(text) {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        setText(text);
+        setToolTip(text);
+        setProperty("fullText", text);
+    }
+    QSize minimumSizeHint() const override { return QSize(0, QLabel::minimumSizeHint().height()); }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QLabel::resizeEvent(e);
+        setText(fontMetrics().elidedText(full_, Qt::ElideRight, width()));
+    }
+
+private:
+    QString full_;
+};
+
+QString partName(const char* member, const char* part) {
+    return QString::fromLatin1(member) + QString::fromLatin1(part);
+}
+
+}  // namespace
+
+RecordInfoPanel::RecordInfoPanel(ReportHost& host, Member member, QWidget* parent)
+    : QWidget(parent), host_(host), hostGuard_(host.hostObject()), member_(member) {
+    setObjectName(QString::fromLatin1(specOf(member).name));
+    column_ = new QVBoxLayout(this);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(0);
+    actions_ = new QVBoxLayout;
+    actions_->setContentsMargins(16, 0, 16, 0);
+    column_->addLayout(actions_);
+    if (specOf(member).redraws) {
+        const auto again = [this] { rebuild(); };
+        for (const qb::RxSignal* sig : {host.isStatusCRM().signal(), host.statusSub().signal(), host.leadDetail().signal(),
+                                        host.bidDetail().signal(), host.projectDetail().signal()})
+            connect(sig, &qb::RxSignal::changed, this, again);
+    }
+    rebuild();
+}
+
+std::optional<QVariantMap> RecordInfoPanel::chatArguments(ReportHost& host) {
+    return factsOf(host, kindOf(host.isStatusCRM()())).chat;
+}
+
+void RecordInfoPanel::rebuild() {
+    if (body_) {
+        // Out of the tree at once: nothing finds the old controls until they are deleted.
+        body_->hide();
+        body_->setParent(nullptr);
+        body_->deleteLater();
+        body_ = nullptr;
+    }
+    chat_ = nullptr;
+    stars_ = nullptr;
+    if (!hostGuard_) return;
+    const MemberSpec& spec = specOf(member_);
+    const Kind kind = kindOf(host_.isStatusCRM()());
+    const bool shown = spec.kinds[kind];
+    const Facts all = factsOf(host_, kind);
+    // A kind the member does not handle shows empty rows, but the chat link of its record.
+    Facts f = shown ? all : Facts{};
+    if (!shown) {
+        if (spec.anyKindDescription) f.desc = all.desc;
+        if (spec.anyKindPower) f.power = all.power;
+    }
+
+    body_ = new QWidget;
+    auto* column = new QVBoxLayout(body_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* header = new QWidget;
+    header->setObjectName(partName(spec.name, "Header"));
+    header->setAttribute(Qt::WA_StyledBackground);
+    header->setStyleSheet(QStringLiteral("#%1{background:%2;border-top-left-radius:6px;border-top-right-radius:6px}")
+                              .arg(header->objectName(), KitColor::argb(KitColor::darkText).name()));
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(16, 12, 10, 12);
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(4);
+    auto* title = new ElidedTitle(shown ? heading(f, kind, spec.bidVersion) : QString());
+    title->setObjectName(partName(spec.name, "Heading"));
+    headingB3.copyWith(KitColor::white).applyTo(title);
+    titles->addWidget(title);
+    auto* date = new QLabel(shown ? dateLine(f, spec.dates[kind]) : QString());
+    date->setObjectName(partName(spec.name, "Date"));
+    regular6.copyWith(KitColor::grey).applyTo(date);
+    titles->addWidget(date);
+    if (spec.surveyed) {
+        auto* surveyed = new QLabel(QStringLiteral("Surveyed"));
+        surveyed->setObjectName(partName(spec.name, "Surveyed"));
+        regular6.copyWith(KitColor::grey).applyTo(surveyed);
+        titles->addWidget(surveyed);
+    }
+    headerRow->addLayout(titles, 1);
+
+    chat_ = new QToolButton;
+    chat_->setObjectName(partName(spec.name, "Chat"));
+    chat_->setAutoRaise(true);
+    chat_->setFixedSize(34, 34);
+    chat_->setIconSize(QSize(22, 22));
+    // Without a chat room there is nothing to open: the icon is dimmed and inert.
+    chat_->setEnabled(all.chat.has_value());
+    chat_->setCursor(all.chat ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    chat_->setIcon(QIcon(Assets::svg(QStringLiteral("assets/icons/ic_movechat.svg"), 22,
+                                     all.chat ? QColor(Qt::white) : KitColor::argb(KitColor::grey), 2.0)));
+    chat_->setStyleSheet(QStringLiteral("QToolButton{border:none;border-radius:17px}"
+                                        "QToolButton:hover{background:rgba(255,255,255,30)}"
+                                        "QToolButton:disabled{background:transparent}"));
+    ReportHost* host = &host_;
+    QPointer<QObject> guard = hostGuard_;
+    connect(chat_, &QToolButton::clicked, chat_, [host, guard] {
+        if (!guard) return;
+        if (const auto args = chatArguments(*host)) qb::Navigator::instance().toNamed(QStringLiteral("/chat"), *args);
+    });
+    headerRow->addWidget(chat_, 0, Qt::AlignTop);
+    column->addWidget(header);
+
+    auto* scroll = new PanelScroll;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* rowsBox = new QWidget;
+    rowsBox->setObjectName(partName(spec.name, "Rows"));
+    auto* rows = new QVBoxLayout(rowsBox);
+    rows->setContentsMargins(16, 12, 16, 16);
+    rows->setSpacing(10);
+    const auto row = [rows, &spec](FormList::Options o, const char* name) {
+        auto* r = new FormList(std::move(o));
+        r->setObjectName(partName(spec.name, name));
+        // A long text is cut at the panel's width instead of widening the panel.
+        r->setSizePolicy(QSizePolicy::Ignored, r->sizePolicy().verticalPolicy());
+        rows->addWidget(r);
+    };
+    row({.label = QStringLiteral("Contact"), .value = f.contact}, "Contact");
+    row({.label = QStringLiteral("Client Name"), .value = f.clientName}, "ClientName");
+    row({.label = QStringLiteral("Category"), .value = f.category}, "Category");
+    row({.label = QStringLiteral("Type"), .value = f.type}, "Type");
+    row({.label = QStringLiteral("Address"), .value = f.site, .subValue = f.address}, "Address");
+    row({.label = QStringLiteral("Power & Estimated Monthly Bill"), .value = f.power}, "Power");
+    row({.label = QStringLiteral("Description"), .value = f.desc, .maxLines = 2}, "Description");
+
+    if (spec.tail == Tail::ProjectFigures && kind == Project) {
+        const auto capacity = numberOf(f.capacity);
+        const auto storage = numberOf(f.storageCapacity);
+        row({.label = QStringLiteral("Groups"), .value = f.group, .maxLines = 2}, "Groups");
+        row({.label = QStringLiteral("Harvest Capacity"),
+             .value = capacity ? FormatNumber::convertToKwp(*capacity) : QString(),
+             .maxLines = 2},
+            "HarvestCapacity");
+        row({.label = QStringLiteral("Storage Capacity"),
+             .value = storage ? FormatNumber::convertToKwh(*storage) : QString(),
+             .maxLines = 2},
+            "StorageCapacity");
+        row({.label = QStringLiteral("GeoCoordinates"),
+             .value = f.hasAddress ? f.latitude + QStringLiteral("° ") + f.longitude + QStringLiteral("°") : QString()},
+            "GeoCoordinates");
+        row({.label = QStringLiteral("Contact No"), .value = f.contractNo}, "ContractNo");
+
+        auto* card = new QWidget;
+        card->setObjectName(partName(spec.name, "ValueCard"));
+        card->setAttribute(Qt::WA_StyledBackground);
+        card->setStyleSheet(QStringLiteral("#%1{background:%2;border-radius:6px}")
+                                .arg(card->objectName(), KitColor::argb(KitColor::darkText).name()));
+        auto* cardColumn = new QVBoxLayout(card);
+        cardColumn->setContentsMargins(16, 12, 16, 12);
+        auto* label = new QLabel(QStringLiteral("Project Value (inc. VAT)"));
+        regular6.copyWith(KitColor::white).applyTo(label);
+        auto* value = new QLabel(projectValue(f.totalFinal));
+        value->setObjectName(partName(spec.name, "Value"));
+        headingB3.copyWith(KitColor::white).applyTo(value);
+        cardColumn->addWidget(label);
+        cardColumn->addWidget(value);
+        rows->addWidget(card);
+    }
+
+    if (spec.tail == Tail::Priority) {
+        auto* card = new QWidget;
+        card->setObjectName(partName(spec.name, "PriorityCard"));
+        card->setAttribute(Qt::WA_StyledBackground);
+        card->setStyleSheet(QStringLiteral("#%1{background:white;border:1px solid %2;border-radius:6px}")
+                                .arg(card->objectName(), KitColor::argb(KitColor::lightGrey).name()));
+        auto* cardColumn = new QVBoxLayout(card);
+        cardColumn->setContentsMargins(12, 10, 12, 10);
+        auto* label = new QLabel(QStringLiteral("Priority"));
+        label->setObjectName(partName(spec.name, "PriorityLabel"));
+        headingSemi5.copyWith(KitColor::darkText).applyTo(label);
+        cardColumn->addWidget(label);
+        // The stars react only in "Draft", and what they show there is neither kept nor sent.
+        stars_ = new RatingBar({.onRatingUpdate = [](qreal) {},
+                                .initialRating = qreal(f.priority),
+                                .ignoreGestures = host_.statusSub()() != u"Draft",
+                                .itemBuilder = priorityStarItem});
+        stars_->setObjectName(partName(spec.name, "Stars"));
+        cardColumn->addWidget(stars_, 0, Qt::AlignLeft);
+        rows->addWidget(card);
+    }
+    scroll->setWidget(rowsBox);
+    column->addWidget(scroll, 1);
+    column_->insertWidget(0, body_, 1);
+}
+
+ProposalReportView::ProposalReportView(ReportHost& host, QWidget* parent)
+    : RecordInfoPanel(host, Member::ProposalReport, parent) {}
+CommissionReportDetailView::CommissionReportDetailView(CrmController& host, QWidget* parent)
+    : RecordInfoPanel(host, Member::CommissionReportDetail, parent) {}
+PrintReportDetailView::PrintReportDetailView(CrmController& host, QWidget* parent)
+    : RecordInfoPanel(host, Member::PrintReportDetail, parent) {}
+LeadProposalDetailView::LeadProposalDetailView(CrmController& host, QWidget* parent)
+    : RecordInfoPanel(host, Member::LeadProposalDetail, parent) {}
+CommissionSurveyorReportView::CommissionSurveyorReportView(CrmController& host, QWidget* parent)
+    : RecordInfoPanel(host, Member::CommissionSurveyorReport, parent) {}
+FlexileaseOfferView::FlexileaseOfferView(CrmController& host, QWidget* parent)
+    : RecordInfoPanel(host, Member::FlexileaseOffer, parent) {}

@@ -1,0 +1,90 @@
+#pragma once
+// The record info panel of the proposal, commission, flexilease and print pages: which record is
+// open, its contact, site and figures, the chat link, and either the priority or a project's
+// figures. One implementation draws every member; the members differ only by their table row.
+#include <QPointer>
+#include <QVariantMap>
+#include <QWidget>
+
+#include <optional>
+
+class CrmController;
+class QToolButton;
+class QVBoxLayout;
+class RatingBar;
+class ReportHost;
+
+class RecordInfoPanel : public QWidget {
+    Q_OBJECT
+public:
+    enum class Member {
+        ProposalReport,
+        CommissionReportDetail,
+        PrintReportDetail,
+        LeadProposalDetail,
+        CommissionSurveyorReport,
+        FlexileaseOffer,
+    };
+
+    RecordInfoPanel(ReportHost& host, Member member, QWidget* parent = nullptr);
+
+    // The "/chat" arguments of the first chat room of the record the kind names; none without.
+    static std::optional<QVariantMap> chatArguments(ReportHost& host);
+
+    QToolButton* chatButton() const { return chat_; }
+    // The priority stars of the action members (null on the report members).
+    RatingBar* stars() const { return stars_; }
+    // Where a page's stage actions go, under the rest of the panel.
+    QVBoxLayout* actionArea() const { return actions_; }
+
+private:
+    void rebuild();
+
+    ReportHost& host_;
+    QPointer<QObject> hostGuard_;
+    Member member_;
+    QVBoxLayout* column_ = nullptr;
+    QVBoxLayout* actions_ = nullptr;
+    QWidget* body_ = nullptr;
+    QToolButton* chat_ = nullptr;
+    RatingBar* stars_ = nullptr;
+};
+
+// The panel of the proposal report, on any record controller.
+class ProposalReportView : public RecordInfoPanel {
+    Q_OBJECT
+public:
+    explicit ProposalReportView(ReportHost& host, QWidget* parent = nullptr);
+};
+
+class CommissionReportDetailView : public RecordInfoPanel {
+    Q_OBJECT
+public:
+    explicit CommissionReportDetailView(CrmController& host, QWidget* parent = nullptr);
+};
+
+class PrintReportDetailView : public RecordInfoPanel {
+    Q_OBJECT
+public:
+    explicit PrintReportDetailView(CrmController& host, QWidget* parent = nullptr);
+};
+
+// The panel of the proposal page; its stage actions join the action area.
+class LeadProposalDetailView : public RecordInfoPanel {
+    Q_OBJECT
+public:
+    explicit LeadProposalDetailView(CrmController& host, QWidget* parent = nullptr);
+};
+
+// The panel of the commission page; its Submit joins the action area.
+class CommissionSurveyorReportView : public RecordInfoPanel {
+    Q_OBJECT
+public:
+    explicit CommissionSurveyorReportView(CrmController& host, QWidget* parent = nullptr);
+};
+
+class FlexileaseOfferView : public RecordInfoPanel {
+    Q_OBJECT
+public:
+    explicit FlexileaseOfferView(CrmController& host, QWidget* parent = nullptr);
+};

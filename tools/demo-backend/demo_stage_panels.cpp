@@ -1,0 +1,10 @@
+#include "demo_data.h"
+#include "fake_backend.h"
+#include "sample/bid_project_sample.h"
+#include "stage_panel_samples.h"
+
+// The records of the proposal, commission, flexilease and print pages' info panel.
+void installStagePanelsDemo(FakeBackend& backend) {
+    for (const auto& s : stage_panel_samples::samples())
+        backend.onJson("GET", "/api/v1/" + s.path, sample::ok(stage_panel_samples::record(s.id)));
+}
