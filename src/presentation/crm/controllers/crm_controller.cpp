@@ -11,6 +11,7 @@
 #include "presentation/crm/controllers/crm_bid_state.h"
 #include "presentation/crm/controllers/crm_controller_loads.h"
 #include "presentation/crm/controllers/crm_document_state.h"
+#include "presentation/crm/controllers/crm_grid_state.h"
 #include "presentation/crm/controllers/crm_lead_detail_state.h"
 #include "presentation/crm/controllers/crm_lead_form_state.h"
 #include "presentation/crm/controllers/crm_lead_list_state.h"
@@ -64,6 +65,7 @@ CrmController::CrmController()
       documents_(std::make_unique<CrmDocumentState>()),
       proposal_(std::make_unique<CrmProposalState>()),
       record_(std::make_unique<CrmRecordState>()),
+      grid_(std::make_unique<CrmGridState>()),
       loads_(std::make_unique<Loads>()) {}
 
 CrmController::~CrmController() = default;

@@ -23,6 +23,7 @@ namespace contact::contact_list { struct Datum; }
 
 struct CrmBidState;
 struct CrmDocumentState;
+struct CrmGridState;
 struct CrmLeadDetailState;
 struct CrmLeadFormState;
 struct CrmLeadListState;
@@ -56,6 +57,7 @@ public:
     CrmDocumentState& documents() const { return *documents_; }
     CrmProposalState& proposal() const { return *proposal_; }
     CrmRecordState& record() const { return *record_; }
+    CrmGridState& grid() const { return *grid_; }
 
     // ---- Tab states (made by onInit; null before) ----
     qb::TabState* controllerSurvey() const { return controllerSurvey_; }
@@ -191,6 +193,10 @@ public:
     template <class Pictures>
     static QString countPercent(const Pictures& pictures);
 
+    // ---- Grid connections of the open record ----
+    // The open record's connections (up to 100) into `gridLeadList`; a failure keeps the list.
+    QCoro::Task<> fetchContectionList();
+
     // Services (made by onInit; null before).
     CRMService* crmService() const { return crmService_; }
     BidService* bidService() const { return bidService_; }
@@ -210,6 +216,7 @@ private:
     std::unique_ptr<CrmDocumentState> documents_;
     std::unique_ptr<CrmProposalState> proposal_;
     std::unique_ptr<CrmRecordState> record_;
+    std::unique_ptr<CrmGridState> grid_;
 
     ContactService* contactService_ = nullptr;
     CRMService* crmService_ = nullptr;
