@@ -18,6 +18,7 @@
 #include "presentation/crm/controllers/crm_menu_state.h"
 #include "presentation/crm/controllers/crm_project_state.h"
 #include "presentation/crm/controllers/crm_proposal_state.h"
+#include "presentation/crm/controllers/crm_record_menu.h"
 #include "presentation/crm/controllers/crm_record_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
 #include "presentation/crm/controllers/crm_technical_state.h"
@@ -66,6 +67,7 @@ CrmController::CrmController()
       proposal_(std::make_unique<CrmProposalState>()),
       record_(std::make_unique<CrmRecordState>()),
       grid_(std::make_unique<CrmGridState>()),
+      recordMenu_(std::make_unique<crmopen::Menu>()),
       loads_(std::make_unique<Loads>()) {}
 
 CrmController::~CrmController() = default;

@@ -20,6 +20,8 @@ class ProjectService;
 class QWidget;
 namespace qb { class TabState; }
 namespace contact::contact_list { struct Datum; }
+namespace crm::lead_list { struct Datum; }
+namespace crmopen { struct Menu; }
 
 struct CrmBidState;
 struct CrmDocumentState;
@@ -43,6 +45,8 @@ public:
     ~CrmController() override;
 
     void onInit() override;
+    // A deep link: the record named by the route's arguments, loaded and offered in its dialog.
+    void onReady() override;
 
     // ---- State, by field group ----
     CrmMenuState& menu() const { return *menu_; }
@@ -108,15 +112,25 @@ public:
     // The form in edit mode, filled from `leadDetail` (contacts and addresses loaded first).
     QCoro::Task<> prepareEditLead();
 
+    // ---- Opening a record ----
+    // A lead row tapped: loaded by its stage, then its dialog offered. True when it loaded.
+    QCoro::Task<bool> openLeadRow(crm::lead_list::Datum row);
+    // The dialog of the record opened last (`recordMenuReady` tells when to show it).
+    const crmopen::Menu& recordMenu() const { return *recordMenu_; }
+    // The "/crm" route a deep link pushed, which a page that leaves closes too (0 for a row).
+    int linkRouteId() const { return linkRouteId_; }
+    // The open record's buildings; a failure keeps the list.
+    QCoro::Task<> fetchLeadBuildingList();
+
     // ---- Lead detail ----
     // Loads a lead for "Draft": the record, its flag, priority, surveyors and covers; silent.
-    QCoro::Task<> fetchLeadDetail(QString leadId);
+    QCoro::Task<bool> fetchLeadDetail(QString leadId);
     // Stores `priority` and `surveyorIds` on `leadId`, then reloads the lead and the list.
     QCoro::Task<bool> fetchEditDetailLead();
     // Hands `leadId` to the survey, then reloads it for "Survey" and the list; true on success.
     QCoro::Task<bool> fetchSubmitDetailLead();
     // Loads a lead for "Survey": the record, its flag and covers; silent.
-    QCoro::Task<> fetchLeadSurvey(QString leadId);
+    QCoro::Task<bool> fetchLeadSurvey(QString leadId);
 
     // ---- Documents and PDF reports of the open record ----
     // The record's quotations and engineering reports, newest first; silent.
@@ -131,13 +145,14 @@ public:
     QCoro::Task<> fetchPrintPDFSurveyReport(QString kind);
     QCoro::Task<> fetchPrintPDFSingleSurveyReport(QString kind, QString itemId);
 
-    // ---- The record loaders (silent; `isLoadingDetail` while they run) ----
+    // ---- The record loaders (silent; `isLoadingDetail` while they run; true when the reply's
+    // `status` was) ----
     // Each fills the proposal, commission, cost, flexilease and picture fields its stage needs
     // from the record, in its own order, up to the first value the record lacks.
-    QCoro::Task<> fetchLeadProposal(QString id);
-    QCoro::Task<> fetchLeadCommission(QString id);
-    QCoro::Task<> fetchBidDetail(QString id);
-    QCoro::Task<> fetchProjectDetail(QString id);
+    QCoro::Task<bool> fetchLeadProposal(QString id);
+    QCoro::Task<bool> fetchLeadCommission(QString id);
+    QCoro::Task<bool> fetchBidDetail(QString id);
+    QCoro::Task<bool> fetchProjectDetail(QString id);
 
     // ---- Proposal stage ----
     // The engineer users, then the search list; silent.
@@ -203,6 +218,9 @@ public:
     ProjectService* projectService() const { return projectService_; }
     ContactService* contactService() const { return contactService_; }
 
+signals:
+    void recordMenuReady();
+
 private:
     std::unique_ptr<CrmMenuState> menu_;
     std::unique_ptr<CrmSharedState> shared_;
@@ -230,6 +248,12 @@ private:
     qb::TabState* controllerBid_ = nullptr;
     qb::TabState* controllerProject_ = nullptr;
     qb::TabState* controllerPrint_ = nullptr;
+
+    std::unique_ptr<crmopen::Menu> recordMenu_;
+    int linkRouteId_ = 0;
+    QCoro::Task<bool> openDeepLink();
+    // Runs a loader; when it fails without a snackbar of its own, says so in red.
+    QCoro::Task<bool> openWith(QCoro::Task<bool> load);
 
     // Each list applies only the reply of its latest load.
     struct Loads;

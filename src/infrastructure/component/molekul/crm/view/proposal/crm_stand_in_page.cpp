@@ -54,3 +54,9 @@ FlexileaseOffer::FlexileaseOffer(CrmController* controller, const QString& title
 
 PrintReport::PrintReport(CrmController* controller)
     : CrmStandInPage(QStringLiteral("PrintReport"), QStringLiteral("Print Report")), controller_(controller) {}
+
+SurveyReportDetail::SurveyReportDetail(qb::Controller* controller, const QString& title)
+    : CrmStandInPage(QStringLiteral("SurveyReportDetail"), titled(title, "Survey Report")), controller_(controller) {}
+
+ProjectDetail::ProjectDetail(CrmController* controller)
+    : CrmStandInPage(QStringLiteral("ProjectDetail"), QStringLiteral("Project Detail")), controller_(controller) {}

@@ -83,3 +83,26 @@ public:
 private:
     QPointer<CrmController> controller_;
 };
+
+// The survey report of a record, until the survey report pages come: the title and
+// " / Survey Report".
+class SurveyReportDetail : public CrmStandInPage {
+    Q_OBJECT
+public:
+    SurveyReportDetail(qb::Controller* controller, const QString& title);
+    qb::Controller* controller() const { return controller_; }
+
+private:
+    QPointer<qb::Controller> controller_;
+};
+
+// The CRM's project page, until the project pages come.
+class ProjectDetail : public CrmStandInPage {
+    Q_OBJECT
+public:
+    explicit ProjectDetail(CrmController* controller);
+    CrmController* controller() const { return controller_; }
+
+private:
+    QPointer<CrmController> controller_;
+};
