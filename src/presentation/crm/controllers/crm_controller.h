@@ -24,6 +24,7 @@ namespace crm::lead_list { struct Datum; }
 namespace crmopen { struct Menu; }
 
 struct CrmBidState;
+struct CrmContactPersonState;
 struct CrmDocumentState;
 struct CrmGridState;
 struct CrmLeadDetailState;
@@ -61,6 +62,7 @@ public:
     CrmDocumentState& documents() const { return *documents_; }
     CrmProposalState& proposal() const { return *proposal_; }
     CrmRecordState& record() const { return *record_; }
+    CrmContactPersonState& contactPersons() const { return *contactPersons_; }
     CrmGridState& grid() const { return *grid_; }
 
     // ---- Tab states (made by onInit; null before) ----
@@ -121,6 +123,14 @@ public:
     int linkRouteId() const { return linkRouteId_; }
     // The open record's buildings; a failure keeps the list.
     QCoro::Task<> fetchLeadBuildingList();
+
+    // ---- Engineering contact persons (silent on failure; true when the reply's `status` was) ----
+    // The open record's contact persons.
+    QCoro::Task<bool> fetchLeadContactPersonEngineerList();
+    // The dialog's three fields onto `leadId` (new, or `contactPersonEngineerId`), then the list.
+    QCoro::Task<bool> fetchLeadContactPersonEngineerListAdd();
+    QCoro::Task<bool> fetchLeadContactPersonEngineerListEdit();
+    QCoro::Task<bool> fetchLeadContactPersonEngineerListDelete();
 
     // ---- Lead detail ----
     // Loads a lead for "Draft": the record, its flag, priority, surveyors and covers; silent.
@@ -234,6 +244,7 @@ private:
     std::unique_ptr<CrmDocumentState> documents_;
     std::unique_ptr<CrmProposalState> proposal_;
     std::unique_ptr<CrmRecordState> record_;
+    std::unique_ptr<CrmContactPersonState> contactPersons_;
     std::unique_ptr<CrmGridState> grid_;
 
     ContactService* contactService_ = nullptr;
