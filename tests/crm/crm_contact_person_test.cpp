@@ -4,6 +4,7 @@
 #include "crm_fixture.h"
 #include "presentation/crm/controllers/crm_bid_state.h"
 #include "presentation/crm/controllers/crm_contact_person_state.h"
+#include "presentation/crm/controllers/crm_lead_detail_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
 #include "test_registry.h"
 
@@ -99,6 +100,29 @@ private slots:
         QCOMPARE(snacks, shown.isEmpty() ? QStringList() : QStringList{shown});
         if (accepted) QTRY_VERIFY_WITH_TIMEOUT(!backend->requestsTo(kList).isEmpty(), 5000);
         else QVERIFY(backend->requestsTo(kList).isEmpty());
+    }
+
+    // The demo's lead in "Survey" keeps its contact persons for the run.
+    void demo() {
+        rig.stop();
+        FakeBackend demo;
+        QVERIFY(startDemo(demo));
+        auto& nav = qb::Navigator::instance();
+        nav.offAllNamed("/home");
+        nav.toNamed("/crm");
+        auto* c = qb::Registry::instance().find<CrmController>();
+        QVERIFY(c);
+        c->shared().leadId = "102";
+        QVERIFY(awaitTask(c->fetchLeadContactPersonEngineerList()));
+        QCOMPARE(c->contactPersons().contactPersonEngineerList.size(), 2);
+        c->contactPersons().contactPersonEngineerName.current()->setText("Nyoman Adi");
+        QVERIFY(awaitTask(c->fetchLeadContactPersonEngineerListAdd()));
+        QTRY_COMPARE_WITH_TIMEOUT(c->contactPersons().contactPersonEngineerList.size(), 3, 5000);
+        QVERIFY(awaitTask(c->fetchLeadSurvey("102")));
+        QStringList answers;
+        for (const auto& s : c->detail().leadDetail().surveyors) answers << s.status.value_or("");
+        QCOMPARE(answers, QStringList({"Approved", "Rejected", "Waiting"}));
+        resetApp();
     }
 };
 
