@@ -181,9 +181,10 @@ inline bool startDemo(FakeBackend& b) {
 }
 
 // Runs a started coroutine to its end (bounded).
-inline bool finish(QCoro::Task<> task, int timeoutMs = 5000) {
+template <class T = void>
+inline bool finish(QCoro::Task<T> task, int timeoutMs = 5000) {
     bool done = false;
-    auto runner = [](QCoro::Task<> t, bool& flag) -> QCoro::Task<> {
+    auto runner = [](QCoro::Task<T> t, bool& flag) -> QCoro::Task<> {
         co_await std::move(t);
         flag = true;
     };

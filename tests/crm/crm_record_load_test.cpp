@@ -45,7 +45,7 @@ QString pathFor(QChar loader) {
     return "/api/v1/project/approved/" + id + "/show";
 }
 
-QCoro::Task<> load(CrmController* c, QChar loader) {
+QCoro::Task<bool> load(CrmController* c, QChar loader) {
     const QString id = idFor(loader);
     if (loader == u'P') return c->fetchLeadProposal(id);
     if (loader == u'C') return c->fetchLeadCommission(id);

@@ -5,6 +5,7 @@
 #include "crm_stage_samples.h"
 #include "presentation/crm/controllers/crm_bid_state.h"
 #include "presentation/crm/controllers/crm_document_state.h"
+#include "presentation/crm/controllers/crm_grid_state.h"
 #include "presentation/crm/controllers/crm_lead_form_state.h"
 #include "presentation/crm/controllers/crm_lead_list_state.h"
 #include "presentation/crm/controllers/crm_project_state.h"
@@ -490,7 +491,7 @@ private slots:
         file.write("\x89PNG\r\n");
         file.close();
         c->documents().imageFile = file.fileName();
-        c->projects().descUploadSurvey.current()->setText("Tampak depan");
+        c->grid().descUploadSurvey.current()->setText("Tampak depan");
         QVERIFY(awaitTask(c->fetchAddImageProjectSingle("Cover", "Cover", "Cover")));
         const auto sent = backend->requestsTo("/api/v1/project/image/store");
         QCOMPARE(sent.size(), 1);
@@ -498,7 +499,7 @@ private slots:
         QCOMPARE(partText(sent[0], "type"), QString("Cover"));
         QCOMPARE(snacks, QStringList{"Your image has been changed"});
         QCOMPARE(c->documents().imageFile(), QString());
-        QCOMPARE(c->projects().descUploadSurvey.text(), QString());
+        QCOMPARE(c->grid().descUploadSurvey.text(), QString());
     }
 
     void stagePictures_data() {

@@ -119,6 +119,36 @@ private slots:
         shoot("submit_survey_dialog");
         press("dialogOutlinedButton");
     }
+
+    // The record dialogs: a lead in "Commission" opened from its row, a bid in "Sales Revision"
+    // and a project opened by deep links.
+    void recordDialogs() {
+        auto& nav = qb::Navigator::instance();
+        nav.offAllNamed("/home");
+        nav.toNamed("/crm");
+        c = qb::Registry::instance().find<CrmController>();
+        QTRY_VERIFY(c && !c->leads().isLoadingLead());
+        std::optional<crm::lead_list::Datum> commission;
+        for (const auto& row : c->leads().leadList())
+            if (row.statusSub == u"Commission" && !commission) commission = row;
+        QVERIFY(commission);
+        QVERIFY(finish(c->openLeadRow(*commission)));
+        shoot("record_dialog_commission");
+        const QList<std::pair<const char*, QVariantMap>> links = {
+            {"record_dialog_bid_sales_revision",
+             {{"isNotif", "Bid"}, {"bidId", "b-103"}, {"statusSub", "Sales Revision"}, {"isStatusCRM", "Bid"},
+              {"name", "BID/2026/103 Hotel Puri Indah"}}},
+            {"record_dialog_project",
+             {{"isNotif", "Project"}, {"projectId", "p-201"}, {"statusSub", "Installation"},
+              {"isStatusCRM", "Project"}, {"name", "PRJ/2026/201 Villa Ubud Hijau"}}}};
+        for (const auto& [name, args] : links) {
+            nav.offAllNamed("/home");
+            nav.toNamed("/crm", args);
+            QTRY_VERIFY(nav.isDialog(nav.currentRouteId()));
+            shoot(name);
+        }
+        nav.offAllNamed("/home");
+    }
 };
 
 QB_TEST(LeadPagesScreenshots)

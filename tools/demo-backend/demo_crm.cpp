@@ -18,6 +18,7 @@ using qb::Json;
 struct CrmState {
     QList<Json> details;                 // full lead records, newest first
     QMap<QString, QList<Json>> documents;  // by record id
+    QMap<QString, QList<Json>> contactPersons;  // engineering contact persons, by lead id
     QMap<QString, QByteArray> files;     // uploaded file bodies by URL path
     int nextId = 201;
     // Its address is known once it listens, so file addresses are made when a reply goes out.
@@ -146,6 +147,33 @@ void serveLead(FakeBackend& backend, const std::shared_ptr<CrmState>& state, con
         for (const auto& d : state->documents.value(id)) list.push_back(d);
         return rebased(ScriptedReply::json(crm_samples::envelope(true, "Success", list)), *state);
     });
+    backend.onHandler("GET", p + "contact/" + id, [state, id](const RecordedRequest&) {
+        Json list = Json::array();
+        for (const auto& d : state->contactPersons.value(id)) list.push_back(d);
+        return ScriptedReply::json(crm_samples::envelope(true, "Success", {{"data", list}}));
+    });
+    backend.onHandler("POST", p + "contact/" + id + "/store", [state, id](const RecordedRequest& r) {
+        const std::string now = text(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
+        state->contactPersons[id].append(Json{{"id", text(QString::number(state->nextId++))}, {"project_id", text(id)},
+                                              {"name", text(r.formValue("name"))}, {"phone", text(r.formValue("phone"))},
+                                              {"desc", text(r.formValue("desc"))}, {"created_by", "1"},
+                                              {"updated_by", "1"}, {"created_at", now}, {"updated_at", now}});
+        return ScriptedReply::json(crm_samples::envelope(true, "Contact person stored"));
+    });
+    // The update (a POST with "_method" PUT) and the removal of one contact person.
+    backend.onPrefix("POST", p + "contact/" + id + "/", [state, id](const RecordedRequest& r) {
+        const QString person = r.path.section('/', -2, -2);
+        for (Json& d : state->contactPersons[id])
+            if (textAt(d, "id") == person)
+                for (const char* key : {"name", "phone", "desc"}) d[key] = text(r.formValue(key));
+        return ScriptedReply::json(crm_samples::envelope(true, "Contact person updated"));
+    });
+    backend.onPrefix("DELETE", p + "contact/" + id + "/", [state, id](const RecordedRequest& r) {
+        const QString person = r.path.section('/', -2, -2);
+        auto& list = state->contactPersons[id];
+        list.removeIf([&](const Json& d) { return textAt(d, "id") == person; });
+        return ScriptedReply::json(crm_samples::envelope(true, "Contact person removed"));
+    });
     const auto change = [&](const char* method, const QString& path, std::function<void(Json&, const RecordedRequest&)> f) {
         backend.onHandler(method, p + path.arg(id), [state, id, f](const RecordedRequest& r) {
             return answer(*state, id, [&](Json& d) { f(d, r); });
@@ -253,6 +281,46 @@ void stageLeads(CrmState& state, const QString& base) {
     }
 }
 
+// The sample lead in "Survey": surveyors who answered "Approved", "Rejected" and "Waiting", the
+// last of them the lead's creator, who surveys it himself; engineering contact persons, one
+// without a description.
+void surveyPeople(CrmState& state) {
+    for (qsizetype i = 0; i < crm_samples::leadCount() && i < state.details.size(); ++i) {
+        Json& d = state.details[i];
+        if (textAt(d, "status_sub") != u"Survey" || !d["surveyors"].is_array() || d["surveyors"].empty()) continue;
+        const Json model = d["surveyors"][0];
+        const struct { const char* status; const char* contact; const char* user; const char* first; const char* last; } people[] = {
+            {"Approved", "c911", "u911", "Rizky", "Ramadhan"},
+            {"Rejected", "c912", "u912", "Wayan", "Suarta"},
+            {"Waiting", "c913", "u913", "Agus", "Pratama"}};
+        Json rows = Json::array();
+        for (const auto& who : people) {
+            Json s = model;
+            s["id"] = std::string("s-") + who.contact;
+            s["status"] = who.status;
+            s["contact_id"] = who.contact;
+            s["contact"]["id"] = who.contact;
+            s["contact"]["user"]["id"] = who.user;
+            s["contact"]["user"]["first_name"] = who.first;
+            s["contact"]["user"]["middle_name"] = nullptr;
+            s["contact"]["user"]["last_name"] = who.last;
+            s["contact"]["user"]["email"] = std::string(who.first) + "." + who.last + "@surya.test";
+            rows.push_back(s);
+        }
+        d["surveyors"] = rows;
+        d["created_by"] = "u913";
+        const QString id = idOf(d);
+        const std::string at = d.value("created_at", std::string());
+        state.contactPersons[id] = {
+            Json{{"id", "cp-" + text(id) + "-1"}, {"project_id", text(id)}, {"name", "Made Wirawan"},
+                 {"phone", "+6281237654321"}, {"desc", nullptr}, {"created_by", "1"}, {"updated_by", "1"},
+                 {"created_at", at}, {"updated_at", at}},
+            Json{{"id", "cp-" + text(id) + "-2"}, {"project_id", text(id)}, {"name", "Ketut Sari Dewi"},
+                 {"phone", "+6285737001122"}, {"desc", "Pengelola Gedung 1"}, {"created_by", "1"},
+                 {"updated_by", "1"}, {"created_at", at}, {"updated_at", at}}};
+    }
+}
+
 void serveLeads(FakeBackend& backend, const std::shared_ptr<CrmState>& state) {
     for (const auto& d : state->details) serveLead(backend, state, idOf(d));
 }
@@ -271,6 +339,7 @@ void installCrmDemo(FakeBackend& backend) {
     moveOntoContactBook(state->details);
     state->backend = &backend;
     stageLeads(*state, QString::fromLatin1(kBaseMark));
+    surveyPeople(*state);
     const QString p = "/api/v1/";
     const Json ok = crm_samples::envelope(true, "Success");
 

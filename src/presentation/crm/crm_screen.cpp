@@ -6,6 +6,7 @@
 #include "infrastructure/component/molekul/crm/view/add_lead_view.h"
 #include "platform/navigator.h"
 #include "platform/registry.h"
+#include "infrastructure/component/molekul/crm/view/crm_record_dialog.h"
 #include "presentation/crm/controllers/crm_bid_state.h"
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_lead_list_state.h"
@@ -34,6 +35,8 @@ CrmScreen::CrmScreen(QWidget* parent) : QWidget(parent) {
     c->projects().isLoadingProject.listen(this, busy);
     busy();
     column->addWidget(new OrganismCRM(c), 1);
+    // A record opened by its row or a deep link offers its pages.
+    connect(c, &CrmController::recordMenuReady, this, [c] { CrmRecordDialog::show(c); });
     // While the lead form shows, a back request never leaves the screen: the form answers it.
     auto& nav = qb::Navigator::instance();
     nav.setPopGuard(nav.currentPageRouteId(), [screen = QPointer<CrmScreen>(this)] {

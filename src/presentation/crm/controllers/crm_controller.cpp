@@ -9,6 +9,7 @@
 #include "platform/registry.h"
 #include "platform/tab_state.h"
 #include "presentation/crm/controllers/crm_bid_state.h"
+#include "presentation/crm/controllers/crm_contact_person_state.h"
 #include "presentation/crm/controllers/crm_controller_loads.h"
 #include "presentation/crm/controllers/crm_document_state.h"
 #include "presentation/crm/controllers/crm_grid_state.h"
@@ -18,6 +19,7 @@
 #include "presentation/crm/controllers/crm_menu_state.h"
 #include "presentation/crm/controllers/crm_project_state.h"
 #include "presentation/crm/controllers/crm_proposal_state.h"
+#include "presentation/crm/controllers/crm_record_menu.h"
 #include "presentation/crm/controllers/crm_record_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
 #include "presentation/crm/controllers/crm_technical_state.h"
@@ -65,7 +67,9 @@ CrmController::CrmController()
       documents_(std::make_unique<CrmDocumentState>()),
       proposal_(std::make_unique<CrmProposalState>()),
       record_(std::make_unique<CrmRecordState>()),
+      contactPersons_(std::make_unique<CrmContactPersonState>()),
       grid_(std::make_unique<CrmGridState>()),
+      recordMenu_(std::make_unique<crmopen::Menu>()),
       loads_(std::make_unique<Loads>()) {}
 
 CrmController::~CrmController() = default;

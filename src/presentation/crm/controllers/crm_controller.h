@@ -22,8 +22,11 @@ class QWidget;
 namespace qb { class TabState; }
 namespace contact::contact_list { struct Datum; }
 namespace crm::bill_list { struct Datum; }
+namespace crm::lead_list { struct Datum; }
+namespace crmopen { struct Menu; }
 
 struct CrmBidState;
+struct CrmContactPersonState;
 struct CrmDocumentState;
 struct CrmGridState;
 struct CrmLeadDetailState;
@@ -45,6 +48,8 @@ public:
     ~CrmController() override;
 
     void onInit() override;
+    // A deep link: the record named by the route's arguments, loaded and offered in its dialog.
+    void onReady() override;
 
     // ---- State, by field group ----
     CrmMenuState& menu() const { return *menu_; }
@@ -59,6 +64,7 @@ public:
     CrmDocumentState& documents() const { return *documents_; }
     CrmProposalState& proposal() const { return *proposal_; }
     CrmRecordState& record() const { return *record_; }
+    CrmContactPersonState& contactPersons() const { return *contactPersons_; }
     CrmGridState& grid() const { return *grid_; }
 
     // ---- Tab states (made by onInit; null before) ----
@@ -110,15 +116,33 @@ public:
     // The form in edit mode, filled from `leadDetail` (contacts and addresses loaded first).
     QCoro::Task<> prepareEditLead();
 
+    // ---- Opening a record ----
+    // A lead row tapped: loaded by its stage, then its dialog offered. True when it loaded.
+    QCoro::Task<bool> openLeadRow(crm::lead_list::Datum row);
+    // The dialog of the record opened last (`recordMenuReady` tells when to show it).
+    const crmopen::Menu& recordMenu() const { return *recordMenu_; }
+    // The "/crm" route a deep link pushed, which a page that leaves closes too (0 for a row).
+    int linkRouteId() const { return linkRouteId_; }
+    // The open record's buildings; a failure keeps the list.
+    QCoro::Task<> fetchLeadBuildingList();
+
+    // ---- Engineering contact persons (silent on failure; true when the reply's `status` was) ----
+    // The open record's contact persons.
+    QCoro::Task<bool> fetchLeadContactPersonEngineerList();
+    // The dialog's three fields onto `leadId` (new, or `contactPersonEngineerId`), then the list.
+    QCoro::Task<bool> fetchLeadContactPersonEngineerListAdd();
+    QCoro::Task<bool> fetchLeadContactPersonEngineerListEdit();
+    QCoro::Task<bool> fetchLeadContactPersonEngineerListDelete();
+
     // ---- Lead detail ----
     // Loads a lead for "Draft": the record, its flag, priority, surveyors and covers; silent.
-    QCoro::Task<> fetchLeadDetail(QString leadId);
+    QCoro::Task<bool> fetchLeadDetail(QString leadId);
     // Stores `priority` and `surveyorIds` on `leadId`, then reloads the lead and the list.
     QCoro::Task<bool> fetchEditDetailLead();
     // Hands `leadId` to the survey, then reloads it for "Survey" and the list; true on success.
     QCoro::Task<bool> fetchSubmitDetailLead();
     // Loads a lead for "Survey": the record, its flag and covers; silent.
-    QCoro::Task<> fetchLeadSurvey(QString leadId);
+    QCoro::Task<bool> fetchLeadSurvey(QString leadId);
 
     // ---- Documents and PDF reports of the open record ----
     // The record's quotations and engineering reports, newest first; silent.
@@ -133,13 +157,14 @@ public:
     QCoro::Task<> fetchPrintPDFSurveyReport(QString kind);
     QCoro::Task<> fetchPrintPDFSingleSurveyReport(QString kind, QString itemId);
 
-    // ---- The record loaders (silent; `isLoadingDetail` while they run) ----
+    // ---- The record loaders (silent; `isLoadingDetail` while they run; true when the reply's
+    // `status` was) ----
     // Each fills the proposal, commission, cost, flexilease and picture fields its stage needs
     // from the record, in its own order, up to the first value the record lacks.
-    QCoro::Task<> fetchLeadProposal(QString id);
-    QCoro::Task<> fetchLeadCommission(QString id);
-    QCoro::Task<> fetchBidDetail(QString id);
-    QCoro::Task<> fetchProjectDetail(QString id);
+    QCoro::Task<bool> fetchLeadProposal(QString id);
+    QCoro::Task<bool> fetchLeadCommission(QString id);
+    QCoro::Task<bool> fetchBidDetail(QString id);
+    QCoro::Task<bool> fetchProjectDetail(QString id);
 
     // ---- Proposal stage ----
     // The engineer users, then the search list; silent.
@@ -258,6 +283,9 @@ public:
     ProjectService* projectService() const { return projectService_; }
     ContactService* contactService() const { return contactService_; }
 
+signals:
+    void recordMenuReady();
+
 private:
     std::unique_ptr<CrmMenuState> menu_;
     std::unique_ptr<CrmSharedState> shared_;
@@ -271,6 +299,7 @@ private:
     std::unique_ptr<CrmDocumentState> documents_;
     std::unique_ptr<CrmProposalState> proposal_;
     std::unique_ptr<CrmRecordState> record_;
+    std::unique_ptr<CrmContactPersonState> contactPersons_;
     std::unique_ptr<CrmGridState> grid_;
 
     ContactService* contactService_ = nullptr;
@@ -292,6 +321,11 @@ private:
     void setBills(QList<crm::bill_list::Datum> bills);
     void clearBills();
     void refreshBillsAfterChange();
+    std::unique_ptr<crmopen::Menu> recordMenu_;
+    int linkRouteId_ = 0;
+    QCoro::Task<bool> openDeepLink();
+    // Runs a loader; when it fails without a snackbar of its own, says so in red.
+    QCoro::Task<bool> openWith(QCoro::Task<bool> load);
 
     // Each list applies only the reply of its latest load.
     struct Loads;

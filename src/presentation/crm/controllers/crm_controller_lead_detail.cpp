@@ -9,13 +9,14 @@
 
 #include <QPointer>
 
-QCoro::Task<> CrmController::fetchLeadDetail(QString leadId) {
-    if (!crmService_) co_return;
+QCoro::Task<bool> CrmController::fetchLeadDetail(QString leadId) {
+    if (!crmService_) co_return false;
     QPointer<CrmController> self(this);
     shared_->isLoadingDetail = true;
     const auto reply = co_await crmService_->fetchLeadDetail(leadId);
-    if (!self) co_return;
-    if (reply && reply->status == true) {
+    if (!self) co_return false;
+    const bool loaded = reply && reply->status == true;
+    if (loaded) {
         CrmLeadDetailState& d = *detail_;
         const crm::DataDetail record = reply->data.value_or(crm::DataDetail{});
         d.leadDetail = record;
@@ -29,6 +30,7 @@ QCoro::Task<> CrmController::fetchLeadDetail(QString leadId) {
         d.coverImages.assign(record.covers);
     }
     shared_->isLoadingDetail = false;
+    co_return loaded;
 }
 
 QCoro::Task<bool> CrmController::fetchEditDetailLead() {
@@ -67,13 +69,14 @@ QCoro::Task<bool> CrmController::fetchSubmitDetailLead() {
     co_return true;
 }
 
-QCoro::Task<> CrmController::fetchLeadSurvey(QString leadId) {
-    if (!crmService_) co_return;
+QCoro::Task<bool> CrmController::fetchLeadSurvey(QString leadId) {
+    if (!crmService_) co_return false;
     QPointer<CrmController> self(this);
     shared_->isLoadingDetail = true;
     const auto reply = co_await crmService_->fetchLeadSurvey(leadId);
-    if (!self) co_return;
-    if (reply && reply->status == true) {
+    if (!self) co_return false;
+    const bool loaded = reply && reply->status == true;
+    if (loaded) {
         CrmLeadDetailState& d = *detail_;
         if (!reply->data) {
             d.leadDetail = crm::DataDetail{};
@@ -84,4 +87,5 @@ QCoro::Task<> CrmController::fetchLeadSurvey(QString leadId) {
         }
     }
     shared_->isLoadingDetail = false;
+    co_return loaded;
 }

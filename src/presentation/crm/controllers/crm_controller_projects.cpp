@@ -8,6 +8,7 @@
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_controller_loads.h"
 #include "presentation/crm/controllers/crm_document_state.h"
+#include "presentation/crm/controllers/crm_grid_state.h"
 #include "presentation/crm/controllers/crm_lead_form_state.h"
 #include "presentation/crm/controllers/crm_lead_list_state.h"
 #include "presentation/crm/controllers/crm_project_state.h"
@@ -160,10 +161,10 @@ QCoro::Task<bool> CrmController::fetchAddImageProject(QString category, QString 
     QPointer<CrmController> self(this);
     const QString project = projects_->projectId();
     const auto reply = co_await projectService_->fetchAddImageProject(
-        project, category, categorySub, projects_->descUploadSurvey.text(), files, projects_->imageDate());
+        project, category, categorySub, grid_->descUploadSurvey.text(), files, projects_->imageDate());
     if (!self || !uploaded(reply, QStringLiteral("Your image has been uploaded"))) co_return false;
     projects_->imageFileMulti.clear();
-    projects_->descUploadSurvey.current()->clear();
+    grid_->descUploadSurvey.current()->clear();
     fetchProjectDetail(project);
     co_return true;
 }
@@ -179,7 +180,7 @@ QCoro::Task<bool> CrmController::fetchAddImageProjectSingle(QString, QString, QS
     const auto reply = co_await projectService_->fetchAddImageSingle(openRecordId(), file);
     if (!self || !uploaded(reply, QStringLiteral("Your image has been changed"))) co_return false;
     documents_->imageFile = QString();
-    projects_->descUploadSurvey.current()->clear();
+    grid_->descUploadSurvey.current()->clear();
     co_return true;
 }
 

@@ -408,12 +408,13 @@ private:
 // Steps 1 to 19: the reply, the record stored, the loader's steps in its order up to the first
 // that fails, the documents, and the busy flag cleared in every case.
 template <class Reply, class Record>
-QCoro::Task<> loadRecord(QPointer<CrmController> self, QCoro::Task<std::optional<Reply>> call,
+QCoro::Task<bool> loadRecord(QPointer<CrmController> self, QCoro::Task<std::optional<Reply>> call,
                          const crmload::Variation& variation, qb::Rx<Record>& target) {
     self->shared().isLoadingDetail = true;
     const auto reply = co_await std::move(call);
-    if (!self) co_return;
-    if (reply && reply->status == true) {
+    if (!self) co_return false;
+    const bool loaded = reply && reply->status == true;
+    if (loaded) {
         for (Step step : variation.steps) reset(*self, step);
         target = reply->data.value_or(Record{});
         if (reply->data) {
@@ -424,31 +425,32 @@ QCoro::Task<> loadRecord(QPointer<CrmController> self, QCoro::Task<std::optional
                 if (!(complete = steps.run(step))) break;
             if (complete && variation.steps.contains(Step::Documents)) {
                 co_await self->fetchDocumentList(record.id.value_or(QString()));
-                if (!self) co_return;
+                if (!self) co_return loaded;
             }
         }
     }
     self->shared().isLoadingDetail = false;
+    co_return loaded;
 }
 
 }  // namespace
 
-QCoro::Task<> CrmController::fetchLeadProposal(QString id) {
-    if (!crmService_) co_return;
-    co_await loadRecord(this, crmService_->fetchLeadProposal(id), crmload::proposal(), detail_->leadDetail);
+QCoro::Task<bool> CrmController::fetchLeadProposal(QString id) {
+    if (!crmService_) co_return false;
+    co_return co_await loadRecord(this, crmService_->fetchLeadProposal(id), crmload::proposal(), detail_->leadDetail);
 }
 
-QCoro::Task<> CrmController::fetchLeadCommission(QString id) {
-    if (!crmService_) co_return;
-    co_await loadRecord(this, crmService_->fetchLeadCommission(id), crmload::commission(), detail_->leadDetail);
+QCoro::Task<bool> CrmController::fetchLeadCommission(QString id) {
+    if (!crmService_) co_return false;
+    co_return co_await loadRecord(this, crmService_->fetchLeadCommission(id), crmload::commission(), detail_->leadDetail);
 }
 
-QCoro::Task<> CrmController::fetchBidDetail(QString id) {
-    if (!bidService_) co_return;
-    co_await loadRecord(this, bidService_->fetchBidDetail(id), crmload::bid(), bids_->bidDetail);
+QCoro::Task<bool> CrmController::fetchBidDetail(QString id) {
+    if (!bidService_) co_return false;
+    co_return co_await loadRecord(this, bidService_->fetchBidDetail(id), crmload::bid(), bids_->bidDetail);
 }
 
-QCoro::Task<> CrmController::fetchProjectDetail(QString id) {
-    if (!projectService_) co_return;
-    co_await loadRecord(this, projectService_->fetchProjectDetail(id), crmload::project(), projects_->projectDetail);
+QCoro::Task<bool> CrmController::fetchProjectDetail(QString id) {
+    if (!projectService_) co_return false;
+    co_return co_await loadRecord(this, projectService_->fetchProjectDetail(id), crmload::project(), projects_->projectDetail);
 }

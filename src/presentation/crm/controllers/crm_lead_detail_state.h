@@ -1,5 +1,6 @@
 #pragma once
 // The open lead and what its detail page edits first.
+#include "datalayers/models/crm/building_list.h"
 #include "datalayers/models/crm/lead_detail_response_model.h"
 #include "platform/rx.h"
 
@@ -10,4 +11,6 @@ struct CrmLeadDetailState {
     // Contact ids of the surveyors assigned to the open lead.
     qb::RxList<QString> surveyorIds;
     qb::RxList<crm::lead_detail::Cover> coverImages;
+    // The open record's buildings.
+    qb::RxList<crm::building_list::Datum> buildingList;
 };

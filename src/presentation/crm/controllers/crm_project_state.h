@@ -46,7 +46,7 @@ struct CrmProjectState {
     // Outcome of the last add; false also when it ended without a reply.
     qb::Rx<bool> isAddProjectSuccess{false};
 
-    // A stage picture upload: the files picked (paths), the description.
+    // A stage picture upload: the files picked (paths); its description is the grid state's
+    // `descUploadSurvey`, which every picture upload shares.
     qb::RxList<QString> imageFileMulti;
-    TextFieldHolder descUploadSurvey;
 };

@@ -18,6 +18,9 @@ struct CrmSharedState {
     qb::Rx<QString> statusSub;
     // "Lead", "Bid" or "Project".
     qb::Rx<QString> isStatusCRM;
+    // A deep link's kind of record ("Lead", "Bid", "Project") and the heading of its dialog.
+    qb::Rx<QString> isNotif;
+    qb::Rx<QString> notifName;
 
     qb::RxList<QString> leadCategoryList;
     qb::Rx<bool> isLoadingCategory{false};

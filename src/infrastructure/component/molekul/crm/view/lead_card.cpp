@@ -9,6 +9,7 @@
 #include "infrastructure/component/ion/text.h"
 
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -47,7 +48,13 @@ QString LeadCard::titleOf(const crm::lead_list::Datum& row) {
     return no + QLatin1Char(' ') + row.contactAddress->name.value_or(QString());
 }
 
-LeadCard::LeadCard(const crm::lead_list::Datum& row, Options o, QWidget* parent) : QWidget(parent) {
+void LeadCard::mouseReleaseEvent(QMouseEvent* event) {
+    QWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap_) onTap_();
+}
+
+LeadCard::LeadCard(const crm::lead_list::Datum& row, Options o, QWidget* parent) : QWidget(parent), onTap_(o.onTap) {
+    if (onTap_) setCursor(Qt::PointingHandCursor);
     setObjectName(QStringLiteral("leadCard"));
     auto* line = new QHBoxLayout(this);
     line->setContentsMargins(0, 0, 0, 0);

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QCheckBox;
+class QMouseEvent;
 class QLabel;
 namespace crm::lead_list { struct Datum; }
 
@@ -17,6 +18,8 @@ public:
         bool selectable = false;
         bool selected = false;
         std::function<void()> onToggle;
+        // A click anywhere on the card (the check box aside).
+        std::function<void()> onTap;
     };
     LeadCard(const crm::lead_list::Datum& row, Options o, QWidget* parent = nullptr);
 
@@ -26,7 +29,11 @@ public:
     void setSelected(bool selected);
     int starCount() const { return stars_; }
 
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
 private:
+    std::function<void()> onTap_;
     QCheckBox* check_ = nullptr;
     int stars_ = 0;
 };

@@ -233,6 +233,9 @@ void LeadsView::rebuildBody() {
                                                 const qsizetype at = ids().indexOf(id);
                                                 if (at >= 0) ids.removeAt(at);
                                                 else ids.append(id);
+                                            },
+                                            .onTap = [guard, row] {
+                                                if (guard) guard->openLeadRow(row);
                                             }});
             card->setProperty("leadId", id);
             cards_.append(card);

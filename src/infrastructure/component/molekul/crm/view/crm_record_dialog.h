@@ -1,0 +1,18 @@
+#pragma once
+// The record dialog: the opened record's name over the pages its stage offers. An entry closes
+// the dialog and opens its page; a page that leaves closes the CRM screen with it.
+#include <QString>
+
+class CrmController;
+class QWidget;
+namespace crmopen { struct Entry; }
+
+class CrmRecordDialog {
+public:
+    // Shows `controller->recordMenu()`; returns the dialog's route id.
+    static int show(CrmController* controller);
+    // What one entry does once the dialog is closed.
+    static void choose(CrmController* controller, const crmopen::Entry& entry);
+    // The page of an entry, made with the controller (and title).
+    static QWidget* pageFor(CrmController* controller, const crmopen::Entry& entry);
+};

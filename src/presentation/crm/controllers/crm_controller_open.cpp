@@ -1,0 +1,118 @@
+// Opening a record: a lead row's tap and a deep link into "/crm" load the record by its stage,
+// then its dialog offers the pages of that stage.
+#include "datalayers/models/crm/lead_list_response_model.h"
+#include "datalayers/service/remote/crm_service.h"
+#include "infrastructure/component/atom/alert/alert_veltaro.h"
+#include "platform/alerts.h"
+#include "platform/navigator.h"
+#include "presentation/crm/controllers/crm_bid_state.h"
+#include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/crm_grid_state.h"
+#include "presentation/crm/controllers/crm_lead_detail_state.h"
+#include "presentation/crm/controllers/crm_lead_form_state.h"
+#include "presentation/crm/controllers/crm_menu_state.h"
+#include "presentation/crm/controllers/crm_project_state.h"
+#include "presentation/crm/controllers/crm_record_menu.h"
+#include "presentation/crm/controllers/crm_shared_state.h"
+
+#include <QPointer>
+
+namespace {
+// The loader of a lead's stage.
+QCoro::Task<bool> loadLead(CrmController& c, const QString& stage, const QString& id) {
+    if (stage == u"Draft") return c.fetchLeadDetail(id);
+    if (stage == u"Survey") return c.fetchLeadSurvey(id);
+    if (stage == u"Proposal") return c.fetchLeadProposal(id);
+    return c.fetchLeadCommission(id);
+}
+}  // namespace
+
+QCoro::Task<bool> CrmController::openWith(QCoro::Task<bool> load) {
+    QPointer<CrmController> self(this);
+    // A service that reports its own failure (the network error) needs no second text.
+    auto told = std::make_shared<bool>(false);
+    const auto heard = QObject::connect(&qb::Alerts::instance(), &qb::Alerts::requested, this,
+                                        [told](qb::AlertKind, const QString&) { *told = true; });
+    const bool loaded = co_await std::move(load);
+    QObject::disconnect(heard);
+    if (!self) co_return false;
+    // The dialog over a record that did not load would act on the new id with the old values.
+    if (!loaded && !*told) AlertVeltaro::errorSnackBar(QStringLiteral("Unable to load this record"));
+    co_return loaded;
+}
+
+QCoro::Task<bool> CrmController::openLeadRow(crm::lead_list::Datum row) {
+    QPointer<CrmController> self(this);
+    const QString id = row.id.value_or(QString());
+    const QString stage = row.statusSub.value_or(QString());
+    grid_->gridPageIndex = 0;
+    shared_->leadId = id;
+    leadForm_->idLead.current()->setText(id);
+    shared_->statusSub = stage;
+    shared_->isStatusCRM = row.status.value_or(QString());
+    linkRouteId_ = 0;
+    const bool loaded = co_await openWith(loadLead(*this, stage, id));
+    if (!self || !loaded) co_return false;
+    const QString number = row.leadNo.value_or(QString());
+    QString heading;
+    if (stage == u"Draft" || stage == u"Survey" || stage == u"Proposal")
+        heading = number + u' ' + row.clientName.value_or(QString());
+    else if (row.contactAddress)
+        heading = number + u' ' + row.contactAddress->name.value_or(QString());
+    else
+        heading = number;
+    *recordMenu_ = crmopen::Menu{heading, crmopen::rowEntries(stage, isBackOfficeRole(shared_->userRole()))};
+    emit recordMenuReady();
+    co_return true;
+}
+
+void CrmController::onReady() {
+    qb::Controller::onReady();
+    auto& nav = qb::Navigator::instance();
+    const QVariantMap args = nav.arguments();
+    if (args.isEmpty()) return;
+    linkRouteId_ = nav.currentPageRouteId();
+    auto text = [&args](const char* key) { return args.value(QString::fromLatin1(key)).toString(); };
+    shared_->isNotif = text("isNotif");
+    shared_->leadId = text("leadId");
+    bids_->bidId = text("bidId");
+    projects_->projectId = text("projectId");
+    shared_->statusSub = text("statusSub");
+    shared_->isStatusCRM = text("isStatusCRM");
+    shared_->notifName = text("name");
+    openDeepLink();
+}
+
+QCoro::Task<bool> CrmController::openDeepLink() {
+    QPointer<CrmController> self(this);
+    const QString kind = shared_->isNotif();
+    bool loaded = false;
+    if (kind == u"Lead") {
+        grid_->gridPageIndex = 0;
+        leadForm_->idLead.current()->setText(shared_->leadId());
+        loaded = co_await openWith(loadLead(*this, shared_->statusSub(), shared_->leadId()));
+    } else if (kind == u"Bid") {
+        menu_->menuIndex = 1;
+        loaded = co_await openWith(fetchBidDetail(bids_->bidId()));
+        if (self) fetchBidList();
+    } else if (kind == u"Project") {
+        menu_->menuIndex = 2;
+        loaded = co_await openWith(fetchProjectDetail(projects_->projectId()));
+        if (self) fetchProjectList();
+    } else {
+        co_return false;
+    }
+    if (!self || !loaded) co_return false;
+    *recordMenu_ = crmopen::Menu{shared_->notifName(),
+                                 crmopen::linkEntries(kind, shared_->statusSub(), isBackOfficeRole(shared_->userRole()))};
+    emit recordMenuReady();
+    co_return true;
+}
+
+QCoro::Task<> CrmController::fetchLeadBuildingList() {
+    if (!crmService_) co_return;
+    QPointer<CrmController> self(this);
+    const auto reply = co_await crmService_->fetchLeadBuildingList(openRecordId());
+    if (!self || !reply || reply->status != true || !reply->data) co_return;
+    detail_->buildingList.assign(reply->data->data);
+}

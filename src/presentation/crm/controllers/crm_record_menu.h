@@ -1,0 +1,48 @@
+#pragma once
+// The record dialog's entries: which pages a lead, bid or project offers in its stage, with the
+// title each page gets and whether closing it leaves the CRM screen as well.
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace crmopen {
+
+enum class Page {
+    LeadDetail,
+    SurveyReportDetail,
+    LeadProposalDetail,
+    ProposalReport,
+    CommissionReport,
+    CommissionSurveyorReport,
+    FlexileaseOffer,
+    ProjectDetail,
+    PrintReport,
+};
+
+struct Entry {
+    QString text;
+    QString icon;
+    Page page = Page::LeadDetail;
+    // Absent: the page is made without a title.
+    std::optional<QString> title;
+    // Closing the page closes the CRM screen too (back where a deep link came from).
+    bool leaves = false;
+    // Empties the commission fields before the page opens.
+    bool emptiesCommission = false;
+};
+
+struct Menu {
+    QString heading;
+    QList<Entry> entries;
+};
+
+// "Lead Survey", "Lead Proposal", ..., "Project" for any other stage.
+QString stageTitle(const QString& statusSub);
+
+// A lead opened from its row: every page stays over the CRM screen.
+QList<Entry> rowEntries(const QString& statusSub, bool backOffice);
+// A record opened by a deep link of `kind` ("Lead", "Bid" or "Project").
+QList<Entry> linkEntries(const QString& kind, const QString& statusSub, bool backOffice);
+
+}  // namespace crmopen
