@@ -119,6 +119,22 @@ private:
     const CheckTableModel* model_;
 };
 
+// "No data" on its light grey panel.
+class NoDataPanel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        {
+            QPainter p(this);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.fillPath(KitPaint::roundedPath(QRectF(rect()), 6), KitColor::argb(KitColor::lightGrey));
+        }
+        QLabel::paintEvent(e);
+    }
+};
+
 class CheckHeader : public QHeaderView {
 public:
     CheckHeader(CheckTableModel* model, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), model_(model) {
@@ -210,15 +226,11 @@ CheckDataTable::CheckDataTable(Options o, QWidget* parent)
     view_->setPalette(pal);
     column->addWidget(view_);
 
-    noData_ = new QLabel(QStringLiteral("No data"), view_->viewport());
+    noData_ = new NoDataPanel(QStringLiteral("No data"), view_->viewport());
     noData_->setObjectName(QStringLiteral("checkTableNoData"));
     regular4.copyWith(KitColor::darkText).applyTo(noData_);
     noData_->setContentsMargins(20, 20, 20, 20);
     noData_->setAlignment(Qt::AlignCenter);
-    noData_->setAutoFillBackground(true);
-    QPalette grey = noData_->palette();
-    grey.setColor(QPalette::Window, KitColor::argb(KitColor::lightGrey));
-    noData_->setPalette(grey);
     setRows({});
 }
 
@@ -285,7 +297,8 @@ void CheckDataTable::placeNoData() {
     const bool empty = model_->rowCount() == 0;
     noData_->setVisible(empty);
     if (!empty) return;
-    noData_->adjustSize();
+    const QFontMetrics fm(noData_->font());
+    noData_->setFixedSize(fm.horizontalAdvance(noData_->text()) + 40, fm.height() + 40);
     const QSize area = view_->viewport()->size();
     noData_->move(std::max(0, (area.width() - noData_->width()) / 2), std::max(0, (area.height() - noData_->height()) / 2));
 }

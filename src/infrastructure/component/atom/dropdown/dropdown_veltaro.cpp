@@ -108,6 +108,11 @@ void DropdownVeltaro::buildMenuList() {
     list_->setUniformItemSizes(true);
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setStyleSheet(QStringLiteral("QListWidget { background: %1; border: 1px solid %2; }"
+                                        "QListWidget::item { color: %3; }"
+                                        "QListWidget::item:hover { color: %3; background: %2; }")
+                             .arg(KitColor::argb(KitColor::white).name(), KitColor::argb(KitColor::lightGrey).name(),
+                                  KitColor::argb(KitColor::darkText).name()));
     for (const auto& item : o_.items) {
         auto* row = new QListWidgetItem(item.text, list_);
         row->setFont(item.style.font());
@@ -152,7 +157,13 @@ void DropdownVeltaro::choose(int index) {
 void DropdownVeltaro::open() {
     if (!menu_ || o_.items.isEmpty()) return;
     menu_->setMinimumWidth(frame_->width());
-    if (list_) list_->setFixedWidth(frame_->width());
+    if (list_ && list_->width() != frame_->width()) {
+        list_->setFixedWidth(frame_->width());
+        // The menu keeps the size it measured; taking its one entry out and back makes it measure again.
+        QAction* holder = menu_->actions().value(0);
+        menu_->removeAction(holder);
+        menu_->addAction(holder);
+    }
     menu_->popup(frame_->mapToGlobal(QPoint(0, frame_->height())));
 }
 
