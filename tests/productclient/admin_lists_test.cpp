@@ -5,6 +5,7 @@
 #include "infrastructure/component/atom/datatable/check_data_table.h"
 #include "infrastructure/component/atom/pagebar/page_bar.h"
 #include "infrastructure/component/extentions/custom_switch.h"
+#include "infrastructure/component/atom/textfield/input_veltaro_sufix.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_text.h"
 #include "infrastructure/component/molekul/product/card_content_product.h"
 #include "infrastructure/component/molekul/product/view/formsubcategory/form_sub_category_view.h"
@@ -19,6 +20,8 @@
 #include <QAbstractButton>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QTableView>
 #include <QTest>
 
@@ -205,6 +208,29 @@ private slots:
         }
         QTRY_COMPARE_WITH_TIMEOUT(pagesAsked(kind).size(), before.size() + 1, 5000);
         QCOMPARE(pagesAsked(kind).last(), asked);
+    }
+
+    void mainSearchAsksForTheNameOnTheCurrentPage() {
+        for (int i = 10; i < 40; ++i) cat.categories << category(i);
+        show(0);
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(), 5000);
+        mains()->fetchWithPagination(2);
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(), 5000);
+        auto* search = content()->findChild<ProductListFrame*>()->search();
+        QTest::keyClicks(search->editor(), "Kategori 3");
+        const int asked = int(cat.calls("GET", "/product/category/index").size());
+        search->searchButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(int(cat.calls("GET", "/product/category/index").size()), asked + 1, 5000);
+        const RecordedRequest last = cat.calls("GET", "/product/category/index").last();
+        QCOMPARE(last.queryValue("q_name"), QString("Kategori 3"));
+        QCOMPARE(last.queryValue("page"), QString("2"));
+        // The sub-category list's call takes no keyword: its search button asks for nothing.
+        page->controller()->menuIndex = 1;
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(), 5000);
+        const int subLoads = int(pagesAsked("sub_category").size());
+        content()->findChild<ProductListFrame*>()->search()->searchButton()->click();
+        QVERIFY(loaded());
+        QCOMPARE(int(pagesAsked("sub_category").size()), subLoads);
     }
 
     void comingBackReloadsThePageShownLast() {
