@@ -31,10 +31,23 @@ inline Json subCategory(int n, const Json& main, const std::string& price = "150
     return row;
 }
 
+inline Json quotation(int n, const std::string& subject, const Json& user = Json{{"first_name", "Dewi"}, {"last_name", "Lestari"}}) {
+    const std::string id = "q" + std::to_string(n);
+    return Json{{"id", id},
+                {"code", "QUO/2026/03/" + std::to_string(1000 + n)},
+                {"subject", subject},
+                {"total_after_discount", "12500000.00"},
+                {"total_final", "13875000.00"},
+                {"created_at", "2026-03-05T23:30:00.000000Z"},
+                {"quotation", "https://files.quorbit.example/quotation/" + id + ".pdf"},
+                {"user", user}};
+}
+
 struct Catalogue {
     FakeBackend* backend = nullptr;
     QList<Json> categories{category(1), category(2, "Inactive"), category(3)};
     QList<Json> subs{subCategory(1, category(1)), subCategory(2, category(3), "250000.00")};
+    QList<Json> quotations{quotation(1, "Atap Villa Canggu"), quotation(2, "Gudang Cikarang")};
     int categoryPage = 10;
     int subPage = 10;
     // Replies of these kinds answer {"status": false} (list, store, update, delete).
@@ -102,6 +115,24 @@ struct Catalogue {
         ConfigEnvironments::reload();
         installTable("category", categories, categoryPage);
         installTable("sub_category", subs, subPage);
+        backend->onHandler("GET", "/api/v1/quotation/index", [this](const RecordedRequest& r) {
+            QList<Json> shown;
+            const QString subject = r.queryValue("q_subject");
+            for (const auto& q : quotations)
+                if (subject.isEmpty() || QString::fromStdString(q.value("subject", "")).contains(subject)) shown << q;
+            return ScriptedReply::json(sample::productPage(shown, base() + "api/v1/quotation/index",
+                                                           qMax(1, r.queryValue("page").toInt()), 10));
+        });
+        backend->onShape("DELETE", "/api/v1/quotation/*/delete", [this](const RecordedRequest& r) {
+            if (refusing.contains("delete")) return refused();
+            const QString id = QUrl::fromPercentEncoding(r.path.section('/', 4, 4).toUtf8());
+            for (qsizetype i = 0; i < quotations.size(); ++i)
+                if (QString::fromStdString(quotations[i].value("id", "")) == id) {
+                    quotations.removeAt(i);
+                    return ScriptedReply::json(Json{{"status", true}, {"message", "Deleted"}});
+                }
+            return refused();
+        });
         for (const char* path : {"/api/v1/product/item/index", "/api/v1/cart/index"})
             backend->onHandler("GET", path, [this, path](const RecordedRequest&) {
                 return ScriptedReply::json(sample::productPage({}, base() + QString(path).mid(1), 1, 10));

@@ -84,6 +84,7 @@ private slots:
         QTest::addColumn<int>("marked");
         QTest::newRow("0") << 0 << "MainCategoryView" << 0;
         QTest::newRow("1") << 1 << "SubCategoryView" << 1;
+        QTest::newRow("3") << 3 << "QuotationListView" << 3;
         QTest::newRow("4") << 4 << "FormCategoryView" << -1;
         QTest::newRow("5") << 5 << "FormSubCategoryView" << -1;
         QTest::newRow("6") << 6 << "systemBlank" << -1;

@@ -106,7 +106,7 @@ private slots:
         menu(2);
         shoot("master_price_slot");
         menu(3);
-        shoot("quotation_list_slot");
+        shoot("quotation_list");
         menu(0);
         page->controller()->add(4);
         shoot("main_category_add");

@@ -2,6 +2,7 @@
 
 #include "datalayers/models/global/global_response.h"
 #include "datalayers/models/product/category_list_response_model.h"
+#include "datalayers/models/product/quotation_list_response_model.h"
 #include "datalayers/models/product/sub_category_list_response_model.h"
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
 
@@ -34,14 +35,14 @@ void tick(qb::RxList<Row>& selected, bool state, const Row& row) {
 }
 
 QCoro::Task<bool> deleteThenReload(QPointer<QObject> guard, QCoro::Task<std::optional<GlobalResponse>> call,
-                                   std::function<void()> reload) {
+                                   std::function<void()> reload, DeleteTexts texts) {
     const std::optional<GlobalResponse> reply = co_await std::move(call);
     if (!guard) co_return false;
     if (!reply || !reply->status.value_or(false)) {
-        AlertVeltaro::errorSnackBar(QStringLiteral("Error delete Category"));
+        AlertVeltaro::errorSnackBar(texts.failed);
         co_return false;
     }
-    AlertVeltaro::validSnackBar(QStringLiteral("You are successfully delete category"));
+    AlertVeltaro::validSnackBar(texts.done);
     if (reload) reload();
     co_return true;
 }
@@ -50,6 +51,9 @@ template QCoro::Task<> load(QPointer<QObject>, QCoro::Task<std::optional<product
                             Page<product::DataCategory>);
 template QCoro::Task<> load(QPointer<QObject>, QCoro::Task<std::optional<product::SubCategoryListResponseModel>>,
                             Page<product::DataSubCategory>);
+template QCoro::Task<> load(QPointer<QObject>, QCoro::Task<std::optional<product::QuotationListResponseModel>>,
+                            Page<product::DataQuotation>);
+template void tick(qb::RxList<product::DataQuotation>&, bool, const product::DataQuotation&);
 template void tick(qb::RxList<product::DataCategory>&, bool, const product::DataCategory&);
 template void tick(qb::RxList<product::DataSubCategory>&, bool, const product::DataSubCategory&);
 

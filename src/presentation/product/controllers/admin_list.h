@@ -30,8 +30,14 @@ QCoro::Task<> load(QPointer<QObject> guard, QCoro::Task<std::optional<Reply>> ca
 template <class Row>
 void tick(qb::RxList<Row>& selected, bool state, const Row& row);
 
+// The snackbar texts of a delete.
+struct DeleteTexts {
+    QString done = QStringLiteral("You are successfully delete category");
+    QString failed = QStringLiteral("Error delete Category");
+};
+
 // Waits for a delete: "Failed!" when it was refused or failed, otherwise "Success!" and `reload`.
 QCoro::Task<bool> deleteThenReload(QPointer<QObject> guard, QCoro::Task<std::optional<GlobalResponse>> call,
-                                   std::function<void()> reload);
+                                   std::function<void()> reload, DeleteTexts texts = {});
 
 }  // namespace AdminList

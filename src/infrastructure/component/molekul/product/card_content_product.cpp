@@ -3,6 +3,7 @@
 #include "infrastructure/component/molekul/product/view/formcategory/form_category_view.h"
 #include "infrastructure/component/molekul/product/view/formsubcategory/form_sub_category_view.h"
 #include "infrastructure/component/molekul/product/view/maincategory/main_category_view.h"
+#include "infrastructure/component/molekul/product/view/quotationlist/quotation_list_view.h"
 #include "infrastructure/component/molekul/product/view/subcategory/sub_category_view.h"
 #include "infrastructure/component/organism/global/system_blank.h"
 #include "presentation/product/controllers/product_controller.h"
@@ -24,13 +25,16 @@ void CardContentProduct::rebuild() {
         current_->deleteLater();
     }
     ProductController* c = controller_;
-    // The master price and the quotation list come with their own pages.
+    // The master price comes with its own page.
     switch (c ? c->menuIndex() : -1) {
     case 0:
         current_ = new MainCategoryView(c);
         break;
     case 1:
         current_ = new SubCategoryView(c);
+        break;
+    case 3:
+        current_ = new QuotationListView;
         break;
     case 4:
         current_ = new FormCategoryView(c);

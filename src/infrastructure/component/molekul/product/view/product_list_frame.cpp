@@ -44,19 +44,21 @@ ProductListFrame::ProductListFrame(Options o, QWidget* parent) : QWidget(parent)
     search_->searchButton()->setObjectName(QStringLiteral("productListSearchButton"));
     tools->addWidget(search_);
     tools->addStretch();
-    auto* add = new ElevatedVeltaroButton({.text = o.addText,
-                                           .textStyle = headingSemi5,
-                                           .textColor = KitColor::white,
-                                           .backgroundColor = KitColor::darkText,
-                                           .onPressed = o.onAdd,
-                                           .shape = 10,
-                                           .width = o.addWidth,
-                                           .height = 48,
-                                           .icon = QStringLiteral("assets/icons/ic_add.svg"),
-                                           .iconWidth = 20,
-                                           .iconColor = KitColor::white});
-    add->setObjectName(QStringLiteral("productListAdd"));
-    tools->addWidget(add);
+    if (!o.addText.isEmpty()) {
+        auto* add = new ElevatedVeltaroButton({.text = o.addText,
+                                               .textStyle = headingSemi5,
+                                               .textColor = KitColor::white,
+                                               .backgroundColor = KitColor::darkText,
+                                               .onPressed = o.onAdd,
+                                               .shape = 10,
+                                               .width = o.addWidth,
+                                               .height = 48,
+                                               .icon = QStringLiteral("assets/icons/ic_add.svg"),
+                                               .iconWidth = 20,
+                                               .iconColor = KitColor::white});
+        add->setObjectName(QStringLiteral("productListAdd"));
+        tools->addWidget(add);
+    }
     headerColumn->addLayout(tools);
     column->addWidget(header);
 

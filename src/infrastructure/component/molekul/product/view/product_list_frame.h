@@ -23,7 +23,7 @@ public:
         QString title;
         TextEditingController* search = nullptr;
         std::function<void()> onSearch;  // absent: the search button does nothing
-        QString addText;
+        QString addText;  // empty: no add button
         qreal addWidth = 200;
         std::function<void()> onAdd;
         CheckDataTable* table = nullptr;
