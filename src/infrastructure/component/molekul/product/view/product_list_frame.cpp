@@ -89,6 +89,10 @@ void ProductListFrame::follow(const qb::Rx<bool>& loading, const qb::Rx<product:
     pages();
 }
 
+CheckTableModel* ProductListFrame::tableModel() const {
+    return table_->model();
+}
+
 void ProductListFrame::setLoading(bool loading) {
     body_->setCurrentIndex(loading ? 1 : 0);
 }

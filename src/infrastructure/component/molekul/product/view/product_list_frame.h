@@ -3,7 +3,10 @@
 // and the dark add button), the table in a white card with a spinner in its place while a page
 // loads, and the page buttons under it at the end.
 #include "datalayers/models/product/paged_data.h"
+#include "infrastructure/component/atom/datatable/check_table_model.h"
 #include "platform/rx.h"
+
+#include <QPointer>
 
 #include <QWidget>
 
@@ -33,6 +36,15 @@ public:
     // Shows the spinner while `loading` and the page buttons of `meta` on `page`.
     void follow(const qb::Rx<bool>& loading, const qb::Rx<product::DataMeta>& meta, const qb::Rx<int>& page,
                 std::function<void(int)> onPage);
+    // Each tick of a row calls `select` of `c` with that row's record of `rows`.
+    template <class C, class Row>
+    void tickInto(C* c, qb::RxList<Row> C::*rows, void (C::*select)(bool, const Row&)) {
+        QPointer<C> cc = c;
+        connect(tableModel(), &CheckTableModel::tickChanged, this, [cc, rows, select](int row, bool ticked) {
+            if (cc && row < ((*cc).*rows).size()) ((*cc).*select)(ticked, ((*cc).*rows).at(row));
+        });
+    }
+    CheckTableModel* tableModel() const;
     void setLoading(bool loading);
     bool isShowingSpinner() const;
     void setPages(const QList<PageLink>& links, int currentPage, std::function<void(int)> onPage);

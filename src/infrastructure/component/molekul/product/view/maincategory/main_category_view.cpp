@@ -41,10 +41,7 @@ MainCategoryView::MainCategoryView(ProductController* frame, QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(list_);
     if (!c) return;
-    connect(table->model(), &CheckTableModel::tickChanged, this, [this](int row, bool ticked) {
-        if (controller_ && row < controller_->categoryList.size())
-            controller_->itemSelected(ticked, controller_->categoryList.at(row));
-    });
+    list_->tickInto(c.data(), &MainCategoryController::categoryList, &MainCategoryController::itemSelected);
     c->categoryList.listen(this, [this] { showRows(); });
     showRows();
     c->fetchProductCategory();

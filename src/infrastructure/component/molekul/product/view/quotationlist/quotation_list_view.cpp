@@ -42,10 +42,7 @@ QuotationListView::QuotationListView(QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(list_);
     if (!c) return;
-    connect(table->model(), &CheckTableModel::tickChanged, this, [this](int row, bool ticked) {
-        if (controller_ && row < controller_->quotationList.size())
-            controller_->itemSelected(ticked, controller_->quotationList.at(row));
-    });
+    list_->tickInto(c.data(), &QuotationListController::quotationList, &QuotationListController::itemSelected);
     c->quotationList.listen(this, [this] { showRows(); });
     showRows();
     list_->follow(c->isLoading, c->meta, c->page, [c](int page) {

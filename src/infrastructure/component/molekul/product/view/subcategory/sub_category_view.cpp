@@ -42,10 +42,7 @@ SubCategoryView::SubCategoryView(ProductController* frame, QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(list_);
     if (!c) return;
-    connect(table->model(), &CheckTableModel::tickChanged, this, [this](int row, bool ticked) {
-        if (controller_ && row < controller_->subCategoryList.size())
-            controller_->itemSelected(ticked, controller_->subCategoryList.at(row));
-    });
+    list_->tickInto(c.data(), &SubCategoryController::subCategoryList, &SubCategoryController::itemSelected);
     c->subCategoryList.listen(this, [this] { showRows(); });
     showRows();
     c->fetchSubProductCategory();
