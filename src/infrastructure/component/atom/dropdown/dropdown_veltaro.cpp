@@ -11,9 +11,11 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 
 DropdownItem stringDropdownItem(const QString& text) {
     return DropdownItem{text, text, regular4.copyWith(KitColor::darkText)};
@@ -86,12 +88,46 @@ DropdownVeltaro::DropdownVeltaro(Options o, QWidget* parent) : QWidget(parent), 
 
     menu_ = new QMenu(this);
     menu_->setObjectName(QStringLiteral("dropdownMenu"));
+    if (o_.maxMenuHeight) {
+        buildMenuList();
+        showValue();
+        return;
+    }
     for (int i = 0; i < o_.items.size(); ++i) {
         QAction* a = menu_->addAction(o_.items[i].text);
         a->setFont(o_.items[i].style.font());
         connect(a, &QAction::triggered, this, [this, i] { choose(i); });
     }
     showValue();
+}
+
+void DropdownVeltaro::buildMenuList() {
+    list_ = new QListWidget;
+    list_->setObjectName(QStringLiteral("dropdownMenuList"));
+    list_->setFrameShape(QFrame::NoFrame);
+    list_->setUniformItemSizes(true);
+    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setStyleSheet(QStringLiteral("QListWidget { background: %1; border: 1px solid %2; }"
+                                        "QListWidget::item { color: %3; }"
+                                        "QListWidget::item:hover { color: %3; background: %2; }")
+                             .arg(KitColor::argb(KitColor::white).name(), KitColor::argb(KitColor::lightGrey).name(),
+                                  KitColor::argb(KitColor::darkText).name()));
+    for (const auto& item : o_.items) {
+        auto* row = new QListWidgetItem(item.text, list_);
+        row->setFont(item.style.font());
+        row->setSizeHint(QSize(0, 40));
+    }
+    const int rows = int(o_.items.size());
+    list_->setFixedHeight(std::min(*o_.maxMenuHeight, std::max(1, rows) * 40 + 2));
+    connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const int i = list_->row(item);
+        menu_->close();
+        choose(i);
+    });
+    auto* holder = new QWidgetAction(menu_);
+    holder->setDefaultWidget(list_);
+    menu_->addAction(holder);
 }
 
 QString DropdownVeltaro::shownText() const {
@@ -121,6 +157,13 @@ void DropdownVeltaro::choose(int index) {
 void DropdownVeltaro::open() {
     if (!menu_ || o_.items.isEmpty()) return;
     menu_->setMinimumWidth(frame_->width());
+    if (list_ && list_->width() != frame_->width()) {
+        list_->setFixedWidth(frame_->width());
+        // The menu keeps the size it measured; taking its one entry out and back makes it measure again.
+        QAction* holder = menu_->actions().value(0);
+        menu_->removeAction(holder);
+        menu_->addAction(holder);
+    }
     menu_->popup(frame_->mapToGlobal(QPoint(0, frame_->height())));
 }
 

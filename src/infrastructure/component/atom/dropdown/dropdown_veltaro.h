@@ -11,6 +11,7 @@
 class FieldFrame;
 class InputVeltaroText;
 class QLabel;
+class QListWidget;
 class QMenu;
 
 struct DropdownItem {
@@ -37,6 +38,8 @@ public:
         std::optional<bool> loading;
         std::optional<bool> readOnly;
         std::optional<QString> readOnlyText;
+        // Menu mode: the entries scroll in a list at most this high (no search box).
+        std::optional<int> maxMenuHeight;
     };
     explicit DropdownVeltaro(Options o, QWidget* parent = nullptr);
 
@@ -49,16 +52,20 @@ public:
     // Opens the list of choices.
     void open();
     QMenu* menu() const { return menu_; }
+    // The scrolling list of the menu mode, nullptr otherwise.
+    QListWidget* menuList() const { return list_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void showValue();
+    void buildMenuList();
     Options o_;
     QVariant value_;
     InputVeltaroText* field_ = nullptr;
     FieldFrame* frame_ = nullptr;
     QLabel* text_ = nullptr;
     QMenu* menu_ = nullptr;
+    QListWidget* list_ = nullptr;
 };

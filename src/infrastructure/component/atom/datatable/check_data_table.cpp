@@ -1,0 +1,304 @@
+#include "infrastructure/component/atom/datatable/check_data_table.h"
+
+#include "infrastructure/component/ion/color.h"
+#include "infrastructure/component/ion/kit_paint.h"
+#include "infrastructure/component/ion/text.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kTickWidth = 52;
+constexpr int kRowHeight = 52;
+constexpr int kHeaderHeight = 48;
+constexpr int kMargin = 12;      // before the first and after the last column
+constexpr int kSpacing = 12;     // between columns
+constexpr QSize kPill{75, 20};
+constexpr QRgb kInactive = 0xFF6D6D6D;
+
+QRect tickBox(const QRect& cell) {
+    const int side = 18;
+    return QRect(cell.left() + kMargin, cell.center().y() - side / 2 + 1, side, side);
+}
+
+void drawTick(QPainter* p, const QRect& box, Qt::CheckState state) {
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (state == Qt::Unchecked) {
+        p->setPen(QPen(KitColor::argb(KitColor::darkText), 2));
+        p->setBrush(Qt::NoBrush);
+        p->drawRoundedRect(r.adjusted(1, 1, -1, -1), 2, 2);
+    } else {
+        p->setPen(Qt::NoPen);
+        p->setBrush(KitColor::argb(KitColor::brandRed));
+        p->drawRoundedRect(r, 2, 2);
+        p->setPen(QPen(KitColor::argb(KitColor::white), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        if (state == Qt::Checked) {
+            const QPolygonF mark{QPointF(r.left() + 4, r.center().y()), QPointF(r.left() + 7.5, r.bottom() - 4.5),
+                                 QPointF(r.right() - 3.5, r.top() + 4.5)};
+            p->drawPolyline(mark);
+        } else {
+            p->drawLine(QPointF(r.left() + 4, r.center().y()), QPointF(r.right() - 4, r.center().y()));
+        }
+    }
+    p->restore();
+}
+
+class CheckDelegate : public QStyledItemDelegate {
+public:
+    CheckDelegate(const CheckTableModel* model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QRect r = option.rect;
+        p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), KitColor::argb(KitColor::lightGrey));
+        if (index.column() == 0) {
+            drawTick(p, tickBox(r), index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? Qt::Checked : Qt::Unchecked);
+            return;
+        }
+        const CheckCell kind = model_->columns().value(index.column() - 1).cell;
+        const QRect inner = r.adjusted(kSpacing / 2, 0, -kSpacing / 2, 0);
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (kind == CheckCell::Pill) {
+            const QRect pill(inner.left(), inner.center().y() - kPill.height() / 2, kPill.width(), kPill.height());
+            const bool active = index.data(CheckTableModel::ActiveRole).toBool();
+            p->fillPath(KitPaint::roundedPath(QRectF(pill), 10), KitColor::argb(active ? KitColor::brandRed : kInactive));
+            p->setPen(KitColor::argb(KitColor::white));
+            p->setFont(headingSemi6.font());
+            p->drawText(pill, Qt::AlignCenter, text);
+        } else if (kind == CheckCell::Money) {
+            p->setFont(headingSemi5.font());
+            const QFontMetrics tagMetrics(p->font());
+            const int tagWidth = tagMetrics.horizontalAdvance(QStringLiteral("IDR")) + 12;
+            const QRect box(inner.left(), inner.center().y() - 15, inner.width(), 30);
+            const QRectF frame = QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5);
+            const QPainterPath outline = KitPaint::roundedPath(frame, 5);
+            p->setClipPath(outline);
+            p->fillRect(QRect(box.left(), box.top(), tagWidth, box.height()), KitColor::argb(KitColor::lightGrey));
+            p->setClipping(false);
+            p->setPen(QPen(KitColor::argb(KitColor::grey), 1));
+            p->setBrush(Qt::NoBrush);
+            p->drawPath(outline);
+            p->setPen(KitColor::argb(KitColor::darkText));
+            p->drawText(QRect(box.left(), box.top(), tagWidth, box.height()), Qt::AlignCenter, QStringLiteral("IDR"));
+            p->setFont(regular5.font());
+            const QRect value = box.adjusted(tagWidth + 6, 0, -6, 0);
+            p->drawText(value, Qt::AlignVCenter | Qt::AlignLeft,
+                        p->fontMetrics().elidedText(text, Qt::ElideRight, value.width()));
+        } else if (kind == CheckCell::Text) {
+            p->setFont(regular5.font());
+            p->setPen(KitColor::argb(KitColor::darkText));
+            p->drawText(inner, Qt::AlignVCenter | Qt::AlignLeft,
+                        p->fontMetrics().elidedText(text, Qt::ElideRight, inner.width()));
+        }
+        p->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {kTickWidth, kRowHeight}; }
+
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override {
+        if (index.column() != 0 || event->type() != QEvent::MouseButtonRelease) return false;
+        // The whole cell is the tick's target, as a finger would expect.
+        const bool ticked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        Q_UNUSED(option);
+        return model->setData(index, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    }
+
+private:
+    const CheckTableModel* model_;
+};
+
+// "No data" on its light grey panel.
+class NoDataPanel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        {
+            QPainter p(this);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.fillPath(KitPaint::roundedPath(QRectF(rect()), 6), KitColor::argb(KitColor::lightGrey));
+        }
+        QLabel::paintEvent(e);
+    }
+};
+
+class CheckHeader : public QHeaderView {
+public:
+    CheckHeader(CheckTableModel* model, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), model_(model) {
+        setSectionsClickable(true);
+        setHighlightSections(false);
+        setFixedHeight(kHeaderHeight);
+        setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        connect(this, &QHeaderView::sectionClicked, this, [this](int section) {
+            if (section == 0) model_->toggleAll();
+        });
+        connect(model, &CheckTableModel::headerStateChanged, this, [this] { viewport()->update(); });
+    }
+
+protected:
+    void paintSection(QPainter* p, const QRect& rect, int logical) const override {
+        p->save();
+        p->fillRect(rect, KitColor::argb(KitColor::white));
+        p->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), KitColor::argb(KitColor::lightGrey));
+        if (logical == 0) {
+            drawTick(p, tickBox(rect), model_->headerState());
+        } else {
+            p->setFont(headingSemi5.font());
+            p->setPen(KitColor::argb(KitColor::darkText));
+            const QRect inner = rect.adjusted(kSpacing / 2, 0, -kSpacing / 2, 0);
+            const QString title = model_->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString();
+            p->drawText(inner, Qt::AlignVCenter | Qt::AlignLeft,
+                        p->fontMetrics().elidedText(title, Qt::ElideRight, inner.width()));
+        }
+        p->restore();
+    }
+
+private:
+    CheckTableModel* model_;
+};
+
+}  // namespace
+
+class CheckTableView : public QTableView {
+public:
+    explicit CheckTableView(CheckDataTable* host) : QTableView(host), host_(host) {}
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QTableView::resizeEvent(e);
+        host_->layoutColumns();
+        host_->placeNoData();
+        host_->ensureActions();
+    }
+    void scrollContentsBy(int dx, int dy) override {
+        QTableView::scrollContentsBy(dx, dy);
+        if (dy) host_->ensureActions();
+    }
+
+public:
+    int offset() const { return verticalOffset(); }
+
+private:
+    CheckDataTable* host_;
+};
+
+CheckDataTable::CheckDataTable(Options o, QWidget* parent)
+    : QWidget(parent), o_(std::move(o)), model_(new CheckTableModel(o_.columns, this)) {
+    setObjectName(QStringLiteral("checkDataTable"));
+    for (int c = 0; c < o_.columns.size(); ++c)
+        if (o_.columns[c].cell == CheckCell::Action) actionColumn_ = CheckTableModel::modelColumn(c);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    view_ = new CheckTableView(this);
+    view_->setObjectName(QStringLiteral("checkTable"));
+    view_->setModel(model_);
+    auto* header = new CheckHeader(model_, view_);
+    header->setObjectName(QStringLiteral("checkTableHeader"));
+    view_->setHorizontalHeader(header);
+    view_->setItemDelegate(new CheckDelegate(model_, view_));
+    view_->verticalHeader()->hide();
+    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view_->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view_->setShowGrid(false);
+    view_->setFrameShape(QFrame::NoFrame);
+    view_->setSelectionMode(QAbstractItemView::NoSelection);
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->setFocusPolicy(Qt::NoFocus);
+    view_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view_->setWordWrap(false);
+    QPalette pal = view_->palette();
+    pal.setColor(QPalette::Base, KitColor::argb(KitColor::white));
+    view_->setPalette(pal);
+    column->addWidget(view_);
+
+    noData_ = new NoDataPanel(QStringLiteral("No data"), view_->viewport());
+    noData_->setObjectName(QStringLiteral("checkTableNoData"));
+    regular4.copyWith(KitColor::darkText).applyTo(noData_);
+    noData_->setContentsMargins(20, 20, 20, 20);
+    noData_->setAlignment(Qt::AlignCenter);
+    setRows({});
+}
+
+QTableView* CheckDataTable::view() const {
+    return view_;
+}
+
+QHeaderView* CheckDataTable::header() const {
+    return view_->horizontalHeader();
+}
+
+void CheckDataTable::setRows(QList<QStringList> rows) {
+    actions_.clear();
+    model_->setRows(std::move(rows));
+    layoutColumns();
+    placeNoData();
+    ensureActions();
+}
+
+QWidget* CheckDataTable::actionWidget(int row) {
+    if (actionColumn_ < 0 || !o_.action || row < 0 || row >= model_->rowCount()) return nullptr;
+    if (QWidget* made = actions_.value(row)) return made;
+    auto* cell = new QWidget;
+    auto* line = new QHBoxLayout(cell);
+    line->setContentsMargins(kSpacing / 2, 0, kSpacing / 2, 0);
+    if (QWidget* w = o_.action(row)) line->addWidget(w, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    line->addStretch();
+    view_->setIndexWidget(model_->index(row, actionColumn_), cell);
+    actions_.insert(row, cell);
+    return cell;
+}
+
+QRect CheckDataTable::headerTickRect() const {
+    const QHeaderView* h = header();
+    return tickBox(QRect(h->sectionViewportPosition(0), 0, h->sectionSize(0), h->height()));
+}
+
+void CheckDataTable::ensureActions() {
+    if (actionColumn_ < 0 || !o_.action) return;
+    const int rows = model_->rowCount();
+    if (rows == 0) return;
+    const int first = std::max(0, view_->offset() / kRowHeight);
+    const int shown = view_->viewport()->height() / kRowHeight + 2;
+    for (int r = first; r < std::min(rows, first + shown); ++r) actionWidget(r);
+}
+
+void CheckDataTable::layoutColumns() {
+    const int columns = int(o_.columns.size());
+    if (columns == 0) return;
+    const int total = std::max(view_->viewport()->width(), o_.minimumWidth);
+    const int free = std::max(0, total - kTickWidth - kMargin);
+    qreal flex = 0;
+    for (const auto& c : o_.columns) flex += c.flex;
+    view_->setColumnWidth(0, kTickWidth);
+    int used = 0;
+    for (int c = 0; c < columns; ++c) {
+        const int w = c == columns - 1 ? free - used : int(free * o_.columns[c].flex / flex);
+        view_->setColumnWidth(CheckTableModel::modelColumn(c), w);
+        used += w;
+    }
+}
+
+void CheckDataTable::placeNoData() {
+    const bool empty = model_->rowCount() == 0;
+    noData_->setVisible(empty);
+    if (!empty) return;
+    const QFontMetrics fm(noData_->font());
+    noData_->setFixedSize(fm.horizontalAdvance(noData_->text()) + 40, fm.height() + 40);
+    const QSize area = view_->viewport()->size();
+    noData_->move(std::max(0, (area.width() - noData_->width()) / 2), std::max(0, (area.height() - noData_->height()) / 2));
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The rows of a data table with a tick box in front of each row: column 0 holds the tick, the
+// other columns the caller's cells. Ticks live here (a new set of rows starts unticked) and each
+// change is told through `tickChanged`, so the screen's controller can keep its list of ticked
+// records; the header's tick state is kept as a count, so it costs nothing to ask.
+#include <QAbstractTableModel>
+#include <QStringList>
+
+#include <vector>
+
+enum class CheckCell {
+    Text,    // the text, cut with an ellipsis
+    Pill,    // "Active" on red when the text is exactly "Active", otherwise "Inactive" on grey
+    Money,   // the "IDR" tag and the text
+    Action,  // a widget of the host's (the row's "Settings" menu)
+};
+
+struct CheckColumn {
+    QString title;
+    qreal flex = 1;  // share of the width left by the tick column
+    CheckCell cell = CheckCell::Text;
+};
+
+class CheckTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    // True for a pill that reads "Active".
+    static constexpr int ActiveRole = Qt::UserRole + 1;
+
+    explicit CheckTableModel(QList<CheckColumn> columns, QObject* parent = nullptr);
+
+    // Replaces every row; one text per caller column, in order. All rows start unticked.
+    void setRows(QList<QStringList> rows);
+
+    const QList<CheckColumn>& columns() const { return columns_; }
+    // The caller's column `c` as a model column (the tick column comes first).
+    static int modelColumn(int c) { return c + 1; }
+    QString cellText(int row, int column) const;
+
+    bool isTicked(int row) const;
+    // Ticks or unticks one row as a tap on its box would.
+    void setTicked(int row, bool ticked);
+    int tickedCount() const { return ticked_; }
+    // Checked when every row is ticked, partly when some are, unchecked otherwise (and without rows).
+    Qt::CheckState headerState() const;
+    // The header's tick: ticks every row when not all are ticked, unticks every row otherwise.
+    void toggleAll();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+signals:
+    void tickChanged(int row, bool ticked);
+    void headerStateChanged();
+
+private:
+    bool tick(int row, bool ticked);
+
+    QList<CheckColumn> columns_;
+    QList<QStringList> rows_;
+    std::vector<char> ticks_;
+    int ticked_ = 0;
+};

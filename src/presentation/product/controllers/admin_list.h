@@ -1,0 +1,43 @@
+#pragma once
+// What the two catalogue lists of the administration share: the observable state of a page of
+// rows with their ticks, the load of a page into it, and the delete with its snackbar.
+#include "datalayers/models/product/paged_data.h"
+#include "platform/rx.h"
+
+#include <QCoroTask>
+#include <QPointer>
+
+#include <functional>
+
+struct GlobalResponse;
+
+namespace AdminList {
+
+template <class Row>
+struct Page {
+    qb::RxList<Row>& rows;
+    qb::RxList<Row>& selected;
+    qb::Rx<product::DataMeta>& meta;
+    qb::Rx<bool>& isLoading;
+};
+
+// Waits for a page reply; on `status` true takes its rows and meta (the new rows start unticked,
+// so the ticked list empties). The loading flag ends in every case. Nothing after `guard` died.
+template <class Reply, class Row>
+QCoro::Task<> load(QPointer<QObject> guard, QCoro::Task<std::optional<Reply>> call, Page<Row> page);
+
+// Ticks or unticks `row` in `selected` (rows are told apart by `id`).
+template <class Row>
+void tick(qb::RxList<Row>& selected, bool state, const Row& row);
+
+// The snackbar texts of a delete.
+struct DeleteTexts {
+    QString done = QStringLiteral("You are successfully delete category");
+    QString failed = QStringLiteral("Error delete Category");
+};
+
+// Waits for a delete: "Failed!" when it was refused or failed, otherwise "Success!" and `reload`.
+QCoro::Task<bool> deleteThenReload(QPointer<QObject> guard, QCoro::Task<std::optional<GlobalResponse>> call,
+                                   std::function<void()> reload, DeleteTexts texts = {});
+
+}  // namespace AdminList
