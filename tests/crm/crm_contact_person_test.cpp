@@ -121,7 +121,7 @@ private slots:
         QVERIFY(awaitTask(c->fetchLeadSurvey("102")));
         QStringList answers;
         for (const auto& s : c->detail().leadDetail().surveyors) answers << s.status.value_or("");
-        QCOMPARE(answers, QStringList({"Approved", "Rejected", "Waiting"}));
+        QCOMPARE(answers, QStringList({"Approved", "Rejected", "Waiting", "Approved"}));
         resetApp();
     }
 };

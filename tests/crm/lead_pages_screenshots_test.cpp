@@ -3,6 +3,7 @@
 #include "crm_fixture.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_text.h"
 #include "infrastructure/component/molekul/crm/view/add_lead_view.h"
+#include "infrastructure/component/molekul/crm/view/leaddetail/contact_pick_dialog.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/lead_detail.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/lead_detail_view.h"
 #include "infrastructure/component/molekul/crm/view/leads_view.h"
@@ -18,6 +19,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QLineEdit>
+#include <QTabBar>
 
 using namespace crmfixture;
 
@@ -147,6 +149,53 @@ private slots:
             QTRY_VERIFY(nav.isDialog(nav.currentRouteId()));
             shoot(name);
         }
+        nav.offAllNamed("/home");
+    }
+
+    // The people of a survey: the "Assigned Survey" tab in "Draft" with its pick dialog and in
+    // "Survey", then the contact persons with their add, edit and remove dialogs.
+    void surveyPeople() {
+        auto& nav = qb::Navigator::instance();
+        const auto openLead = [this, &nav](const char* id, const char* stage) {
+            nav.offAllNamed("/home");
+            nav.toNamed("/crm");
+            c = qb::Registry::instance().find<CrmController>();
+            QTRY_VERIFY(c && !c->leads().isLoadingLead());
+            c->shared().leadId = QString::fromLatin1(id);
+            c->shared().isStatusCRM = QStringLiteral("Lead");
+            c->shared().statusSub = QString::fromLatin1(stage);
+            LeadDetail::open(c);
+            QTRY_VERIFY(qobject_cast<LeadDetail*>(top()));
+        };
+        const auto tab = [](int i) {
+            if (auto* bar = top()->findChild<QTabBar*>("leadContentTabs")) bar->setCurrentIndex(i);
+        };
+        openLead("101", "Draft");
+        tab(0);
+        QTRY_VERIFY(!c->shared().isLoadingDetail());
+        shoot("assigned_survey_draft");
+        press("assignedSurveyAddTop");
+        QTRY_VERIFY(top()->findChild<QWidget*>("contactPickRow"));
+        if (auto* body = top()->findChild<ContactPickDialog*>()) body->tap(sample::contactWithAddressesAndLinks());
+        shoot("pick_dialog_top_row");
+        press("dialogOutlinedButton");
+        openLead("102", "Survey");
+        tab(0);
+        QTRY_VERIFY(!c->shared().isLoadingDetail());
+        shoot("assigned_survey_survey");
+        tab(1);
+        QTRY_VERIFY(top()->findChild<QWidget*>("contactPersonCard"));
+        shoot("contact_persons");
+        press("contactPersonAdd");
+        shoot("contact_person_add");
+        press("dialogOutlinedButton");
+        press("contactPersonEdit");
+        shoot("contact_person_edit");
+        press("contactPersonRemove");
+        shoot("contact_person_remove");
+        press("dialogOutlinedButton");
+        press("dialogOutlinedButton");
+        tab(0);
         nav.offAllNamed("/home");
     }
 };

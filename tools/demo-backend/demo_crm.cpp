@@ -281,9 +281,9 @@ void stageLeads(CrmState& state, const QString& base) {
     }
 }
 
-// The sample lead in "Survey": surveyors who answered "Approved", "Rejected" and "Waiting", the
-// last of them the lead's creator, who surveys it himself; engineering contact persons, one
-// without a description.
+// The sample lead in "Survey": surveyors who answered "Approved", "Rejected" and "Waiting", and
+// the lead's creator, who surveys it himself; engineering contact persons, one without a
+// description.
 void surveyPeople(CrmState& state) {
     for (qsizetype i = 0; i < crm_samples::leadCount() && i < state.details.size(); ++i) {
         Json& d = state.details[i];
@@ -292,7 +292,8 @@ void surveyPeople(CrmState& state) {
         const struct { const char* status; const char* contact; const char* user; const char* first; const char* last; } people[] = {
             {"Approved", "c911", "u911", "Rizky", "Ramadhan"},
             {"Rejected", "c912", "u912", "Wayan", "Suarta"},
-            {"Waiting", "c913", "u913", "Agus", "Pratama"}};
+            {"Waiting", "c913", "u913", "Agus", "Pratama"},
+            {"Approved", "c914", "u914", "Komang", "Arya"}};
         Json rows = Json::array();
         for (const auto& who : people) {
             Json s = model;
@@ -308,7 +309,7 @@ void surveyPeople(CrmState& state) {
             rows.push_back(s);
         }
         d["surveyors"] = rows;
-        d["created_by"] = "u913";
+        d["created_by"] = "u914";
         const QString id = idOf(d);
         const std::string at = d.value("created_at", std::string());
         state.contactPersons[id] = {

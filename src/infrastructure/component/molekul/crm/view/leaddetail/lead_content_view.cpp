@@ -3,6 +3,8 @@
 #include "infrastructure/component/atom/card/card_veltaro.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/molekul/crm/view/crm_stand_in_view.h"
+#include "infrastructure/component/molekul/crm/view/leaddetail/assigned_survey_view.h"
+#include "infrastructure/component/molekul/crm/view/leaddetail/contact_person_engineer_box.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection.h"
 #include "platform/tab_state.h"
 #include "presentation/crm/controllers/crm_controller.h"
@@ -10,6 +12,23 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
+
+namespace {
+
+// The survey's contact persons at the top of the "Survey Result" tab; the survey pictures below
+// come with the survey pages.
+QWidget* surveyResult(CrmController* controller) {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("surveyResultPage"));
+    auto* v = new QVBoxLayout(page);
+    v->setContentsMargins(0, 8, 0, 0);
+    v->setSpacing(12);
+    v->addWidget(new ContactPersonEngineerBox(controller));
+    v->addWidget(new CrmStandInView(controller, {QStringLiteral("SurveyPictureView"), QStringLiteral("Survey Result")}), 1);
+    return page;
+}
+
+}  // namespace
 
 LeadContentView::LeadContentView(CrmController* controller, QWidget* parent) : QWidget(parent), controller_(controller) {
     setObjectName(QStringLiteral("LeadContentView"));
@@ -34,7 +53,6 @@ LeadContentView::LeadContentView(CrmController* controller, QWidget* parent) : Q
                              .arg(red, dark));
     pages_ = new QStackedWidget;
     pages_->setObjectName(QStringLiteral("leadContentPages"));
-    // The tabs' own views come with the survey pages.
     const struct {
         const char* name;
         const char* title;
@@ -46,8 +64,10 @@ LeadContentView::LeadContentView(CrmController* controller, QWidget* parent) : Q
         const QString name = QString::fromLatin1(t.name);
         if (name == u"GridConnection")
             pages_->addWidget(new GridConnection(controller));
+        else if (name == u"AssignedSurveyView")
+            pages_->addWidget(new AssignedSurveyView(controller));
         else
-            pages_->addWidget(new CrmStandInView(controller, {name, QString::fromLatin1(t.title)}));
+            pages_->addWidget(surveyResult(controller));
     }
     column->addWidget(tabs_);
     column->addWidget(pages_, 1);

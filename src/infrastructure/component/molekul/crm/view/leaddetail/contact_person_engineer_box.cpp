@@ -1,0 +1,308 @@
+#include "infrastructure/component/molekul/crm/view/leaddetail/contact_person_engineer_box.h"
+
+#include "datalayers/models/crm/contact_person_list.h"
+#include "infrastructure/component/atom/button/text_button_veltaro.h"
+#include "infrastructure/component/atom/card/card_veltaro.h"
+#include "infrastructure/component/atom/dialog/dialog_veltaro.h"
+#include "infrastructure/component/atom/textfield/input_veltaro_text.h"
+#include "infrastructure/component/atom/textfield/text_editing_controller.h"
+#include "infrastructure/component/ion/assets.h"
+#include "infrastructure/component/ion/color.h"
+#include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection_parts.h"
+#include "platform/navigator.h"
+#include "presentation/crm/controllers/crm_contact_person_state.h"
+#include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/crm_shared_state.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+// About two and a half cards: from the third row on, the list scrolls.
+constexpr int kListHeight = 190;
+
+QLabel* label(const QString& text, const TextStyle& style, const char* name) {
+    auto* l = new QLabel(text);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setWordWrap(true);
+    style.applyTo(l);
+    return l;
+}
+
+QToolButton* iconButton(const QString& asset, const std::optional<QColor>& tint, const char* name) {
+    auto* b = new QToolButton;
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoRaise(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setIcon(QIcon(Assets::svg(asset, 20, tint, 2.0)));
+    b->setIconSize(QSize(20, 20));
+    return b;
+}
+
+// The three fields of the add and edit dialogs, on the controller's current fields.
+QWidget* fieldsBody(CrmController* c, QWidget* extra) {
+    CrmContactPersonState& p = c->contactPersons();
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("contactPersonFields"));
+    auto* v = new QVBoxLayout(body);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(12);
+    // Nothing is checked on the client: empty fields are sent empty.
+    auto* name = new InputVeltaroText({.controller = p.contactPersonEngineerName.current(),
+                                       .label = QStringLiteral("Name"),
+                                       .hint = QStringLiteral("e.g. Putu Eka Saputra"),
+                                       .width = 440,
+                                       .optional = true});
+    name->setObjectName(QStringLiteral("contactPersonName"));
+    v->addWidget(name);
+    auto* phone = new InputVeltaroText({.controller = p.contactPersonEngineerPhone.current(),
+                                        .label = QStringLiteral("Phone Number"),
+                                        .hint = QStringLiteral("e.g. +62812131312312"),
+                                        .width = 440,
+                                        .keyboardType = KeyboardType::Phone,
+                                        .inputFormatters = {FilteringTextInputFormatter::allow(QStringLiteral("[+,0-9]"))},
+                                        .optional = true});
+    phone->setObjectName(QStringLiteral("contactPersonPhone"));
+    v->addWidget(phone);
+    auto* desc = new InputVeltaroText({.controller = p.contactPersonEngineerDesc.current(),
+                                       .label = QStringLiteral("Description"),
+                                       .hint = QStringLiteral("e.g. Contact Building 1"),
+                                       .width = 440,
+                                       .optional = true});
+    desc->setObjectName(QStringLiteral("contactPersonDesc"));
+    v->addWidget(desc);
+    if (extra) v->addWidget(extra, 0, Qt::AlignLeft);
+    return body;
+}
+
+void renewFields(CrmContactPersonState& p) {
+    p.contactPersonEngineerName.renew();
+    p.contactPersonEngineerPhone.renew();
+    p.contactPersonEngineerDesc.renew();
+}
+
+// Save and Cancel of the add and edit dialogs: "Save" closes, then `write` runs.
+int fieldsDialog(const QString& title, QWidget* body, std::function<void()> write) {
+    auto route = std::make_shared<int>(0);
+    DialogVeltaro::Options o;
+    o.titleHeading = title;
+    o.column = body;
+    o.stringConfirm = QStringLiteral("Cancel");
+    o.onConfirm = [route] { qb::Navigator::instance().popRoute(*route); };
+    o.stringCancel = QStringLiteral("Save");
+    o.onCancel = [route, write] {
+        qb::Navigator::instance().popRoute(*route);
+        write();
+    };
+    *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::End, o);
+    return *route;
+}
+
+}  // namespace
+
+ContactPersonEngineerBox::ContactPersonEngineerBox(CrmController* controller, QWidget* parent)
+    : QWidget(parent), controller_(controller) {
+    setObjectName(QStringLiteral("ContactPersonEngineerBox"));
+    auto* inner = new QWidget;
+    auto* v = new QVBoxLayout(inner);
+    v->setContentsMargins(0, 0, 0, 8);
+    v->setSpacing(0);
+
+    auto* bar = new QWidget;
+    bar->setObjectName(QStringLiteral("contactPersonBar"));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet(QStringLiteral("#contactPersonBar{background:%1;border-top-left-radius:10px;border-top-right-radius:10px}")
+                           .arg(KitColor::argb(KitColor::darkText).name()));
+    auto* barRow = new QHBoxLayout(bar);
+    barRow->setContentsMargins(16, 8, 8, 8);
+    auto* title = label(QStringLiteral("Contact Person Engineering"), headingB4.copyWith(KitColor::white), "contactPersonTitle");
+    barRow->addWidget(title, 1);
+    add_ = iconButton(QStringLiteral("assets/icons/ic_addengginer.svg"), std::nullopt, "contactPersonAdd");
+    add_->setIconSize(QSize(24, 24));
+    QPointer<CrmController> guard = controller;
+    connect(add_, &QToolButton::clicked, add_, [guard] { showAdd(guard); });
+    barRow->addWidget(add_);
+    v->addWidget(bar);
+
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("contactPersonScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFixedHeight(kListHeight);
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("contactPersonList"));
+    list_ = new QVBoxLayout(content);
+    list_->setContentsMargins(10, 8, 10, 4);
+    list_->setSpacing(8);
+    scroll->setWidget(content);
+    scroll_ = scroll;
+    v->addWidget(scroll);
+    more_ = new QLabel;
+    more_->setObjectName(QStringLiteral("contactPersonMore"));
+    more_->setAlignment(Qt::AlignCenter);
+    v->addWidget(more_);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(new CardVeltaro({.child = inner, .radius = 10, .blurRadius = 6, .border = false}));
+
+    if (!controller) return;
+    const auto again = [this] { rebuild(); };
+    controller->contactPersons().contactPersonEngineerList.listen(this, again);
+    controller->shared().statusSub.listen(this, again);
+    rebuild();
+}
+
+void ContactPersonEngineerBox::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (!e->spontaneous() && controller_) controller_->fetchLeadContactPersonEngineerList();
+}
+
+QString ContactPersonEngineerBox::descriptionText(const crm::contact_person_list::Datum& row) {
+    const QString desc = row.desc.value_or(QString());
+    return QStringLiteral("Description : ") + (desc.isEmpty() ? QStringLiteral("-") : desc);
+}
+
+void ContactPersonEngineerBox::rebuild() {
+    CrmController* c = controller_;
+    if (!c) return;
+    gridparts::clearLayout(list_);
+    const bool survey = c->shared().statusSub() == u"Survey";
+    add_->setVisible(survey);
+    const auto& rows = c->contactPersons().contactPersonEngineerList();
+    const bool scrolls = rows.size() >= 3;
+    more_->setProperty("dark", scrolls);
+    more_->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_dropdown.svg"), 22,
+                                 KitColor::argb(scrolls ? KitColor::darkText : KitColor::grey), 2.0));
+    more_->setVisible(!rows.isEmpty());
+    if (rows.isEmpty()) {
+        auto* none = new QWidget;
+        none->setObjectName(QStringLiteral("contactPersonEmpty"));
+        auto* nv = new QVBoxLayout(none);
+        nv->setContentsMargins(0, 24, 0, 24);
+        nv->setSpacing(6);
+        auto* t = label(QStringLiteral("No contact available"), headingB4.copyWith(KitColor::darkText), "contactPersonEmptyTitle");
+        t->setAlignment(Qt::AlignCenter);
+        auto* d = label(QStringLiteral("Please add the contact person engineering"), regular6.copyWith(KitColor::grey),
+                        "contactPersonEmptyDesc");
+        d->setAlignment(Qt::AlignCenter);
+        nv->addWidget(t);
+        nv->addWidget(d);
+        list_->addWidget(none);
+        list_->addStretch();
+        return;
+    }
+    QPointer<CrmController> guard = c;
+    for (const auto& row : rows) {
+        auto* card = new QWidget;
+        auto* h = new QHBoxLayout(card);
+        h->setContentsMargins(12, 8, 8, 8);
+        h->setSpacing(8);
+        auto* texts = new QVBoxLayout;
+        texts->setSpacing(2);
+        texts->addWidget(label(row.name.value_or(QString()), headingB5.copyWith(KitColor::darkText), "contactPersonCardName"));
+        texts->addWidget(label(row.phone.value_or(QString()), regular6.copyWith(KitColor::darkText), "contactPersonCardPhone"));
+        texts->addWidget(label(descriptionText(row), regular6.copyWith(KitColor::darkText125), "contactPersonCardDesc"));
+        h->addLayout(texts, 1);
+        if (survey) {
+            auto* edit = iconButton(QStringLiteral("assets/icons/ic_pencil.svg"), std::nullopt, "contactPersonEdit");
+            connect(edit, &QToolButton::clicked, edit, [guard, row] { showEdit(guard, row); });
+            h->addWidget(edit, 0, Qt::AlignTop);
+        }
+        auto* framed = new CardVeltaro({.child = card, .radius = 8, .blurRadius = 4});
+        framed->setObjectName(QStringLiteral("contactPersonCard"));
+        framed->setProperty("contactPersonId", row.id.value_or(QString()));
+        list_->addWidget(framed);
+    }
+    list_->addStretch();
+}
+
+int ContactPersonEngineerBox::showAdd(CrmController* controller) {
+    QPointer<CrmController> c = controller;
+    if (!c) return 0;
+    renewFields(c->contactPersons());
+    return fieldsDialog(QStringLiteral("Add Contact Person Engineering"), fieldsBody(c, nullptr), [c] {
+        if (c) c->fetchLeadContactPersonEngineerListAdd();
+    });
+}
+
+int ContactPersonEngineerBox::showEdit(CrmController* controller, const crm::contact_person_list::Datum& row) {
+    QPointer<CrmController> c = controller;
+    if (!c) return 0;
+    CrmContactPersonState& p = c->contactPersons();
+    p.contactPersonEngineerId = row.id.value_or(QString());
+    renewFields(p);
+    p.contactPersonEngineerName.current()->setText(row.name.value_or(QString()));
+    p.contactPersonEngineerPhone.current()->setText(row.phone.value_or(QString()));
+    p.contactPersonEngineerDesc.current()->setText(row.desc.value_or(QString()));
+    auto route = std::make_shared<int>(0);
+    auto* remove = new TextButtonVeltaro({.text = QStringLiteral("Remove Contact"),
+                                          .textStyle = headingSemi5.copyWith(KitColor::brandRed),
+                                          .onPressed = [c, route, row] {
+                                              if (c) showRemove(c, row.name.value_or(QString()), row.phone.value_or(QString()), *route);
+                                          },
+                                          .icon = QStringLiteral("assets/icons/ic_delete.svg"),
+                                          .iconWidth = 18,
+                                          .iconOwnColors = true});
+    remove->setObjectName(QStringLiteral("contactPersonRemove"));
+    *route = fieldsDialog(QStringLiteral("Edit Contact Person Engineering"), fieldsBody(c, remove), [c] {
+        if (c) c->fetchLeadContactPersonEngineerListEdit();
+    });
+    return *route;
+}
+
+int ContactPersonEngineerBox::showRemove(CrmController* controller, const QString& name, const QString& phone,
+                                         int editRoute) {
+    QPointer<CrmController> c = controller;
+    if (!c) return 0;
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("contactPersonRemoveBody"));
+    auto* v = new QVBoxLayout(body);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(14);
+    auto* icon = new QLabel;
+    icon->setObjectName(QStringLiteral("contactPersonRemoveIcon"));
+    icon->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_alert_delete.svg"), 120, std::nullopt, 2.0));
+    icon->setAlignment(Qt::AlignCenter);
+    v->addWidget(icon);
+    auto* question = label(QStringLiteral("Are you sure to remove this contact person engineering?"),
+                           headingB3.copyWith(KitColor::darkText), "contactPersonRemoveQuestion");
+    question->setAlignment(Qt::AlignCenter);
+    v->addWidget(question);
+    auto* box = new QWidget;
+    box->setObjectName(QStringLiteral("contactPersonRemoveBox"));
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(QStringLiteral("#contactPersonRemoveBox{background:%1;border-radius:8px}")
+                           .arg(KitColor::argb(KitColor::lightGrey).name()));
+    auto* bv = new QVBoxLayout(box);
+    bv->setContentsMargins(14, 10, 14, 10);
+    bv->setSpacing(2);
+    bv->addWidget(label(name, headingB5.copyWith(KitColor::darkText), "contactPersonRemoveName"));
+    bv->addWidget(label(phone, regular6.copyWith(KitColor::darkText), "contactPersonRemovePhone"));
+    v->addWidget(box);
+    body->setMinimumWidth(420);
+
+    auto route = std::make_shared<int>(0);
+    DialogVeltaro::Options o;
+    o.titleHeading = QStringLiteral("Alert!");
+    o.column = body;
+    o.stringConfirm = QStringLiteral("Cancel");
+    o.onConfirm = [route] { qb::Navigator::instance().popRoute(*route); };
+    o.stringCancel = QStringLiteral("Remove Contact");
+    o.onCancel = [route, editRoute, c] {
+        qb::Navigator::instance().popRoute(*route);
+        qb::Navigator::instance().popRoute(editRoute);
+        if (c) c->fetchLeadContactPersonEngineerListDelete();
+    };
+    *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::Center, o);
+    return *route;
+}
