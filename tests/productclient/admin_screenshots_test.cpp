@@ -11,6 +11,7 @@
 #include "platform/main_window.h"
 #include "presentation/product/controllers/form_sub_category_controller.h"
 #include "presentation/product/controllers/main_category_controller.h"
+#include "presentation/product/controllers/master_price_controller.h"
 #include "presentation/product/controllers/sub_category_controller.h"
 #include "test_registry.h"
 
@@ -77,6 +78,7 @@ private slots:
             row["name"] = subs[i][0];
             row["uoms"] = subs[i][1];
             if (i == 4) row["status"] = "Inactive";
+            if (i != 5) row["items_count"] = 3 * i + 2;
             cat.subs << row;
         }
         window = new qb::MainWindow;
@@ -104,7 +106,9 @@ private slots:
         menu(1);
         shoot("sub_category");
         menu(2);
-        shoot("master_price_slot");
+        auto* master = qb::Registry::instance().find<MasterPriceController>();
+        (void)QTest::qWaitFor([master] { return !master->isLoading() && !master->categoryList.isEmpty(); }, 5000);
+        shoot("master_price");
         menu(3);
         shoot("quotation_list");
         menu(0);

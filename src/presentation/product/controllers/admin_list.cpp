@@ -56,5 +56,6 @@ template QCoro::Task<> load(QPointer<QObject>, QCoro::Task<std::optional<product
 template void tick(qb::RxList<product::DataQuotation>&, bool, const product::DataQuotation&);
 template void tick(qb::RxList<product::DataCategory>&, bool, const product::DataCategory&);
 template void tick(qb::RxList<product::DataSubCategory>&, bool, const product::DataSubCategory&);
+template void tick(qb::RxList<product::DataProduct>&, bool, const product::DataProduct&);
 
 }  // namespace AdminList

@@ -1,8 +1,37 @@
 #pragma once
+// The product items of one sub category: a page of items, their ticks, paging and delete. A new
+// one is made for each opening of the item page; it reads the page's `sub_category` argument.
+#include "datalayers/models/product/paged_data.h"
+#include "datalayers/models/product/product_rows.h"
 #include "platform/controller.h"
+#include "platform/rx.h"
 
-// The controller of its page; its state and calls come with the page's content.
+#include <QCoroTask>
+
+#include <memory>
+
+class ProductService;
+class TextEditingController;
+
 class ProductItemController : public qb::Controller {
+    Q_OBJECT
 public:
-    using qb::Controller::Controller;
+    ProductItemController();
+    ~ProductItemController() override;
+    void onInit() override;
+    void onClose() override;
+
+    std::unique_ptr<ProductService> productService;
+    TextEditingController* searchController = nullptr;
+    qb::Rx<product::DataSubCategory> subCategory;
+    qb::RxList<product::DataProduct> productList;
+    qb::RxList<product::DataProduct> selectedProducts;
+    qb::Rx<product::DataMeta> meta;
+    qb::Rx<int> page{1};
+
+    // Loads `page` of the sub category's items with the search text; a refused reply changes nothing.
+    QCoro::Task<> fetchProductItem();
+    void fetchWithPagination(int page);
+    void itemSelected(bool selected, const product::DataProduct& product);
+    QCoro::Task<bool> deleteProduct(const QString& id);
 };

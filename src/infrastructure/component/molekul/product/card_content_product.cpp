@@ -3,6 +3,7 @@
 #include "infrastructure/component/molekul/product/view/formcategory/form_category_view.h"
 #include "infrastructure/component/molekul/product/view/formsubcategory/form_sub_category_view.h"
 #include "infrastructure/component/molekul/product/view/maincategory/main_category_view.h"
+#include "infrastructure/component/molekul/product/view/masterprice/master_price_view.h"
 #include "infrastructure/component/molekul/product/view/quotationlist/quotation_list_view.h"
 #include "infrastructure/component/molekul/product/view/subcategory/sub_category_view.h"
 #include "infrastructure/component/organism/global/system_blank.h"
@@ -25,13 +26,15 @@ void CardContentProduct::rebuild() {
         current_->deleteLater();
     }
     ProductController* c = controller_;
-    // The master price comes with its own page.
     switch (c ? c->menuIndex() : -1) {
     case 0:
         current_ = new MainCategoryView(c);
         break;
     case 1:
         current_ = new SubCategoryView(c);
+        break;
+    case 2:
+        current_ = new MasterPriceView;
         break;
     case 3:
         current_ = new QuotationListView;

@@ -26,17 +26,7 @@ ProductListFrame::ProductListFrame(Options o, QWidget* parent) : QWidget(parent)
     header->setFixedHeight(100);
     auto* headerColumn = new QVBoxLayout(header);
     headerColumn->setContentsMargins(0, 0, 0, 0);
-    auto* titleRow = new QHBoxLayout;
-    auto* title = new QLabel(o.title);
-    title->setObjectName(QStringLiteral("productListTitle"));
-    headingB1.copyWith(KitColor::darkText).applyTo(title);
-    titleRow->addWidget(title);
-    titleRow->addStretch();
-    auto* sort = new QLabel;
-    sort->setObjectName(QStringLiteral("productListSort"));
-    sort->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_sort.svg"), 28, std::nullopt, devicePixelRatioF()));
-    titleRow->addWidget(sort);
-    headerColumn->addLayout(titleRow);
+    headerColumn->addLayout(titleRow(o.title, devicePixelRatioF()));
     auto* tools = new QHBoxLayout;
     search_ = new InputVeltaroSufix({.controller = o.search, .hint = QStringLiteral("Search"), .height = 48,
                                      .width = 300, .onSearch = o.onSearch});
@@ -77,6 +67,20 @@ ProductListFrame::ProductListFrame(Options o, QWidget* parent) : QWidget(parent)
     pagerRow_ = new QHBoxLayout;
     pagerRow_->addStretch();
     column->addLayout(pagerRow_);
+}
+
+QHBoxLayout* ProductListFrame::titleRow(const QString& text, qreal ratio) {
+    auto* row = new QHBoxLayout;
+    auto* title = new QLabel(text);
+    title->setObjectName(QStringLiteral("productListTitle"));
+    headingB1.copyWith(KitColor::darkText).applyTo(title);
+    row->addWidget(title);
+    row->addStretch();
+    auto* sort = new QLabel;
+    sort->setObjectName(QStringLiteral("productListSort"));
+    sort->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_sort.svg"), 28, std::nullopt, ratio));
+    row->addWidget(sort);
+    return row;
 }
 
 void ProductListFrame::follow(const qb::Rx<bool>& loading, const qb::Rx<product::DataMeta>& meta,

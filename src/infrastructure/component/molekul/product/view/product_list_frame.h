@@ -44,6 +44,8 @@ public:
             if (cc && row < ((*cc).*rows).size()) ((*cc).*select)(ticked, ((*cc).*rows).at(row));
         });
     }
+    // The heading in large bold type with the sort picture (no action) at the row's end.
+    static QHBoxLayout* titleRow(const QString& title, qreal devicePixelRatio);
     CheckTableModel* tableModel() const;
     void setLoading(bool loading);
     bool isShowingSpinner() const;
