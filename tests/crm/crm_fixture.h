@@ -10,10 +10,12 @@
 #include "infrastructure/component/ion/app_theme.h"
 #include "infrastructure/navigation/bindings/controllers/crm_controller_binding.h"
 #include "platform/desktop.h"
+#include "platform/main_window.h"
 #include "platform/navigator.h"
 #include "platform/registry.h"
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_lead_list_state.h"
+#include "presentation/crm/controllers/crm_shared_state.h"
 #include "presentation/crm/crm_screen.h"
 
 #include <QApplication>
@@ -179,6 +181,34 @@ inline bool startDemo(FakeBackend& b) {
     CacheManager().saveToken("demo-token-administrator", "administrator@demo.quorbit.test");
     return true;
 }
+
+// The screenshot classes' window over the demo back end: shown, the navigator drawing into it,
+// snackbars at once, "/crm" open over "/home" with its first lead page and master lists loaded.
+struct ShotWindow {
+    qb::MainWindow* window = nullptr;
+    CrmController* crm = nullptr;
+    bool open() {
+        window = new qb::MainWindow;
+        qb::Navigator::instance().attach(window->pages(), window->overlay());
+        window->setUpAndShow();
+        if (!QTest::qWaitForWindowExposed(window)) return false;
+        AlertVeltaro::instance().setTimings(1, 1);
+        qb::Navigator::instance().offAllNamed("/home");
+        qb::Navigator::instance().toNamed("/crm");
+        crm = qb::Registry::instance().find<CrmController>();
+        return crm && QTest::qWaitFor([c = crm] { return !c->leads().isLoadingLead() && !c->shared().isLoadingCategory(); },
+                                      5000);
+    }
+    void close() {
+        if (!window) return;
+        resetApp();
+        qb::Navigator::instance().attach(nullptr, nullptr);
+        delete window;
+        window = nullptr;
+        CacheManager().saveRefreshToken(std::nullopt);
+        AlertVeltaro::instance().setTimings(3000, 1000);
+    }
+};
 
 // Runs a started coroutine to its end (bounded).
 template <class T = void>

@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent[0].formValue("lead_id"), QStringLiteral("11"));
         QCOMPARE(sent[0].formValue("connection_name"), QStringLiteral("Sambungan Baru"));
-        QTRY_COMPARE(count(kConnectionIndex), 2);  // the add's reload and the specification's
+        QTRY_COMPARE(count(kConnectionIndex), 2);  // the add's reload and the technical page's
         QCOMPARE(c_->grid().connectionId(), QStringLiteral("77"));
         QCOMPARE(c_->grid().connectionName.text(), QString());
         QCOMPARE(count(kRates), 1);

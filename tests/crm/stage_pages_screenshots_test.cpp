@@ -24,6 +24,7 @@ using namespace crmfixture;
 class StagePagesScreenshots : public QObject {
     Q_OBJECT
     FakeBackend* backend = nullptr;
+    ShotWindow shots;
     qb::MainWindow* window = nullptr;
     QString dir;
     QPointer<CrmController> c;
@@ -66,28 +67,14 @@ private slots:
         backend = new FakeBackend(this);
         installStagePanelsDemo(*backend);
         QVERIFY(startDemo(*backend));
-        window = new qb::MainWindow;
-        qb::Navigator::instance().attach(window->pages(), window->overlay());
-        window->setUpAndShow();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        AlertVeltaro::instance().setTimings(1, 1);
-        qb::Navigator::instance().offAllNamed("/home");
-        qb::Navigator::instance().toNamed("/crm");
-        c = qb::Registry::instance().find<CrmController>();
-        QVERIFY(c);
-        QTRY_VERIFY(!c->leads().isLoadingLead() && !c->shared().isLoadingCategory());
+        QVERIFY(shots.open());
+        window = shots.window;
+        c = shots.crm;
     }
     void init() {
         if (dir.isEmpty()) QSKIP("QUORBIT_SCREENSHOT_DIR is not set");
     }
-    void cleanupTestCase() {
-        if (!window) return;
-        resetApp();
-        qb::Navigator::instance().attach(nullptr, nullptr);
-        delete window;
-        CacheManager().saveRefreshToken(std::nullopt);
-        AlertVeltaro::instance().setTimings(3000, 1000);
-    }
+    void cleanupTestCase() { shots.close(); }
 
     void lead() {
         open("9001");

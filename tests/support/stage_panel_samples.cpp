@@ -25,7 +25,7 @@ Json room(const std::string& id, const std::string& project) {
                 {"updated_at", nullptr}};
 }
 
-struct Spec {
+struct SampleRecord {
     const char* id;
     const char* kind;
     const char* stage;
@@ -42,7 +42,7 @@ struct Spec {
     const char* bill;
 };
 
-const Spec kSpecs[] = {
+const SampleRecord kRecords[] = {
     {"9001", "Lead", "Proposal", "LD-2025-9001", 1, 3, "PT Sinar Padi Makmur", "Rina", "Kusumawati", "Pabrik Karawang",
      "Jl. Raya Industri Blok C No. 12", "Karawang, Jawa Barat", "197", "48500000"},
     {"9002", "Lead", "Commission", "LD-2025-9002", 1, 2, "CV Tirta Bening", "Agus", "Santoso", "Depo Air Sidoarjo",
@@ -59,7 +59,7 @@ const Spec kSpecs[] = {
 
 QList<Sample> samples() {
     QList<Sample> out;
-    for (const Spec& s : kSpecs) {
+    for (const SampleRecord& s : kRecords) {
         const QString id = QString::fromLatin1(s.id), kind = QString::fromLatin1(s.kind), stage = QString::fromLatin1(s.stage);
         QString path;
         if (kind == u"Bid") path = "bid/" + id + "/show";
@@ -72,7 +72,7 @@ QList<Sample> samples() {
 }
 
 Json record(const QString& id) {
-    for (const Spec& s : kSpecs) {
+    for (const SampleRecord& s : kRecords) {
         if (id != QLatin1String(s.id)) continue;
         const std::string kind = s.kind;
         // A whole record of its kind, then the panel's fields of this sample.

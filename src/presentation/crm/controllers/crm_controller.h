@@ -226,7 +226,7 @@ public:
     // Adds `connectionName` to `leadId` and selects it; a refusal keeps the name. True on success.
     QCoro::Task<bool> fetchConnectionAdd();
     // The add dialog's "Save": the add, then the tariff groups and the new connection's
-    // specification, then page 1. Nothing opens after a refused add.
+    // technical data, then page 1. Nothing opens after a refused add.
     QCoro::Task<bool> submitConnectionAdd();
     QCoro::Task<bool> fetchConnectionDelete(QString connectionId);
     // Uploads `imageFile` with `descUploadSurvey` as the connection's picture; no file sends nothing.
@@ -238,7 +238,7 @@ public:
     void pickImageSinglePhoto(QWidget* parent);
     // The upload dialog opens with no file and an empty description.
     void openConnectionUpload();
-    // Selects the connection and opens page 1 once its specification loaded (the tariff groups
+    // Selects the connection and opens page 1 once its technical data loaded (the tariff groups
     // load alongside when `loadRates`); otherwise the list stays.
     QCoro::Task<bool> openTechnicalSpesification(QString connectionId, bool loadRates = true);
     // Selects the connection, loads its yearly enjoy information and bills, opens page 2.

@@ -17,7 +17,7 @@ struct CrmTechnicalState {
     TextFieldHolder powerCapacity;
     qb::RxList<QString> unitList;
     qb::Rx<QString> powerUnit;
-    // The heading of the specification and yearly enjoy pages.
+    // The heading of the technical data and yearly enjoy pages.
     qb::Rx<QString> connectionNameDetail;
     qb::Rx<bool> isSavingSpecification{false};
 };

@@ -1,5 +1,6 @@
 #include "infrastructure/component/molekul/crm/view/leaddetail/lead_detail_view.h"
 
+#include "infrastructure/component/atom/label/elided_title.h"
 #include "infrastructure/component/atom/button/elevated_veltaro_button.h"
 #include "infrastructure/component/atom/card/card_veltaro.h"
 #include "infrastructure/component/atom/dialog/dialog_veltaro.h"
@@ -31,27 +32,6 @@
 #include <memory>
 
 namespace {
-
-// The header's title: one line, cut with an ellipsis at whatever width the panel gives it.
-class HeaderTitle : public QLabel {
-public:
-    explicit HeaderTitle(const QString& text) : full_(text) {
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        setText(text);
-        setToolTip(text);
-        setProperty("fullText", text);
-    }
-    QSize minimumSizeHint() const override { return QSize(0, QLabel::minimumSizeHint().height()); }
-
-protected:
-    void resizeEvent(QResizeEvent* e) override {
-        QLabel::resizeEvent(e);
-        setText(fontMetrics().elidedText(full_, Qt::ElideRight, width()));
-    }
-
-private:
-    QString full_;
-};
 
 QToolButton* headerIcon(const QString& icon, const char* name) {
     auto* b = new QToolButton;
@@ -147,7 +127,7 @@ void LeadDetailView::rebuild() {
     titles->setSpacing(4);
     const QString leadNo = lead.leadNo.value_or(QString());
     const QString site = lead.contactAddress ? lead.contactAddress->name.value_or(QString()) : QString();
-    auto* title = new HeaderTitle(lead.contactAddress ? leadNo + u' ' + site : leadNo);
+    auto* title = new ElidedTitle(lead.contactAddress ? leadNo + u' ' + site : leadNo);
     title->setObjectName(QStringLiteral("leadDetailTitle"));
     headingB3.copyWith(KitColor::white).applyTo(title);
     auto* created = new QLabel(QStringLiteral("Created at ") + createdText(lead.createdAt));

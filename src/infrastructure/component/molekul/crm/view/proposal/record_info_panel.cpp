@@ -1,5 +1,6 @@
 #include "infrastructure/component/molekul/crm/view/proposal/record_info_panel.h"
 
+#include "infrastructure/component/atom/label/elided_title.h"
 #include "datalayers/models/bid/bid_detail_response_model.h"
 #include "datalayers/models/crm/lead_detail_response_model.h"
 #include "datalayers/models/project/project_detail_response_model.h"
@@ -41,7 +42,7 @@ struct DateLine {
 };
 
 // One row of the member table.
-struct MemberSpec {
+struct MemberRule {
     const char* name;
     std::array<bool, 3> kinds;
     bool bidVersion;
@@ -59,8 +60,8 @@ constexpr DateLine created{"Created at ", Stamp::CreatedAt};
 constexpr DateLine surveyedAt{"Surveyed at ", Stamp::ProposeAt};
 constexpr DateLine surveyAt{"Survey at ", Stamp::ProposeAt};
 
-const MemberSpec& specOf(Member m) {
-    static const MemberSpec specs[] = {
+const MemberRule& ruleOf(Member m) {
+    static const MemberRule specs[] = {
         {"proposalReportView", {true, true, true}, true, {surveyedAt, surveyedAt, surveyedAt}, false,
          Tail::ProjectFigures, false, false, false},
         {"commissionReportDetailView", {true, true, true}, true,
@@ -219,27 +220,6 @@ public:
     }
 };
 
-// The heading: one line, cut with an ellipsis at whatever width the panel gives it.
-class ElidedTitle : public QLabel {
-public:
-    explicit ElidedTitle(const QString& text) : full_(text) {
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        setText(text);
-        setToolTip(text);
-        setProperty("fullText", text);
-    }
-    QSize minimumSizeHint() const override { return QSize(0, QLabel::minimumSizeHint().height()); }
-
-protected:
-    void resizeEvent(QResizeEvent* e) override {
-        QLabel::resizeEvent(e);
-        setText(fontMetrics().elidedText(full_, Qt::ElideRight, width()));
-    }
-
-private:
-    QString full_;
-};
-
 QString partName(const char* member, const char* part) {
     return QString::fromLatin1(member) + QString::fromLatin1(part);
 }
@@ -248,14 +228,14 @@ QString partName(const char* member, const char* part) {
 
 RecordInfoPanel::RecordInfoPanel(ReportHost& host, Member member, QWidget* parent)
     : QWidget(parent), host_(host), hostGuard_(host.hostObject()), member_(member) {
-    setObjectName(QString::fromLatin1(specOf(member).name));
+    setObjectName(QString::fromLatin1(ruleOf(member).name));
     column_ = new QVBoxLayout(this);
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(0);
     actions_ = new QVBoxLayout;
     actions_->setContentsMargins(16, 0, 16, 0);
     column_->addLayout(actions_);
-    if (specOf(member).redraws) {
+    if (ruleOf(member).redraws) {
         const auto again = [this] { rebuild(); };
         for (const qb::RxSignal* sig : {host.isStatusCRM().signal(), host.statusSub().signal(), host.leadDetail().signal(),
                                         host.bidDetail().signal(), host.projectDetail().signal()})
@@ -279,15 +259,15 @@ void RecordInfoPanel::rebuild() {
     chat_ = nullptr;
     stars_ = nullptr;
     if (!hostGuard_) return;
-    const MemberSpec& spec = specOf(member_);
+    const MemberRule& rule = ruleOf(member_);
     const Kind kind = kindOf(host_.isStatusCRM()());
-    const bool shown = spec.kinds[kind];
+    const bool shown = rule.kinds[kind];
     const Facts all = factsOf(host_, kind);
     // A kind the member does not handle shows empty rows, but the chat link of its record.
     Facts f = shown ? all : Facts{};
     if (!shown) {
-        if (spec.anyKindDescription) f.desc = all.desc;
-        if (spec.anyKindPower) f.power = all.power;
+        if (rule.anyKindDescription) f.desc = all.desc;
+        if (rule.anyKindPower) f.power = all.power;
     }
 
     body_ = new QWidget;
@@ -296,7 +276,7 @@ void RecordInfoPanel::rebuild() {
     column->setSpacing(0);
 
     auto* header = new QWidget;
-    header->setObjectName(partName(spec.name, "Header"));
+    header->setObjectName(partName(rule.name, "Header"));
     header->setAttribute(Qt::WA_StyledBackground);
     header->setStyleSheet(QStringLiteral("#%1{background:%2;border-top-left-radius:6px;border-top-right-radius:6px}")
                               .arg(header->objectName(), KitColor::argb(KitColor::darkText).name()));
@@ -304,24 +284,24 @@ void RecordInfoPanel::rebuild() {
     headerRow->setContentsMargins(16, 12, 10, 12);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(4);
-    auto* title = new ElidedTitle(shown ? heading(f, kind, spec.bidVersion) : QString());
-    title->setObjectName(partName(spec.name, "Heading"));
+    auto* title = new ElidedTitle(shown ? heading(f, kind, rule.bidVersion) : QString());
+    title->setObjectName(partName(rule.name, "Heading"));
     headingB3.copyWith(KitColor::white).applyTo(title);
     titles->addWidget(title);
-    auto* date = new QLabel(shown ? dateLine(f, spec.dates[kind]) : QString());
-    date->setObjectName(partName(spec.name, "Date"));
+    auto* date = new QLabel(shown ? dateLine(f, rule.dates[kind]) : QString());
+    date->setObjectName(partName(rule.name, "Date"));
     regular6.copyWith(KitColor::grey).applyTo(date);
     titles->addWidget(date);
-    if (spec.surveyed) {
+    if (rule.surveyed) {
         auto* surveyed = new QLabel(QStringLiteral("Surveyed"));
-        surveyed->setObjectName(partName(spec.name, "Surveyed"));
+        surveyed->setObjectName(partName(rule.name, "Surveyed"));
         regular6.copyWith(KitColor::grey).applyTo(surveyed);
         titles->addWidget(surveyed);
     }
     headerRow->addLayout(titles, 1);
 
     chat_ = new QToolButton;
-    chat_->setObjectName(partName(spec.name, "Chat"));
+    chat_->setObjectName(partName(rule.name, "Chat"));
     chat_->setAutoRaise(true);
     chat_->setFixedSize(34, 34);
     chat_->setIconSize(QSize(22, 22));
@@ -347,13 +327,13 @@ void RecordInfoPanel::rebuild() {
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* rowsBox = new QWidget;
-    rowsBox->setObjectName(partName(spec.name, "Rows"));
+    rowsBox->setObjectName(partName(rule.name, "Rows"));
     auto* rows = new QVBoxLayout(rowsBox);
     rows->setContentsMargins(16, 12, 16, 16);
     rows->setSpacing(10);
-    const auto row = [rows, &spec](FormList::Options o, const char* name) {
+    const auto row = [rows, &rule](FormList::Options o, const char* name) {
         auto* r = new FormList(std::move(o));
-        r->setObjectName(partName(spec.name, name));
+        r->setObjectName(partName(rule.name, name));
         // A long text is cut at the panel's width instead of widening the panel.
         r->setSizePolicy(QSizePolicy::Ignored, r->sizePolicy().verticalPolicy());
         rows->addWidget(r);
@@ -366,7 +346,7 @@ void RecordInfoPanel::rebuild() {
     row({.label = QStringLiteral("Power & Estimated Monthly Bill"), .value = f.power}, "Power");
     row({.label = QStringLiteral("Description"), .value = f.desc, .maxLines = 2}, "Description");
 
-    if (spec.tail == Tail::ProjectFigures && kind == Project) {
+    if (rule.tail == Tail::ProjectFigures && kind == Project) {
         const auto capacity = numberOf(f.capacity);
         const auto storage = numberOf(f.storageCapacity);
         row({.label = QStringLiteral("Groups"), .value = f.group, .maxLines = 2}, "Groups");
@@ -384,7 +364,7 @@ void RecordInfoPanel::rebuild() {
         row({.label = QStringLiteral("Contact No"), .value = f.contractNo}, "ContractNo");
 
         auto* card = new QWidget;
-        card->setObjectName(partName(spec.name, "ValueCard"));
+        card->setObjectName(partName(rule.name, "ValueCard"));
         card->setAttribute(Qt::WA_StyledBackground);
         card->setStyleSheet(QStringLiteral("#%1{background:%2;border-radius:6px}")
                                 .arg(card->objectName(), KitColor::argb(KitColor::darkText).name()));
@@ -393,23 +373,23 @@ void RecordInfoPanel::rebuild() {
         auto* label = new QLabel(QStringLiteral("Project Value (inc. VAT)"));
         regular6.copyWith(KitColor::white).applyTo(label);
         auto* value = new QLabel(projectValue(f.totalFinal));
-        value->setObjectName(partName(spec.name, "Value"));
+        value->setObjectName(partName(rule.name, "Value"));
         headingB3.copyWith(KitColor::white).applyTo(value);
         cardColumn->addWidget(label);
         cardColumn->addWidget(value);
         rows->addWidget(card);
     }
 
-    if (spec.tail == Tail::Priority) {
+    if (rule.tail == Tail::Priority) {
         auto* card = new QWidget;
-        card->setObjectName(partName(spec.name, "PriorityCard"));
+        card->setObjectName(partName(rule.name, "PriorityCard"));
         card->setAttribute(Qt::WA_StyledBackground);
         card->setStyleSheet(QStringLiteral("#%1{background:white;border:1px solid %2;border-radius:6px}")
                                 .arg(card->objectName(), KitColor::argb(KitColor::lightGrey).name()));
         auto* cardColumn = new QVBoxLayout(card);
         cardColumn->setContentsMargins(12, 10, 12, 10);
         auto* label = new QLabel(QStringLiteral("Priority"));
-        label->setObjectName(partName(spec.name, "PriorityLabel"));
+        label->setObjectName(partName(rule.name, "PriorityLabel"));
         headingSemi5.copyWith(KitColor::darkText).applyTo(label);
         cardColumn->addWidget(label);
         // The stars react only in "Draft", and what they show there is neither kept nor sent.
@@ -417,7 +397,7 @@ void RecordInfoPanel::rebuild() {
                                 .initialRating = qreal(f.priority),
                                 .ignoreGestures = host_.statusSub()() != u"Draft",
                                 .itemBuilder = priorityStarItem});
-        stars_->setObjectName(partName(spec.name, "Stars"));
+        stars_->setObjectName(partName(rule.name, "Stars"));
         cardColumn->addWidget(stars_, 0, Qt::AlignLeft);
         rows->addWidget(card);
     }

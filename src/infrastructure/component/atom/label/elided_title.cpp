@@ -1,0 +1,19 @@
+#include "infrastructure/component/atom/label/elided_title.h"
+
+#include <QResizeEvent>
+
+ElidedTitle::ElidedTitle(const QString& text, QWidget* parent) : QLabel(parent), full_(text) {
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setText(text);
+    setToolTip(text);
+    setProperty("fullText", text);
+}
+
+QSize ElidedTitle::minimumSizeHint() const {
+    return QSize(0, QLabel::minimumSizeHint().height());
+}
+
+void ElidedTitle::resizeEvent(QResizeEvent* e) {
+    QLabel::resizeEvent(e);
+    setText(fontMetrics().elidedText(full_, Qt::ElideRight, width()));
+}
