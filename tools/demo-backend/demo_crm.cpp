@@ -1,5 +1,6 @@
 #include "crm_samples.h"
 #include "crm_stage_samples.h"
+#include "demo_commission_stages.h"
 #include "demo_data.h"
 #include "fake_backend.h"
 #include "sample/contact_book.h"
@@ -337,6 +338,7 @@ void installCrmDemo(FakeBackend& backend) {
         state->details.append(d);
     }
     state->details.append(moreLeads());
+    state->details.append(commissionStageLeads(QString::fromLatin1(kBaseMark), state->documents));
     moveOntoContactBook(state->details);
     state->backend = &backend;
     stageLeads(*state, QString::fromLatin1(kBaseMark));

@@ -10,6 +10,8 @@ void installDemoData(FakeBackend& backend) {
     installCrmStagesDemo(backend);
     installFlexileaseDemo(backend);
     installStagePanelsDemo(backend);
+    // After the bid and project demo: its bid lists gain the stage actions' bids.
+    installCommissionStagesDemo(backend);
     installChatDemo(backend);
     installContactDemo(backend);
     installProductDemo(backend);

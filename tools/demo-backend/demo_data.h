@@ -16,6 +16,7 @@ void installCrmStagesDemo(FakeBackend& backend);
 void installFlexileaseDemo(FakeBackend& backend);
 // The records of the stage pages' info panel (ids from 9000).
 void installStagePanelsDemo(FakeBackend& backend);
+void installCommissionStagesDemo(FakeBackend& backend);
 void installChatDemo(FakeBackend& backend);
 void installContactDemo(FakeBackend& backend);
 void installProductDemo(FakeBackend& backend);

@@ -1,5 +1,8 @@
 #include "infrastructure/component/molekul/crm/view/commission/commission_surveyor_report.h"
 
+#include "infrastructure/component/molekul/crm/view/commisionreport/view/commission_report_content_offer_view.h"
+#include "infrastructure/component/molekul/crm/view/commission/commission_surveyor_view.h"
+#include "infrastructure/component/molekul/crm/view/commission/setting_flexilease_setting_view.h"
 #include "infrastructure/component/molekul/crm/view/proposal/record_info_panel.h"
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
@@ -8,15 +11,15 @@ namespace {
 
 QList<StageTabSet::Tab> commissionTabs(CrmController& c) {
     const QString& role = c.shared().userRole();
-    StageTabSet::Tab surveyor{QStringLiteral("Commission Surveyor"), [] {
-                                  return StageTabSet::laterBody(QStringLiteral("CommissionSurveyorView"),
-                                                                QStringLiteral("Commission Surveyor"));
-                              }};
+    StageTabSet::Tab surveyor{QStringLiteral("Commission Surveyor"), [&c] { return new CommissionSurveyorView(c); }};
     if (role != u"Administrator" && role != u"Sales Veltaro") return {surveyor};
     // The stage picks the "Offer" body once, as the page is built.
-    const QString offerView = c.shared().statusSub() == u"Sales Revision" ? QStringLiteral("CommissionReportContentOfferView")
-                                                                         : QStringLiteral("SettingFlexileaseSettingView");
-    return {{QStringLiteral("Offer"), [offerView] { return StageTabSet::laterBody(offerView, QStringLiteral("Offer")); }},
+    const bool readOnly = c.shared().statusSub() == u"Sales Revision";
+    return {{QStringLiteral("Offer"),
+             [&c, readOnly]() -> QWidget* {
+                 if (readOnly) return new CommissionReportContentOfferView(c);
+                 return new SettingFlexileaseSettingView(c);
+             }},
             surveyor};
 }
 

@@ -10,7 +10,9 @@
 #include "infrastructure/component/ion/assets.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/molekul/crm/view/commission/commission_submit_area.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/priority_star_item.h"
+#include "infrastructure/component/molekul/crm/view/proposal/proposal_stage_actions.h"
 #include "platform/money.h"
 #include "platform/navigator.h"
 #include "platform/rx.h"
@@ -413,8 +415,12 @@ CommissionReportDetailView::CommissionReportDetailView(CrmController& host, QWid
 PrintReportDetailView::PrintReportDetailView(CrmController& host, QWidget* parent)
     : RecordInfoPanel(host, Member::PrintReportDetail, parent) {}
 LeadProposalDetailView::LeadProposalDetailView(CrmController& host, QWidget* parent)
-    : RecordInfoPanel(host, Member::LeadProposalDetail, parent) {}
+    : RecordInfoPanel(host, Member::LeadProposalDetail, parent) {
+    actionArea()->addWidget(new ProposalStageActions(host));
+}
 CommissionSurveyorReportView::CommissionSurveyorReportView(CrmController& host, QWidget* parent)
-    : RecordInfoPanel(host, Member::CommissionSurveyorReport, parent) {}
+    : RecordInfoPanel(host, Member::CommissionSurveyorReport, parent) {
+    actionArea()->addWidget(new CommissionSubmitArea(host));
+}
 FlexileaseOfferView::FlexileaseOfferView(CrmController& host, QWidget* parent)
     : RecordInfoPanel(host, Member::FlexileaseOffer, parent) {}
