@@ -81,8 +81,12 @@ private slots:
         const int page = push([this] { return new CommissionSurveyorReport(*c); });
         auto* shares = qb::Navigator::instance().currentWidget()->findChild<CommissionSurveyorView*>();
         QVERIFY(shares && shares->rowCount() == 2);
-        QTest::keyClicks(qobject_cast<QLineEdit*>(shares->percentField(0)->editor()), "60");
-        QTest::keyClicks(qobject_cast<QLineEdit*>(shares->percentField(1)->editor()), "40");
+        for (const auto& [row, keys] : {std::pair{0, "60"}, std::pair{1, "40"}}) {
+            auto* line = qobject_cast<QLineEdit*>(shares->percentField(row)->editor());
+            line->selectAll();
+            QTest::keyClick(line, Qt::Key_Backspace);
+            QTest::keyClicks(line, keys);
+        }
         grab("shares");
         c->controllerCommision()->jumpTo(0);
         auto* setting = qb::Navigator::instance().currentWidget()->findChild<SettingFlexileaseSettingView*>();

@@ -132,7 +132,7 @@ void CommissionShares::rebuild() {
                                               .inputFormatters = {WholeMatchInputFormatter::percent()},
                                               .unitBox = true,
                                               .unitText = QStringLiteral("%"),
-                                              .unitWidth = 40});
+                                              .unitWidth = 46});
         percent->setObjectName(QStringLiteral("commissionPercent%1").arg(i));
         percent->setFixedWidth(105);
         // Every edit counts, also one the filter turns into the text the field already had.

@@ -90,7 +90,7 @@ void SettingFlexileaseSettingView::buildField() {
                                        },
                                    .unitBox = true,
                                    .unitText = QStringLiteral("%"),
-                                   .unitWidth = 40});
+                                   .unitWidth = 46});
     field_->setObjectName(QStringLiteral("depositMinField"));
     field_->setFixedWidth(105);
     fieldSlot_->addWidget(field_, 0, Qt::AlignBottom);
