@@ -9,6 +9,7 @@
 #include "infrastructure/component/molekul/crm/view/proposal/stage_page_frame.h"
 #include "platform/main_window.h"
 #include "platform/tab_state.h"
+#include "datalayers/models/crm/lead_detail_response_model.h"
 #include "presentation/crm/controllers/crm_document_state.h"
 #include "presentation/crm/controllers/crm_lead_detail_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
@@ -40,6 +41,8 @@ class ReportTabsScreenshots : public QObject {
         c->shared().statusSub = QStringLiteral("Proposal");
         c->shared().leadId = QStringLiteral("9001");
         QVERIFY(finish(c->fetchLeadProposal(QStringLiteral("9001"))));
+        // The proposal load leaves the covers alone; the lead's own are the tab's.
+        c->detail().coverImages.assign(c->leadDetail()().covers);
     }
     StagePage* openProposalReport(int tab) {
         c->controllerProposal()->jumpTo(tab);

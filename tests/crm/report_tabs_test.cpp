@@ -540,6 +540,35 @@ private slots:
         QCOMPARE(sent().mid(0, 2), (QStringList{"DELETE /api/v1/project/image/c1/delete", reload}));
     }
 
+    // The lead's proposal load leaves the covers to the tab, which takes the reloaded record's.
+    void aLeadReloadShowsTheRecordsCovers_data() {
+        QTest::addColumn<QString>("stage");
+        QTest::addColumn<bool>("remove");
+        QTest::newRow("remove") << "Proposal" << true;
+        QTest::newRow("save in Proposal") << "Proposal" << false;
+        QTest::newRow("save in Commission") << "Commission" << false;
+    }
+    void aLeadReloadShowsTheRecordsCovers() {
+        QFETCH(QString, stage);
+        QFETCH(bool, remove);
+        qb::Json record = crm_samples::leadDetail(0);
+        record["covers"] = remove ? qb::Json::array()
+                                  : qb::Json::array({{{"id", "c9"}, {"image", url("/pictures/a.png").toStdString()}}});
+        for (const char* p : {"/api/v1/lead/proposal/L1/show", "/api/v1/lead/commission/L1/edit"})
+            rig.backend->onJson("GET", QString::fromLatin1(p), crm_samples::envelope(true, "Success", record));
+        openRecord(QStringLiteral("Lead"), stage, 1);
+        CoverPrintView view(*crm);
+        crm->documents().imageFile = pictureFile;
+        QVERIFY(crmfixture::finish(remove ? CoverPrintView::remove(crm) : CoverPrintView::save(crm)));
+        if (remove) {
+            QVERIFY(crm->detail().coverImages().isEmpty());
+            QVERIFY(view.findChild<QWidget*>(QStringLiteral("coverPlaceholder")));
+        } else {
+            QCOMPARE(crm->detail().coverImages().size(), 1);
+            QCOMPARE(view.findChild<NetworkPicture*>(QStringLiteral("coverPicture"))->url(), url("/pictures/a.png"));
+        }
+    }
+
     void saveUploadsThenDeletesThenReloads_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("stage");

@@ -8,6 +8,7 @@
 #include "infrastructure/component/ion/assets.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
+#include "datalayers/models/crm/lead_detail_response_model.h"
 #include "infrastructure/component/molekul/crm/view/printreport/cover_attach_file_area.h"
 #include "platform/navigator.h"
 #include "platform/rx.h"
@@ -34,6 +35,13 @@ QString firstCoverId(const CrmController& c) {
     return covers.isEmpty() ? QString() : covers.first().id.value_or(QString());
 }
 
+// The lead's proposal and commission loads leave `coverImages` alone; after one of them the tab
+// takes the covers of the record it reloaded, so a removed cover does not stay on screen.
+QCoro::Task<> reloadLead(QPointer<CrmController> c, QCoro::Task<bool> load) {
+    const bool loaded = co_await std::move(load);
+    if (c && loaded) c->detail().coverImages.assign(c->leadDetail()().covers);
+}
+
 // The record's reload after "Save": by kind, and for a lead by stage.
 QCoro::Task<> reloadAfterSave(CrmController* c) {
     const QString kind = c->shared().isStatusCRM();
@@ -42,8 +50,8 @@ QCoro::Task<> reloadAfterSave(CrmController* c) {
         const QString id = c->shared().leadId();
         if (stage == u"Draft") co_await c->fetchLeadDetail(id);
         else if (stage == u"Survey") co_await c->fetchLeadSurvey(id);
-        else if (stage == u"Proposal") co_await c->fetchLeadProposal(id);
-        else co_await c->fetchLeadCommission(id);
+        else if (stage == u"Proposal") co_await reloadLead(c, c->fetchLeadProposal(id));
+        else co_await reloadLead(c, c->fetchLeadCommission(id));
     } else if (kind == u"Bid") {
         co_await c->fetchBidDetail(c->bids().bidId());
     } else {
@@ -134,7 +142,7 @@ QCoro::Task<> CoverPrintView::remove(CrmController* controller) {
     co_await c->fetchDeleteImageProject(id);
     if (!c) co_return;
     const QString kind = c->shared().isStatusCRM();
-    if (kind == u"Lead") co_await c->fetchLeadProposal(c->shared().leadId());
+    if (kind == u"Lead") co_await reloadLead(c, c->fetchLeadProposal(c->shared().leadId()));
     else if (kind == u"Bid") co_await c->fetchBidDetail(c->bids().bidId());
     else co_await c->fetchProjectDetail(c->projects().projectId());
 }
