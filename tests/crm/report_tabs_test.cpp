@@ -261,7 +261,7 @@ private slots:
         auto lead = host.lead();
         if (present) lead.proposeAt = proposeAt;
         host.lead = lead;
-        host.engineers.assign({engineer("Budi", nullptr, "Santoso", "budi@demo.test")});
+        host.assignedEngineers.assign({engineer("Budi", nullptr, "Santoso", "budi@demo.test")});
         AssigmentEngineerReportView view(host);
         QCOMPARE(text(&view, "proposeDate"), shown);
         // The rest is drawn all the same.
@@ -271,9 +271,9 @@ private slots:
 
     void onlyTheFirstLeadEngineerAndEveryEngineer() {
         ReportTestHost host;
-        host.leadEngineers.assign({engineer("Andi", nullptr, "Wijaya", "andi@demo.test"),
+        host.assignedLeadEngineers.assign({engineer("Andi", nullptr, "Wijaya", "andi@demo.test"),
                                    engineer("Rina", nullptr, "Kusuma", "rina@demo.test")});
-        host.engineers.assign({engineer("Dewi", nullptr, "Lestari", "dewi@demo.test"),
+        host.assignedEngineers.assign({engineer("Dewi", nullptr, "Lestari", "dewi@demo.test"),
                                engineer(nullptr, nullptr, nullptr, "teknisi@demo.test"),
                                engineer("Eko", "Budi", "Prasetyo", "eko@demo.test")});
         AssigmentEngineerReportView view(host);
@@ -301,7 +301,7 @@ private slots:
         AssigmentEngineerReportView view(host);
         view.show();
         QVERIFY(view.findChildren<QWidget*>(QStringLiteral("engineerCard")).isEmpty());
-        host.engineers.assign({engineer("Dewi", nullptr, "Lestari", "dewi@demo.test")});
+        host.assignedEngineers.assign({engineer("Dewi", nullptr, "Lestari", "dewi@demo.test")});
         view.hide();
         view.show();
         QCOMPARE(names(&view, QStringLiteral("engineerName")), QStringList{"Dewi Lestari"});
@@ -325,8 +325,8 @@ private slots:
 
     void anAvatarThatDoesNotLoadShowsThePerson() {
         ReportTestHost host;
-        host.leadEngineers.assign({engineer("Andi", nullptr, "Wijaya", "a@demo.test", url("/pictures/gone.png"))});
-        host.engineers.assign({engineer("Dewi", nullptr, "Lestari", "d@demo.test", url("/pictures/a.png")),
+        host.assignedLeadEngineers.assign({engineer("Andi", nullptr, "Wijaya", "a@demo.test", url("/pictures/gone.png"))});
+        host.assignedEngineers.assign({engineer("Dewi", nullptr, "Lestari", "d@demo.test", url("/pictures/a.png")),
                                engineer("Eko", nullptr, "Prasetyo", "e@demo.test")});
         AssigmentEngineerReportView view(host);
         const auto avatars = view.findChildren<NetworkAvatar*>(QStringLiteral("engineerAvatar"));

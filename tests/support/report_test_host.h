@@ -27,8 +27,8 @@ public:
     qb::RxList<bid::rate_flexilease::Datum> rates;
     qb::TabState* proposalTabs = new qb::TabState(4, this);
     int rateLoads = 0;
-    qb::RxList<crm::lead_detail::Engineer> leadEngineers;
-    qb::RxList<crm::lead_detail::Engineer> engineers;
+    qb::RxList<crm::lead_detail::Engineer> assignedLeadEngineers;
+    qb::RxList<crm::lead_detail::Engineer> assignedEngineers;
     qb::RxList<crm::lead_detail::Cover> installation;
     qb::RxList<crm::lead_document::Datum> reportFiles;
     QList<QStringList> downloads;  // what each download was given
@@ -50,8 +50,8 @@ public:
         ++rateLoads;
         co_return;
     }
-    qb::RxList<crm::lead_detail::Engineer>& selectEngineerLead() override { return leadEngineers; }
-    qb::RxList<crm::lead_detail::Engineer>& selectEngineer() override { return engineers; }
+    qb::RxList<crm::lead_detail::Engineer>& selectEngineerLead() override { return assignedLeadEngineers; }
+    qb::RxList<crm::lead_detail::Engineer>& selectEngineer() override { return assignedEngineers; }
     qb::RxList<crm::lead_detail::Cover>& proposedInstallation() override { return installation; }
     qb::RxList<crm::lead_document::Datum>& engineerReportFile() override { return reportFiles; }
     QCoro::Task<> downloadAndSaveFiles(QWidget*, QStringList urls) override {
