@@ -4,6 +4,7 @@
 #include "datalayers/models/bid/bid_detail_response_model.h"
 #include "datalayers/models/bid/bid_rate_flexilease_response.h"
 #include "datalayers/models/crm/lead_detail_response_model.h"
+#include "datalayers/models/crm/lead_document_response_model.h"
 #include "datalayers/models/project/project_detail_response_model.h"
 #include "platform/rx.h"
 #include "platform/tab_state.h"
@@ -26,6 +27,11 @@ public:
     qb::RxList<bid::rate_flexilease::Datum> rates;
     qb::TabState* proposalTabs = new qb::TabState(4, this);
     int rateLoads = 0;
+    qb::RxList<crm::lead_detail::Engineer> assignedLeadEngineers;
+    qb::RxList<crm::lead_detail::Engineer> assignedEngineers;
+    qb::RxList<crm::lead_detail::Cover> installation;
+    qb::RxList<crm::lead_document::Datum> reportFiles;
+    QList<QStringList> downloads;  // what each download was given
 
     QObject* hostObject() override { return this; }
     qb::Rx<QString>& isStatusCRM() override { return kind; }
@@ -42,6 +48,14 @@ public:
     qb::RxList<bid::rate_flexilease::Datum>& flexiLeaseRate() override { return rates; }
     QCoro::Task<> fetchFlexileaseRate() override {
         ++rateLoads;
+        co_return;
+    }
+    qb::RxList<crm::lead_detail::Engineer>& selectEngineerLead() override { return assignedLeadEngineers; }
+    qb::RxList<crm::lead_detail::Engineer>& selectEngineer() override { return assignedEngineers; }
+    qb::RxList<crm::lead_detail::Cover>& proposedInstallation() override { return installation; }
+    qb::RxList<crm::lead_document::Datum>& engineerReportFile() override { return reportFiles; }
+    QCoro::Task<> downloadAndSaveFiles(QWidget*, QStringList urls) override {
+        downloads.append(urls);
         co_return;
     }
 };

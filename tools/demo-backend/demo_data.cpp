@@ -12,6 +12,7 @@ void installDemoData(FakeBackend& backend) {
     installStagePanelsDemo(backend);
     // After the bid and project demo: its bid lists gain the stage actions' bids.
     installCommissionStagesDemo(backend);
+    installReportTabsDemo(backend);
     installChatDemo(backend);
     installContactDemo(backend);
     installProductDemo(backend);

@@ -17,6 +17,8 @@ void installFlexileaseDemo(FakeBackend& backend);
 // The records of the stage pages' info panel (ids from 9000).
 void installStagePanelsDemo(FakeBackend& backend);
 void installCommissionStagesDemo(FakeBackend& backend);
+// The report tabs of the stage panels' lead in "Proposal" (after the two above).
+void installReportTabsDemo(FakeBackend& backend);
 void installChatDemo(FakeBackend& backend);
 void installContactDemo(FakeBackend& backend);
 void installProductDemo(FakeBackend& backend);

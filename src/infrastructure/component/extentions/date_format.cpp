@@ -51,6 +51,10 @@ QString FormatTimeString::toMountFormat(const QString& value) {
     return formatText(value, QStringLiteral("MMMM"));
 }
 
+QString FormatTimeString::asSent(const QString& value, const QString& pattern) {
+    return formatText(value, pattern);
+}
+
 int calculateMonthDifference(const QDateTime& start, const QDateTime& end) {
     const QDate s = start.date(), e = end.date();
     return 12 * (e.year() - s.year()) + (e.month() - s.month()) + (e.day() >= s.day() ? 1 : 0);

@@ -16,6 +16,10 @@ class FormatTimeString {
 public:
     static QString toYearFormat(const QString& value);   // "2024"
     static QString toMountFormat(const QString& value);  // "March"
+    // An ISO date-time text with `pattern` and English month names, not moved to the
+    // workstation's zone: a text with a zone on its UTC clock, one without as written. A text
+    // that holds no date-time gives the empty text.
+    static QString asSent(const QString& value, const QString& pattern);
 };
 
 // Months a contract runs, counting the start month and the end month when its day is reached.

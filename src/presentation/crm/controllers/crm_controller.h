@@ -100,7 +100,7 @@ public:
     void fetchLeadsWithPagination(int page);
     QCoro::Task<> fetchDeleteCRM();
     QCoro::Task<> fetchExportLead();
-    QCoro::Task<> downloadAndSaveFiles(QWidget* context, QStringList urls);
+    QCoro::Task<> downloadAndSaveFiles(QWidget* context, QStringList urls) override;
 
     // ---- Lead form: the contact look-ups, add and edit ----
     // The first 100 contacts, then the search list; silent.
@@ -276,6 +276,10 @@ public:
     qb::Rx<int>& durationAdjustment() override;
     qb::Rx<double>& currentTotal() override;
     qb::RxList<bid::rate_flexilease::Datum>& flexiLeaseRate() override;
+    qb::RxList<crm::lead_detail::Engineer>& selectEngineerLead() override;
+    qb::RxList<crm::lead_detail::Engineer>& selectEngineer() override;
+    qb::RxList<crm::lead_detail::Cover>& proposedInstallation() override;
+    qb::RxList<crm::lead_document::Datum>& engineerReportFile() override;
 
     // Services (made by onInit; null before).
     CRMService* crmService() const { return crmService_; }

@@ -1,6 +1,7 @@
 // The CRM controller as host of the report pages: each member is the field of its group.
 #include "presentation/crm/controllers/crm_bid_state.h"
 #include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/crm_document_state.h"
 #include "presentation/crm/controllers/crm_lead_detail_state.h"
 #include "presentation/crm/controllers/crm_project_state.h"
 #include "presentation/crm/controllers/crm_record_state.h"
@@ -19,3 +20,8 @@ qb::Rx<int>& CrmController::depositAdjustment() { return bids_->depositAdjustmen
 qb::Rx<int>& CrmController::durationAdjustment() { return bids_->durationAdjustment; }
 qb::Rx<double>& CrmController::currentTotal() { return bids_->currentTotal; }
 qb::RxList<bid::rate_flexilease::Datum>& CrmController::flexiLeaseRate() { return bids_->flexiLeaseRate; }
+
+qb::RxList<CrmEngineer>& CrmController::selectEngineerLead() { return record_->selectEngineerLead; }
+qb::RxList<CrmEngineer>& CrmController::selectEngineer() { return record_->selectEngineer; }
+qb::RxList<CrmPicture>& CrmController::proposedInstallation() { return record_->proposedInstallation; }
+qb::RxList<crm::lead_document::Datum>& CrmController::engineerReportFile() { return documents_->engineerReportFile; }

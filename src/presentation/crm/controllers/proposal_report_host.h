@@ -3,7 +3,12 @@
 // product flag and the flexilease terms of the open bid or project.
 #include "presentation/crm/controllers/report_host.h"
 
+#include "datalayers/models/crm/report_records_fwd.h"
+
 #include <QCoroTask>
+#include <QStringList>
+
+class QWidget;
 
 namespace qb {
 class TabState;
@@ -24,4 +29,13 @@ public:
     virtual qb::Rx<double>& currentTotal() = 0;
     virtual qb::RxList<bid::rate_flexilease::Datum>& flexiLeaseRate() = 0;
     virtual QCoro::Task<> fetchFlexileaseRate() = 0;
+
+    // The engineers and engineering report tabs: the record's engineers by type, its
+    // proposed-installation media, its engineering report files (newest first) and the download
+    // routine that saves files into a folder the user picks.
+    virtual qb::RxList<crm::lead_detail::Engineer>& selectEngineerLead() = 0;
+    virtual qb::RxList<crm::lead_detail::Engineer>& selectEngineer() = 0;
+    virtual qb::RxList<crm::lead_detail::Cover>& proposedInstallation() = 0;
+    virtual qb::RxList<crm::lead_document::Datum>& engineerReportFile() = 0;
+    virtual QCoro::Task<> downloadAndSaveFiles(QWidget* context, QStringList urls) = 0;
 };

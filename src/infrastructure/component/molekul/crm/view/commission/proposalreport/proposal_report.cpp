@@ -1,5 +1,7 @@
 #include "infrastructure/component/molekul/crm/view/commission/proposalreport/proposal_report.h"
 
+#include "infrastructure/component/molekul/crm/view/commission/proposalreport/assigment_engineer_report_view.h"
+#include "infrastructure/component/molekul/crm/view/commission/proposalreport/proposed_installation_report_view.h"
 #include "infrastructure/component/molekul/crm/view/flexylease/flexilease_offer_view.h"
 #include "infrastructure/component/molekul/crm/view/proposal/record_info_panel.h"
 #include "infrastructure/component/organism/global/screen_blank.h"
@@ -8,10 +10,8 @@
 
 ProposalReportContent::ProposalReportContent(ProposalReportHost& host, QWidget* parent)
     : StageTabSet(QStringLiteral("ProposalReportContent"), host.controllerProposal(),
-                  {{QStringLiteral("Assigned Engineer"),
-                    [] { return laterBody(QStringLiteral("AssigmentEngineerReportView"), QStringLiteral("Assigned Engineer")); }},
-                   {QStringLiteral("Engineering Report"),
-                    [] { return laterBody(QStringLiteral("ProposedInstallationReportView"), QStringLiteral("Engineering Report")); }},
+                  {{QStringLiteral("Assigned Engineer"), [&host] { return new AssigmentEngineerReportView(host); }},
+                   {QStringLiteral("Engineering Report"), [&host] { return new ProposedInstallationReportView(host); }},
                    {productLabel(host.isProductDirect()()),
                     [&host] { return laterBody(QStringLiteral("ProductOverviewProposalReportView"), productLabel(host.isProductDirect()())); }},
                    {QStringLiteral("FlexiLease Offer"), flexileaseBody(host)}},

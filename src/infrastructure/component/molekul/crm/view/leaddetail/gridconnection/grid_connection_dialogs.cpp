@@ -1,13 +1,11 @@
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection_dialogs.h"
 
-#include "infrastructure/component/atom/button/elevated_veltaro_button.h"
 #include "infrastructure/component/atom/dashed/dashed_frame.h"
 #include "infrastructure/component/atom/dialog/dialog_veltaro.h"
-#include "infrastructure/component/atom/image/zoomable_picture.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_text.h"
-#include "infrastructure/component/ion/assets.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/molekul/crm/view/attach_picture_frame.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection_parts.h"
 #include "platform/navigator.h"
 #include "presentation/crm/controllers/crm_controller.h"
@@ -31,36 +29,6 @@ QLabel* label(const QString& text, const TextStyle& style, const char* name) {
 
 void pop(int route) {
     qb::Navigator::instance().popRoute(route);
-}
-
-// What the dashed frame holds: the pick button, or the picked picture.
-void fillFrame(DashedFrame* frame, QPointer<CrmController> c) {
-    gridparts::clearLayout(frame->body());
-    const QString file = c ? c->documents().imageFile() : QString();
-    if (file.isEmpty()) {
-        auto* icon = new QLabel;
-        icon->setObjectName(QStringLiteral("uploadPictureIcon"));
-        icon->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_upload_image.svg"), 120, std::nullopt, 2.0));
-        icon->setAlignment(Qt::AlignCenter);
-        frame->body()->addWidget(icon, 0, Qt::AlignHCenter);
-        auto* pick = new ElevatedVeltaroButton({.text = QStringLiteral("Upload Picture"),
-                                                .textStyle = headingSemi5,
-                                                .textColor = KitColor::white,
-                                                .backgroundColor = KitColor::darkText,
-                                                .onPressed = [c, frame] {
-                                                    if (c) c->pickImageSinglePhoto(frame->window());
-                                                },
-                                                .width = 160,
-                                                .height = 40});
-        pick->setObjectName(QStringLiteral("uploadPictureButton"));
-        frame->body()->addWidget(pick, 0, Qt::AlignHCenter);
-        return;
-    }
-    auto* preview = new ZoomablePicture;
-    preview->setObjectName(QStringLiteral("uploadPicturePreview"));
-    preview->setFixedHeight(200);
-    preview->setFile(file);
-    frame->body()->addWidget(preview);
 }
 
 }  // namespace
@@ -108,13 +76,11 @@ QWidget* GridConnectionDialogs::uploadBody(CrmController* controller) {
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(10);
     v->addWidget(label(QStringLiteral("Attach File"), headingSemi5.copyWith(KitColor::darkText), "attachFileHeading"));
-    auto* frame = new DashedFrame;
+    DashedFrame* frame = attachPictureFrame(c, QSize(0, 200));
     frame->setObjectName(QStringLiteral("uploadPictureFrame"));
     frame->setMinimumWidth(500);
     frame->setMinimumHeight(220);
     v->addWidget(frame);
-    fillFrame(frame, c);
-    if (c) c->documents().imageFile.listen(frame, [frame, c] { fillFrame(frame, c); });
     v->addWidget(label(QStringLiteral("Description"), headingSemi5.copyWith(KitColor::darkText), "descriptionHeading"));
     auto* desc = new InputVeltaroText({.controller = c ? c->grid().descUploadSurvey.current() : nullptr,
                                        .label = QStringLiteral("Description"),
