@@ -261,7 +261,7 @@ private slots:
         // Escape closes a dialog only where a click outside would.
         qb::Navigator::instance().escape();
         QVERIFY(find<QWidget>("requestRolesSortBody"));
-        find("dialogFilledButton")->click();
+        find("requestRolesSortDone")->click();
         QTRY_COMPARE(int(backend->requestsTo(kIndex).size()), before + 1);
         QCOMPARE(lastList().queryValue("q_status"), QString("Approved"));
         QCOMPARE(lastList().queryValue("page"), QString("2"));

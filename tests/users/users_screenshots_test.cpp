@@ -167,7 +167,7 @@ private slots:
         press("requestRolesSortButton");
         press("requestRolesStatusOpen");
         shoot("request_roles_sort");
-        press("dialogFilledButton");
+        press("requestRolesSortDone");
         QTRY_VERIFY(!c->isLoadingRequestRoles());
         for (auto [id, name] : {std::pair{"800", "request_open"}, std::pair{"802", "request_rejected"}}) {
             RequestRolesDetail::openFromRow(c, QString::fromLatin1(id));

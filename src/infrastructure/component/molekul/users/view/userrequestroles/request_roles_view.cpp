@@ -97,6 +97,10 @@ int RequestRolesView::showSortByStatus(UsersController* controller) {
         if (c) c->fetchListUsersRequestRoles();
     };
     *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::Center, o);
+    // The kit names its filled button generically; here it is this dialog's "Done".
+    if (QWidget* dialog = qb::Navigator::instance().currentWidget())
+        if (auto* done = dialog->findChild<QWidget*>(QStringLiteral("dialogFilledButton")))
+            done->setObjectName(QStringLiteral("requestRolesSortDone"));
     return *route;
 }
 
