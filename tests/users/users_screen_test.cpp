@@ -1,5 +1,6 @@
 #include "infrastructure/component/atom/button/kit_button.h"
 #include "infrastructure/component/atom/loading/shimmer_row_placeholder.h"
+#include "infrastructure/component/atom/pagebar/page_bar.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_text.h"
 #include "infrastructure/component/molekul/users/view/userlist/add_user_dialog.h"
 #include "infrastructure/component/molekul/users/view/userlist/user_list_model.h"

@@ -3,6 +3,8 @@
 #include "infrastructure/component/atom/dropdown/dropdown_veltaro.h"
 #include "infrastructure/component/molekul/users/view/userdetail/user_detail.h"
 #include "infrastructure/component/molekul/users/view/userdetail/user_detail_view.h"
+#include "infrastructure/component/molekul/users/view/userrequestroles/request_roles_detail.h"
+#include "crm_samples.h"
 #include "platform/main_window.h"
 #include "test_registry.h"
 #include "users_fixture.h"
@@ -127,6 +129,52 @@ private slots:
         if (auto* d = top()->findChild<DropdownVeltaro*>("customerReferenceDropdown")) d->choose(1);
         shoot("register_company");
         qb::Navigator::instance().pop();
+    }
+
+    // The role requests: the list with the status dialog, an open request and a rejected one.
+    void requestRoles() {
+        const char* statuses[] = {"Open", "Approved", "Rejected", "Open", "Canceled"};
+        const char* roles[] = {"Sales", "Sales Veltaro", "Engineer Veltaro", "Finance"};
+        auto requestOf = [&](int i) {
+            qb::Json user = *rig.directory->row(QString::number(i + 1));
+            for (const char* key : {"last_login", "roles", "upline", "downlines", "created_at"}) user.erase(key);
+            const QDateTime filed = QDateTime(QDate(2025, 11, 20), QTime(14, 30), Qt::UTC).addSecs(-qint64(i) * 26 * 3600);
+            return qb::Json{{"id", std::to_string(800 + i)},
+                            {"user_id", user["id"]},
+                            {"role_id", std::to_string(3 + i % 4)},
+                            {"status", statuses[i % 5]},
+                            {"created_at", filed.toString(Qt::ISODate).toStdString()},
+                            {"updated_at", filed.addSecs(27 * 3600 + 15 * 60).toString(Qt::ISODate).toStdString()},
+                            {"role", {{"id", std::to_string(3 + i % 4)}, {"name", roles[i % 4]}}},
+                            {"user", user}};
+        };
+        rig.backend->onHandler("GET", "/api/v1/access/user/role/request/admin/index", [this, requestOf](const RecordedRequest& r) {
+            QList<qb::Json> rows;
+            for (int i = 0; i < 50; ++i) rows.append(requestOf(i));
+            return ScriptedReply::json(
+                {{"status", true},
+                 {"data", crm_samples::pagedReply(rows, 1, 50, 140, rig.backend->baseUrl() + r.path.mid(1))}});
+        });
+        rig.backend->onShape("GET", "/api/v1/access/user/role/request/admin/*/show", [requestOf](const RecordedRequest& r) {
+            return ScriptedReply::json({{"status", true}, {"data", requestOf(r.path.split(u'/').value(8).toInt() - 800)}});
+        });
+        UsersController* c = open();
+        QVERIFY(c);
+        QTRY_VERIFY(!c->isLoadingUsers());
+        press("usersMenuRequestRole");
+        QTRY_VERIFY(!c->isLoadingRequestRoles());
+        shoot("request_roles");
+        press("requestRolesSortButton");
+        press("requestRolesStatusOpen");
+        shoot("request_roles_sort");
+        press("requestRolesSortDone");
+        QTRY_VERIFY(!c->isLoadingRequestRoles());
+        for (auto [id, name] : {std::pair{"800", "request_open"}, std::pair{"802", "request_rejected"}}) {
+            RequestRolesDetail::openFromRow(c, QString::fromLatin1(id));
+            QTRY_COMPARE(qb::Navigator::instance().stackNames().last(), QStringLiteral("requestRolesDetail"));
+            shoot(QString::fromLatin1(name));
+            qb::Navigator::instance().pop();
+        }
     }
 };
 

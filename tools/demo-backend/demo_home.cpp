@@ -131,6 +131,16 @@ QByteArray portrait(int seed) {
 
 }  // namespace
 
+qb::Json demoAccountProfile(const QByteArray& slug, const QString& baseUrl) {
+    for (const auto& r : kRoles)
+        if (slug == r.slug) {
+            qb::Json profile = profileOf(r, baseUrl + "storage/avatar/" + r.slug + ".png");
+            applyDemoProfileEdits("Bearer demo-token-" + slug, profile);
+            return profile;
+        }
+    return nullptr;
+}
+
 void installHomeDemo(FakeBackend& backend) {
     backend.onHandler("GET", "/api/v1/profile/index", [&backend](const RecordedRequest& req) {
         const DemoRole* role = roleForToken(req.header("Authorization"));

@@ -8,3 +8,7 @@
 QByteArray demoSlugOf(const QByteArray& authorization);
 
 void applyDemoProfileEdits(const QByteArray& authorization, qb::Json& profile);
+
+// The profile of a demo account ("sales") with the account's edits, as "api/v1/profile/index"
+// sends it; null for no such account.
+qb::Json demoAccountProfile(const QByteArray& slug, const QString& baseUrl);

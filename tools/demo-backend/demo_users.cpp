@@ -1,4 +1,7 @@
+#include "crm_samples.h"
 #include "demo_data.h"
+#include "demo_profil.h"
+#include "demo_role_requests.h"
 #include "fake_backend.h"
 #include "sample/users_sample.h"
 
@@ -26,6 +29,7 @@ users_sample::Directory& ensure() {
 }  // namespace
 
 void installUsersDetailDemo(FakeBackend& backend);
+void installRoleRequestsAdminDemo(FakeBackend& backend);
 
 void installUsersDemo(FakeBackend& backend) {
     server = &backend;
@@ -39,6 +43,7 @@ void installUsersDemo(FakeBackend& backend) {
     });
     onDemoRegistration([](const QString& email, const QString& referral) { ensure().addRegistered(email, referral); });
     installUsersDetailDemo(backend);
+    installRoleRequestsAdminDemo(backend);
 }
 
 // The detail page's calls: every user's detail and the activity log (25 visits for every third
@@ -125,5 +130,132 @@ void installEnergyDataDemo(FakeBackend& backend) {
         const QString mail = r.json.is_object() ? QString::fromStdString(r.json.value("email", "")) : QString();
         if (!accounts().remove(mail)) return ScriptedReply::json({{"success", false}, {"message", "User not found"}});
         return ScriptedReply::json({{"success", true}, {"message", "Account deleted"}});
+    });
+}
+
+// The administrator's side of the role requests: the one request store of the demo, which the
+// own profile files into and withdraws from, with 64 more requests of directory users, listed
+// newest first by status and by name or e-mail, 50 a page. Approve and Reject decide an open
+// request for the run, so the profile's "Upgrade Request" tab shows the decision too.
+namespace {
+
+const QByteArray kDirectoryAccount = "directory-";
+
+void seedDirectoryRequests() {
+    QList<DemoRoleRequest>& all = demoRoleRequests();
+    for (const DemoRoleRequest& r : all)
+        if (r.account.startsWith(kDirectoryAccount)) return;
+    const char* statuses[] = {"Open", "Approved", "Rejected", "Open", "Canceled", "Approved", "Open", "Rejected"};
+    const char* roles[] = {"3", "4", "5", "8", "2", "9"};
+    const QDateTime first(QDate(2025, 6, 2), QTime(1, 40), Qt::UTC);
+    for (int i = 0; i < 64; ++i) {
+        const QDateTime filed = first.addSecs(qint64(i) * 3 * 86400 + qint64(i % 7) * 5400);
+        const QString status = QLatin1String(statuses[i % 8]);
+        const QDateTime decided = status == u"Open" ? filed : filed.addSecs(qint64(20 + i % 5 * 11) * 3600);
+        const QString stamp = QStringLiteral("yyyy-MM-ddTHH:mm:ss.000000Z");
+        all.append({QString::number(601 + i), kDirectoryAccount + QByteArray::number(5 + i * 4), QLatin1String(roles[i % 6]),
+                    status, filed.toString(stamp), decided.toString(stamp)});
+    }
+}
+
+// The requesting user: the demo account's profile, or the directory's row, without its lists.
+qb::Json requesterOf(const QByteArray& account) {
+    qb::Json user;
+    if (account.startsWith(kDirectoryAccount)) {
+        if (const qb::Json* row = ensure().row(QString::fromLatin1(account.mid(kDirectoryAccount.size())))) user = *row;
+    } else {
+        user = demoAccountProfile(account, server->baseUrl());
+    }
+    if (!user.is_object()) return nullptr;
+    for (const char* key : {"last_login", "roles", "upline", "downlines", "created_at"}) user.erase(key);
+    return user;
+}
+
+qb::Json adminRequestJson(const DemoRoleRequest& r) {
+    qb::Json j = demoRoleRequestJson(r);
+    j["user"] = requesterOf(r.account);
+    if (j["user"].is_object()) {
+        j["user_id"] = j["user"].value("id", "");
+        j["created_by"] = j["user_id"];
+    }
+    return j;
+}
+
+bool matches(const qb::Json& request, const QString& status, const QString& search) {
+    if (!status.isEmpty() && QString::fromStdString(request.value("status", "")) != status) return false;
+    if (search.isEmpty()) return true;
+    const qb::Json& u = request["user"];
+    if (!u.is_object()) return false;
+    for (const char* key : {"first_name", "middle_name", "last_name", "email"})
+        if (u.contains(key) && u[key].is_string() &&
+            QString::fromStdString(u[key].get<std::string>()).contains(search, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+bool isAdministrator(const RecordedRequest& r) {
+    return r.header("Authorization").startsWith("Bearer demo-token-administrator");
+}
+
+ScriptedReply unauthorized() {
+    return ScriptedReply::json({{"status", false}, {"message", "This action is unauthorized."}}, 403);
+}
+
+DemoRoleRequest* requestOf(const RecordedRequest& r) {
+    // "/api/v1/access/user/role/request/admin/{id}/show" and ".../update"
+    const QString id = QUrl::fromPercentEncoding(r.path.split(u'/').value(8).toUtf8());
+    for (DemoRoleRequest& d : demoRoleRequests())
+        if (d.id == id) return &d;
+    return nullptr;
+}
+
+}  // namespace
+
+void installRoleRequestsAdminDemo(FakeBackend& backend) {
+    seedDirectoryRequests();
+    backend.onHandler("GET", "/api/v1/access/user/role/request/admin/index", [](const RecordedRequest& r) {
+        if (!isAdministrator(r)) return unauthorized();
+        QList<qb::Json> rows;
+        for (const DemoRoleRequest& d : demoRoleRequests()) {
+            qb::Json j = adminRequestJson(d);
+            if (matches(j, r.queryValue("q_status"), r.queryValue("q_name"))) rows.append(j);
+        }
+        std::stable_sort(rows.begin(), rows.end(), [](const qb::Json& a, const qb::Json& b) {
+            return a.value("created_at", "") > b.value("created_at", "");
+        });
+        const int perPage = qBound(1, r.queryValue("q_paging").toInt() > 0 ? r.queryValue("q_paging").toInt() : 50, 1000);
+        const int last = qMax(1, int((rows.size() + perPage - 1) / perPage));
+        const int page = qBound(1, r.queryValue("page").toInt(), last);
+        const QList<qb::Json> shown = rows.mid((page - 1) * perPage, perPage);
+        return ScriptedReply::json(
+            {{"status", true},
+             {"message", "Role request"},
+             {"data", crm_samples::pagedReply(shown, page, perPage, int(rows.size()),
+                                              server->baseUrl() + "api/v1/access/user/role/request/admin/index")}});
+    });
+    backend.onShape("GET", "/api/v1/access/user/role/request/admin/*/show", [](const RecordedRequest& r) {
+        if (!isAdministrator(r)) return unauthorized();
+        const DemoRoleRequest* d = requestOf(r);
+        if (!d) return ScriptedReply::json({{"status", false}, {"message", "Role request not found"}}, 404);
+        qb::Json j = adminRequestJson(*d);
+        // The page's role comes without its group.
+        if (j["role"].is_object()) j["role"].erase("group");
+        return ScriptedReply::json({{"status", true}, {"message", "Role request"}, {"data", j}});
+    });
+    backend.onShape("PUT", "/api/v1/access/user/role/request/admin/*/update", [](const RecordedRequest& r) {
+        if (!isAdministrator(r)) return unauthorized();
+        DemoRoleRequest* d = requestOf(r);
+        if (!d) return ScriptedReply::json({{"status", false}, {"message", "Role request not found"}}, 404);
+        const qb::Json j = adminRequestJson(*d);
+        const QString status = r.formValue("status");
+        if (status != u"Approved" && status != u"Rejected")
+            return ScriptedReply::json({{"status", false}, {"message", "The selected status is invalid."}}, 422);
+        if (r.formValue("user_id") != QString::fromStdString(j.value("user_id", "")) || r.formValue("role_id") != d->roleId)
+            return ScriptedReply::json({{"status", false}, {"message", "The user or role does not match the request."}}, 422);
+        if (d->status != u"Open")
+            return ScriptedReply::json({{"status", false}, {"message", "The request has already been decided."}}, 422);
+        d->status = status;
+        d->updatedAt = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.000000Z"));
+        return ScriptedReply::json({{"status", true}, {"message", "Role request updated"}});
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The signed-in user's own role requests, every status.
 #include "datalayers/models/profil/profil_response.h"
+#include "datalayers/models/users/user_detail_response_model.h"
 #include "platform/record.h"
 
 namespace profile::roles_request_profil {
@@ -25,36 +26,23 @@ struct Group {
                    qb::field("updated_at", &Group::updatedAt)};
 };
 
+// The requested role's own keys, as a user's roles carry them; the administrator's request
+// detail sends a role without group.
+using RoleKeys = users::user_detail::RoleKeys<qb::Any>;
+
 // The requested role.
-struct Role {
-    OptText id;
-    OptText name;
-    OptText status;
-    qb::Any desc;
-    OptText createdBy;
-    OptText updatedBy;
-    OptText createdAt;
-    OptText updatedAt;
-    OptText groupId;
+struct Role : RoleKeys {
     std::optional<Group> group;
-    static constexpr auto fields =
-        std::tuple{qb::field("id", &Role::id),
-                   qb::field("name", &Role::name),
-                   qb::field("status", &Role::status),
-                   qb::field("desc", &Role::desc),
-                   qb::field("created_by", &Role::createdBy),
-                   qb::field("updated_by", &Role::updatedBy),
-                   qb::field("created_at", &Role::createdAt),
-                   qb::field("updated_at", &Role::updatedAt),
-                   qb::field("group_id", &Role::groupId),
-                   qb::field("group", &Role::group)};
+    static constexpr auto fields = std::tuple_cat(RoleKeys::fields, std::tuple{qb::field("group", &Role::group)});
 };
 
 // The requesting user: the referring user's keys, with text region ids and an integer country.
 using User = UserKeysT<OptText, std::optional<qint64>>;
 
-// One request: "Open" when filed, "Canceled", "Approved" or "Rejected" later.
-struct Datum {
+// One request: "Open" when filed, "Canceled", "Approved" or "Rejected" later. `RoleT` is the
+// record of the requested role, which differs between the replies that carry a request.
+template <class RoleT>
+struct RequestT {
     OptText id;
     OptText userId;
     OptText roleId;
@@ -65,22 +53,24 @@ struct Datum {
     qb::Any updatedBy;
     OptText createdAt;
     OptText updatedAt;
-    std::optional<Role> role;
+    std::optional<RoleT> role;
     std::optional<User> user;
     static constexpr auto fields =
-        std::tuple{qb::field("id", &Datum::id),
-                   qb::field("user_id", &Datum::userId),
-                   qb::field("role_id", &Datum::roleId),
-                   qb::field("desc", &Datum::desc),
-                   qb::field("status", &Datum::status),
-                   qb::field("reason", &Datum::reason),
-                   qb::field("created_by", &Datum::createdBy),
-                   qb::field("updated_by", &Datum::updatedBy),
-                   qb::field("created_at", &Datum::createdAt),
-                   qb::field("updated_at", &Datum::updatedAt),
-                   qb::field("role", &Datum::role),
-                   qb::field("user", &Datum::user)};
+        std::tuple{qb::field("id", &RequestT::id),
+                   qb::field("user_id", &RequestT::userId),
+                   qb::field("role_id", &RequestT::roleId),
+                   qb::field("desc", &RequestT::desc),
+                   qb::field("status", &RequestT::status),
+                   qb::field("reason", &RequestT::reason),
+                   qb::field("created_by", &RequestT::createdBy),
+                   qb::field("updated_by", &RequestT::updatedBy),
+                   qb::field("created_at", &RequestT::createdAt),
+                   qb::field("updated_at", &RequestT::updatedAt),
+                   qb::field("role", &RequestT::role),
+                   qb::field("user", &RequestT::user)};
 };
+
+using Datum = RequestT<Role>;
 
 struct RolesProfilResponse {
     std::optional<bool> status;

@@ -81,3 +81,40 @@ QCoro::Task<std::optional<users::GlobalSystemData>> UsersService::fetchDeleteCom
         .call<users::GlobalSystemData>(
             Request::del(QStringLiteral("delete_user"), qb::Json{{"email", email.toStdString()}}));
 }
+
+namespace {
+const QString kRequestAdmin = QStringLiteral("access/user/role/request/admin/");
+}  // namespace
+
+QCoro::Task<std::optional<users::ListUsersRequestRolesResponseModel>> UsersService::fetchListUsersRequestRoles(
+    int page, QString status, QString search) const {
+    const qb::CallFrame f = frame();
+    Request r = Request::get(kRequestAdmin + QStringLiteral("index"), {{"q_paging", QStringLiteral("50")},
+                                                                     {"page", QString::number(page)},
+                                                                     {"q_status", status},
+                                                                     {"q_name", search},
+                                                                     {"q_email", search}});
+    const auto json = co_await qb::CallFrame::send(f, std::move(r));
+    if (!json) co_return std::nullopt;
+    auto reply = users::list_request_roles::readListUsersRequestRoles(*json);
+    if (!reply) f.failed(false);
+    co_return reply;
+}
+
+QCoro::Task<std::optional<users::UsersDetailRequestRolesResponseModel>> UsersService::fetchDetailUserRequestRoles(
+    const QString& id) const {
+    return qb::callWithId<users::UsersDetailRequestRolesResponseModel>(
+        frame(), id, Request::get(kRequestAdmin + qb::seg(id) + QStringLiteral("/show")));
+}
+
+QCoro::Task<std::optional<GlobalResponse>> UsersService::fetchUserRequestConfirmation(
+    const QString& id, const QString& userId, const QString& roleId, const QString& desc, const QString& status,
+    const QString& reason) const {
+    return qb::callWithId<GlobalResponse>(frame(), id,
+                                          Request::putForm(kRequestAdmin + qb::seg(id) + QStringLiteral("/update"),
+                                                           {{"user_id", userId},
+                                                            {"role_id", roleId},
+                                                            {"desc", desc},
+                                                            {"status", status},
+                                                            {"reason", reason}}));
+}

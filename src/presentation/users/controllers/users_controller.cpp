@@ -171,3 +171,72 @@ QCoro::Task<bool> UsersController::loadUserDetail(QString id) {
     isLoadingUserDetail = false;
     co_return true;
 }
+
+QCoro::Task<> UsersController::fetchListUsersRequestRoles() {
+    if (!usersService_) co_return;
+    QPointer<UsersController> self(this);
+    const int ticket = requestRolesLoad_.begin();
+    isLoadingRequestRoles = true;
+    const auto reply =
+        co_await usersService_->fetchListUsersRequestRoles(pageRequestRoles(), statusRequestRole(), searchRequestRole.text());
+    if (!self) co_return;
+    // As the user list: the latest load started decides the rows and ends the loading state.
+    if (!requestRolesLoad_.isLatest(ticket)) co_return;
+    if (reply && reply->status == true) {
+        listRequestRoles.assign(reply->data ? reply->data->data : QList<users::list_request_roles::Datum>{});
+        metaRequestRoles = reply->data && reply->data->meta ? *reply->data->meta : PageMeta{};
+    }
+    isLoadingRequestRoles = false;
+}
+
+QCoro::Task<bool> UsersController::fetchDetailUserRequestRoles(QString id) {
+    if (!usersService_ || id.isEmpty()) co_return false;
+    QPointer<UsersController> self(this);
+    if (detailRequestRole().id != id) detailRequestRole = users::RequestRole{};
+    const int ticket = requestRoleLoad_.begin();
+    isLoadingUserDetail = true;
+    const auto reply = co_await usersService_->fetchDetailUserRequestRoles(id);
+    if (!self) co_return false;
+    // A reload of a request left behind must not overwrite the one opened since.
+    if (!requestRoleLoad_.isLatest(ticket)) co_return false;
+    const bool loaded = reply && reply->status == true;
+    if (loaded) detailRequestRole = reply->data.value_or(users::RequestRole{});
+    isLoadingUserDetail = false;
+    co_return loaded;
+}
+
+QCoro::Task<bool> UsersController::openRequestRole(QString id) {
+    if (!usersService_ || id.isEmpty()) co_return false;
+    QPointer<UsersController> self(this);
+    const bool loaded = co_await fetchDetailUserRequestRoles(id);
+    if (!self || !loaded) co_return false;
+    idRequestRole = id;
+    co_return true;
+}
+
+QCoro::Task<> UsersController::fetchUserRequestConfirmationApproved(QString userId, QString roleId) {
+    return confirmRequestRole(std::move(userId), std::move(roleId), true);
+}
+
+QCoro::Task<> UsersController::fetchUserRequestConfirmationRejected(QString userId, QString roleId) {
+    return confirmRequestRole(std::move(userId), std::move(roleId), false);
+}
+
+QCoro::Task<> UsersController::confirmRequestRole(QString userId, QString roleId, bool approve) {
+    if (!usersService_) co_return;
+    const QString id = idRequestRole();
+    // One request's user and role are never sent under another request's id.
+    if (id.isEmpty() || userId.isEmpty() || roleId.isEmpty() || detailRequestRole().id != id) co_return;
+    QPointer<UsersController> self(this);
+    const auto reply = co_await usersService_->fetchUserRequestConfirmation(
+        id, userId, roleId,
+        approve ? QStringLiteral("Request New Roles Approved") : QStringLiteral("Request New Roles Rejected"),
+        approve ? QStringLiteral("Approved") : QStringLiteral("Rejected"),
+        approve ? QStringLiteral("Request Roles Approved") : QStringLiteral("Request Roles Rejected"));
+    if (!self || !reply || reply->status != true) co_return;
+    AlertVeltaro::validSnackBar(approve ? QStringLiteral("Request New Roles Approved Successful")
+                                        : QStringLiteral("Request New Roles Rejected Successful"));
+    // Side by side; the list keeps its page, filter and search.
+    fetchDetailUserRequestRoles(id);
+    fetchListUsersRequestRoles();
+}

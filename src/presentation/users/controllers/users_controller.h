@@ -1,8 +1,11 @@
 #pragma once
-// The state of "/users": the user list with its search, order and paging, and the Add User form.
+// The state of "/users": the user list with its search, order and paging, the Add User form, and
+// the role requests with their filter, paging and the request on screen.
+#include "datalayers/models/users/list_user_request_roles_response_model.h"
 #include "datalayers/models/users/list_users_response_model.h"
 #include "datalayers/models/users/user_activity_response_model.h"
 #include "datalayers/models/users/user_company_response_models.h"
+#include "datalayers/models/users/user_detail_request_roles_response_model.h"
 #include "datalayers/models/users/user_detail_response_model.h"
 #include "infrastructure/component/atom/textfield/text_field_holder.h"
 #include "platform/controller.h"
@@ -59,6 +62,14 @@ public:
     qb::Rx<QString> selectedCustomerReference;
     qb::Rx<bool> isExpandAll{false};
 
+    // The role requests: the status filter ("" for all, "Open", "Approved", "Rejected",
+    // "Canceled"), the rows and paging of the page shown, and the request whose page is open.
+    qb::Rx<QString> statusRequestRole;
+    qb::RxList<users::list_request_roles::Datum> listRequestRoles;
+    qb::Rx<PageMeta> metaRequestRoles;
+    qb::Rx<QString> idRequestRole;
+    qb::Rx<users::RequestRole> detailRequestRole;
+
     QCoro::Task<> fetchListUsers();
     QCoro::Task<> fetchCheckReferral();
     QCoro::Task<> fetchRegister();
@@ -74,6 +85,19 @@ public:
     // detail makes no further call.
     QCoro::Task<bool> loadUserDetail(QString id);
 
+    // The page `pageRequestRoles` of the requests of `statusRequestRole` matching the search text.
+    QCoro::Task<> fetchListUsersRequestRoles();
+    // Loads one request into `detailRequestRole` under the veil; true when it came with `status`
+    // true. A load of another request than the one held clears it first, so nothing of that one
+    // can be shown or decided under this request's id.
+    QCoro::Task<bool> fetchDetailUserRequestRoles(QString id);
+    // A row tap: loads the request and, only when it came, makes it the open one (`idRequestRole`).
+    QCoro::Task<bool> openRequestRole(QString id);
+    // Grant or refuse the open request for this user and role. Sends only while the request held
+    // is the open one; on success shows the fixed text and reloads the request and the list.
+    QCoro::Task<> fetchUserRequestConfirmationApproved(QString userId, QString roleId);
+    QCoro::Task<> fetchUserRequestConfirmationRejected(QString userId, QString roleId);
+
     void togglePassword() { isShowPassword = !isShowPassword(); }
     void toggleConfirmationPassword() { isShowConfirmationPassword = !isShowConfirmationPassword(); }
 
@@ -82,5 +106,8 @@ public:
 private:
     std::unique_ptr<UsersService> usersService_;
     std::unique_ptr<LoginService> loginService_;
+    QCoro::Task<> confirmRequestRole(QString userId, QString roleId, bool approve);
     qb::LatestLoad usersLoad_;
+    qb::LatestLoad requestRolesLoad_;
+    qb::LatestLoad requestRoleLoad_;
 };

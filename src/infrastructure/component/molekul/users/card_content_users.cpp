@@ -2,6 +2,7 @@
 
 #include "infrastructure/component/atom/hidewidget/hide_widget.h"
 #include "infrastructure/component/molekul/users/view/userlist/user_list_view.h"
+#include "infrastructure/component/molekul/users/view/userrequestroles/request_roles_view.h"
 #include "presentation/users/controllers/users_controller.h"
 
 #include <QVBoxLayout>
@@ -20,9 +21,11 @@ void CardContentUsers::rebuild() {
     if (index == shownIndex_) return;
     shownIndex_ = index;
     if (current_) current_->deleteLater();
-    // The list keeps its search, order and page in the controller, so it can be rebuilt.
+    // The lists keep their search, order and page in the controller, so they can be rebuilt.
     if (index == 0)
         current_ = new UserListView(controller_);
+    else if (index == 1)
+        current_ = new RequestRolesView(controller_);
     else
         current_ = new HideWidget;
     layout()->addWidget(current_);

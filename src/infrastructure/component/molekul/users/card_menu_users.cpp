@@ -55,9 +55,10 @@ void CardMenuUsers::select(UsersController* c, int index) {
         c->pageUsers = 1;
         c->fetchListUsers();
     } else if (index == 1) {
-        // The role-request list and its load come with the role requests.
+        // The status filter stays as chosen.
         c->searchRequestRole.renew();
         c->pageRequestRoles = 1;
+        c->fetchListUsersRequestRoles();
     }
     c->menuIndex = index;
 }

@@ -19,14 +19,6 @@ namespace {
 
 constexpr QRgb kPageGrey = 0xFFF5F5F5;
 
-QWidget* card(QWidget* child, int margin, int vertical) {
-    auto* inner = new QWidget;
-    auto* l = new QVBoxLayout(inner);
-    l->setContentsMargins(margin, vertical, margin, vertical);
-    l->addWidget(child);
-    return new CardVeltaro({.child = inner, .radius = 6, .border = false});
-}
-
 QCoro::Task<> openUser(QPointer<UsersController> c, QString id) {
     if (!c) co_return;
     const bool loaded = co_await c->loadUserDetail(id);
@@ -41,19 +33,32 @@ void UserDetail::openFromRow(QPointer<UsersController> controller, const QString
     openUser(controller, id);
 }
 
+QWidget* UserDetail::card(QWidget* child, int margin, int vertical) {
+    auto* inner = new QWidget;
+    auto* l = new QVBoxLayout(inner);
+    l->setContentsMargins(margin, vertical, margin, vertical);
+    l->addWidget(child);
+    return new CardVeltaro({.child = inner, .radius = 6, .border = false});
+}
+
+QHBoxLayout* UserDetail::frame(QWidget* page, const QString& title) {
+    auto* column = GlobalPage::frame(page, {.title = title});
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("userDetailPage"));
+    body->setAutoFillBackground(true);
+    QPalette pal = body->palette();
+    pal.setColor(QPalette::Window, KitColor::argb(kPageGrey));
+    body->setPalette(pal);
+    auto* row = new QHBoxLayout(body);
+    row->setContentsMargins(20, 20, 20, 20);
+    row->setSpacing(0);
+    column->addWidget(body, 1);
+    return row;
+}
+
 UserDetail::UserDetail(UsersController* controller, QWidget* parent) : QWidget(parent), controller_(controller) {
     setObjectName(QStringLiteral("UserDetail"));
-    auto* column = GlobalPage::frame(this, {.title = QStringLiteral("User Detail")});
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("userDetailPage"));
-    page->setAutoFillBackground(true);
-    QPalette pal = page->palette();
-    pal.setColor(QPalette::Window, KitColor::argb(kPageGrey));
-    page->setPalette(pal);
-    row_ = new QHBoxLayout(page);
-    row_->setContentsMargins(20, 20, 20, 20);
-    row_->setSpacing(0);
-    column->addWidget(page, 1);
+    row_ = frame(this, QStringLiteral("User Detail"));
     header_ = card(new UserDetailView(controller), 25, 10);
     header_->setObjectName(QStringLiteral("userDetailHeaderCard"));
     activity_ = card(new UserDetailActivity(controller), 25, 25);

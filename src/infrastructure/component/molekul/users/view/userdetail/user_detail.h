@@ -17,6 +17,11 @@ public:
     static void openFromRow(QPointer<UsersController> controller, const QString& id);
     // The header and activity columns' share of the row at a window width.
     static int sideShare(int windowWidth) { return windowWidth > 1230 ? 2 : 3; }
+    // The frame of the users screen's detail pages: the app bar titled `title` over a grey page
+    // holding one row of cards, 20 from every side; the page adds its cards to the row.
+    static QHBoxLayout* frame(QWidget* page, const QString& title);
+    // A white card of radius 6 around `child`, `margin` inside left and right, `vertical` above and below.
+    static QWidget* card(QWidget* child, int margin, int vertical);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

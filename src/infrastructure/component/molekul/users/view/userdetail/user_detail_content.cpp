@@ -30,7 +30,8 @@ QLabel* caption(const QString& t) {
 
 }  // namespace
 
-WidgetDetailProfil::WidgetDetailProfil(const QString& label, const QString& value, QWidget* view, QWidget* parent)
+WidgetDetailProfil::WidgetDetailProfil(const QString& label, const QString& value, QWidget* view, QWidget* parent,
+                                       bool stretchView)
     : QWidget(parent) {
     auto* h = new QHBoxLayout(this);
     h->setContentsMargins(0, 4, 0, 4);
@@ -50,7 +51,12 @@ WidgetDetailProfil::WidgetDetailProfil(const QString& label, const QString& valu
         v->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         view = v;
     }
-    h->addWidget(view, 1, Qt::AlignTop);
+    if (stretchView) {
+        h->addWidget(view, 1, Qt::AlignTop);
+    } else {
+        h->addWidget(view, 0, Qt::AlignTop);
+        h->addStretch(1);
+    }
 }
 
 QString UserDetailContent::birthdayText(const QString& dateOfBirth) {
@@ -70,7 +76,22 @@ QString UserDetailContent::addressText(const QString& address, const QString& vi
 }
 
 UserDetailContent::UserDetailContent(UsersController* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller) {
+    : UserDetailContent(controller ? controller->detailUser.signal() : nullptr,
+                        [c = QPointer<UsersController>(controller)] {
+                            if (!c) return Facts{};
+                            const users::DetailUser& d = c->detailUser();
+                            // An absent e-mail shows empty like every other row.
+                            return Facts{.gender = text(d.gender),
+                                         .birthday = birthdayText(text(d.dateOfBirth)),
+                                         .phone = text(d.phone),
+                                         .email = text(d.email),
+                                         .address = addressText(text(d.address), anyText(d.village), anyText(d.district),
+                                                                anyText(d.city), anyText(d.province))};
+                        },
+                        parent) {}
+
+UserDetailContent::UserDetailContent(const qb::RxSignal* changed, std::function<Facts()> read, QWidget* parent)
+    : QWidget(parent), read_(std::move(read)) {
     setObjectName(QStringLiteral("UserDetailContent"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -89,7 +110,7 @@ UserDetailContent::UserDetailContent(UsersController* controller, QWidget* paren
     rows_->setSpacing(6);
     column->addWidget(host);
     column->addStretch();
-    if (controller) controller->detailUser.listen(this, [this] { rebuild(); });
+    if (changed) connect(changed, &qb::RxSignal::changed, this, [this] { rebuild(); });
     rebuild();
 }
 
@@ -98,24 +119,21 @@ void UserDetailContent::rebuild() {
         if (item->widget()) item->widget()->deleteLater();
         delete item;
     }
-    UsersController* c = controller_;
-    if (!c) return;
-    const users::DetailUser& d = c->detailUser();
+    if (!read_) return;
+    const Facts f = read_();
     auto add = [&](const char* objectName, QWidget* w) {
         w->setObjectName(QLatin1String(objectName));
         rows_->addWidget(w);
     };
     add("basicInformation", caption(QStringLiteral("Basic Information")));
-    add("genderRow", new WidgetDetailProfil(QStringLiteral("Gender  "), text(d.gender)));
-    add("birthdayRow", new WidgetDetailProfil(QStringLiteral("Birthday"), birthdayText(text(d.dateOfBirth))));
+    add("genderRow", new WidgetDetailProfil(QStringLiteral("Gender  "), f.gender));
+    add("birthdayRow", new WidgetDetailProfil(QStringLiteral("Birthday"), f.birthday));
     add("contactInformation", caption(QStringLiteral("Contact Information")));
-    add("phoneRow", new WidgetDetailProfil(QStringLiteral("Phone    "), text(d.phone)));
-    // An absent e-mail shows empty like every other row.
-    add("emailRow", new WidgetDetailProfil(QStringLiteral("E-Mail     "), text(d.email)));
-    auto* address = new QLabel(addressText(text(d.address), anyText(d.village), anyText(d.district),
-                                           anyText(d.city), anyText(d.province)));
+    add("phoneRow", new WidgetDetailProfil(QStringLiteral("Phone    "), f.phone));
+    add("emailRow", new WidgetDetailProfil(QStringLiteral("E-Mail     "), f.email));
+    auto* address = new QLabel(f.address);
     address->setObjectName(QStringLiteral("addressValue"));
     address->setWordWrap(true);
     TextStyle{14, QFont::DemiBold, KitColor::darkText}.applyTo(address);
-    add("addressRow", new WidgetDetailProfil(QStringLiteral("Address "), QString(), address));
+    add("addressRow", new WidgetDetailProfil(QStringLiteral("Address "), QString(), address, nullptr, f.stretchAddress));
 }

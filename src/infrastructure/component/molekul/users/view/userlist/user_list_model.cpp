@@ -1,12 +1,11 @@
 #include "infrastructure/component/molekul/users/view/userlist/user_list_model.h"
 
+#include "infrastructure/component/ion/color.h"
 #include "presentation/users/controllers/users_controller.h"
-
-#include <QUrl>
 
 using users::list_users::Datum;
 
-UserListModel::UserListModel(QObject* parent) : QAbstractListModel(parent) {}
+UserListModel::UserListModel(QObject* parent) : PersonRowModel(parent) {}
 
 void UserListModel::bind(UsersController* controller) {
     controller_ = controller;
@@ -20,8 +19,7 @@ void UserListModel::bind(UsersController* controller) {
 void UserListModel::setRows(QList<Datum> rows) {
     beginResetModel();
     rows_ = std::move(rows);
-    pictures_ = QList<Picture>(rows_.size());
-    asked_ = QList<bool>(rows_.size(), false);
+    resetPictures(int(rows_.size()));
     endResetModel();
 }
 
@@ -29,24 +27,8 @@ int UserListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(rows_.size());
 }
 
-UserListModel::Picture UserListModel::picture(int i) const {
-    if (i < 0 || i >= rows_.size()) return {};
-    if (!asked_[i] && loader_) {
-        asked_[i] = true;
-        const QString url = rows_[i].picture.value_or(QString());
-        if (!url.isEmpty()) {
-            // A reset in between makes the answer belong to another row: keep it only for the
-            // same address at the same place.
-            auto* self = const_cast<UserListModel*>(this);
-            loader_(QUrl(url), self, [self, i, url](Picture p) {
-                if (i >= self->rows_.size() || self->rows_[i].picture.value_or(QString()) != url) return;
-                self->pictures_[i] = std::move(p);
-                const QModelIndex at = self->index(i);
-                emit self->dataChanged(at, at, {PictureRole});
-            });
-        }
-    }
-    return pictures_[i];
+QString UserListModel::pictureUrl(int i) const {
+    return i >= 0 && i < rows_.size() ? rows_[i].picture.value_or(QString()) : QString();
 }
 
 QVariant UserListModel::data(const QModelIndex& index, int role) const {
@@ -58,6 +40,8 @@ QVariant UserListModel::data(const QModelIndex& index, int role) const {
     case RoleNameRole: return roleLine(r);
     case BadgeTextRole: return badgeText(r);
     case InactiveRole: return r.status == QStringLiteral("Inactive");
+    case BadgeColourRole:
+        return QVariant::fromValue(r.status == QStringLiteral("Inactive") ? KitColor::failedRed : KitColor::successGreen);
     case UrlRole: return r.picture.value_or(QString());
     case IdRole: return r.id.value_or(QString());
     default: return {};
@@ -65,11 +49,7 @@ QVariant UserListModel::data(const QModelIndex& index, int role) const {
 }
 
 QString UserListModel::nameLine(const Datum& r) {
-    if (!r.firstName) return r.email.value_or(QString()) + u' ';
-    QStringList parts{*r.firstName};
-    if (r.middleName) parts << *r.middleName;
-    parts << r.lastName.value_or(QString());
-    return parts.join(u' ');
+    return PersonRowModel::nameLine(r.firstName, r.middleName, r.lastName, r.email);
 }
 
 QString UserListModel::roleLine(const Datum& r) {

@@ -2,7 +2,6 @@
 
 #include "infrastructure/component/molekul/users/view/userdetail/user_detail.h"
 #include "infrastructure/component/atom/button/elevated_veltaro_button.h"
-#include "infrastructure/component/atom/loading/shimmer_row_placeholder.h"
 #include "infrastructure/component/atom/pagebar/page_bar.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_sufix.h"
 #include "infrastructure/component/ion/assets.h"
@@ -10,25 +9,22 @@
 #include "infrastructure/component/ion/kit_paint.h"
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/users/view/userlist/add_user_dialog.h"
+#include "infrastructure/component/molekul/users/view/userlist/person_list_parts.h"
 #include "infrastructure/component/molekul/users/view/userlist/user_list_model.h"
 #include "infrastructure/component/molekul/users/view/userlist/users_sort_sheet.h"
-#include "platform/image_cache.h"
 #include "presentation/users/controllers/users_controller.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListView>
 #include <QPainter>
 #include <QPainterPath>
-#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kAvatar = 40;
-constexpr int kBadgeWidth = 140;
 constexpr int kBadgeHeight = 30;
 
 const QPixmap& personPicture() {
@@ -43,7 +39,7 @@ QSize UserRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
 }
 
 void UserRowDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    const auto* model = qobject_cast<const UserListModel*>(index.model());
+    const auto* model = qobject_cast<const PersonRowModel*>(index.model());
     if (!model) return;
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
@@ -51,7 +47,7 @@ void UserRowDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, con
     if (option.state & QStyle::State_MouseOver) p->fillRect(r, KitColor::withOpacity(KitColor::lightGrey, 0.6));
 
     const QRect avatar(r.left() + 10, r.top() + (r.height() - kAvatar) / 2, kAvatar, kAvatar);
-    const UserListModel::Picture picture = model->picture(index.row());
+    const PersonRowModel::Picture picture = model->picture(index.row());
     if (picture && !picture->isNull()) {
         QPainterPath circle;
         circle.addEllipse(QRectF(avatar));
@@ -65,13 +61,12 @@ void UserRowDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, con
         p->drawPixmap(avatar, personPicture());
     }
 
-    const QRect badge(r.right() - 10 - kBadgeWidth, r.top() + (r.height() - kBadgeHeight) / 2, kBadgeWidth, kBadgeHeight);
-    const bool inactive = index.data(UserListModel::InactiveRole).toBool();
+    const QRect badge(r.right() - 10 - badgeWidth_, r.top() + (r.height() - kBadgeHeight) / 2, badgeWidth_, kBadgeHeight);
     p->fillPath(KitPaint::roundedPath(QRectF(badge), 6),
-                KitColor::argb(inactive ? KitColor::failedRed : KitColor::successGreen));
+                KitColor::argb(QRgb(index.data(PersonRowModel::BadgeColourRole).toUInt())));
     p->setPen(KitColor::argb(KitColor::white));
     p->setFont(headingSemi5.font());
-    p->drawText(badge, Qt::AlignCenter, index.data(UserListModel::BadgeTextRole).toString());
+    p->drawText(badge, Qt::AlignCenter, index.data(PersonRowModel::BadgeTextRole).toString());
 
     const int textLeft = avatar.right() + 15;
     const int textWidth = badge.left() - 15 - textLeft;
@@ -80,11 +75,11 @@ void UserRowDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, con
     p->setPen(KitColor::argb(KitColor::darkText));
     p->setFont(headingB4.font());
     p->drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
-                p->fontMetrics().elidedText(index.data(UserListModel::NameRole).toString(), Qt::ElideRight, textWidth));
+                p->fontMetrics().elidedText(index.data(PersonRowModel::NameRole).toString(), Qt::ElideRight, textWidth));
     p->setPen(KitColor::argb(KitColor::grey));
     p->setFont(regular5.font());
     p->drawText(roleRect, Qt::AlignLeft | Qt::AlignVCenter,
-                p->fontMetrics().elidedText(index.data(UserListModel::RoleNameRole).toString(), Qt::ElideRight, textWidth));
+                p->fontMetrics().elidedText(index.data(PersonRowModel::RoleNameRole).toString(), Qt::ElideRight, textWidth));
 
     p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), KitColor::argb(KitColor::lightGrey));
     p->restore();
@@ -113,19 +108,12 @@ UserListView::UserListView(UsersController* controller, QWidget* parent) : QWidg
     column->addLayout(header_);
 
     auto* tools = new QHBoxLayout;
-    auto* search = new InputVeltaroSufix({.controller = controller ? controller->searchUser.current() : nullptr,
-                                          .hint = QStringLiteral("Search"),
-                                          .height = 48,
-                                          .width = 300,
-                                          .onSearch = [this] {
-                                              if (!controller_) return;
-                                              // The load reads the page first; the next one starts at 1.
-                                              controller_->fetchListUsers();
-                                              controller_->pageUsers = 1;
-                                          }});
-    search->setObjectName(QStringLiteral("usersSearch"));
-    search->editor()->setObjectName(QStringLiteral("usersSearchEditor"));
-    search->searchButton()->setObjectName(QStringLiteral("usersSearchButton"));
+    auto* search = PersonListParts::search(controller ? &controller->searchUser : nullptr, [this] {
+        if (!controller_) return;
+        // The load reads the page first; the next one starts at 1.
+        controller_->fetchListUsers();
+        controller_->pageUsers = 1;
+    }, QStringLiteral("usersSearch"));
     tools->addWidget(search);
     tools->addStretch();
     auto* add = new ElevatedVeltaroButton({.text = QStringLiteral("Add User"),
@@ -143,73 +131,37 @@ UserListView::UserListView(UsersController* controller, QWidget* parent) : QWidg
     tools->addWidget(add);
     column->addLayout(tools);
 
-    body_ = new QStackedWidget;
-    body_->setObjectName(QStringLiteral("userListBody"));
     model_ = new UserListModel(this);
-    // The avatars come through the program's cache; a picture that fails stays the person.
-    model_->setPictureLoader([](const QUrl& url, QObject* context, std::function<void(UserListModel::Picture)> done) {
-        qb::ImageCache::instance().load(url, QStringLiteral("Users"), context, std::move(done));
-    });
-    rows_ = new QListView;
-    rows_->setObjectName(QStringLiteral("userListRows"));
-    rows_->setModel(model_);
-    rows_->setItemDelegate(new UserRowDelegate(rows_));
-    rows_->setUniformItemSizes(true);
-    rows_->setFrameShape(QFrame::NoFrame);
-    rows_->setMouseTracking(true);
-    rows_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    rows_->setSelectionMode(QAbstractItemView::NoSelection);
-    rows_->setCursor(Qt::PointingHandCursor);
+    QPointer<UsersController> c = controller;
+    list_ = new PagedPersonList(
+        {.model = model_,
+         .badgeWidth = 140,
+         .bodyName = QStringLiteral("userListBody"),
+         .rowsName = QStringLiteral("userListRows"),
+         .shimmerName = QStringLiteral("userListShimmer"),
+         .pagerName = QStringLiteral("usersPageBar"),
+         .loading = [c] { return c && c->isLoadingUsers(); },
+         .loadingChanged = c ? c->isLoadingUsers.signal() : nullptr,
+         .pager = [c]() -> PageBar::Options {
+             if (!c) return {};
+             return {.links = c->metaUsers().links, .currentPage = c->pageUsers(), .onPage = [c](int page) {
+                         if (!c) return;
+                         c->pageUsers = page;
+                         c->fetchListUsers();
+                     }};
+         },
+         .pagerChanged = c ? QList<const qb::RxSignal*>{c->metaUsers.signal(), c->pageUsers.signal()}
+                           : QList<const qb::RxSignal*>{}});
     // The whole row opens the user it stands for.
-    connect(rows_, &QListView::clicked, this, [this](const QModelIndex& index) {
+    connect(list_->rows(), &QListView::clicked, this, [this](const QModelIndex& index) {
         UserDetail::openFromRow(controller_, index.data(UserListModel::IdRole).toString());
     });
-    auto* shimmer = new QWidget;
-    shimmer->setObjectName(QStringLiteral("userListShimmer"));
-    auto* shimmerColumn = new QVBoxLayout(shimmer);
-    shimmerColumn->setContentsMargins(0, 0, 0, 0);
-    shimmerColumn->addWidget(ShimmerRowPlaceholder::column(15));
-    shimmerColumn->addStretch();
-    body_->addWidget(rows_);
-    body_->addWidget(shimmer);
-    column->addWidget(body_, 1);
-
-    pagerRow_ = new QHBoxLayout;
-    pagerRow_->addStretch();
-    column->addLayout(pagerRow_);
+    column->addWidget(list_, 1);
 
     if (!controller) return;
     model_->bind(controller);
-    auto loading = [this] {
-        if (controller_) body_->setCurrentIndex(controller_->isLoadingUsers() ? 1 : 0);
-    };
-    controller->isLoadingUsers.listen(this, loading);
-    loading();
-    controller->metaUsers.listen(this, [this] { rebuildPager(); });
-    controller->pageUsers.listen(this, [this] { rebuildPager(); });
-    rebuildPager();
     controller->isSortApplied.listen(this, [this] { rebuildChip(); });
     rebuildChip();
-    connect(&controller->searchUser, &TextFieldHolder::replaced, search, [search](TextEditingController* now) {
-        search->editor()->setText(now->text());
-        QObject::connect(search->editor(), &QLineEdit::textEdited, now, &TextEditingController::setText);
-    });
-}
-
-void UserListView::rebuildPager() {
-    if (pageBar_) pageBar_->deleteLater();
-    pageBar_ = nullptr;
-    if (!controller_) return;
-    QPointer<UsersController> c = controller_;
-    pageBar_ = new PageBar({.links = controller_->metaUsers().links,
-                            .currentPage = controller_->pageUsers(),
-                            .onPage = [c](int page) {
-                                if (!c) return;
-                                c->pageUsers = page;
-                                c->fetchListUsers();
-                            }});
-    pageBar_->setObjectName(QStringLiteral("usersPageBar"));
-    pagerRow_->addWidget(pageBar_);
 }
 
 void UserListView::rebuildChip() {

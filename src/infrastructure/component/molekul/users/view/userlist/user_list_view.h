@@ -5,22 +5,24 @@
 #include <QStyledItemDelegate>
 #include <QWidget>
 
-#include "infrastructure/component/atom/pagebar/page_bar.h"
-class QListView;
-class QStackedWidget;
+class PagedPersonList;
 class QHBoxLayout;
 class UserListModel;
 class UsersController;
 
-// Paints one user row: the round avatar (the person picture until or unless the picture loads),
-// the name line over the first role, and the badge.
+// Paints one row of a `PersonRowModel`: the round avatar (the person picture until or unless the
+// picture loads), the name line over the line under it, and the badge of the given width.
 class UserRowDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit UserRowDelegate(QObject* parent = nullptr, int badgeWidth = 140)
+        : QStyledItemDelegate(parent), badgeWidth_(badgeWidth) {}
     static constexpr int kRowHeight = 64;
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    int badgeWidth_;
 };
 
 class UserListView : public QWidget {
@@ -28,18 +30,12 @@ class UserListView : public QWidget {
 public:
     explicit UserListView(UsersController* controller, QWidget* parent = nullptr);
     UserListModel* model() const { return model_; }
-    QListView* rows() const { return rows_; }
-    PageBar* pageBar() const { return pageBar_; }
 
 private:
-    void rebuildPager();
     void rebuildChip();
     QPointer<UsersController> controller_;
     UserListModel* model_ = nullptr;
-    QListView* rows_ = nullptr;
-    QStackedWidget* body_ = nullptr;
-    QHBoxLayout* pagerRow_ = nullptr;
-    QPointer<PageBar> pageBar_;
+    PagedPersonList* list_ = nullptr;
     QHBoxLayout* header_ = nullptr;
     QPointer<QWidget> chip_;
 };
