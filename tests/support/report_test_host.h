@@ -104,9 +104,10 @@ public:
     qb::RxList<crm::contact_person_list::Datum>& contactPersonEngineerList() override { return engineers; }
     TextFieldHolder& searchBuilding() override { return buildingSearch; }
     qb::Rx<QString>& buildingId() override { return openBuilding; }
-    QCoro::Task<> fetchLeadBuildingDetail() override {
+    QCoro::Task<bool> fetchLeadBuildingDetail() override {
         calls << QStringLiteral("buildingDetail ") + openBuilding();
         co_await buildingDetailGate;
+        co_return true;
     }
     QCoro::Task<> fetchLeadBuildingValue() override {
         calls << QStringLiteral("buildingValue ") + openBuilding();

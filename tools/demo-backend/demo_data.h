@@ -16,6 +16,8 @@ void installCrmStagesDemo(FakeBackend& backend);
 void installFlexileaseDemo(FakeBackend& backend);
 // The records of the stage pages' info panel (ids from 9000).
 void installStagePanelsDemo(FakeBackend& backend);
+// The survey date and approved surveyors of those records (after the stage panels).
+void installSurveyReportDemo(FakeBackend& backend);
 void installChatDemo(FakeBackend& backend);
 void installContactDemo(FakeBackend& backend);
 void installProductDemo(FakeBackend& backend);

@@ -6,6 +6,8 @@
 #include "platform/controller.h"
 #include "presentation/crm/controllers/crm_project_progress.h"
 #include "presentation/crm/controllers/proposal_report_host.h"
+#include "presentation/crm/controllers/survey_report_host.h"
+#include "presentation/crm/controllers/survey_report_writes.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -42,7 +44,11 @@ class CrmBuildingLoads;
 struct CrmTechnicalState;
 struct CrmYearlyEnjoyState;
 
-class CrmController : public qb::Controller, public CacheManager, public ProposalReportHost {
+class CrmController : public qb::Controller,
+                      public CacheManager,
+                      public ProposalReportHost,
+                      public SurveyReportHost,
+                      public SurveyReportWrites {
     Q_OBJECT
 public:
     // Sets every field to its initial value; loads nothing.
@@ -71,7 +77,7 @@ public:
     CrmSurveyState& survey() const { return *survey_; }
 
     // ---- Tab states (made by onInit; null before) ----
-    qb::TabState* controllerSurvey() const { return controllerSurvey_; }
+    qb::TabState* controllerSurvey() const override { return controllerSurvey_; }
     qb::TabState* controllerProposal() const override { return controllerProposal_; }
     qb::TabState* controllerCommision() const { return controllerCommision_; }
     qb::TabState* controllerBid() const { return controllerBid_; }
@@ -331,6 +337,20 @@ public:
     qb::Rx<int>& durationAdjustment() override;
     qb::Rx<double>& currentTotal() override;
     qb::RxList<bid::rate_flexilease::Datum>& flexiLeaseRate() override;
+    // The survey report's members; the operations it calls are the ones above.
+    qb::RxList<ReportSurveyor>& surveyorApproved() override;
+    qb::Rx<QString>& idCreated() override;
+    qb::RxList<crm::connection_list::Datum>& gridLeadList() override;
+    qb::RxList<crm::building_list::Datum>& buildingList() override;
+    qb::RxList<crm::contact_person_list::Datum>& contactPersonEngineerList() override;
+    TextFieldHolder& searchBuilding() override;
+    qb::Rx<QString>& buildingId() override;
+    SurveyReportWrites* surveyWrites() override { return this; }
+    TextFieldHolder& buildingName() override;
+    TextFieldHolder& contactPersonEngineerName() override;
+    TextFieldHolder& contactPersonEngineerPhone() override;
+    TextFieldHolder& contactPersonEngineerDesc() override;
+    qb::Rx<QString>& contactPersonEngineerId() override;
 
     // Services (made by onInit; null before).
     CRMService* crmService() const { return crmService_; }

@@ -54,7 +54,7 @@ public:
     // Opening a building: the report sets `buildingId`, awaits the detail, then the value loads
     // (which return once their own loads are started).
     virtual qb::Rx<QString>& buildingId() = 0;
-    virtual QCoro::Task<> fetchLeadBuildingDetail() = 0;
+    virtual QCoro::Task<bool> fetchLeadBuildingDetail() = 0;
     virtual QCoro::Task<> fetchLeadBuildingValue() = 0;
 
     // The writes of stage "Survey"; null on a host that has none (the bid and project hosts).
