@@ -14,8 +14,10 @@
 #include "platform/main_window.h"
 #include "platform/navigator.h"
 #include "platform/registry.h"
+#include "presentation/crm/controllers/crm_bid_state.h"
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_lead_list_state.h"
+#include "presentation/crm/controllers/crm_project_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
 #include "presentation/crm/crm_screen.h"
 
@@ -241,6 +243,9 @@ inline bool openStageSample(CrmController* c, const QString& id) {
         if (s.id != id) continue;
         c->shared().isStatusCRM = s.kind;
         c->shared().statusSub = s.stage;
+        c->shared().leadId = id;
+        c->bids().bidId = id;
+        c->projects().projectId = id;
         if (s.kind == u"Bid") return finish(c->fetchBidDetail(id));
         if (s.kind == u"Project") return finish(c->fetchProjectDetail(id));
         if (s.stage == u"Commission") return finish(c->fetchLeadCommission(id));

@@ -27,6 +27,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -436,7 +437,7 @@ private slots:
         QCOMPARE(h.calls, QStringList({"buildingDetail b2"}));
         QVERIFY(!qobject_cast<SurveyPictureDetailReportView*>(qb::Navigator::instance().currentWidget()));
         h.buildingDetailGate.release();
-        QCOMPARE(h.calls, QStringList({"buildingDetail b2", "buildingValue b2"}));
+        QTRY_COMPARE(h.calls, QStringList({"buildingDetail b2", "buildingValue b2"}));
         QTRY_VERIFY(qobject_cast<SurveyPictureDetailReportView*>(qb::Navigator::instance().currentWidget()));
         auto* page = qobject_cast<SurveyPictureDetailReportView*>(qb::Navigator::instance().currentWidget());
         QCOMPARE(page->appBarTitle(), title);

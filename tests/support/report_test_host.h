@@ -23,13 +23,18 @@
 
 static_assert(std::is_same_v<ReportSurveyor, crm::lead_detail::Surveyor>);
 
-// A step a test holds open: an operation awaiting it stays suspended until `release()`.
+// A step a test holds open: an operation awaiting `wait()` stays suspended until `release()`.
 struct ReportTestGate {
     bool open = true;
     std::coroutine_handle<> waiting;
-    bool await_ready() const noexcept { return open; }
-    void await_suspend(std::coroutine_handle<> h) noexcept { waiting = h; }
-    void await_resume() const noexcept {}
+    // The awaiter refers to the gate, so a copy made by the coroutine machinery still reaches it.
+    struct Awaiter {
+        ReportTestGate* gate;
+        bool await_ready() const noexcept { return gate->open; }
+        void await_suspend(std::coroutine_handle<> h) noexcept { gate->waiting = h; }
+        void await_resume() const noexcept {}
+    };
+    Awaiter wait() { return {this}; }
     void release() {
         open = true;
         if (auto h = std::exchange(waiting, {})) h.resume();
@@ -106,7 +111,7 @@ public:
     qb::Rx<QString>& buildingId() override { return openBuilding; }
     QCoro::Task<bool> fetchLeadBuildingDetail() override {
         calls << QStringLiteral("buildingDetail ") + openBuilding();
-        co_await buildingDetailGate;
+        co_await buildingDetailGate.wait();
         co_return true;
     }
     QCoro::Task<> fetchLeadBuildingValue() override {

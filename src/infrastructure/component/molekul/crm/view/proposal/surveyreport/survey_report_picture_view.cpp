@@ -109,7 +109,8 @@ SurveyReportPictureView::SurveyReportPictureView(SurveyReportHost& host, QWidget
     body->setObjectName(QStringLiteral("surveyReportContactBody"));
     body->setAttribute(Qt::WA_StyledBackground);
     body->setStyleSheet(QStringLiteral("#surveyReportContactBody{background:%1;border-bottom-left-radius:10px;"
-                                       "border-bottom-right-radius:10px}")
+                                       "border-bottom-right-radius:10px}"
+                                       "#surveyReportContactScroll,#surveyReportContactList{background:%1}")
                             .arg(KitColor::argb(KitColor::lightGrey).name()));
     auto* bv = new QVBoxLayout(body);
     bv->setContentsMargins(10, 6, 10, 2);
@@ -119,15 +120,12 @@ SurveyReportPictureView::SurveyReportPictureView(SurveyReportHost& host, QWidget
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea{background:transparent}"));
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("surveyReportContactList"));
-    content->setAttribute(Qt::WA_TranslucentBackground);
     contactsList_ = new QVBoxLayout(content);
     contactsList_->setContentsMargins(0, 0, 0, 0);
     contactsList_->setSpacing(8);
     scroll->setWidget(content);
-    scroll->viewport()->setAutoFillBackground(false);
     bv->addWidget(scroll, 1);
     more_ = new QLabel;
     more_->setObjectName(QStringLiteral("surveyReportContactMore"));
