@@ -6,6 +6,7 @@
 #include "datalayers/service/local/cache_manager.h"
 #include "demo_data.h"
 #include "fake_backend.h"
+#include "stage_panel_samples.h"
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
 #include "infrastructure/component/ion/app_theme.h"
 #include "infrastructure/navigation/bindings/controllers/crm_controller_binding.h"
@@ -13,8 +14,10 @@
 #include "platform/main_window.h"
 #include "platform/navigator.h"
 #include "platform/registry.h"
+#include "presentation/crm/controllers/crm_bid_state.h"
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_lead_list_state.h"
+#include "presentation/crm/controllers/crm_project_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
 #include "presentation/crm/crm_screen.h"
 
@@ -233,5 +236,22 @@ struct FolderPicker : qb::Desktop {
         return folder;
     }
 };
+
+// Opens a stage-panel sample on the CRM host by its kind and stage, as its row or link would.
+inline bool openStageSample(CrmController* c, const QString& id) {
+    for (const auto& s : stage_panel_samples::samples()) {
+        if (s.id != id) continue;
+        c->shared().isStatusCRM = s.kind;
+        c->shared().statusSub = s.stage;
+        c->shared().leadId = id;
+        c->bids().bidId = id;
+        c->projects().projectId = id;
+        if (s.kind == u"Bid") return finish(c->fetchBidDetail(id));
+        if (s.kind == u"Project") return finish(c->fetchProjectDetail(id));
+        if (s.stage == u"Commission") return finish(c->fetchLeadCommission(id));
+        return finish(c->fetchLeadProposal(id));
+    }
+    return false;
+}
 
 }  // namespace crmfixture

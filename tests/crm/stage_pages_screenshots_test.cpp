@@ -36,17 +36,7 @@ class StagePagesScreenshots : public QObject {
         QVERIFY(window->grab().save(QDir(dir).filePath("stage_" + name + ".png")));
         qb::Navigator::instance().back();
     }
-    void open(const QString& id) {
-        for (const auto& s : stage_panel_samples::samples()) {
-            if (s.id != id) continue;
-            c->shared().isStatusCRM = s.kind;
-            c->shared().statusSub = s.stage;
-            if (s.kind == u"Bid") QVERIFY(finish(c->fetchBidDetail(id)));
-            else if (s.kind == u"Project") QVERIFY(finish(c->fetchProjectDetail(id)));
-            else if (s.stage == u"Commission") QVERIFY(finish(c->fetchLeadCommission(id)));
-            else QVERIFY(finish(c->fetchLeadProposal(id)));
-        }
-    }
+    void open(const QString& id) { QVERIFY(openStageSample(c, id)); }
     void everyPage(const QString& kind, const QString& title) {
         CrmController& h = *c;
         shoot(kind + "_proposal_report", [&h, title] { return new ProposalReport(h, title); });

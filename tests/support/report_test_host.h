@@ -1,18 +1,48 @@
 #pragma once
-// A record controller of its own for the report pages: the proposal report's members as plain
-// fields, the way a bid or project controller offers them.
+// A record controller of its own for the report pages: the proposal and survey report members as
+// plain fields, the way a bid or project controller offers them (no survey writes).
 #include "datalayers/models/bid/bid_detail_response_model.h"
 #include "datalayers/models/bid/bid_rate_flexilease_response.h"
+#include "datalayers/models/crm/building_list.h"
+#include "datalayers/models/crm/connection_list.h"
+#include "datalayers/models/crm/contact_person_list.h"
 #include "datalayers/models/crm/lead_detail_response_model.h"
 #include "datalayers/models/crm/lead_document_response_model.h"
 #include "datalayers/models/project/project_detail_response_model.h"
 #include "platform/rx.h"
 #include "platform/tab_state.h"
+#include "infrastructure/component/atom/textfield/text_field_holder.h"
 #include "presentation/crm/controllers/proposal_report_host.h"
+#include "presentation/crm/controllers/survey_report_host.h"
 
 #include <QObject>
+#include <QStringList>
 
-class ReportTestHost : public QObject, public ProposalReportHost {
+#include <coroutine>
+#include <type_traits>
+#include <utility>
+
+static_assert(std::is_same_v<ReportSurveyor, crm::lead_detail::Surveyor>);
+
+// A step a test holds open: an operation awaiting `wait()` stays suspended until `release()`.
+struct ReportTestGate {
+    bool open = true;
+    std::coroutine_handle<> waiting;
+    // The awaiter refers to the gate, so a copy made by the coroutine machinery still reaches it.
+    struct Awaiter {
+        ReportTestGate* gate;
+        bool await_ready() const noexcept { return gate->open; }
+        void await_suspend(std::coroutine_handle<> h) noexcept { gate->waiting = h; }
+        void await_resume() const noexcept {}
+    };
+    Awaiter wait() { return {this}; }
+    void release() {
+        open = true;
+        if (auto h = std::exchange(waiting, {})) h.resume();
+    }
+};
+
+class ReportTestHost : public QObject, public ProposalReportHost, public SurveyReportHost {
 public:
     qb::Rx<QString> kind{QStringLiteral("Lead")};
     qb::Rx<QString> stage;
@@ -32,6 +62,20 @@ public:
     qb::RxList<crm::lead_detail::Cover> installation;
     qb::RxList<crm::lead_document::Datum> reportFiles;
     QList<QStringList> downloads;  // what each download was given
+
+    qb::TabState* surveyTabs = new qb::TabState(3, this);
+    qb::RxList<crm::lead_detail::Surveyor> surveyors;
+    qb::Rx<QString> userId;
+    qb::RxList<crm::connection_list::Datum> connections;
+    qb::RxList<crm::building_list::Datum> buildings;
+    qb::RxList<crm::contact_person_list::Datum> engineers;
+    TextFieldHolder buildingSearch;
+    qb::Rx<QString> openBuilding;
+    // Every survey operation called, in order ("connections", "buildings", "engineers",
+    // "buildingDetail <id>", "buildingValue <id>").
+    QStringList calls;
+    // Held open by a test to see what waits for the building detail.
+    ReportTestGate buildingDetailGate;
 
     QObject* hostObject() override { return this; }
     qb::Rx<QString>& isStatusCRM() override { return kind; }
@@ -58,4 +102,35 @@ public:
         downloads.append(urls);
         co_return;
     }
+
+    qb::TabState* controllerSurvey() const override { return surveyTabs; }
+    qb::RxList<ReportSurveyor>& surveyorApproved() override { return surveyors; }
+    qb::Rx<QString>& idCreated() override { return userId; }
+    QCoro::Task<> fetchContectionList() override {
+        calls << QStringLiteral("connections");
+        co_return;
+    }
+    QCoro::Task<> fetchLeadBuildingList() override {
+        calls << QStringLiteral("buildings");
+        co_return;
+    }
+    QCoro::Task<bool> fetchLeadContactPersonEngineerList() override {
+        calls << QStringLiteral("engineers");
+        co_return true;
+    }
+    qb::RxList<crm::connection_list::Datum>& gridLeadList() override { return connections; }
+    qb::RxList<crm::building_list::Datum>& buildingList() override { return buildings; }
+    qb::RxList<crm::contact_person_list::Datum>& contactPersonEngineerList() override { return engineers; }
+    TextFieldHolder& searchBuilding() override { return buildingSearch; }
+    qb::Rx<QString>& buildingId() override { return openBuilding; }
+    QCoro::Task<bool> fetchLeadBuildingDetail() override {
+        calls << QStringLiteral("buildingDetail ") + openBuilding();
+        co_await buildingDetailGate.wait();
+        co_return true;
+    }
+    QCoro::Task<> fetchLeadBuildingValue() override {
+        calls << QStringLiteral("buildingValue ") + openBuilding();
+        co_return;
+    }
+    SurveyReportWrites* surveyWrites() override { return nullptr; }
 };

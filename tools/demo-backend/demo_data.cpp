@@ -13,6 +13,7 @@ void installDemoData(FakeBackend& backend) {
     // After the bid and project demo: its bid lists gain the stage actions' bids.
     installCommissionStagesDemo(backend);
     installReportTabsDemo(backend);
+    installSurveyReportDemo(backend);
     installChatDemo(backend);
     installContactDemo(backend);
     installProductDemo(backend);

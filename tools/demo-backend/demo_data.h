@@ -19,6 +19,8 @@ void installStagePanelsDemo(FakeBackend& backend);
 void installCommissionStagesDemo(FakeBackend& backend);
 // The report tabs of the stage panels' lead in "Proposal" (after the two above).
 void installReportTabsDemo(FakeBackend& backend);
+// The survey date and approved surveyors of those records (after the stage panels).
+void installSurveyReportDemo(FakeBackend& backend);
 void installChatDemo(FakeBackend& backend);
 void installContactDemo(FakeBackend& backend);
 void installProductDemo(FakeBackend& backend);

@@ -1,11 +1,14 @@
 // The CRM controller as host of the report pages: each member is the field of its group.
 #include "presentation/crm/controllers/crm_bid_state.h"
+#include "presentation/crm/controllers/crm_contact_person_state.h"
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_document_state.h"
+#include "presentation/crm/controllers/crm_grid_state.h"
 #include "presentation/crm/controllers/crm_lead_detail_state.h"
 #include "presentation/crm/controllers/crm_project_state.h"
 #include "presentation/crm/controllers/crm_record_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
+#include "presentation/crm/controllers/crm_survey_state.h"
 
 qb::Rx<QString>& CrmController::isStatusCRM() { return shared_->isStatusCRM; }
 qb::Rx<QString>& CrmController::statusSub() { return shared_->statusSub; }
@@ -25,3 +28,17 @@ qb::RxList<CrmEngineer>& CrmController::selectEngineerLead() { return record_->s
 qb::RxList<CrmEngineer>& CrmController::selectEngineer() { return record_->selectEngineer; }
 qb::RxList<CrmPicture>& CrmController::proposedInstallation() { return record_->proposedInstallation; }
 qb::RxList<crm::lead_document::Datum>& CrmController::engineerReportFile() { return documents_->engineerReportFile; }
+qb::RxList<ReportSurveyor>& CrmController::surveyorApproved() { return record_->surveyorApproved; }
+qb::Rx<QString>& CrmController::idCreated() { return shared_->idCreated; }
+qb::RxList<crm::connection_list::Datum>& CrmController::gridLeadList() { return grid_->gridLeadList; }
+qb::RxList<crm::building_list::Datum>& CrmController::buildingList() { return detail_->buildingList; }
+qb::RxList<crm::contact_person_list::Datum>& CrmController::contactPersonEngineerList() {
+    return contactPersons_->contactPersonEngineerList;
+}
+TextFieldHolder& CrmController::searchBuilding() { return survey_->searchBuilding; }
+qb::Rx<QString>& CrmController::buildingId() { return survey_->buildingId; }
+TextFieldHolder& CrmController::buildingName() { return survey_->buildingName; }
+TextFieldHolder& CrmController::contactPersonEngineerName() { return contactPersons_->contactPersonEngineerName; }
+TextFieldHolder& CrmController::contactPersonEngineerPhone() { return contactPersons_->contactPersonEngineerPhone; }
+TextFieldHolder& CrmController::contactPersonEngineerDesc() { return contactPersons_->contactPersonEngineerDesc; }
+qb::Rx<QString>& CrmController::contactPersonEngineerId() { return contactPersons_->contactPersonEngineerId; }

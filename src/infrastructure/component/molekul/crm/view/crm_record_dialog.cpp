@@ -10,6 +10,7 @@
 #include "infrastructure/component/molekul/crm/view/printreport/print_report.h"
 #include "infrastructure/component/molekul/crm/view/proposal/crm_stand_in_page.h"
 #include "infrastructure/component/molekul/crm/view/proposal/lead_proposal_detail.h"
+#include "infrastructure/component/molekul/crm/view/proposal/surveyreport/survey_report_detail.h"
 #include "platform/navigator.h"
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_record_menu.h"
@@ -25,7 +26,7 @@ QWidget* CrmRecordDialog::pageFor(CrmController* c, const crmopen::Entry& e) {
     const QString title = e.title.value_or(QString());
     switch (e.page) {
     case Page::LeadDetail: return new LeadDetail(c);
-    case Page::SurveyReportDetail: return new SurveyReportDetail(c, title);
+    case Page::SurveyReportDetail: return new SurveyReportDetail(*c, title);
     case Page::LeadProposalDetail: return new LeadProposalDetail(*c, title);
     case Page::ProposalReport: return new ProposalReport(*c, title);
     case Page::CommissionReport: return new CommissionReport(*c, title);

@@ -14,6 +14,7 @@
 #include "presentation/crm/controllers/crm_contact_person_state.h"
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
+#include "presentation/crm/controllers/survey_report_writes.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,35 +48,36 @@ QToolButton* iconButton(const QString& asset, const std::optional<QColor>& tint,
     return b;
 }
 
-// The three fields of the add and edit dialogs, on the controller's current fields.
-QWidget* fieldsBody(CrmController* c, QWidget* extra) {
-    CrmContactPersonState& p = c->contactPersons();
+// The three fields of the add and edit dialogs, on the host's current fields.
+QWidget* fieldsBody(SurveyReportWrites& w, QWidget* extra, ContactPersonEngineerBox::Look look) {
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("contactPersonFields"));
     auto* v = new QVBoxLayout(body);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(12);
     // Nothing is checked on the client: empty fields are sent empty.
-    auto* name = new InputVeltaroText({.controller = p.contactPersonEngineerName.current(),
+    auto* name = new InputVeltaroText({.controller = w.contactPersonEngineerName().current(),
                                        .label = QStringLiteral("Name"),
                                        .hint = QStringLiteral("e.g. Putu Eka Saputra"),
-                                       .width = 440,
+                                       .width = qreal(look.fieldWidth),
                                        .optional = true});
     name->setObjectName(QStringLiteral("contactPersonName"));
     v->addWidget(name);
-    auto* phone = new InputVeltaroText({.controller = p.contactPersonEngineerPhone.current(),
+    QList<TextInputFormatterPtr> phoneFilter;
+    if (look.phoneDigitsOnly) phoneFilter.append(FilteringTextInputFormatter::allow(QStringLiteral("[+,0-9]")));
+    auto* phone = new InputVeltaroText({.controller = w.contactPersonEngineerPhone().current(),
                                         .label = QStringLiteral("Phone Number"),
                                         .hint = QStringLiteral("e.g. +62812131312312"),
-                                        .width = 440,
+                                        .width = qreal(look.fieldWidth),
                                         .keyboardType = KeyboardType::Phone,
-                                        .inputFormatters = {FilteringTextInputFormatter::allow(QStringLiteral("[+,0-9]"))},
+                                        .inputFormatters = phoneFilter,
                                         .optional = true});
     phone->setObjectName(QStringLiteral("contactPersonPhone"));
     v->addWidget(phone);
-    auto* desc = new InputVeltaroText({.controller = p.contactPersonEngineerDesc.current(),
+    auto* desc = new InputVeltaroText({.controller = w.contactPersonEngineerDesc().current(),
                                        .label = QStringLiteral("Description"),
                                        .hint = QStringLiteral("e.g. Contact Building 1"),
-                                       .width = 440,
+                                       .width = qreal(look.fieldWidth),
                                        .optional = true});
     desc->setObjectName(QStringLiteral("contactPersonDesc"));
     v->addWidget(desc);
@@ -83,10 +85,10 @@ QWidget* fieldsBody(CrmController* c, QWidget* extra) {
     return body;
 }
 
-void renewFields(CrmContactPersonState& p) {
-    p.contactPersonEngineerName.renew();
-    p.contactPersonEngineerPhone.renew();
-    p.contactPersonEngineerDesc.renew();
+void renewFields(SurveyReportWrites& w) {
+    w.contactPersonEngineerName().renew();
+    w.contactPersonEngineerPhone().renew();
+    w.contactPersonEngineerDesc().renew();
 }
 
 // Save and Cancel of the add and edit dialogs: "Save" closes, then `write` runs.
@@ -179,91 +181,126 @@ void ContactPersonEngineerBox::rebuild() {
     const bool survey = c->shared().statusSub() == u"Survey";
     add_->setVisible(survey);
     const auto& rows = c->contactPersons().contactPersonEngineerList();
-    const bool scrolls = rows.size() >= 3;
-    more_->setProperty("dark", scrolls);
-    more_->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_dropdown.svg"), 22,
-                                 KitColor::argb(scrolls ? KitColor::darkText : KitColor::grey), 2.0));
+    showMoreArrow(more_, rows.size());
     more_->setVisible(!rows.isEmpty());
     if (rows.isEmpty()) {
-        auto* none = new QWidget;
-        none->setObjectName(QStringLiteral("contactPersonEmpty"));
-        auto* nv = new QVBoxLayout(none);
-        nv->setContentsMargins(0, 24, 0, 24);
-        nv->setSpacing(6);
-        auto* t = label(QStringLiteral("No contact available"), headingB4.copyWith(KitColor::darkText), "contactPersonEmptyTitle");
-        t->setAlignment(Qt::AlignCenter);
-        auto* d = label(QStringLiteral("Please add the contact person engineering"), regular6.copyWith(KitColor::grey),
-                        "contactPersonEmptyDesc");
-        d->setAlignment(Qt::AlignCenter);
-        nv->addWidget(t);
-        nv->addWidget(d);
-        list_->addWidget(none);
+        list_->addWidget(emptyBlock(24));
         list_->addStretch();
         return;
     }
     QPointer<CrmController> guard = c;
     for (const auto& row : rows) {
-        auto* card = new QWidget;
-        auto* h = new QHBoxLayout(card);
-        h->setContentsMargins(12, 8, 8, 8);
-        h->setSpacing(8);
-        auto* texts = new QVBoxLayout;
-        texts->setSpacing(2);
-        texts->addWidget(label(row.name.value_or(QString()), headingB5.copyWith(KitColor::darkText), "contactPersonCardName"));
-        texts->addWidget(label(row.phone.value_or(QString()), regular6.copyWith(KitColor::darkText), "contactPersonCardPhone"));
-        texts->addWidget(label(descriptionText(row), regular6.copyWith(KitColor::darkText125), "contactPersonCardDesc"));
-        h->addLayout(texts, 1);
+        QToolButton* edit = nullptr;
         if (survey) {
-            auto* edit = iconButton(QStringLiteral("assets/icons/ic_pencil.svg"), std::nullopt, "contactPersonEdit");
+            edit = editButton();
             connect(edit, &QToolButton::clicked, edit, [guard, row] { showEdit(guard, row); });
-            h->addWidget(edit, 0, Qt::AlignTop);
         }
-        auto* framed = new CardVeltaro({.child = card, .radius = 8, .blurRadius = 4});
-        framed->setObjectName(QStringLiteral("contactPersonCard"));
-        framed->setProperty("contactPersonId", row.id.value_or(QString()));
-        list_->addWidget(framed);
+        list_->addWidget(contactCard(row, edit));
     }
     list_->addStretch();
 }
 
+void ContactPersonEngineerBox::showMoreArrow(QLabel* arrow, qsizetype count) {
+    const bool scrolls = count >= 3;
+    arrow->setProperty("dark", scrolls);
+    arrow->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_dropdown.svg"), 22,
+                                 KitColor::argb(scrolls ? KitColor::darkText : KitColor::grey), 2.0));
+}
+
+QWidget* ContactPersonEngineerBox::emptyBlock(int verticalMargin) {
+    auto* none = new QWidget;
+    none->setObjectName(QStringLiteral("contactPersonEmpty"));
+    auto* nv = new QVBoxLayout(none);
+    nv->setContentsMargins(0, verticalMargin, 0, verticalMargin);
+    nv->setSpacing(6);
+    auto* t = label(QStringLiteral("No contact available"), headingB4.copyWith(KitColor::darkText), "contactPersonEmptyTitle");
+    t->setAlignment(Qt::AlignCenter);
+    auto* d = label(QStringLiteral("Please add the contact person engineering"), regular6.copyWith(KitColor::grey),
+                    "contactPersonEmptyDesc");
+    d->setAlignment(Qt::AlignCenter);
+    nv->addWidget(t);
+    nv->addWidget(d);
+    return none;
+}
+
+QToolButton* ContactPersonEngineerBox::editButton() {
+    return iconButton(QStringLiteral("assets/icons/ic_pencil.svg"), std::nullopt, "contactPersonEdit");
+}
+
+QWidget* ContactPersonEngineerBox::contactCard(const crm::contact_person_list::Datum& row, QToolButton* edit) {
+    auto* card = new QWidget;
+    auto* h = new QHBoxLayout(card);
+    h->setContentsMargins(12, 8, 8, 8);
+    h->setSpacing(8);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addWidget(label(row.name.value_or(QString()), headingB5.copyWith(KitColor::darkText), "contactPersonCardName"));
+    texts->addWidget(label(row.phone.value_or(QString()), regular6.copyWith(KitColor::darkText), "contactPersonCardPhone"));
+    texts->addWidget(label(descriptionText(row), regular6.copyWith(KitColor::darkText125), "contactPersonCardDesc"));
+    h->addLayout(texts, 1);
+    if (edit) h->addWidget(edit, 0, Qt::AlignTop);
+    auto* framed = new CardVeltaro({.child = card, .radius = 8, .blurRadius = 4});
+    framed->setObjectName(QStringLiteral("contactPersonCard"));
+    framed->setProperty("contactPersonId", row.id.value_or(QString()));
+    return framed;
+}
+
 int ContactPersonEngineerBox::showAdd(CrmController* controller) {
-    QPointer<CrmController> c = controller;
-    if (!c) return 0;
-    renewFields(c->contactPersons());
-    return fieldsDialog(QStringLiteral("Add Contact Person Engineering"), fieldsBody(c, nullptr), [c] {
-        if (c) c->fetchLeadContactPersonEngineerListAdd();
-    });
+    return controller ? showAdd(*controller, controller) : 0;
 }
 
 int ContactPersonEngineerBox::showEdit(CrmController* controller, const crm::contact_person_list::Datum& row) {
-    QPointer<CrmController> c = controller;
-    if (!c) return 0;
-    CrmContactPersonState& p = c->contactPersons();
-    p.contactPersonEngineerId = row.id.value_or(QString());
-    renewFields(p);
-    p.contactPersonEngineerName.current()->setText(row.name.value_or(QString()));
-    p.contactPersonEngineerPhone.current()->setText(row.phone.value_or(QString()));
-    p.contactPersonEngineerDesc.current()->setText(row.desc.value_or(QString()));
+    return controller ? showEdit(*controller, controller, row) : 0;
+}
+
+int ContactPersonEngineerBox::showRemove(CrmController* controller, const QString& name, const QString& phone,
+                                         int editRoute) {
+    return controller ? showRemove(*controller, controller, name, phone, editRoute) : 0;
+}
+
+int ContactPersonEngineerBox::showAdd(SurveyReportWrites& writes, QObject* owner, Look look) {
+    QPointer<QObject> guard = owner;
+    if (!guard) return 0;
+    SurveyReportWrites* w = &writes;
+    renewFields(writes);
+    return fieldsDialog(QStringLiteral("Add Contact Person Engineering"), fieldsBody(writes, nullptr, look), [guard, w] {
+        if (guard) w->fetchLeadContactPersonEngineerListAdd();
+    });
+}
+
+int ContactPersonEngineerBox::showEdit(SurveyReportWrites& writes, QObject* owner,
+                                       const crm::contact_person_list::Datum& row, Look look) {
+    QPointer<QObject> guard = owner;
+    if (!guard) return 0;
+    SurveyReportWrites* w = &writes;
+    writes.contactPersonEngineerId() = row.id.value_or(QString());
+    renewFields(writes);
+    writes.contactPersonEngineerName().current()->setText(row.name.value_or(QString()));
+    writes.contactPersonEngineerPhone().current()->setText(row.phone.value_or(QString()));
+    writes.contactPersonEngineerDesc().current()->setText(row.desc.value_or(QString()));
     auto route = std::make_shared<int>(0);
     auto* remove = new TextButtonVeltaro({.text = QStringLiteral("Remove Contact"),
                                           .textStyle = headingSemi5.copyWith(KitColor::brandRed),
-                                          .onPressed = [c, route, row] {
-                                              if (c) showRemove(c, row.name.value_or(QString()), row.phone.value_or(QString()), *route);
+                                          .onPressed = [guard, w, route, row] {
+                                              if (guard)
+                                                  showRemove(*w, guard, row.name.value_or(QString()),
+                                                             row.phone.value_or(QString()), *route);
                                           },
                                           .icon = QStringLiteral("assets/icons/ic_delete.svg"),
                                           .iconWidth = 18,
                                           .iconOwnColors = true});
     remove->setObjectName(QStringLiteral("contactPersonRemove"));
-    *route = fieldsDialog(QStringLiteral("Edit Contact Person Engineering"), fieldsBody(c, remove), [c] {
-        if (c) c->fetchLeadContactPersonEngineerListEdit();
+    *route = fieldsDialog(QStringLiteral("Edit Contact Person Engineering"), fieldsBody(writes, remove, look), [guard, w] {
+        if (guard) w->fetchLeadContactPersonEngineerListEdit();
     });
     return *route;
 }
 
-int ContactPersonEngineerBox::showRemove(CrmController* controller, const QString& name, const QString& phone,
-                                         int editRoute) {
-    QPointer<CrmController> c = controller;
-    if (!c) return 0;
+int ContactPersonEngineerBox::showRemove(SurveyReportWrites& writes, QObject* owner, const QString& name,
+                                         const QString& phone, int editRoute) {
+    QPointer<QObject> guard = owner;
+    if (!guard) return 0;
+    SurveyReportWrites* w = &writes;
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("contactPersonRemoveBody"));
     auto* v = new QVBoxLayout(body);
@@ -298,10 +335,10 @@ int ContactPersonEngineerBox::showRemove(CrmController* controller, const QStrin
     o.stringConfirm = QStringLiteral("Cancel");
     o.onConfirm = [route] { qb::Navigator::instance().popRoute(*route); };
     o.stringCancel = QStringLiteral("Remove Contact");
-    o.onCancel = [route, editRoute, c] {
+    o.onCancel = [route, editRoute, guard, w] {
         qb::Navigator::instance().popRoute(*route);
         qb::Navigator::instance().popRoute(editRoute);
-        if (c) c->fetchLeadContactPersonEngineerListDelete();
+        if (guard) w->fetchLeadContactPersonEngineerListDelete();
     };
     *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::Center, o);
     return *route;

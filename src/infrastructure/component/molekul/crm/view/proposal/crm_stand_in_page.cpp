@@ -21,9 +21,5 @@ QString CrmStandInPage::appBarTitle() const {
     return appBar_ ? appBar_->titleLabel()->text() : QString();
 }
 
-SurveyReportDetail::SurveyReportDetail(qb::Controller* controller, const QString& title)
-    : CrmStandInPage(QStringLiteral("SurveyReportDetail"), StagePage::titled(title, QStringLiteral("Survey Report"))),
-      controller_(controller) {}
-
 ProjectDetail::ProjectDetail(CrmController* controller)
     : CrmStandInPage(QStringLiteral("ProjectDetail"), QStringLiteral("Project Detail")), controller_(controller) {}

@@ -78,6 +78,8 @@ const MemberRule& ruleOf(Member m) {
          Tail::Priority, true, true, false},
         {"flexileaseOfferView", {false, true, false}, true, {none, surveyedAt, none}, false, Tail::Priority, true,
          true, true},
+        {"surveyReportDetailView", {true, true, true}, true, {created, created, created}, true, Tail::ProjectFigures,
+         false, false, false},
     };
     return specs[int(m)];
 }
@@ -424,3 +426,5 @@ CommissionSurveyorReportView::CommissionSurveyorReportView(CrmController& host, 
 }
 FlexileaseOfferView::FlexileaseOfferView(CrmController& host, QWidget* parent)
     : RecordInfoPanel(host, Member::FlexileaseOffer, parent) {}
+SurveyReportDetailView::SurveyReportDetailView(ReportHost& host, QWidget* parent)
+    : RecordInfoPanel(host, Member::SurveyReportDetail, parent) {}

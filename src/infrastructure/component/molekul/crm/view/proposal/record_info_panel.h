@@ -1,5 +1,5 @@
 #pragma once
-// The record info panel of the proposal, commission, flexilease and print pages: which record is
+// The record info panel of the proposal, commission, flexilease, print and survey report pages: which record is
 // open, its contact, site and figures, the chat link, and either the priority or a project's
 // figures. One implementation draws every member; the members differ only by their table row.
 #include <QPointer>
@@ -24,6 +24,7 @@ public:
         LeadProposalDetail,
         CommissionSurveyorReport,
         FlexileaseOffer,
+        SurveyReportDetail,
     };
 
     RecordInfoPanel(ReportHost& host, Member member, QWidget* parent = nullptr);
@@ -87,4 +88,11 @@ class FlexileaseOfferView : public RecordInfoPanel {
     Q_OBJECT
 public:
     explicit FlexileaseOfferView(CrmController& host, QWidget* parent = nullptr);
+};
+
+// The panel of the survey report, on any record controller.
+class SurveyReportDetailView : public RecordInfoPanel {
+    Q_OBJECT
+public:
+    explicit SurveyReportDetailView(ReportHost& host, QWidget* parent = nullptr);
 };

@@ -58,6 +58,15 @@ protected:
 GridConnectionCard::GridConnectionCard(CrmController* controller, crm::connection_list::Datum row, bool expanded,
                                        QWidget* parent)
     : QWidget(parent), controller_(controller), row_(std::move(row)), expanded_(expanded) {
+    build();
+}
+
+GridConnectionCard::GridConnectionCard(crm::connection_list::Datum row, bool createdBySignedInUser, QWidget* parent)
+    : QWidget(parent), row_(std::move(row)), reportOwn_(createdBySignedInUser) {
+    build();
+}
+
+void GridConnectionCard::build() {
     setObjectName(QStringLiteral("gridConnectionCard"));
     setProperty("connectionId", connectionId());
     auto* outer = new QVBoxLayout(this);
@@ -111,7 +120,9 @@ QWidget* GridConnectionCard::buildBody() {
     const QString stage = c ? c->shared().statusSub() : QString();
     const bool own = c && c->isCreatedBySignedInUser(row_.createdBy.value_or(QString()));
     const bool hasPicture = row_.gridConnection.has_value();
-    const crmgrid::CardPermissions may = crmgrid::cardPermissions(own, role, stage, hasPicture);
+    // The report's card acts on nothing.
+    const crmgrid::CardPermissions may =
+        reportOwn_ ? crmgrid::CardPermissions{} : crmgrid::cardPermissions(own, role, stage, hasPicture);
     const crmgrid::CardTexts t = crmgrid::cardTexts(row_);
     const QString id = connectionId();
     QPointer<CrmController> guard = c;
@@ -194,6 +205,7 @@ QWidget* GridConnectionCard::pictureSection(bool canAdd, bool canChange) {
     auto* add = iconButton(QStringLiteral("assets/icons/ic_add.svg"), canAdd ? KitColor::darkText : kInertGrey,
                            "connectionPictureAdd");
     add->setEnabled(canAdd);
+    if (reportOwn_ && !row_.gridConnection && *reportOwn_) add->hide();
     if (canAdd)
         connect(add, &QToolButton::clicked, add, [guard, id] {
             if (guard) GridConnectionDialogs::showUpload(guard, id, QString());
@@ -208,7 +220,8 @@ QWidget* GridConnectionCard::pictureSection(bool canAdd, bool canChange) {
         auto* empty = new QWidget;
         auto* ev = new QVBoxLayout(empty);
         ev->setContentsMargins(0, 0, 0, 0);
-        ev->addWidget(picture(QStringLiteral("assets/icons/ic_imagempty.svg"), 120, "connectionPictureEmptyIcon"));
+        ev->addWidget(picture(QStringLiteral("assets/icons/ic_imagempty.svg"), reportOwn_ ? 80 : 120,
+                              "connectionPictureEmptyIcon"));
         auto* text = new QLabel(QStringLiteral("There are no uploaded pictures at the moment"));
         text->setObjectName(QStringLiteral("connectionPictureEmpty"));
         text->setAlignment(Qt::AlignCenter);
@@ -222,6 +235,7 @@ QWidget* GridConnectionCard::pictureSection(bool canAdd, bool canChange) {
         auto* image = new NetworkPicture;
         image->setObjectName(QStringLiteral("connectionPicture"));
         image->setFixedSize(200, 200);
+        if (reportOwn_) image->setCacheGroup(QStringLiteral("GridPicture"));
         image->setFallbackSvg(QStringLiteral("assets/icons/ic_no_imagesurvey.svg"));
         image->setLoadStateBuilder([](ImageLoadState s, QWidget* parent) -> QWidget* {
             if (s != ImageLoadState::Failed) return nullptr;

@@ -1,11 +1,14 @@
 #pragma once
 // The expandable card of one grid connection: the header with its name and, expanded, the four
 // sections (technical specification, yearly enjoy, finance, picture) and "Delete Connection".
-// Which controls show follows the signed-in user, the role and the stage.
+// Which controls show follows the signed-in user, the role and the stage. The survey report shows
+// the same card read-only.
 #include "datalayers/models/crm/connection_list.h"
 
 #include <QPointer>
 #include <QWidget>
+
+#include <optional>
 
 class CrmController;
 class QVBoxLayout;
@@ -15,6 +18,9 @@ class GridConnectionCard : public QWidget {
 public:
     GridConnectionCard(CrmController* controller, crm::connection_list::Datum row, bool expanded,
                        QWidget* parent = nullptr);
+    // The survey report's card: closed at first, no control that acts; the picture's add icon is
+    // grey and left out for a connection without picture that the signed-in user created.
+    GridConnectionCard(crm::connection_list::Datum row, bool createdBySignedInUser, QWidget* parent = nullptr);
 
     QString connectionId() const { return row_.id.value_or(QString()); }
     bool isExpanded() const { return expanded_; }
@@ -26,10 +32,13 @@ signals:
 private:
     QWidget* buildBody();
     QWidget* pictureSection(bool canAdd, bool canChange);
+    void build();
 
     QPointer<CrmController> controller_;
     crm::connection_list::Datum row_;
     bool expanded_ = false;
+    // Set on the survey report's card: whether the signed-in user created the connection.
+    std::optional<bool> reportOwn_;
     QWidget* body_ = nullptr;
     QVBoxLayout* column_ = nullptr;
 };
