@@ -10,6 +10,7 @@ void installDemoData(FakeBackend& backend) {
     installCrmStagesDemo(backend);
     installFlexileaseDemo(backend);
     installStagePanelsDemo(backend);
+    installProductOverviewDemo(backend);
     installChatDemo(backend);
     installContactDemo(backend);
     installProductDemo(backend);

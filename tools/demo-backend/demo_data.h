@@ -16,6 +16,8 @@ void installCrmStagesDemo(FakeBackend& backend);
 void installFlexileaseDemo(FakeBackend& backend);
 // The records of the stage pages' info panel (ids from 9000).
 void installStagePanelsDemo(FakeBackend& backend);
+// The product overview's leads and bid (ids from 9101), with their quotation documents.
+void installProductOverviewDemo(FakeBackend& backend);
 void installChatDemo(FakeBackend& backend);
 void installContactDemo(FakeBackend& backend);
 void installProductDemo(FakeBackend& backend);

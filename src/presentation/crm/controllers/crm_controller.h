@@ -236,6 +236,9 @@ public:
     QCoro::Task<> fetchDeleteImageConnection(QString pictureId);
     // One picture file into `imageFile`; a cancelled pick changes nothing.
     void pickImageSinglePhoto(QWidget* parent);
+    // One document (pdf, doc, docx, txt, rtf, odt, csv, xls) into `imageFile`; a cancelled pick
+    // changes nothing.
+    void pickImageSingleDocument(QWidget* parent);
     // The upload dialog opens with no file and an empty description.
     void openConnectionUpload();
     // Selects the connection and opens page 1 once its technical data loaded (the tariff groups
@@ -276,6 +279,22 @@ public:
     qb::Rx<int>& durationAdjustment() override;
     qb::Rx<double>& currentTotal() override;
     qb::RxList<bid::rate_flexilease::Datum>& flexiLeaseRate() override;
+    qb::RxList<CrmCostLine>& harvestCost() override;
+    qb::RxList<CrmCostLine>& convertCost() override;
+    qb::RxList<CrmCostLine>& storeCost() override;
+    qb::RxList<CrmCostLine>& enjoyCost() override;
+    qb::RxList<CrmCostLine>& accessoriesCost() override;
+    qb::RxList<CrmCostLine>& standardCost() override;
+    qb::RxList<CrmCostLine>& otherCost() override;
+    qb::Rx<std::int64_t>& totalAmountHarvest() override;
+    qb::Rx<std::int64_t>& totalAmountConvert() override;
+    qb::Rx<std::int64_t>& totalAmountStore() override;
+    qb::Rx<std::int64_t>& totalAmountEnjoy() override;
+    qb::Rx<std::int64_t>& totalAmountAccessories() override;
+    qb::Rx<std::int64_t>& totalAmountStandard() override;
+    qb::Rx<std::int64_t>& totalAmountOther() override;
+    qb::Rx<QString>& totalFinalPriceValue() override;
+    qb::RxList<crm::lead_document::Datum>& quatationList() override;
 
     // Services (made by onInit; null before).
     CRMService* crmService() const { return crmService_; }

@@ -1,6 +1,7 @@
 // The CRM controller as host of the report pages: each member is the field of its group.
 #include "presentation/crm/controllers/crm_bid_state.h"
 #include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/crm_document_state.h"
 #include "presentation/crm/controllers/crm_lead_detail_state.h"
 #include "presentation/crm/controllers/crm_project_state.h"
 #include "presentation/crm/controllers/crm_record_state.h"
@@ -19,3 +20,20 @@ qb::Rx<int>& CrmController::depositAdjustment() { return bids_->depositAdjustmen
 qb::Rx<int>& CrmController::durationAdjustment() { return bids_->durationAdjustment; }
 qb::Rx<double>& CrmController::currentTotal() { return bids_->currentTotal; }
 qb::RxList<bid::rate_flexilease::Datum>& CrmController::flexiLeaseRate() { return bids_->flexiLeaseRate; }
+
+qb::RxList<CrmCostLine>& CrmController::harvestCost() { return record_->harvestCost; }
+qb::RxList<CrmCostLine>& CrmController::convertCost() { return record_->convertCost; }
+qb::RxList<CrmCostLine>& CrmController::storeCost() { return record_->storeCost; }
+qb::RxList<CrmCostLine>& CrmController::enjoyCost() { return record_->enjoyCost; }
+qb::RxList<CrmCostLine>& CrmController::accessoriesCost() { return record_->accessoriesCost; }
+qb::RxList<CrmCostLine>& CrmController::standardCost() { return record_->standardCost; }
+qb::RxList<CrmCostLine>& CrmController::otherCost() { return record_->otherCost; }
+qb::Rx<std::int64_t>& CrmController::totalAmountHarvest() { return record_->totalAmountHarvest; }
+qb::Rx<std::int64_t>& CrmController::totalAmountConvert() { return record_->totalAmountConvert; }
+qb::Rx<std::int64_t>& CrmController::totalAmountStore() { return record_->totalAmountStore; }
+qb::Rx<std::int64_t>& CrmController::totalAmountEnjoy() { return record_->totalAmountEnjoy; }
+qb::Rx<std::int64_t>& CrmController::totalAmountAccessories() { return record_->totalAmountAccessories; }
+qb::Rx<std::int64_t>& CrmController::totalAmountStandard() { return record_->totalAmountStandard; }
+qb::Rx<std::int64_t>& CrmController::totalAmountOther() { return record_->totalAmountOther; }
+qb::Rx<QString>& CrmController::totalFinalPriceValue() { return record_->totalFinalPriceValue; }
+qb::RxList<crm::lead_document::Datum>& CrmController::quatationList() { return documents_->quatationList; }
