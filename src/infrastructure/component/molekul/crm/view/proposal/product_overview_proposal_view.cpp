@@ -97,6 +97,8 @@ ProductOverviewProposalView::ProductOverviewProposalView(CrmController& controll
                                           if (c) c->fetchUpdateDirectProduct(asked == 0 ? QStringLiteral("Direct")
                                                                                          : QStringLiteral("Indirect"));
                                       },
+                                  .width = 90,
+                                  .height = 34,
                                   .positive = controller.isProductDirect()()});
     toggle_->setObjectName(QStringLiteral("productDirectToggle"));
     th->addWidget(toggle_);
@@ -284,7 +286,7 @@ QWidget* ProductOverviewProposalView::settingProductFinal() {
                                       .optional = true,
                                       .unitBox = true,
                                       .unitText = QStringLiteral("%"),
-                                      .unitWidth = 40});
+                                      .unitWidth = 50});
     ppn->setObjectName(QStringLiteral("ppnField"));
     fields->addWidget(ppn, 0, Qt::AlignBottom);
     v->addLayout(fields);
