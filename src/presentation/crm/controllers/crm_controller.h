@@ -291,9 +291,6 @@ public:
     QCoro::Task<> fetchDeleteImageConnection(QString pictureId);
     // One picture file into `imageFile`; a cancelled pick changes nothing.
     void pickImageSinglePhoto(QWidget* parent);
-    // One document (pdf, doc, docx, txt, rtf, odt, csv, xls) into `imageFile`; a cancelled pick
-    // changes nothing.
-    void pickImageSingleDocument(QWidget* parent);
     // The upload dialog opens with no file and an empty description.
     void openConnectionUpload();
     // Selects the connection and opens page 1 once its technical data loaded (the tariff groups

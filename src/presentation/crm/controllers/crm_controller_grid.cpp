@@ -114,13 +114,6 @@ void CrmController::pickImageSinglePhoto(QWidget* parent) {
     if (!files.isEmpty()) documents_->imageFile = files.first();
 }
 
-void CrmController::pickImageSingleDocument(QWidget* parent) {
-    const QStringList files = qb::Desktop::instance().pickFiles(
-        parent, QString(), {"pdf", "doc", "docx", "txt", "rtf", "odt", "csv", "xls"}, false);
-    // A cancelled pick changes nothing.
-    if (!files.isEmpty()) documents_->imageFile = files.first();
-}
-
 void CrmController::openConnectionUpload() {
     documents_->imageFile = QString();
     grid_->descUploadSurvey.renew();
