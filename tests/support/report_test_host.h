@@ -12,6 +12,7 @@
 #include "platform/rx.h"
 #include "platform/tab_state.h"
 #include "infrastructure/component/atom/textfield/text_field_holder.h"
+#include "presentation/crm/controllers/crm_record_state.h"
 #include "presentation/crm/controllers/proposal_report_host.h"
 #include "presentation/crm/controllers/survey_report_host.h"
 
@@ -133,4 +134,27 @@ public:
         co_return;
     }
     SurveyReportWrites* surveyWrites() override { return nullptr; }
+
+    // The product overview twin's members.
+    qb::RxList<CrmCostLine> harvest, convert, store, enjoy, accessories, standard, other;
+    qb::Rx<std::int64_t> harvestTotal{0}, convertTotal{0}, storeTotal{0}, enjoyTotal{0}, accessoriesTotal{0},
+        standardTotal{0}, otherTotal{0};
+    qb::Rx<QString> finalPrice;
+    qb::RxList<crm::lead_document::Datum> quotations;
+    qb::RxList<CrmCostLine>& harvestCost() override { return harvest; }
+    qb::RxList<CrmCostLine>& convertCost() override { return convert; }
+    qb::RxList<CrmCostLine>& storeCost() override { return store; }
+    qb::RxList<CrmCostLine>& enjoyCost() override { return enjoy; }
+    qb::RxList<CrmCostLine>& accessoriesCost() override { return accessories; }
+    qb::RxList<CrmCostLine>& standardCost() override { return standard; }
+    qb::RxList<CrmCostLine>& otherCost() override { return other; }
+    qb::Rx<std::int64_t>& totalAmountHarvest() override { return harvestTotal; }
+    qb::Rx<std::int64_t>& totalAmountConvert() override { return convertTotal; }
+    qb::Rx<std::int64_t>& totalAmountStore() override { return storeTotal; }
+    qb::Rx<std::int64_t>& totalAmountEnjoy() override { return enjoyTotal; }
+    qb::Rx<std::int64_t>& totalAmountAccessories() override { return accessoriesTotal; }
+    qb::Rx<std::int64_t>& totalAmountStandard() override { return standardTotal; }
+    qb::Rx<std::int64_t>& totalAmountOther() override { return otherTotal; }
+    qb::Rx<QString>& totalFinalPriceValue() override { return finalPrice; }
+    qb::RxList<crm::lead_document::Datum>& quatationList() override { return quotations; }
 };

@@ -14,6 +14,7 @@ void installDemoData(FakeBackend& backend) {
     installCommissionStagesDemo(backend);
     installReportTabsDemo(backend);
     installSurveyReportDemo(backend);
+    installProductOverviewDemo(backend);
     installChatDemo(backend);
     installContactDemo(backend);
     installProductDemo(backend);

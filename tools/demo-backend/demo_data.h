@@ -21,6 +21,8 @@ void installCommissionStagesDemo(FakeBackend& backend);
 void installReportTabsDemo(FakeBackend& backend);
 // The survey date and approved surveyors of those records (after the stage panels).
 void installSurveyReportDemo(FakeBackend& backend);
+// The product overview's leads and bid (ids from 9121), with their quotation documents.
+void installProductOverviewDemo(FakeBackend& backend);
 void installChatDemo(FakeBackend& backend);
 void installContactDemo(FakeBackend& backend);
 void installProductDemo(FakeBackend& backend);

@@ -355,6 +355,22 @@ public:
     TextFieldHolder& contactPersonEngineerPhone() override;
     TextFieldHolder& contactPersonEngineerDesc() override;
     qb::Rx<QString>& contactPersonEngineerId() override;
+    qb::RxList<CrmCostLine>& harvestCost() override;
+    qb::RxList<CrmCostLine>& convertCost() override;
+    qb::RxList<CrmCostLine>& storeCost() override;
+    qb::RxList<CrmCostLine>& enjoyCost() override;
+    qb::RxList<CrmCostLine>& accessoriesCost() override;
+    qb::RxList<CrmCostLine>& standardCost() override;
+    qb::RxList<CrmCostLine>& otherCost() override;
+    qb::Rx<std::int64_t>& totalAmountHarvest() override;
+    qb::Rx<std::int64_t>& totalAmountConvert() override;
+    qb::Rx<std::int64_t>& totalAmountStore() override;
+    qb::Rx<std::int64_t>& totalAmountEnjoy() override;
+    qb::Rx<std::int64_t>& totalAmountAccessories() override;
+    qb::Rx<std::int64_t>& totalAmountStandard() override;
+    qb::Rx<std::int64_t>& totalAmountOther() override;
+    qb::Rx<QString>& totalFinalPriceValue() override;
+    qb::RxList<crm::lead_document::Datum>& quatationList() override;
 
     // Services (made by onInit; null before).
     CRMService* crmService() const { return crmService_; }

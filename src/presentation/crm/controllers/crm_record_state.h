@@ -80,6 +80,9 @@ struct CrmRecordState {
     qb::Rx<QString> totalFinalPriceValue;
     // False only for a record whose `lead_type` is "Indirect".
     qb::Rx<bool> isProductDirect{true};
+
+    // True from "Change products" until the first reload after the shop has returned.
+    qb::Rx<bool> isChangingProducts{false};
 };
 
 namespace crmrecord {

@@ -10,11 +10,15 @@
 
 class QWidget;
 
+#include <cstdint>
+
 namespace qb {
 class TabState;
 template <class T> class RxList;
 }
 namespace bid::rate_flexilease { struct Datum; }
+namespace crm::lead_document { struct Datum; }
+struct CrmCostLine;
 
 class ProposalReportHost : public virtual ReportHost {
 public:
@@ -38,4 +42,22 @@ public:
     virtual qb::RxList<crm::lead_detail::Cover>& proposedInstallation() = 0;
     virtual qb::RxList<crm::lead_document::Datum>& engineerReportFile() = 0;
     virtual QCoro::Task<> downloadAndSaveFiles(QWidget* context, QStringList urls) = 0;
+    // The product overview twin: the cost lines of the seven groups and their whole-rupiah
+    // totals, the final price of a direct record, grouped, and its quotations, newest first.
+    virtual qb::RxList<CrmCostLine>& harvestCost() = 0;
+    virtual qb::RxList<CrmCostLine>& convertCost() = 0;
+    virtual qb::RxList<CrmCostLine>& storeCost() = 0;
+    virtual qb::RxList<CrmCostLine>& enjoyCost() = 0;
+    virtual qb::RxList<CrmCostLine>& accessoriesCost() = 0;
+    virtual qb::RxList<CrmCostLine>& standardCost() = 0;
+    virtual qb::RxList<CrmCostLine>& otherCost() = 0;
+    virtual qb::Rx<std::int64_t>& totalAmountHarvest() = 0;
+    virtual qb::Rx<std::int64_t>& totalAmountConvert() = 0;
+    virtual qb::Rx<std::int64_t>& totalAmountStore() = 0;
+    virtual qb::Rx<std::int64_t>& totalAmountEnjoy() = 0;
+    virtual qb::Rx<std::int64_t>& totalAmountAccessories() = 0;
+    virtual qb::Rx<std::int64_t>& totalAmountStandard() = 0;
+    virtual qb::Rx<std::int64_t>& totalAmountOther() = 0;
+    virtual qb::Rx<QString>& totalFinalPriceValue() = 0;
+    virtual qb::RxList<crm::lead_document::Datum>& quatationList() = 0;
 };

@@ -1,6 +1,7 @@
 #include "infrastructure/component/molekul/crm/view/proposal/lead_proposal_detail.h"
 
 #include "infrastructure/component/molekul/crm/view/commission/proposalreport/proposal_report.h"
+#include "infrastructure/component/molekul/crm/view/proposal/product_overview_proposal_view.h"
 #include "infrastructure/component/molekul/crm/view/proposal/record_info_panel.h"
 #include "platform/rx.h"
 #include "presentation/crm/controllers/crm_controller.h"
@@ -13,8 +14,9 @@ LeadProposalContentView::LeadProposalContentView(CrmController& controller, QWid
                     [] { return laterBody(QStringLiteral("ProposedInstallationProposalView"), QStringLiteral("Engineering Report")); }},
                    {ProposalReportContent::productLabel(controller.isProductDirect()()),
                     [&controller] {
-                        return laterBody(QStringLiteral("ProductOverviewProposalView"),
-                                         ProposalReportContent::productLabel(controller.isProductDirect()()));
+                        auto* view = new ProductOverviewProposalView(controller);
+                        view->reloadOnReturnTo(controller.controllerProposal(), 2);
+                        return view;
                     }},
                    {QStringLiteral("FlexiLease Offer"), ProposalReportContent::flexileaseBody(controller)}},
                   parent) {

@@ -2,6 +2,7 @@
 
 #include "infrastructure/component/molekul/crm/view/commission/proposalreport/assigment_engineer_report_view.h"
 #include "infrastructure/component/molekul/crm/view/commission/proposalreport/proposed_installation_report_view.h"
+#include "infrastructure/component/molekul/crm/view/commission/proposalreport/product_overview_proposal_report_view.h"
 #include "infrastructure/component/molekul/crm/view/flexylease/flexilease_offer_view.h"
 #include "infrastructure/component/molekul/crm/view/proposal/record_info_panel.h"
 #include "infrastructure/component/organism/global/screen_blank.h"
@@ -13,7 +14,7 @@ ProposalReportContent::ProposalReportContent(ProposalReportHost& host, QWidget* 
                   {{QStringLiteral("Assigned Engineer"), [&host] { return new AssigmentEngineerReportView(host); }},
                    {QStringLiteral("Engineering Report"), [&host] { return new ProposedInstallationReportView(host); }},
                    {productLabel(host.isProductDirect()()),
-                    [&host] { return laterBody(QStringLiteral("ProductOverviewProposalReportView"), productLabel(host.isProductDirect()())); }},
+                    [&host] { return new ProductOverviewProposalReportView(host); }},
                    {QStringLiteral("FlexiLease Offer"), flexileaseBody(host)}},
                   parent) {
     followProductFlag(this, host);

@@ -1,0 +1,107 @@
+#pragma once
+// What the editable product overview and its report twin share: the seven cost groups in their
+// order, the group card `getCostGroup`, the amount row `tileAmount`, the order detail panel, the
+// empty states, the two-column product layout, the final-price box, and a body that is built
+// again whenever a field it reads changes.
+#include <QList>
+#include <QPointer>
+#include <QRgb>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+
+class ProposalReportHost;
+class QVBoxLayout;
+struct CrmCostLine;
+namespace qb {
+class RxSignal;
+template <class T> class Rx;
+template <class T> class RxList;
+}
+namespace crm::lead_detail { struct DataDetail; }
+namespace bid::bid_detail { struct BidDetail; }
+namespace project::project_detail { struct ProjectDetail; }
+
+namespace productoverview {
+
+struct CostGroup {
+    const char* name;  // `cartType`
+    QRgb color;
+    qb::RxList<CrmCostLine>& (ProposalReportHost::*lines)();
+    qb::Rx<std::int64_t>& (ProposalReportHost::*total)();
+};
+// Harvest, Convert, Store, Enjoy, Accessories, Standard Package, Others.
+std::span<const CostGroup> costGroups();
+// The group of `cartType`; any other name is "Others".
+const CostGroup& costGroupOf(const QString& cartType);
+
+// What the order detail panel and "Print Quatation" read of a lead, bid or project.
+struct RecordFigures {
+    bool hasCosts = false;
+    std::optional<QString> amountFinal;
+    std::optional<QString> discountAmount;
+    std::optional<QString> discountPercent;
+    std::optional<QString> vatAmount;
+    std::optional<QString> totalFinal;
+    std::optional<QString> quotation;
+};
+RecordFigures figuresOf(const crm::lead_detail::DataDetail& record);
+RecordFigures figuresOf(const bid::bid_detail::BidDetail& record);
+RecordFigures figuresOf(const project::project_detail::ProjectDetail& record);
+
+// A decimal text read as a number; absent or unreadable counts 0.
+double decimal(const std::optional<QString>& text);
+// "IDR " and the value grouped with "." and without decimals.
+QString idr(double value);
+
+// One amount row: the label taking the free width, 20 apart from the value "IDR ...".
+QWidget* tileAmount(const QString& name, double value, double fontSize = 12, bool isBold = false);
+// One group card: the coloured header, the lines and the footer with the host's group total.
+QWidget* getCostGroup(ProposalReportHost& host, const QString& cartType, const QList<CrmCostLine>& data);
+// "Order Detail" with its five amount rows, from the record's own amounts.
+QWidget* orderDetailPanel(const RecordFigures& record);
+// "Print Quatation": opens `url` in the browser (nothing for an empty or unusable one).
+QWidget* printQuatationButton(const QString& url);
+// "There are no products here yet"; with `onChoose` also "Please add product first" and
+// "Choose and add products".
+QWidget* emptyState(std::function<void()> onChoose = {});
+// The group cards of the non-empty groups, in order, left; `rightColumn` (its entries 20 apart)
+// right, at a fixed width; the whole scrolls.
+QWidget* productLayout(ProposalReportHost& host, const QList<QWidget*>& rightColumn);
+// The boxed final price: the centred bold heading, a divider and "IDR " + `price` in bold.
+QWidget* finalPriceBox(const QString& heading, const QString& price);
+// A full-width dark button of the product overview.
+QWidget* darkButton(const QString& text, const char* objectName, std::function<void()> onPressed,
+                    const QString& icon = QString());
+
+// A view that holds one child made by `build`, made again whenever a followed signal comes.
+// The old child leaves the tree at once and is deleted later, so a control whose press caused
+// the change can finish its own handling.
+class RebuildingBody : public QWidget {
+    Q_OBJECT
+public:
+    explicit RebuildingBody(std::function<QWidget*()> build, QWidget* parent = nullptr);
+    void follow(const QList<qb::RxSignal*>& changes);
+    // While `busy` holds (a record load filling many fields), changes wait for its end and
+    // then rebuild once.
+    void holdWhile(qb::Rx<bool>* busy);
+    // A change of something it reads: rebuilds now, or at the end of the hold.
+    void changed();
+    void rebuild();
+    QWidget* content() const { return content_; }
+
+private:
+
+    std::function<QWidget*()> build_;
+    qb::Rx<bool>* busy_ = nullptr;
+    QPointer<qb::RxSignal> busySignal_;
+    bool pending_ = false;
+    QVBoxLayout* box_ = nullptr;
+    QPointer<QWidget> content_;
+};
+
+}  // namespace productoverview
