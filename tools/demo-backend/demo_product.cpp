@@ -297,10 +297,14 @@ void installCatalogue(FakeBackend& backend, const std::shared_ptr<ProductState>&
             const QString v = r.formValue(key);
             if (!v.isNull()) item[key] = s(v);
         }
+        // The price is the sub category's unit price x conversion x the price factor (a percentage).
         const Json* sub = st->find(st->subs, q(item, "product_category_sub_id"));
-        const auto price = qb::wholeAmount(q(item, "price"));
+        const auto unit = sub ? qb::wholeAmount(q(*sub, "price")) : std::nullopt;
+        const auto factor = qb::wholeAmount(q(item, "price"));
         const auto conversion = qb::wholeAmount(q(item, "conversion"));
-        if (price && conversion) item["price_amount"] = std::to_string(*price * *conversion) + ".00";
+        const auto units = unit && conversion ? qb::checkedProduct(*unit, *conversion) : std::nullopt;
+        const auto total = units && factor ? qb::checkedProduct(*units, *factor) : std::nullopt;
+        if (total) item["price_amount"] = std::to_string(*total / 100) + ".00";
         else if (sub) item["price_amount"] = sub->value("price", Json("0"));
         for (const auto& part : r.parts) {
             if (part.fileName.isEmpty()) continue;
