@@ -1,6 +1,10 @@
 // The item form: the auto price, the edit prefill with the current files, the picked files and
 // the multipart save with its outcome.
 #include "admin_fixture.h"
+#include "await_task.h"
+#include "datalayers/models/product/product_list_response_model.h"
+#include "datalayers/service/remote/product_service.h"
+#include "../../tools/demo-backend/demo_data.h"
 #include "datalayers/models/product/product_rows.h"
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
 #include "infrastructure/component/atom/button/kit_button.h"
@@ -74,10 +78,11 @@ class AdminItemFormTest : public QObject {
                                     .dimension = QStringLiteral("1903 x 1134 mm")};
     }
     // Pushes the form over the home page as the item list would.
-    FormProductView* open(const std::optional<product::DataProduct>& edit = std::nullopt) {
+    FormProductView* open(const std::optional<product::DataProduct>& edit = std::nullopt,
+                          const product::DataSubCategory& sub = moduleSub()) {
         auto& nav = qb::Navigator::instance();
         nav.offAllNamed("/home");
-        QVariantMap args{{QStringLiteral("sub_category"), QVariant::fromValue(moduleSub())}};
+        QVariantMap args{{QStringLiteral("sub_category"), QVariant::fromValue(sub)}};
         if (edit) {
             args.insert(QStringLiteral("product"), QVariant::fromValue(*edit));
             args.insert(QStringLiteral("is_edit"), true);
@@ -315,6 +320,53 @@ private slots:
         QVERIFY(closed->await_ready());
         QVERIFY(!closed->await_resume().has_value());
         QVERIFY(cat.calls("POST", "/api/v1/product/item/").isEmpty());
+    }
+
+    // The demo back end keeps what an update uploads and serves it as the item's files.
+    void demoKeepsTheUploadedFiles() {
+        FakeBackend demo;
+        QVERIFY(demo.start());
+        installProductDemo(demo);
+        qputenv("QUORBIT_URL_APPS", demo.baseUrl().toUtf8());
+        ConfigEnvironments::reload();
+        ProductService service;
+        auto itemOf = [&service](const QString& id) -> std::optional<product::DataProduct> {
+            const auto page = awaitTask(service.fetchProductWithSubCategory(QStringLiteral("101"), {}, 1));
+            if (page && page->data)
+                for (const auto& row : page->data->data)
+                    if (row.id == id) return row;
+            return std::nullopt;
+        };
+        const auto page = awaitTask(service.fetchProductWithSubCategory(QStringLiteral("101"), {}, 1));
+        QVERIFY(page && page->data && !page->data->data.isEmpty());
+        const product::DataProduct first = page->data->data.first();
+        product::DataSubCategory sub = moduleSub();
+        sub.id = QStringLiteral("101");
+        FormProductView* view = open(first, sub);
+        QVERIFY(view);
+        QTRY_VERIFY_WITH_TIMEOUT(view->controller()->pictureFile() && view->controller()->datasheetFile(), 6000);
+        QFile sheet(*view->controller()->datasheetFile());
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        const QByteArray sheetBytes = sheet.readAll();
+        QVERIFY(sheetBytes.startsWith("%PDF"));
+        desktop.answer = {file("atap baru.png", "NEW PICTURE")};
+        view->controller()->pickImage();
+        view->controller()->priceFactorController->setText("120");
+        QVERIFY(awaitTask(view->controller()->submitProduct()));
+        const auto saved = itemOf(*first.id);
+        QVERIFY(saved && saved->picture && saved->datasheet);
+        QVERIFY(saved->picture != first.picture);
+        QCOMPARE(saved->price, std::optional<QString>("120"));
+        // Editing again fetches the uploaded files back.
+        FormProductView* again = open(*saved, sub);
+        QVERIFY(again);
+        QTRY_VERIFY_WITH_TIMEOUT(again->controller()->pictureFile() && again->controller()->datasheetFile(), 6000);
+        QFile picture(*again->controller()->pictureFile());
+        QVERIFY(picture.open(QIODevice::ReadOnly));
+        QCOMPARE(picture.readAll(), QByteArray("NEW PICTURE"));
+        QFile sheetAgain(*again->controller()->datasheetFile());
+        QVERIFY(sheetAgain.open(QIODevice::ReadOnly));
+        QCOMPARE(sheetAgain.readAll(), sheetBytes);
     }
 
     void fileNameIsTheLastSegment_data() {
