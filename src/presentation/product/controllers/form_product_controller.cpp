@@ -6,9 +6,11 @@
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
 #include "infrastructure/component/atom/textfield/text_editing_controller.h"
 #include "infrastructure/component/extentions/convert_urlto_file.h"
+#include "infrastructure/component/extentions/format_number.h"
 #include "platform/desktop.h"
 #include "platform/money.h"
 #include "platform/navigator.h"
+#include "presentation/productclient/widgets/shop_price.h"
 
 #include <QDebug>
 #include <QLocale>
@@ -105,8 +107,7 @@ QCoro::Task<> FormProductController::getDataInitial() {
     conversionController->setText(withoutZeroCents(p.conversion.value_or(QString())));
     priceFactorController->setText(withoutZeroCents(p.price.value_or(QString())));
     // The stored price shows until a factor changes; the prefill above has already recomputed it.
-    const auto stored = qb::wholeAmount(p.priceAmount.value_or(QStringLiteral("0")));
-    priceAmountController->setText(stored ? groupedWhole(*stored) : QString());
+    priceAmountController->setText(FormatNumber::convertToComa(ShopPrice::amountOf(p.priceAmount), 0));
     productDescController->setText(p.desc.value_or(QString()));
     weightController->setText(p.weight.value_or(QString()));
     dimensionController->setText(p.dimension.value_or(QString()));
