@@ -164,6 +164,17 @@ RouteResult Navigator::pushPageForResult(std::function<QWidget*()> factory, cons
     return result;
 }
 
+RouteResult Navigator::toPageForResult(std::function<QWidget*()> factory, const QString& label, const QVariantMap& args,
+                                       std::function<void()> binding) {
+    RouteResult result;
+    Route r;
+    r.name = label;
+    r.args = args;
+    r.onResult = result.completer();
+    result.routeId = pushRoute(r, binding, factory);
+    return result;
+}
+
 int Navigator::offNamed(const QString& name, const QVariantMap& args) {
     if (!find(name)) return 0;
     if (!stack_.isEmpty()) removeAt(int(stack_.size()) - 1, {}, false);

@@ -78,6 +78,10 @@ public:
     // The same pushes, awaited: the result the route is popped with.
     RouteResult toNamedForResult(const QString& name, const QVariantMap& args = {});
     RouteResult pushPageForResult(std::function<QWidget*()> factory, const QString& label = QStringLiteral("page"));
+    // A pushed page of its own: `arguments()` gives `args` while it is the top page, and
+    // `binding` runs for it (its registrations belong to it) before `factory` builds it.
+    RouteResult toPageForResult(std::function<QWidget*()> factory, const QString& label, const QVariantMap& args,
+                                std::function<void()> binding = {});
 
     // Pops the top route when another lies below it and its guard lets it go.
     bool pop(const QVariant& result = {});

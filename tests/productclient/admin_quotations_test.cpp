@@ -16,9 +16,12 @@
 #include "test_registry.h"
 
 #include <QAbstractButton>
+#include <QDateTime>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
+
+#include <ctime>
 
 using namespace adminfixture;
 
@@ -90,6 +93,21 @@ private slots:
         QFETCH(QString, date);
         // The shown day is the text's own: no conversion to the workstation's zone takes place.
         QCOMPARE(QuotationListView::dateText(createdAt), date);
+    }
+
+    // Where the workstation's day has already turned, the date is still the text's own.
+    void cellsInAnotherZone() {
+        const QByteArray saved = qgetenv("TZ");
+        qputenv("TZ", "Asia/Jakarta");
+        tzset();
+        const QDateTime utc = QDateTime::fromString("2024-03-05T23:30:00Z", Qt::ISODate);
+        const int localDay = utc.toLocalTime().date().day();
+        const QString shown = QuotationListView::dateText("2024-03-05T23:30:00.000000Z");
+        if (saved.isEmpty()) qunsetenv("TZ");
+        else qputenv("TZ", saved);
+        tzset();
+        QCOMPARE(localDay, 6);
+        QCOMPARE(shown, QString("05/03/2024"));
     }
 
     void userAndTotalCells_data() {

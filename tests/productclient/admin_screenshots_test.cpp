@@ -8,7 +8,14 @@
 #include "infrastructure/component/organism/global/popup_menu_overlay.h"
 #include "infrastructure/component/organism/global/popup_settings_global.h"
 #include "infrastructure/component/organism/product/organism_product.h"
+#include "infrastructure/component/molekul/product/view/formproduct/form_product_view.h"
+#include "infrastructure/component/molekul/product/view/formproduct/product_file_panel.h"
+#include "infrastructure/component/molekul/product/view/masterprice/master_price_item.h"
+#include "infrastructure/component/molekul/product/view/product_list_frame.h"
+#include "infrastructure/component/molekul/product/view/productitem/product_item_view.h"
 #include "platform/main_window.h"
+#include "presentation/product/controllers/form_product_controller.h"
+#include "infrastructure/component/atom/textfield/text_editing_controller.h"
 #include "presentation/product/controllers/form_sub_category_controller.h"
 #include "presentation/product/controllers/main_category_controller.h"
 #include "presentation/product/controllers/master_price_controller.h"
@@ -16,6 +23,10 @@
 #include "test_registry.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
@@ -23,6 +34,25 @@
 #include <QTest>
 
 using namespace adminfixture;
+
+namespace {
+QByteArray panelPicture() {
+    QImage image(400, 400, QImage::Format_ARGB32);
+    image.fill(QColor(0xE8, 0xF1, 0xFA));
+    QPainter p(&image);
+    p.setPen(QPen(QColor(0x9A, 0xA8, 0xB8), 4));
+    p.setBrush(QColor(0x1D, 0x2F, 0x5C));
+    p.drawRect(60, 40, 280, 320);
+    for (int x = 1; x < 6; ++x) p.drawLine(60 + x * 280 / 6, 40, 60 + x * 280 / 6, 360);
+    for (int y = 1; y < 10; ++y) p.drawLine(60, 40 + y * 32, 340, 40 + y * 32);
+    p.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+}  // namespace
 
 class AdminScreenshots : public QObject {
     Q_OBJECT
@@ -93,6 +123,57 @@ private slots:
     void cleanupTestCase() {
         shopfixture::resetApp();
         delete window;
+    }
+
+    // The items of "Panel Surya Mono 550 Wp", opened from its master-price card, and the item form.
+    void itemPages() {
+        const std::string base = cat.base().toStdString();
+        QList<Json> items{
+            Json{{"id", "i1"}, {"name", "LEC 550Wp Mono PERC"}, {"conversion", "550.00"}, {"price", "110.00"},
+                 {"price_amount", "2722500.00"}, {"status", "Active"}, {"desc", "Modul monokristal 144 sel"},
+                 {"weight", "27,5 kg"}, {"dimension", "2279 x 1134 x 35 mm"},
+                 {"picture", base + "files/lec550.png"}, {"datasheet", base + "files/datasheet-lec550.pdf"}},
+            Json{{"id", "i2"}, {"name", "LEC 450Wp Bifacial"}, {"conversion", "450.00"}, {"price", "115.00"},
+                 {"price_amount", "2328750.00"}, {"status", "Active"}},
+            Json{{"id", "i3"}, {"name", "LEC 600Wp Half-Cut"}, {"conversion", "600.00"}, {"price", "120.00"},
+                 {"price_amount", "3240000.00"}, {"status", "Inactive"}},
+            Json{{"id", "i4"}, {"name", "LEC 410Wp Black"}, {"status", "Inactive"}}};
+        cat.backend->onHandler("GET", "/api/v1/product/item/index", [this, items](const RecordedRequest& r) {
+            return ScriptedReply::json(sample::productPage(items, cat.base() + "api/v1/product/item/index",
+                                                           qMax(1, r.queryValue("page").toInt()), 10));
+        });
+        cat.backend->on("GET", "/files/lec550.png", ScriptedReply{200, panelPicture(), "image/png"});
+        cat.backend->on("GET", "/files/datasheet-lec550.pdf", ScriptedReply{200, "%PDF-1.4", "application/pdf"});
+        auto top = [] { return qb::Navigator::instance().currentWidget(); };
+        page = openProduct();
+        page->controller()->isAdminMode = true;
+        page->controller()->menuIndex = 2;
+        auto* master = qb::Registry::instance().find<MasterPriceController>();
+        QVERIFY(QTest::qWaitFor([master] { return !master->isLoading() && !master->categoryList.isEmpty(); }, 5000));
+        QTest::qWait(0);
+        QTest::mouseClick(page->findChildren<MasterPriceItem*>().first(), Qt::LeftButton);
+        auto* list = qobject_cast<ProductItemView*>(top());
+        QVERIFY(list);
+        QVERIFY(QTest::qWaitFor([list] { return list->list()->table()->model()->rowCount() == 4; }, 5000));
+        shoot("item_list");
+        list->findChild<KitButton*>("productListAdd")->click();
+        auto* add = qobject_cast<FormProductView*>(top());
+        QVERIFY(add);
+        add->controller()->itemNameController->setText("LEC 500Wp");
+        add->controller()->conversionController->setText("500");
+        add->controller()->priceFactorController->setText("110");
+        shoot("item_form_add");
+        add->findChild<KitButton*>("productFormCancel")->click();
+        QVERIFY(QTest::qWaitFor([list, top] { return top() == list; }, 3000));
+        list->list()->table()->actionWidget(0)->findChild<PopupSettingsGlobal*>()->openMenu();
+        PopupMenuOverlay::current()->findChild<KitButton*>("menuEdit")->click();
+        auto* edit = qobject_cast<FormProductView*>(top());
+        QVERIFY(edit);
+        QVERIFY(QTest::qWaitFor([edit] { return edit->datasheetPanel()->hasFile(); }, 7000));
+        shoot("item_form_edit");
+        auto* scroll = edit->findChild<QScrollArea*>("formProductScroll");
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        shoot("item_form_edit_end");
     }
 
     void screens() {

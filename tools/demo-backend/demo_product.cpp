@@ -63,6 +63,16 @@ struct ProductState {
         categories = sample::productCategories();
         subs = sample::productSubCategories();
         items = sample::productItems(base);
+        // The item administration shows `price` as the price factor, a percentage of the sub
+        // category's unit price x conversion; the shared sample holds a unit price there.
+        for (Json& item : items) {
+            const Json* sub = find(subs, q(item, "product_category_sub_id"));
+            const auto unit = sub ? qb::wholeAmount(q(*sub, "price")) : std::nullopt;
+            const auto conversion = qb::wholeAmount(q(item, "conversion"));
+            const auto amount = qb::wholeAmount(q(item, "price_amount"));
+            const auto full = unit && conversion ? qb::checkedProduct(*unit, *conversion) : std::nullopt;
+            if (full && *full > 0 && amount) item["price"] = std::to_string((*amount * 100 + *full / 2) / *full) + ".00";
+        }
         const char* subjects[] = {"Atap Villa Canggu", "Gudang Sidoarjo", "Rumah Ibu Sari, Depok", "Kantor Cabang Makassar",
                                   "Kos-kosan Yogyakarta", "Ruko Medan Johor", "Sekolah Dasar Bantul"};
         for (int i = 0; i < 7; ++i) {
@@ -297,10 +307,14 @@ void installCatalogue(FakeBackend& backend, const std::shared_ptr<ProductState>&
             const QString v = r.formValue(key);
             if (!v.isNull()) item[key] = s(v);
         }
+        // The price is the sub category's unit price x conversion x the price factor (a percentage).
         const Json* sub = st->find(st->subs, q(item, "product_category_sub_id"));
-        const auto price = qb::wholeAmount(q(item, "price"));
+        const auto unit = sub ? qb::wholeAmount(q(*sub, "price")) : std::nullopt;
+        const auto factor = qb::wholeAmount(q(item, "price"));
         const auto conversion = qb::wholeAmount(q(item, "conversion"));
-        if (price && conversion) item["price_amount"] = std::to_string(*price * *conversion) + ".00";
+        const auto units = unit && conversion ? qb::checkedProduct(*unit, *conversion) : std::nullopt;
+        const auto total = units && factor ? qb::checkedProduct(*units, *factor) : std::nullopt;
+        if (total) item["price_amount"] = std::to_string(*total / 100) + ".00";
         else if (sub) item["price_amount"] = sub->value("price", Json("0"));
         for (const auto& part : r.parts) {
             if (part.fileName.isEmpty()) continue;

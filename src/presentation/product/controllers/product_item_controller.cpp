@@ -5,6 +5,8 @@
 #include "datalayers/service/remote/product_service.h"
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
 #include "infrastructure/component/atom/textfield/text_editing_controller.h"
+#include "infrastructure/component/molekul/product/view/formproduct/form_product_view.h"
+#include "infrastructure/navigation/bindings/controllers/product_controller_binding.h"
 #include "platform/navigator.h"
 #include "presentation/product/controllers/admin_list.h"
 
@@ -57,4 +59,24 @@ QCoro::Task<bool> ProductItemController::deleteProduct(const QString& id) {
     self->fetchProductItem();
     AlertVeltaro::validSnackBar(QStringLiteral("You are succesfully delete product"));
     co_return true;
+}
+
+QCoro::Task<> ProductItemController::goingToAddProduct() {
+    return openForm({{QStringLiteral("sub_category"), QVariant::fromValue(subCategory())}});
+}
+
+QCoro::Task<> ProductItemController::goingToEditProduct(const product::DataProduct& product) {
+    return openForm({{QStringLiteral("sub_category"), QVariant::fromValue(subCategory())},
+                     {QStringLiteral("product"), QVariant::fromValue(product)},
+                     {QStringLiteral("is_edit"), true}});
+}
+
+QCoro::Task<> ProductItemController::openForm(QVariantMap args) {
+    QPointer<ProductItemController> self(this);
+    // The form gets a controller of its own at each opening; this list's controller stays.
+    qb::RouteResult closed = qb::Navigator::instance().toPageForResult(
+        [] { return new FormProductView; }, QStringLiteral("FormProductView"), args,
+        [] { ProductControllerBinding::renew<FormProductController>(); });
+    const std::optional<QVariant> result = co_await closed;
+    if (self && result) self->fetchProductItem();
 }

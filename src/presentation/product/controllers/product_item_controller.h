@@ -7,6 +7,7 @@
 #include "platform/rx.h"
 
 #include <QCoroTask>
+#include <QVariantMap>
 
 #include <memory>
 
@@ -34,4 +35,10 @@ public:
     void fetchWithPagination(int page);
     void itemSelected(bool selected, const product::DataProduct& product);
     QCoro::Task<bool> deleteProduct(const QString& id);
+    // Push the item form (adding, or editing `product`) and reload when it closes with a result.
+    QCoro::Task<> goingToAddProduct();
+    QCoro::Task<> goingToEditProduct(const product::DataProduct& product);
+
+private:
+    QCoro::Task<> openForm(QVariantMap args);
 };

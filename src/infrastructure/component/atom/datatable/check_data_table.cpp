@@ -23,6 +23,7 @@ constexpr int kMargin = 12;      // before the first and after the last column
 constexpr int kSpacing = 12;     // between columns
 constexpr QSize kPill{75, 20};
 constexpr QRgb kInactive = 0xFF6D6D6D;
+constexpr int kBoxWidth = 80;
 
 QRect tickBox(const QRect& cell) {
     const int side = 18;
@@ -93,6 +94,28 @@ public:
             p->drawText(QRect(box.left(), box.top(), tagWidth, box.height()), Qt::AlignCenter, QStringLiteral("IDR"));
             p->setFont(regular5.font());
             const QRect value = box.adjusted(tagWidth + 6, 0, -6, 0);
+            p->drawText(value, Qt::AlignVCenter | Qt::AlignLeft,
+                        p->fontMetrics().elidedText(text, Qt::ElideRight, value.width()));
+        } else if (kind == CheckCell::Boxed || kind == CheckCell::Percent) {
+            const bool percent = kind == CheckCell::Percent;
+            p->setFont(TextStyle{12, QFont::DemiBold}.font());
+            const int tagWidth = percent ? QFontMetrics(p->font()).horizontalAdvance(QStringLiteral("%")) + 14 : 0;
+            const int width = percent ? inner.width() : std::min(inner.width(), kBoxWidth);
+            const QRect box(inner.left(), inner.center().y() - 15, width, 30);
+            const QPainterPath outline = KitPaint::roundedPath(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 5);
+            const QRect tag(box.right() + 1 - tagWidth, box.top(), tagWidth, box.height());
+            if (percent) {
+                p->setClipPath(outline);
+                p->fillRect(tag, KitColor::argb(KitColor::lightGrey));
+                p->setClipping(false);
+            }
+            p->setPen(QPen(KitColor::argb(KitColor::grey), 1));
+            p->setBrush(Qt::NoBrush);
+            p->drawPath(outline);
+            p->setPen(KitColor::argb(KitColor::darkText));
+            if (percent) p->drawText(tag, Qt::AlignCenter, QStringLiteral("%"));
+            p->setFont(TextStyle{12, QFont::Normal, KitColor::darkText}.font());
+            const QRect value = box.adjusted(8, 0, -tagWidth - 6, 0);
             p->drawText(value, Qt::AlignVCenter | Qt::AlignLeft,
                         p->fontMetrics().elidedText(text, Qt::ElideRight, value.width()));
         } else if (kind == CheckCell::Text) {

@@ -12,6 +12,8 @@ enum class CheckCell {
     Text,    // the text, cut with an ellipsis
     Pill,    // "Active" on red when the text is exactly "Active", otherwise "Inactive" on grey
     Money,   // the "IDR" tag and the text
+    Boxed,   // the text in a grey-bordered box 80 wide
+    Percent, // the text in a grey-bordered box ending in the "%" tag
     Action,  // a widget of the host's (the row's "Settings" menu)
 };
 

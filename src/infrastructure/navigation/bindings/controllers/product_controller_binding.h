@@ -18,4 +18,12 @@ struct ProductControllerBinding : LazyBinding<ProductController,
                                               FormProductController,
                                               FormCategoryController,
                                               FormSubCategoryController,
-                                              ProductItemController> {};
+                                              ProductItemController> {
+    // The binding of a pushed item page: the route's registrations stay, and `Fresh` are
+    // registered anew for the page, so each opening starts with new ones that go with it.
+    template <class... Fresh>
+    static void renew() {
+        (qb::Registry::instance().remove<Fresh>(), ...);
+        dependencies();
+    }
+};

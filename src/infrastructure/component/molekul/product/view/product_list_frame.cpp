@@ -26,7 +26,8 @@ ProductListFrame::ProductListFrame(Options o, QWidget* parent) : QWidget(parent)
     header->setFixedHeight(100);
     auto* headerColumn = new QVBoxLayout(header);
     headerColumn->setContentsMargins(0, 0, 0, 0);
-    headerColumn->addLayout(titleRow(o.title, devicePixelRatioF()));
+    if (o.heading) headerColumn->addWidget(o.heading);
+    else headerColumn->addLayout(titleRow(o.title, devicePixelRatioF()));
     auto* tools = new QHBoxLayout;
     search_ = new InputVeltaroSufix({.controller = o.search, .hint = QStringLiteral("Search"), .height = 48,
                                      .width = 300, .onSearch = o.onSearch});

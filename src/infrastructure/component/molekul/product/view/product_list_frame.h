@@ -24,6 +24,7 @@ class ProductListFrame : public QWidget {
 public:
     struct Options {
         QString title;
+        QWidget* heading = nullptr;  // shown in place of the title row when given
         TextEditingController* search = nullptr;
         std::function<void()> onSearch;  // absent: the search button does nothing
         QString addText;  // empty: no add button

@@ -7,6 +7,9 @@
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/product/view/masterprice/master_price_item.h"
 #include "infrastructure/component/molekul/product/view/product_list_frame.h"
+#include "infrastructure/component/molekul/product/view/productitem/product_item_view.h"
+#include "infrastructure/navigation/bindings/controllers/product_controller_binding.h"
+#include "platform/navigator.h"
 #include "platform/registry.h"
 #include "presentation/product/controllers/master_price_controller.h"
 
@@ -101,4 +104,11 @@ void MasterPriceView::showList() {
     list_->addStretch();
 }
 
-void MasterPriceView::openItems(const product::DataSubCategory&) {}
+void MasterPriceView::openItems(const product::DataSubCategory& subCategory) {
+    // A page of its own with new item and form controllers; the master price is not reloaded
+    // when it closes.
+    qb::Navigator::instance().toPageForResult(
+        [] { return new ProductItemView; }, QStringLiteral("ProductItemView"),
+        {{QStringLiteral("sub_category"), QVariant::fromValue(subCategory)}},
+        [] { ProductControllerBinding::renew<ProductItemController, FormProductController>(); });
+}
