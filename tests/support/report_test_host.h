@@ -1,17 +1,42 @@
 #pragma once
-// A record controller of its own for the report pages: the proposal report's members as plain
-// fields, the way a bid or project controller offers them.
+// A record controller of its own for the report pages: the proposal and survey report members as
+// plain fields, the way a bid or project controller offers them (no survey writes).
 #include "datalayers/models/bid/bid_detail_response_model.h"
 #include "datalayers/models/bid/bid_rate_flexilease_response.h"
+#include "datalayers/models/crm/building_list.h"
+#include "datalayers/models/crm/connection_list.h"
+#include "datalayers/models/crm/contact_person_list.h"
 #include "datalayers/models/crm/lead_detail_response_model.h"
 #include "datalayers/models/project/project_detail_response_model.h"
 #include "platform/rx.h"
 #include "platform/tab_state.h"
+#include "infrastructure/component/atom/textfield/text_field_holder.h"
 #include "presentation/crm/controllers/proposal_report_host.h"
+#include "presentation/crm/controllers/survey_report_host.h"
 
 #include <QObject>
+#include <QStringList>
 
-class ReportTestHost : public QObject, public ProposalReportHost {
+#include <coroutine>
+#include <type_traits>
+#include <utility>
+
+static_assert(std::is_same_v<ReportSurveyor, crm::lead_detail::Surveyor>);
+
+// A step a test holds open: an operation awaiting it stays suspended until `release()`.
+struct ReportTestGate {
+    bool open = true;
+    std::coroutine_handle<> waiting;
+    bool await_ready() const noexcept { return open; }
+    void await_suspend(std::coroutine_handle<> h) noexcept { waiting = h; }
+    void await_resume() const noexcept {}
+    void release() {
+        open = true;
+        if (auto h = std::exchange(waiting, {})) h.resume();
+    }
+};
+
+class ReportTestHost : public QObject, public ProposalReportHost, public SurveyReportHost {
 public:
     qb::Rx<QString> kind{QStringLiteral("Lead")};
     qb::Rx<QString> stage;
@@ -26,6 +51,20 @@ public:
     qb::RxList<bid::rate_flexilease::Datum> rates;
     qb::TabState* proposalTabs = new qb::TabState(4, this);
     int rateLoads = 0;
+
+    qb::TabState* surveyTabs = new qb::TabState(3, this);
+    qb::RxList<crm::lead_detail::Surveyor> surveyors;
+    qb::Rx<QString> userId;
+    qb::RxList<crm::connection_list::Datum> connections;
+    qb::RxList<crm::building_list::Datum> buildings;
+    qb::RxList<crm::contact_person_list::Datum> engineers;
+    TextFieldHolder buildingSearch;
+    qb::Rx<QString> openBuilding;
+    // Every survey operation called, in order ("connections", "buildings", "engineers",
+    // "buildingDetail <id>", "buildingValue <id>").
+    QStringList calls;
+    // Held open by a test to see what waits for the building detail.
+    ReportTestGate buildingDetailGate;
 
     QObject* hostObject() override { return this; }
     qb::Rx<QString>& isStatusCRM() override { return kind; }
@@ -44,4 +83,34 @@ public:
         ++rateLoads;
         co_return;
     }
+
+    qb::TabState* controllerSurvey() const override { return surveyTabs; }
+    qb::RxList<ReportSurveyor>& surveyorApproved() override { return surveyors; }
+    qb::Rx<QString>& idCreated() override { return userId; }
+    QCoro::Task<> fetchContectionList() override {
+        calls << QStringLiteral("connections");
+        co_return;
+    }
+    QCoro::Task<> fetchLeadBuildingList() override {
+        calls << QStringLiteral("buildings");
+        co_return;
+    }
+    QCoro::Task<bool> fetchLeadContactPersonEngineerList() override {
+        calls << QStringLiteral("engineers");
+        co_return true;
+    }
+    qb::RxList<crm::connection_list::Datum>& gridLeadList() override { return connections; }
+    qb::RxList<crm::building_list::Datum>& buildingList() override { return buildings; }
+    qb::RxList<crm::contact_person_list::Datum>& contactPersonEngineerList() override { return engineers; }
+    TextFieldHolder& searchBuilding() override { return buildingSearch; }
+    qb::Rx<QString>& buildingId() override { return openBuilding; }
+    QCoro::Task<> fetchLeadBuildingDetail() override {
+        calls << QStringLiteral("buildingDetail ") + openBuilding();
+        co_await buildingDetailGate;
+    }
+    QCoro::Task<> fetchLeadBuildingValue() override {
+        calls << QStringLiteral("buildingValue ") + openBuilding();
+        co_return;
+    }
+    SurveyReportWrites* surveyWrites() override { return nullptr; }
 };

@@ -11,7 +11,7 @@ template <class T> class RxList;
 }
 namespace bid::rate_flexilease { struct Datum; }
 
-class ProposalReportHost : public ReportHost {
+class ProposalReportHost : public virtual ReportHost {
 public:
     // Four tabs, made when the host starts; keeps the chosen tab while the host lives.
     virtual qb::TabState* controllerProposal() const = 0;
