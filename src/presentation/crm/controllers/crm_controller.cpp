@@ -9,6 +9,7 @@
 #include "platform/registry.h"
 #include "platform/tab_state.h"
 #include "presentation/crm/controllers/crm_bid_state.h"
+#include "presentation/crm/controllers/crm_building_loads.h"
 #include "presentation/crm/controllers/crm_contact_person_state.h"
 #include "presentation/crm/controllers/crm_controller_loads.h"
 #include "presentation/crm/controllers/crm_document_state.h"
@@ -22,6 +23,7 @@
 #include "presentation/crm/controllers/crm_record_menu.h"
 #include "presentation/crm/controllers/crm_record_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
+#include "presentation/crm/controllers/crm_survey_state.h"
 #include "presentation/crm/controllers/crm_technical_state.h"
 #include "presentation/crm/controllers/crm_yearly_enjoy_state.h"
 #include "presentation/login/controllers/form_key.h"
@@ -69,8 +71,11 @@ CrmController::CrmController()
       record_(std::make_unique<CrmRecordState>()),
       contactPersons_(std::make_unique<CrmContactPersonState>()),
       grid_(std::make_unique<CrmGridState>()),
+      survey_(std::make_unique<CrmSurveyState>()),
       recordMenu_(std::make_unique<crmopen::Menu>()),
-      loads_(std::make_unique<Loads>()) {}
+      loads_(std::make_unique<Loads>()) {
+    buildingLoads_ = new CrmBuildingLoads(this);
+}
 
 CrmController::~CrmController() = default;
 

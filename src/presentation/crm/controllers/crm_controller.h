@@ -37,6 +37,8 @@ struct CrmProjectState;
 struct CrmProposalState;
 struct CrmRecordState;
 struct CrmSharedState;
+struct CrmSurveyState;
+class CrmBuildingLoads;
 struct CrmTechnicalState;
 struct CrmYearlyEnjoyState;
 
@@ -66,6 +68,7 @@ public:
     CrmRecordState& record() const { return *record_; }
     CrmContactPersonState& contactPersons() const { return *contactPersons_; }
     CrmGridState& grid() const { return *grid_; }
+    CrmSurveyState& survey() const { return *survey_; }
 
     // ---- Tab states (made by onInit; null before) ----
     qb::TabState* controllerSurvey() const { return controllerSurvey_; }
@@ -125,6 +128,58 @@ public:
     int linkRouteId() const { return linkRouteId_; }
     // The open record's buildings; a failure keeps the list.
     QCoro::Task<> fetchLeadBuildingList();
+
+    // ---- Buildings and survey progress (silent on failure unless said; true when the reply's
+    // `status` was) ----
+    // Adds `buildingName`'s text to `leadId`, then reloads the list.
+    QCoro::Task<bool> fetchLeadBuildingListAdd();
+    // The open building: `buildingDetail`, the ten picture lists and, by stage, the three
+    // picture values.
+    QCoro::Task<bool> fetchLeadBuildingDetail();
+    // Renames `buildingId` to `buildingName`'s text, then reloads the building and the list.
+    QCoro::Task<bool> fetchLeadBuildingDetailEdit();
+    // Removes `buildingId` from `leadId`, then reloads the list.
+    QCoro::Task<bool> fetchLeadBuildingDetailDelete();
+    // Starts the detail, "Others" and calculation loads of `buildingId`, in this order, and
+    // returns at once; a later start makes the replies of these loads count for nothing.
+    QCoro::Task<> fetchLeadBuildingValue();
+    // Stores the mean of the five values as `buildingId`'s progress, then reloads the list.
+    QCoro::Task<bool> fetchUpdateBuilding();
+    // A building card tapped: `buildingId` set, the building's fields emptied, its loads started.
+    void openBuilding(const QString& buildingId);
+    // The building page closed: in "Survey", once that opening's three loads have all
+    // succeeded, its progress is stored; a failed load or a building opened since sends nothing.
+    QCoro::Task<bool> closeBuilding();
+    // Hands the survey of `leadId` on to the proposal, then reloads the proposal and the list.
+    // A refusal says so in red.
+    QCoro::Task<bool> fetchSubmitSurveyLead();
+
+    // ---- Survey pictures and the shared file pickers ----
+    // Uploads the chosen files with `descUploadSurvey` as pictures of the open building; without
+    // a choice nothing is sent.
+    QCoro::Task<bool> fetchAddImageBuilding(QString category, QString categorySub);
+    QCoro::Task<bool> fetchDeleteImageBuilding(QString pictureId);
+    // Several pictures, videos or documents into `imageFileMulti`; one document into
+    // `imageFile`. A cancelled pick changes nothing.
+    void pickImagMultiple(QWidget* parent);
+    void pickImageSingleDocument(QWidget* parent);
+    static const QStringList& multipleFileExtensions();
+    static const QStringList& documentExtensions();
+    static const QStringList& pictureExtensions();
+
+    // ---- PV calculation and "Others" subjects of the open building ----
+    // Fills the calculation fields from the stored record, starting from empty ones.
+    QCoro::Task<bool> fetchLeadBuildingDetailCalculation();
+    // The two totals over the first `roofsLength` roofs.
+    void calculateTotal();
+    // One JSON text per roof, "Roof 1" to "Roof n", into `roofsJson`.
+    void genrateRoofs(int roofs);
+    // The `roofs` field of the save: every entry of `roofsJson` as a member of one object.
+    QString roofsText() const;
+    QCoro::Task<bool> fetchCalculationUpdate();
+    QCoro::Task<bool> fetchLeadBuildingDetailOther();
+    QCoro::Task<bool> fetchAddImageBuildingOther();
+    QCoro::Task<bool> fetchDeleteOther(QString subjectId);
 
     // ---- Engineering contact persons (silent on failure; true when the reply's `status` was) ----
     // The open record's contact persons.
@@ -301,6 +356,7 @@ private:
     std::unique_ptr<CrmRecordState> record_;
     std::unique_ptr<CrmContactPersonState> contactPersons_;
     std::unique_ptr<CrmGridState> grid_;
+    std::unique_ptr<CrmSurveyState> survey_;
 
     ContactService* contactService_ = nullptr;
     CRMService* crmService_ = nullptr;
@@ -326,6 +382,16 @@ private:
     QCoro::Task<bool> openDeepLink();
     // Runs a loader; when it fails without a snackbar of its own, says so in red.
     QCoro::Task<bool> openWith(QCoro::Task<bool> load);
+
+    // Buildings (crm_controller_survey*.cpp): the loads of the building opened last.
+    CrmBuildingLoads* buildingLoads_ = nullptr;
+    QCoro::Task<> trackBuildingLoad(int ticket, QCoro::Task<bool> load);
+    bool isCurrentOpening(int ticket) const;
+    void clearBuildingFields();
+    void clearCalculationFields();
+    // The end of a survey picture or "Others" upload: its snackbar; on success the lead reloads
+    // and the files and notes are emptied. Returns `accepted`.
+    bool surveyUploadEnded(bool accepted, const QString& lead);
 
     // Each list applies only the reply of its latest load.
     struct Loads;

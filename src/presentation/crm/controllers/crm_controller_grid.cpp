@@ -109,8 +109,7 @@ QCoro::Task<> CrmController::fetchDeleteImageConnection(QString pictureId) {
 }
 
 void CrmController::pickImageSinglePhoto(QWidget* parent) {
-    const QStringList files = qb::Desktop::instance().pickFiles(
-        parent, QString(), {"jpg", "jpeg", "png", "gif", "bmp", "tiff", "webp"}, false);
+    const QStringList files = qb::Desktop::instance().pickFiles(parent, QString(), pictureExtensions(), false);
     // A cancelled pick changes nothing.
     if (!files.isEmpty()) documents_->imageFile = files.first();
 }

@@ -1,0 +1,182 @@
+// The PV calculation and the "Others" subjects of the open building: loading them into editable
+// fields, the totals over the roofs, the roofs text the server expects, the save, and adding and
+// removing subjects.
+#include "datalayers/models/crm/calculation_detail.h"
+#include "datalayers/models/crm/costs_request.h"
+#include "datalayers/models/crm/other_detail.h"
+#include "datalayers/models/global/global_response.h"
+#include "datalayers/service/remote/crm_service.h"
+#include "infrastructure/component/atom/alert/alert_veltaro.h"
+#include "presentation/crm/controllers/crm_building_loads.h"
+#include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/crm_grid_state.h"
+#include "presentation/crm/controllers/crm_number_text.h"
+#include "presentation/crm/controllers/crm_project_state.h"
+#include "presentation/crm/controllers/crm_shared_state.h"
+#include "presentation/crm/controllers/crm_survey_state.h"
+#include "presentation/crm/controllers/survey_sub_categories.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+bool accepted(const std::optional<GlobalResponse>& reply) { return reply && reply->status == true; }
+
+QString withoutDots(QString text) { return text.remove(u'.'); }
+
+CrmTextField field(const QString& text) { return std::make_shared<TextEditingController>(text); }
+
+QString textOf(const qb::RxList<CrmTextField>& fields, qsizetype i) {
+    const CrmTextField& f = fields.at(i);
+    return f ? f->text() : QString();
+}
+
+// A roof's number as typed: grouping dots removed, an empty field 0; nothing when it is no number.
+std::optional<double> roofNumber(const QString& text) {
+    const QString plain = withoutDots(text).trimmed();
+    if (plain.isEmpty()) return 0.0;
+    bool ok = false;
+    const double value = plain.toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+}  // namespace
+
+void CrmController::clearCalculationFields() {
+    CrmSurveyState& s = *survey_;
+    s.calculationValue = 0;
+    s.calculationSurveyData = false;
+    s.calculationDetail = crm::calculation_detail::DataCalculation{};
+    s.roofsLength = 0;
+    s.dcCable.renew();
+    s.acCable.renew();
+    s.inverterType.renew();
+    s.inverterQty.renew();
+    s.pvImage.assign({});
+    s.pvPanel.assign({});
+    s.quantityPv.assign({});
+    s.descPv.assign({});
+}
+
+QCoro::Task<bool> CrmController::fetchLeadBuildingDetailCalculation() {
+    if (!crmService_) co_return false;
+    QPointer<CrmController> self(this);
+    const int ticket = buildingLoads_->ticket();
+    const auto reply = co_await crmService_->fetchLeadBuildingDetailCalculation(openRecordId(), survey_->buildingId());
+    if (!self || !reply || reply->status != true || !isCurrentOpening(ticket)) co_return false;
+    // Every load starts from empty fields, so nothing of another building or record stays.
+    clearCalculationFields();
+    CrmSurveyState& s = *survey_;
+    const auto& data = reply->data;
+    s.calculationValue = crmsurvey::presenceValue(shared_->statusSub(), data.has_value());
+    s.calculationSurveyData = data.has_value();
+    if (!data) co_return true;
+    s.calculationDetail = *data;
+    s.roofsLength = int(data->roofs.size());
+    if (!data->cables.isEmpty()) {
+        const auto& cable = data->cables.first();
+        s.dcCable.current()->setText(crmnumber::grouped(cable.dcCable));
+        s.acCable.current()->setText(crmnumber::grouped(cable.acCable));
+        s.inverterType.current()->setText(cable.inverterType.value_or(QString()));
+        s.inverterQty.current()->setText(crmnumber::grouped(cable.inventerQty));
+    }
+    s.pvImage.assign(data->images);
+    QList<CrmTextField> panels, quantities, descriptions;
+    for (const auto& roof : data->roofs) {
+        panels.append(field(crmnumber::grouped(roof.wp)));
+        quantities.append(field(crmnumber::grouped(roof.pcs)));
+        // A roof without a description shows an empty one.
+        descriptions.append(field(roof.desc.value_or(QString())));
+    }
+    s.pvPanel.assign(panels);
+    s.quantityPv.assign(quantities);
+    s.descPv.assign(descriptions);
+    co_return true;
+}
+
+void CrmController::calculateTotal() {
+    CrmSurveyState& s = *survey_;
+    double power = 0;
+    double panels = 0;
+    // Never past the end of a list, whatever `roofsLength` says.
+    const qsizetype roofs = std::min({qsizetype(s.roofsLength()), s.pvPanel.size(), s.quantityPv.size()});
+    for (qsizetype i = 0; i < roofs; ++i) {
+        const auto wp = roofNumber(textOf(s.pvPanel, i));
+        const auto pcs = roofNumber(textOf(s.quantityPv, i));
+        // A field that is no number ends the sum with the roofs before it.
+        if (!wp || !pcs) break;
+        power += *wp * *pcs;
+        panels += *pcs;
+    }
+    s.totalPvPanel = power;
+    s.totalQuantityPv = panels;
+}
+
+void CrmController::genrateRoofs(int roofs) {
+    CrmSurveyState& s = *survey_;
+    s.roofsJson.clear();
+    const qsizetype count =
+        std::min({qsizetype(std::max(roofs, 0)), s.pvPanel.size(), s.quantityPv.size(), s.descPv.size()});
+    for (qsizetype i = 0; i < count; ++i) {
+        const crm::Roofs roof{QStringLiteral("Roof %1").arg(i + 1),
+                              {withoutDots(textOf(s.pvPanel, i)), withoutDots(textOf(s.quantityPv, i)),
+                               textOf(s.descPv, i)}};
+        s.roofsJson.append(roof.toJson());
+    }
+}
+
+QString CrmController::roofsText() const {
+    const QList<QString>& roofs = survey_->roofsJson();
+    if (roofs.isEmpty()) return {};
+    if (roofs.size() == 1) return roofs.first();
+    // Each entry is one object with one member; the members go into one object as they are.
+    QStringList members;
+    for (const QString& roof : roofs) members.append(roof.mid(1, roof.size() - 2));
+    return u'{' + members.join(QStringLiteral(", ")) + u'}';
+}
+
+QCoro::Task<bool> CrmController::fetchCalculationUpdate() {
+    if (!crmService_ || !survey_->imageFileMultiChosen()) co_return false;
+    QPointer<CrmController> self(this);
+    const CrmSurveyState& s = *survey_;
+    const auto reply = co_await crmService_->fetchCalculationUpdate(
+        shared_->leadId(), s.buildingId(), roofsText(), withoutDots(s.dcCable.text()), withoutDots(s.acCable.text()),
+        s.inverterType.text(), withoutDots(s.inverterQty.text()), projects_->imageFileMulti());
+    if (!self) co_return false;
+    if (!accepted(reply)) {
+        AlertVeltaro::errorSnackBar(QStringLiteral("Failed to Update Calculation"));
+        co_return false;
+    }
+    AlertVeltaro::validSnackBar(QStringLiteral("Update Calculation Successfully"));
+    fetchLeadBuildingDetailCalculation();
+    projects_->imageFileMulti.assign({});
+    co_return true;
+}
+
+QCoro::Task<bool> CrmController::fetchLeadBuildingDetailOther() {
+    if (!crmService_) co_return false;
+    QPointer<CrmController> self(this);
+    const int ticket = buildingLoads_->ticket();
+    const auto reply = co_await crmService_->fetchLeadBuildingDetailOther(openRecordId(), survey_->buildingId());
+    if (!self || !reply || reply->status != true || !isCurrentOpening(ticket)) co_return false;
+    CrmSurveyState& s = *survey_;
+    s.otherBuildingSurvey.assign(reply->data);
+    s.othersValue = crmsurvey::presenceValue(shared_->statusSub(), !reply->data.isEmpty());
+    co_return true;
+}
+
+QCoro::Task<bool> CrmController::fetchDeleteOther(QString subjectId) {
+    if (!crmService_) co_return false;
+    QPointer<CrmController> self(this);
+    const auto reply = co_await crmService_->fetchDeleteOther(shared_->leadId(), survey_->buildingId(), subjectId);
+    if (!self) co_return false;
+    if (!accepted(reply)) {
+        AlertVeltaro::errorSnackBar(QStringLiteral("Failed to Delete Other Building"));
+        co_return false;
+    }
+    AlertVeltaro::validSnackBar(QStringLiteral("Delete Subject Other Building Succefuly"));
+    co_return true;
+}
