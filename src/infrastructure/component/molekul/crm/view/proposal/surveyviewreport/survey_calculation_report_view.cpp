@@ -148,10 +148,8 @@ void SurveyCalculationReportView::rebuild() {
     for (const auto& link : fieldLinks_) disconnect(link);
     fieldLinks_.clear();
     thumbnails_.clear();
-    if (body_) {
-        bodyBox_->removeWidget(body_);
-        body_->deleteLater();
-    }
+    // Gone at once, so nothing of the old drawing is left to find or to answer.
+    delete body_;
     auto* inner = new QWidget;
     auto* v = new QVBoxLayout(inner);
     v->setContentsMargins(0, 0, 0, 0);
@@ -273,7 +271,7 @@ QWidget* SurveyCalculationReportView::buildSummary() {
 void SurveyCalculationReportView::fillSummary() {
     if (!summaryRows_) return;
     while (QLayoutItem* item = summaryRows_->takeAt(0)) {
-        if (QWidget* w = item->widget()) w->deleteLater();
+        delete item->widget();
         delete item;
     }
     const int count = roofCount(host_);

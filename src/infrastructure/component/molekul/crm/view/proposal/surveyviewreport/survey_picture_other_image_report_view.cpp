@@ -62,10 +62,7 @@ SurveyPictureOtherImageReportView::SurveyPictureOtherImageReportView(BuildingRep
 
 void SurveyPictureOtherImageReportView::rebuild() {
     cards_.clear();
-    if (body_) {
-        bodyBox_->removeWidget(body_);
-        body_->deleteLater();
-    }
+    delete body_;
     auto* inner = new QWidget;
     auto* v = new QVBoxLayout(inner);
     v->setContentsMargins(0, 0, 0, 0);
