@@ -16,6 +16,7 @@
 #include "infrastructure/component/organism/global/screen_blank.h"
 #include "platform/desktop.h"
 #include "platform/navigator.h"
+#include "survey_samples.h"
 #include "test_registry.h"
 
 #include <QDir>
@@ -23,6 +24,8 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -239,6 +242,18 @@ private slots:
             QVERIFY(!preview->strip()->tiles()[i - 1]->isSelected());
         }
         QVERIFY(preview->findChild<QLabel*>("mediaStripBack") && preview->findChild<QLabel*>("mediaStripNext"));
+    }
+
+    void theStripLoadsPicturesAsTheyComeIntoView() {
+        SurveyMediaSelection selection(0);
+        MediaStrip strip(files(20), &selection);
+        strip.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&strip));
+        QVERIFY(strip.tiles().first()->isLoaded());
+        QVERIFY(!strip.tiles().last()->isLoaded());
+        QScrollBar* bar = strip.scrollArea()->horizontalScrollBar();
+        bar->setValue(bar->maximum());
+        QVERIFY(strip.tiles().last()->isLoaded());
     }
 
     // ---- the player ----
@@ -625,4 +640,64 @@ private slots:
 };
 
 QB_TEST(SurveyMediaReportTest)
+
+// The same pages on the CRM controller over the demo back end's building media.
+class BuildingReportCrmHostTest : public QObject {
+    Q_OBJECT
+    FakeBackend* backend = nullptr;
+    CrmController* crm = nullptr;
+
+    void openBuilding() {
+        crm->shared().isStatusCRM = QStringLiteral("Lead");
+        crm->shared().statusSub = QStringLiteral("Proposal");
+        crm->shared().leadId = QStringLiteral("103");
+        crm->openBuilding(QString::fromStdString(surveysamples::buildingRow("103", 0)["id"].get<std::string>()));
+    }
+
+private slots:
+    void initTestCase() { crmfixture::installRoutes(); }
+    void init() {
+        crmfixture::resetApp();
+        backend = new FakeBackend(this);
+        installCrmSurveyDemo(*backend);
+        installSurveyMediaDemo(*backend);
+        QVERIFY(crmfixture::startDemo(*backend));
+        qb::Navigator::instance().offAllNamed("/home");
+        qb::Navigator::instance().toNamed("/crm");
+        crm = qb::Registry::instance().find<CrmController>();
+        QVERIFY(crm);
+    }
+    void cleanup() {
+        crmfixture::resetApp();
+        delete backend;
+    }
+
+    void calculationOfThreeRoofs() {
+        openBuilding();
+        buildingreport::openCalculation(*crm);
+        QTRY_VERIFY(qobject_cast<SurveyCalculationReportView*>(qb::Navigator::instance().currentWidget()));
+        auto* view = qobject_cast<SurveyCalculationReportView*>(qb::Navigator::instance().currentWidget());
+        QCOMPARE(view->appBar()->titleLabel()->text(), QString("Lead Proposal / Survey Result / Calculation"));
+        QCOMPARE(labelTexts(view, "summaryRoofPower"), QStringList({"5,50 kWp", "4,40 kWp", "2,00 kWp"}));
+        QCOMPARE(labelText(view, "summaryTotalPower"), QString("11,9 kWp"));
+        QCOMPARE(labelText(view, "summaryTotalPieces"), QString("(20 pcs)"));
+        QCOMPARE(view->thumbnails().size(), 5);
+        QCOMPARE(view->thumbnails().last()->veilText(), QString("+2"));
+        QVERIFY(!crm->shared().isEdit());
+    }
+
+    void othersOfTheBuilding() {
+        openBuilding();
+        buildingreport::openOthers(*crm);
+        QTRY_VERIFY(qobject_cast<SurveyPictureOtherImageReportView*>(qb::Navigator::instance().currentWidget()));
+        auto* page = qobject_cast<SurveyPictureOtherImageReportView*>(qb::Navigator::instance().currentWidget());
+        QCOMPARE(page->cards().size(), 3);
+        QCOMPARE(page->cards()[0]->tiles().last()->veilText(), QString("+1"));
+        QVERIFY(!page->cards()[0]->saveButton()->isHidden());
+        QCOMPARE(page->cards()[1]->findChild<QLabel*>("cardNotes")->property("fullText").toString(), QString("No Notes"));
+        QVERIFY(page->cards()[2]->tiles().isEmpty());
+    }
+};
+
+QB_TEST(BuildingReportCrmHostTest)
 #include "survey_media_report_test.moc"

@@ -41,6 +41,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         QPainterPath path;
+        path.setFillRule(Qt::WindingFill);
         const QRectF r = rect();
         path.addRoundedRect(r, 10, 10);
         path.addRect(r.adjusted(0, r.height() / 2, 0, 0));

@@ -246,7 +246,7 @@ QWidget* SurveyCalculationReportView::buildArray() {
     }
     row->addStretch(1);
     roofsScroll->setWidget(roofs);
-    roofsScroll->setFixedHeight(count > 0 ? 290 : 0);
+    roofsScroll->setFixedHeight(count > 0 ? 330 : 0);
     v->addWidget(roofsScroll);
     v->addWidget(buildSummary());
     v->addWidget(buildAttachments());

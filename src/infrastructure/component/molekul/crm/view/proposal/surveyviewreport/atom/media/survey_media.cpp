@@ -101,7 +101,8 @@ MediaTile::MediaTile(Options o, QWidget* parent) : QWidget(parent), o_(std::move
     setObjectName(QStringLiteral("mediaTile"));
     setCursor(Qt::PointingHandCursor);
     auto* box = new QVBoxLayout(this);
-    box->setContentsMargins(0, 0, 0, 0);
+    // The selection shade shows around the picture.
+    box->setContentsMargins(3, 3, 3, 3);
     box->setSpacing(0);
     const MediaKind kind = mediaKindOf(o_.url);
     if (kind != MediaKind::Picture) {
@@ -199,7 +200,8 @@ void MediaTile::mouseReleaseEvent(QMouseEvent* e) {
 MediaStrip::MediaStrip(const QStringList& urls, SurveyMediaSelection* selection, QWidget* parent)
     : QWidget(parent), selection_(selection) {
     setObjectName(QStringLiteral("mediaStrip"));
-    setFixedSize(kPreviewWidth, kStripTile + 4);
+    // Room for the tiles and the sideways scroll bar under them.
+    setFixedSize(kPreviewWidth, kStripTile + 16);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
