@@ -63,6 +63,25 @@ private slots:
         QCOMPARE(isVideoFile(text), kind == "video");
     }
 
+    // How a file is drawn and opened: what is neither picture nor video is a document.
+    void shownAs_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("photo.JPG") << "photo.JPG" << int(MediaKind::Picture);
+        QTest::newRow("clip.MP4") << "clip.MP4" << int(MediaKind::Video);
+        QTest::newRow("REPORT.PDF") << "REPORT.PDF" << int(MediaKind::Document);
+        QTest::newRow("a.png?x=1") << "a.png?x=1" << int(MediaKind::Document);
+        QTest::newRow("sheet.xlsx") << "sheet.xlsx" << int(MediaKind::Document);
+        QTest::newRow("notes.xyz") << "notes.xyz" << int(MediaKind::Document);
+        QTest::newRow("no extension") << "https://cdn.test/survey/README" << int(MediaKind::Document);
+        QTest::newRow("picture in a web address") << "https://cdn.test/x/photo.JPG" << int(MediaKind::Picture);
+    }
+    void shownAs() {
+        QFETCH(QString, text);
+        QFETCH(int, kind);
+        QCOMPARE(int(mediaKindOf(text)), kind);
+    }
+
     void openFileOfAMissingPathOpensNothing() {
         QTest::ignoreMessage(QtDebugMsg, "File does not exist.");
         const LaunchResult r = _openFile(QStringLiteral("/nonexistent/quorbit/a.pdf"));

@@ -10,6 +10,8 @@ void installLoginDemo(FakeBackend& backend);
 void installHomeDemo(FakeBackend& backend);
 void installCrmDemo(FakeBackend& backend);
 void installCrmSurveyDemo(FakeBackend& backend);
+// The media of the survey report's building pages (the "Others" subjects and the calculation).
+void installSurveyMediaDemo(FakeBackend& backend);
 void installBidProjectDemo(FakeBackend& backend);
 // The records of the proposal, commission, bid and project pages (after the two above).
 void installCrmStagesDemo(FakeBackend& backend);

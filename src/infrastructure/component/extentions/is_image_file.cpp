@@ -26,3 +26,9 @@ bool isDocumentFile(const QString& pathOrUrl) {
 bool isVideoFile(const QString& pathOrUrl) {
     return lastSegmentEndsWith(pathOrUrl, {".mp4", ".avi", ".mkv", ".mov", ".wmv", ".flv", ".webm", ".3gp"});
 }
+
+MediaKind mediaKindOf(const QString& pathOrUrl) {
+    if (isImageFile(pathOrUrl)) return MediaKind::Picture;
+    if (isVideoFile(pathOrUrl)) return MediaKind::Video;
+    return MediaKind::Document;
+}

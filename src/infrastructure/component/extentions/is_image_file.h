@@ -12,3 +12,8 @@ bool isImageFile(const QString& pathOrUrl);
 bool isDocumentFile(const QString& pathOrUrl);
 // Videos: mp4, avi, mkv, mov, wmv, flv, webm, 3gp.
 bool isVideoFile(const QString& pathOrUrl);
+
+// How a file is drawn and opened: a picture or a video by the tests above, everything else
+// (documents, other extensions, a name without one, an address with a query) as a document.
+enum class MediaKind { Picture, Video, Document };
+MediaKind mediaKindOf(const QString& pathOrUrl);

@@ -5,6 +5,7 @@
 #include "datalayers/service/local/cache_manager.h"
 #include "platform/controller.h"
 #include "presentation/crm/controllers/crm_project_progress.h"
+#include "presentation/crm/controllers/building_report_host.h"
 #include "presentation/crm/controllers/proposal_report_host.h"
 #include "presentation/crm/controllers/survey_report_host.h"
 #include "presentation/crm/controllers/survey_report_writes.h"
@@ -48,7 +49,8 @@ class CrmController : public qb::Controller,
                       public CacheManager,
                       public ProposalReportHost,
                       public SurveyReportHost,
-                      public SurveyReportWrites {
+                      public SurveyReportWrites,
+                      public BuildingReportHost {
     Q_OBJECT
 public:
     // Sets every field to its initial value; loads nothing.
@@ -175,15 +177,15 @@ public:
 
     // ---- PV calculation and "Others" subjects of the open building ----
     // Fills the calculation fields from the stored record, starting from empty ones.
-    QCoro::Task<bool> fetchLeadBuildingDetailCalculation();
+    QCoro::Task<bool> fetchLeadBuildingDetailCalculation() override;
     // The two totals over the first `roofsLength` roofs.
-    void calculateTotal();
+    void calculateTotal() override;
     // One JSON text per roof, "Roof 1" to "Roof n", into `roofsJson`.
     void genrateRoofs(int roofs);
     // The `roofs` field of the save: every entry of `roofsJson` as a member of one object.
     QString roofsText() const;
     QCoro::Task<bool> fetchCalculationUpdate();
-    QCoro::Task<bool> fetchLeadBuildingDetailOther();
+    QCoro::Task<bool> fetchLeadBuildingDetailOther() override;
     QCoro::Task<bool> fetchAddImageBuildingOther();
     QCoro::Task<bool> fetchDeleteOther(QString subjectId);
 
@@ -371,6 +373,23 @@ public:
     qb::Rx<std::int64_t>& totalAmountOther() override;
     qb::Rx<QString>& totalFinalPriceValue() override;
     qb::RxList<crm::lead_document::Datum>& quatationList() override;
+    // A building's read-only report pages; the loads and `calculateTotal` are the ones above.
+    qb::Rx<crm::building_detail::BuildingDetail>& buildingDetail() override;
+    qb::Rx<QString>& nameCategorySurvey() override;
+    qb::RxList<crm::other_detail::Datum>& otherBuildingSurvey() override;
+    qb::Rx<bool>& calculationSurveyData() override;
+    qb::Rx<int>& roofsLength() override;
+    qb::RxList<TextField>& pvPanel() override;
+    qb::RxList<TextField>& quantityPv() override;
+    qb::RxList<TextField>& descPv() override;
+    TextFieldHolder& dcCable() override;
+    TextFieldHolder& acCable() override;
+    TextFieldHolder& inverterType() override;
+    TextFieldHolder& inverterQty() override;
+    qb::RxList<crm::calculation_detail::Image>& pvImage() override;
+    qb::Rx<double>& totalPvPanel() override;
+    qb::Rx<double>& totalQuantityPv() override;
+    qb::Rx<bool>& isEdit() override;
 
     // Services (made by onInit; null before).
     CRMService* crmService() const { return crmService_; }

@@ -1,0 +1,165 @@
+#pragma once
+// The media pieces the read-only survey cards and pages share: the selection with its player,
+// the tiles that show a file by its kind, and the "Image Preview" dialog with its strip.
+#include <QLabel>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+#include "platform/rx.h"
+
+class NetworkPicture;
+class QHBoxLayout;
+class QScrollArea;
+class QVBoxLayout;
+namespace qb { class Player; }
+
+// The selected file of one card or page, and the player that plays it. The player is made at
+// the first video and goes with the selection. Only a video from a web address reaches it;
+// any other selection pauses what plays and loads nothing.
+class SurveyMediaSelection : public QObject {
+    Q_OBJECT
+public:
+    explicit SurveyMediaSelection(int initialIndex, QObject* parent = nullptr);
+    ~SurveyMediaSelection() override;
+
+    qb::Rx<int>& index() { return index_; }
+    qb::Rx<QString>& url() { return url_; }
+    // Selects `url` at `index`; a video is opened from its start and played.
+    void select(int index, const QString& url);
+    // Pauses a video that plays (a preview closed).
+    void pause();
+    // The player, made at first need; null when the media library is missing.
+    qb::Player* player();
+    // The player if one was made.
+    qb::Player* existingPlayer() const { return player_.get(); }
+
+private:
+    qb::Rx<int> index_;
+    qb::Rx<QString> url_;
+    std::unique_ptr<qb::Player> player_;
+    bool playerTried_ = false;
+    bool loaded_ = false;
+};
+
+// One file drawn as a tile: the network picture, or the play or document icon by its kind.
+class MediaTile : public QWidget {
+    Q_OBJECT
+public:
+    enum class Failed { Plain, Icon, IconAndText };
+    struct Options {
+        QString url;
+        QString cacheGroup;
+        // What a picture that fails to load shows: the picture view's own display, the icon, or
+        // the icon over "Failed to load image".
+        Failed failed = Failed::Plain;
+        // A lazy tile starts its picture only at load().
+        bool lazy = false;
+        qreal radius = 5;
+        int iconSize = 32;
+        std::function<void()> onTap;
+    };
+    explicit MediaTile(Options o, QWidget* parent = nullptr);
+
+    void setSelected(bool selected);
+    bool isSelected() const { return selected_; }
+    // Covers the tile with a black veil that shows `text` ("+3").
+    void setVeil(const QString& text);
+    QString veilText() const;
+    void load();
+    bool isLoaded() const { return loaded_; }
+    NetworkPicture* picture() const { return picture_; }
+    const QString& url() const { return o_.url; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    Options o_;
+    NetworkPicture* picture_ = nullptr;
+    QLabel* veil_ = nullptr;
+    bool selected_ = false;
+    bool loaded_ = false;
+};
+
+// A row of tiles that loads each picture once it scrolls into view.
+class MediaStrip : public QWidget {
+    Q_OBJECT
+public:
+    MediaStrip(const QStringList& urls, SurveyMediaSelection* selection, QWidget* parent = nullptr);
+    QList<MediaTile*> tiles() const { return tiles_; }
+    QScrollArea* scrollArea() const { return scroll_; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void loadVisible();
+    void highlight();
+
+    QPointer<SurveyMediaSelection> selection_;
+    QScrollArea* scroll_ = nullptr;
+    QList<MediaTile*> tiles_;
+};
+
+// The content of "Image Preview": a heading, the selected file by its kind (a picture opening
+// full screen, the video on the selection's player, or the document box), the strip of every
+// file and, below it, whatever the caller adds.
+class MediaPreview : public QWidget {
+    Q_OBJECT
+public:
+    struct Options {
+        QString heading;
+        QStringList urls;
+        SurveyMediaSelection* selection = nullptr;
+        QWidget* below = nullptr;
+    };
+    explicit MediaPreview(Options o, QWidget* parent = nullptr);
+
+    // Shows the dialog; closing it pauses the selection's player. Returns the route's id.
+    static int open(Options o);
+
+    MediaStrip* strip() const { return strip_; }
+    // The main view now shown.
+    QWidget* mainView() const { return main_; }
+
+private:
+    void showSelected();
+
+    Options o_;
+    QVBoxLayout* mainBox_ = nullptr;
+    QWidget* main_ = nullptr;
+    MediaStrip* strip_ = nullptr;
+};
+
+// Text wrapped to the label's width and cut after `maxLines` lines with an ellipsis; the whole
+// text stays in the "fullText" property.
+class LinesLabel : public QLabel {
+    Q_OBJECT
+public:
+    LinesLabel(const QString& text, int maxLines, QWidget* parent = nullptr);
+    void setFullText(const QString& text);
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void refit();
+    QString full_;
+    int maxLines_;
+};
+
+namespace surveymedia {
+inline const QString kCacheGroup = QStringLiteral("SurveyMedia");
+// Opens a document's address in the system browser (web addresses only).
+void openDocument(const QString& url);
+// Saves the files through the download routine, asking for a folder once.
+void saveFiles(QWidget* context, const QStringList& urls);
+}  // namespace surveymedia

@@ -1,0 +1,98 @@
+#include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/building_report_band.h"
+
+#include "datalayers/models/bid/bid_detail_response_model.h"
+#include "datalayers/models/crm/building_detail.h"
+#include "datalayers/models/crm/lead_detail_response_model.h"
+#include "datalayers/models/project/project_detail_response_model.h"
+#include "infrastructure/component/ion/color.h"
+#include "infrastructure/component/ion/text.h"
+#include "platform/rx.h"
+#include "presentation/crm/controllers/building_report_host.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace {
+
+QString anyText(const qb::Json& v) {
+    if (v.is_string()) return QString::fromStdString(v.get<std::string>());
+    if (v.is_number_integer()) return QString::number(v.get<qint64>());
+    return {};
+}
+
+QString oneLine(QString t) {
+    return t.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
+}
+
+template <class Record>
+QString addressOf(const Record& r) {
+    if (!r.contactAddress) return {};
+    const QString address = r.contactAddress->address.value_or(QString());
+    if (address.isEmpty()) return {};
+    return r.contactAddress->name.value_or(QString()) + QStringLiteral(" - ") + oneLine(address);
+}
+
+// The dark bar with rounded top corners.
+class Band : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        path.setFillRule(Qt::WindingFill);
+        const QRectF r = rect();
+        path.addRoundedRect(r, 10, 10);
+        path.addRect(r.adjusted(0, r.height() / 2, 0, 0));
+        p.fillPath(path.simplified(), QColor::fromRgba(KitColor::darkText));
+    }
+};
+
+QLabel* line(const QString& t, TextStyle style, const char* name) {
+    auto* l = new QLabel(t);
+    l->setObjectName(QString::fromLatin1(name));
+    style.applyTo(l);
+    return l;
+}
+
+}  // namespace
+
+namespace buildingband {
+
+QString recordLine(BuildingReportHost& host) {
+    const auto& project = host.buildingDetail()().project;
+    if (!project) return {};
+    const QString status = project->status.value_or(QString());
+    const QString client = project->clientName.value_or(QString());
+    if (status == u"Lead") return project->leadNo.value_or(QString()) + u' ' + client;
+    if (status == u"Bid") {
+        const QString number = anyText(project->bidNo);
+        const auto version = project->bidVersion;
+        if (!version || *version == 1) return number + u' ' + client;
+        return number + QStringLiteral(" v") + QString::number(*version) + u' ' + client;
+    }
+    return anyText(project->projectNo) + u' ' + client;
+}
+
+QString addressLine(BuildingReportHost& host) {
+    const auto& project = host.buildingDetail()().project;
+    if (!project) return {};
+    const QString status = project->status.value_or(QString());
+    if (status == u"Project") return addressOf(host.projectDetail()());
+    if (status == u"Bid") return addressOf(host.bidDetail()());
+    return addressOf(host.leadDetail()());
+}
+
+QWidget* build(BuildingReportHost& host) {
+    auto* band = new Band;
+    band->setObjectName(QStringLiteral("buildingBand"));
+    auto* v = new QVBoxLayout(band);
+    v->setContentsMargins(16, 10, 16, 10);
+    v->setSpacing(2);
+    v->addWidget(line(recordLine(host), headingB4.copyWith(KitColor::white), "buildingBandRecord"));
+    v->addWidget(line(addressLine(host), regular7.copyWith(KitColor::lightGrey), "buildingBandAddress"));
+    return band;
+}
+
+}  // namespace buildingband

@@ -1,0 +1,53 @@
+#pragma once
+// What the read-only pages of one surveyed building read of their host beyond the report
+// contract: the open building, its "Others" subjects and its PV calculation with the loads that
+// fill them. Every record controller that hosts the survey report offers these; the pages never
+// write to them except through the opener's steps.
+#include "presentation/crm/controllers/report_host.h"
+
+#include <QCoroTask>
+
+#include <memory>
+
+class TextEditingController;
+class TextFieldHolder;
+namespace qb {
+template <class T> class RxList;
+}
+namespace crm::building_detail { struct BuildingDetail; }
+namespace crm::calculation_detail { struct Image; }
+namespace crm::other_detail { struct Datum; }
+
+class BuildingReportHost : public virtual ReportHost {
+public:
+    using TextField = std::shared_ptr<TextEditingController>;
+
+    virtual qb::Rx<crm::building_detail::BuildingDetail>& buildingDetail() = 0;
+    // The category page opened last ("Others", "Calculation", ...).
+    virtual qb::Rx<QString>& nameCategorySurvey() = 0;
+
+    virtual qb::RxList<crm::other_detail::Datum>& otherBuildingSurvey() = 0;
+    // Fills `otherBuildingSurvey` for the open building; true when the reply's `status` was.
+    virtual QCoro::Task<bool> fetchLeadBuildingDetailOther() = 0;
+
+    // Whether the open building has a stored calculation.
+    virtual qb::Rx<bool>& calculationSurveyData() = 0;
+    virtual qb::Rx<int>& roofsLength() = 0;
+    // One field per roof: the panel power in Wp and the pieces, both grouped with "."; a free
+    // description.
+    virtual qb::RxList<TextField>& pvPanel() = 0;
+    virtual qb::RxList<TextField>& quantityPv() = 0;
+    virtual qb::RxList<TextField>& descPv() = 0;
+    virtual TextFieldHolder& dcCable() = 0;
+    virtual TextFieldHolder& acCable() = 0;
+    virtual TextFieldHolder& inverterType() = 0;
+    virtual TextFieldHolder& inverterQty() = 0;
+    virtual qb::RxList<crm::calculation_detail::Image>& pvImage() = 0;
+    // Wp and pieces over every roof, as `calculateTotal` last summed them.
+    virtual qb::Rx<double>& totalPvPanel() = 0;
+    virtual qb::Rx<double>& totalQuantityPv() = 0;
+    virtual qb::Rx<bool>& isEdit() = 0;
+    // Fills the calculation members for the open building, starting from empty ones.
+    virtual QCoro::Task<bool> fetchLeadBuildingDetailCalculation() = 0;
+    virtual void calculateTotal() = 0;
+};

@@ -1,0 +1,22 @@
+// The CRM controller as host of a building's read-only report pages: each member is the field
+// of the open building's survey state.
+#include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/crm_shared_state.h"
+#include "presentation/crm/controllers/crm_survey_state.h"
+
+qb::Rx<crm::building_detail::BuildingDetail>& CrmController::buildingDetail() { return survey_->buildingDetail; }
+qb::Rx<QString>& CrmController::nameCategorySurvey() { return survey_->nameCategorySurvey; }
+qb::RxList<crm::other_detail::Datum>& CrmController::otherBuildingSurvey() { return survey_->otherBuildingSurvey; }
+qb::Rx<bool>& CrmController::calculationSurveyData() { return survey_->calculationSurveyData; }
+qb::Rx<int>& CrmController::roofsLength() { return survey_->roofsLength; }
+qb::RxList<BuildingReportHost::TextField>& CrmController::pvPanel() { return survey_->pvPanel; }
+qb::RxList<BuildingReportHost::TextField>& CrmController::quantityPv() { return survey_->quantityPv; }
+qb::RxList<BuildingReportHost::TextField>& CrmController::descPv() { return survey_->descPv; }
+TextFieldHolder& CrmController::dcCable() { return survey_->dcCable; }
+TextFieldHolder& CrmController::acCable() { return survey_->acCable; }
+TextFieldHolder& CrmController::inverterType() { return survey_->inverterType; }
+TextFieldHolder& CrmController::inverterQty() { return survey_->inverterQty; }
+qb::RxList<crm::calculation_detail::Image>& CrmController::pvImage() { return survey_->pvImage; }
+qb::Rx<double>& CrmController::totalPvPanel() { return survey_->totalPvPanel; }
+qb::Rx<double>& CrmController::totalQuantityPv() { return survey_->totalQuantityPv; }
+qb::Rx<bool>& CrmController::isEdit() { return shared_->isEdit; }

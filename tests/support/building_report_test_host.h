@@ -1,0 +1,89 @@
+#pragma once
+// The report test host with the building pages' members as plain fields, the way a bid or
+// project controller offers them. Its two loads record themselves in `calls` and fill what a test
+// scripted in `nextCalculation` / `nextOthers`.
+#include "datalayers/models/crm/building_detail.h"
+#include "datalayers/models/crm/calculation_detail.h"
+#include "datalayers/models/crm/other_detail.h"
+#include "infrastructure/component/atom/textfield/text_editing_controller.h"
+#include "presentation/crm/controllers/building_report_host.h"
+#include "report_test_host.h"
+
+#include <QPair>
+
+class BuildingReportTestHost : public ReportTestHost, public BuildingReportHost {
+public:
+    qb::Rx<crm::building_detail::BuildingDetail> building;
+    qb::Rx<QString> category;
+    qb::RxList<crm::other_detail::Datum> others;
+    qb::Rx<bool> hasCalculation{false};
+    qb::Rx<int> roofs{0};
+    qb::RxList<TextField> panels;
+    qb::RxList<TextField> pieces;
+    qb::RxList<TextField> descriptions;
+    TextFieldHolder dc;
+    TextFieldHolder ac;
+    TextFieldHolder inverter;
+    TextFieldHolder inverterCount;
+    qb::RxList<crm::calculation_detail::Image> images;
+    qb::Rx<double> totalWp{0};
+    qb::Rx<double> totalPieces{0};
+    qb::Rx<bool> editing{true};
+    // What the loads fill in.
+    QList<crm::other_detail::Datum> nextOthers;
+    QList<QPair<QString, QString>> nextRoofs;  // Wp and pieces as the host writes them
+
+    // Roofs of (Wp, pieces) fields; `roofsLength` as given (may exceed the lists).
+    void setRoofs(const QList<QPair<QString, QString>>& list, int length = -1) {
+        QList<TextField> w, q, d;
+        for (int i = 0; i < list.size(); ++i) {
+            w << std::make_shared<TextEditingController>(list[i].first);
+            q << std::make_shared<TextEditingController>(list[i].second);
+            d << std::make_shared<TextEditingController>(QStringLiteral("Atap %1").arg(i + 1));
+        }
+        panels.assign(w);
+        pieces.assign(q);
+        descriptions.assign(d);
+        roofs = length < 0 ? int(list.size()) : length;
+    }
+
+    qb::Rx<crm::building_detail::BuildingDetail>& buildingDetail() override { return building; }
+    qb::Rx<QString>& nameCategorySurvey() override { return category; }
+    qb::RxList<crm::other_detail::Datum>& otherBuildingSurvey() override { return others; }
+    QCoro::Task<bool> fetchLeadBuildingDetailOther() override {
+        calls << QStringLiteral("others");
+        others.assign(nextOthers);
+        co_return true;
+    }
+    qb::Rx<bool>& calculationSurveyData() override { return hasCalculation; }
+    qb::Rx<int>& roofsLength() override { return roofs; }
+    qb::RxList<TextField>& pvPanel() override { return panels; }
+    qb::RxList<TextField>& quantityPv() override { return pieces; }
+    qb::RxList<TextField>& descPv() override { return descriptions; }
+    TextFieldHolder& dcCable() override { return dc; }
+    TextFieldHolder& acCable() override { return ac; }
+    TextFieldHolder& inverterType() override { return inverter; }
+    TextFieldHolder& inverterQty() override { return inverterCount; }
+    qb::RxList<crm::calculation_detail::Image>& pvImage() override { return images; }
+    qb::Rx<double>& totalPvPanel() override { return totalWp; }
+    qb::Rx<double>& totalQuantityPv() override { return totalPieces; }
+    qb::Rx<bool>& isEdit() override { return editing; }
+    QCoro::Task<bool> fetchLeadBuildingDetailCalculation() override {
+        calls << QStringLiteral("calculation totals %1 %2").arg(totalWp()).arg(totalPieces());
+        hasCalculation = true;
+        setRoofs(nextRoofs);
+        co_return true;
+    }
+    void calculateTotal() override {
+        calls << QStringLiteral("calculateTotal");
+        double w = 0, q = 0;
+        const qsizetype n = std::min({qsizetype(roofs()), panels.size(), pieces.size()});
+        for (qsizetype i = 0; i < n; ++i) {
+            const double pcs = QString(pieces.at(i)->text()).remove(u'.').toDouble();
+            w += QString(panels.at(i)->text()).remove(u'.').toDouble() * pcs;
+            q += pcs;
+        }
+        totalWp = w;
+        totalPieces = q;
+    }
+};
