@@ -444,6 +444,35 @@ private slots:
         QCOMPARE(&page->host(), static_cast<SurveyReportHost*>(&h));
     }
 
+    void buildingReportEntries_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("calculation") << "surveyPictureDetailReportCalculation" << "SurveyCalculationReportView";
+        QTest::newRow("others") << "surveyPictureDetailReportOthers" << "SurveyPictureOtherImageReportView";
+    }
+    // The building page offers the calculation and "Others" reports only on a host that has
+    // them, and each entry runs its opener and pushes its page.
+    void buildingReportEntries() {
+        QFETCH(QString, entry);
+        QFETCH(QString, page);
+        ReportTestHost plain;
+        SurveyPictureDetailReportView bare(plain, "Lead Proposal");
+        QVERIFY(!bare.findChild<QWidget*>(entry));
+
+        CrmController* c = rig.openCrm();
+        QVERIFY(c);
+        c->shared().leadId = "104";
+        c->shared().isStatusCRM = "Lead";
+        c->shared().statusSub = "Proposal";
+        c->survey().buildingId = "b1";
+        auto* view = new SurveyPictureDetailReportView(*c, "Lead Proposal");
+        qb::Navigator::instance().pushPage([view] { return view; });
+        auto* button = view->findChild<QAbstractButton*>(entry);
+        QVERIFY(button);
+        button->click();
+        QTRY_COMPARE(QString(qb::Navigator::instance().currentWidget()->metaObject()->className()), page);
+    }
+
     void crmHostControls_data() {
         QTest::addColumn<QString>("stage");
         QTest::addColumn<bool>("controls");
