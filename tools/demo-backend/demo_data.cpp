@@ -7,6 +7,7 @@ void installDemoData(FakeBackend& backend) {
     installBidProjectDemo(backend);
     // After the bid and project demo: its kept connections answer the connection list too.
     installCrmSurveyDemo(backend);
+    installSurveyBuildingsDemo(backend);
     installCrmStagesDemo(backend);
     installFlexileaseDemo(backend);
     installStagePanelsDemo(backend);
