@@ -108,8 +108,9 @@ void installBuildings(FakeBackend& b, const std::shared_ptr<Store>& st) {
     auto buildings = [st](const QString& lead) -> Json& {
         return rowsOf(st->buildings, lead, [&] { return ss::buildingList(lead)["data"]["data"]; });
     };
-    auto pictures = [st](const QString& lead, const QString& building) -> Json& {
-        return rowsOf(st->pictures, building, [&] { return ss::buildingDetail(lead, building)["data"]["images"]; });
+    const FakeBackend* server = &b;
+    auto pictures = [st, server](const QString& lead, const QString& building) -> Json& {
+        return rowsOf(st->pictures, building, [&] { return demoSurveyPictures(*server, lead, building); });
     };
     b.onShape("GET", "/api/v1/lead/building/*/index", [=](const RecordedRequest& r) {
         const QString lead = segs(r)[2];
@@ -180,10 +181,10 @@ void installBuildings(FakeBackend& b, const std::shared_ptr<Store>& st) {
 
 void installCalculationAndOthers(FakeBackend& b, const std::shared_ptr<Store>& st) {
     auto calculation = [st](const QString& lead, const QString& building) -> Json& {
-        return rowsOf(st->calculations, building, [&] { return ss::calculation(lead, building)["data"]; });
+        return rowsOf(st->calculations, building, [&] { return demoSurveyCalculation(lead, building); });
     };
     auto subjects = [st](const QString& lead, const QString& building) -> Json& {
-        return rowsOf(st->others, building, [&] { return ss::others(lead, building)["data"]; });
+        return rowsOf(st->others, building, [&] { return demoSurveyOthers(lead, building); });
     };
     b.onShape("GET", "/api/v1/lead/calculation/*/*", [=](const RecordedRequest& r) {
         const QStringList p = segs(r);
@@ -192,8 +193,24 @@ void installCalculationAndOthers(FakeBackend& b, const std::shared_ptr<Store>& s
     b.onShape("POST", "/api/v1/lead/calculation/*/*/save", [=](const RecordedRequest& r) {
         const QStringList p = segs(r);
         Json& calc = calculation(p[2], p[3]);
+        // A building's first save makes its calculation.
+        if (!calc.is_object())
+            calc = {{"id", s(st->newId())}, {"project_id", s(p[2])}, {"building_id", s(p[3])}, {"created_by", "1"},
+                    {"created_at", s(now())}, {"roofs", Json::array()}, {"cables", Json::array({Json::object()})},
+                    {"images", Json::array()}};
         const Json sent = Json::parse(s(field(r, "roofs")), nullptr, false);
-        const Json roofs = sent.is_object() ? sent.value("roofs", Json::array()) : sent;
+        // The client sends one object with a member per roof ("Roof 1": {wp, pcs, desc}); a list
+        // of roofs is taken too.
+        Json roofs = sent.is_object() ? sent.value("roofs", Json()) : sent;
+        if (sent.is_object() && roofs.is_null()) {
+            roofs = Json::array();
+            for (auto it = sent.begin(); it != sent.end(); ++it) {
+                Json roof = it.value();
+                if (roof.is_object()) roof["name"] = it.key();
+                roofs.push_back(roof);
+            }
+        }
+        if (field(r, "roofs").isEmpty()) roofs = Json::array();
         if (roofs.is_array()) {
             Json kept = Json::array();
             for (const auto& roof : roofs) {

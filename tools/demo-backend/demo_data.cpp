@@ -8,6 +8,7 @@ void installDemoData(FakeBackend& backend) {
     // After the bid and project demo: its kept connections answer the connection list too.
     installCrmSurveyDemo(backend);
     installSurveyMediaDemo(backend);
+    installSurveyBuildingsDemo(backend);
     installCrmStagesDemo(backend);
     installFlexileaseDemo(backend);
     installStagePanelsDemo(backend);

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/record.h"
+
 #include <QString>
 
 #include <functional>
@@ -12,6 +14,13 @@ void installCrmDemo(FakeBackend& backend);
 void installCrmSurveyDemo(FakeBackend& backend);
 // The media of the survey report's building pages (the "Others" subjects and the calculation).
 void installSurveyMediaDemo(FakeBackend& backend);
+// The survey pictures the survey demo serves under "/storage/survey/".
+void installSurveyBuildingsDemo(FakeBackend& backend);
+// What the survey demo starts a building from: pictures under the survey sub-categories, a
+// calculation (null for some buildings) and "Others" subjects (none for some).
+qb::Json demoSurveyPictures(const FakeBackend& backend, const QString& lead, const QString& building);
+qb::Json demoSurveyCalculation(const QString& lead, const QString& building);
+qb::Json demoSurveyOthers(const QString& lead, const QString& building);
 void installBidProjectDemo(FakeBackend& backend);
 // The records of the proposal, commission, bid and project pages (after the two above).
 void installCrmStagesDemo(FakeBackend& backend);

@@ -1,7 +1,6 @@
 #include "infrastructure/component/molekul/crm/view/leaddetail/assigned_survey_view.h"
 
 #include "infrastructure/component/atom/avatar/network_avatar.h"
-#include "infrastructure/component/atom/button/elevated_veltaro_button.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_sufix.h"
 #include "infrastructure/component/atom/textfield/text_editing_controller.h"
 #include "infrastructure/component/ion/assets.h"
@@ -28,20 +27,12 @@ namespace {
 constexpr int kAvatar = 40;
 
 QWidget* addFromContact(QPointer<CrmController> c, ContactPickDialog::Variant variant, const char* name) {
-    auto* b = new ElevatedVeltaroButton({.text = QStringLiteral("Add from Contact"),
-                                         .textStyle = headingSemi5,
-                                         .textColor = KitColor::white,
-                                         .backgroundColor = KitColor::brandRed,
-                                         .onPressed = [c, variant] {
-                                             if (c) ContactPickDialog::open(c, variant);
-                                         },
-                                         .shape = 10,
-                                         .width = 200,
-                                         .height = 44,
-                                         .icon = QStringLiteral("assets/icons/ic_add.svg"),
-                                         .iconWidth = 20});
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
+    return gridparts::addButton(
+        QStringLiteral("Add from Contact"),
+        [c, variant] {
+            if (c) ContactPickDialog::open(c, variant);
+        },
+        200, 44, name);
 }
 
 QLabel* iconLabel(const QString& asset, int size, const char* name) {

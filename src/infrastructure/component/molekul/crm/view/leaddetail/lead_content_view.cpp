@@ -2,33 +2,15 @@
 
 #include "infrastructure/component/atom/card/card_veltaro.h"
 #include "infrastructure/component/ion/color.h"
-#include "infrastructure/component/molekul/crm/view/crm_stand_in_view.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/assigned_survey_view.h"
-#include "infrastructure/component/molekul/crm/view/leaddetail/contact_person_engineer_box.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection.h"
+#include "infrastructure/component/molekul/crm/view/leaddetail/survey_picture_view.h"
 #include "platform/tab_state.h"
 #include "presentation/crm/controllers/crm_controller.h"
 
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
-
-namespace {
-
-// The survey's contact persons at the top of the "Survey Result" tab; the survey pictures below
-// come with the survey pages.
-QWidget* surveyResult(CrmController* controller) {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("surveyResultPage"));
-    auto* v = new QVBoxLayout(page);
-    v->setContentsMargins(0, 8, 0, 0);
-    v->setSpacing(12);
-    v->addWidget(new ContactPersonEngineerBox(controller));
-    v->addWidget(new CrmStandInView(controller, {QStringLiteral("SurveyPictureView"), QStringLiteral("Survey Result")}), 1);
-    return page;
-}
-
-}  // namespace
 
 LeadContentView::LeadContentView(CrmController* controller, QWidget* parent) : QWidget(parent), controller_(controller) {
     setObjectName(QStringLiteral("LeadContentView"));
@@ -67,7 +49,7 @@ LeadContentView::LeadContentView(CrmController* controller, QWidget* parent) : Q
         else if (name == u"AssignedSurveyView")
             pages_->addWidget(new AssignedSurveyView(controller));
         else
-            pages_->addWidget(surveyResult(controller));
+            pages_->addWidget(new SurveyPictureView(controller));
     }
     column->addWidget(tabs_);
     column->addWidget(pages_, 1);

@@ -13,6 +13,7 @@
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/lead_detail.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/priority_star_item.h"
+#include "infrastructure/component/molekul/crm/view/proposal/lead_proposal_detail.h"
 #include "platform/navigator.h"
 #include "presentation/crm/controllers/crm_bid_state.h"
 #include "presentation/crm/controllers/crm_contact_name.h"
@@ -263,10 +264,12 @@ int LeadDetailView::submitStage(CrmController* controller) {
     o.stringConfirm = QStringLiteral("Cancel");
     o.onConfirm = [route] { qb::Navigator::instance().popRoute(*route); };
     o.stringCancel = QStringLiteral("Yes, submit this lead");
-    o.onCancel = [route, c, draft] {
+    // The page under the dialog, which a successful survey hand-over closes.
+    const int page = qb::Navigator::instance().currentPageRouteId();
+    o.onCancel = [route, c, draft, page] {
         qb::Navigator::instance().popRoute(*route);
-        // The survey hand-over to the proposal comes with the survey pages.
         if (draft) submitDraft(c);
+        else submitSurvey(c, page);
     };
     *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::Center, o);
     return *route;
@@ -279,4 +282,20 @@ QCoro::Task<> LeadDetailView::submitDraft(QPointer<CrmController> c) {
     if (!c) co_return;
     if (submitted) c->shared().statusSub = QStringLiteral("Survey");
     c->shared().isSubmitting = false;
+}
+
+QCoro::Task<> LeadDetailView::submitSurvey(QPointer<CrmController> c, int pageRouteId) {
+    if (!c) co_return;
+    c->shared().isSubmitting = true;
+    const bool submitted = co_await c->fetchSubmitSurveyLead();
+    if (!c) co_return;
+    c->shared().isSubmitting = false;
+    // A refused hand-over keeps the page in "Survey".
+    if (!submitted) co_return;
+    auto& nav = qb::Navigator::instance();
+    nav.popRoute(pageRouteId);
+    c->shared().statusSub = QStringLiteral("Proposal");
+    QPointer<CrmController> guard = c;
+    nav.pushPage([guard]() -> QWidget* { return guard ? new LeadProposalDetail(*guard, QString()) : nullptr; },
+                 QStringLiteral("LeadProposalDetail"));
 }

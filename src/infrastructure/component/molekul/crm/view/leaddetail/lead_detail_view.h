@@ -27,6 +27,9 @@ public:
     static int submitStage(CrmController* c);
     // "Yes, submit this lead": the hand-over to the survey.
     static QCoro::Task<> submitDraft(QPointer<CrmController> c);
+    // "Yes, submit this lead" in "Survey": the hand-over to the proposal; on success the page
+    // `pageRouteId` closes and the proposal page opens.
+    static QCoro::Task<> submitSurvey(QPointer<CrmController> c, int pageRouteId);
     // The "/chat" arguments of the open record's first chat room; none without a room.
     static std::optional<QVariantMap> chatArguments(const CrmController* c);
     // The text of the "Contact" row.

@@ -1,5 +1,6 @@
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection_parts.h"
 
+#include "infrastructure/component/atom/button/elevated_veltaro_button.h"
 #include "infrastructure/component/atom/button/outlined_veltaro_button.h"
 #include "infrastructure/component/atom/dialog/dialog_veltaro.h"
 #include "infrastructure/component/ion/color.h"
@@ -81,6 +82,22 @@ int deleteAlert(const QString& question, std::function<void()> onDelete) {
     };
     *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::Center, o);
     return *route;
+}
+
+QWidget* addButton(const QString& text, std::function<void()> onPressed, qreal width, qreal height,
+                   const char* objectName) {
+    auto* b = new ElevatedVeltaroButton({.text = text,
+                                         .textStyle = headingSemi5,
+                                         .textColor = KitColor::white,
+                                         .backgroundColor = KitColor::brandRed,
+                                         .onPressed = std::move(onPressed),
+                                         .shape = 10,
+                                         .width = width,
+                                         .height = height,
+                                         .icon = QStringLiteral("assets/icons/ic_add.svg"),
+                                         .iconWidth = 20});
+    b->setObjectName(QString::fromLatin1(objectName));
+    return b;
 }
 
 }  // namespace gridparts

@@ -24,5 +24,8 @@ QWidget* backToList(CrmController* controller, const char* objectName);
 // The "Alert" question with the no-connection picture, "Cancel" and "Delete"; "Delete" runs
 // `onDelete` and closes at once. Returns the dialog's route id.
 int deleteAlert(const QString& question, std::function<void()> onDelete);
+// The red add button of the survey tabs ("Add Connection", "Add Building", ...) with the add icon.
+QWidget* addButton(const QString& text, std::function<void()> onPressed, qreal width, qreal height,
+                   const char* objectName);
 
 }  // namespace gridparts

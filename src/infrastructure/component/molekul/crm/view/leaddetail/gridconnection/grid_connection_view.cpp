@@ -1,6 +1,5 @@
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection_view.h"
 
-#include "infrastructure/component/atom/button/elevated_veltaro_button.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_sufix.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
@@ -21,20 +20,12 @@
 namespace {
 
 QWidget* addConnectionButton(QPointer<CrmController> c, qreal width, qreal height, const char* name) {
-    auto* b = new ElevatedVeltaroButton({.text = QStringLiteral("Add Connection"),
-                                         .textStyle = headingSemi5,
-                                         .textColor = KitColor::white,
-                                         .backgroundColor = KitColor::brandRed,
-                                         .onPressed = [c] {
-                                             if (c) GridConnectionDialogs::showAdd(c);
-                                         },
-                                         .shape = 10,
-                                         .width = width,
-                                         .height = height,
-                                         .icon = QStringLiteral("assets/icons/ic_add.svg"),
-                                         .iconWidth = 20});
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
+    return gridparts::addButton(
+        QStringLiteral("Add Connection"),
+        [c] {
+            if (c) GridConnectionDialogs::showAdd(c);
+        },
+        width, height, name);
 }
 
 }  // namespace

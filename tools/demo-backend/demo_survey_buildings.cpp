@@ -1,0 +1,119 @@
+#include "demo_data.h"
+#include "fake_backend.h"
+#include "survey_samples.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+
+#include <array>
+
+// What the survey demo starts a building from: pictures filed under the ten survey
+// sub-categories (drawn by this server under "/storage/survey/"), and, for every other building,
+// a PV calculation and "Others" subjects; buildings added during the run start empty.
+namespace {
+
+using qb::Json;
+
+struct Sub {
+    const char* category;
+    const char* sub;
+    const char* caption;
+};
+
+const std::array<Sub, 10> kSubs{{
+    {"Outside", "Lokasi Pemasangan PV & Akses Jalan", "Akses jalan ke lokasi"},
+    {"Outside", "Sketsa Lokasi", "Sketsa denah atap"},
+    {"Outside", "Detail Atap & Konstruksi", "Rangka atap dan genteng"},
+    {"Outside", "Lokasi PV & Material Loading", "Area bongkar muat panel"},
+    {"Inside", "Struktur rangka atap", "Rangka baja ringan"},
+    {"Electrical", "Metode instalasi listrik antar bangunan", "Jalur kabel antar gedung"},
+    {"Electrical", "Diameter kabel untuk klem meter (CT)", "Kabel utama 4 x 25 mm"},
+    {"Electrical", "Estimasi kabel power dari panel utama ke panel PLTS", "Jarak panel 18 meter"},
+    {"Electrical", "Lokasi panel PLTS, Inverter & energy meter", "Dinding panel PLTS"},
+    {"Electrical", "Lokasi penyambungan ke panel utama", "Panel utama PLN"},
+}};
+
+uint seedOf(const QString& text) {
+    uint h = 7;
+    for (QChar c : text) h = h * 31 + c.unicode();
+    return h;
+}
+
+// Buildings this run added (the survey demo numbers them from 90000) have nothing yet.
+bool addedThisRun(const QString& building) {
+    return building.toLongLong() >= 90000;
+}
+
+QByteArray picture(const QString& caption, uint seed) {
+    QImage image(800, 520, QImage::Format_RGB32);
+    image.fill(QColor::fromHsv(int(190 + seed % 30), 70, 235));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor("#8D6E63"));
+    p.drawPolygon(QPolygon({QPoint(90, 360), QPoint(400, 150), QPoint(710, 360)}));
+    p.setBrush(QColor("#1A237E"));
+    for (int i = 0; i < 5; ++i)
+        p.drawPolygon(QPolygon({QPoint(170 + 95 * i, 340), QPoint(215 + 80 * i, 285), QPoint(285 + 80 * i, 285),
+                                QPoint(250 + 95 * i, 340)}));
+    p.setBrush(QColor("#ECEFF1"));
+    p.drawRect(0, 380, 800, 140);
+    p.setPen(Qt::black);
+    p.setFont(QFont("Sans", 22));
+    p.drawText(QRect(0, 410, 800, 70), Qt::AlignCenter, caption);
+    p.end();
+    QByteArray jpeg;
+    QBuffer out(&jpeg);
+    out.open(QIODevice::WriteOnly);
+    image.save(&out, "JPG", 85);
+    return jpeg;
+}
+
+}  // namespace
+
+Json demoSurveyPictures(const FakeBackend& backend, const QString& lead, const QString& building) {
+    Json images = Json::array();
+    if (addedThisRun(building)) return images;
+    const uint seed = seedOf(building);
+    // Some sub-categories of each building are still empty, so the progress differs by building.
+    for (int i = 0; i < int(kSubs.size()); ++i) {
+        if ((seed >> i) % 3 == 0) continue;
+        const int count = 1 + int((seed >> (i + 2)) % 2);
+        for (int k = 0; k < count; ++k) {
+            Json pic = surveysamples::buildingPicture(lead, building, 0);
+            const QString name = QStringLiteral("%1_%2_%3.jpg").arg(building).arg(i + 1).arg(k + 1);
+            pic["id"] = QStringLiteral("%1%2%3").arg(building).arg(i + 10).arg(k).toStdString();
+            pic["category"] = kSubs[i].category;
+            pic["category_sub"] = kSubs[i].sub;
+            pic["desc"] = kSubs[i].caption;
+            pic["image"] = (backend.baseUrl() + "storage/survey/" + name).toStdString();
+            images.push_back(pic);
+        }
+    }
+    return images;
+}
+
+Json demoSurveyCalculation(const QString& lead, const QString& building) {
+    if (addedThisRun(building) || seedOf(building) % 2) return nullptr;
+    return surveysamples::calculation(lead, building)["data"];
+}
+
+Json demoSurveyOthers(const QString& lead, const QString& building) {
+    if (addedThisRun(building) || seedOf(building) % 3 == 1) return Json::array();
+    return surveysamples::others(lead, building)["data"];
+}
+
+void installSurveyBuildingsDemo(FakeBackend& backend) {
+    backend.onShape("GET", "/storage/survey/*", [](const RecordedRequest& r) {
+        const QString name = r.path.section('/', -1);
+        const int sub = name.section('_', 1, 1).toInt() - 1;
+        ScriptedReply reply;
+        reply.contentType = "image/jpeg";
+        reply.body = picture(sub >= 0 && sub < int(kSubs.size()) ? QString::fromUtf8(kSubs[sub].caption) : name,
+                             seedOf(name));
+        return reply;
+    });
+}
