@@ -267,9 +267,13 @@ int LeadDetailView::submitStage(CrmController* controller) {
     // The page under the dialog, which a successful survey hand-over closes.
     const int page = qb::Navigator::instance().currentPageRouteId();
     o.onCancel = [route, c, draft, page] {
+        // The pop destroys this closure with its dialog: take what the step needs first.
+        const QPointer<CrmController> controller = c;
+        const bool isDraft = draft;
+        const int pageRoute = page;
         qb::Navigator::instance().popRoute(*route);
-        if (draft) submitDraft(c);
-        else submitSurvey(c, page);
+        if (isDraft) submitDraft(controller);
+        else submitSurvey(controller, pageRoute);
     };
     *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::Center, o);
     return *route;

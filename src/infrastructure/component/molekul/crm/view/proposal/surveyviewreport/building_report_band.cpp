@@ -10,6 +10,7 @@
 #include "presentation/crm/controllers/building_report_host.h"
 
 #include <QLabel>
+#include <QPalette>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -93,6 +94,16 @@ QWidget* build(BuildingReportHost& host) {
     v->addWidget(line(recordLine(host), headingB4.copyWith(KitColor::white), "buildingBandRecord"));
     v->addWidget(line(addressLine(host), regular7.copyWith(KitColor::lightGrey), "buildingBandAddress"));
     return band;
+}
+
+QWidget* divider() {
+    auto* line = new QWidget;
+    line->setFixedHeight(1);
+    line->setAutoFillBackground(true);
+    QPalette p = line->palette();
+    p.setColor(QPalette::Window, KitColor::argb(KitColor::lightGrey));
+    line->setPalette(p);
+    return line;
 }
 
 }  // namespace buildingband

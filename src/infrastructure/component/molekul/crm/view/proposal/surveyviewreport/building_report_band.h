@@ -14,4 +14,6 @@ QString recordLine(BuildingReportHost& host);
 // "<name> - <address>" of the contact address, the address on one line.
 QString addressLine(BuildingReportHost& host);
 QWidget* build(BuildingReportHost& host);
+// The light grey line under the building row of both pages.
+QWidget* divider();
 }  // namespace buildingband

@@ -177,13 +177,7 @@ void SurveyCalculationReportView::rebuild() {
         header->addWidget(save);
     }
     v->addLayout(header);
-    auto* divider = new QWidget;
-    divider->setFixedHeight(1);
-    divider->setAutoFillBackground(true);
-    QPalette dp = divider->palette();
-    dp.setColor(QPalette::Window, KitColor::argb(KitColor::lightGrey));
-    divider->setPalette(dp);
-    v->addWidget(divider);
+    v->addWidget(buildingband::divider());
 
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("calculationScroll"));

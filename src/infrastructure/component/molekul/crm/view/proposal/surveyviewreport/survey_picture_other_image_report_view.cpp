@@ -71,13 +71,7 @@ void SurveyPictureOtherImageReportView::rebuild() {
     auto* name = text(host_.buildingDetail()().name.value_or(QString()), headingB3.copyWith(KitColor::darkText), "othersBuildingName");
     name->setContentsMargins(16, 12, 16, 12);
     v->addWidget(name);
-    auto* divider = new QWidget;
-    divider->setFixedHeight(1);
-    divider->setAutoFillBackground(true);
-    QPalette dp = divider->palette();
-    dp.setColor(QPalette::Window, KitColor::argb(KitColor::lightGrey));
-    divider->setPalette(dp);
-    v->addWidget(divider);
+    v->addWidget(buildingband::divider());
 
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("othersScroll"));
