@@ -2,6 +2,7 @@
 // end, and of the survey result tab of a lead still in "Survey", when QUORBIT_SCREENSHOT_DIR is set
 // (run under Xvfb with QT_QPA_PLATFORM=xcb); skipped otherwise.
 #include "crm_fixture.h"
+#include "infrastructure/component/molekul/crm/view/proposal/surveyreport/survey_picture_detail_report_view.h"
 #include "infrastructure/component/molekul/crm/view/proposal/surveyreport/survey_report_detail.h"
 #include "platform/main_window.h"
 #include "platform/tab_state.h"
@@ -74,6 +75,15 @@ private slots:
     void project() {
         open("9005");
         everyTab("project", "Project");
+    }
+    // A building's page of the report with its calculation and "Others" entries.
+    void buildingPage() {
+        open("9001");
+        CrmController& h = *c;
+        qb::Navigator::instance().pushPage([&h] { return new SurveyPictureDetailReportView(h, "Lead Proposal"); });
+        QTest::qWait(300);
+        QVERIFY(window->grab().save(QDir(dir).filePath("survey_report_building_page.png")));
+        qb::Navigator::instance().back();
     }
     // The same report over a lead the CRM still holds in "Survey": its add and edit controls.
     void leadInSurvey() {
