@@ -37,9 +37,9 @@ using namespace chatfixture;
 
 namespace {
 
-const QDateTime kNow(QDate(2026, 3, 12), QTime(12, 0), Qt::UTC);
+const QDateTime kScreenNow(QDate(2026, 3, 12), QTime(12, 0), Qt::UTC);
 
-void signIn(const QString& userId) {
+void signInScreen(const QString& userId) {
     struct Store : CacheManager {
         using CacheManager::remove;
         using CacheManager::write;
@@ -57,10 +57,10 @@ Json contactRow(const QString& id, const QString& userId, const Json& first, con
     return {{"id", id.toStdString()}, {"user_id", userId.toStdString()}, {"user", u}};
 }
 
-QWidget* top() { return qb::Navigator::instance().currentWidget(); }
+QWidget* screenTop() { return qb::Navigator::instance().currentWidget(); }
 template <class W = QWidget>
-W* find(const QString& name) {
-    QWidget* t = top();
+W* onScreen(const QString& name) {
+    QWidget* t = screenTop();
     return t ? t->findChild<W*>(name) : nullptr;
 }
 QStringList titles(const ChatRoomListModel* m) {
@@ -113,8 +113,8 @@ private slots:
         QVERIFY(backend->start());
         qputenv("QUORBIT_URL_APPS", backend->baseUrl().toUtf8());
         ConfigEnvironments::reload();
-        signIn("7");
-        ChatController::setClock([] { return kNow; });
+        signInScreen("7");
+        ChatController::setClock([] { return kScreenNow; });
         server.privateRooms = {room("P1", "2026-03-10T08:00:00Z", {{"7", "Rina"}, {"3", "Sari Wulandari", "sari@demo.test"}}),
                                room("P0", "none", {{"7", "Rina"}, {"4", "Agus"}}),
                                room("P2", "2026-03-11T08:00:00Z", {{"7", "Rina"}, {"5", "", "dewi@demo.test"}})};
@@ -368,43 +368,43 @@ private slots:
         server.contacts.clear();
         open();
         panel()->addButton()->click();
-        QTRY_VERIFY(find<NewMessageBody>("newMessageBody"));
+        QTRY_VERIFY(onScreen<NewMessageBody>("newMessageBody"));
         QTRY_VERIFY(backend->requestsTo("/api/v1/contact/index").size() == 1);
         QCOMPARE(backend->requestsTo("/api/v1/contact/index").first().queryValue("q_paging"), QString("100"));
         QTest::qWait(20);
-        auto* body = find<NewMessageBody>("newMessageBody");
+        auto* body = onScreen<NewMessageBody>("newMessageBody");
         QCOMPARE(body->size(), QSize(400, 300));
         QVERIFY(body->rows().isEmpty());
-        QVERIFY(find<QWidget>("newMessageSearch"));
-        QCOMPARE(find<QLineEdit>("newMessageSearchEditor")->placeholderText(), QString("Search form Contact"));
-        QCOMPARE(find<QAbstractButton>("dialogOutlinedButton")->text(), QString("Cancel"));
-        QCOMPARE(find<QAbstractButton>("dialogFilledButton")->text(), QString("Start Message"));
-        QVERIFY(find<QAbstractButton>("dialogFilledButton")->isEnabled());
+        QVERIFY(onScreen<QWidget>("newMessageSearch"));
+        QCOMPARE(onScreen<QLineEdit>("newMessageSearchEditor")->placeholderText(), QString("Search form Contact"));
+        QCOMPARE(onScreen<QAbstractButton>("dialogOutlinedButton")->text(), QString("Cancel"));
+        QCOMPARE(onScreen<QAbstractButton>("dialogFilledButton")->text(), QString("Start Message"));
+        QVERIFY(onScreen<QAbstractButton>("dialogFilledButton")->isEnabled());
     }
 
     void newMessageChoosesAndKeepsTheChoice() {
         ChatController* c = open();
         panel()->addButton()->click();
-        QTRY_COMPARE(find<NewMessageBody>("newMessageBody") ? find<NewMessageBody>("newMessageBody")->rows().size() : 0, 2);
-        auto* body = find<NewMessageBody>("newMessageBody");
+        QTRY_COMPARE(onScreen<NewMessageBody>("newMessageBody") ? onScreen<NewMessageBody>("newMessageBody")->rows().size() : 0, 2);
+        auto* body = onScreen<NewMessageBody>("newMessageBody");
         QCOMPARE(body->rows().at(1)->findChild<QLabel*>("newMessageContactName")->text(), QString("Putu Ayu Lestari"));
         // Typing alone filters nothing; the button does.
-        QTest::keyClicks(find<QLineEdit>("newMessageSearchEditor"), "putu");
+        QTest::keyClicks(onScreen<QLineEdit>("newMessageSearchEditor"), "putu");
         QCOMPARE(body->rows().size(), 2);
-        find<QAbstractButton>("newMessageSearchButton")->click();
+        onScreen<QAbstractButton>("newMessageSearchButton")->click();
         QCOMPARE(body->rows().size(), 1);
         QTest::mouseClick(body->rows().first(), Qt::LeftButton);
         QCOMPARE(c->selectedUserId(), QString("9"));
         QVERIFY(body->rows().first()->property("chosen").toBool());
-        find<QAbstractButton>("dialogOutlinedButton")->click();  // "Cancel"
-        QTRY_VERIFY(!find<NewMessageBody>("newMessageBody"));
+        onScreen<QAbstractButton>("dialogOutlinedButton")->click();  // "Cancel"
+        QTRY_VERIFY(!onScreen<NewMessageBody>("newMessageBody"));
         QCOMPARE(c->selectedUserId(), QString("9"));
 
         panel()->addButton()->click();
-        QTRY_VERIFY(find<NewMessageBody>("newMessageBody"));
-        QVERIFY(find<QLineEdit>("newMessageSearchEditor")->text().isEmpty());
-        QTRY_COMPARE(find<NewMessageBody>("newMessageBody")->rows().size(), 2);
-        body = find<NewMessageBody>("newMessageBody");
+        QTRY_VERIFY(onScreen<NewMessageBody>("newMessageBody"));
+        QVERIFY(onScreen<QLineEdit>("newMessageSearchEditor")->text().isEmpty());
+        QTRY_COMPARE(onScreen<NewMessageBody>("newMessageBody")->rows().size(), 2);
+        body = onScreen<NewMessageBody>("newMessageBody");
         QVERIFY(!body->rows().at(0)->property("chosen").toBool());
         QVERIFY(body->rows().at(1)->property("chosen").toBool());
     }
@@ -422,12 +422,12 @@ private slots:
         ChatController* c = open();
         c->listMessage.assign({*qb::fromJson<ChatController::Message>(message("old", "2026-03-01T08:00:00Z"))});
         panel()->addButton()->click();
-        QTRY_COMPARE(find<NewMessageBody>("newMessageBody") ? find<NewMessageBody>("newMessageBody")->rows().size() : 0, 2);
-        auto* body = find<NewMessageBody>("newMessageBody");
+        QTRY_COMPARE(onScreen<NewMessageBody>("newMessageBody") ? onScreen<NewMessageBody>("newMessageBody")->rows().size() : 0, 2);
+        auto* body = onScreen<NewMessageBody>("newMessageBody");
         QTest::mouseClick(body->rows().at(userId == "3" ? 0 : 1), Qt::LeftButton);
         backend->clearRequests();
-        find<QAbstractButton>("dialogFilledButton")->click();
-        QVERIFY(!find<NewMessageBody>("newMessageBody"));  // closed at once
+        onScreen<QAbstractButton>("dialogFilledButton")->click();
+        QVERIFY(!onScreen<NewMessageBody>("newMessageBody"));  // closed at once
         QTRY_VERIFY(!c->isLoadingChat() && !c->idChat().isEmpty());
         QCOMPARE(c->idChat(), exists ? QString("P1") : QString("P9"));
         QCOMPARE(c->typeChat(), QString("Private"));

@@ -74,7 +74,7 @@ QString jsonText(const RecordedRequest& r, const char* key) {
     return it != r.json.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QStringLiteral("<none>");
 }
 
-bool click(const char* name) {
+bool clickTab(const char* name) {
     auto* b = find<QAbstractButton>(name);
     if (!b) return false;
     b->click();
@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(find<QLabel>("dialogTitle")->text(), QStringLiteral("Delete Contact Address"));
         QCOMPARE(find<QLabel>("dialogDesc")->text(), QStringLiteral("Are you sure to Delete Contact Address Gudang ?"));
         QVERIFY(backend->requestsTo("/api/v1/contact/address/a3/delete").isEmpty());
-        QVERIFY(click("dialogFilledButton"));
+        QVERIFY(clickTab("dialogFilledButton"));
         QVERIFY(!find("dialogDesc"));
         QTRY_COMPARE(backend->requestsTo("/api/v1/contact/address/a3/delete").size(), 1);
         QTRY_COMPARE(lastAsked(), QStringLiteral("Delete Contact Address Successful"));
@@ -265,7 +265,7 @@ private slots:
         QVERIFY(tab);
         QTRY_COMPARE(tab->bodyState(), QStringLiteral("empty"));
         QVERIFY(!tab->addButton()->isVisible());
-        QVERIFY(click("ContactContentAddressEmptyAdd"));
+        QVERIFY(clickTab("ContactContentAddressEmptyAdd"));
         QCOMPARE(find<QLabel>("dialogHeading")->text(), QStringLiteral("Add Contact Address"));
 
         typeInto("contactAddressArea", QStringLiteral("12a34567"));
@@ -279,7 +279,7 @@ private slots:
         clearField("contactAddressName");
         QCOMPARE(fieldOf("contactAddressName")->errorText(), QStringLiteral("Please Enter Name Address"));
         QVERIFY(fieldOf("contactAddressAddress")->isMultiLine());
-        QVERIFY(click("dialogFilledButton"));  // the message holds nothing back
+        QVERIFY(clickTab("dialogFilledButton"));  // the message holds nothing back
         QVERIFY(!find("contactAddressDialog"));
         QTRY_COMPARE(backend->requestsTo("/api/v1/contact/address/store").size(), 1);
         const RecordedRequest store = backend->requestsTo("/api/v1/contact/address/store").last();
@@ -293,13 +293,13 @@ private slots:
         QTRY_COMPARE(lastAsked(), QStringLiteral("Add Contact Address Successful"));
 
         // The next add starts empty; a cleared land area shows 0; nothing typed still sends.
-        QVERIFY(click("ContactContentAddressEmptyAdd"));
+        QVERIFY(clickTab("ContactContentAddressEmptyAdd"));
         QVERIFY(fieldOf("contactAddressArea")->text().isEmpty());
         typeInto("contactAddressArea", QStringLiteral("5"));
         clearField("contactAddressArea");
         QCOMPARE(fieldOf("contactAddressArea")->text(), QStringLiteral("0"));
         QVERIFY(fieldOf("contactAddressArea")->errorText().isEmpty());
-        QVERIFY(click("dialogFilledButton"));
+        QVERIFY(clickTab("dialogFilledButton"));
         QTRY_COMPARE(backend->requestsTo("/api/v1/contact/address/store").size(), 2);
         QCOMPARE(jsonText(backend->requestsTo("/api/v1/contact/address/store").last(), "pic"), QString());
     }
@@ -314,7 +314,7 @@ private slots:
         QCOMPARE(find<QLabel>("dialogHeading")->text(), QStringLiteral("Edit Contact Address"));
         QCOMPARE(fieldOf("contactAddressName")->text(), QStringLiteral("Kantor"));
         QCOMPARE(fieldOf("contactAddressArea")->text(), QStringLiteral("450"));
-        QVERIFY(click("dialogFilledButton"));
+        QVERIFY(clickTab("dialogFilledButton"));
         QTRY_COMPARE(backend->requestsTo("/api/v1/contact/address/a2/update").size(), 1);
         const RecordedRequest update = backend->requestsTo("/api/v1/contact/address/a2/update").last();
         QCOMPARE(jsonText(update, "harvest"), QStringLiteral("12"));
@@ -354,7 +354,7 @@ private slots:
         QVERIFY(clickIn(tab->card(0), "contactLinkDelete"));
         QCOMPARE(find<QLabel>("dialogTitle")->text(), QStringLiteral("Delete Contact Link"));
         QCOMPARE(find<QLabel>("dialogDesc")->text(), QStringLiteral("Are you sure to Delete Contact Link Phone (08123) ?"));
-        QVERIFY(click("dialogFilledButton"));
+        QVERIFY(clickTab("dialogFilledButton"));
         QTRY_COMPARE(backend->requestsTo("/api/v1/contact/link/l1/delete").size(), 1);
         QTRY_COMPARE(lastAsked(), QStringLiteral("Delete Contact Link Successful"));
     }
@@ -378,7 +378,7 @@ private slots:
         clearField("contactLinkValue");
         QCOMPARE(fieldOf("contactLinkValue")->errorText(), QStringLiteral("Please Enter To Contact"));
         typeInto("contactLinkValue", QStringLiteral("andi@example.co.id"));
-        QVERIFY(click("dialogFilledButton"));
+        QVERIFY(clickTab("dialogFilledButton"));
         QTRY_COMPARE(backend->requestsTo("/api/v1/contact/link/l1/update").size(), 1);
         const RecordedRequest update = backend->requestsTo("/api/v1/contact/link/l1/update").last();
         QCOMPARE(jsonText(update, "link_id"), QStringLiteral("6"));
@@ -398,9 +398,9 @@ private slots:
         QVERIFY(tab);
         QTRY_COMPARE(tab->bodyState(), QStringLiteral("empty"));
         QVERIFY(!tab->addButton()->isVisible());
-        QVERIFY(click("ContactContentContactLinkEmptyAdd"));
+        QVERIFY(clickTab("ContactContentContactLinkEmptyAdd"));
         typeInto("contactLinkValue", QStringLiteral("08123"));
-        QVERIFY(click("dialogFilledButton"));
+        QVERIFY(clickTab("dialogFilledButton"));
         QTRY_COMPARE(backend->requestsTo("/api/v1/contact/link/store").size(), 1);
         const RecordedRequest store = backend->requestsTo("/api/v1/contact/link/store").last();
         QCOMPARE(jsonText(store, "link_id"), QString());
@@ -496,7 +496,7 @@ private slots:
         QCOMPARE(dialog->mark()->property("found").toBool(), false);
         QVERIFY(!dialog->note());  // no registration note here
         QTRY_VERIFY(!c->isCheckingEmail());
-        QVERIFY(click("dialogFilledButton"));
+        QVERIFY(clickTab("dialogFilledButton"));
         QTRY_COMPARE(lastAsked(), QStringLiteral("This contact has already been registered or selected user id is invalid."));
         QCOMPARE(backend->requestsTo("/api/v1/contact/store").last().formValue("user_id"), QString());
         QCOMPARE(qb::Navigator::instance().stackNames(), (QStringList{"/home", "/contact"}));
@@ -549,7 +549,7 @@ private slots:
         QCOMPARE(dialog->note()->isVisible(), !found);
         QCOMPARE(dialog->mark()->isVisible(), found);
         QSignalSpy alerts(&qb::Alerts::instance(), &qb::Alerts::requested);
-        QVERIFY(click("dialogFilledButton"));
+        QVERIFY(clickTab("dialogFilledButton"));
         QTRY_VERIFY(caller->done);
         qunsetenv("QUORBIT_DEFAULT_ACCOUNT_PASSWORD");
         QCOMPARE(nav.stackNames(), QStringList{"/home"});
@@ -575,7 +575,7 @@ private slots:
         qb::Navigator::instance().offAllNamed("/home");
         askForContact(caller);
         QTRY_VERIFY(find<AddContactDialog>("addContactDialog"));
-        QVERIFY(click("dialogOutlinedButton"));
+        QVERIFY(clickTab("dialogOutlinedButton"));
         QTRY_VERIFY(caller->done);
         QVERIFY(caller->result.has_value());
         QCOMPARE(caller->result->toString(), QString());
@@ -589,7 +589,7 @@ private slots:
         nav.offAllNamed("/home");
         askForContact(caller);
         QTRY_VERIFY(find<AddContactDialog>("addContactDialog"));
-        QVERIFY(click("dialogHeadingClose"));
+        QVERIFY(clickTab("dialogHeadingClose"));
         QCOMPARE(nav.stackNames(), (QStringList{"/home", "/contact"}));
         QCoreApplication::processEvents();
         QVERIFY(!caller->done);

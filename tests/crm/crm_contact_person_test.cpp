@@ -14,9 +14,9 @@ using qb::Json;
 using namespace crmfixture;
 
 namespace {
-const QString kList = "/api/v1/lead/contact/104";
+const QString kContactList = "/api/v1/lead/contact/104";
 
-Json person(const char* id, const char* name, Json desc) {
+Json contactPerson(const char* id, const char* name, Json desc) {
     return Json{{"id", id}, {"project_id", "104"}, {"name", name}, {"phone", "+62812131312312"}, {"desc", desc}};
 }
 }  // namespace
@@ -32,9 +32,9 @@ private slots:
     void init() {
         QVERIFY(rig.start(this));
         backend = rig.backend;
-        backend->onJson("GET", kList,
-                        crm_samples::envelope(true, "OK", {{"data", Json::array({person("cp1", "Made Wirawan", nullptr),
-                                                                                 person("cp2", "Ketut Sari", "Gedung 1")})}}));
+        backend->onJson("GET", kContactList,
+                        crm_samples::envelope(true, "OK", {{"data", Json::array({contactPerson("cp1", "Made Wirawan", nullptr),
+                                                                                 contactPerson("cp2", "Ketut Sari", "Gedung 1")})}}));
     }
     void cleanup() { rig.stop(); }
 
@@ -45,7 +45,7 @@ private slots:
         QVERIFY(awaitTask(c->fetchLeadContactPersonEngineerList()));
         QCOMPARE(c->contactPersons().contactPersonEngineerList.size(), 2);
         QVERIFY(!c->contactPersons().contactPersonEngineerList()[0].desc);
-        backend->onJson("GET", kList, crm_samples::envelope(false, "No"));
+        backend->onJson("GET", kContactList, crm_samples::envelope(false, "No"));
         QVERIFY(!awaitTask(c->fetchLeadContactPersonEngineerList()));
         QCOMPARE(c->contactPersons().contactPersonEngineerList.size(), 2);
         c->shared().isStatusCRM = "Bid";
@@ -98,8 +98,8 @@ private slots:
             QCOMPARE(sent[0].formValue("desc"), QString());
         }
         QCOMPARE(snacks, shown.isEmpty() ? QStringList() : QStringList{shown});
-        if (accepted) QTRY_VERIFY_WITH_TIMEOUT(!backend->requestsTo(kList).isEmpty(), 5000);
-        else QVERIFY(backend->requestsTo(kList).isEmpty());
+        if (accepted) QTRY_VERIFY_WITH_TIMEOUT(!backend->requestsTo(kContactList).isEmpty(), 5000);
+        else QVERIFY(backend->requestsTo(kContactList).isEmpty());
     }
 
     // The demo's lead in "Survey" keeps its contact persons for the run.

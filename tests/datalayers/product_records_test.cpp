@@ -20,7 +20,7 @@ namespace {
 
 enum Kind { Category, SubCategory, Product, Quotation, Cart };
 
-Json sampleOf(int kind) {
+Json productSampleOf(int kind) {
     switch (kind) {
     case Category: return sample::categoryListReply();
     case SubCategory: return sample::subCategoryListReply();
@@ -42,7 +42,7 @@ bool readable(int kind, const Json& j) {
 
 // Sets `pointer` (a JSON pointer into the reply) to `value`; an empty value removes the key.
 QByteArray patched(int kind, const char* pointer, const QByteArray& value) {
-    Json j = sampleOf(kind);
+    Json j = productSampleOf(kind);
     const Json::json_pointer at(pointer);
     if (value.isEmpty()) j[at.parent_pointer()].erase(at.back());
     else j[at] = Json::parse(value.toStdString());
@@ -69,7 +69,7 @@ class ProductRecordsTest : public QObject {
     Q_OBJECT
 private slots:
     void samplesRead() {
-        for (int kind : {Category, SubCategory, Product, Quotation, Cart}) QVERIFY2(readable(kind, sampleOf(kind)), QByteArray::number(kind));
+        for (int kind : {Category, SubCategory, Product, Quotation, Cart}) QVERIFY2(readable(kind, productSampleOf(kind)), QByteArray::number(kind));
     }
 
     void payloads_data() {

@@ -124,7 +124,7 @@ class AdminFormsTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { installRoutes(); }
+    void initTestCase() { adminfixture::installRoutes(); }
     void init() {
         shopfixture::resetApp();
         AlertVeltaro::instance().setTimings(60000, 0);

@@ -31,7 +31,7 @@ class AdminFrameTest : public QObject {
     static bool settledShop(ProductScreen* page) { return shopfixture::settled(page->clientController()); }
 
 private slots:
-    void initTestCase() { installRoutes(); }
+    void initTestCase() { adminfixture::installRoutes(); }
     void init() {
         shopfixture::resetApp();
         cat = Catalogue{};

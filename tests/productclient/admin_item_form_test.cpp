@@ -108,7 +108,7 @@ class AdminItemFormTest : public QObject {
 
 private slots:
     void initTestCase() {
-        installRoutes();
+        adminfixture::installRoutes();
         QVERIFY(dir.isValid());
         qb::Desktop::setInstance(&desktop);
     }

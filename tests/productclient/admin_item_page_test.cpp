@@ -60,7 +60,7 @@ class AdminItemPageTest : public QObject {
     static void pressAppBarBack(QWidget* page) { page->findChild<QToolButton*>("appBarBack")->click(); }
 
 private slots:
-    void initTestCase() { installRoutes(); }
+    void initTestCase() { adminfixture::installRoutes(); }
     void init() {
         shopfixture::resetApp();
         cat = Catalogue{};

@@ -75,7 +75,7 @@ class AdminListsTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { installRoutes(); }
+    void initTestCase() { adminfixture::installRoutes(); }
     void init() {
         shopfixture::resetApp();
         cat = Catalogue{};

@@ -55,7 +55,7 @@ class AdminMasterPriceTest : public QObject {
     static QString text(QWidget* w, const char* name) { return w->findChild<QLabel*>(name)->text(); }
 
 private slots:
-    void initTestCase() { installRoutes(); }
+    void initTestCase() { adminfixture::installRoutes(); }
     void init() {
         shopfixture::resetApp();
         cat = Catalogue{};

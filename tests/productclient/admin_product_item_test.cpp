@@ -22,7 +22,7 @@ class AdminProductItemTest : public QObject {
     QList<RecordedRequest> listCalls() const { return cat.calls("GET", "/api/v1/product/item/index"); }
 
 private slots:
-    void initTestCase() { installRoutes(); }
+    void initTestCase() { adminfixture::installRoutes(); }
     void init() {
         shopfixture::resetApp();
         cat = Catalogue{};

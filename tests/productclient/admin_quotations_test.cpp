@@ -64,7 +64,7 @@ class AdminQuotationsTest : public QObject {
 
 private slots:
     void initTestCase() {
-        installRoutes();
+        adminfixture::installRoutes();
         qb::Desktop::setInstance(&desktop);
     }
     void cleanupTestCase() { qb::Desktop::setInstance(nullptr); }

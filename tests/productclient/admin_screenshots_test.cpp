@@ -89,7 +89,7 @@ private slots:
         dir = qEnvironmentVariable("QUORBIT_SCREENSHOT_DIR");
         if (dir.isEmpty()) return;
         QDir().mkpath(dir);
-        installRoutes();
+        adminfixture::installRoutes();
         shopfixture::resetApp();
         QVERIFY(cat.start(this));
         const char* names[][3] = {{"Harvest", "HRV", "Panel surya dan mounting"},   {"Convert", "CNV", "Inverter on-grid dan hybrid"},

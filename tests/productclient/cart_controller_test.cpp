@@ -11,7 +11,6 @@
 using namespace shopfixture;
 using namespace cartfixture;
 
-Q_DECLARE_METATYPE(QVariantMap)
 
 class CartControllerTest : public QObject {
     Q_OBJECT
@@ -27,7 +26,7 @@ class CartControllerTest : public QObject {
     QList<RecordedRequest> updates() const { return shop.backend->requestsTo("/api/v1/cart/c-1/update"); }
 
 private slots:
-    void initTestCase() { installRoutes(); }
+    void initTestCase() { shopfixture::installRoutes(); }
     void init() {
         QVERIFY(startCartShop(shop, carts, this));
     }

@@ -8,7 +8,6 @@
 using namespace shopfixture;
 using namespace cartfixture;
 
-Q_DECLARE_METATYPE(QVariantMap)
 
 class CartHandOffTest : public QObject {
     Q_OBJECT
@@ -36,7 +35,7 @@ class CartHandOffTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { installRoutes(); }
+    void initTestCase() { shopfixture::installRoutes(); }
     void init() {
         saveReply = ScriptedReply::json(Json{{"status", true}, {"message", "Success"}});
         QVERIFY(startCartShop(shop, carts, this));

@@ -47,7 +47,7 @@ private slots:
         dir = qEnvironmentVariable("QUORBIT_SCREENSHOT_DIR");
         if (dir.isEmpty()) return;
         QDir().mkpath(dir);
-        installRoutes();
+        shopfixture::installRoutes();
         backend = new FakeBackend(this);
         QVERIFY(backend->start());
         installProductDemo(*backend);

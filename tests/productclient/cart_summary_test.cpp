@@ -52,7 +52,7 @@ class CartSummaryTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { installRoutes(); }
+    void initTestCase() { shopfixture::installRoutes(); }
     void init() {
         storeReply = ScriptedReply::json(Json{{"status", true}, {"message", "Quotation stored"}});
         QVERIFY(startCartShop(shop, carts, this));

@@ -17,7 +17,6 @@
 using namespace shopfixture;
 using namespace cartfixture;
 
-Q_DECLARE_METATYPE(QVariantMap)
 
 class CartViewTest : public QObject {
     Q_OBJECT
@@ -55,7 +54,7 @@ class CartViewTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { installRoutes(); }
+    void initTestCase() { shopfixture::installRoutes(); }
     void init() {
         QVERIFY(startCartShop(shop, carts, this));
     }

@@ -7,7 +7,6 @@
 
 using namespace shopfixture;
 
-Q_DECLARE_METATYPE(QVariantMap)
 
 class ProductClientControllerTest : public QObject {
     Q_OBJECT
@@ -16,7 +15,7 @@ class ProductClientControllerTest : public QObject {
     QList<RecordedRequest> itemCalls() const { return shop.backend->requestsTo("/api/v1/product/item/index"); }
 
 private slots:
-    void initTestCase() { installRoutes(); }
+    void initTestCase() { shopfixture::installRoutes(); }
     void init() {
         resetApp();
         shop = Shop{};

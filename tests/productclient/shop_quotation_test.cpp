@@ -55,7 +55,7 @@ class ShopQuotationTest : public QObject {
 
 private slots:
     void initTestCase() {
-        installRoutes();
+        shopfixture::installRoutes();
         qb::Desktop::setInstance(&desktop);
     }
     void cleanupTestCase() { qb::Desktop::setInstance(nullptr); }

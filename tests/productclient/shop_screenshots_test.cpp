@@ -57,7 +57,7 @@ private slots:
         dir = qEnvironmentVariable("QUORBIT_SCREENSHOT_DIR");
         if (dir.isEmpty()) return;
         QDir().mkpath(dir);
-        installRoutes();
+        shopfixture::installRoutes();
         resetApp();
         QVERIFY(shop.start(this));
         shop.itemCounts["11"] = 25;

@@ -38,7 +38,7 @@ class ShopViewsTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { installRoutes(); }
+    void initTestCase() { shopfixture::installRoutes(); }
     void init() {
         resetApp();
         shop = Shop{};

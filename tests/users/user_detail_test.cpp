@@ -42,7 +42,7 @@ Json detail(const char* first, const char* mail) {
             {"downlines", Json::array()}};
 }
 
-QWidget* top() {
+QWidget* detailTop() {
     return qb::Navigator::instance().currentWidget();
 }
 QString textOf(QWidget* parent, const char* name) {
@@ -159,7 +159,7 @@ private slots:
     void headerAndProfile() {
         UsersController* c = openUsers();
         tap(c);
-        QWidget* page = top();
+        QWidget* page = detailTop();
         QVERIFY(page && page->findChild<UserDetailView*>());
         QCOMPARE(textOf(page, "userDetailName"), QStringLiteral("Bima Kusuma"));
         auto rowValue = [page](const char* name) {
@@ -188,11 +188,11 @@ private slots:
         systemData->onJson("GET", kMe, {{"success", true}, {"data", {{"company", "surya abadi"}}}});
         UserDetailView::openRegisterCompany(c);
         QTRY_COMPARE(qb::Navigator::instance().stackNames().last(), QStringLiteral("dialog"));
-        auto* d = top()->findChild<DropdownVeltaro*>("customerReferenceDropdown");
+        auto* d = detailTop()->findChild<DropdownVeltaro*>("customerReferenceDropdown");
         QVERIFY(d);
         QCOMPARE(d->shownText(), QStringLiteral("Select Customer Reference"));
         d->choose(0);
-        top()->findChild<QAbstractButton*>("dialogFilledButton")->click();
+        detailTop()->findChild<QAbstractButton*>("dialogFilledButton")->click();
         QTRY_COMPARE(systemData->requestsTo(kSignup).size(), 1);
         const RecordedRequest sign = systemData->requestsTo(kSignup).first();
         QCOMPARE(QString::fromStdString(sign.json.dump()),
@@ -201,15 +201,15 @@ private slots:
         QVERIFY(sign.header("Content-Type").startsWith("application/json"));
         QTRY_VERIFY(c->isCompanyRegistered());
         QCOMPARE(c->companyUser(), QStringLiteral("surya abadi"));
-        QTRY_COMPARE(top()->findChild<QAbstractButton*>("companyButton")->text(), QStringLiteral("Delete Company"));
-        QCOMPARE(top()->findChild<FormList*>("companyRow")->valueLabel()->text(), QStringLiteral("Surya Abadi"));
+        QTRY_COMPARE(detailTop()->findChild<QAbstractButton*>("companyButton")->text(), QStringLiteral("Delete Company"));
+        QCOMPARE(detailTop()->findChild<FormList*>("companyRow")->valueLabel()->text(), QStringLiteral("Surya Abadi"));
 
         systemData->onJson("DELETE", kDelete, {{"success", true}});
         systemData->onJson("GET", kMe, {{"success", false}});
         const int lookups = int(systemData->requestsTo(kMe).size());
         UserDetailView::openDeleteCompany(c);
         QTRY_COMPARE(qb::Navigator::instance().stackNames().last(), QStringLiteral("dialog"));
-        top()->findChild<QAbstractButton*>("dialogFilledButton")->click();
+        detailTop()->findChild<QAbstractButton*>("dialogFilledButton")->click();
         QTRY_COMPARE(systemData->requestsTo(kDelete).size(), 1);
         QCOMPARE(QString::fromStdString(systemData->requestsTo(kDelete).first().json.dump()),
                  QStringLiteral("{\"email\":\"bima+1@demo.id\"}"));
@@ -228,7 +228,7 @@ private slots:
         tap(c);
         QCOMPARE(c->listUserActivity.size(), 4);
         QStringList shown;
-        for (auto* l : top()->findChildren<QLabel*>("activityTime")) shown << l->text();
+        for (auto* l : detailTop()->findChildren<QLabel*>("activityTime")) shown << l->text();
         QCOMPARE(shown.size(), 4);
         QVERIFY(shown.indexOf("09/11/2025, 08:00") < shown.indexOf("05/11/2025, 08:00"));
         QVERIFY(shown.indexOf("05/11/2025, 08:00") < shown.indexOf("02/11/2025, 08:00"));
@@ -237,7 +237,7 @@ private slots:
     void viewTreeSwapsColumns() {
         UsersController* c = openUsers();
         tap(c);
-        QWidget* page = top();
+        QWidget* page = detailTop();
         QWidget* activity = page->findChild<QWidget*>("userDetailActivityCard");
         QVERIFY(activity && !activity->isHidden());
         page->findChild<QAbstractButton*>("viewTreeButton")->click();

@@ -18,12 +18,12 @@ using qb::Json;
 using namespace usersfixture;
 
 namespace {
-QWidget* top() {
+QWidget* usersTop() {
     return qb::Navigator::instance().currentWidget();
 }
 template <class W = QAbstractButton>
 W* find(const char* name) {
-    QWidget* t = top();
+    QWidget* t = usersTop();
     return t ? t->findChild<W*>(QString::fromLatin1(name)) : nullptr;
 }
 bool click(const char* name) {
