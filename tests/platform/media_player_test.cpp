@@ -83,7 +83,6 @@ private slots:
         QVERIFY(ended.wait(kBound));
         QCOMPARE(loaded.count(), 1);
         QCOMPARE(failed.count(), 0);
-        QVERIFY(qAbs(player->duration() - 0.15) < 0.02);
     }
 
     void pausedClipEndsOnlyAfterPlay() {
@@ -102,12 +101,15 @@ private slots:
         QVERIFY(player->openLocalFile(longer));
         QVERIFY(loaded.wait(kBound));
         QTRY_VERIFY_WITH_TIMEOUT(player->isPaused(), kBound);
+        // Read while paused: a clip that has already ended on a busy machine reports no duration.
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(player->duration() - 1.0) < 0.02, kBound);
         player->seek(0.8);
         QTRY_VERIFY_WITH_TIMEOUT(player->position() >= 0.79, kBound);
         QCOMPARE(ended.count(), 0);
         player->play();
         QVERIFY(ended.wait(kBound));
-        QVERIFY(!player->isPaused());
+        // The pause change may be reported after the end of the file.
+        QTRY_VERIFY_WITH_TIMEOUT(!player->isPaused(), kBound);
     }
 
     void playsClipOverHttp() {
