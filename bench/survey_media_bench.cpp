@@ -9,16 +9,15 @@
 #include "infrastructure/component/ion/app_theme.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/survey_media_viewer.h"
 #include "platform/image_cache.h"
+#include "survey_media_samples.h"
 
 #include "bare_list_view.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
-#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -37,20 +36,6 @@ long residentKb() {
     for (const QByteArray& line : f.readAll().split('\n'))
         if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
     return 0;
-}
-
-QByteArray benchPicture(int n, const char* format) {
-    QImage image(320, 240, QImage::Format_RGB32);
-    image.fill(QColor::fromHsv((n * 37) % 360, 90, 230));
-    QPainter p(&image);
-    p.fillRect(40, 140, 240, 60, QColor("#1A237E"));
-    p.drawText(QRect(0, 20, 320, 40), Qt::AlignCenter, QString::number(n));
-    p.end();
-    QByteArray bytes;
-    QBuffer out(&bytes);
-    out.open(QIODevice::WriteOnly);
-    image.save(&out, format);
-    return bytes;
 }
 
 // Runs the event loop until `done` holds (or 20 s pass); returns the longest gap between two
@@ -161,7 +146,7 @@ int main(int argc, char** argv) {
         const QString path = dir.filePath(QStringLiteral("picked_%1.jpg").arg(i));
         QFile out(path);
         if (!out.open(QIODevice::WriteOnly)) return 1;
-        out.write(benchPicture(i, "JPEG"));
+        out.write(surveymediasamples::picture("JPEG", QColor::fromHsv((i * 37) % 360, 90, 230), QString::number(i), {320, 240}));
         paths << path;
     }
 
@@ -171,7 +156,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < kItems; ++i) {
         if (i % 2 == 0) {
             ScriptedReply r;
-            r.body = benchPicture(i, "PNG");
+            r.body = surveymediasamples::picture("PNG", QColor::fromHsv((i * 37) % 360, 90, 230), QString::number(i), {320, 240});
             r.contentType = "image/png";
             const QString path = QStringLiteral("/media/foto_%1.png").arg(i);
             backend.on("GET", path, r);

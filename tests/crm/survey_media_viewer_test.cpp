@@ -17,13 +17,12 @@
 #include "platform/main_window.h"
 #include "platform/navigator.h"
 #include "report_test_host.h"
+#include "survey_media_samples.h"
 #include "test_registry.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
-#include <QPainter>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -43,52 +42,6 @@ struct ViewerDesktop : qb::Desktop {
         return true;
     }
 };
-
-// A picture in `format`, drawn here so each format's decoder is what the test exercises.
-QByteArray viewerPictureBytes(const char* format, QColor colour) {
-    QImage image(160, 120, QImage::Format_RGB32);
-    image.fill(colour);
-    QPainter p(&image);
-    p.fillRect(20, 60, 120, 40, Qt::darkBlue);
-    p.end();
-    QByteArray bytes;
-    QBuffer out(&bytes);
-    out.open(QIODevice::WriteOnly);
-    image.save(&out, format);
-    return bytes;
-}
-
-// The fake back end's media: four picture formats, a picture that answers 404, a clip and a PDF.
-void viewerServeMedia(FakeBackend& backend) {
-    const struct {
-        const char* path;
-        const char* format;
-        const char* type;
-        QColor colour;
-    } pictures[] = {{"/media/atap.png", "PNG", "image/png", QColor("#81D4FA")},
-                    {"/media/IMG_01.JPEG", "JPEG", "image/jpeg", QColor("#A5D6A7")},
-                    {"/media/panel.webp", "WEBP", "image/webp", QColor("#FFE082")},
-                    {"/media/meter.tiff", "TIFF", "image/tiff", QColor("#F8BBD0")}};
-    for (const auto& pic : pictures) {
-        ScriptedReply r;
-        r.body = viewerPictureBytes(pic.format, pic.colour);
-        r.contentType = pic.type;
-        backend.on("GET", pic.path, r);
-    }
-    ScriptedReply missing;
-    missing.status = 404;
-    missing.body = "not found";
-    missing.contentType = "text/plain";
-    backend.on("GET", "/media/missing.jpg", missing);
-    ScriptedReply clip;
-    clip.body = demomedia::video();
-    clip.contentType = "video/mp4";
-    backend.on("GET", "/media/clip.mp4", clip);
-    ScriptedReply pdf;
-    pdf.body = demomedia::pdf("Laporan Survey", "Panel meter dan rangka atap");
-    pdf.contentType = "application/pdf";
-    backend.on("GET", "/media/report.pdf", pdf);
-}
 
 const QString kViewerCdn = QStringLiteral("https://cdn.demo.quorbit.test/survey/");
 
@@ -357,7 +310,7 @@ private slots:
     void aPickedPictureDecodesAtFiftyAndOpensFullScreen() {
         QTemporaryDir dir;
         const QString path = dir.filePath("rangka.jpg");
-        QVERIFY(QImage::fromData(viewerPictureBytes("PNG", Qt::green)).save(path, "JPEG"));
+        QVERIFY(QImage::fromData(surveymediasamples::picture("PNG", Qt::green)).save(path, "JPEG"));
         auto v = viewer();
         QScrollArea* grid = v->uploadGrid({path, dir.filePath("b.pdf"), dir.filePath("c.mov")});
         onPage(grid);
@@ -369,7 +322,7 @@ private slots:
         const QList<QWidget*> tiles = grid->findChildren<QWidget*>("mediaUploadTile");
         QCOMPARE(tiles.size(), 3);
         QCOMPARE(tiles[0]->width(), tiles[0]->height());
-        // Decoded off the UI thread, at the size it is drawn.
+        // Decoded off the UI thread, its shorter side at the size it is drawn.
         QTRY_VERIFY(picture->property("decodedSide").toInt() > 0);
         QVERIFY(picture->property("decodedSide").toInt() <= 50 * qMax<qreal>(1, picture->devicePixelRatioF()) + 1);
         // The rest of the tile takes no tap.
@@ -395,7 +348,8 @@ private slots:
         QFETCH(int, openedFrom);
         QFETCH(QString, inStrip);
         FakeBackend backend;
-        viewerServeMedia(backend);
+        // The clip and the PDF are made here; the pictures are the samples' four formats.
+        surveymediasamples::serve(backend, demomedia::video(), demomedia::pdf("Laporan Survey", "Panel meter dan rangka atap"));
         QVERIFY(backend.start());
         const QString base = backend.baseUrl() + "media/";
         // The 404 first, so the strip shows it at once.

@@ -75,7 +75,7 @@ private:
         connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher] {
             image_ = watcher->result();
             decoded_ = true;
-            setProperty("decodedSide", qMax(image_.width(), image_.height()));
+            setProperty("decodedSide", qMin(image_.width(), image_.height()));
             watcher->deleteLater();
             update();
         });
