@@ -21,6 +21,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <cstdio>
@@ -67,6 +68,10 @@ struct Figures {
         kb = std::max(kb, added);
     }
 };
+
+QByteArray samplePicture(const char* format, int n) {
+    return surveymediasamples::picture(format, QColor::fromHsv((n * 37) % 360, 90, 230), QString::number(n), {320, 240});
+}
 
 // A bare list view of the same count: built and shown, then scrolled to its end.
 void bareList(Figures& f, std::size_t& sink) {
@@ -135,53 +140,67 @@ void strip(const QStringList& urls, Figures& f, std::size_t& sink) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    AppTheme::install(app);
+// Each case is one function; later cases follow at the end.
+class SurveyMediaBench : public QObject {
+    Q_OBJECT
     FakePlayers players;
-
     QTemporaryDir dir;
-    QStringList paths;
-    for (int i = 0; i < kItems; ++i) {
-        const QString path = dir.filePath(QStringLiteral("picked_%1.jpg").arg(i));
-        QFile out(path);
-        if (!out.open(QIODevice::WriteOnly)) return 1;
-        out.write(surveymediasamples::picture("JPEG", QColor::fromHsv((i * 37) % 360, 90, 230), QString::number(i), {320, 240}));
-        paths << path;
-    }
-
     FakeBackend backend;
-    if (!backend.start()) return 1;
-    QStringList urls;
-    for (int i = 0; i < kItems; ++i) {
-        if (i % 2 == 0) {
-            ScriptedReply r;
-            r.body = surveymediasamples::picture("PNG", QColor::fromHsv((i * 37) % 360, 90, 230), QString::number(i), {320, 240});
-            r.contentType = "image/png";
-            const QString path = QStringLiteral("/media/foto_%1.png").arg(i);
-            backend.on("GET", path, r);
-            urls << backend.baseUrl() + path.mid(1);
-        } else {
-            urls << backend.baseUrl() + (i % 4 == 1 ? QStringLiteral("media/clip_%1.mp4") : QStringLiteral("media/doc_%1.pdf")).arg(i);
+    QStringList paths, urls;
+    Figures bare;
+    std::size_t sink = 0;
+
+private slots:
+    void initTestCase() {
+        AppTheme::install(*qApp);
+        for (int i = 0; i < kItems; ++i) {
+            const QString path = dir.filePath(QStringLiteral("picked_%1.jpg").arg(i));
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(samplePicture("JPEG", i));
+            paths << path;
+        }
+        QVERIFY(backend.start());
+        for (int i = 0; i < kItems; ++i) {
+            if (i % 2 == 0) {
+                ScriptedReply r;
+                r.body = samplePicture("PNG", i);
+                r.contentType = "image/png";
+                const QString path = QStringLiteral("/media/foto_%1.png").arg(i);
+                backend.on("GET", path, r);
+                urls << backend.baseUrl() + path.mid(1);
+            } else {
+                urls << backend.baseUrl() + (i % 4 == 1 ? QStringLiteral("media/clip_%1.mp4") : QStringLiteral("media/doc_%1.pdf")).arg(i);
+            }
         }
     }
 
-    std::size_t sink = 0;
-    Figures bare, grid, strips;
-    // Interleaved, best of several, so a busy machine slows all sides alike.
-    for (int round = 0; round < 5; ++round) {
-        bareList(bare, sink);
-        uploadGrid(paths, grid, sink);
-        strip(urls, strips, sink);
-        QCoreApplication::processEvents();
+    void uploadGridOf2000PickedPictures() {
+        Figures grid;
+        // Interleaved, best of several, so a busy machine slows both sides alike.
+        for (int round = 0; round < 5; ++round) {
+            bareList(bare, sink);
+            uploadGrid(paths, grid, sink);
+        }
+        std::printf("bare list view of %d rows: built, shown, scrolled to its end and painted %.1f ms\n", kItems, bare.showMs);
+        std::printf("upload grid of %d picked pictures: shown %.1f ms (%.2fx bare), scrolled to its end %.1f ms (%.2fx), "
+                    "longest UI stall while thumbnails arrive %.1f ms, resident +%ld kB\n",
+                    kItems, grid.showMs, grid.showMs / bare.showMs, grid.scrollMs, grid.scrollMs / bare.showMs, grid.stallMs,
+                    grid.kb);
     }
-    std::printf("bare list view of %d rows: built, shown, scrolled to its end and painted %.1f ms\n", kItems, bare.showMs);
-    std::printf("upload grid of %d picked pictures: shown %.1f ms (%.2fx bare), scrolled to its end %.1f ms (%.2fx), "
-                "longest UI stall while thumbnails arrive %.1f ms, resident +%ld kB\n",
-                kItems, grid.showMs, grid.showMs / bare.showMs, grid.scrollMs, grid.scrollMs / bare.showMs, grid.stallMs, grid.kb);
-    std::printf("preview strip of %d items (%d pictures): shown %.1f ms (%.2fx bare), scrolled to its end %.1f ms (%.2fx), "
-                "longest UI stall while thumbnails arrive %.1f ms, resident +%ld kB (sink %zu)\n",
-                kItems, kItems / 2, strips.showMs, strips.showMs / bare.showMs, strips.scrollMs, strips.scrollMs / bare.showMs,
-                strips.stallMs, strips.kb, sink);
-    return 0;
-}
+
+    void previewStripOf2000Items() {
+        Figures strips;
+        for (int round = 0; round < 5; ++round) {
+            bareList(bare, sink);
+            strip(urls, strips, sink);
+        }
+        std::printf("preview strip of %d items (%d pictures): shown %.1f ms (%.2fx bare), scrolled to its end %.1f ms (%.2fx), "
+                    "longest UI stall while thumbnails arrive %.1f ms, resident +%ld kB (sink %zu)\n",
+                    kItems, kItems / 2, strips.showMs, strips.showMs / bare.showMs, strips.scrollMs, strips.scrollMs / bare.showMs,
+                    strips.stallMs, strips.kb, sink);
+    }
+};
+
+QTEST_MAIN(SurveyMediaBench)
+#include "survey_media_bench.moc"
