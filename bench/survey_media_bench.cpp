@@ -6,6 +6,7 @@
 // same run, so the figures are ratios.
 #include "fake_backend.h"
 #include "fake_player.h"
+#include "infrastructure/component/atom/image/network_picture.h"
 #include "infrastructure/component/ion/app_theme.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/survey_media_viewer.h"
 #include "platform/image_cache.h"

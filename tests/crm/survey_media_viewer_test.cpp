@@ -208,6 +208,9 @@ private slots:
         QVERIFY(seventh->isSelected());
         auto exact = viewer(viewerManyItems(8));
         QCOMPARE(exact->cardTile(7, &grid)->veilText(), QString());
+        // A grid of five tiles (the calculation's attachments) veils its fifth.
+        auto five = viewer(viewerManyItems(8));
+        QCOMPARE(five->cardTile(4, &grid, 5)->veilText(), QString("+3"));
     }
 
     // ---- the strip and the player ----

@@ -171,7 +171,7 @@ void SurveyMediaViewer::selectItem(int index) {
     play(item.url);
 }
 
-MediaTile* SurveyMediaViewer::cardTile(int index, QWidget* parent) {
+MediaTile* SurveyMediaViewer::cardTile(int index, QWidget* parent, int tiles) {
     const QString url = index >= 0 && index < o_.items.size() ? o_.items[index].url : QString();
     QPointer<SurveyMediaViewer> self(this);
     auto* tile = new MediaTile({.url = url,
@@ -184,10 +184,9 @@ MediaTile* SurveyMediaViewer::cardTile(int index, QWidget* parent) {
                                     }},
                                parent);
     tile->setObjectName(QStringLiteral("cardTile%1").arg(index));
-    if (index == kCardTiles - 1 && o_.items.size() > kCardTiles)
-        tile->setVeil(QStringLiteral("+%1").arg(o_.items.size() - kCardTiles));
-    // The eighth tile never shows the selection.
-    const auto shade = [this, tile, index] { tile->setSelected(index < kCardTiles - 1 && selectedIndex()() == index); };
+    if (index == tiles - 1 && o_.items.size() > tiles) tile->setVeil(QStringLiteral("+%1").arg(o_.items.size() - tiles));
+    // The last tile never shows the selection.
+    const auto shade = [this, tile, index, tiles] { tile->setSelected(index < tiles - 1 && selectedIndex()() == index); };
     selectedIndex().listen(tile, shade);
     shade();
     return tile;

@@ -84,11 +84,11 @@ public:
     void selectItem(int index);
 
     // ---- Thumbnails ----
-    // The card grid's tile of item `index` (0 to 7): the network picture with
+    // The card grid's tile of item `index` (0 to `tiles` - 1): the network picture with
     // `imageLoadErrorPlaceholder`, or the video or document mark; highlighted while selected
-    // (never the eighth); the eighth veiled with "+N" when there are more than eight items. Its
-    // tap opens the preview; the card lays the tiles out.
-    MediaTile* cardTile(int index, QWidget* parent = nullptr);
+    // (never the last of the `tiles`); the last veiled with "+N" when there are more items than
+    // tiles. Its tap opens the preview; the card lays the tiles out.
+    MediaTile* cardTile(int index, QWidget* parent = nullptr, int tiles = kCardTiles);
     // The Edit Content grid's tile of item `index`: the thumbnail's own tap opens the picture full
     // screen, the video dialog or the document dialog; a tap on the rim selects the item.
     // Highlighted while selected.
