@@ -12,6 +12,7 @@
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/cardsubcategory/card_sub_category.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/cardsubcategory/card_sub_category_dialogs.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/survey_media_viewer.h"
+#include "platform/alerts.h"
 #include "presentation/crm/controllers/crm_grid_state.h"
 #include "presentation/crm/controllers/crm_project_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
@@ -21,7 +22,9 @@
 
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 
 using qb::Json;
 using namespace crmfixture;
@@ -174,7 +177,7 @@ class CardSubCategoryTest : public QObject {
     void typeNotes(const QString& text) {
         InputVeltaroText* field = uploadNotes();
         QVERIFY(field);
-        field->setText(text);
+        QTest::keyClicks(field->editor(), text);
     }
     bool dialogOpen(const char* name) {
         QWidget* top = qb::Navigator::instance().currentWidget();
@@ -265,6 +268,7 @@ private slots:
             QCOMPARE(removed, 1);
         }
         // Every "Save" downloads all: here the folder choice is cancelled.
+        QSignalSpy alerts(&qb::Alerts::instance(), &qb::Alerts::requested);
         int saves = 0;
         for (const char* name : {"cardSave", "cardSaveSecond"})
             if (auto* save = cardButton(card, name)) {
@@ -275,7 +279,8 @@ private slots:
             QCOMPARE(bid.downloads.size(), qsizetype(saves));
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(desktop.folderAsked, saves, 5000);
-            QCOMPARE(rig.snacks, QStringList(saves, QStringLiteral("File selection canceled by user.")));
+            QTRY_COMPARE_WITH_TIMEOUT(int(alerts.count()), saves, 5000);
+            for (const auto& alert : alerts) QCOMPARE(alert.at(1).toString(), QString("File selection canceled by user."));
         }
     }
 
@@ -315,7 +320,7 @@ private slots:
         for (int i = 0; i < tiles - 1; ++i) QVERIFY(shown[i]->veilText().isEmpty());
         QCOMPARE(shown.last()->veilText(), veil);
         card->viewer()->selectItem(tiles - 1);
-        QVERIFY(!shown.last()->isSelected());
+        QCOMPARE(shown.last()->isSelected(), tiles < CardSubCategory::kTiles);
         card->viewer()->selectItem(0);
         QVERIFY(shown.first()->isSelected());
     }
@@ -372,7 +377,9 @@ private slots:
         QVERIFY(card->openEditContent());
         auto* grid = qb::Navigator::instance().currentWidget()->findChild<EditContentGrid*>();
         QVERIFY(grid);
-        QTRY_VERIFY_WITH_TIMEOUT(grid->cellWidget(0), 2000);
+        grid->resize(480, 230);
+        grid->showVisible();
+        QVERIFY(grid->cellWidget(0));
         QCOMPARE(grid->cellWidget(0)->findChild<QWidget*>("editContentDelete") != nullptr, mark);
         QVERIFY(grid->cellWidget(1)->objectName() == u"editContentAdd");
     }
