@@ -69,6 +69,7 @@ CardSubCategory::CardSubCategory(Options o, QWidget* parent)
     rv->addStretch(1);
     row->addWidget(right, 1, Qt::AlignTop);
     column->addLayout(row);
+    column->addStretch(1);
 
     readItems();
     viewer_ = new SurveyMediaViewer({.title = o_.title,

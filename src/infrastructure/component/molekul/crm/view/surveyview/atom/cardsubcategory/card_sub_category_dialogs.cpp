@@ -81,13 +81,15 @@ int EditContentModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant EditContentModel::data(const QModelIndex& index, int role) const {
-    if (!card_ || role != Qt::DisplayRole || index.row() >= card_->items().size()) return {};
+    if (!card_ || role != Qt::UserRole || index.row() >= card_->items().size()) return {};
     return card_->urlOf(index.row());
 }
 
 QSize EditContentDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
     return {cell_ + kColumnGap, cell_ + kRowGap};
 }
+
+void EditContentDelegate::paint(QPainter*, const QStyleOptionViewItem&, const QModelIndex&) const {}
 
 void EditContentDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                                                const QModelIndex&) const {
@@ -102,6 +104,7 @@ EditContentGrid::EditContentGrid(CardSubCategory* card, QWidget* parent) : QList
     setResizeMode(QListView::Adjust);
     setUniformItemSizes(true);
     setMovement(QListView::Static);
+    setSpacing(0);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setFrameShape(QFrame::NoFrame);
@@ -128,7 +131,8 @@ QWidget* EditContentGrid::cellWidget(int row) const {
 
 void EditContentGrid::resizeEvent(QResizeEvent* e) {
     QListView::resizeEvent(e);
-    const int cell = qMax(8, viewport()->width() / 4 - kColumnGap);
+    // A little slack keeps four cells in a row whatever the rounding.
+    const int cell = qMax(8, (viewport()->width() - 2) / 4 - kColumnGap);
     if (cell != delegate_->cell()) {
         delegate_->setCell(cell);
         scheduleDelayedItemsLayout();
@@ -317,6 +321,7 @@ int CardSubCategory::openDeleteConfirmation(int index) {
                                 "deleteImageQuestion");
     question->setAlignment(Qt::AlignCenter);
     v->addWidget(question);
+    v->addSpacing(8);
 
     auto route = std::make_shared<int>(0);
     QPointer<QObject> host(hostObject_);
@@ -352,6 +357,8 @@ int CardSubCategory::openUpload() {
 
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("uploadBody"));
+    // The picked-files grid is 500 wide inside the dashed box.
+    body->setMinimumWidth(kEditBoxWidth + 2 * 10);
     auto* v = new QVBoxLayout(body);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(10);

@@ -20,7 +20,7 @@ class EditContentModel : public QAbstractListModel {
 public:
     explicit EditContentModel(CardSubCategory* card, QObject* parent = nullptr);
     int rowCount(const QModelIndex& parent = {}) const override;
-    // The item's address (empty for the "+" tile).
+    // The item's address as Qt::UserRole (nothing for the "+" tile); the cells draw themselves.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
@@ -35,6 +35,8 @@ public:
     int cell() const { return cell_; }
     void setCell(int side) { cell_ = side; }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The cells' widgets draw everything.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
