@@ -4,14 +4,20 @@
 #include "await_task.h"
 #include "building_report_test_host.h"
 #include "crm_fixture.h"
+#include "demo_data.h"
+#include "survey_samples.h"
 #include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/survey_picture_detail_image_report_view.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/cardsubcategory/card_sub_category.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/survey_picture_checklist.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/survey_picture_detail_image_view.h"
 #include "infrastructure/component/organism/global/global_app_bar.h"
+#include "presentation/crm/controllers/crm_project_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
 #include "presentation/crm/controllers/crm_survey_state.h"
 #include "test_registry.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 using qb::Json;
 using namespace crmfixture;
@@ -166,6 +172,48 @@ private slots:
         for (auto* card : page.checklist()->cards()) shown += int(card->items().size());
         QCOMPARE(shown, 2);
         QCOMPARE(checklistText(&page, "checklistBuildingName"), QString("Gudang Timur"));
+    }
+
+    // The demo's lead in "Survey": "Outside" with a list of more than eight and one with a video
+    // and a PDF, an empty "Inside", two of five "Electrical" lists, two uploaders; an upload and a
+    // deletion change what the building shows.
+    void demoChecklist() {
+        installCrmSurveyDemo(*rig.backend);
+        installSurveyBuildingsDemo(*rig.backend);
+        CrmController* c = rig.openCrm("Sales");
+        c->shared().leadId = "102";
+        c->shared().isStatusCRM = "Lead";
+        c->shared().statusSub = "Survey";
+        c->survey().buildingId = QString::fromStdString(surveysamples::buildingRow("102", 0)["id"].get<std::string>());
+        QVERIFY(awaitTask(c->fetchLeadBuildingDetail()));
+        CrmSurveyState& s = c->survey();
+        QVERIFY(s.outsideOne.size() > 8);
+        QStringList kinds, uploaders;
+        for (const auto& p : s.outsideTwo()) kinds << p.image->section('.', -1);
+        QVERIFY(kinds.contains("avi") && kinds.contains("pdf"));
+        QVERIFY(s.insideOne.isEmpty());
+        int electrical = 0;
+        for (auto* list : {&s.electricalOne, &s.electricalTwo, &s.electricalThree, &s.electricalFour, &s.electricalFive})
+            electrical += list->isEmpty() ? 0 : 1;
+        QVERIFY(electrical > 0 && electrical < 5);
+        for (const auto& p : s.outsideOne()) uploaders << p.createdBy.value_or(QString());
+        uploaders.removeDuplicates();
+        QCOMPARE(uploaders.size(), 2);
+
+        const qsizetype before = s.outsideOne.size();
+        QVERIFY(awaitTask(c->fetchDeleteImageBuilding(*s.outsideOne.at(0).id)));
+        QVERIFY(awaitTask(c->fetchLeadBuildingDetail()));
+        QCOMPARE(s.outsideOne.size(), before - 1);
+        QTemporaryDir dir;
+        QFile f(dir.filePath("atap.jpg"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("jpeg");
+        f.close();
+        c->openSurveyPictureUpload();
+        c->projects().imageFileMulti.assign({f.fileName()});
+        QVERIFY(awaitTask(c->fetchAddImageBuilding("Inside", "Struktur rangka atap")));
+        QVERIFY(awaitTask(c->fetchLeadBuildingDetail()));
+        QCOMPARE(s.insideOne.size(), 1);
     }
 };
 
