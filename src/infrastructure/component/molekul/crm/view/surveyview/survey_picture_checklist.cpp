@@ -61,7 +61,7 @@ Checklist* forCategory(BuildingReportHost& host, const QString& category) {
     return new Electrical(host);
 }
 
-Checklist* buildPage(QWidget* page, BuildingReportHost& host, const QString& title, buildingband::RecordRule rule) {
+Checklist* buildPage(QWidget* page, BuildingReportHost& host, const QString& title, buildingband::Numbering numbering) {
     const QString category = host.nameCategorySurvey()();
     QVBoxLayout* column = GlobalPage::frame(page, {.title = title + QStringLiteral(" / Survey Result / ") + category});
     auto* body = new QWidget;
@@ -73,7 +73,7 @@ Checklist* buildPage(QWidget* page, BuildingReportHost& host, const QString& tit
     auto* v = new QVBoxLayout(inner);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
-    v->addWidget(buildingband::build(host, rule));
+    v->addWidget(buildingband::build(host, numbering));
     auto* name = new QLabel(host.buildingDetail()().name.value_or(QString()));
     name->setObjectName(QStringLiteral("checklistBuildingName"));
     headingSemi3.copyWith(KitColor::darkText).applyTo(name);

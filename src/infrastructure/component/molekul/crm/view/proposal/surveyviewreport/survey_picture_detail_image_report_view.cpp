@@ -8,6 +8,6 @@ SurveyPictureDetailImageReportView::SurveyPictureDetailImageReportView(BuildingR
                                                                        QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("SurveyPictureDetailImageReportView"));
-    checklist_ = surveychecklist::buildPage(this, host, title, buildingband::RecordRule::ReportLeadFallback);
+    checklist_ = surveychecklist::buildPage(this, host, title, buildingband::Numbering::ReportLeadFallback);
     appBar_ = findChild<GlobalAppBar*>();
 }
