@@ -4,10 +4,13 @@
 // its end, the longest stall of the UI thread while the thumbnails in view arrive, and the
 // resident memory it adds; against a bare QListView of 2,000 text rows built and scrolled in the
 // same run, so the figures are ratios.
+#include "building_report_test_host.h"
 #include "fake_backend.h"
 #include "fake_player.h"
 #include "infrastructure/component/atom/image/network_picture.h"
 #include "infrastructure/component/ion/app_theme.h"
+#include "infrastructure/component/molekul/crm/view/surveyview/atom/cardsubcategory/card_sub_category.h"
+#include "infrastructure/component/molekul/crm/view/surveyview/atom/cardsubcategory/card_sub_category_dialogs.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/survey_media_viewer.h"
 #include "platform/image_cache.h"
 #include "survey_media_samples.h"
@@ -141,6 +144,50 @@ void strip(const QStringList& urls, Figures& f, std::size_t& sink) {
     f.keep(show, scrolled, stall, residentKb() - before);
 }
 
+// The Edit Content grid of a card holding every item: the cells in and near view are made, the
+// rest only as they scroll in.
+void editContentGrid(const QStringList& urls, Figures& f, std::size_t& sink) {
+    qb::ImageCache::instance().clearAll();
+    const long before = residentKb();
+    BuildingReportTestHost host;
+    host.stage = QStringLiteral("Survey");
+    host.category = QStringLiteral("Outside");
+    QList<crm::building_detail::Image> pictures;
+    for (int i = 0; i < urls.size(); ++i) {
+        crm::building_detail::Image p;
+        p.id = QString::number(i);
+        p.image = urls[i];
+        pictures << p;
+    }
+    host.pictures[1].assign(pictures);
+    CardSubCategory card({.title = QStringLiteral("Sketsa Lokasi"), .pictures = &host.pictures[1], .host = &host});
+    QElapsedTimer t;
+    t.start();
+    EditContentGrid grid(&card);
+    grid.resize(480, 230);
+    grid.show();
+    grid.showVisible();
+    sink += grid.grab().width();
+    const double show = double(t.nsecsElapsed()) / 1e6;
+    const auto visibleLoaded = [&] {
+        for (int row = 0; row < grid.contentModel()->rowCount(); ++row) {
+            QWidget* cell = grid.cellWidget(row);
+            if (!cell || !grid.visualRect(grid.contentModel()->index(row)).intersects(grid.viewport()->rect())) continue;
+            for (MediaTile* tile : cell->findChildren<MediaTile*>())
+                if (tile->picture() && tile->picture()->state() == ImageLoadState::Loading) return false;
+        }
+        return true;
+    };
+    const double firstStall = longestStallMs(visibleLoaded);
+    t.restart();
+    grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+    grid.showVisible();
+    sink += grid.grab().width() + std::size_t(grid.madeCells());
+    const double scrolled = double(t.nsecsElapsed()) / 1e6;
+    const double stall = std::max(firstStall, longestStallMs(visibleLoaded));
+    f.keep(show, scrolled, stall, residentKb() - before);
+}
+
 }  // namespace
 
 // Each case is one function; later cases follow at the end.
@@ -203,6 +250,18 @@ private slots:
                     "longest UI stall while thumbnails arrive %.1f ms, resident +%ld kB (sink %zu)\n",
                     kItems, kItems / 2, strips.showMs, strips.showMs / bare.showMs, strips.scrollMs, strips.scrollMs / bare.showMs,
                     strips.stallMs, strips.kb, sink);
+    }
+
+    void editContentGridOf2000Items() {
+        Figures edits;
+        for (int round = 0; round < 5; ++round) {
+            bareList(bare, sink);
+            editContentGrid(urls, edits, sink);
+        }
+        std::printf("Edit Content grid of %d items (%d pictures): shown %.1f ms (%.2fx bare), scrolled to its end %.1f ms "
+                    "(%.2fx), longest UI stall while thumbnails arrive %.1f ms, resident +%ld kB\n",
+                    kItems, kItems / 2, edits.showMs, edits.showMs / bare.showMs, edits.scrollMs, edits.scrollMs / bare.showMs,
+                    edits.stallMs, edits.kb);
     }
 };
 
