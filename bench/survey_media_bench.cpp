@@ -178,13 +178,13 @@ void editContentGrid(const QStringList& urls, Figures& f, std::size_t& sink) {
         }
         return true;
     };
-    const double firstStall = longestStallMs(visibleLoaded);
+    const double firstStall = longestStallMs("Edit Content grid", visibleLoaded);
     t.restart();
     grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
     grid.showVisible();
     sink += grid.grab().width() + std::size_t(grid.madeCells());
     const double scrolled = double(t.nsecsElapsed()) / 1e6;
-    const double stall = std::max(firstStall, longestStallMs(visibleLoaded));
+    const double stall = std::max(firstStall, longestStallMs("Edit Content grid", visibleLoaded));
     f.keep(show, scrolled, stall, residentKb() - before);
 }
 
