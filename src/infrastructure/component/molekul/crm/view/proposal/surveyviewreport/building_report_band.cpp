@@ -85,13 +85,23 @@ QString addressLine(BuildingReportHost& host) {
     return addressOf(host.leadDetail()());
 }
 
-QWidget* build(BuildingReportHost& host) {
+QString leadRecordLine(BuildingReportHost& host) {
+    const auto& project = host.buildingDetail()().project;
+    if (!project) return {};
+    const QString number = project->status.value_or(QString()) == u"Bid" ? anyText(project->bidNo)
+                                                                         : project->leadNo.value_or(QString());
+    return number + u' ' + project->clientName.value_or(QString());
+}
+
+QWidget* build(BuildingReportHost& host) { return build(host, recordLine(host)); }
+
+QWidget* build(BuildingReportHost& host, const QString& recordLine) {
     auto* band = new Band;
     band->setObjectName(QStringLiteral("buildingBand"));
     auto* v = new QVBoxLayout(band);
     v->setContentsMargins(16, 10, 16, 10);
     v->setSpacing(2);
-    v->addWidget(line(recordLine(host), headingB4.copyWith(KitColor::white), "buildingBandRecord"));
+    v->addWidget(line(recordLine, headingB4.copyWith(KitColor::white), "buildingBandRecord"));
     v->addWidget(line(addressLine(host), regular7.copyWith(KitColor::lightGrey), "buildingBandAddress"));
     return band;
 }

@@ -13,7 +13,11 @@ namespace buildingband {
 QString recordLine(BuildingReportHost& host);
 // "<name> - <address>" of the contact address, the address on one line.
 QString addressLine(BuildingReportHost& host);
+// The record line of a lead's survey page: "<bid_no> <client>" when the record is a bid, else
+// "<lead_no> <client>".
+QString leadRecordLine(BuildingReportHost& host);
 QWidget* build(BuildingReportHost& host);
+QWidget* build(BuildingReportHost& host, const QString& recordLine);
 // The light grey line under the building row of both pages.
 QWidget* divider();
 }  // namespace buildingband
