@@ -15,6 +15,7 @@
 #include "infrastructure/component/atom/textfield/text_field_holder.h"
 #include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/atom/media/survey_media.h"
 #include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/calculation_parts.h"
+#include "infrastructure/component/molekul/crm/view/surveyview/atom/survey_media_viewer.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/survey_calculation_view.h"
 #include "infrastructure/component/organism/global/global_app_bar.h"
 #include "infrastructure/component/organism/global/screen_blank.h"
@@ -647,7 +648,7 @@ private slots:
         QVERIFY(preview->strip()->tiles()[1]->isSelected());
         QCOMPARE(players->last()->commands, (QStringList{"open " + urls[1], "play"}));
         QTest::mouseClick(preview->strip()->tiles()[7], Qt::LeftButton);
-        QCOMPARE(view->selection()->index()(), 7);
+        QCOMPARE(view->viewer()->selectedIndex()(), 7);
         qb::Navigator::instance().popRoute(qb::Navigator::instance().currentRouteId());
         QCOMPARE(players->last()->commands.last(), QString("pause"));
         QVERIFY(!view->thumbnails()[4]->isSelected());
@@ -687,15 +688,37 @@ private slots:
         click(dialog, "calculationChoosePicture");
         QCOMPARE(c->calculationFiles().size(), 3);
         QTRY_VERIFY(!dialog->findChild<QWidget*>("calculationAttachEmpty"));
-        QTRY_COMPARE(dialog->findChildren<QWidget*>(QRegularExpression("^calculationChosenFile\\d+$")).size(), 3);
+        QTRY_COMPARE(dialog->findChildren<QWidget*>("mediaUploadTile").size(), 3);
         desktop.files = {file("d.png")};
         click(dialog, "calculationChoosePicture");
         QCOMPARE(c->calculationFiles(), desktop.files);
-        QTRY_COMPARE(dialog->findChildren<QWidget*>(QRegularExpression("^calculationChosenFile\\d+$")).size(), 1);
+        QTRY_COMPARE(dialog->findChildren<QWidget*>("mediaUploadTile").size(), 1);
         desktop.files = {};
         click(dialog, "calculationChoosePicture");
         QCOMPARE(desktop.asked, 3);
         QCOMPARE(c->calculationFiles(), QStringList{dir.filePath("d.png")});
+    }
+
+    // A chosen video plays on the page's player in its own dialog before any upload; closing
+    // the dialog pauses it.
+    void aChosenVideoPlaysInItsOwnDialog() {
+        CrmController* c = controller();
+        auto view = page(c, nullptr);
+        click(view.get(), "calculationEditContent");
+        const int attach = view->openAttach();
+        QWidget* dialog = qb::Navigator::instance().currentWidget();
+        const QString clip = file("keliling.mp4");
+        desktop.files = {clip};
+        click(dialog, "calculationChoosePicture");
+        click(dialog, "mediaUploadVideo");
+        QVERIFY(qb::Navigator::instance().currentWidget()->findChild<QWidget*>("mediaVideoDialog"));
+        QCOMPARE(players->made(), 1);
+        QCOMPARE(players->last()->commands, (QStringList{"openLocal " + clip, "play"}));
+        QCOMPARE(view->viewer()->selectedMedia()(), clip);
+        qb::Navigator::instance().popRoute(qb::Navigator::instance().currentRouteId());
+        QCOMPARE(players->last()->commands.last(), QString("pause"));
+        QVERIFY(qb::Navigator::instance().popRoute(attach));
+        QCOMPARE(backend->requestsTo(kCalcSave).size(), 0);
     }
 
     // ---- opening ----

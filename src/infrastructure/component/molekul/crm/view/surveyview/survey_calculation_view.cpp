@@ -16,6 +16,7 @@
 #include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/atom/media/survey_media.h"
 #include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/building_report_band.h"
 #include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/calculation_parts.h"
+#include "infrastructure/component/molekul/crm/view/surveyview/atom/survey_media_viewer.h"
 #include "infrastructure/component/organism/global/global_page.h"
 #include "platform/navigator.h"
 #include "platform/rx.h"
@@ -24,16 +25,13 @@
 #include "presentation/crm/controllers/crm_record_menu.h"
 #include "presentation/crm/controllers/crm_survey_state.h"
 
-#include <QGridLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString kSurvey = QStringLiteral("Survey");
-constexpr int kChosenWidth = 500;
-constexpr int kChosenHeight = 150;
-constexpr int kChosenColumns = 4;
 
 QLabel* calcLabel(const QString& t, TextStyle style, const char* name) {
     auto* l = new QLabel(t);
@@ -46,7 +44,7 @@ QLabel* calcLabel(const QString& t, TextStyle style, const char* name) {
 // Picture". It follows the calculation's choice while it shows.
 class AttachBody : public QWidget {
 public:
-    explicit AttachBody(CrmController& controller) : controller_(&controller) {
+    AttachBody(CrmController& controller, SurveyMediaViewer* viewer) : controller_(&controller), viewer_(viewer) {
         setObjectName(QStringLiteral("calculationAttachDialog"));
         auto* v = new QVBoxLayout(this);
         v->setContentsMargins(0, 0, 0, 0);
@@ -92,23 +90,15 @@ private:
             files_->addWidget(picture);
             return;
         }
-        auto* grid = new QWidget;
-        grid->setObjectName(QStringLiteral("calculationChosenFiles"));
-        grid->setFixedSize(kChosenWidth, kChosenHeight);
-        auto* g = new QGridLayout(grid);
-        g->setContentsMargins(0, 0, 0, 0);
-        g->setHorizontalSpacing(5);
-        g->setVerticalSpacing(2);
-        for (int i = 0; i < files.size(); ++i) {
-            auto* tile = new QLabel(files[i].section(u'/', -1));
-            tile->setObjectName(QStringLiteral("calculationChosenFile%1").arg(i));
-            g->addWidget(tile, i / kChosenColumns, i % kChosenColumns);
-        }
-        g->setRowStretch(g->rowCount(), 1);
+        if (!viewer_) return;
+        // The viewer's upload grid: a tap shows a picture full screen, plays a video in its own
+        // dialog on the page's player, or offers "Open Document" for the local file.
+        QScrollArea* grid = viewer_->uploadGrid(files);
         files_->addWidget(grid, 0, Qt::AlignHCenter);
     }
 
     QPointer<CrmController> controller_;
+    QPointer<SurveyMediaViewer> viewer_;
     QVBoxLayout* files_ = nullptr;
 };
 
@@ -117,7 +107,10 @@ private:
 SurveyCalculationView::SurveyCalculationView(CrmController& controller, const QString& title, QWidget* parent)
     : QWidget(parent), controller_(&controller), title_(title) {
     setObjectName(QStringLiteral("SurveyCalculationView"));
-    selection_ = new SurveyMediaSelection(kNoSelection, this);
+    viewer_ = new SurveyMediaViewer({.title = QStringLiteral("Calculation"),
+                                     .items = SurveyMediaItem::fromAttachments(controller.pvImage()()),
+                                     .host = &controller},
+                                    this);
     auto* column =
         GlobalPage::frame(this, {.title = title + QStringLiteral(" / Survey Result / ") + controller.nameCategorySurvey()()});
     appBar_ = findChild<GlobalAppBar*>();
@@ -146,11 +139,15 @@ SurveyCalculationView::SurveyCalculationView(CrmController& controller, const QS
     controller.pvPanel().listen(this, redraw);
     controller.quantityPv().listen(this, redraw);
     controller.descPv().listen(this, redraw);
-    controller.pvImage().listen(this, redraw);
+    controller.pvImage().listen(this, [this] {
+        if (!controller_) return;
+        viewer_->setItems(SurveyMediaItem::fromAttachments(controller_->pvImage()()));
+        rebuild();
+    });
     for (TextFieldHolder* h : {&controller.dcCable(), &controller.acCable(), &controller.inverterType(), &controller.inverterQty()})
         connect(h, &TextFieldHolder::replaced, this, redraw);
-    selection_->index().listen(this, [this] {
-        if (grid_) grid_->markSelected(selection_->index()());
+    viewer_->selectedIndex().listen(this, [this] {
+        if (grid_) grid_->markSelected(viewer_->selectedIndex()());
     });
     rebuild();
 }
@@ -285,7 +282,7 @@ void SurveyCalculationView::rebuild() {
     bodyBox_->addWidget(page.card, 1);
     // Shown now, not at the layout's next turn, so what was drawn can be acted on at once.
     page.card->show();
-    if (grid_) grid_->markSelected(selection_->index()());
+    if (grid_) grid_->markSelected(viewer_->selectedIndex()());
 }
 
 QCoro::Task<> SurveyCalculationView::submit() {
@@ -312,23 +309,28 @@ QCoro::Task<> SurveyCalculationView::cancel() {
 }
 
 int SurveyCalculationView::openPreview(int index) {
-    if (!controller_) return -1;
-    const QStringList urls = calculationparts::attachmentUrls(*controller_);
-    if (index < 0 || index >= urls.size()) return -1;
-    selection_->select(index, urls[index]);
-    return MediaPreview::open({.heading = QStringLiteral("Calculation"), .urls = urls, .selection = selection_});
+    if (!controller_ || index < 0 || index >= viewer_->items().size()) return -1;
+    viewer_->selectItem(index);
+    QPointer<SurveyMediaViewer> viewer(viewer_);
+    // The calculation's preview has no notes below its strip.
+    return MediaPreview::open({.heading = QStringLiteral("Calculation"),
+                               .urls = viewer_->urls(),
+                               .selection = viewer_,
+                               .save = [viewer](QWidget* context, const QStringList& urls) {
+                                   if (viewer) viewer->saveFiles(context, urls);
+                               }});
 }
 
 int SurveyCalculationView::openAttach() {
     if (!controller_) return -1;
-    QPointer<SurveyMediaSelection> selection(selection_);
+    QPointer<SurveyMediaViewer> viewer(viewer_);
     return DialogVeltaro::confirmationDialog(MainAxisAlignment::Center,
                                              {.titleHeading = QStringLiteral("Image"),
                                               .styleheading = headingSemi3,
-                                              .column = new AttachBody(*controller_),
+                                              .column = new AttachBody(*controller_, viewer_),
                                               .hide = false,
                                               .barrierDismissible = false},
-                                             [selection] {
-                                                 if (selection) selection->pause();
+                                             [viewer] {
+                                                 if (viewer) viewer->pause();
                                              });
 }

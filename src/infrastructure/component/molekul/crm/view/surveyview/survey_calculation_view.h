@@ -12,15 +12,12 @@ class CrmController;
 class GlobalAppBar;
 class MediaTile;
 class QVBoxLayout;
-class SurveyMediaSelection;
+class SurveyMediaViewer;
 namespace calculationparts { class AttachmentGrid; }
 
 class SurveyCalculationView : public QWidget {
     Q_OBJECT
 public:
-    // No attachment has this index, so none is tinted before a selection.
-    static constexpr int kNoSelection = 500;
-
     SurveyCalculationView(CrmController& controller, const QString& title, QWidget* parent = nullptr);
     ~SurveyCalculationView() override;
 
@@ -30,7 +27,8 @@ public:
     static QCoro::Task<> open(CrmController& controller);
 
     GlobalAppBar* appBar() const { return appBar_; }
-    SurveyMediaSelection* selection() const { return selection_; }
+    // The page's selection and its one player.
+    SurveyMediaViewer* viewer() const { return viewer_; }
     QList<MediaTile*> thumbnails() const;
     // Whether "Submit" or "Cancel" is waiting for its request.
     bool isBusy() const { return busy_; }
@@ -49,7 +47,7 @@ private:
     QPointer<CrmController> controller_;
     QString title_;
     GlobalAppBar* appBar_ = nullptr;
-    SurveyMediaSelection* selection_ = nullptr;
+    SurveyMediaViewer* viewer_ = nullptr;
     QVBoxLayout* bodyBox_ = nullptr;
     QPointer<QWidget> body_;
     QPointer<calculationparts::AttachmentGrid> grid_;
