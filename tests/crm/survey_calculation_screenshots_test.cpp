@@ -20,6 +20,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -106,6 +108,11 @@ private slots:
         SurveyCalculationView* view = open(0);
         QVERIFY(view);
         shoot("read");
+        auto* scroll = view->findChild<QScrollArea*>("calculationScroll");
+        QVERIFY(scroll);
+        scroll->verticalScrollBar()->setValue(330);
+        shoot("read_summary", 300);
+        scroll->verticalScrollBar()->setValue(0);
         const int preview = view->openPreview(0);
         shoot("preview");
         qb::Navigator::instance().popRoute(preview);

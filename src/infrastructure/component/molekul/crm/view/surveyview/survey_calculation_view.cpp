@@ -46,6 +46,8 @@ class AttachBody : public QWidget {
 public:
     AttachBody(CrmController& controller, SurveyMediaViewer* viewer) : controller_(&controller), viewer_(viewer) {
         setObjectName(QStringLiteral("calculationAttachDialog"));
+        // Room for the 500-wide grid of chosen files inside the dashed box.
+        setMinimumWidth(540);
         auto* v = new QVBoxLayout(this);
         v->setContentsMargins(0, 0, 0, 0);
         v->setSpacing(12);

@@ -21,6 +21,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
@@ -133,6 +134,8 @@ InputVeltaroText* field(const FieldSpec& spec, TextEditingController* controller
     }
     auto* f = new InputVeltaroText(o);
     f->setObjectName(name);
+    // A long text reads from its start.
+    if (auto* line = qobject_cast<QLineEdit*>(f->editor())) line->setCursorPosition(0);
     return f;
 }
 
@@ -214,7 +217,7 @@ QWidget* roofRow(BuildingReportHost& host, const RoofRowOptions& o) {
         av->addStretch(1);
         auto* icon = new QLabel;
         icon->setAlignment(Qt::AlignCenter);
-        icon->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_addengginer.svg"), 64, std::nullopt, 2.0));
+        icon->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_addengginer.svg"), 64, KitColor::argb(KitColor::darkText), 2.0));
         av->addWidget(icon);
         auto* caption = partLabel(QStringLiteral("Add Roof"), headingSemi5.copyWith(KitColor::darkText), "calculationAddRoofText");
         caption->setAlignment(Qt::AlignCenter);
