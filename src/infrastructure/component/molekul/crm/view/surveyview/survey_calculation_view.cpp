@@ -255,7 +255,7 @@ void SurveyCalculationView::rebuild() {
     QPointer<SurveyCalculationView> self(this);
     QPointer<CrmController> host(controller_);
     const calculationparts::Page page = calculationparts::page(
-        c, {.recordLine = buildingband::leadRecordLine(c),
+        c, {.recordRule = buildingband::RecordRule::Editable,
             .editable = editable(),
             .inverterHint = QStringLiteral("ZED 50"),
             .roofs = {.onRemove =

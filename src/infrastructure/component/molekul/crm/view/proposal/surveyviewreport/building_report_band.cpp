@@ -61,19 +61,25 @@ QLabel* line(const QString& t, TextStyle style, const char* name) {
 
 namespace buildingband {
 
-QString recordLine(BuildingReportHost& host) {
+QString recordLine(BuildingReportHost& host, RecordRule rule) {
     const auto& project = host.buildingDetail()().project;
     if (!project) return {};
     const QString status = project->status.value_or(QString());
     const QString client = project->clientName.value_or(QString());
-    if (status == u"Lead") return project->leadNo.value_or(QString()) + u' ' + client;
+    const QString lead = project->leadNo.value_or(QString()) + u' ' + client;
     if (status == u"Bid") {
         const QString number = anyText(project->bidNo);
         const auto version = project->bidVersion;
-        if (!version || *version == 1) return number + u' ' + client;
+        if (rule == RecordRule::Editable || !version || *version == 1) return number + u' ' + client;
         return number + QStringLiteral(" v") + QString::number(*version) + u' ' + client;
     }
-    return anyText(project->projectNo) + u' ' + client;
+    const QString projectLine = anyText(project->projectNo) + u' ' + client;
+    switch (rule) {
+    case RecordRule::Report: return status == u"Lead" ? lead : projectLine;
+    case RecordRule::ReportLeadFallback: return status == u"Project" ? projectLine : lead;
+    case RecordRule::Editable: break;
+    }
+    return lead;
 }
 
 QString addressLine(BuildingReportHost& host) {
@@ -85,23 +91,13 @@ QString addressLine(BuildingReportHost& host) {
     return addressOf(host.leadDetail()());
 }
 
-QString leadRecordLine(BuildingReportHost& host) {
-    const auto& project = host.buildingDetail()().project;
-    if (!project) return {};
-    const QString number = project->status.value_or(QString()) == u"Bid" ? anyText(project->bidNo)
-                                                                         : project->leadNo.value_or(QString());
-    return number + u' ' + project->clientName.value_or(QString());
-}
-
-QWidget* build(BuildingReportHost& host) { return build(host, recordLine(host)); }
-
-QWidget* build(BuildingReportHost& host, const QString& recordLine) {
+QWidget* build(BuildingReportHost& host, RecordRule rule) {
     auto* band = new Band;
     band->setObjectName(QStringLiteral("buildingBand"));
     auto* v = new QVBoxLayout(band);
     v->setContentsMargins(16, 10, 16, 10);
     v->setSpacing(2);
-    v->addWidget(line(recordLine, headingB4.copyWith(KitColor::white), "buildingBandRecord"));
+    v->addWidget(line(recordLine(host, rule), headingB4.copyWith(KitColor::white), "buildingBandRecord"));
     v->addWidget(line(addressLine(host), regular7.copyWith(KitColor::lightGrey), "buildingBandAddress"));
     return band;
 }

@@ -8,16 +8,21 @@ class BuildingReportHost;
 class QWidget;
 
 namespace buildingband {
-// "<lead_no> <client>", "<bid_no>[ v<version>] <client>" (the version only when it is not 1) or
-// "<project_no> <client>", by the record's status.
-QString recordLine(BuildingReportHost& host);
+// Which number the record line shows for the building's `project.status`.
+enum class RecordRule {
+    // "Lead": the lead number; "Bid": the bid number with its version; else the project number.
+    Report,
+    // "Project": the project number; "Bid": the bid number with its version; else the lead
+    // number (the category picture twins).
+    ReportLeadFallback,
+    // "Bid": the bid number, never a version; else the lead number (the editable pages).
+    Editable,
+};
+// "<number> <client>"; a bid's version follows as " v<version>" only when it is present and not 1.
+QString recordLine(BuildingReportHost& host, RecordRule rule = RecordRule::Report);
 // "<name> - <address>" of the contact address, the address on one line.
 QString addressLine(BuildingReportHost& host);
-// The record line of a lead's survey page: "<bid_no> <client>" when the record is a bid, else
-// "<lead_no> <client>".
-QString leadRecordLine(BuildingReportHost& host);
-QWidget* build(BuildingReportHost& host);
-QWidget* build(BuildingReportHost& host, const QString& recordLine);
+QWidget* build(BuildingReportHost& host, RecordRule rule = RecordRule::Report);
 // The light grey line under the building row of both pages.
 QWidget* divider();
 }  // namespace buildingband

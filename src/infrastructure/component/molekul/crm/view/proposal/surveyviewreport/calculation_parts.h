@@ -10,6 +10,8 @@
 
 #include <functional>
 
+#include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/building_report_band.h"
+
 class BuildingReportHost;
 class InputVeltaroText;
 class MediaTile;
@@ -117,8 +119,8 @@ private:
 };
 
 struct PageOptions {
-    // The band's record line.
-    QString recordLine;
+    // Which number the band's record line shows.
+    buildingband::RecordRule recordRule = buildingband::RecordRule::Report;
     // Edit mode: fields enabled, the roofs' controls, the "+" tile, and the cards shown without a
     // saved calculation.
     bool editable = false;
