@@ -32,6 +32,7 @@
 namespace {
 
 const QString kSurvey = QStringLiteral("Survey");
+constexpr int kChosenGridHeight = 150;
 
 QLabel* calcLabel(const QString& t, TextStyle style, const char* name) {
     auto* l = new QLabel(t);
@@ -54,8 +55,12 @@ public:
         v->addWidget(calcLabel(QStringLiteral("Attach File"), headingSemi3.copyWith(KitColor::darkText), "calculationAttachCaption"));
         auto* box = new DashedFrame({.margin = 16});
         box->setObjectName(QStringLiteral("calculationAttachBox"));
-        files_ = new QVBoxLayout;
-        box->body()->addLayout(files_);
+        // As tall as the grid of chosen files from the start: the dialog sizes itself once.
+        auto* files = new QWidget;
+        files->setMinimumHeight(kChosenGridHeight);
+        files_ = new QVBoxLayout(files);
+        files_->setContentsMargins(0, 0, 0, 0);
+        box->body()->addWidget(files);
         QPointer<AttachBody> self(this);
         auto* choose = new ElevatedVeltaroButton({.text = QStringLiteral("Choose Picture"),
                                                   .textStyle = headingSemi5,
@@ -270,6 +275,7 @@ void SurveyCalculationView::rebuild() {
                           [host] {
                               if (host) host->calculateTotal();
                           }},
+            .attachmentPictureSide = 50,
             .onAttachmentTap =
                 [self](int i) {
                     if (self) self->openPreview(i);

@@ -2,6 +2,7 @@
 
 #include "infrastructure/component/atom/card/card_veltaro.h"
 #include "infrastructure/component/atom/dashed/dashed_frame.h"
+#include "infrastructure/component/atom/image/network_picture.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_text.h"
 #include "infrastructure/component/atom/textfield/text_editing_controller.h"
 #include "infrastructure/component/atom/textfield/text_field_holder.h"
@@ -331,6 +332,10 @@ AttachmentGrid::AttachmentGrid(Options o, QWidget* parent) : QWidget(parent), o_
                                         }},
                                    area_);
         tile->setObjectName(QStringLiteral("calculationThumbnail%1").arg(i));
+        if (!fifth && o_.pictureSide > 0 && tile->picture()) {
+            tile->picture()->setFixedSize(o_.pictureSide, o_.pictureSide);
+            tile->layout()->setAlignment(tile->picture(), Qt::AlignCenter);
+        }
         if (fifth && o_.urls.size() > kThumbnails) tile->setVeil(QStringLiteral("+%1").arg(o_.urls.size() - kThumbnails));
         tile->load();
         tiles_ << tile;
@@ -431,7 +436,11 @@ Page page(BuildingReportHost& host, const PageOptions& o) {
         av->addWidget(roofRow(host, roofs));
         av->addWidget(new Summary(host));
         out.grid = new AttachmentGrid(
-            {.urls = attachmentUrls(host), .addTile = o.editable, .onTap = o.onAttachmentTap, .onAdd = o.onAttachmentAdd});
+            {.urls = attachmentUrls(host),
+             .addTile = o.editable,
+             .pictureSide = o.attachmentPictureSide,
+             .onTap = o.onAttachmentTap,
+             .onAdd = o.onAttachmentAdd});
         av->addWidget(out.grid);
     }
     cv->addWidget(section(QStringLiteral("Estimated PV Array"), "calculationArrayCard", shown ? array : noData()));

@@ -92,6 +92,8 @@ public:
     struct Options {
         QStringList urls;
         bool addTile = false;
+        // The picture of tiles 1 to 4 in a square this wide, centred; 0 fills the tile.
+        int pictureSide = 0;
         std::function<void(int)> onTap;
         std::function<void()> onAdd;
     };
@@ -126,6 +128,7 @@ struct PageOptions {
     bool editable = false;
     QString inverterHint;
     RoofRowOptions roofs;
+    int attachmentPictureSide = 0;
     std::function<void(int)> onAttachmentTap;
     std::function<void()> onAttachmentAdd;
     // Right of the building's name, in this order.
