@@ -42,7 +42,7 @@ long residentKb() {
 
 // Runs the event loop until `done` holds (or 20 s pass); returns the longest gap between two
 // turns of a zero-interval timer, i.e. the longest the UI thread was busy in one go.
-double longestStallMs(const std::function<bool()>& done) {
+double longestStallMs(const char* what, const std::function<bool()>& done) {
     QElapsedTimer clock;
     clock.start();
     qint64 last = clock.nsecsElapsed(), worst = 0;
@@ -56,6 +56,7 @@ double longestStallMs(const std::function<bool()>& done) {
     tick.start();
     const QDeadlineTimer deadline(20000);
     while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (!done()) std::printf("%s: thumbnails in view still missing after 20 s\n", what);
     return double(worst) / 1e6;
 }
 
@@ -95,15 +96,16 @@ void uploadGrid(const QStringList& paths, Figures& f, std::size_t& sink) {
     const auto visibleDecoded = [&] {
         const QRect seen(grid->widget()->mapFrom(grid->viewport(), QPoint(0, 0)), grid->viewport()->size());
         for (QWidget* p : pictures)
-            if (p->parentWidget()->geometry().intersects(seen) && p->property("decodedSide").toInt() == 0) return false;
+            if (QRect(p->mapTo(grid->widget(), QPoint()), p->size()).intersects(seen) && p->property("decodedSide").toInt() == 0)
+                return false;
         return true;
     };
-    const double firstStall = longestStallMs(visibleDecoded);
+    const double firstStall = longestStallMs("upload grid", visibleDecoded);
     t.restart();
     grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
     sink += grid->grab().width();
     const double scroll = double(t.nsecsElapsed()) / 1e6;
-    const double stall = std::max(firstStall, longestStallMs(visibleDecoded));
+    const double stall = std::max(firstStall, longestStallMs("upload grid", visibleDecoded));
     f.keep(show, scroll, stall, residentKb() - before);
 }
 
@@ -130,12 +132,12 @@ void strip(const QStringList& urls, Figures& f, std::size_t& sink) {
                 return false;
         return true;
     };
-    const double firstStall = longestStallMs(visibleLoaded);
+    const double firstStall = longestStallMs("strip", visibleLoaded);
     t.restart();
     scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
     sink += preview.grab().width();
     const double scrolled = double(t.nsecsElapsed()) / 1e6;
-    const double stall = std::max(firstStall, longestStallMs(visibleLoaded));
+    const double stall = std::max(firstStall, longestStallMs("strip", visibleLoaded));
     f.keep(show, scrolled, stall, residentKb() - before);
 }
 
@@ -154,6 +156,7 @@ class SurveyMediaBench : public QObject {
 private slots:
     void initTestCase() {
         AppTheme::install(*qApp);
+        std::setvbuf(stdout, nullptr, _IOLBF, 0);
         for (int i = 0; i < kItems; ++i) {
             const QString path = dir.filePath(QStringLiteral("picked_%1.jpg").arg(i));
             QFile out(path);

@@ -1,21 +1,31 @@
 // Writes PNGs of the survey report's building pages when QUORBIT_SCREENSHOT_DIR is set (run
 // under Xvfb with QT_QPA_PLATFORM=xcb, where the video surface draws through Mesa): the "Others"
-// page with a card of nine files, its preview with a picture, the video and a document, and the
-// PV calculation report with and without data. Skipped otherwise.
+// page with a card of nine files, its preview with a picture, the video and a document, the
+// PV calculation report with and without data, and the editable cards' media viewer (its
+// preview, video and document dialogs, full-screen picture and the three grids' thumbnails).
+// Skipped otherwise.
 #include "building_report_test_host.h"
 #include "crm_fixture.h"
 #include "demo_data.h"
+#include "demo_media.h"
 #include "fake_backend.h"
 #include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/atom/cardsubcategory/card_sub_category_report.h"
 #include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/atom/media/survey_media.h"
 #include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/survey_calculation_report_view.h"
 #include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/survey_picture_other_image_report_view.h"
+#include "infrastructure/component/molekul/crm/view/surveyview/atom/survey_media_viewer.h"
 #include "platform/main_window.h"
 #include "platform/navigator.h"
+#include "survey_media_samples.h"
 #include "test_registry.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QGridLayout>
+#include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -39,9 +49,20 @@ class SurveyMediaScreenshots : public QObject {
     BuildingReportTestHost* host = nullptr;
 
     QString media(const char* name) const { return backend->baseUrl() + "survey-media/" + name; }
-    void shoot(const QString& name, int settleMs = 700) {
+    void shoot(const QString& name, int settleMs = 700, QWidget* what = nullptr) {
         QTest::qWait(settleMs);  // let the pictures arrive and the video draw before grabbing
-        QVERIFY(window->grab().save(QDir(dir).filePath("survey_media_" + name + ".png")));
+        QVERIFY((what ? what : window)->grab().save(QDir(dir).filePath("survey_media_" + name + ".png")));
+    }
+    QList<SurveyMediaItem> viewerItems() const {
+        return {{media("rangka_atap_utara.png"), QStringLiteral("Rangka atap sisi utara, reng 60 cm")},
+                {media("keliling_atap.avi"), std::nullopt},
+                {backend->baseUrl() + "media/missing.jpg", std::nullopt},
+                {media("laporan_struktur_atap.pdf"), std::nullopt},
+                {backend->baseUrl() + "media/panel.webp", QStringLiteral("Panel meter 3 phase")},
+                {backend->baseUrl() + "media/meter.tiff", std::nullopt},
+                {backend->baseUrl() + "media/IMG_01.JPEG", std::nullopt},
+                {media("talang_air.png"), std::nullopt},
+                {media("penutup_atap.png"), std::nullopt}};
     }
 
 private slots:
@@ -53,6 +74,7 @@ private slots:
         crmfixture::resetApp();
         backend = new FakeBackend(this);
         installSurveyMediaDemo(*backend);
+        surveymediasamples::serve(*backend, demomedia::video(), demomedia::pdf("Laporan", "Survey"));
         QVERIFY(backend->start());
         window = new qb::MainWindow;
         qb::Navigator::instance().attach(window->pages(), window->overlay());
@@ -145,6 +167,77 @@ private slots:
         host->calculateTotal();
         qb::Navigator::instance().pushPage([this] { return new SurveyCalculationReportView(*host, "Lead Proposal"); });
         shoot("calculation_no_data");
+        qb::Navigator::instance().back();
+    }
+
+    void previewAndDialogs() {
+        SurveyMediaViewer viewer({.title = QStringLiteral("Kondisi Rangka Atap"), .items = viewerItems()});
+        const int route = viewer.openPreview(0);
+        shoot("viewer_preview_picture");
+        viewer.selectItem(1);
+        shoot("viewer_preview_video", 1500);
+        viewer.selectItem(3);
+        shoot("viewer_preview_document");
+        qb::Navigator::instance().popRoute(route);
+        // From the eighth tile the strip keeps the picture view's own failure display.
+        const int fromEighth = viewer.openPreview(7);
+        shoot("viewer_preview_from_eighth_tile");
+        qb::Navigator::instance().popRoute(fromEighth);
+
+        viewer.openVideoDialog(viewerItems()[1].url);
+        shoot("viewer_video_dialog", 1500);
+        qb::Navigator::instance().back();
+        viewer.openDocumentDialog(viewerItems()[3].url);
+        shoot("viewer_document_dialog");
+        qb::Navigator::instance().back();
+
+        SurveyMediaViewer::openFullScreen(viewerItems()[0].url);
+        QWidget* full = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == u"fullScreenPicture" && w->isVisible()) full = w;
+        QVERIFY(full);
+        shoot("viewer_full_screen", 700, full);
+        full->close();
+    }
+
+    void thumbnailsOfTheThreeGrids() {
+        QTemporaryDir picked;
+        QStringList paths;
+        for (int i = 0; i < 6; ++i) {
+            const QString path = picked.filePath(QStringLiteral("foto_%1.jpg").arg(i + 1));
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(surveymediasamples::picture("JPEG", QColor::fromHsv(i * 50, 90, 230), QString::number(i + 1), {320, 240}));
+            paths << path;
+        }
+        paths << picked.filePath("keliling atap.mp4") << picked.filePath("laporan.pdf");
+        SurveyMediaViewer viewer({.title = QStringLiteral("Kondisi Rangka Atap"), .items = viewerItems()});
+        viewer.selectItem(4);
+        auto* page = new QWidget;
+        page->setObjectName(QStringLiteral("viewerGridsPage"));
+        page->setStyleSheet(QStringLiteral("#viewerGridsPage { background: white; }"));
+        auto* column = new QVBoxLayout(page);
+        const auto heading = [column](const char* text) { column->addWidget(new QLabel(QString::fromLatin1(text))); };
+        heading("Card grid");
+        auto* card = new QWidget;
+        card->setFixedSize(500, 220);
+        auto* cardGrid = new QGridLayout(card);
+        cardGrid->setSpacing(5);
+        for (int i = 0; i < SurveyMediaViewer::kCardTiles; ++i) cardGrid->addWidget(viewer.cardTile(i), i / 4, i % 4);
+        column->addWidget(card);
+        heading("Edit Content grid");
+        auto* edit = new QWidget;
+        edit->setFixedSize(500, 250);
+        auto* editGrid = new QGridLayout(edit);
+        editGrid->setHorizontalSpacing(5);
+        editGrid->setVerticalSpacing(2);
+        for (int i = 0; i < 8; ++i) editGrid->addWidget(viewer.editTile(i), i / 4, i % 4);
+        column->addWidget(edit);
+        heading("Upload grid");
+        column->addWidget(viewer.uploadGrid(paths));
+        column->addStretch();
+        qb::Navigator::instance().pushPage([page] { return page; });
+        shoot("viewer_grids", 1200);
         qb::Navigator::instance().back();
     }
 };

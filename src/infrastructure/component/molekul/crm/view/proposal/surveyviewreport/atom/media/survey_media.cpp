@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextLayout>
@@ -37,7 +38,15 @@ constexpr int kPreviewHeight = 200;
 QLabel* iconLabel(const QString& asset, int size, const char* name, QWidget* parent = nullptr) {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
-    l->setPixmap(Assets::svgFit(asset, size, size, std::nullopt, l->devicePixelRatioF()));
+    // A strip of thousands of files draws the same few marks: each is rendered once.
+    const qreal dpr = l->devicePixelRatioF();
+    const QString key = QStringLiteral("surveymedia:%1:%2:%3").arg(asset).arg(size).arg(dpr);
+    QPixmap mark;
+    if (!QPixmapCache::find(key, &mark)) {
+        mark = Assets::svgFit(asset, size, size, std::nullopt, dpr);
+        QPixmapCache::insert(key, mark);
+    }
+    l->setPixmap(mark);
     l->setAlignment(Qt::AlignCenter);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
