@@ -61,25 +61,23 @@ QLabel* line(const QString& t, TextStyle style, const char* name) {
 
 namespace buildingband {
 
-QString recordLine(BuildingReportHost& host, RecordRule rule) {
+QString recordLine(BuildingReportHost& host, Numbering numbering) {
     const auto& project = host.buildingDetail()().project;
     if (!project) return {};
     const QString status = project->status.value_or(QString());
     const QString client = project->clientName.value_or(QString());
-    const QString lead = project->leadNo.value_or(QString()) + u' ' + client;
+    if (numbering == Numbering::Editable)
+        return (status == u"Bid" ? anyText(project->bidNo) : project->leadNo.value_or(QString())) + u' ' + client;
+    if (status == u"Lead") return project->leadNo.value_or(QString()) + u' ' + client;
     if (status == u"Bid") {
         const QString number = anyText(project->bidNo);
         const auto version = project->bidVersion;
-        if (rule == RecordRule::Editable || !version || *version == 1) return number + u' ' + client;
+        if (!version || *version == 1) return number + u' ' + client;
         return number + QStringLiteral(" v") + QString::number(*version) + u' ' + client;
     }
-    const QString projectLine = anyText(project->projectNo) + u' ' + client;
-    switch (rule) {
-    case RecordRule::Report: return status == u"Lead" ? lead : projectLine;
-    case RecordRule::ReportLeadFallback: return status == u"Project" ? projectLine : lead;
-    case RecordRule::Editable: break;
-    }
-    return lead;
+    if (numbering == Numbering::ReportLeadFallback && status != u"Project")
+        return project->leadNo.value_or(QString()) + u' ' + client;
+    return anyText(project->projectNo) + u' ' + client;
 }
 
 QString addressLine(BuildingReportHost& host) {
@@ -91,13 +89,13 @@ QString addressLine(BuildingReportHost& host) {
     return addressOf(host.leadDetail()());
 }
 
-QWidget* build(BuildingReportHost& host, RecordRule rule) {
+QWidget* build(BuildingReportHost& host, Numbering numbering) {
     auto* band = new Band;
     band->setObjectName(QStringLiteral("buildingBand"));
     auto* v = new QVBoxLayout(band);
     v->setContentsMargins(16, 10, 16, 10);
     v->setSpacing(2);
-    v->addWidget(line(recordLine(host, rule), headingB4.copyWith(KitColor::white), "buildingBandRecord"));
+    v->addWidget(line(recordLine(host, numbering), headingB4.copyWith(KitColor::white), "buildingBandRecord"));
     v->addWidget(line(addressLine(host), regular7.copyWith(KitColor::lightGrey), "buildingBandAddress"));
     return band;
 }

@@ -404,7 +404,7 @@ Page page(BuildingReportHost& host, const PageOptions& o) {
     auto* v = new QVBoxLayout(inner);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
-    v->addWidget(buildingband::build(host, o.recordRule));
+    v->addWidget(buildingband::build(host, o.numbering));
 
     auto* header = new QHBoxLayout;
     header->setContentsMargins(16, 12, 16, 12);

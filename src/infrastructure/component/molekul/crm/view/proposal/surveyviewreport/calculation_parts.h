@@ -122,7 +122,7 @@ private:
 
 struct PageOptions {
     // Which number the band's record line shows.
-    buildingband::RecordRule recordRule = buildingband::RecordRule::Report;
+    buildingband::Numbering numbering = buildingband::Numbering::Report;
     // Edit mode: fields enabled, the roofs' controls, the "+" tile, and the cards shown without a
     // saved calculation.
     bool editable = false;
