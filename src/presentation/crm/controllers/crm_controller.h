@@ -5,7 +5,9 @@
 #include "datalayers/service/local/cache_manager.h"
 #include "platform/controller.h"
 #include "presentation/crm/controllers/crm_project_progress.h"
+#include "presentation/crm/controllers/building_edits.h"
 #include "presentation/crm/controllers/building_report_host.h"
+#include "presentation/crm/controllers/others_subject_writes.h"
 #include "presentation/crm/controllers/proposal_report_host.h"
 #include "presentation/crm/controllers/survey_report_host.h"
 #include "presentation/crm/controllers/survey_report_writes.h"
@@ -50,7 +52,9 @@ class CrmController : public qb::Controller,
                       public ProposalReportHost,
                       public SurveyReportHost,
                       public SurveyReportWrites,
-                      public BuildingReportHost {
+                      public BuildingReportHost,
+                      public BuildingEdits,
+                      public OthersSubjectWrites {
     Q_OBJECT
 public:
     // Sets every field to its initial value; loads nothing.
@@ -145,9 +149,9 @@ public:
     // picture values.
     QCoro::Task<bool> fetchLeadBuildingDetail();
     // Renames `buildingId` to `buildingName`'s text, then reloads the building and the list.
-    QCoro::Task<bool> fetchLeadBuildingDetailEdit();
-    // Removes `buildingId` from `leadId`, then reloads the list.
-    QCoro::Task<bool> fetchLeadBuildingDetailDelete();
+    QCoro::Task<bool> fetchLeadBuildingDetailEdit() override;
+    // Removes `buildingId` from `leadId`, then reloads the list; a refusal or failure says so in red.
+    QCoro::Task<bool> fetchLeadBuildingDetailDelete() override;
     // Starts the detail, "Others" and calculation loads of `buildingId`, in this order, and
     // returns at once; a later start makes the replies of these loads count for nothing.
     QCoro::Task<> fetchLeadBuildingValue();
@@ -169,7 +173,7 @@ public:
     QCoro::Task<bool> fetchDeleteImageBuilding(QString pictureId);
     // Several pictures, videos or documents into `imageFileMulti`; one document into
     // `imageFile`. A cancelled pick changes nothing.
-    void pickImagMultiple(QWidget* parent);
+    void pickImagMultiple(QWidget* parent) override;
     void pickImageSingleDocument(QWidget* parent);
     static const QStringList& multipleFileExtensions();
     static const QStringList& documentExtensions();
@@ -186,7 +190,7 @@ public:
     QString roofsText() const;
     QCoro::Task<bool> fetchCalculationUpdate();
     QCoro::Task<bool> fetchLeadBuildingDetailOther() override;
-    QCoro::Task<bool> fetchAddImageBuildingOther();
+    QCoro::Task<bool> fetchAddImageBuildingOther() override;
     QCoro::Task<bool> fetchDeleteOther(QString subjectId);
 
     // ---- Engineering contact persons (silent on failure; true when the reply's `status` was) ----
@@ -390,6 +394,18 @@ public:
     qb::Rx<double>& totalPvPanel() override;
     qb::Rx<double>& totalQuantityPv() override;
     qb::Rx<bool>& isEdit() override;
+    qb::Rx<double>& outsideValue() override;
+    qb::Rx<double>& insideValue() override;
+    qb::Rx<double>& electricalValue() override;
+    qb::Rx<double>& othersValue() override;
+    qb::Rx<double>& calculationValue() override;
+    BuildingEdits* buildingEdits() override { return this; }
+    OthersSubjectWrites* othersWrites() override { return this; }
+    // The "Others" subject being added.
+    TextFieldHolder& subjectOther() override;
+    TextFieldHolder& descUploadSurvey() override;
+    qb::RxList<QString>& imageFileMulti() override;
+    void resetOtherSubject() override;
 
     // Services (made by onInit; null before).
     CRMService* crmService() const { return crmService_; }

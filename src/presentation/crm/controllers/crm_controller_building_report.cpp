@@ -1,6 +1,8 @@
 // The CRM controller as host of a building's read-only report pages: each member is the field
 // of the open building's survey state.
 #include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/crm_grid_state.h"
+#include "presentation/crm/controllers/crm_project_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
 #include "presentation/crm/controllers/crm_survey_state.h"
 
@@ -20,3 +22,19 @@ qb::RxList<crm::calculation_detail::Image>& CrmController::pvImage() { return su
 qb::Rx<double>& CrmController::totalPvPanel() { return survey_->totalPvPanel; }
 qb::Rx<double>& CrmController::totalQuantityPv() { return survey_->totalQuantityPv; }
 qb::Rx<bool>& CrmController::isEdit() { return shared_->isEdit; }
+qb::Rx<double>& CrmController::outsideValue() { return survey_->outsideValue; }
+qb::Rx<double>& CrmController::insideValue() { return survey_->insideValue; }
+qb::Rx<double>& CrmController::electricalValue() { return survey_->electricalValue; }
+qb::Rx<double>& CrmController::othersValue() { return survey_->othersValue; }
+qb::Rx<double>& CrmController::calculationValue() { return survey_->calculationValue; }
+TextFieldHolder& CrmController::subjectOther() { return survey_->subjectOther; }
+TextFieldHolder& CrmController::descUploadSurvey() { return grid_->descUploadSurvey; }
+qb::RxList<QString>& CrmController::imageFileMulti() { return projects_->imageFileMulti; }
+
+void CrmController::resetOtherSubject() {
+    survey_->subjectOther.renew();
+    grid_->descUploadSurvey.renew();
+    // An empty choice: "Submit" then sends the title and notes without files.
+    projects_->imageFileMulti.assign({});
+    survey_->imageFileMultiChosen = true;
+}

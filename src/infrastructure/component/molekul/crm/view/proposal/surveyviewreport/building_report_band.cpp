@@ -61,11 +61,13 @@ QLabel* line(const QString& t, TextStyle style, const char* name) {
 
 namespace buildingband {
 
-QString recordLine(BuildingReportHost& host) {
+QString recordLine(BuildingReportHost& host, Numbering numbering) {
     const auto& project = host.buildingDetail()().project;
     if (!project) return {};
     const QString status = project->status.value_or(QString());
     const QString client = project->clientName.value_or(QString());
+    if (numbering == Numbering::Editable)
+        return (status == u"Bid" ? anyText(project->bidNo) : project->leadNo.value_or(QString())) + u' ' + client;
     if (status == u"Lead") return project->leadNo.value_or(QString()) + u' ' + client;
     if (status == u"Bid") {
         const QString number = anyText(project->bidNo);
@@ -85,13 +87,13 @@ QString addressLine(BuildingReportHost& host) {
     return addressOf(host.leadDetail()());
 }
 
-QWidget* build(BuildingReportHost& host) {
+QWidget* build(BuildingReportHost& host, Numbering numbering) {
     auto* band = new Band;
     band->setObjectName(QStringLiteral("buildingBand"));
     auto* v = new QVBoxLayout(band);
     v->setContentsMargins(16, 10, 16, 10);
     v->setSpacing(2);
-    v->addWidget(line(recordLine(host), headingB4.copyWith(KitColor::white), "buildingBandRecord"));
+    v->addWidget(line(recordLine(host, numbering), headingB4.copyWith(KitColor::white), "buildingBandRecord"));
     v->addWidget(line(addressLine(host), regular7.copyWith(KitColor::lightGrey), "buildingBandAddress"));
     return band;
 }
