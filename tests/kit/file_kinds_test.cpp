@@ -54,6 +54,14 @@ private slots:
         QTest::newRow("folder named like a picture") << "https://cdn.test/a.jpg/readme" << "none";
         QTest::newRow("backslash is no separator") << "a.pdf\\readme" << "none";
         QTest::newRow("empty") << "" << "none";
+        QTest::newRow("IMG_01.JPEG") << "IMG_01.JPEG" << "image";
+        QTest::newRow("clip.MOV") << "clip.MOV" << "video";
+        QTest::newRow("report.PDF") << "report.PDF" << "document";
+        QTest::newRow("only the last extension counts") << "scan.pdf.jpg" << "image";
+        QTest::newRow("data.zip") << "data.zip" << "none";
+        QTest::newRow("query after a picture name") << "https://h/a.jpg?size=2" << "none";
+        QTest::newRow("picture at the end of a web address") << "https://h/x/photo.JPG" << "image";
+        QTest::newRow("no slash: the whole text") << "kabel atap.tiff" << "image";
     }
     void kinds() {
         QFETCH(QString, text);
@@ -75,6 +83,9 @@ private slots:
         QTest::newRow("notes.xyz") << "notes.xyz" << int(MediaKind::Document);
         QTest::newRow("no extension") << "https://cdn.test/survey/README" << int(MediaKind::Document);
         QTest::newRow("picture in a web address") << "https://cdn.test/x/photo.JPG" << int(MediaKind::Picture);
+        QTest::newRow("data.zip") << "data.zip" << int(MediaKind::Document);
+        QTest::newRow("https://h/a.jpg?size=2") << "https://h/a.jpg?size=2" << int(MediaKind::Document);
+        QTest::newRow("scan.pdf.jpg") << "scan.pdf.jpg" << int(MediaKind::Picture);
     }
     void shownAs() {
         QFETCH(QString, text);

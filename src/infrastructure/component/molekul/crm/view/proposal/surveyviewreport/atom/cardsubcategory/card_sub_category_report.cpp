@@ -206,22 +206,6 @@ QString CardSubCategoryReport::selectionNotes() const { return notesField_->text
 
 int CardSubCategoryReport::openPreview(int index) {
     select(index);
-    auto* below = new QWidget;
-    below->setObjectName(QStringLiteral("cardPreviewNotes"));
-    auto* v = new QVBoxLayout(below);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(6);
-    v->addWidget(text(QStringLiteral("Notes"), TextStyle{14, QFont::DemiBold}.copyWith(KitColor::darkText), "cardPreviewNotesHeading"));
-    auto* field = new InputVeltaroText({.controller = notesField_,
-                                        .hideLabel = true,
-                                        .width = 500,
-                                        .readOnly = true,
-                                        .filled = true,
-                                        .fillColor = QColor(Qt::white),
-                                        .keyboardType = KeyboardType::Multiline,
-                                        .minLines = 3,
-                                        .maxLines = 5});
-    field->setObjectName(QStringLiteral("cardPreviewNotesField"));
-    v->addWidget(field);
-    return MediaPreview::open({.heading = o_.cardTitle, .urls = o_.cardMedia, .selection = selection_, .below = below});
+    return MediaPreview::open(
+        {.heading = o_.cardTitle, .urls = o_.cardMedia, .selection = selection_, .below = surveymedia::previewNotes(notesField_)});
 }

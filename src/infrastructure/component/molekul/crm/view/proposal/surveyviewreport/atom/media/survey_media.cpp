@@ -4,7 +4,9 @@
 #include "infrastructure/component/atom/card/card_veltaro.h"
 #include "infrastructure/component/atom/dialog/dialog_veltaro.h"
 #include "infrastructure/component/atom/image/full_screen_picture.h"
+#include "infrastructure/component/atom/image/image_load_error_placeholder.h"
 #include "infrastructure/component/atom/image/network_picture.h"
+#include "infrastructure/component/atom/textfield/input_veltaro_text.h"
 #include "infrastructure/component/atom/video/video_view.h"
 #include "infrastructure/component/extentions/is_image_file.h"
 #include "infrastructure/component/extentions/launch_in_browser.h"
@@ -42,7 +44,7 @@ QLabel* iconLabel(const QString& asset, int size, const char* name, QWidget* par
 }
 
 QString kindIcon(MediaKind kind) {
-    return kind == MediaKind::Video ? QStringLiteral("assets/icons/ic_chatplay.svg")
+    return kind == MediaKind::Video ? QStringLiteral("assets/icons/ic_play_circle.svg")
                                     : QStringLiteral("assets/icons/ic_chatdocument.svg");
 }
 
@@ -77,13 +79,17 @@ qb::Player* SurveyMediaSelection::player() {
 
 void SurveyMediaSelection::select(int index, const QString& url) {
     index_.set(index);
-    url_.set(url);
-    const QUrl address(url);
-    if (mediaKindOf(url) == MediaKind::Video && qb::Player::isWebAddress(address)) {
+    play(url);
+}
+
+void SurveyMediaSelection::play(const QString& urlOrPath, bool picked) {
+    url_.set(urlOrPath);
+    const QUrl address(urlOrPath);
+    if (mediaKindOf(urlOrPath) == MediaKind::Video && (picked || qb::Player::isWebAddress(address))) {
         if (qb::Player* p = player()) {
             // Opening replaces what played before; a video starts from its beginning.
-            p->openUrl(address);
-            p->play();
+            const bool opened = picked ? p->openLocalFile(urlOrPath) : p->openUrl(address);
+            if (opened) p->play();
             loaded_ = true;
         }
         return;
@@ -100,10 +106,20 @@ void SurveyMediaSelection::pause() {
 MediaTile::MediaTile(Options o, QWidget* parent) : QWidget(parent), o_(std::move(o)) {
     setObjectName(QStringLiteral("mediaTile"));
     setCursor(Qt::PointingHandCursor);
-    auto* box = new QVBoxLayout(this);
+    auto* outer = new QVBoxLayout(this);
     // The selection shade shows around the picture.
-    box->setContentsMargins(3, 3, 3, 3);
-    box->setSpacing(0);
+    outer->setContentsMargins(o_.inset, o_.inset, o_.inset, o_.inset);
+    outer->setSpacing(0);
+    QVBoxLayout* box = outer;
+    if (o_.onThumbnailTap) {
+        // The thumbnail takes its own tap; the rim around it is the tile's.
+        auto* thumb = new TapArea(o_.onThumbnailTap, this);
+        thumb->setObjectName(QStringLiteral("mediaTileThumbnail"));
+        box = new QVBoxLayout(thumb);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->setSpacing(0);
+        outer->addWidget(thumb);
+    }
     const MediaKind kind = mediaKindOf(o_.url);
     if (kind != MediaKind::Picture) {
         box->addWidget(iconLabel(kindIcon(kind), o_.iconSize, kind == MediaKind::Video ? "mediaTileVideo" : "mediaTileDocument"));
@@ -116,29 +132,8 @@ MediaTile::MediaTile(Options o, QWidget* parent) : QWidget(parent), o_(std::move
         picture_->setFit(NetworkPicture::Fit::Cover);
         picture_->setCornerRadius(o_.radius);
         picture_->setMinimumSize(1, 1);
-        if (o_.failed != Failed::Plain) {
-            const bool withText = o_.failed == Failed::IconAndText;
-            picture_->setLoadStateBuilder([withText](ImageLoadState state, QWidget* parent) -> QWidget* {
-                if (state != ImageLoadState::Failed) return nullptr;
-                auto* w = new QWidget(parent);
-                w->setObjectName(QStringLiteral("mediaTileFailed"));
-                auto* v = new QVBoxLayout(w);
-                v->setContentsMargins(2, 2, 2, 2);
-                v->setSpacing(2);
-                v->addStretch(1);
-                v->addWidget(iconLabel(QStringLiteral("assets/icons/ic_no_imagesurvey.svg"), 24, "mediaTileFailedIcon"));
-                if (withText) {
-                    auto* t = new QLabel(QStringLiteral("Failed to load image"), w);
-                    t->setObjectName(QStringLiteral("mediaTileFailedText"));
-                    regular7.copyWith(KitColor::grey).applyTo(t);
-                    t->setAlignment(Qt::AlignCenter);
-                    t->setWordWrap(true);
-                    v->addWidget(t);
-                }
-                v->addStretch(1);
-                return w;
-            });
-        }
+        if (o_.failed == Failed::IconAndText) picture_->setLoadStateBuilder(imageLoadErrorPlaceholder);
+        else if (o_.failed == Failed::Icon) picture_->setLoadStateBuilder(imageLoadFailedIcon);
         box->addWidget(picture_);
         if (!o_.lazy) load();
     }
@@ -197,7 +192,7 @@ void MediaTile::mouseReleaseEvent(QMouseEvent* e) {
 
 // ---- MediaStrip ----
 
-MediaStrip::MediaStrip(const QStringList& urls, SurveyMediaSelection* selection, QWidget* parent)
+MediaStrip::MediaStrip(const QStringList& urls, SurveyMediaSelection* selection, QWidget* parent, MediaTile::Failed failed)
     : QWidget(parent), selection_(selection) {
     setObjectName(QStringLiteral("mediaStrip"));
     // Room for the tiles and the sideways scroll bar under them.
@@ -224,7 +219,7 @@ MediaStrip::MediaStrip(const QStringList& urls, SurveyMediaSelection* selection,
         const QString url = urls[i];
         auto* tile = new MediaTile({.url = url,
                                     .cacheGroup = surveymedia::kCacheGroup,
-                                    .failed = MediaTile::Failed::Icon,
+                                    .failed = failed,
                                     .lazy = true,
                                     .iconSize = 28,
                                     .onTap =
@@ -284,7 +279,7 @@ MediaPreview::MediaPreview(Options o, QWidget* parent) : QWidget(parent), o_(std
     mainBox_ = new QVBoxLayout;
     mainBox_->setContentsMargins(0, 0, 0, 0);
     column->addLayout(mainBox_);
-    strip_ = new MediaStrip(o_.urls, o_.selection, this);
+    strip_ = new MediaStrip(o_.urls, o_.selection, this, o_.stripFailed);
     column->addWidget(strip_, 0, Qt::AlignHCenter);
     if (o_.below) column->addWidget(o_.below);
     if (o_.selection) o_.selection->url().listen(this, [this] { showSelected(); });
@@ -337,6 +332,7 @@ void MediaPreview::showSelected() {
         row->setSpacing(12);
         row->addStretch(1);
         QPointer<QWidget> context(this);
+        const auto saveFiles = o_.save ? o_.save : surveymedia::saveFiles;
         auto* open = new ElevatedVeltaroButton({.text = QStringLiteral("Open Document"),
                                                 .textStyle = headingSemi6,
                                                 .textColor = KitColor::darkText,
@@ -348,8 +344,8 @@ void MediaPreview::showSelected() {
                                                 .textStyle = headingSemi6,
                                                 .textColor = KitColor::white,
                                                 .backgroundColor = KitColor::brandRed,
-                                                .onPressed = [context, url] {
-                                                    surveymedia::saveFiles(context ? context->window() : nullptr, {url});
+                                                .onPressed = [context, url, saveFiles] {
+                                                    saveFiles(context ? context->window() : nullptr, {url});
                                                 },
                                                 .width = 150});
         save->setObjectName(QStringLiteral("mediaPreviewSaveDocument"));
@@ -444,6 +440,30 @@ void openDocument(const QString& url) { _launchInBrowser(QUrl(url)); }
 void saveFiles(QWidget* context, const QStringList& urls) {
     // The routine runs on by itself and reports through its snackbars.
     downloadAndSaveFiles(context, urls);
+}
+
+QWidget* previewNotes(TextEditingController* notes) {
+    auto* below = new QWidget;
+    below->setObjectName(QStringLiteral("cardPreviewNotes"));
+    auto* v = new QVBoxLayout(below);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(6);
+    auto* heading = new QLabel(QStringLiteral("Notes"));
+    heading->setObjectName(QStringLiteral("cardPreviewNotesHeading"));
+    TextStyle{14, QFont::DemiBold}.copyWith(KitColor::darkText).applyTo(heading);
+    v->addWidget(heading);
+    auto* field = new InputVeltaroText({.controller = notes,
+                                        .hideLabel = true,
+                                        .width = 500,
+                                        .readOnly = true,
+                                        .filled = true,
+                                        .fillColor = QColor(Qt::white),
+                                        .keyboardType = KeyboardType::Multiline,
+                                        .minLines = 3,
+                                        .maxLines = 5});
+    field->setObjectName(QStringLiteral("cardPreviewNotesField"));
+    v->addWidget(field);
+    return below;
 }
 
 }  // namespace surveymedia

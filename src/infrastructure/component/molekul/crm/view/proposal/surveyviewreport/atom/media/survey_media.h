@@ -13,6 +13,7 @@
 
 class NetworkPicture;
 class QHBoxLayout;
+class TextEditingController;
 class QScrollArea;
 class QVBoxLayout;
 namespace qb { class Player; }
@@ -30,6 +31,10 @@ public:
     qb::Rx<QString>& url() { return url_; }
     // Selects `url` at `index`; a video is opened from its start and played.
     void select(int index, const QString& url);
+    // Makes `urlOrPath` the selected medium without touching the index: a video is opened from
+    // its start and played (a stored one from a web address only, a `picked` one as a local file
+    // the user chose); anything else pauses what plays.
+    void play(const QString& urlOrPath, bool picked = false);
     // Pauses a video that plays (a preview closed).
     void pause();
     // The player, made at first need; null when the media library is missing.
@@ -60,7 +65,12 @@ public:
         bool lazy = false;
         qreal radius = 5;
         int iconSize = 32;
+        // The tile's tap, outside the thumbnail when the thumbnail has a tap of its own.
         std::function<void()> onTap;
+        // A tap of the thumbnail itself (picture or mark), which comes before the tile's.
+        std::function<void()> onThumbnailTap;
+        // Room between the tile's edge and its thumbnail, where the selection shade shows.
+        int inset = 3;
     };
     explicit MediaTile(Options o, QWidget* parent = nullptr);
 
@@ -90,7 +100,9 @@ private:
 class MediaStrip : public QWidget {
     Q_OBJECT
 public:
-    MediaStrip(const QStringList& urls, SurveyMediaSelection* selection, QWidget* parent = nullptr);
+    // `failed` is what a picture that fails to load shows in the strip.
+    MediaStrip(const QStringList& urls, SurveyMediaSelection* selection, QWidget* parent = nullptr,
+               MediaTile::Failed failed = MediaTile::Failed::Icon);
     QList<MediaTile*> tiles() const { return tiles_; }
     QScrollArea* scrollArea() const { return scroll_; }
 
@@ -118,6 +130,10 @@ public:
         QStringList urls;
         SurveyMediaSelection* selection = nullptr;
         QWidget* below = nullptr;
+        // What a strip picture that fails to load shows.
+        MediaTile::Failed stripFailed = MediaTile::Failed::Icon;
+        // "Save Document": the download routine, or the caller's (its host's) one.
+        std::function<void(QWidget* context, const QStringList& urls)> save;
     };
     explicit MediaPreview(Options o, QWidget* parent = nullptr);
 
@@ -162,4 +178,7 @@ inline const QString kCacheGroup = QStringLiteral("SurveyMedia");
 void openDocument(const QString& url);
 // Saves the files through the download routine, asking for a folder once.
 void saveFiles(QWidget* context, const QStringList& urls);
+// The preview's notes: the heading "Notes" over a read-only field, 500 wide and without label,
+// showing `notes`.
+QWidget* previewNotes(TextEditingController* notes);
 }  // namespace surveymedia

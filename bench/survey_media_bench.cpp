@@ -1,0 +1,207 @@
+// The survey media viewer at volume: the upload grid over 2,000 picked local pictures and the
+// preview's strip over 2,000 stored items (half of them pictures served by the fake back end,
+// the rest videos and documents). For each: the time to build and show it, the time to scroll to
+// its end, the longest stall of the UI thread while the thumbnails in view arrive, and the
+// resident memory it adds; against a bare QListView of 2,000 text rows built and scrolled in the
+// same run, so the figures are ratios.
+#include "fake_backend.h"
+#include "fake_player.h"
+#include "infrastructure/component/atom/image/network_picture.h"
+#include "infrastructure/component/ion/app_theme.h"
+#include "infrastructure/component/molekul/crm/view/surveyview/atom/survey_media_viewer.h"
+#include "platform/image_cache.h"
+#include "survey_media_samples.h"
+
+#include "bare_list_view.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int kItems = 2000;
+
+long residentKb() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
+    return 0;
+}
+
+// Runs the event loop until `done` holds (or 20 s pass); returns the longest gap between two
+// turns of a zero-interval timer, i.e. the longest the UI thread was busy in one go.
+double longestStallMs(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = clock.nsecsElapsed(), worst = 0;
+    QTimer tick;
+    tick.setInterval(0);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        worst = std::max(worst, now - last);
+        last = now;
+    });
+    tick.start();
+    const QDeadlineTimer deadline(20000);
+    while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return double(worst) / 1e6;
+}
+
+struct Figures {
+    double showMs = 1e18, scrollMs = 1e18, stallMs = 1e18;
+    long kb = 0;
+    void keep(double show, double scroll, double stall, long added) {
+        showMs = std::min(showMs, show);
+        scrollMs = std::min(scrollMs, scroll);
+        stallMs = std::min(stallMs, stall);
+        kb = std::max(kb, added);
+    }
+};
+
+QByteArray samplePicture(const char* format, int n) {
+    return surveymediasamples::picture(format, QColor::fromHsv((n * 37) % 360, 90, 230), QString::number(n), {320, 240});
+}
+
+// A bare list view of the same count: built and shown, then scrolled to its end.
+void bareList(Figures& f, std::size_t& sink) {
+    QStringList texts;
+    for (int i = 0; i < kItems; ++i) texts << QStringLiteral("foto_%1.jpg").arg(i);
+    const double total = buildBareList(texts, QSize(500, 150), sink);
+    f.keep(total, 0, 0, 0);
+}
+
+void uploadGrid(const QStringList& paths, Figures& f, std::size_t& sink) {
+    const long before = residentKb();
+    SurveyMediaViewer viewer({.title = QStringLiteral("Upload")});
+    QElapsedTimer t;
+    t.start();
+    std::unique_ptr<QScrollArea> grid(viewer.uploadGrid(paths));
+    grid->show();
+    sink += grid->grab().width();
+    const double show = double(t.nsecsElapsed()) / 1e6;
+    const auto pictures = grid->widget()->findChildren<QWidget*>(QStringLiteral("mediaUploadPicture"));
+    const auto visibleDecoded = [&] {
+        const QRect seen(grid->widget()->mapFrom(grid->viewport(), QPoint(0, 0)), grid->viewport()->size());
+        for (QWidget* p : pictures)
+            if (p->parentWidget()->geometry().intersects(seen) && p->property("decodedSide").toInt() == 0) return false;
+        return true;
+    };
+    const double firstStall = longestStallMs(visibleDecoded);
+    t.restart();
+    grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+    sink += grid->grab().width();
+    const double scroll = double(t.nsecsElapsed()) / 1e6;
+    const double stall = std::max(firstStall, longestStallMs(visibleDecoded));
+    f.keep(show, scroll, stall, residentKb() - before);
+}
+
+void strip(const QStringList& urls, Figures& f, std::size_t& sink) {
+    // Each round fetches anew, as a preview opened on another card would.
+    qb::ImageCache::instance().clearAll();
+    const long before = residentKb();
+    QList<SurveyMediaItem> items;
+    for (const QString& u : urls) items.append({u, std::nullopt});
+    SurveyMediaViewer viewer({.title = QStringLiteral("Strip"), .items = items});
+    viewer.selectItem(1);
+    QElapsedTimer t;
+    t.start();
+    MediaPreview preview({.heading = QStringLiteral("Strip"), .urls = urls, .selection = &viewer});
+    preview.show();
+    sink += preview.grab().width();
+    const double show = double(t.nsecsElapsed()) / 1e6;
+    QScrollArea* scroll = preview.strip()->scrollArea();
+    const auto visibleLoaded = [&] {
+        const QRect seen(scroll->widget()->mapFrom(scroll->viewport(), QPoint(0, 0)), scroll->viewport()->size());
+        for (MediaTile* tile : preview.strip()->tiles())
+            if (tile->geometry().intersects(seen) && tile->picture() &&
+                (!tile->isLoaded() || tile->picture()->state() == ImageLoadState::Loading))
+                return false;
+        return true;
+    };
+    const double firstStall = longestStallMs(visibleLoaded);
+    t.restart();
+    scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+    sink += preview.grab().width();
+    const double scrolled = double(t.nsecsElapsed()) / 1e6;
+    const double stall = std::max(firstStall, longestStallMs(visibleLoaded));
+    f.keep(show, scrolled, stall, residentKb() - before);
+}
+
+}  // namespace
+
+// Each case is one function; later cases follow at the end.
+class SurveyMediaBench : public QObject {
+    Q_OBJECT
+    FakePlayers players;
+    QTemporaryDir dir;
+    FakeBackend backend;
+    QStringList paths, urls;
+    Figures bare;
+    std::size_t sink = 0;
+
+private slots:
+    void initTestCase() {
+        AppTheme::install(*qApp);
+        for (int i = 0; i < kItems; ++i) {
+            const QString path = dir.filePath(QStringLiteral("picked_%1.jpg").arg(i));
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(samplePicture("JPEG", i));
+            paths << path;
+        }
+        QVERIFY(backend.start());
+        for (int i = 0; i < kItems; ++i) {
+            if (i % 2 == 0) {
+                ScriptedReply r;
+                r.body = samplePicture("PNG", i);
+                r.contentType = "image/png";
+                const QString path = QStringLiteral("/media/foto_%1.png").arg(i);
+                backend.on("GET", path, r);
+                urls << backend.baseUrl() + path.mid(1);
+            } else {
+                urls << backend.baseUrl() + (i % 4 == 1 ? QStringLiteral("media/clip_%1.mp4") : QStringLiteral("media/doc_%1.pdf")).arg(i);
+            }
+        }
+    }
+
+    void uploadGridOf2000PickedPictures() {
+        Figures grid;
+        // Interleaved, best of several, so a busy machine slows both sides alike.
+        for (int round = 0; round < 5; ++round) {
+            bareList(bare, sink);
+            uploadGrid(paths, grid, sink);
+        }
+        std::printf("bare list view of %d rows: built, shown, scrolled to its end and painted %.1f ms\n", kItems, bare.showMs);
+        std::printf("upload grid of %d picked pictures: shown %.1f ms (%.2fx bare), scrolled to its end %.1f ms (%.2fx), "
+                    "longest UI stall while thumbnails arrive %.1f ms, resident +%ld kB\n",
+                    kItems, grid.showMs, grid.showMs / bare.showMs, grid.scrollMs, grid.scrollMs / bare.showMs, grid.stallMs,
+                    grid.kb);
+    }
+
+    void previewStripOf2000Items() {
+        Figures strips;
+        for (int round = 0; round < 5; ++round) {
+            bareList(bare, sink);
+            strip(urls, strips, sink);
+        }
+        std::printf("preview strip of %d items (%d pictures): shown %.1f ms (%.2fx bare), scrolled to its end %.1f ms (%.2fx), "
+                    "longest UI stall while thumbnails arrive %.1f ms, resident +%ld kB (sink %zu)\n",
+                    kItems, kItems / 2, strips.showMs, strips.showMs / bare.showMs, strips.scrollMs, strips.scrollMs / bare.showMs,
+                    strips.stallMs, strips.kb, sink);
+    }
+};
+
+QTEST_MAIN(SurveyMediaBench)
+#include "survey_media_bench.moc"
