@@ -353,6 +353,40 @@ private slots:
         CrmController* c = openLead("Survey");
         SurveyPictureOtherImageReportView crmPage(*c, "Lead Survey");
         QVERIFY(crmPage.findChild<QWidget*>("othersAddEmpty"));
+        QVERIFY(!crmPage.viewer());
+    }
+
+    void pickedTiles_data() {
+        QTest::addColumn<bool>("report");
+        QTest::addColumn<QStringList>("kinds");
+        QTest::newRow("CRM page") << false << QStringList({"mediaUploadPicture", "mediaUploadVideo", "mediaUploadDocument"});
+        QTest::newRow("report page") << true
+                                     << QStringList({"mediaUploadPicture", "mediaUploadPicture", "mediaUploadPicture"});
+    }
+    // By kind on the CRM page, every file a picture thumbnail on the report page; a second pick
+    // replaces the first, a cancelled one keeps it.
+    void pickedTiles() {
+        QFETCH(bool, report);
+        QFETCH(QStringList, kinds);
+        CrmController* c = openLead("Survey");
+        if (report)
+            qb::Navigator::instance().pushPage([c] { return new SurveyPictureOtherImageReportView(*c, "Lead Survey"); });
+        else
+            push(c);
+        QWidget* dialog = openDialog(othersCurrent());
+        QVERIFY(dialog);
+        picker.files = files.mid(0, 1);
+        dialog->findChild<QAbstractButton*>("othersChoosePicture")->click();
+        picker.files = files;
+        dialog->findChild<QAbstractButton*>("othersChoosePicture")->click();
+        picker.files = {};
+        dialog->findChild<QAbstractButton*>("othersChoosePicture")->click();
+        QCOMPARE(picker.asked, 3);
+        QStringList shown;
+        for (auto* tile : dialog->findChildren<QWidget*>("mediaUploadTile"))
+            for (auto* thumb : tile->findChildren<QWidget*>())
+                if (thumb->property("path").isValid()) shown << thumb->objectName();
+        QCOMPARE(shown, kinds);
     }
 
     // Hundreds of subjects: only what comes near the visible part is made, the rest on scrolling.

@@ -102,21 +102,11 @@ SurveyBuildingPage::SurveyBuildingPage(const QString& objectName, BuildingReport
                                        Variant variant, Pages pages, QWidget* parent)
     : QWidget(parent), host_(host), hostObject_(host.hostObject()), variant_(variant), pages_(std::move(pages)) {
     setObjectName(objectName);
-    QVBoxLayout* column = GlobalPage::frame(this, {.title = headerTitle(title, variant)});
-    appBar_ = findChild<GlobalAppBar*>();
-    auto* pageBody = new QWidget;
-    bodyBox_ = new QVBoxLayout(pageBody);
-    bodyBox_->setContentsMargins(20, 20, 20, 20);
-    column->addWidget(pageBody, 1);
+    bodyBox_ = buildingband::pageFrame(this, headerTitle(title, variant), &appBar_);
     const auto redraw = [this] {
         if (hostObject_) rebuild();
     };
-    host.buildingDetail().listen(this, redraw);
-    host.leadDetail().listen(this, redraw);
-    host.bidDetail().listen(this, redraw);
-    host.projectDetail().listen(this, redraw);
-    host.statusSub().listen(this, redraw);
-    host.idCreated().listen(this, redraw);
+    buildingband::onBandChange(host, this, redraw);
     host.outsideValue().listen(this, redraw);
     host.insideValue().listen(this, redraw);
     host.electricalValue().listen(this, redraw);
@@ -147,11 +137,6 @@ bool SurveyBuildingPage::mayEdit(BuildingReportHost& host) {
 }
 
 void SurveyBuildingPage::rebuild() {
-    if (body_) {
-        // A press that caused the change finishes its handler on the old body.
-        body_->hide();
-        body_->deleteLater();
-    }
     auto* inner = new QWidget;
     auto* v = new QVBoxLayout(inner);
     v->setContentsMargins(0, 0, 0, 0);
@@ -214,10 +199,7 @@ void SurveyBuildingPage::rebuild() {
     for (int c = 0; c < 3; ++c) grid->setColumnStretch(c, 1);
     v->addWidget(gridBox);
     v->addStretch(1);
-    auto* page = new CardVeltaro({.child = inner});
-    page->setObjectName(QStringLiteral("buildingPageCard"));
-    body_ = page;
-    bodyBox_->addWidget(page, 1);
+    buildingband::replaceBody(body_, bodyBox_, inner, QStringLiteral("buildingPageCard"));
     arrangeCards();
 }
 

@@ -16,6 +16,7 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/building_report_band.h"
+#include "infrastructure/component/molekul/crm/view/surveyview/atom/survey_media_viewer.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/unsaved_files_alert.h"
 #include "infrastructure/component/organism/global/global_app_bar.h"
 #include "infrastructure/component/organism/global/global_page.h"
@@ -25,8 +26,6 @@
 #include "presentation/crm/controllers/others_subject_writes.h"
 
 #include <QCoroTask>
-#include <QFileInfo>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollBar>
@@ -57,22 +56,6 @@ QCoro::Task<> submitOtherSubject(BuildingReportHost* host) {
     co_await writes->fetchAddImageBuildingOther();
     if (!alive) co_return;
     co_await host->fetchLeadBuildingDetailOther();
-}
-
-// The picked files, four to a row.
-QWidget* othersPickedFiles(const QStringList& files, SurveyOthersPage::Variant variant) {
-    Q_UNUSED(variant);
-    auto* box = new QWidget;
-    box->setObjectName(QStringLiteral("othersPickedFiles"));
-    auto* grid = new QGridLayout(box);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(8);
-    for (int i = 0; i < files.size(); ++i) {
-        auto* tile = new QLabel(QFileInfo(files[i]).fileName());
-        tile->setObjectName(QStringLiteral("othersPickedFile"));
-        grid->addWidget(tile, i / 4, i % 4);
-    }
-    return box;
 }
 
 }  // namespace
@@ -113,22 +96,14 @@ SurveyOthersPage::SurveyOthersPage(const QString& objectName, BuildingReportHost
                                    Variant variant, CardFactory cards, QWidget* parent)
     : QWidget(parent), host_(host), hostObject_(host.hostObject()), variant_(variant), cards_(std::move(cards)) {
     setObjectName(objectName);
-    QVBoxLayout* column = GlobalPage::frame(this, {.title = othersPageTitle(title, host)});
-    appBar_ = findChild<GlobalAppBar*>();
-    auto* pageBody = new QWidget;
-    bodyBox_ = new QVBoxLayout(pageBody);
-    bodyBox_->setContentsMargins(20, 20, 20, 20);
-    column->addWidget(pageBody, 1);
+    // The editable page owns one media player, for the picked videos of its dialog.
+    if (variant == Variant::Editable) viewer_ = new SurveyMediaViewer({.title = QStringLiteral("Others")}, this);
+    bodyBox_ = buildingband::pageFrame(this, othersPageTitle(title, host), &appBar_);
     const auto redraw = [this] {
         if (hostObject_) rebuild();
     };
     host.otherBuildingSurvey().listen(this, redraw);
-    host.buildingDetail().listen(this, redraw);
-    host.leadDetail().listen(this, redraw);
-    host.bidDetail().listen(this, redraw);
-    host.projectDetail().listen(this, redraw);
-    host.statusSub().listen(this, redraw);
-    host.idCreated().listen(this, redraw);
+    buildingband::onBandChange(host, this, redraw);
     host.nameCategorySurvey().listen(this, [this, title] {
         if (hostObject_ && appBar_) appBar_->titleLabel()->setText(othersPageTitle(title, host_));
     });
@@ -145,12 +120,13 @@ QWidget* SurveyOthersPage::addButton(const char* name) {
     BuildingReportHost* h = &host_;
     QPointer<QObject> guard = hostObject_;
     const Variant variant = variant_;
+    QPointer<SurveyMediaViewer> viewer = viewer_;
     auto* b = new ElevatedVeltaroButton({.text = QStringLiteral("Add Others"),
                                          .textStyle = headingSemi5,
                                          .textColor = KitColor::white,
                                          .backgroundColor = KitColor::darkText,
-                                         .onPressed = [h, guard, variant] {
-                                             if (guard) showAddSubject(*h, variant);
+                                         .onPressed = [h, guard, variant, viewer] {
+                                             if (guard) showAddSubject(*h, variant, viewer);
                                          },
                                          .shape = 8,
                                          .width = 160,
@@ -163,11 +139,6 @@ QWidget* SurveyOthersPage::addButton(const char* name) {
 }
 
 void SurveyOthersPage::rebuild() {
-    if (body_) {
-        // A press that caused the change finishes its handler on the old body.
-        body_->hide();
-        body_->deleteLater();
-    }
     auto* inner = new QWidget;
     auto* v = new QVBoxLayout(inner);
     v->setContentsMargins(0, 0, 0, 0);
@@ -216,13 +187,10 @@ void SurveyOthersPage::rebuild() {
         const CardFactory make = cards_;
         v->addWidget(new LazyColumn(int(subjects.size()), [make, subjects](int i) { return make(subjects.at(i)); }), 1);
     }
-    auto* page = new CardVeltaro({.child = inner});
-    page->setObjectName(QStringLiteral("othersPageCard"));
-    body_ = page;
-    bodyBox_->addWidget(page, 1);
+    buildingband::replaceBody(body_, bodyBox_, inner, QStringLiteral("othersPageCard"));
 }
 
-int SurveyOthersPage::showAddSubject(BuildingReportHost& host, Variant variant) {
+int SurveyOthersPage::showAddSubject(BuildingReportHost& host, Variant variant, SurveyMediaViewer* viewer) {
     OthersSubjectWrites* writes = host.othersWrites();
     if (!writes) return 0;
     QPointer<QObject> guard = host.hostObject();
@@ -231,10 +199,11 @@ int SurveyOthersPage::showAddSubject(BuildingReportHost& host, Variant variant) 
 
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("othersAddBody"));
-    body->setFixedWidth(520);
+    body->setFixedWidth(540);
     auto* v = new QVBoxLayout(body);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(12);
+    QPointer<SurveyMediaViewer> tiles = viewer ? viewer : new SurveyMediaViewer({.title = QStringLiteral("Others")}, body);
     auto* title = new InputVeltaroText(
         {.controller = writes->subjectOther().current(), .label = QStringLiteral("Subject Title"), .width = 0});
     title->setObjectName(QStringLiteral("othersSubjectTitle"));
@@ -260,7 +229,7 @@ int SurveyOthersPage::showAddSubject(BuildingReportHost& host, Variant variant) 
     v->addWidget(frame);
     // The box follows the picked files.
     auto shown = std::make_shared<QPointer<QWidget>>();
-    const auto drawPicked = [writes, picked, shown, variant] {
+    const auto drawPicked = [writes, picked, shown, variant, tiles] {
         if (QWidget* old = *shown) {
             old->setParent(nullptr);
             old->deleteLater();
@@ -273,10 +242,11 @@ int SurveyOthersPage::showAddSubject(BuildingReportHost& host, Variant variant) 
             art->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_upload_image.svg"), 120, std::nullopt, 2.0));
             art->setAlignment(Qt::AlignCenter);
             w = art;
-        } else {
-            w = othersPickedFiles(files, variant);
+        } else if (tiles) {
+            w = tiles->uploadGrid(files, nullptr, variant == Variant::Report);
         }
-        picked->addWidget(w);
+        if (!w) return;
+        picked->addWidget(w, 0, Qt::AlignHCenter);
         *shown = w;
     };
     drawPicked();

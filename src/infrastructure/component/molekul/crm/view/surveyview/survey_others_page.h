@@ -14,6 +14,7 @@
 class BuildingReportHost;
 class GlobalAppBar;
 class QVBoxLayout;
+class SurveyMediaViewer;
 namespace crm::other_detail { struct Datum; }
 
 // A scrolling column that makes its rows only as they come near the visible part.
@@ -55,9 +56,12 @@ public:
 
     // Whether "Add Others" shows: a host that adds subjects, in stage "Survey".
     static bool offersAdd(BuildingReportHost& host);
-    // The add-subject dialog on empty fields; its route id, 0 on a host that cannot add. On the
+    // The add-subject dialog on empty fields; its route id, 0 on a host that cannot add. The
+    // picked files are tiles of `viewer` (without one, of a viewer of the dialog's own); on the
     // report page every picked file is drawn as a picture thumbnail.
-    static int showAddSubject(BuildingReportHost& host, Variant variant);
+    static int showAddSubject(BuildingReportHost& host, Variant variant, SurveyMediaViewer* viewer = nullptr);
+    // The editable page's viewer (its one media player), null on the report page.
+    SurveyMediaViewer* viewer() const { return viewer_; }
 
 private:
     void rebuild();
@@ -70,4 +74,5 @@ private:
     GlobalAppBar* appBar_ = nullptr;
     QVBoxLayout* bodyBox_ = nullptr;
     QPointer<QWidget> body_;
+    SurveyMediaViewer* viewer_ = nullptr;
 };

@@ -4,8 +4,11 @@
 #include "datalayers/models/crm/building_detail.h"
 #include "datalayers/models/crm/lead_detail_response_model.h"
 #include "datalayers/models/project/project_detail_response_model.h"
+#include "infrastructure/component/atom/card/card_veltaro.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/organism/global/global_app_bar.h"
+#include "infrastructure/component/organism/global/global_page.h"
 #include "platform/rx.h"
 #include "presentation/crm/controllers/building_report_host.h"
 
@@ -106,6 +109,36 @@ QWidget* divider() {
     p.setColor(QPalette::Window, KitColor::argb(KitColor::lightGrey));
     line->setPalette(p);
     return line;
+}
+
+QVBoxLayout* pageFrame(QWidget* page, const QString& title, GlobalAppBar** appBar) {
+    QVBoxLayout* column = GlobalPage::frame(page, {.title = title});
+    if (appBar) *appBar = page->findChild<GlobalAppBar*>();
+    auto* pageBody = new QWidget;
+    auto* box = new QVBoxLayout(pageBody);
+    box->setContentsMargins(20, 20, 20, 20);
+    column->addWidget(pageBody, 1);
+    return box;
+}
+
+void onBandChange(BuildingReportHost& host, const QObject* context, const std::function<void()>& redraw) {
+    host.buildingDetail().listen(context, redraw);
+    host.leadDetail().listen(context, redraw);
+    host.bidDetail().listen(context, redraw);
+    host.projectDetail().listen(context, redraw);
+    host.statusSub().listen(context, redraw);
+    host.idCreated().listen(context, redraw);
+}
+
+void replaceBody(QPointer<QWidget>& body, QVBoxLayout* box, QWidget* inner, const QString& name) {
+    if (body) {
+        body->hide();
+        body->deleteLater();
+    }
+    auto* page = new CardVeltaro({.child = inner});
+    page->setObjectName(name);
+    body = page;
+    box->addWidget(page, 1);
 }
 
 }  // namespace buildingband

@@ -2,9 +2,15 @@
 // The dark band over a building's read-only pages: the record line of the building's lead, bid
 // or project over the contact address of the host's matching record. A building without record,
 // or an address without text, leaves its line empty.
+#include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class BuildingReportHost;
+class GlobalAppBar;
+class QObject;
+class QVBoxLayout;
 class QWidget;
 
 namespace buildingband {
@@ -19,4 +25,13 @@ QString addressLine(BuildingReportHost& host);
 QWidget* build(BuildingReportHost& host, Numbering numbering = Numbering::Report);
 // The light grey line under the building row of both pages.
 QWidget* divider();
+
+// A building page's frame: the app bar with `title` over a padded box, which is returned; the
+// app bar goes into `appBar`.
+QVBoxLayout* pageFrame(QWidget* page, const QString& title, GlobalAppBar** appBar);
+// Runs `redraw` on every change of what the band shows and of the stage and signed-in user.
+void onBandChange(BuildingReportHost& host, const QObject* context, const std::function<void()>& redraw);
+// Puts `inner` in a page card named `name` into `box` in place of `body`. The old body leaves at
+// once and is deleted later, so a press that caused the change finishes its handler.
+void replaceBody(QPointer<QWidget>& body, QVBoxLayout* box, QWidget* inner, const QString& name);
 }  // namespace buildingband
