@@ -2,6 +2,8 @@
 // card grid, the Edit Content grid and the upload grid, "Image Preview" with its strip, the video
 // and document dialogs, and the one player per card. Pictures come from a fake back end in PNG,
 // JPEG, WebP and TIFF, with one answering 404.
+#include "datalayers/models/crm/building_detail.h"
+#include "datalayers/models/crm/other_detail.h"
 #include "crm_fixture.h"
 #include "demo_media.h"
 #include "fake_backend.h"

@@ -102,7 +102,9 @@ Json demoSurveyCalculation(const QString& lead, const QString& building) {
 }
 
 Json demoSurveyOthers(const FakeBackend& backend, const QString& lead, const QString& building) {
-    if (addedThisRun(building) || seedOf(building) % 3 == 1) return Json::array();
+    // The first building of every lead has its subjects; some of the others have none.
+    const bool first = building.toStdString() == surveysamples::buildingRow(lead, 0)["id"].get<std::string>();
+    if (addedThisRun(building) || (!first && seedOf(building) % 3 == 1)) return Json::array();
     Json subjects = surveysamples::others(lead, building)["data"];
     // The demo surveyor ("sales", id 3) recorded the first subject, with two pictures and notes;
     // someone else the second, without notes. Both pictures are drawn by this server.
