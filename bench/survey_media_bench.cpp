@@ -8,7 +8,9 @@
 #include "fake_player.h"
 #include "infrastructure/component/atom/image/network_picture.h"
 #include "infrastructure/component/ion/app_theme.h"
+#include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/survey_picture_other_image_report_view.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/survey_media_viewer.h"
+#include "building_report_test_host.h"
 #include "platform/image_cache.h"
 #include "survey_media_samples.h"
 
@@ -200,6 +202,67 @@ private slots:
                     "longest UI stall while thumbnails arrive %.1f ms, resident +%ld kB (sink %zu)\n",
                     kItems, kItems / 2, strips.showMs, strips.showMs / bare.showMs, strips.scrollMs, strips.scrollMs / bare.showMs,
                     strips.stallMs, strips.kb, sink);
+    }
+
+    // A building with 500 "Others" subjects of four files each (a served picture, another
+    // picture, a video and a document): the page opened and shown, then scrolled to its end.
+    void othersPageOf500Subjects() {
+        constexpr int kSubjects = 500;
+        BuildingReportTestHost host;
+        host.stage = QStringLiteral("Offer");
+        host.category = QStringLiteral("Others");
+        crm::building_detail::BuildingDetail building;
+        building.name = QStringLiteral("Gedung Utama");
+        host.building = building;
+        QList<crm::other_detail::Datum> subjects;
+        for (int i = 0; i < kSubjects; ++i) {
+            crm::other_detail::Datum d;
+            d.id = QString::number(i);
+            d.subject = QStringLiteral("Subjek %1").arg(i);
+            d.notes = QStringLiteral("Catatan %1").arg(i);
+            for (int k = 0; k < 4; ++k) {
+                crm::other_detail::FileElement f;
+                f.file = k == 2 ? backend.baseUrl() + QStringLiteral("media/clip_%1.mp4").arg(i)
+                       : k == 3 ? backend.baseUrl() + QStringLiteral("media/doc_%1.pdf").arg(i)
+                                : urls[(2 * (4 * i + k)) % kItems];
+                d.files.append(f);
+            }
+            subjects.append(d);
+        }
+        host.others.assign(subjects);
+        Figures page;
+        for (int round = 0; round < 3; ++round) {
+            bareList(bare, sink);
+            qb::ImageCache::instance().clearAll();
+            const long before = residentKb();
+            QElapsedTimer t;
+            t.start();
+            auto view = std::make_unique<SurveyPictureOtherImageReportView>(host, QStringLiteral("Bid Offer"));
+            view->resize(1280, 800);
+            view->show();
+            sink += view->grab().width();
+            const double show = double(t.nsecsElapsed()) / 1e6;
+            LazyColumn* list = view->list();
+            t.restart();
+            // Scrolled a screen at a time, as a user would drag to the end; each step paints, and
+            // the longest step is the longest the UI thread is held.
+            double stall = 0;
+            QElapsedTimer step;
+            while (list->rows().size() < kSubjects ||
+                   list->verticalScrollBar()->value() < list->verticalScrollBar()->maximum()) {
+                step.start();
+                list->verticalScrollBar()->setValue(list->verticalScrollBar()->value() + list->viewport()->height());
+                QCoreApplication::processEvents();
+                sink += list->viewport()->grab().width();
+                stall = std::max(stall, double(step.nsecsElapsed()) / 1e6);
+            }
+            const double scrolled = double(t.nsecsElapsed()) / 1e6;
+            page.keep(show, scrolled, stall, residentKb() - before);
+        }
+        std::printf("\"Others\" page of %d subjects with 4 files each: opened %.1f ms (%.2fx bare), scrolled to its end a "
+                    "screen at a time %.1f ms (%.2fx), longest scroll step %.1f ms, resident +%ld kB\n",
+                    kSubjects, page.showMs, page.showMs / bare.showMs, page.scrollMs, page.scrollMs / bare.showMs, page.stallMs,
+                    page.kb);
     }
 };
 
