@@ -80,13 +80,6 @@ void openCalculation(BuildingReportHost& host, PageFactory page) { calculation(&
 
 namespace {
 
-QLabel* pageText(const QString& t, TextStyle style, const char* name) {
-    auto* l = new QLabel(t);
-    l->setObjectName(QString::fromLatin1(name));
-    style.applyTo(l);
-    return l;
-}
-
 // The ratio of a card's width to its height at a window width.
 double cardShape(int windowWidth) {
     if (windowWidth > 1560) return 6;
@@ -137,17 +130,10 @@ bool SurveyBuildingPage::mayEdit(BuildingReportHost& host) {
 }
 
 void SurveyBuildingPage::rebuild() {
-    auto* inner = new QWidget;
-    auto* v = new QVBoxLayout(inner);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(0);
-    v->addWidget(buildingband::build(host_, variant_ == Variant::Editable ? buildingband::Numbering::Editable
-                                                                          : buildingband::Numbering::Report));
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(16, 12, 16, 12);
-    row->addWidget(pageText(host_.buildingDetail()().name.value_or(QString()), headingB3.copyWith(KitColor::darkText),
-                            "buildingName"),
-                   1);
+    QWidget* inner = nullptr;
+    QVBoxLayout* v = buildingband::bodyColumn(
+        host_, variant_ == Variant::Editable ? buildingband::Numbering::Editable : buildingband::Numbering::Report, inner);
+    QHBoxLayout* row = buildingband::nameRow(host_, "buildingName");
     if (mayEdit(host_)) {
         auto* pencil = new QToolButton;
         pencil->setObjectName(QStringLiteral("buildingEditPencil"));

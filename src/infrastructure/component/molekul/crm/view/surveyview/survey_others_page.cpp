@@ -37,13 +37,6 @@ namespace {
 
 constexpr int kRowGap = 24;
 
-QLabel* othersText(const QString& t, TextStyle style, const char* name) {
-    auto* l = new QLabel(t);
-    l->setObjectName(QString::fromLatin1(name));
-    style.applyTo(l);
-    return l;
-}
-
 QString othersPageTitle(const QString& title, BuildingReportHost& host) {
     return title + QStringLiteral(" / Survey Result / ") + host.nameCategorySurvey()();
 }
@@ -139,19 +132,12 @@ QWidget* SurveyOthersPage::addButton(const char* name) {
 }
 
 void SurveyOthersPage::rebuild() {
-    auto* inner = new QWidget;
-    auto* v = new QVBoxLayout(inner);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(0);
-    v->addWidget(buildingband::build(host_, variant_ == Variant::Editable ? buildingband::Numbering::Editable
-                                                                          : buildingband::Numbering::Report));
+    QWidget* inner = nullptr;
+    QVBoxLayout* v = buildingband::bodyColumn(
+        host_, variant_ == Variant::Editable ? buildingband::Numbering::Editable : buildingband::Numbering::Report, inner);
     const QList<crm::other_detail::Datum> subjects = host_.otherBuildingSurvey()();
     const bool adds = offersAdd(host_);
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(16, 12, 16, 12);
-    row->addWidget(othersText(host_.buildingDetail()().name.value_or(QString()), headingB3.copyWith(KitColor::darkText),
-                              "othersBuildingName"),
-                   1);
+    QHBoxLayout* row = buildingband::nameRow(host_, "othersBuildingName");
     if (adds && !subjects.isEmpty()) row->addWidget(addButton("othersAddTop"));
     v->addLayout(row);
     v->addWidget(buildingband::divider());
@@ -168,9 +154,9 @@ void SurveyOthersPage::rebuild() {
         auto* bv = new QVBoxLayout(box);
         bv->setContentsMargins(20, 30, 20, 30);
         bv->setSpacing(6);
-        auto* a = othersText(QStringLiteral("There are no field to fill"), headingSemi3.copyWith(KitColor::darkText),
+        auto* a = buildingband::label(QStringLiteral("There are no field to fill"), headingSemi3.copyWith(KitColor::darkText),
                              "othersEmptyTitle");
-        auto* b = othersText(QStringLiteral("Please add the form first to complete the survey if needed "),
+        auto* b = buildingband::label(QStringLiteral("Please add the form first to complete the survey if needed "),
                              regular6.copyWith(KitColor::grey), "othersEmptyText");
         a->setAlignment(Qt::AlignCenter);
         b->setAlignment(Qt::AlignCenter);
@@ -208,7 +194,7 @@ int SurveyOthersPage::showAddSubject(BuildingReportHost& host, Variant variant, 
         {.controller = writes->subjectOther().current(), .label = QStringLiteral("Subject Title"), .width = 0});
     title->setObjectName(QStringLiteral("othersSubjectTitle"));
     v->addWidget(title);
-    v->addWidget(othersText(QStringLiteral("Attach File"), headingSemi5.copyWith(KitColor::darkText), "othersAttachLabel"));
+    v->addWidget(buildingband::label(QStringLiteral("Attach File"), headingSemi5.copyWith(KitColor::darkText), "othersAttachLabel"));
     auto* frame = new DashedFrame;
     frame->setObjectName(QStringLiteral("othersAttachFrame"));
     auto* picked = new QVBoxLayout;

@@ -12,6 +12,7 @@
 #include "platform/rx.h"
 #include "presentation/crm/controllers/building_report_host.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
 #include <QPainter>
@@ -109,6 +110,24 @@ QWidget* divider() {
     p.setColor(QPalette::Window, KitColor::argb(KitColor::lightGrey));
     line->setPalette(p);
     return line;
+}
+
+QLabel* label(const QString& text, const TextStyle& style, const char* name) { return line(text, style, name); }
+
+QVBoxLayout* bodyColumn(BuildingReportHost& host, Numbering numbering, QWidget*& inner) {
+    inner = new QWidget;
+    auto* v = new QVBoxLayout(inner);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+    v->addWidget(build(host, numbering));
+    return v;
+}
+
+QHBoxLayout* nameRow(BuildingReportHost& host, const char* name) {
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(16, 12, 16, 12);
+    row->addWidget(line(host.buildingDetail()().name.value_or(QString()), headingB3.copyWith(KitColor::darkText), name), 1);
+    return row;
 }
 
 QVBoxLayout* pageFrame(QWidget* page, const QString& title, GlobalAppBar** appBar) {

@@ -8,7 +8,10 @@
 #include <functional>
 
 class BuildingReportHost;
+struct TextStyle;
 class GlobalAppBar;
+class QHBoxLayout;
+class QLabel;
 class QObject;
 class QVBoxLayout;
 class QWidget;
@@ -25,6 +28,13 @@ QString addressLine(BuildingReportHost& host);
 QWidget* build(BuildingReportHost& host, Numbering numbering = Numbering::Report);
 // The light grey line under the building row of both pages.
 QWidget* divider();
+
+// A label of a building page, named `name`.
+QLabel* label(const QString& text, const TextStyle& style, const char* name);
+// The column of a page card's inside: the band first; `inner` is the widget that holds it.
+QVBoxLayout* bodyColumn(BuildingReportHost& host, Numbering numbering, QWidget*& inner);
+// The row of the building's name (objectName `name`), for the controls that follow it.
+QHBoxLayout* nameRow(BuildingReportHost& host, const char* name);
 
 // A building page's frame: the app bar with `title` over a padded box, which is returned; the
 // app bar goes into `appBar`.
