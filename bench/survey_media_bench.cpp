@@ -4,11 +4,14 @@
 // its end, the longest stall of the UI thread while the thumbnails in view arrive, and the
 // resident memory it adds; against a bare QListView of 2,000 text rows built and scrolled in the
 // same run, so the figures are ratios.
+#include "building_report_test_host.h"
 #include "fake_backend.h"
 #include "fake_player.h"
 #include "infrastructure/component/atom/image/network_picture.h"
 #include "infrastructure/component/ion/app_theme.h"
 #include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/survey_picture_other_image_report_view.h"
+#include "infrastructure/component/molekul/crm/view/surveyview/atom/cardsubcategory/card_sub_category.h"
+#include "infrastructure/component/molekul/crm/view/surveyview/atom/cardsubcategory/card_sub_category_dialogs.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/survey_media_viewer.h"
 #include "building_report_test_host.h"
 #include "platform/image_cache.h"
@@ -141,6 +144,50 @@ void strip(const QStringList& urls, Figures& f, std::size_t& sink) {
     f.keep(show, scrolled, stall, residentKb() - before);
 }
 
+// The Edit Content grid of a card holding every item: the cells in and near view are made, the
+// rest only as they scroll in.
+void editContentGrid(const QStringList& urls, Figures& f, std::size_t& sink) {
+    qb::ImageCache::instance().clearAll();
+    const long before = residentKb();
+    BuildingReportTestHost host;
+    host.stage = QStringLiteral("Survey");
+    host.category = QStringLiteral("Outside");
+    QList<crm::building_detail::Image> pictures;
+    for (int i = 0; i < urls.size(); ++i) {
+        crm::building_detail::Image p;
+        p.id = QString::number(i);
+        p.image = urls[i];
+        pictures << p;
+    }
+    host.pictures[1].assign(pictures);
+    CardSubCategory card({.title = QStringLiteral("Sketsa Lokasi"), .pictures = &host.pictures[1], .host = &host});
+    QElapsedTimer t;
+    t.start();
+    EditContentGrid grid(&card);
+    grid.resize(480, 230);
+    grid.show();
+    grid.showVisible();
+    sink += grid.grab().width();
+    const double show = double(t.nsecsElapsed()) / 1e6;
+    const auto visibleLoaded = [&] {
+        for (int row = 0; row < grid.contentModel()->rowCount(); ++row) {
+            QWidget* cell = grid.cellWidget(row);
+            if (!cell || !grid.visualRect(grid.contentModel()->index(row)).intersects(grid.viewport()->rect())) continue;
+            for (MediaTile* tile : cell->findChildren<MediaTile*>())
+                if (tile->picture() && tile->picture()->state() == ImageLoadState::Loading) return false;
+        }
+        return true;
+    };
+    const double firstStall = longestStallMs(visibleLoaded);
+    t.restart();
+    grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+    grid.showVisible();
+    sink += grid.grab().width() + std::size_t(grid.madeCells());
+    const double scrolled = double(t.nsecsElapsed()) / 1e6;
+    const double stall = std::max(firstStall, longestStallMs(visibleLoaded));
+    f.keep(show, scrolled, stall, residentKb() - before);
+}
+
 }  // namespace
 
 // Each case is one function; later cases follow at the end.
@@ -268,3 +315,27 @@ private slots:
 
 QTEST_MAIN(SurveyMediaBench)
 #include "survey_media_bench.moc"
+    std::size_t sink = 0;
+    Figures bare, grid, strips, edits;
+    // Interleaved, best of several, so a busy machine slows all sides alike.
+    for (int round = 0; round < 5; ++round) {
+        bareList(bare, sink);
+        uploadGrid(paths, grid, sink);
+        strip(urls, strips, sink);
+        editContentGrid(urls, edits, sink);
+        QCoreApplication::processEvents();
+    }
+    std::printf("bare list view of %d rows: built, shown, scrolled to its end and painted %.1f ms\n", kItems, bare.showMs);
+    std::printf("upload grid of %d picked pictures: shown %.1f ms (%.2fx bare), scrolled to its end %.1f ms (%.2fx), "
+                "longest UI stall while thumbnails arrive %.1f ms, resident +%ld kB\n",
+                kItems, grid.showMs, grid.showMs / bare.showMs, grid.scrollMs, grid.scrollMs / bare.showMs, grid.stallMs, grid.kb);
+    std::printf("preview strip of %d items (%d pictures): shown %.1f ms (%.2fx bare), scrolled to its end %.1f ms (%.2fx), "
+                "longest UI stall while thumbnails arrive %.1f ms, resident +%ld kB (sink %zu)\n",
+                kItems, kItems / 2, strips.showMs, strips.showMs / bare.showMs, strips.scrollMs, strips.scrollMs / bare.showMs,
+                strips.stallMs, strips.kb, sink);
+    std::printf("Edit Content grid of %d items (%d pictures): shown %.1f ms (%.2fx bare), scrolled to its end %.1f ms "
+                "(%.2fx), longest UI stall while thumbnails arrive %.1f ms, resident +%ld kB\n",
+                kItems, kItems / 2, edits.showMs, edits.showMs / bare.showMs, edits.scrollMs, edits.scrollMs / bare.showMs,
+                edits.stallMs, edits.kb);
+    return 0;
+}

@@ -12,7 +12,7 @@
 #include <QUrl>
 
 namespace {
-struct OpenedDesktop : qb::Desktop {
+struct MediaDialogsDesktop : qb::Desktop {
     QStringList opened;
     bool openUrl(const QUrl& url) override {
         opened << url.toString();
@@ -28,7 +28,7 @@ struct OpenedDesktop : qb::Desktop {
 class SurveyMediaDialogsTest : public QObject {
     Q_OBJECT
     qb::MainWindow* window = nullptr;
-    OpenedDesktop desktop;
+    MediaDialogsDesktop desktop;
 
     QWidget* find(const char* name) const { return window->findChild<QWidget*>(QString::fromLatin1(name)); }
     void clickOutside() {

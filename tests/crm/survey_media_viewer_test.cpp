@@ -7,6 +7,8 @@
 #include "crm_fixture.h"
 #include "demo_media.h"
 #include "fake_backend.h"
+#include "datalayers/models/crm/building_detail.h"
+#include "datalayers/models/crm/other_detail.h"
 #include "fake_player.h"
 #include "infrastructure/component/atom/button/kit_button.h"
 #include "infrastructure/component/atom/image/full_screen_picture.h"

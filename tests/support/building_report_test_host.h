@@ -11,6 +11,8 @@
 
 #include <QPair>
 
+#include <array>
+
 class BuildingReportTestHost : public ReportTestHost, public BuildingReportHost {
 public:
     qb::Rx<crm::building_detail::BuildingDetail> building;
@@ -35,6 +37,8 @@ public:
     // gives them.
     BuildingEdits* edits = nullptr;
     OthersSubjectWrites* subjectWrites = nullptr;
+    // The ten picture lists, in the sub-category table's order.
+    std::array<qb::RxList<crm::building_detail::Image>, 10> pictures;
     // What the loads fill in.
     QList<crm::other_detail::Datum> nextOthers;
     QList<QPair<QString, QString>> nextRoofs;  // Wp and pieces as the host writes them
@@ -63,6 +67,21 @@ public:
     qb::Rx<QString>& idCreated() override { return userId; }
     BuildingEdits* buildingEdits() override { return edits; }
     OthersSubjectWrites* othersWrites() override { return subjectWrites; }
+    qb::RxList<crm::building_detail::Image>& outsideOne() override { return pictures[0]; }
+    qb::RxList<crm::building_detail::Image>& outsideTwo() override { return pictures[1]; }
+    qb::RxList<crm::building_detail::Image>& outsideThree() override { return pictures[2]; }
+    qb::RxList<crm::building_detail::Image>& outsideFour() override { return pictures[3]; }
+    qb::RxList<crm::building_detail::Image>& insideOne() override { return pictures[4]; }
+    qb::RxList<crm::building_detail::Image>& electricalOne() override { return pictures[5]; }
+    qb::RxList<crm::building_detail::Image>& electricalTwo() override { return pictures[6]; }
+    qb::RxList<crm::building_detail::Image>& electricalThree() override { return pictures[7]; }
+    qb::RxList<crm::building_detail::Image>& electricalFour() override { return pictures[8]; }
+    qb::RxList<crm::building_detail::Image>& electricalFive() override { return pictures[9]; }
+    QCoro::Task<> downloadAndSaveFiles(QWidget* context, QStringList urls) override {
+        return ReportTestHost::downloadAndSaveFiles(context, std::move(urls));
+    }
+    // A bid or project host: no picture writes.
+    SurveyPictureWrites* surveyPictureWrites() override { return nullptr; }
     qb::RxList<crm::other_detail::Datum>& otherBuildingSurvey() override { return others; }
     QCoro::Task<bool> fetchLeadBuildingDetailOther() override {
         calls << QStringLiteral("others");

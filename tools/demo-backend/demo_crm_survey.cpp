@@ -173,6 +173,8 @@ void installBuildings(FakeBackend& b, const std::shared_ptr<Store>& st) {
             pic["desc"] = s(field(r, "desc"));
             pic["image"] = s(url);
             pic["extension"] = s(extensionOf(url));
+            // The uploader can remove the picture again.
+            pic["created_by"] = s(demoUserIdForToken(r.header("Authorization")));
             pic["created_at"] = pic["updated_at"] = s(now());
             rows.push_back(pic);
         }

@@ -10,6 +10,9 @@ class FakeBackend;
 void installDemoData(FakeBackend& backend);
 void installLoginDemo(FakeBackend& backend);
 void installHomeDemo(FakeBackend& backend);
+// The demo user an "Authorization" header names (the login's "demo-token-<role>"); empty without
+// a token.
+QString demoUserIdForToken(const QByteArray& authorization);
 void installCrmDemo(FakeBackend& backend);
 void installCrmSurveyDemo(FakeBackend& backend);
 // The media of the survey report's building pages (the "Others" subjects and the calculation).

@@ -131,6 +131,11 @@ QByteArray portrait(int seed) {
 
 }  // namespace
 
+QString demoUserIdForToken(const QByteArray& authorization) {
+    const DemoRole* r = roleForToken(authorization);
+    return r ? QString::fromLatin1(r->id) : QString();
+}
+
 qb::Json demoAccountProfile(const QByteArray& slug, const QString& baseUrl) {
     for (const auto& r : kRoles)
         if (slug == r.slug) {

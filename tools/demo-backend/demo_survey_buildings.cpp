@@ -72,11 +72,55 @@ QByteArray picture(const QString& caption, uint seed) {
     return jpeg;
 }
 
+Json storedPicture(const FakeBackend& backend, const QString& lead, const QString& building, int sub, int k,
+                   const QString& url, const char* uploader, const QString& desc) {
+    Json pic = surveysamples::buildingPicture(lead, building, 0);
+    pic["id"] = QStringLiteral("%1%2%3").arg(building).arg(sub + 10).arg(k, 2, 10, QChar('0')).toStdString();
+    pic["category"] = kSubs[sub].category;
+    pic["category_sub"] = kSubs[sub].sub;
+    pic["desc"] = desc.isNull() ? Json(nullptr) : Json(desc.toStdString());
+    pic["image"] = (url.isEmpty() ? backend.baseUrl() + QStringLiteral("storage/survey/%1_%2_%3.jpg").arg(building).arg(sub + 1).arg(k + 1)
+                                  : url)
+                       .toStdString();
+    pic["extension"] = url.isEmpty() ? "jpg" : url.section('.', -1).toStdString();
+    pic["created_by"] = uploader;
+    return pic;
+}
+
+// The sample lead in "Survey" opens its first building on the checklists: under "Outside" a list
+// of eleven pictures and one with a video and a PDF among its pictures, nothing under "Inside",
+// two of the five "Electrical" lists; uploaded by the demo's sales user ("3") and by another
+// surveyor ("5"), some without a description.
+Json checklistPictures(const FakeBackend& backend, const QString& lead, const QString& building) {
+    Json images = Json::array();
+    const auto add = [&](int sub, int k, const char* uploader, const QString& desc, const QString& url = {}) {
+        images.push_back(storedPicture(backend, lead, building, sub, k, url, uploader, desc));
+    };
+    for (int k = 0; k < 11; ++k)
+        add(0, k, k % 3 ? "3" : "5", k % 4 == 3 ? QString() : QStringLiteral("%1, titik %2").arg(QString::fromUtf8(kSubs[0].caption)).arg(k + 1));
+    add(1, 0, "3", QString::fromUtf8(kSubs[1].caption));
+    add(1, 1, "5", QStringLiteral("Keliling area atap"), backend.baseUrl() + QStringLiteral("survey-media/keliling_atap.avi"));
+    add(1, 2, "5", QStringLiteral("Laporan struktur atap"),
+        backend.baseUrl() + QStringLiteral("survey-media/laporan_struktur_atap.pdf"));
+    add(1, 3, "3", QString());
+    add(2, 0, "5", QString::fromUtf8(kSubs[2].caption));
+    add(2, 1, "3", QStringLiteral("Tinggi gelombang genteng 4 cm"));
+    add(6, 0, "3", QString::fromUtf8(kSubs[6].caption));
+    add(8, 0, "5", QString::fromUtf8(kSubs[8].caption));
+    add(8, 1, "3", QString());
+    return images;
+}
+
+bool isChecklistSample(const QString& lead, const QString& building) {
+    return lead == u"102" && building == QString::fromStdString(surveysamples::buildingRow(lead, 0)["id"].get<std::string>());
+}
+
 }  // namespace
 
 Json demoSurveyPictures(const FakeBackend& backend, const QString& lead, const QString& building) {
     Json images = Json::array();
     if (addedThisRun(building)) return images;
+    if (isChecklistSample(lead, building)) return checklistPictures(backend, lead, building);
     const uint seed = seedOf(building);
     // Some sub-categories of each building are still empty, so the progress differs by building.
     for (int i = 0; i < int(kSubs.size()); ++i) {

@@ -6,17 +6,23 @@
 #include "presentation/crm/controllers/report_host.h"
 
 #include <QCoroTask>
+#include <QStringList>
 
 #include <memory>
 
 class BuildingEdits;
 class OthersSubjectWrites;
+class QWidget;
+class SurveyPictureWrites;
 class TextEditingController;
 class TextFieldHolder;
 namespace qb {
 template <class T> class RxList;
 }
-namespace crm::building_detail { struct BuildingDetail; }
+namespace crm::building_detail {
+struct BuildingDetail;
+struct Image;
+}
 namespace crm::calculation_detail { struct Image; }
 namespace crm::other_detail { struct Datum; }
 
@@ -39,6 +45,24 @@ public:
     // cannot (the bid and project hosts).
     virtual BuildingEdits* buildingEdits() = 0;
     virtual OthersSubjectWrites* othersWrites() = 0;
+
+    // The building's pictures of the ten fixed sub-categories, in the order of
+    // `crmsurvey::surveySubCategories` (the lists of the category picture pages).
+    virtual qb::RxList<crm::building_detail::Image>& outsideOne() = 0;
+    virtual qb::RxList<crm::building_detail::Image>& outsideTwo() = 0;
+    virtual qb::RxList<crm::building_detail::Image>& outsideThree() = 0;
+    virtual qb::RxList<crm::building_detail::Image>& outsideFour() = 0;
+    virtual qb::RxList<crm::building_detail::Image>& insideOne() = 0;
+    virtual qb::RxList<crm::building_detail::Image>& electricalOne() = 0;
+    virtual qb::RxList<crm::building_detail::Image>& electricalTwo() = 0;
+    virtual qb::RxList<crm::building_detail::Image>& electricalThree() = 0;
+    virtual qb::RxList<crm::building_detail::Image>& electricalFour() = 0;
+    virtual qb::RxList<crm::building_detail::Image>& electricalFive() = 0;
+    // Saves the files into a folder the user picks; its snackbars show on `context`.
+    virtual QCoro::Task<> downloadAndSaveFiles(QWidget* context, QStringList urls) = 0;
+    // The picture writes of stage "Survey"; null on a host that has none (the bid and project
+    // hosts), whose cards then only download.
+    virtual SurveyPictureWrites* surveyPictureWrites() = 0;
 
     virtual qb::RxList<crm::other_detail::Datum>& otherBuildingSurvey() = 0;
     // Fills `otherBuildingSurvey` for the open building; true when the reply's `status` was.

@@ -10,6 +10,7 @@
 #include "presentation/crm/controllers/others_subject_writes.h"
 #include "presentation/crm/controllers/proposal_report_host.h"
 #include "presentation/crm/controllers/survey_report_host.h"
+#include "presentation/crm/controllers/survey_picture_writes.h"
 #include "presentation/crm/controllers/survey_report_writes.h"
 
 #include <QCoroTask>
@@ -54,7 +55,8 @@ class CrmController : public qb::Controller,
                       public SurveyReportWrites,
                       public BuildingReportHost,
                       public BuildingEdits,
-                      public OthersSubjectWrites {
+                      public OthersSubjectWrites,
+                      public SurveyPictureWrites {
     Q_OBJECT
 public:
     // Sets every field to its initial value; loads nothing.
@@ -147,7 +149,7 @@ public:
     QCoro::Task<bool> fetchLeadBuildingListAdd();
     // The open building: `buildingDetail`, the ten picture lists and, by stage, the three
     // picture values.
-    QCoro::Task<bool> fetchLeadBuildingDetail();
+    QCoro::Task<bool> fetchLeadBuildingDetail() override;
     // Renames `buildingId` to `buildingName`'s text, then reloads the building and the list.
     QCoro::Task<bool> fetchLeadBuildingDetailEdit() override;
     // Removes `buildingId` from `leadId`, then reloads the list; a refusal or failure says so in red.
@@ -169,8 +171,10 @@ public:
     // ---- Survey pictures and the shared file pickers ----
     // Uploads the chosen files with `descUploadSurvey` as pictures of the open building; without
     // a choice nothing is sent.
-    QCoro::Task<bool> fetchAddImageBuilding(QString category, QString categorySub);
-    QCoro::Task<bool> fetchDeleteImageBuilding(QString pictureId);
+    QCoro::Task<bool> fetchAddImageBuilding(QString category, QString categorySub) override;
+    QCoro::Task<bool> fetchDeleteImageBuilding(QString pictureId) override;
+    // The upload dialog of a picture card opens: a fresh notes field, an empty choice of files.
+    void openSurveyPictureUpload() override;
     // Several pictures, videos or documents into `imageFileMulti`; one document into
     // `imageFile`. A cancelled pick changes nothing.
     void pickImagMultiple(QWidget* parent) override;
@@ -380,6 +384,21 @@ public:
     // A building's read-only report pages; the loads and `calculateTotal` are the ones above.
     qb::Rx<crm::building_detail::BuildingDetail>& buildingDetail() override;
     qb::Rx<QString>& nameCategorySurvey() override;
+    qb::RxList<crm::building_detail::Image>& outsideOne() override;
+    qb::RxList<crm::building_detail::Image>& outsideTwo() override;
+    qb::RxList<crm::building_detail::Image>& outsideThree() override;
+    qb::RxList<crm::building_detail::Image>& outsideFour() override;
+    qb::RxList<crm::building_detail::Image>& insideOne() override;
+    qb::RxList<crm::building_detail::Image>& electricalOne() override;
+    qb::RxList<crm::building_detail::Image>& electricalTwo() override;
+    qb::RxList<crm::building_detail::Image>& electricalThree() override;
+    qb::RxList<crm::building_detail::Image>& electricalFour() override;
+    qb::RxList<crm::building_detail::Image>& electricalFive() override;
+    SurveyPictureWrites* surveyPictureWrites() override { return this; }
+    // The picture checklist's upload state (shared by every multi-file upload).
+    qb::Rx<QString>& userRole() override;
+    qb::RxList<QString>& imageFileMulti() override;
+    TextFieldHolder& descUploadSurvey() override;
     qb::RxList<crm::other_detail::Datum>& otherBuildingSurvey() override;
     qb::Rx<bool>& calculationSurveyData() override;
     qb::Rx<int>& roofsLength() override;

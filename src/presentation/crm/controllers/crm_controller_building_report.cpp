@@ -8,6 +8,19 @@
 
 qb::Rx<crm::building_detail::BuildingDetail>& CrmController::buildingDetail() { return survey_->buildingDetail; }
 qb::Rx<QString>& CrmController::nameCategorySurvey() { return survey_->nameCategorySurvey; }
+qb::RxList<CrmSurveyPicture>& CrmController::outsideOne() { return survey_->outsideOne; }
+qb::RxList<CrmSurveyPicture>& CrmController::outsideTwo() { return survey_->outsideTwo; }
+qb::RxList<CrmSurveyPicture>& CrmController::outsideThree() { return survey_->outsideThree; }
+qb::RxList<CrmSurveyPicture>& CrmController::outsideFour() { return survey_->outsideFour; }
+qb::RxList<CrmSurveyPicture>& CrmController::insideOne() { return survey_->insideOne; }
+qb::RxList<CrmSurveyPicture>& CrmController::electricalOne() { return survey_->electricalOne; }
+qb::RxList<CrmSurveyPicture>& CrmController::electricalTwo() { return survey_->electricalTwo; }
+qb::RxList<CrmSurveyPicture>& CrmController::electricalThree() { return survey_->electricalThree; }
+qb::RxList<CrmSurveyPicture>& CrmController::electricalFour() { return survey_->electricalFour; }
+qb::RxList<CrmSurveyPicture>& CrmController::electricalFive() { return survey_->electricalFive; }
+qb::Rx<QString>& CrmController::userRole() { return shared_->userRole; }
+qb::RxList<QString>& CrmController::imageFileMulti() { return projects_->imageFileMulti; }
+TextFieldHolder& CrmController::descUploadSurvey() { return grid_->descUploadSurvey; }
 qb::RxList<crm::other_detail::Datum>& CrmController::otherBuildingSurvey() { return survey_->otherBuildingSurvey; }
 qb::Rx<bool>& CrmController::calculationSurveyData() { return survey_->calculationSurveyData; }
 qb::Rx<int>& CrmController::roofsLength() { return survey_->roofsLength; }

@@ -244,6 +244,13 @@ const QStringList& CrmController::pictureExtensions() {
     return list;
 }
 
+void CrmController::openSurveyPictureUpload() {
+    grid_->descUploadSurvey.renew();
+    projects_->imageFileMulti.assign({});
+    // An empty choice still uploads: the reply decides.
+    survey_->imageFileMultiChosen = true;
+}
+
 void CrmController::pickImagMultiple(QWidget* parent) {
     const QStringList files = qb::Desktop::instance().pickFiles(parent, QString(), multipleFileExtensions(), true);
     // A cancelled pick changes nothing.

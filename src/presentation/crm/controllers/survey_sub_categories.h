@@ -16,23 +16,30 @@ namespace crmsurvey {
 struct SubCategory {
     QStringView category;
     QStringView categorySub;
+    // The surveyor's instruction shown beside the sub-category's card.
+    QStringView description;
 };
 
 inline constexpr std::size_t kSubCategoryCount = 10;
 
 // Stored and compared exactly as written (case-sensitive); the order is that of the building
-// page's cards.
+// page's cards and of the category pages' checklists.
 inline constexpr std::array<SubCategory, kSubCategoryCount> surveySubCategories{{
-    {u"Outside", u"Lokasi Pemasangan PV & Akses Jalan"},
-    {u"Outside", u"Sketsa Lokasi"},
-    {u"Outside", u"Detail Atap & Konstruksi"},
-    {u"Outside", u"Lokasi PV & Material Loading"},
-    {u"Inside", u"Struktur rangka atap"},
-    {u"Electrical", u"Metode instalasi listrik antar bangunan"},
-    {u"Electrical", u"Diameter kabel untuk klem meter (CT)"},
-    {u"Electrical", u"Estimasi kabel power dari panel utama ke panel PLTS"},
-    {u"Electrical", u"Lokasi panel PLTS, Inverter & energy meter"},
-    {u"Electrical", u"Lokasi penyambungan ke panel utama"},
+    {u"Outside", u"Lokasi Pemasangan PV & Akses Jalan",
+     u"Foto semua objek penting pendukung (seperti lapangan, bangunan, akses jalan, perkiraan lokasi pemasangan PV, dll)"},
+    {u"Outside", u"Sketsa Lokasi", u"Foto pengukuran lapangan / perkiraan luas area dan gambar sket denah"},
+    {u"Outside", u"Detail Atap & Konstruksi",
+     u"Foto, ukur, dan periksa konstruksi support atap seperti tipe atap, tinggi atap, dan tinggi gelombang atap (genteng)"},
+    {u"Outside", u"Lokasi PV & Material Loading", u"Penentuan perkiraan lokasi PV Loading dan jalur pemasangan PV"},
+    {u"Inside", u"Struktur rangka atap", u"Periksa jenis struktur rangka yang digunakan dan jarak kolom"},
+    {u"Electrical", u"Metode instalasi listrik antar bangunan",
+     u"Periksa tipe kabel, instalasi udara, permukaan atau dalam tanah"},
+    {u"Electrical", u"Diameter kabel untuk klem meter (CT)", u"Foto pengukuran diameter kabel untuk klem meter (CT)"},
+    {u"Electrical", u"Estimasi kabel power dari panel utama ke panel PLTS",
+     u"Tentukan perkiraan panjang kabel power dari panel utama ke panel PLTS"},
+    {u"Electrical", u"Lokasi panel PLTS, Inverter & energy meter",
+     u"Perkiraan lokasi pemasangan panel listrik & inverter serta penentuan lokasi pemasangan energy meter"},
+    {u"Electrical", u"Lokasi penyambungan ke panel utama", u"Penentuan jalur kabel dan jarak kabel (PLTS-Inverter-Panel)"},
 }};
 
 // The pictures of each sub-category, in the table's order, each list in the pictures' order; a

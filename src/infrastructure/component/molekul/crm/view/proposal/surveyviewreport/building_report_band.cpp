@@ -79,6 +79,8 @@ QString recordLine(BuildingReportHost& host, Numbering numbering) {
         if (!version || *version == 1) return number + u' ' + client;
         return number + QStringLiteral(" v") + QString::number(*version) + u' ' + client;
     }
+    if (numbering == Numbering::ReportLeadFallback && status != u"Project")
+        return project->leadNo.value_or(QString()) + u' ' + client;
     return anyText(project->projectNo) + u' ' + client;
 }
 

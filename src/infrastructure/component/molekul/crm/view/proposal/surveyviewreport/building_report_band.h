@@ -17,11 +17,13 @@ class QVBoxLayout;
 class QWidget;
 
 namespace buildingband {
-// How the record line numbers the record: the editable pages know only leads and bids.
-enum class Numbering { Report, Editable };
+// How the record line numbers the record: the editable pages know only leads and bids; the
+// category picture twins fall back to the lead number.
+enum class Numbering { Report, Editable, ReportLeadFallback };
 // Report: "<lead_no> <client>", "<bid_no>[ v<version>] <client>" (the version only when it is
 // not 1) or "<project_no> <client>", by the record's status. Editable: "<bid_no> <client>" for a
-// "Bid", else "<lead_no> <client>".
+// "Bid", else "<lead_no> <client>". ReportLeadFallback: "<project_no> <client>" for a "Project",
+// the bid as Report, else "<lead_no> <client>".
 QString recordLine(BuildingReportHost& host, Numbering numbering = Numbering::Report);
 // "<name> - <address>" of the contact address, the address on one line.
 QString addressLine(BuildingReportHost& host);

@@ -10,6 +10,7 @@ class ElevatedVeltaroButton;
 class LinesLabel;
 class MediaTile;
 class ReportHost;
+class SubCategoryTileGrid;
 class SurveyMediaSelection;
 class TextEditingController;
 
@@ -51,14 +52,12 @@ private:
     QWidget* buildRight();
     void showSave();
     void highlight();
-    void layoutTiles();
 
     Options o_;
     QPointer<QObject> host_;
     SurveyMediaSelection* selection_ = nullptr;
     TextEditingController* notesField_ = nullptr;
-    QWidget* grid_ = nullptr;
+    SubCategoryTileGrid* grid_ = nullptr;
     QList<MediaTile*> tiles_;
     ElevatedVeltaroButton* save_ = nullptr;
-    friend class CardTileGrid;
 };

@@ -1,0 +1,470 @@
+// The dialogs of the sub-category card: Edit Content (the scrolling grid of the stored media with
+// their delete marks and the "+" tile, and the notes of the selection), the delete confirmation,
+// the upload dialog and its unsaved-changes alert. Each dialog closes before its requests are
+// answered; each action then awaits its controller calls in turn.
+#include "infrastructure/component/molekul/crm/view/surveyview/atom/cardsubcategory/card_sub_category.h"
+#include "infrastructure/component/molekul/crm/view/surveyview/atom/cardsubcategory/card_sub_category_dialogs.h"
+
+#include "infrastructure/component/atom/button/elevated_veltaro_button.h"
+#include "infrastructure/component/atom/button/outlined_veltaro_button.h"
+#include "infrastructure/component/atom/card/card_veltaro.h"
+#include "infrastructure/component/atom/dashed/dashed_frame.h"
+#include "infrastructure/component/atom/dialog/dialog_veltaro.h"
+#include "infrastructure/component/atom/image/network_picture.h"
+#include "infrastructure/component/atom/textfield/input_veltaro_text.h"
+#include "infrastructure/component/atom/textfield/text_field_holder.h"
+#include "infrastructure/component/ion/assets.h"
+#include "infrastructure/component/ion/color.h"
+#include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/molekul/crm/view/surveyview/atom/survey_media_viewer.h"
+#include "platform/navigator.h"
+#include "platform/rx.h"
+#include "presentation/crm/controllers/building_report_host.h"
+#include "presentation/crm/controllers/survey_picture_writes.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+constexpr int kEditBoxWidth = 500;
+constexpr int kEditBoxHeight = 250;
+constexpr int kColumnGap = 5;
+constexpr int kRowGap = 2;
+constexpr int kMarkSize = 16;
+
+QLabel* dialogText(const QString& t, TextStyle style, const char* name) {
+    auto* l = new QLabel(t);
+    l->setObjectName(QString::fromLatin1(name));
+    style.applyTo(l);
+    return l;
+}
+
+// A widget that runs `onTap` on a left click inside it.
+class CardTapArea : public QWidget {
+public:
+    explicit CardTapArea(std::function<void()> onTap, QWidget* parent = nullptr) : QWidget(parent), onTap_(std::move(onTap)) {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onTap_) onTap_();
+    }
+
+private:
+    std::function<void()> onTap_;
+};
+
+void closeRoute(const std::shared_ptr<int>& route) {
+    if (*route) qb::Navigator::instance().popRoute(*route);
+}
+
+}  // namespace
+
+// ---- The Edit Content grid ----
+
+EditContentModel::EditContentModel(CardSubCategory* card, QObject* parent) : QAbstractListModel(parent), card_(card) {
+    connect(card, &CardSubCategory::itemsChanged, this, [this] {
+        beginResetModel();
+        endResetModel();
+    });
+}
+
+int EditContentModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() || !card_ ? 0 : int(card_->items().size()) + 1;
+}
+
+QVariant EditContentModel::data(const QModelIndex& index, int role) const {
+    if (!card_ || role != Qt::UserRole || index.row() >= card_->items().size()) return {};
+    return card_->urlOf(index.row());
+}
+
+QSize EditContentDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+    return {cell_ + kColumnGap, cell_ + kRowGap};
+}
+
+void EditContentDelegate::paint(QPainter*, const QStyleOptionViewItem&, const QModelIndex&) const {}
+
+void EditContentDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                               const QModelIndex&) const {
+    editor->setGeometry(option.rect.adjusted(0, 0, -kColumnGap, -kRowGap));
+}
+
+EditContentGrid::EditContentGrid(CardSubCategory* card, QWidget* parent) : QListView(parent), card_(card) {
+    setObjectName(QStringLiteral("editContentGrid"));
+    setViewMode(QListView::ListMode);
+    setFlow(QListView::LeftToRight);
+    setWrapping(true);
+    setResizeMode(QListView::Adjust);
+    setUniformItemSizes(true);
+    setMovement(QListView::Static);
+    setSpacing(0);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    viewport()->setAutoFillBackground(false);
+    delegate_ = new EditContentDelegate(this);
+    setItemDelegate(delegate_);
+    model_ = new EditContentModel(card, this);
+    setModel(model_);
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        cells_.clear();
+        scheduleDelayedItemsLayout();
+        QMetaObject::invokeMethod(this, [this] { showVisible(); }, Qt::QueuedConnection);
+    });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { showVisible(); });
+}
+
+QWidget* EditContentGrid::cellWidget(int row) const {
+    const auto it = cells_.find(row);
+    return it == cells_.end() ? nullptr : it->data();
+}
+
+void EditContentGrid::resizeEvent(QResizeEvent* e) {
+    QListView::resizeEvent(e);
+    // A little slack keeps four cells in a row whatever the rounding.
+    const int cell = qMax(8, (viewport()->width() - 2) / 4 - kColumnGap);
+    if (cell != delegate_->cell()) {
+        delegate_->setCell(cell);
+        scheduleDelayedItemsLayout();
+    }
+    QMetaObject::invokeMethod(this, [this] { showVisible(); }, Qt::QueuedConnection);
+}
+
+void EditContentGrid::showEvent(QShowEvent* e) {
+    QListView::showEvent(e);
+    QMetaObject::invokeMethod(this, [this] { showVisible(); }, Qt::QueuedConnection);
+}
+
+void EditContentGrid::showVisible() {
+    if (!card_ || !model_) return;
+    executeDelayedItemsLayout();
+    const int rows = model_->rowCount();
+    if (!rows) return;
+    const QModelIndex first = indexAt(QPoint(1, 1));
+    int from = first.isValid() ? first.row() : 0;
+    int to = from;
+    const int bottom = viewport()->height();
+    while (to + 1 < rows && visualRect(model_->index(to + 1)).top() < bottom) ++to;
+    // One row above and below stays made, so a small scroll shows no empty cell.
+    from = qMax(0, from - 4);
+    to = qMin(rows - 1, to + 4);
+    for (auto it = cells_.begin(); it != cells_.end();) {
+        if (it.key() < from || it.key() > to) {
+            setIndexWidget(model_->index(it.key()), nullptr);
+            it = cells_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (int row = from; row <= to; ++row) {
+        if (cells_.contains(row)) continue;
+        QWidget* w = row == rows - 1 ? makeAddCell() : makeItemCell(row);
+        setIndexWidget(model_->index(row), w);
+        cells_.insert(row, w);
+    }
+}
+
+QWidget* EditContentGrid::makeItemCell(int row) {
+    auto* cell = new QWidget;
+    cell->setObjectName(QStringLiteral("editContentCell"));
+    cell->setProperty("row", row);
+    auto* v = new QVBoxLayout(cell);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(card_->viewer()->editTile(row));
+    if (card_->canDelete(row)) {
+        QPointer<CardSubCategory> card(card_);
+        auto* mark = new CardTapArea(
+            [card, row] {
+                if (card) card->openDeleteConfirmation(row);
+            },
+            cell);
+        mark->setObjectName(QStringLiteral("editContentDelete"));
+        mark->setFixedSize(kMarkSize, kMarkSize);
+        auto* icon = new QLabel(mark);
+        icon->setPixmap(Assets::svgFit(QStringLiteral("assets/icons/ic_deleteitem.svg"), kMarkSize, kMarkSize, std::nullopt,
+                                       icon->devicePixelRatioF()));
+        icon->setFixedSize(kMarkSize, kMarkSize);
+        icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // The mark sits in the top right corner, over the tile.
+        auto place = [cell, mark] { mark->move(cell->width() - kMarkSize - 2, 2); };
+        cell->installEventFilter(new ResizeFollower(cell, place));
+        place();
+        mark->raise();
+    }
+    return cell;
+}
+
+QWidget* EditContentGrid::makeAddCell() {
+    QPointer<CardSubCategory> card(card_);
+    auto* add = new CardTapArea([card] {
+        if (card) card->openUpload();
+    });
+    add->setObjectName(QStringLiteral("editContentAdd"));
+    add->setAutoFillBackground(true);
+    QPalette pal = add->palette();
+    pal.setColor(QPalette::Window, KitColor::argb(KitColor::lightGrey));
+    add->setPalette(pal);
+    auto* v = new QVBoxLayout(add);
+    auto* plus = dialogText(QStringLiteral("+"), TextStyle{36, QFont::Normal}.copyWith(KitColor::darkText), "editContentPlus");
+    plus->setAlignment(Qt::AlignCenter);
+    v->addWidget(plus);
+    return add;
+}
+
+bool ResizeFollower::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Resize && onResize_) onResize_();
+    return QObject::eventFilter(watched, e);
+}
+
+// ---- The card's dialogs ----
+
+namespace cardsubcategory {
+
+QCoro::Task<> uploadThenReload(QPointer<QObject> host, SurveyPictureWrites* writes, QString category, QString sub) {
+    co_await writes->fetchAddImageBuilding(category, sub);
+    if (!host) co_return;
+    co_await writes->fetchLeadBuildingDetail();
+}
+
+QCoro::Task<> deleteThenReload(QPointer<QObject> host, SurveyPictureWrites* writes, QString pictureId) {
+    // The building reloads whatever the deletion's outcome.
+    co_await writes->fetchDeleteImageBuilding(pictureId);
+    if (!host) co_return;
+    co_await writes->fetchLeadBuildingDetail();
+}
+
+int unsavedAlert(std::function<void()> onCancelAnyway, std::function<void()> onSave) {
+    auto route = std::make_shared<int>(0);
+    DialogVeltaro::Options o;
+    o.titleHeading = QStringLiteral("Alert");
+    o.centerTitleHeading = true;
+    o.icon = QStringLiteral("assets/icons/ic_warning_save.svg");
+    o.sizeicon = 150;
+    o.title = QStringLiteral("It looks like you have been editing something.\nIf you leave before saving, your changes will be lost.");
+    o.desc = QStringLiteral("You can save changes by clicking on the following button");
+    o.stringConfirm = QStringLiteral("Cancel Anyway");
+    o.onConfirm = [route, onCancelAnyway] {
+        closeRoute(route);
+        if (onCancelAnyway) onCancelAnyway();
+    };
+    o.stringCancel = QStringLiteral("Save");
+    o.onCancel = [route, onSave] {
+        closeRoute(route);
+        if (onSave) onSave();
+    };
+    o.onCloseTitleHeading = [route] { closeRoute(route); };
+    *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::Center, o);
+    return *route;
+}
+
+}  // namespace cardsubcategory
+
+int CardSubCategory::openEditContent() {
+    if (!surveyStage() || othersMode()) return 0;
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("editContentBody"));
+    auto* v = new QVBoxLayout(body);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(10);
+    v->addWidget(dialogText(QStringLiteral("Attach File"), headingSemi5.copyWith(KitColor::darkText), "editContentHeading"));
+    auto* box = new DashedFrame;
+    box->setObjectName(QStringLiteral("editContentBox"));
+    box->setFixedSize(kEditBoxWidth, kEditBoxHeight);
+    box->body()->addWidget(new EditContentGrid(this));
+    v->addWidget(box);
+    auto* notes = new InputVeltaroText({.controller = viewer_->notesView(),
+                                        .label = QStringLiteral("Notes"),
+                                        .width = kEditBoxWidth,
+                                        .readOnly = true,
+                                        .keyboardType = KeyboardType::Multiline,
+                                        .minLines = 3,
+                                        .maxLines = 3});
+    notes->setObjectName(QStringLiteral("editContentNotes"));
+    v->addWidget(notes);
+    return DialogVeltaro::confirmationDialog(MainAxisAlignment::Center,
+                                             {.titleHeading = o_.title, .column = body, .hide = false});
+}
+
+int CardSubCategory::openDeleteConfirmation(int index) {
+    SurveyPictureWrites* w = writes();
+    if (!w || !canDelete(index)) return 0;
+    const QString url = items_[index].image.value_or(QString());
+    const QString pictureId = items_[index].id.value_or(QString());
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("deleteImageBody"));
+    auto* v = new QVBoxLayout(body);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(12);
+    auto* tap = new CardTapArea([url] { SurveyMediaViewer::openFullScreen(url); });
+    tap->setObjectName(QStringLiteral("deleteImagePicture"));
+    tap->setFixedSize(500, 200);
+    auto* tv = new QVBoxLayout(tap);
+    tv->setContentsMargins(0, 0, 0, 0);
+    auto* picture = new NetworkPicture;
+    picture->setCacheGroup(surveymedia::kCacheGroup);
+    picture->setUrl(url);
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    tv->addWidget(picture);
+    auto* card = new CardVeltaro({.child = tap});
+    v->addWidget(card, 0, Qt::AlignHCenter);
+    auto* question = dialogText(QStringLiteral("Are you sure to remove this image?"), regular5.copyWith(KitColor::darkText),
+                                "deleteImageQuestion");
+    question->setAlignment(Qt::AlignCenter);
+    v->addWidget(question);
+    v->addSpacing(8);
+
+    auto route = std::make_shared<int>(0);
+    QPointer<QObject> host(hostObject_);
+    DialogVeltaro::Options o;
+    o.titleHeading = QStringLiteral("Alert!");
+    o.centerTitleHeading = true;
+    o.column = body;
+    o.stringConfirm = QStringLiteral("Remove Image");
+    o.styleTextOutline = headingSemi5.copyWith(KitColor::brandRed);
+    o.onConfirm = [route, host, w, pictureId] {
+        closeRoute(route);
+        if (host) cardsubcategory::deleteThenReload(host, w, pictureId);
+    };
+    o.stringCancel = QStringLiteral("Cancel");
+    o.onCancel = [route] { closeRoute(route); };
+    *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::Center, o);
+    return *route;
+}
+
+int CardSubCategory::openUpload() {
+    SurveyPictureWrites* w = writes();
+    if (!w) return 0;
+    w->openSurveyPictureUpload();
+    auto route = std::make_shared<int>(0);
+    QPointer<QObject> host(hostObject_);
+    QPointer<CardSubCategory> self(this);
+    const QString sub = o_.title;
+    // The upload itself: the page's category and the card's title, then the building's reload.
+    const auto submit = [host, w, sub, self] {
+        if (!host || !self) return;
+        cardsubcategory::uploadThenReload(host, w, self->o_.host->nameCategorySurvey()(), sub);
+    };
+
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("uploadBody"));
+    // The picked-files grid is 500 wide inside the dashed box.
+    body->setMinimumWidth(kEditBoxWidth + 2 * 10);
+    auto* v = new QVBoxLayout(body);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(10);
+    v->addWidget(dialogText(QStringLiteral("Attach File"), headingSemi5.copyWith(KitColor::darkText), "uploadHeading"));
+    auto* box = new DashedFrame;
+    box->setObjectName(QStringLiteral("uploadBox"));
+    auto* picked = new QWidget;
+    picked->setObjectName(QStringLiteral("uploadPicked"));
+    auto* pv = new QVBoxLayout(picked);
+    pv->setContentsMargins(0, 0, 0, 0);
+    box->body()->addWidget(picked);
+    QPointer<QWidget> pickedArea(picked);
+    QPointer<SurveyMediaViewer> viewer(viewer_);
+    // The picked-files area follows the shared list of picked files.
+    const auto showPicked = [pickedArea, viewer, w, host] {
+        if (!pickedArea || !viewer || !host) return;
+        QLayout* l = pickedArea->layout();
+        while (QLayoutItem* item = l->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        const QStringList files = w->imageFileMulti()();
+        if (files.isEmpty()) {
+            auto* icon = new QLabel;
+            icon->setObjectName(QStringLiteral("uploadEmptyIcon"));
+            icon->setPixmap(Assets::svgFit(QStringLiteral("assets/icons/ic_upload_image.svg"), 100, 100, std::nullopt,
+                                           icon->devicePixelRatioF()));
+            icon->setAlignment(Qt::AlignCenter);
+            l->addWidget(icon);
+        } else {
+            l->addWidget(viewer->uploadGrid(files));
+        }
+    };
+    w->imageFileMulti().listen(picked, showPicked);
+    showPicked();
+    auto* choose = new ElevatedVeltaroButton({.text = QStringLiteral("Choose Picture"),
+                                              .textStyle = headingSemi6,
+                                              .textColor = KitColor::white,
+                                              .backgroundColor = KitColor::darkText,
+                                              .onPressed =
+                                                  [host, w, body] {
+                                                      if (host) w->pickImagMultiple(body->window());
+                                                  },
+                                              .shape = 5,
+                                              .width = 160,
+                                              .height = 32});
+    choose->setObjectName(QStringLiteral("uploadChoose"));
+    box->body()->addWidget(choose, 0, Qt::AlignHCenter);
+    v->addWidget(box);
+    auto* notes = new InputVeltaroText({.controller = w->descUploadSurvey().current(),
+                                        .label = QStringLiteral("Notes"),
+                                        .width = 0,
+                                        .keyboardType = KeyboardType::Multiline,
+                                        .minLines = 3,
+                                        .maxLines = 5,
+                                        .optional = true});
+    notes->setObjectName(QStringLiteral("uploadNotes"));
+    v->addWidget(notes);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
+    buttons->addStretch(1);
+    auto* cancel = new OutlinedVeltaroButton({.text = QStringLiteral("Cancel"),
+                                              .textStyle = headingSemi5.copyWith(KitColor::brandRed),
+                                              .borderColor = KitColor::brandRed,
+                                              .onPressed =
+                                                  [route, host, w, submit] {
+                                                      if (!host || w->imageFileMulti().isEmpty()) {
+                                                          // Notes alone are no change.
+                                                          closeRoute(route);
+                                                          return;
+                                                      }
+                                                      cardsubcategory::unsavedAlert(
+                                                          [route, host, w] {
+                                                              closeRoute(route);
+                                                              if (host) w->imageFileMulti().assign({});
+                                                          },
+                                                          [route, submit] {
+                                                              closeRoute(route);
+                                                              submit();
+                                                          });
+                                                  },
+                                              .width = 120});
+    cancel->setObjectName(QStringLiteral("uploadCancel"));
+    auto* send = new ElevatedVeltaroButton({.text = QStringLiteral("Submit"),
+                                            .textStyle = headingSemi5,
+                                            .textColor = KitColor::white,
+                                            .backgroundColor = KitColor::brandRed,
+                                            .onPressed =
+                                                [route, submit] {
+                                                    closeRoute(route);
+                                                    submit();
+                                                },
+                                            .width = 120});
+    send->setObjectName(QStringLiteral("uploadSubmit"));
+    buttons->addWidget(cancel);
+    buttons->addWidget(send);
+    buttons->addStretch(1);
+    v->addLayout(buttons);
+
+    DialogVeltaro::Options o;
+    o.titleHeading = o_.title;
+    o.column = body;
+    o.hide = false;
+    // The close mark closes at once, without asking.
+    o.onCloseTitleHeading = [route] { closeRoute(route); };
+    *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::Center, o);
+    return *route;
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The pieces of the sub-category card's dialogs: the Edit Content grid (a model of the card's
+// items plus the "+" tile, and a list view that makes a cell's widget only while the cell is in
+// or near view, so thousands of pictures open at once), and the steps the dialogs run.
+#include <QAbstractListModel>
+#include <QCoroTask>
+#include <QHash>
+#include <QListView>
+#include <QPointer>
+#include <QStyledItemDelegate>
+
+#include <functional>
+
+class CardSubCategory;
+class SurveyPictureWrites;
+
+// One row per item of the card, then the "+" tile; reset when the card's items change.
+class EditContentModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    explicit EditContentModel(CardSubCategory* card, QObject* parent = nullptr);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    // The item's address as Qt::UserRole (nothing for the "+" tile); the cells draw themselves.
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    QPointer<CardSubCategory> card_;
+};
+
+// Square cells, 5 between columns and 2 between rows.
+class EditContentDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    int cell() const { return cell_; }
+    void setCell(int side) { cell_ = side; }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The cells' widgets draw everything.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    int cell_ = 100;
+};
+
+// Four columns of the viewer's Edit Content tiles (with the delete mark where the user may
+// delete) and the "+" tile last.
+class EditContentGrid : public QListView {
+    Q_OBJECT
+public:
+    explicit EditContentGrid(CardSubCategory* card, QWidget* parent = nullptr);
+    EditContentModel* contentModel() const { return model_; }
+    // The widget made for `row`, or null while the row is out of view.
+    QWidget* cellWidget(int row) const;
+    int madeCells() const { return int(cells_.size()); }
+    // Makes the cells in and near view and drops the others.
+    void showVisible();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    QWidget* makeItemCell(int row);
+    QWidget* makeAddCell();
+
+    QPointer<CardSubCategory> card_;
+    EditContentModel* model_ = nullptr;
+    EditContentDelegate* delegate_ = nullptr;
+    QHash<int, QPointer<QWidget>> cells_;
+};
+
+// Runs a step whenever the watched widget is resized.
+class ResizeFollower : public QObject {
+public:
+    ResizeFollower(QObject* parent, std::function<void()> onResize) : QObject(parent), onResize_(std::move(onResize)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    std::function<void()> onResize_;
+};
+
+namespace cardsubcategory {
+// The upload of the picked files under (`category`, `sub`), then the building's reload.
+QCoro::Task<> uploadThenReload(QPointer<QObject> host, SurveyPictureWrites* writes, QString category, QString sub);
+// The deletion of a picture, then the building's reload whatever the outcome.
+QCoro::Task<> deleteThenReload(QPointer<QObject> host, SurveyPictureWrites* writes, QString pictureId);
+// The unsaved-changes alert: "Cancel Anyway" (outlined) and "Save" (filled) each close it first.
+int unsavedAlert(std::function<void()> onCancelAnyway, std::function<void()> onSave);
+}  // namespace cardsubcategory
