@@ -260,7 +260,7 @@ private slots:
         SurveyPictureDetailReportView page(h, "Bid Offer");
         QCOMPARE(page.findChild<QLabel*>("buildingBandRecord")->text(), twin);
         QCOMPARE(page.findChild<QLabel*>("buildingBandAddress")->text(), QString("Gudang - Jl. Industri 5 Bekasi"));
-        QCOMPARE(buildingband::recordLine(h, buildingband::Numbering::Editable), editable);
+        QCOMPARE(buildingband::recordLine(h, buildingband::RecordRule::Editable), editable);
     }
 
     // ---- taps ----

@@ -188,10 +188,10 @@ void installBuildings(FakeBackend& b, const std::shared_ptr<Store>& st) {
 }
 
 void installCalculationAndOthers(FakeBackend& b, const std::shared_ptr<Store>& st) {
-    auto calculation = [st](const QString& lead, const QString& building) -> Json& {
-        return rowsOf(st->calculations, building, [&] { return demoSurveyCalculation(lead, building); });
-    };
     const FakeBackend* server = &b;
+    auto calculation = [st, server](const QString& lead, const QString& building) -> Json& {
+        return rowsOf(st->calculations, building, [&] { return demoSurveyCalculation(*server, lead, building); });
+    };
     auto subjects = [st, server](const QString& lead, const QString& building) -> Json& {
         return rowsOf(st->others, building, [&] { return demoSurveyOthers(*server, lead, building); });
     };

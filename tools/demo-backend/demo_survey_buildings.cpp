@@ -36,6 +36,9 @@ const std::array<Sub, 10> kSubs{{
     {"Electrical", "Lokasi penyambungan ke panel utama", "Panel utama PLN"},
 }};
 
+// The sample lead in "Survey".
+const QString kSurveyLead = QStringLiteral("102");
+
 uint seedOf(const QString& text) {
     uint h = 7;
     for (QChar c : text) h = h * 31 + c.unicode();
@@ -115,6 +118,34 @@ bool isChecklistSample(const QString& lead, const QString& building) {
     return lead == u"102" && building == QString::fromStdString(surveysamples::buildingRow(lead, 0)["id"].get<std::string>());
 }
 
+// Two roofs, the cables, one inverter and eight attachments: pictures, a video and a PDF.
+Json sampleSurveyCalculation(const FakeBackend& backend, const QString& lead, const QString& building) {
+    Json calc = surveysamples::calculation(lead, building)["data"];
+    const char* const roofs[2][3] = {{"550", "12", "Dak beton, arah barat daya"}, {"450", "8", "Genteng metal, arah timur"}};
+    for (int i = 0; i < 2; ++i) {
+        calc["roofs"][i]["wp"] = roofs[i][0];
+        calc["roofs"][i]["pcs"] = roofs[i][1];
+        calc["roofs"][i]["desc"] = roofs[i][2];
+    }
+    Json& cable = calc["cables"][0];
+    cable["dc_cable"] = "1250";
+    cable["ac_cable"] = "35";
+    cable["inverter_type"] = "ZED 50";
+    cable["inventer_qty"] = "2";
+    const Json image = calc["images"][0];
+    Json images = Json::array();
+    int n = 0;
+    for (const char* name : {"denah_panel.png", "denah_panel_timur.png", "keliling_atap.avi", "jalur_kabel.png",
+                             "perhitungan_pv.pdf", "posisi_inverter.png", "panel_mdp.png", "rangka_atap_utara.png"}) {
+        Json row = image;
+        row["id"] = building.toStdString() + "8" + std::to_string(n++);
+        row["image"] = (backend.baseUrl() + "survey-media/" + QString::fromLatin1(name)).toStdString();
+        images.push_back(row);
+    }
+    calc["images"] = images;
+    return calc;
+}
+
 }  // namespace
 
 Json demoSurveyPictures(const FakeBackend& backend, const QString& lead, const QString& building) {
@@ -140,7 +171,14 @@ Json demoSurveyPictures(const FakeBackend& backend, const QString& lead, const Q
     return images;
 }
 
-Json demoSurveyCalculation(const QString& lead, const QString& building) {
+Json demoSurveyCalculation(const FakeBackend& backend, const QString& lead, const QString& building) {
+    if (lead == kSurveyLead) {
+        // The sample "Survey" lead: its first building has a saved calculation with attachments
+        // of every kind (served by the survey media demo), its second none.
+        const auto idOf = [&](int index) { return QString::fromStdString(surveysamples::buildingRow(lead, index)["id"]); };
+        if (building == idOf(1)) return nullptr;
+        if (building == idOf(0)) return sampleSurveyCalculation(backend, lead, building);
+    }
     if (addedThisRun(building) || seedOf(building) % 2) return nullptr;
     return surveysamples::calculation(lead, building)["data"];
 }

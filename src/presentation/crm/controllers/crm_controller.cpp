@@ -75,6 +75,7 @@ CrmController::CrmController()
       recordMenu_(std::make_unique<crmopen::Menu>()),
       loads_(std::make_unique<Loads>()) {
     buildingLoads_ = new CrmBuildingLoads(this);
+    watchCalculationFiles();
 }
 
 CrmController::~CrmController() = default;

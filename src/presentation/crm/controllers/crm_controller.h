@@ -192,7 +192,19 @@ public:
     void genrateRoofs(int roofs);
     // The `roofs` field of the save: every entry of `roofsJson` as a member of one object.
     QString roofsText() const;
+    // Saves the roofs, cables, inverter and the files the calculation's attach dialog chose;
+    // true when the reply's `status` was. On success the calculation reloads (not awaited).
     QCoro::Task<bool> fetchCalculationUpdate();
+    // A roof of "0" Wp, "0" pieces and no description after the last; removing roof `index`
+    // moves the roofs behind it up and sums the totals again.
+    void addRoof();
+    void removeRoof(int index);
+    // The calculation's attach dialog's choice: `pickImagMultiple`, and the files it picked count
+    // as the calculation's until anything else changes `imageFileMulti`.
+    void pickCalculationFiles(QWidget* parent);
+    // The files the next calculation save uploads: `imageFileMulti` while it holds the
+    // calculation's choice, else none.
+    QStringList calculationFiles() const;
     QCoro::Task<bool> fetchLeadBuildingDetailOther() override;
     QCoro::Task<bool> fetchAddImageBuildingOther() override;
     QCoro::Task<bool> fetchDeleteOther(QString subjectId);
@@ -483,6 +495,9 @@ private:
     bool isCurrentOpening(int ticket) const;
     void clearBuildingFields();
     void clearCalculationFields();
+    // Drops the calculation's claim on `imageFileMulti` when another pick or upload changes it.
+    void watchCalculationFiles();
+    bool pickingCalculationFiles_ = false;
     // The end of a survey picture or "Others" upload: its snackbar; on success the lead reloads
     // and the files and notes are emptied. Returns `accepted`.
     bool surveyUploadEnded(bool accepted, const QString& lead);

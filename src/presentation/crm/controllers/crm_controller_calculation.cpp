@@ -139,12 +139,12 @@ QString CrmController::roofsText() const {
 }
 
 QCoro::Task<bool> CrmController::fetchCalculationUpdate() {
-    if (!crmService_ || !survey_->imageFileMultiChosen()) co_return false;
+    if (!crmService_) co_return false;
     QPointer<CrmController> self(this);
     const CrmSurveyState& s = *survey_;
     const auto reply = co_await crmService_->fetchCalculationUpdate(
         shared_->leadId(), s.buildingId(), roofsText(), withoutDots(s.dcCable.text()), withoutDots(s.acCable.text()),
-        s.inverterType.text(), withoutDots(s.inverterQty.text()), projects_->imageFileMulti());
+        s.inverterType.text(), withoutDots(s.inverterQty.text()), calculationFiles());
     if (!self) co_return false;
     if (!accepted(reply)) {
         AlertVeltaro::errorSnackBar(QStringLiteral("Failed to Update Calculation"));
@@ -153,7 +153,43 @@ QCoro::Task<bool> CrmController::fetchCalculationUpdate() {
     AlertVeltaro::validSnackBar(QStringLiteral("Update Calculation Successfully"));
     fetchLeadBuildingDetailCalculation();
     projects_->imageFileMulti.assign({});
+    grid_->descUploadSurvey.current()->clear();
+    survey_->subjectOther.current()->clear();
     co_return true;
+}
+
+void CrmController::addRoof() {
+    CrmSurveyState& s = *survey_;
+    s.roofsLength = s.roofsLength() + 1;
+    s.pvPanel.append(field(QStringLiteral("0")));
+    s.quantityPv.append(field(QStringLiteral("0")));
+    s.descPv.append(field(QString()));
+}
+
+void CrmController::removeRoof(int index) {
+    CrmSurveyState& s = *survey_;
+    if (index < 0 || index >= s.pvPanel.size() || index >= s.quantityPv.size() || index >= s.descPv.size()) return;
+    s.roofsLength = std::max(0, s.roofsLength() - 1);
+    s.pvPanel.removeAt(index);
+    s.quantityPv.removeAt(index);
+    s.descPv.removeAt(index);
+    calculateTotal();
+}
+
+void CrmController::watchCalculationFiles() {
+    // Only a pick made through `pickCalculationFiles` claims the files.
+    projects_->imageFileMulti.listen(this, [this] { survey_->calculationFilesChosen = pickingCalculationFiles_; });
+}
+
+void CrmController::pickCalculationFiles(QWidget* parent) {
+    // A cancelled file dialog changes nothing, so an earlier choice stays the calculation's.
+    pickingCalculationFiles_ = true;
+    pickImagMultiple(parent);
+    pickingCalculationFiles_ = false;
+}
+
+QStringList CrmController::calculationFiles() const {
+    return survey_->calculationFilesChosen() ? projects_->imageFileMulti() : QStringList{};
 }
 
 QCoro::Task<bool> CrmController::fetchLeadBuildingDetailOther() {

@@ -65,4 +65,7 @@ struct CrmSurveyState {
     // upload without one sends nothing. The files themselves are the project state's
     // `imageFileMulti`, which every multi-file upload shares.
     qb::Rx<bool> imageFileMultiChosen{false};
+    // True while `imageFileMulti` holds what the calculation's attach dialog chose; a pick left
+    // there by another dialog is not the calculation's.
+    qb::Rx<bool> calculationFilesChosen{false};
 };

@@ -132,7 +132,7 @@ bool SurveyBuildingPage::mayEdit(BuildingReportHost& host) {
 void SurveyBuildingPage::rebuild() {
     QWidget* inner = nullptr;
     QVBoxLayout* v = buildingband::bodyColumn(
-        host_, variant_ == Variant::Editable ? buildingband::Numbering::Editable : buildingband::Numbering::Report, inner);
+        host_, variant_ == Variant::Editable ? buildingband::RecordRule::Editable : buildingband::RecordRule::Report, inner);
     QHBoxLayout* row = buildingband::nameRow(host_, "buildingName");
     if (mayEdit(host_)) {
         auto* pencil = new QToolButton;

@@ -134,7 +134,7 @@ QWidget* SurveyOthersPage::addButton(const char* name) {
 void SurveyOthersPage::rebuild() {
     QWidget* inner = nullptr;
     QVBoxLayout* v = buildingband::bodyColumn(
-        host_, variant_ == Variant::Editable ? buildingband::Numbering::Editable : buildingband::Numbering::Report, inner);
+        host_, variant_ == Variant::Editable ? buildingband::RecordRule::Editable : buildingband::RecordRule::Report, inner);
     const QList<crm::other_detail::Datum> subjects = host_.otherBuildingSurvey()();
     const bool adds = offersAdd(host_);
     QHBoxLayout* row = buildingband::nameRow(host_, "othersBuildingName");

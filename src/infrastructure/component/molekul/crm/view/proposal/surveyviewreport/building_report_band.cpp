@@ -65,23 +65,25 @@ QLabel* line(const QString& t, TextStyle style, const char* name) {
 
 namespace buildingband {
 
-QString recordLine(BuildingReportHost& host, Numbering numbering) {
+QString recordLine(BuildingReportHost& host, RecordRule rule) {
     const auto& project = host.buildingDetail()().project;
     if (!project) return {};
     const QString status = project->status.value_or(QString());
     const QString client = project->clientName.value_or(QString());
-    if (numbering == Numbering::Editable)
-        return (status == u"Bid" ? anyText(project->bidNo) : project->leadNo.value_or(QString())) + u' ' + client;
-    if (status == u"Lead") return project->leadNo.value_or(QString()) + u' ' + client;
+    const QString lead = project->leadNo.value_or(QString()) + u' ' + client;
     if (status == u"Bid") {
         const QString number = anyText(project->bidNo);
         const auto version = project->bidVersion;
-        if (!version || *version == 1) return number + u' ' + client;
+        if (rule == RecordRule::Editable || !version || *version == 1) return number + u' ' + client;
         return number + QStringLiteral(" v") + QString::number(*version) + u' ' + client;
     }
-    if (numbering == Numbering::ReportLeadFallback && status != u"Project")
-        return project->leadNo.value_or(QString()) + u' ' + client;
-    return anyText(project->projectNo) + u' ' + client;
+    const QString projectLine = anyText(project->projectNo) + u' ' + client;
+    switch (rule) {
+    case RecordRule::Report: return status == u"Lead" ? lead : projectLine;
+    case RecordRule::ReportLeadFallback: return status == u"Project" ? projectLine : lead;
+    case RecordRule::Editable: break;
+    }
+    return lead;
 }
 
 QString addressLine(BuildingReportHost& host) {
@@ -93,13 +95,13 @@ QString addressLine(BuildingReportHost& host) {
     return addressOf(host.leadDetail()());
 }
 
-QWidget* build(BuildingReportHost& host, Numbering numbering) {
+QWidget* build(BuildingReportHost& host, RecordRule rule) {
     auto* band = new Band;
     band->setObjectName(QStringLiteral("buildingBand"));
     auto* v = new QVBoxLayout(band);
     v->setContentsMargins(16, 10, 16, 10);
     v->setSpacing(2);
-    v->addWidget(line(recordLine(host, numbering), headingB4.copyWith(KitColor::white), "buildingBandRecord"));
+    v->addWidget(line(recordLine(host, rule), headingB4.copyWith(KitColor::white), "buildingBandRecord"));
     v->addWidget(line(addressLine(host), regular7.copyWith(KitColor::lightGrey), "buildingBandAddress"));
     return band;
 }
@@ -116,12 +118,12 @@ QWidget* divider() {
 
 QLabel* label(const QString& text, const TextStyle& style, const char* name) { return line(text, style, name); }
 
-QVBoxLayout* bodyColumn(BuildingReportHost& host, Numbering numbering, QWidget*& inner) {
+QVBoxLayout* bodyColumn(BuildingReportHost& host, RecordRule rule, QWidget*& inner) {
     inner = new QWidget;
     auto* v = new QVBoxLayout(inner);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
-    v->addWidget(build(host, numbering));
+    v->addWidget(build(host, rule));
     return v;
 }
 

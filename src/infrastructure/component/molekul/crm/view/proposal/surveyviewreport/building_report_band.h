@@ -17,24 +17,28 @@ class QVBoxLayout;
 class QWidget;
 
 namespace buildingband {
-// How the record line numbers the record: the editable pages know only leads and bids; the
-// category picture twins fall back to the lead number.
-enum class Numbering { Report, Editable, ReportLeadFallback };
-// Report: "<lead_no> <client>", "<bid_no>[ v<version>] <client>" (the version only when it is
-// not 1) or "<project_no> <client>", by the record's status. Editable: "<bid_no> <client>" for a
-// "Bid", else "<lead_no> <client>". ReportLeadFallback: "<project_no> <client>" for a "Project",
-// the bid as Report, else "<lead_no> <client>".
-QString recordLine(BuildingReportHost& host, Numbering numbering = Numbering::Report);
+// Which number the record line shows for the building's `project.status`.
+enum class RecordRule {
+    // "Lead": the lead number; "Bid": the bid number with its version; else the project number.
+    Report,
+    // "Project": the project number; "Bid": the bid number with its version; else the lead
+    // number (the category picture twins).
+    ReportLeadFallback,
+    // "Bid": the bid number, never a version; else the lead number (the editable pages).
+    Editable,
+};
+// "<number> <client>"; a bid's version follows as " v<version>" only when it is present and not 1.
+QString recordLine(BuildingReportHost& host, RecordRule rule = RecordRule::Report);
 // "<name> - <address>" of the contact address, the address on one line.
 QString addressLine(BuildingReportHost& host);
-QWidget* build(BuildingReportHost& host, Numbering numbering = Numbering::Report);
+QWidget* build(BuildingReportHost& host, RecordRule rule = RecordRule::Report);
 // The light grey line under the building row of both pages.
 QWidget* divider();
 
 // A label of a building page, named `name`.
 QLabel* label(const QString& text, const TextStyle& style, const char* name);
 // The column of a page card's inside: the band first; `inner` is the widget that holds it.
-QVBoxLayout* bodyColumn(BuildingReportHost& host, Numbering numbering, QWidget*& inner);
+QVBoxLayout* bodyColumn(BuildingReportHost& host, RecordRule rule, QWidget*& inner);
 // The row of the building's name (objectName `name`), for the controls that follow it.
 QHBoxLayout* nameRow(BuildingReportHost& host, const char* name);
 

@@ -8,9 +8,9 @@
 class BuildingReportHost;
 class GlobalAppBar;
 class MediaTile;
-class QLabel;
 class QVBoxLayout;
 class SurveyMediaSelection;
+namespace calculationparts { class AttachmentGrid; }
 
 class SurveyCalculationReportView : public QWidget {
     Q_OBJECT
@@ -29,19 +29,12 @@ public:
 
     GlobalAppBar* appBar() const { return appBar_; }
     SurveyMediaSelection* selection() const { return selection_; }
-    QList<MediaTile*> thumbnails() const { return thumbnails_; }
+    QList<MediaTile*> thumbnails() const;
     // Selects attachment `index` and opens the preview on it; returns the dialog's route id.
     int openPreview(int index);
 
 private:
     void rebuild();
-    QWidget* buildArray();
-    QWidget* buildSummary();
-    void fillSummary();
-    QWidget* buildAttachments();
-    QWidget* buildCable();
-    QWidget* buildInverter();
-    QStringList attachmentUrls() const;
     void markThumbnails();
 
     BuildingReportHost& host_;
@@ -51,7 +44,5 @@ private:
     SurveyMediaSelection* selection_ = nullptr;
     QVBoxLayout* bodyBox_ = nullptr;
     QPointer<QWidget> body_;
-    QPointer<QVBoxLayout> summaryRows_;
-    QList<MediaTile*> thumbnails_;
-    QList<QMetaObject::Connection> fieldLinks_;
+    QPointer<calculationparts::AttachmentGrid> grid_;
 };

@@ -1,0 +1,338 @@
+#include "infrastructure/component/molekul/crm/view/surveyview/survey_calculation_view.h"
+
+#include "datalayers/models/bid/bid_detail_response_model.h"
+#include "datalayers/models/crm/building_detail.h"
+#include "datalayers/models/crm/calculation_detail.h"
+#include "datalayers/models/crm/lead_detail_response_model.h"
+#include "datalayers/models/project/project_detail_response_model.h"
+#include "infrastructure/component/atom/button/elevated_veltaro_button.h"
+#include "infrastructure/component/atom/button/outlined_veltaro_button.h"
+#include "infrastructure/component/atom/dashed/dashed_frame.h"
+#include "infrastructure/component/atom/dialog/dialog_veltaro.h"
+#include "infrastructure/component/atom/textfield/text_field_holder.h"
+#include "infrastructure/component/ion/assets.h"
+#include "infrastructure/component/ion/color.h"
+#include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/atom/media/survey_media.h"
+#include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/building_report_band.h"
+#include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/calculation_parts.h"
+#include "infrastructure/component/molekul/crm/view/surveyview/atom/survey_media_viewer.h"
+#include "infrastructure/component/organism/global/global_page.h"
+#include "platform/navigator.h"
+#include "platform/rx.h"
+#include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/crm_project_state.h"
+#include "presentation/crm/controllers/crm_record_menu.h"
+#include "presentation/crm/controllers/crm_survey_state.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kSurvey = QStringLiteral("Survey");
+
+QLabel* calcLabel(const QString& t, TextStyle style, const char* name) {
+    auto* l = new QLabel(t);
+    l->setObjectName(QString::fromLatin1(name));
+    style.applyTo(l);
+    return l;
+}
+
+// The attach dialog's body: "Attach File", the chosen files (or the upload picture) and "Choose
+// Picture". It follows the calculation's choice while it shows.
+class AttachBody : public QWidget {
+public:
+    AttachBody(CrmController& controller, SurveyMediaViewer* viewer) : controller_(&controller), viewer_(viewer) {
+        setObjectName(QStringLiteral("calculationAttachDialog"));
+        // Room for the 500-wide grid of chosen files inside the dashed box.
+        setMinimumWidth(540);
+        auto* v = new QVBoxLayout(this);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(12);
+        v->addWidget(calcLabel(QStringLiteral("Attach File"), headingSemi3.copyWith(KitColor::darkText), "calculationAttachCaption"));
+        auto* box = new DashedFrame({.margin = 16});
+        box->setObjectName(QStringLiteral("calculationAttachBox"));
+        files_ = new QVBoxLayout;
+        box->body()->addLayout(files_);
+        QPointer<AttachBody> self(this);
+        auto* choose = new ElevatedVeltaroButton({.text = QStringLiteral("Choose Picture"),
+                                                  .textStyle = headingSemi5,
+                                                  .textColor = KitColor::white,
+                                                  .backgroundColor = KitColor::darkText,
+                                                  .onPressed =
+                                                      [self] {
+                                                          if (self && self->controller_)
+                                                              self->controller_->pickCalculationFiles(self->window());
+                                                      },
+                                                  .width = 180});
+        choose->setObjectName(QStringLiteral("calculationChoosePicture"));
+        box->body()->addWidget(choose, 0, Qt::AlignHCenter);
+        v->addWidget(box);
+        const auto again = [this] { fill(); };
+        controller.projects().imageFileMulti.listen(this, again);
+        controller.survey().calculationFilesChosen.listen(this, again);
+        fill();
+    }
+
+private:
+    void fill() {
+        while (QLayoutItem* item = files_->takeAt(0)) {
+            if (item->widget()) item->widget()->deleteLater();
+            delete item;
+        }
+        if (!controller_) return;
+        const QStringList files = controller_->calculationFiles();
+        if (files.isEmpty()) {
+            auto* picture = new QLabel;
+            picture->setObjectName(QStringLiteral("calculationAttachEmpty"));
+            picture->setAlignment(Qt::AlignCenter);
+            picture->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_upload_image.svg"), 100, std::nullopt, 2.0));
+            files_->addWidget(picture);
+            return;
+        }
+        if (!viewer_) return;
+        // The viewer's upload grid: a tap shows a picture full screen, plays a video in its own
+        // dialog on the page's player, or offers "Open Document" for the local file.
+        QScrollArea* grid = viewer_->uploadGrid(files);
+        files_->addWidget(grid, 0, Qt::AlignHCenter);
+    }
+
+    QPointer<CrmController> controller_;
+    QPointer<SurveyMediaViewer> viewer_;
+    QVBoxLayout* files_ = nullptr;
+};
+
+}  // namespace
+
+SurveyCalculationView::SurveyCalculationView(CrmController& controller, const QString& title, QWidget* parent)
+    : QWidget(parent), controller_(&controller), title_(title) {
+    setObjectName(QStringLiteral("SurveyCalculationView"));
+    viewer_ = new SurveyMediaViewer({.title = QStringLiteral("Calculation"),
+                                     .items = SurveyMediaItem::fromAttachments(controller.pvImage()()),
+                                     .host = &controller},
+                                    this);
+    auto* column =
+        GlobalPage::frame(this, {.title = title + QStringLiteral(" / Survey Result / ") + controller.nameCategorySurvey()()});
+    appBar_ = findChild<GlobalAppBar*>();
+    auto* pageBody = new QWidget;
+    bodyBox_ = new QVBoxLayout(pageBody);
+    bodyBox_->setContentsMargins(20, 20, 20, 20);
+    column->addWidget(pageBody, 1);
+
+    // Any field the page draws redraws it; the Summary follows the totals and the roofs' fields
+    // itself.
+    const auto redraw = [this] {
+        if (controller_) rebuild();
+    };
+    controller.nameCategorySurvey().listen(this, [this] {
+        if (controller_ && appBar_)
+            appBar_->titleLabel()->setText(title_ + QStringLiteral(" / Survey Result / ") + controller_->nameCategorySurvey()());
+    });
+    controller.isEdit().listen(this, redraw);
+    controller.statusSub().listen(this, redraw);
+    controller.buildingDetail().listen(this, redraw);
+    controller.leadDetail().listen(this, redraw);
+    controller.bidDetail().listen(this, redraw);
+    controller.projectDetail().listen(this, redraw);
+    controller.calculationSurveyData().listen(this, redraw);
+    controller.roofsLength().listen(this, redraw);
+    controller.pvPanel().listen(this, redraw);
+    controller.quantityPv().listen(this, redraw);
+    controller.descPv().listen(this, redraw);
+    controller.pvImage().listen(this, [this] {
+        if (!controller_) return;
+        viewer_->setItems(SurveyMediaItem::fromAttachments(controller_->pvImage()()));
+        rebuild();
+    });
+    for (TextFieldHolder* h : {&controller.dcCable(), &controller.acCable(), &controller.inverterType(), &controller.inverterQty()})
+        connect(h, &TextFieldHolder::replaced, this, redraw);
+    viewer_->selectedIndex().listen(this, [this] {
+        if (grid_) grid_->markSelected(viewer_->selectedIndex()());
+    });
+    rebuild();
+}
+
+SurveyCalculationView::~SurveyCalculationView() = default;
+
+QCoro::Task<> SurveyCalculationView::open(CrmController& controller) {
+    QPointer<CrmController> c(&controller);
+    c->nameCategorySurvey() = QStringLiteral("Calculation");
+    c->totalPvPanel() = 0;
+    c->totalQuantityPv() = 0;
+    co_await c->fetchLeadBuildingDetailCalculation();
+    if (!c) co_return;
+    c->calculateTotal();
+    c->isEdit() = false;
+    const QString title = crmopen::stageTitle(c->statusSub()());
+    qb::Navigator::instance().pushPage([c, title]() -> QWidget* {
+        return c ? new SurveyCalculationView(*c, title) : new QWidget;
+    });
+}
+
+QList<MediaTile*> SurveyCalculationView::thumbnails() const {
+    return grid_ ? grid_->tiles() : QList<MediaTile*>{};
+}
+
+bool SurveyCalculationView::editable() const {
+    return controller_ && controller_->isEdit()() && controller_->statusSub()() == kSurvey;
+}
+
+QList<QWidget*> SurveyCalculationView::actions() {
+    QList<QWidget*> out;
+    CrmController& c = *controller_;
+    QPointer<SurveyCalculationView> self(this);
+    const bool edit = editable();
+    if (!edit && !c.pvImage().isEmpty()) {
+        auto* save = new ElevatedVeltaroButton({.text = QStringLiteral("Save"),
+                                                .textStyle = headingSemi5,
+                                                .textColor = KitColor::white,
+                                                .backgroundColor = KitColor::brandRed,
+                                                .onPressed =
+                                                    [self] {
+                                                        if (self && self->controller_)
+                                                            self->controller_->downloadAndSaveFiles(
+                                                                self->window(), calculationparts::attachmentUrls(*self->controller_));
+                                                    },
+                                                .width = 120});
+        save->setObjectName(QStringLiteral("calculationSave"));
+        out << save;
+    }
+    if (c.statusSub()() != kSurvey) return out;
+    if (!edit) {
+        auto* start = new ElevatedVeltaroButton({.text = QStringLiteral("Edit Content"),
+                                                 .textStyle = headingSemi5,
+                                                 .textColor = KitColor::white,
+                                                 .backgroundColor = KitColor::brandRed,
+                                                 .onPressed =
+                                                     [self] {
+                                                         if (self && self->controller_) self->controller_->isEdit() = true;
+                                                     },
+                                                 .width = 160,
+                                                 .icon = QStringLiteral("assets/icons/ic_pencil.svg"),
+                                                 .iconWidth = 16,
+                                                 .iconColor = KitColor::white});
+        start->setObjectName(QStringLiteral("calculationEditContent"));
+        out << start;
+        return out;
+    }
+    auto* cancel = new OutlinedVeltaroButton({.text = QStringLiteral("Cancel"),
+                                              .textStyle = headingSemi5.copyWith(KitColor::brandRed),
+                                              .borderColor = KitColor::brandRed,
+                                              .onPressed =
+                                                  [self] {
+                                                      if (self) self->cancel();
+                                                  },
+                                              .width = 120});
+    cancel->setObjectName(QStringLiteral("calculationCancel"));
+    auto* submit = new ElevatedVeltaroButton({.text = QStringLiteral("Submit"),
+                                              .textStyle = headingSemi5,
+                                              .textColor = KitColor::white,
+                                              .backgroundColor = KitColor::brandRed,
+                                              .onPressed =
+                                                  [self] {
+                                                      if (self) self->submit();
+                                                  },
+                                              .width = 120});
+    submit->setObjectName(QStringLiteral("calculationSubmit"));
+    out << cancel << submit;
+    return out;
+}
+
+void SurveyCalculationView::rebuild() {
+    // The old drawing leaves at once but is deleted later: a button whose press changed a field
+    // finishes its handler first.
+    if (body_) {
+        body_->hide();
+        bodyBox_->removeWidget(body_);
+        body_->setParent(nullptr);
+        body_->deleteLater();
+    }
+    grid_ = nullptr;
+    if (!controller_) return;
+    CrmController& c = *controller_;
+    QPointer<SurveyCalculationView> self(this);
+    QPointer<CrmController> host(controller_);
+    const calculationparts::Page page = calculationparts::page(
+        c, {.recordRule = buildingband::RecordRule::Editable,
+            .editable = editable(),
+            .inverterHint = QStringLiteral("ZED 50"),
+            .roofs = {.onRemove =
+                          [host](int i) {
+                              if (host) host->removeRoof(i);
+                          },
+                      .onAdd =
+                          [host] {
+                              if (host) host->addRoof();
+                          },
+                      .onValueChanged =
+                          [host] {
+                              if (host) host->calculateTotal();
+                          }},
+            .onAttachmentTap =
+                [self](int i) {
+                    if (self) self->openPreview(i);
+                },
+            .onAttachmentAdd =
+                [self] {
+                    if (self) self->openAttach();
+                },
+            .actions = actions()});
+    body_ = page.card;
+    grid_ = page.grid;
+    bodyBox_->addWidget(page.card, 1);
+    // Shown now, not at the layout's next turn, so what was drawn can be acted on at once.
+    page.card->show();
+    if (grid_) grid_->markSelected(viewer_->selectedIndex()());
+}
+
+QCoro::Task<> SurveyCalculationView::submit() {
+    if (busy_ || !controller_) co_return;
+    busy_ = true;
+    QPointer<SurveyCalculationView> self(this);
+    QPointer<CrmController> c(controller_);
+    c->genrateRoofs(c->roofsLength()());
+    co_await c->fetchCalculationUpdate();
+    if (self) self->busy_ = false;
+    // Read mode whatever the outcome; a failure leaves the typed values on screen.
+    if (c) c->isEdit() = false;
+}
+
+QCoro::Task<> SurveyCalculationView::cancel() {
+    if (busy_ || !controller_) co_return;
+    busy_ = true;
+    QPointer<SurveyCalculationView> self(this);
+    QPointer<CrmController> c(controller_);
+    c->isEdit() = false;
+    co_await c->fetchLeadBuildingDetailCalculation();
+    if (self) self->busy_ = false;
+    if (c) c->calculateTotal();
+}
+
+int SurveyCalculationView::openPreview(int index) {
+    if (!controller_ || index < 0 || index >= viewer_->items().size()) return -1;
+    viewer_->selectItem(index);
+    QPointer<SurveyMediaViewer> viewer(viewer_);
+    // The calculation's preview has no notes below its strip.
+    return MediaPreview::open({.heading = QStringLiteral("Calculation"),
+                               .urls = viewer_->urls(),
+                               .selection = viewer_,
+                               .save = [viewer](QWidget* context, const QStringList& urls) {
+                                   if (viewer) viewer->saveFiles(context, urls);
+                               }});
+}
+
+int SurveyCalculationView::openAttach() {
+    if (!controller_) return -1;
+    QPointer<SurveyMediaViewer> viewer(viewer_);
+    return DialogVeltaro::confirmationDialog(MainAxisAlignment::Center,
+                                             {.titleHeading = QStringLiteral("Image"),
+                                              .styleheading = headingSemi3,
+                                              .column = new AttachBody(*controller_, viewer_),
+                                              .hide = false,
+                                              .barrierDismissible = false},
+                                             [viewer] {
+                                                 if (viewer) viewer->pause();
+                                             });
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The PV calculation of the open building, editable while the record is in "Survey": the roofs
+// with their Summary and totals, the cables, the inverter and the attachments, with "Edit
+// Content", "Cancel", "Submit" and "Add Roof". Every value is a field of the CRM controller; the
+// page draws them, edits them in place and runs the controller's operations. It owns the one
+// player its attachments play on.
+#include <QCoroTask>
+#include <QPointer>
+#include <QWidget>
+
+class CrmController;
+class GlobalAppBar;
+class MediaTile;
+class QVBoxLayout;
+class SurveyMediaViewer;
+namespace calculationparts { class AttachmentGrid; }
+
+class SurveyCalculationView : public QWidget {
+    Q_OBJECT
+public:
+    SurveyCalculationView(CrmController& controller, const QString& title, QWidget* parent = nullptr);
+    ~SurveyCalculationView() override;
+
+    // The building page's "Calculation": "Calculation" as the category, both totals 0, the
+    // calculation loaded and summed, read mode, then the page pushed with the stage label of
+    // `statusSub`. Nothing is pushed when the controller goes meanwhile.
+    static QCoro::Task<> open(CrmController& controller);
+
+    GlobalAppBar* appBar() const { return appBar_; }
+    // The page's selection and its one player.
+    SurveyMediaViewer* viewer() const { return viewer_; }
+    QList<MediaTile*> thumbnails() const;
+    // Whether "Submit" or "Cancel" is waiting for its request.
+    bool isBusy() const { return busy_; }
+    // Selects saved attachment `index` and opens "Image Preview" on it; returns the route id.
+    int openPreview(int index);
+    // Opens the attach dialog "Image"; returns the route id.
+    int openAttach();
+
+private:
+    void rebuild();
+    bool editable() const;
+    QList<QWidget*> actions();
+    QCoro::Task<> submit();
+    QCoro::Task<> cancel();
+
+    QPointer<CrmController> controller_;
+    QString title_;
+    GlobalAppBar* appBar_ = nullptr;
+    SurveyMediaViewer* viewer_ = nullptr;
+    QVBoxLayout* bodyBox_ = nullptr;
+    QPointer<QWidget> body_;
+    QPointer<calculationparts::AttachmentGrid> grid_;
+    bool busy_ = false;
+};
