@@ -12,7 +12,10 @@
 #include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/building_report_band.h"
 #include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/survey_calculation_report_view.h"
 #include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/survey_picture_detail_report_view.h"
+#include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/survey_picture_detail_image_report_view.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/card_category.h"
+#include "infrastructure/component/molekul/crm/view/surveyview/survey_calculation_view.h"
+#include "infrastructure/component/molekul/crm/view/surveyview/survey_picture_detail_image_view.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/survey_picture_detail_view.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/survey_picture_other_image_view.h"
 #include "presentation/crm/controllers/crm_record_menu.h"
@@ -286,6 +289,39 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<SurveyPictureOtherImageView*>(bpageCurrent()), 5000);
     }
 
+    void pictureTaps_data() {
+        QTest::addColumn<QString>("category");
+        QTest::newRow("Outside") << "Outside";
+        QTest::newRow("Inside") << "Inside";
+        QTest::newRow("Electrical") << "Electrical";
+    }
+    // The editable page starts the building's reload and pushes at once, before the reply; the
+    // twin reloads nothing.
+    void pictureTaps() {
+        QFETCH(QString, category);
+        CrmController* c = openLead("Survey");
+        SurveyPictureDetailView* page = pushEditable(c);
+        QVERIFY(page);
+        const QString show = kBpageApi + "building/104/b1/show";
+        backend->on("GET", show, ScriptedReply::json(bpageOk(bpageBuilding("Gedung Utama", {})), 200, 500));
+        backend->clearRequests();
+        QTest::mouseClick(bpageCard(page, category), Qt::LeftButton);
+        QVERIFY(qobject_cast<SurveyPictureDetailImageView*>(bpageCurrent()));
+        QCOMPARE(c->survey().nameCategorySurvey(), category);
+        QTRY_COMPARE_WITH_TIMEOUT(backend->requestsTo(show).size(), 1, 5000);
+        qb::Navigator::instance().pop();
+
+        BuildingReportTestHost h;
+        h.stage = "Offer";
+        qb::Navigator::instance().pushPage([&h] { return new SurveyPictureDetailReportView(h, "Bid Offer"); });
+        auto* twin = qobject_cast<SurveyPictureDetailReportView*>(bpageCurrent());
+        QTest::mouseClick(bpageCard(twin, category), Qt::LeftButton);
+        QVERIFY(qobject_cast<SurveyPictureDetailImageReportView*>(bpageCurrent()));
+        QCOMPARE(h.category(), category);
+        QVERIFY(h.calls.isEmpty());
+        qb::Navigator::instance().pop();
+    }
+
     // "Calculation": the totals zeroed, the load awaited, the totals run, edit mode left, then the
     // page pushed.
     void calculationTap() {
@@ -315,7 +351,7 @@ private slots:
         QVERIFY(page);
         c->shared().isEdit = true;
         QTest::mouseClick(bpageCard(page, "Calculation"), Qt::LeftButton);
-        QTRY_VERIFY(bpageCurrent() != page);
+        QTRY_VERIFY(qobject_cast<SurveyCalculationView*>(bpageCurrent()));
         QCOMPARE(c->survey().totalPvPanel(), 5500.0);
         QVERIFY(!c->shared().isEdit());
     }

@@ -11,6 +11,7 @@
 #include "infrastructure/component/atom/textfield/text_editing_controller.h"
 #include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/atom/cardsubcategory/card_sub_category_report.h"
 #include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/survey_picture_other_image_report_view.h"
+#include "infrastructure/component/molekul/crm/view/surveyview/atom/cardsubcategory/card_sub_category.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/survey_picture_other_image_view.h"
 #include "platform/desktop.h"
 #include "presentation/crm/controllers/crm_grid_state.h"
@@ -178,6 +179,17 @@ private slots:
         QFETCH(bool, removes);
         CrmController* c = openLead("Survey", role);
         QCOMPARE(SurveyPictureOtherImageView::mayRemove(*c, othersDatum(id, "Pagar", creator)), removes);
+        // The card gets the removal or none.
+        c->survey().otherBuildingSurvey.assign({othersDatum(id, "Pagar", creator)});
+        SurveyPictureOtherImageView* page = push(c);
+        auto* card = qobject_cast<CardSubCategory*>(page->list()->rows().first());
+        QVERIFY(card);
+        QCOMPARE(bool(card->options().onRemove), removes);
+        QCOMPARE(card->options().notes.value_or(QString()), QString("null"));
+        QCOMPARE(card->options().description, QString("Masukan Pagar"));
+        if (!removes) return;
+        card->options().onRemove();
+        QCOMPARE(othersCurrent()->findChild<QLabel*>("subjectRemoveName")->text(), QString("Pagar"));
     }
 
     void removal_data() {

@@ -434,8 +434,6 @@ public:
     OthersSubjectWrites* othersWrites() override { return this; }
     // The "Others" subject being added.
     TextFieldHolder& subjectOther() override;
-    TextFieldHolder& descUploadSurvey() override;
-    qb::RxList<QString>& imageFileMulti() override;
     void resetOtherSubject() override;
 
     // Services (made by onInit; null before).

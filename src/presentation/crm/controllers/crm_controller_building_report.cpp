@@ -41,13 +41,9 @@ qb::Rx<double>& CrmController::electricalValue() { return survey_->electricalVal
 qb::Rx<double>& CrmController::othersValue() { return survey_->othersValue; }
 qb::Rx<double>& CrmController::calculationValue() { return survey_->calculationValue; }
 TextFieldHolder& CrmController::subjectOther() { return survey_->subjectOther; }
-TextFieldHolder& CrmController::descUploadSurvey() { return grid_->descUploadSurvey; }
-qb::RxList<QString>& CrmController::imageFileMulti() { return projects_->imageFileMulti; }
 
 void CrmController::resetOtherSubject() {
     survey_->subjectOther.renew();
-    grid_->descUploadSurvey.renew();
-    // An empty choice: "Submit" then sends the title and notes without files.
-    projects_->imageFileMulti.assign({});
-    survey_->imageFileMultiChosen = true;
+    // Empty notes and an empty choice: "Submit" then sends the title and notes without files.
+    openSurveyPictureUpload();
 }

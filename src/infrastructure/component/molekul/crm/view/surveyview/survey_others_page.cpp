@@ -17,7 +17,7 @@
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/building_report_band.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/survey_media_viewer.h"
-#include "infrastructure/component/molekul/crm/view/surveyview/atom/unsaved_files_alert.h"
+#include "infrastructure/component/molekul/crm/view/surveyview/atom/cardsubcategory/card_sub_category_dialogs.h"
 #include "infrastructure/component/organism/global/global_app_bar.h"
 #include "infrastructure/component/organism/global/global_page.h"
 #include "platform/navigator.h"
@@ -258,7 +258,7 @@ int SurveyOthersPage::showAddSubject(BuildingReportHost& host, Variant variant, 
             return;
         }
         const int dialog = *route;
-        unsavedfiles::ask(
+        cardsubcategory::unsavedAlert(
             [dialog, writes, guard] {
                 qb::Navigator::instance().popRoute(dialog);
                 if (guard) writes->imageFileMulti().assign({});

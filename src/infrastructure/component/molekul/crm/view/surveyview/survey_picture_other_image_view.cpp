@@ -2,7 +2,7 @@
 
 #include "datalayers/models/crm/other_detail.h"
 #include "infrastructure/component/atom/dialog/dialog_veltaro.h"
-#include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/atom/cardsubcategory/card_sub_category_report.h"
+#include "infrastructure/component/molekul/crm/view/surveyview/atom/cardsubcategory/card_sub_category.h"
 #include "infrastructure/component/molekul/crm/view/removal_question.h"
 #include "platform/navigator.h"
 #include "presentation/crm/controllers/crm_controller.h"
@@ -26,14 +26,19 @@ SurveyOthersPage::CardFactory editableCards(CrmController* controller) {
     QPointer<CrmController> c = controller;
     return [c](const crm::other_detail::Datum& s) -> QWidget* {
         if (!c) return nullptr;
-        QStringList files;
-        for (const auto& f : s.files) files << f.file.value_or(QString());
         const QString subject = s.subject.value_or(QString());
-        return new CardSubCategoryReport({.cardTitle = subject,
-                                          .cardMedia = files,
-                                          .cardNotes = s.notes.value_or(QStringLiteral("null")),
-                                          .cardDescription = QStringLiteral("Masukan ") + subject,
-                                          .hostController = c.data()});
+        std::function<void()> onRemove;
+        if (SurveyPictureOtherImageView::mayRemove(*c, s)) {
+            // The id as it is now: a reload that reorders the list cannot change which one goes.
+            const QString id = *s.id;
+            onRemove = [c, id, subject] { SurveyPictureOtherImageView::showRemoveSubject(c, id, subject); };
+        }
+        return new CardSubCategory({.title = subject,
+                                    .files = s.files,
+                                    .notes = s.notes.value_or(QStringLiteral("null")),
+                                    .description = QStringLiteral("Masukan ") + subject,
+                                    .onRemove = onRemove,
+                                    .host = c.data()});
     };
 }
 
