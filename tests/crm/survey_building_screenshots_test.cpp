@@ -91,7 +91,7 @@ private slots:
     void draft() {
         openBuilding("101", "Draft");
         CrmController* h = c;
-        qb::Navigator::instance().pushPage([h] { return new SurveyPictureDetailView(h, "Lead Details"); });
+        qb::Navigator::instance().pushPage([h] { return new SurveyPictureDetailView(h, "Lead Survey"); });
         shoot("draft");
     }
     void twinInABidStage() {
