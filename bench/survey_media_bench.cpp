@@ -13,7 +13,6 @@
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/cardsubcategory/card_sub_category.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/cardsubcategory/card_sub_category_dialogs.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/survey_media_viewer.h"
-#include "building_report_test_host.h"
 #include "platform/image_cache.h"
 #include "survey_media_samples.h"
 
@@ -251,6 +250,19 @@ private slots:
                     strips.stallMs, strips.kb, sink);
     }
 
+    void editContentGridOf2000Items() {
+        Figures edits;
+        for (int round = 0; round < 5; ++round) {
+            bareList(bare, sink);
+            editContentGrid(urls, edits, sink);
+            QCoreApplication::processEvents();
+        }
+        std::printf("Edit Content grid of %d items (%d pictures): shown %.1f ms (%.2fx bare), scrolled to its end %.1f ms "
+                    "(%.2fx), longest UI stall while thumbnails arrive %.1f ms, resident +%ld kB\n",
+                    kItems, kItems / 2, edits.showMs, edits.showMs / bare.showMs, edits.scrollMs, edits.scrollMs / bare.showMs,
+                    edits.stallMs, edits.kb);
+    }
+
     // A building with 500 "Others" subjects of four files each (a served picture, another
     // picture, a video and a document): the page opened and shown, then scrolled to its end.
     void othersPageOf500Subjects() {
@@ -315,27 +327,3 @@ private slots:
 
 QTEST_MAIN(SurveyMediaBench)
 #include "survey_media_bench.moc"
-    std::size_t sink = 0;
-    Figures bare, grid, strips, edits;
-    // Interleaved, best of several, so a busy machine slows all sides alike.
-    for (int round = 0; round < 5; ++round) {
-        bareList(bare, sink);
-        uploadGrid(paths, grid, sink);
-        strip(urls, strips, sink);
-        editContentGrid(urls, edits, sink);
-        QCoreApplication::processEvents();
-    }
-    std::printf("bare list view of %d rows: built, shown, scrolled to its end and painted %.1f ms\n", kItems, bare.showMs);
-    std::printf("upload grid of %d picked pictures: shown %.1f ms (%.2fx bare), scrolled to its end %.1f ms (%.2fx), "
-                "longest UI stall while thumbnails arrive %.1f ms, resident +%ld kB\n",
-                kItems, grid.showMs, grid.showMs / bare.showMs, grid.scrollMs, grid.scrollMs / bare.showMs, grid.stallMs, grid.kb);
-    std::printf("preview strip of %d items (%d pictures): shown %.1f ms (%.2fx bare), scrolled to its end %.1f ms (%.2fx), "
-                "longest UI stall while thumbnails arrive %.1f ms, resident +%ld kB (sink %zu)\n",
-                kItems, kItems / 2, strips.showMs, strips.showMs / bare.showMs, strips.scrollMs, strips.scrollMs / bare.showMs,
-                strips.stallMs, strips.kb, sink);
-    std::printf("Edit Content grid of %d items (%d pictures): shown %.1f ms (%.2fx bare), scrolled to its end %.1f ms "
-                "(%.2fx), longest UI stall while thumbnails arrive %.1f ms, resident +%ld kB\n",
-                kItems, kItems / 2, edits.showMs, edits.showMs / bare.showMs, edits.scrollMs, edits.scrollMs / bare.showMs,
-                edits.stallMs, edits.kb);
-    return 0;
-}
