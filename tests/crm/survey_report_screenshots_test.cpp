@@ -76,7 +76,7 @@ private slots:
         open("9005");
         everyTab("project", "Project");
     }
-    // A building's page of the report with its calculation and "Others" entries.
+    // A building's page of the report with its five category cards.
     void buildingPage() {
         open("9001");
         CrmController& h = *c;
