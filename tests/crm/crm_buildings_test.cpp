@@ -245,7 +245,8 @@ private slots:
         QTest::newRow("rename") << 1 << true << "Update Building Successful";
         QTest::newRow("rename refused") << 1 << false << "";
         QTest::newRow("delete") << 2 << true << "Delete Building Successful";
-        QTest::newRow("delete refused") << 2 << false << "";
+        // The building page has closed before the removal's reply comes, so a refusal is told.
+        QTest::newRow("delete refused") << 2 << false << "Delete Building Unsuccessful";
     }
     // Each write on the lead with its text; a success reloads the list (a rename the building
     // too), a refusal nothing.

@@ -17,6 +17,7 @@
 #include "survey_samples.h"
 #include "test_registry.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QVBoxLayout>
 #include <QImage>

@@ -7,7 +7,7 @@
 #include "infrastructure/component/molekul/crm/view/leaddetail/contact_person_engineer_box.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/lead_detail.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/lead_detail_view.h"
-#include "infrastructure/component/molekul/crm/view/leaddetail/survey_picture_detail_view.h"
+#include "infrastructure/component/molekul/crm/view/surveyview/survey_picture_detail_view.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/survey_picture_view.h"
 #include "infrastructure/component/organism/global/global_app_bar.h"
 #include "infrastructure/component/organism/global/screen_blank.h"
@@ -178,7 +178,7 @@ private slots:
         QTest::newRow("Survey") << "Survey" << 1;
         QTest::newRow("Proposal") << "Proposal" << 0;
     }
-    // A card tap: the id set, the three loads started, the stand-in page titled with the building;
+    // A card tap: the id set, the three loads started, the building page;
     // its closing stores the progress in "Survey" only.
     void openAndClose() {
         QFETCH(QString, stage);
@@ -195,7 +195,7 @@ private slots:
         auto& nav = qb::Navigator::instance();
         auto* page = qobject_cast<SurveyPictureDetailView*>(nav.currentWidget());
         QVERIFY(page);
-        QCOMPARE(page->appBarTitle(), QString("Lead Survey / Gedung Utama"));
+        QCOMPARE(page->appBarTitle(), QString("Lead Survey / Survey Result"));
         QCOMPARE(c->survey().buildingId(), QString("b1"));
         QTRY_COMPARE_WITH_TIMEOUT(backend->requestsTo(kApi + "calculation/104/b1").size(), 1, 5000);
         QVERIFY(backend->requestsTo(kApi + "building/progress/104/b1/update").isEmpty());

@@ -2,7 +2,7 @@
 // end, and of the survey result tab of a lead still in "Survey", when QUORBIT_SCREENSHOT_DIR is set
 // (run under Xvfb with QT_QPA_PLATFORM=xcb); skipped otherwise.
 #include "crm_fixture.h"
-#include "infrastructure/component/molekul/crm/view/proposal/surveyreport/survey_picture_detail_report_view.h"
+#include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/survey_picture_detail_report_view.h"
 #include "infrastructure/component/molekul/crm/view/proposal/surveyreport/survey_report_detail.h"
 #include "platform/main_window.h"
 #include "platform/tab_state.h"
@@ -76,7 +76,7 @@ private slots:
         open("9005");
         everyTab("project", "Project");
     }
-    // A building's page of the report with its calculation and "Others" entries.
+    // A building's page of the report with its five category cards.
     void buildingPage() {
         open("9001");
         CrmController& h = *c;

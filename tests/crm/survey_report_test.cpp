@@ -13,7 +13,7 @@
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/main_content.h"
 #include "infrastructure/component/molekul/crm/view/proposal/record_info_panel.h"
 #include "infrastructure/component/molekul/crm/view/proposal/surveyreport/assigment_survey_report_view.h"
-#include "infrastructure/component/molekul/crm/view/proposal/surveyreport/survey_picture_detail_report_view.h"
+#include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/survey_picture_detail_report_view.h"
 #include "infrastructure/component/molekul/crm/view/proposal/surveyreport/survey_report_detail.h"
 #include "infrastructure/component/molekul/crm/view/proposal/surveyreport/survey_report_grid_view.h"
 #include "infrastructure/component/molekul/crm/view/proposal/surveyreport/survey_report_picture_view.h"
@@ -22,6 +22,8 @@
 #include "presentation/crm/controllers/crm_lead_detail_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
 #include "presentation/crm/controllers/crm_survey_state.h"
+#include "building_report_test_host.h"
+#include "infrastructure/component/molekul/crm/view/surveyview/atom/card_category.h"
 #include "report_test_records.h"
 #include "test_registry.h"
 
@@ -426,7 +428,7 @@ private slots:
     void openingABuilding() {
         QFETCH(QString, stage);
         QFETCH(QString, title);
-        ReportTestHost h;
+        BuildingReportTestHost h;
         h.stage = stage;
         h.buildings.assign({building("b1", 40), building("b2", 10)});
         Shown<SurveyReportPictureView> s(new SurveyReportPictureView(h));
@@ -441,24 +443,19 @@ private slots:
         QTRY_VERIFY(qobject_cast<SurveyPictureDetailReportView*>(qb::Navigator::instance().currentWidget()));
         auto* page = qobject_cast<SurveyPictureDetailReportView*>(qb::Navigator::instance().currentWidget());
         QCOMPARE(page->appBarTitle(), title);
-        QCOMPARE(&page->host(), static_cast<SurveyReportHost*>(&h));
+        QCOMPARE(&page->host(), static_cast<BuildingReportHost*>(&h));
     }
 
-    void buildingReportEntries_data() {
-        QTest::addColumn<QString>("entry");
+    void buildingReportCards_data() {
+        QTest::addColumn<QString>("card");
         QTest::addColumn<QString>("page");
-        QTest::newRow("calculation") << "surveyPictureDetailReportCalculation" << "SurveyCalculationReportView";
-        QTest::newRow("others") << "surveyPictureDetailReportOthers" << "SurveyPictureOtherImageReportView";
+        QTest::newRow("calculation") << "Calculation" << "SurveyCalculationReportView";
+        QTest::newRow("others") << "Others" << "SurveyPictureOtherImageReportView";
     }
-    // The building page offers the calculation and "Others" reports only on a host that has
-    // them, and each entry runs its opener and pushes its page.
-    void buildingReportEntries() {
-        QFETCH(QString, entry);
+    // On the CRM controller the building report's cards run their openers and push their pages.
+    void buildingReportCards() {
+        QFETCH(QString, card);
         QFETCH(QString, page);
-        ReportTestHost plain;
-        SurveyPictureDetailReportView bare(plain, "Lead Proposal");
-        QVERIFY(!bare.findChild<QWidget*>(entry));
-
         CrmController* c = rig.openCrm();
         QVERIFY(c);
         c->shared().leadId = "104";
@@ -467,9 +464,11 @@ private slots:
         c->survey().buildingId = "b1";
         auto* view = new SurveyPictureDetailReportView(*c, "Lead Proposal");
         qb::Navigator::instance().pushPage([view] { return view; });
-        auto* button = view->findChild<QAbstractButton*>(entry);
-        QVERIFY(button);
-        button->click();
+        CardCategory* tapped = nullptr;
+        for (CardCategory* cc : view->cards())
+            if (cc->title() == card) tapped = cc;
+        QVERIFY(tapped);
+        QTest::mouseClick(tapped, Qt::LeftButton);
         QTRY_COMPARE(QString(qb::Navigator::instance().currentWidget()->metaObject()->className()), page);
     }
 

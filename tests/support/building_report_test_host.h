@@ -31,6 +31,12 @@ public:
     qb::Rx<double> totalWp{0};
     qb::Rx<double> totalPieces{0};
     qb::Rx<bool> editing{true};
+    // The five completion values, as a bid or project host holds them outside "Draft" and "Survey".
+    qb::Rx<double> outside{100}, inside{100}, electrical{100}, othersDone{100}, calculationDone{100};
+    // Renaming, removing and adding subjects: none, as on a bid or project host, unless a test
+    // gives them.
+    BuildingEdits* edits = nullptr;
+    OthersSubjectWrites* subjectWrites = nullptr;
     // The ten picture lists, in the sub-category table's order.
     std::array<qb::RxList<crm::building_detail::Image>, 10> pictures;
     // What the loads fill in.
@@ -53,6 +59,14 @@ public:
 
     qb::Rx<crm::building_detail::BuildingDetail>& buildingDetail() override { return building; }
     qb::Rx<QString>& nameCategorySurvey() override { return category; }
+    qb::Rx<double>& outsideValue() override { return outside; }
+    qb::Rx<double>& insideValue() override { return inside; }
+    qb::Rx<double>& electricalValue() override { return electrical; }
+    qb::Rx<double>& othersValue() override { return othersDone; }
+    qb::Rx<double>& calculationValue() override { return calculationDone; }
+    qb::Rx<QString>& idCreated() override { return userId; }
+    BuildingEdits* buildingEdits() override { return edits; }
+    OthersSubjectWrites* othersWrites() override { return subjectWrites; }
     qb::RxList<crm::building_detail::Image>& outsideOne() override { return pictures[0]; }
     qb::RxList<crm::building_detail::Image>& outsideTwo() override { return pictures[1]; }
     qb::RxList<crm::building_detail::Image>& outsideThree() override { return pictures[2]; }

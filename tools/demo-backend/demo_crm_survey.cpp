@@ -106,7 +106,13 @@ QString extensionOf(const QString& url) {
 
 void installBuildings(FakeBackend& b, const std::shared_ptr<Store>& st) {
     auto buildings = [st](const QString& lead) -> Json& {
-        return rowsOf(st->buildings, lead, [&] { return ss::buildingList(lead)["data"]["data"]; });
+        return rowsOf(st->buildings, lead, [&] {
+            Json rows = ss::buildingList(lead)["data"]["data"];
+            // The first building is the demo surveyor's ("sales", id 3): its page offers rename
+            // and removal in "Survey"; the others are someone else's.
+            if (!rows.empty()) rows[0]["created_by"] = "3";
+            return rows;
+        });
     };
     const FakeBackend* server = &b;
     auto pictures = [st, server](const QString& lead, const QString& building) -> Json& {
@@ -186,8 +192,8 @@ void installCalculationAndOthers(FakeBackend& b, const std::shared_ptr<Store>& s
     auto calculation = [st, server](const QString& lead, const QString& building) -> Json& {
         return rowsOf(st->calculations, building, [&] { return demoSurveyCalculation(*server, lead, building); });
     };
-    auto subjects = [st](const QString& lead, const QString& building) -> Json& {
-        return rowsOf(st->others, building, [&] { return demoSurveyOthers(lead, building); });
+    auto subjects = [st, server](const QString& lead, const QString& building) -> Json& {
+        return rowsOf(st->others, building, [&] { return demoSurveyOthers(*server, lead, building); });
     };
     b.onShape("GET", "/api/v1/lead/calculation/*/*", [=](const RecordedRequest& r) {
         const QStringList p = segs(r);

@@ -23,7 +23,7 @@ void installSurveyBuildingsDemo(FakeBackend& backend);
 // calculation (null for some buildings) and "Others" subjects (none for some).
 qb::Json demoSurveyPictures(const FakeBackend& backend, const QString& lead, const QString& building);
 qb::Json demoSurveyCalculation(const FakeBackend& backend, const QString& lead, const QString& building);
-qb::Json demoSurveyOthers(const QString& lead, const QString& building);
+qb::Json demoSurveyOthers(const FakeBackend& backend, const QString& lead, const QString& building);
 void installBidProjectDemo(FakeBackend& backend);
 // The records of the proposal, commission, bid and project pages (after the two above).
 void installCrmStagesDemo(FakeBackend& backend);

@@ -183,9 +183,26 @@ Json demoSurveyCalculation(const FakeBackend& backend, const QString& lead, cons
     return surveysamples::calculation(lead, building)["data"];
 }
 
-Json demoSurveyOthers(const QString& lead, const QString& building) {
-    if (addedThisRun(building) || seedOf(building) % 3 == 1) return Json::array();
-    return surveysamples::others(lead, building)["data"];
+Json demoSurveyOthers(const FakeBackend& backend, const QString& lead, const QString& building) {
+    // The first building of every lead has its subjects; some of the others have none.
+    const bool first = building.toStdString() == surveysamples::buildingRow(lead, 0)["id"].get<std::string>();
+    if (addedThisRun(building) || (!first && seedOf(building) % 3 == 1)) return Json::array();
+    Json subjects = surveysamples::others(lead, building)["data"];
+    // The demo surveyor ("sales", id 3) recorded the first subject, with two pictures and notes;
+    // someone else the second, without notes. Both pictures are drawn by this server.
+    Json& mine = subjects[0];
+    mine["created_by"] = "3";
+    Json file = mine["files"][0];
+    mine["files"] = Json::array();
+    for (int k = 1; k <= 2; ++k) {
+        file["id"] = mine["id"].get<std::string>() + std::to_string(k);
+        file["file"] = (backend.baseUrl() + QStringLiteral("storage/survey/%1_5_%2.jpg").arg(building).arg(k)).toStdString();
+        mine["files"].push_back(file);
+    }
+    subjects[1]["notes"] = nullptr;
+    subjects[1]["files"][0]["file"] =
+        (backend.baseUrl() + QStringLiteral("storage/survey/%1_3_1.jpg").arg(building)).toStdString();
+    return subjects;
 }
 
 void installSurveyBuildingsDemo(FakeBackend& backend) {

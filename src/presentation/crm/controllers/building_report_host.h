@@ -10,6 +10,8 @@
 
 #include <memory>
 
+class BuildingEdits;
+class OthersSubjectWrites;
 class QWidget;
 class SurveyPictureWrites;
 class TextEditingController;
@@ -31,6 +33,18 @@ public:
     virtual qb::Rx<crm::building_detail::BuildingDetail>& buildingDetail() = 0;
     // The category page opened last ("Others", "Calculation", ...).
     virtual qb::Rx<QString>& nameCategorySurvey() = 0;
+    // The completion of the building's five categories, 0 to 100, as its loads set them.
+    virtual qb::Rx<double>& outsideValue() = 0;
+    virtual qb::Rx<double>& insideValue() = 0;
+    virtual qb::Rx<double>& electricalValue() = 0;
+    virtual qb::Rx<double>& othersValue() = 0;
+    virtual qb::Rx<double>& calculationValue() = 0;
+    // The signed-in user's id (the building's and a subject's creator may change them).
+    virtual qb::Rx<QString>& idCreated() = 0;
+    // Renaming and removing the building, and adding "Others" subjects; null on a host that
+    // cannot (the bid and project hosts).
+    virtual BuildingEdits* buildingEdits() = 0;
+    virtual OthersSubjectWrites* othersWrites() = 0;
 
     // The building's pictures of the ten fixed sub-categories, in the order of
     // `crmsurvey::surveySubCategories` (the lists of the category picture pages).

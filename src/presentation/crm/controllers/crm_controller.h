@@ -5,7 +5,9 @@
 #include "datalayers/service/local/cache_manager.h"
 #include "platform/controller.h"
 #include "presentation/crm/controllers/crm_project_progress.h"
+#include "presentation/crm/controllers/building_edits.h"
 #include "presentation/crm/controllers/building_report_host.h"
+#include "presentation/crm/controllers/others_subject_writes.h"
 #include "presentation/crm/controllers/proposal_report_host.h"
 #include "presentation/crm/controllers/survey_report_host.h"
 #include "presentation/crm/controllers/survey_picture_writes.h"
@@ -52,6 +54,8 @@ class CrmController : public qb::Controller,
                       public SurveyReportHost,
                       public SurveyReportWrites,
                       public BuildingReportHost,
+                      public BuildingEdits,
+                      public OthersSubjectWrites,
                       public SurveyPictureWrites {
     Q_OBJECT
 public:
@@ -147,9 +151,9 @@ public:
     // picture values.
     QCoro::Task<bool> fetchLeadBuildingDetail() override;
     // Renames `buildingId` to `buildingName`'s text, then reloads the building and the list.
-    QCoro::Task<bool> fetchLeadBuildingDetailEdit();
-    // Removes `buildingId` from `leadId`, then reloads the list.
-    QCoro::Task<bool> fetchLeadBuildingDetailDelete();
+    QCoro::Task<bool> fetchLeadBuildingDetailEdit() override;
+    // Removes `buildingId` from `leadId`, then reloads the list; a refusal or failure says so in red.
+    QCoro::Task<bool> fetchLeadBuildingDetailDelete() override;
     // Starts the detail, "Others" and calculation loads of `buildingId`, in this order, and
     // returns at once; a later start makes the replies of these loads count for nothing.
     QCoro::Task<> fetchLeadBuildingValue();
@@ -202,7 +206,7 @@ public:
     // calculation's choice, else none.
     QStringList calculationFiles() const;
     QCoro::Task<bool> fetchLeadBuildingDetailOther() override;
-    QCoro::Task<bool> fetchAddImageBuildingOther();
+    QCoro::Task<bool> fetchAddImageBuildingOther() override;
     QCoro::Task<bool> fetchDeleteOther(QString subjectId);
 
     // ---- Engineering contact persons (silent on failure; true when the reply's `status` was) ----
@@ -421,6 +425,16 @@ public:
     qb::Rx<double>& totalPvPanel() override;
     qb::Rx<double>& totalQuantityPv() override;
     qb::Rx<bool>& isEdit() override;
+    qb::Rx<double>& outsideValue() override;
+    qb::Rx<double>& insideValue() override;
+    qb::Rx<double>& electricalValue() override;
+    qb::Rx<double>& othersValue() override;
+    qb::Rx<double>& calculationValue() override;
+    BuildingEdits* buildingEdits() override { return this; }
+    OthersSubjectWrites* othersWrites() override { return this; }
+    // The "Others" subject being added.
+    TextFieldHolder& subjectOther() override;
+    void resetOtherSubject() override;
 
     // Services (made by onInit; null before).
     CRMService* crmService() const { return crmService_; }

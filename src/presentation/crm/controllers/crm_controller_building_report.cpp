@@ -35,3 +35,15 @@ qb::RxList<crm::calculation_detail::Image>& CrmController::pvImage() { return su
 qb::Rx<double>& CrmController::totalPvPanel() { return survey_->totalPvPanel; }
 qb::Rx<double>& CrmController::totalQuantityPv() { return survey_->totalQuantityPv; }
 qb::Rx<bool>& CrmController::isEdit() { return shared_->isEdit; }
+qb::Rx<double>& CrmController::outsideValue() { return survey_->outsideValue; }
+qb::Rx<double>& CrmController::insideValue() { return survey_->insideValue; }
+qb::Rx<double>& CrmController::electricalValue() { return survey_->electricalValue; }
+qb::Rx<double>& CrmController::othersValue() { return survey_->othersValue; }
+qb::Rx<double>& CrmController::calculationValue() { return survey_->calculationValue; }
+TextFieldHolder& CrmController::subjectOther() { return survey_->subjectOther; }
+
+void CrmController::resetOtherSubject() {
+    survey_->subjectOther.renew();
+    // Empty notes and an empty choice: "Submit" then sends the title and notes without files.
+    openSurveyPictureUpload();
+}

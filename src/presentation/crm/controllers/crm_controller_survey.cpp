@@ -111,7 +111,12 @@ QCoro::Task<bool> CrmController::fetchLeadBuildingDetailDelete() {
     if (!crmService_) co_return false;
     QPointer<CrmController> self(this);
     const auto reply = co_await crmService_->fetchLeadBuildingDetailDelete(shared_->leadId(), survey_->buildingId());
-    if (!self || !accepted(reply)) co_return false;
+    if (!self) co_return false;
+    if (!accepted(reply)) {
+        // The building page has already closed; without this the user would take it as done.
+        AlertVeltaro::errorSnackBar(QStringLiteral("Delete Building Unsuccessful"));
+        co_return false;
+    }
     AlertVeltaro::validSnackBar(QStringLiteral("Delete Building Successful"));
     fetchLeadBuildingList();
     co_return true;

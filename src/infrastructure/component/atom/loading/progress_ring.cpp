@@ -10,7 +10,7 @@
 #include <algorithm>
 
 ProgressRing::ProgressRing(int diameter, qreal stroke, QWidget* parent)
-    : QWidget(parent), stroke_(stroke), label_(new QLabel) {
+    : QWidget(parent), stroke_(stroke), arc_(KitColor::brandRed), label_(new QLabel) {
     setObjectName(QStringLiteral("progressRing"));
     setFixedSize(diameter, diameter);
     label_->setObjectName(QStringLiteral("progressRingLabel"));
@@ -30,6 +30,11 @@ void ProgressRing::setText(const QString& text) {
     label_->setText(text);
 }
 
+void ProgressRing::setArcColor(QRgb color) {
+    arc_ = color;
+    update();
+}
+
 void ProgressRing::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -37,7 +42,7 @@ void ProgressRing::paintEvent(QPaintEvent*) {
     p.setPen(QPen(KitColor::argb(KitColor::lightGrey), stroke_));
     p.drawEllipse(r);
     if (value_ <= 0) return;
-    QPen arc(KitColor::argb(KitColor::brandRed), stroke_);
+    QPen arc(KitColor::argb(arc_), stroke_);
     arc.setCapStyle(Qt::RoundCap);
     p.setPen(arc);
     // From twelve o'clock, clockwise.

@@ -1,6 +1,6 @@
 #pragma once
-// A determinate circular progress ring: a grey track and a red arc filled clockwise from the top
-// to `value` (0 to 1), with an optional label in its middle.
+// A determinate circular progress ring: a grey track and an arc (red unless given) filled clockwise
+// from the top to `value` (0 to 1), with an optional label in its middle.
 #include <QWidget>
 
 class QLabel;
@@ -13,6 +13,8 @@ public:
     void setValue(qreal value);
     qreal value() const { return value_; }
     void setText(const QString& text);
+    void setArcColor(QRgb color);
+    QRgb arcColor() const { return arc_; }
     QLabel* label() const { return label_; }
 
 protected:
@@ -21,5 +23,6 @@ protected:
 private:
     qreal value_ = 0;
     qreal stroke_;
+    QRgb arc_;
     QLabel* label_;
 };

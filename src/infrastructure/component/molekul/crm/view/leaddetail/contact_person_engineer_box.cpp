@@ -1,4 +1,5 @@
 #include "infrastructure/component/molekul/crm/view/leaddetail/contact_person_engineer_box.h"
+#include "infrastructure/component/molekul/crm/view/removal_question.h"
 
 #include "datalayers/models/crm/contact_person_list.h"
 #include "infrastructure/component/atom/button/text_button_veltaro.h"
@@ -301,32 +302,10 @@ int ContactPersonEngineerBox::showRemove(SurveyReportWrites& writes, QObject* ow
     QPointer<QObject> guard = owner;
     if (!guard) return 0;
     SurveyReportWrites* w = &writes;
-    auto* body = new QWidget;
-    body->setObjectName(QStringLiteral("contactPersonRemoveBody"));
-    auto* v = new QVBoxLayout(body);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(14);
-    auto* icon = new QLabel;
-    icon->setObjectName(QStringLiteral("contactPersonRemoveIcon"));
-    icon->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_alert_delete.svg"), 120, std::nullopt, 2.0));
-    icon->setAlignment(Qt::AlignCenter);
-    v->addWidget(icon);
-    auto* question = label(QStringLiteral("Are you sure to remove this contact person engineering?"),
-                           headingB3.copyWith(KitColor::darkText), "contactPersonRemoveQuestion");
-    question->setAlignment(Qt::AlignCenter);
-    v->addWidget(question);
-    auto* box = new QWidget;
-    box->setObjectName(QStringLiteral("contactPersonRemoveBox"));
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("#contactPersonRemoveBox{background:%1;border-radius:8px}")
-                           .arg(KitColor::argb(KitColor::lightGrey).name()));
-    auto* bv = new QVBoxLayout(box);
-    bv->setContentsMargins(14, 10, 14, 10);
-    bv->setSpacing(2);
-    bv->addWidget(label(name, headingB5.copyWith(KitColor::darkText), "contactPersonRemoveName"));
-    bv->addWidget(label(phone, regular6.copyWith(KitColor::darkText), "contactPersonRemovePhone"));
-    v->addWidget(box);
-    body->setMinimumWidth(420);
+    QWidget* body = removalQuestion(QStringLiteral("contactPersonRemove"),
+                                    QStringLiteral("Are you sure to remove this contact person engineering?"),
+                                    {{name, QStringLiteral("contactPersonRemoveName")},
+                                     {phone, QStringLiteral("contactPersonRemovePhone")}});
 
     auto route = std::make_shared<int>(0);
     DialogVeltaro::Options o;

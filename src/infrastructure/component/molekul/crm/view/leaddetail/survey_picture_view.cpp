@@ -10,7 +10,7 @@
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/contact_person_engineer_box.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection_parts.h"
-#include "infrastructure/component/molekul/crm/view/leaddetail/survey_picture_detail_view.h"
+#include "infrastructure/component/molekul/crm/view/surveyview/survey_picture_detail_view.h"
 #include "infrastructure/component/organism/global/screen_blank.h"
 #include "platform/navigator.h"
 #include "presentation/crm/controllers/crm_controller.h"
@@ -140,7 +140,7 @@ void SurveyPictureView::rebuild() {
     for (const auto& row : rows) {
         const QString id = row.id.value_or(QString());
         const QString name = row.name.value_or(QString());
-        auto* card = new BuildingCard([guard, id, name] { openBuilding(guard, id, name); });
+        auto* card = new BuildingCard([guard, id] { openBuilding(guard, id); });
         card->setObjectName(QStringLiteral("surveyBuildingCard"));
         card->setProperty("buildingId", id);
         card->setProperty("buildingName", name);
@@ -206,12 +206,12 @@ int SurveyPictureView::showAddBuilding(CrmController* controller) {
     return *route;
 }
 
-void SurveyPictureView::openBuilding(QPointer<CrmController> c, const QString& buildingId, const QString& name) {
+void SurveyPictureView::openBuilding(QPointer<CrmController> c, const QString& buildingId) {
     if (!c) return;
     c->openBuilding(buildingId);
     // Once the page has closed, its building's progress is stored ("Survey" only).
     qb::Navigator::instance().pushPage(
-        [c, name]() -> QWidget* { return c ? new SurveyPictureDetailView(c, QStringLiteral("Lead Survey"), name) : nullptr; },
+        [c]() -> QWidget* { return c ? new SurveyPictureDetailView(c, QStringLiteral("Lead Survey")) : nullptr; },
         QStringLiteral("SurveyPictureDetailView"), [c](QVariant) {
             if (c) c->closeBuilding();
         });

@@ -20,7 +20,7 @@ public:
     static int showAddBuilding(CrmController* controller);
     // The building's card: sets the id, starts its loads, shows its page and waits until it
     // closes, then stores its progress in "Survey".
-    static void openBuilding(QPointer<CrmController> controller, const QString& buildingId, const QString& name);
+    static void openBuilding(QPointer<CrmController> controller, const QString& buildingId);
     // The ring's fill (0 to 1) and label of a building in `stage`.
     static qreal ringValue(const crm::building_list::Datum& row, const QString& stage);
     static QString ringText(const crm::building_list::Datum& row, const QString& stage);

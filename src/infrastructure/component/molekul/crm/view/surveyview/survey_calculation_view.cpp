@@ -260,7 +260,7 @@ void SurveyCalculationView::rebuild() {
     QPointer<SurveyCalculationView> self(this);
     QPointer<CrmController> host(controller_);
     const calculationparts::Page page = calculationparts::page(
-        c, {.numbering = buildingband::Numbering::Editable,
+        c, {.numbering = buildingband::RecordRule::Editable,
             .editable = editable(),
             .inverterHint = QStringLiteral("ZED 50"),
             .roofs = {.onRemove =

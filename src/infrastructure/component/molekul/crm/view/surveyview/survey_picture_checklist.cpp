@@ -61,7 +61,7 @@ Checklist* forCategory(BuildingReportHost& host, const QString& category) {
     return new Electrical(host);
 }
 
-Checklist* buildPage(QWidget* page, BuildingReportHost& host, const QString& title, buildingband::Numbering numbering) {
+Checklist* buildPage(QWidget* page, BuildingReportHost& host, const QString& title, buildingband::RecordRule numbering) {
     const QString category = host.nameCategorySurvey()();
     QVBoxLayout* column = GlobalPage::frame(page, {.title = title + QStringLiteral(" / Survey Result / ") + category});
     auto* body = new QWidget;

@@ -10,7 +10,7 @@
 class BuildingReportHost;
 class CardSubCategory;
 class QVBoxLayout;
-namespace buildingband { enum class Numbering; }
+namespace buildingband { enum class RecordRule; }
 
 namespace surveychecklist {
 
@@ -52,6 +52,6 @@ Checklist* forCategory(BuildingReportHost& host, const QString& category);
 // A category page drawn once into `page`: the header "<title> / Survey Result / <category>",
 // the record band by `numbering`, the building's name over a divider and the checklist in a vertical
 // scroll area. Returns the checklist.
-Checklist* buildPage(QWidget* page, BuildingReportHost& host, const QString& title, buildingband::Numbering numbering);
+Checklist* buildPage(QWidget* page, BuildingReportHost& host, const QString& title, buildingband::RecordRule numbering);
 
 }  // namespace surveychecklist

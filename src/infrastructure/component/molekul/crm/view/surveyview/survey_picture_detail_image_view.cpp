@@ -8,6 +8,6 @@
 SurveyPictureDetailImageView::SurveyPictureDetailImageView(CrmController& host, const QString& title, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("SurveyPictureDetailImageView"));
-    checklist_ = surveychecklist::buildPage(this, host, title, buildingband::Numbering::Editable);
+    checklist_ = surveychecklist::buildPage(this, host, title, buildingband::RecordRule::Editable);
     appBar_ = findChild<GlobalAppBar*>();
 }

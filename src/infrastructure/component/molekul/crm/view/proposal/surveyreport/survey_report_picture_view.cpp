@@ -14,11 +14,12 @@
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/contact_person_engineer_box.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection_parts.h"
-#include "infrastructure/component/molekul/crm/view/proposal/surveyreport/survey_picture_detail_report_view.h"
+#include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/survey_picture_detail_report_view.h"
 #include "infrastructure/component/organism/global/screen_blank.h"
 #include "platform/navigator.h"
 #include "platform/rx.h"
 #include "presentation/crm/controllers/crm_record_menu.h"
+#include "presentation/crm/controllers/building_report_host.h"
 #include "presentation/crm/controllers/survey_report_host.h"
 #include "presentation/crm/controllers/survey_report_writes.h"
 
@@ -284,10 +285,14 @@ QCoro::Task<> SurveyReportPictureView::openBuilding(SurveyReportHost& host, QStr
     co_await host.fetchLeadBuildingValue();
     if (!guard) co_return;
     // A failed load still opens the page, with what the host holds.
+    // Every record controller that hosts the report hosts its building pages too.
+    auto* building = dynamic_cast<BuildingReportHost*>(&host);
+    if (!building) co_return;
     const QString title = crmopen::stageTitle(host.statusSub()());
-    SurveyReportHost* h = &host;
     qb::Navigator::instance().pushPage(
-        [h, guard, title]() -> QWidget* { return guard ? new SurveyPictureDetailReportView(*h, title) : nullptr; },
+        [building, guard, title]() -> QWidget* {
+            return guard ? new SurveyPictureDetailReportView(*building, title) : nullptr;
+        },
         QStringLiteral("SurveyPictureDetailReportView"));
 }
 

@@ -122,7 +122,7 @@ private:
 
 struct PageOptions {
     // Which number the band's record line shows.
-    buildingband::Numbering numbering = buildingband::Numbering::Report;
+    buildingband::RecordRule numbering = buildingband::RecordRule::Report;
     // Edit mode: fields enabled, the roofs' controls, the "+" tile, and the cards shown without a
     // saved calculation.
     bool editable = false;

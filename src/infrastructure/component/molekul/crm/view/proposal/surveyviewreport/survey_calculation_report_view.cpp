@@ -85,7 +85,7 @@ void SurveyCalculationReportView::rebuild() {
         actions << save;
     }
     QPointer<SurveyCalculationReportView> self(this);
-    const calculationparts::Page page = calculationparts::page(host_, {.numbering = buildingband::Numbering::Report,
+    const calculationparts::Page page = calculationparts::page(host_, {.numbering = buildingband::RecordRule::Report,
                                                                        .inverterHint = QStringLiteral("e.g. SUN-10K-G05"),
                                                                        .onAttachmentTap =
                                                                            [self](int i) {

@@ -8,6 +8,6 @@ SurveyPictureDetailImageReportView::SurveyPictureDetailImageReportView(BuildingR
                                                                        QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("SurveyPictureDetailImageReportView"));
-    checklist_ = surveychecklist::buildPage(this, host, title, buildingband::Numbering::ReportLeadFallback);
+    checklist_ = surveychecklist::buildPage(this, host, title, buildingband::RecordRule::ReportLeadFallback);
     appBar_ = findChild<GlobalAppBar*>();
 }

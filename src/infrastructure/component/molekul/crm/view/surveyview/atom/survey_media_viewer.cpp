@@ -221,14 +221,14 @@ MediaTile* SurveyMediaViewer::editTile(int index, QWidget* parent) {
     return tile;
 }
 
-QWidget* SurveyMediaViewer::uploadTile(const QString& path, QWidget* parent) {
+QWidget* SurveyMediaViewer::uploadTile(const QString& path, QWidget* parent, bool allPictures) {
     auto* tile = new QWidget(parent);
     tile->setObjectName(QStringLiteral("mediaUploadTile"));
     auto* v = new QVBoxLayout(tile);
     v->setContentsMargins(0, 0, 0, 0);
     QPointer<SurveyMediaViewer> self(this);
     QWidget* thumb = nullptr;
-    switch (mediaKindOf(path)) {
+    switch (allPictures ? MediaKind::Picture : mediaKindOf(path)) {
     case MediaKind::Picture:
         thumb = new LocalThumbnail(path, [path] { openFullScreen(path, true); });
         break;
@@ -250,7 +250,7 @@ QWidget* SurveyMediaViewer::uploadTile(const QString& path, QWidget* parent) {
     return tile;
 }
 
-QScrollArea* SurveyMediaViewer::uploadGrid(const QStringList& paths, QWidget* parent) {
+QScrollArea* SurveyMediaViewer::uploadGrid(const QStringList& paths, QWidget* parent, bool allPictures) {
     auto* scroll = new QScrollArea(parent);
     scroll->setObjectName(QStringLiteral("mediaUploadGrid"));
     scroll->setFixedSize(kUploadBoxWidth, kUploadBoxHeight);
@@ -267,7 +267,7 @@ QScrollArea* SurveyMediaViewer::uploadGrid(const QStringList& paths, QWidget* pa
     const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
     const int side = (kUploadBoxWidth - bar - (kUploadColumns - 1) * kUploadColumnGap) / kUploadColumns;
     for (int i = 0; i < paths.size(); ++i) {
-        QWidget* tile = uploadTile(paths[i], inner);
+        QWidget* tile = uploadTile(paths[i], inner, allPictures);
         tile->setFixedSize(side, side);
         grid->addWidget(tile, i / kUploadColumns, i % kUploadColumns);
     }

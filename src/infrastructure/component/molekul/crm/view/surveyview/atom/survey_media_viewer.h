@@ -96,10 +96,11 @@ public:
     // The upload grid's tile of a picked local file: the picture 50 by 50, decoded and scaled off
     // the user-interface thread once the tile shows, opening full screen; or the video mark
     // (video dialog) or document mark (document dialog). The rest of the tile takes no tap.
-    QWidget* uploadTile(const QString& path, QWidget* parent = nullptr);
+    // `allPictures` draws every file as a picture (the report pages' upload dialogs).
+    QWidget* uploadTile(const QString& path, QWidget* parent = nullptr, bool allPictures = false);
     // The upload grid itself: a box 500 by 150 scrolling four columns of square tiles (spacing 2
     // between rows, 5 between columns), one per path in order.
-    QScrollArea* uploadGrid(const QStringList& paths, QWidget* parent = nullptr);
+    QScrollArea* uploadGrid(const QStringList& paths, QWidget* parent = nullptr, bool allPictures = false);
 
     // ---- Dialogs (each returns its route id) ----
     // "Image Preview" on item `index`, selected first. Closing it pauses the player.

@@ -1,0 +1,77 @@
+#include "infrastructure/component/molekul/crm/view/surveyview/survey_picture_other_image_view.h"
+
+#include "datalayers/models/crm/other_detail.h"
+#include "infrastructure/component/atom/dialog/dialog_veltaro.h"
+#include "infrastructure/component/molekul/crm/view/surveyview/atom/cardsubcategory/card_sub_category.h"
+#include "infrastructure/component/molekul/crm/view/removal_question.h"
+#include "platform/navigator.h"
+#include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/crm_shared_state.h"
+
+#include <QCoroTask>
+
+#include <memory>
+
+namespace {
+
+QCoro::Task<> removeOtherSubject(QPointer<CrmController> c, QString subjectId) {
+    if (!c) co_return;
+    co_await c->fetchDeleteOther(subjectId);
+    if (!c) co_return;
+    // Reloaded whether the removal went through or not.
+    co_await c->fetchLeadBuildingDetailOther();
+}
+
+SurveyOthersPage::CardFactory editableCards(CrmController* controller) {
+    QPointer<CrmController> c = controller;
+    return [c](const crm::other_detail::Datum& s) -> QWidget* {
+        if (!c) return nullptr;
+        const QString subject = s.subject.value_or(QString());
+        std::function<void()> onRemove;
+        if (SurveyPictureOtherImageView::mayRemove(*c, s)) {
+            // The id as it is now: a reload that reorders the list cannot change which one goes.
+            const QString id = *s.id;
+            onRemove = [c, id, subject] { SurveyPictureOtherImageView::showRemoveSubject(c, id, subject); };
+        }
+        return new CardSubCategory({.title = subject,
+                                    .files = s.files,
+                                    .notes = s.notes.value_or(QStringLiteral("null")),
+                                    .description = QStringLiteral("Masukan ") + subject,
+                                    .onRemove = onRemove,
+                                    .host = c.data()});
+    };
+}
+
+}  // namespace
+
+SurveyPictureOtherImageView::SurveyPictureOtherImageView(CrmController* controller, const QString& title, QWidget* parent)
+    : SurveyOthersPage(QStringLiteral("SurveyPictureOtherImageView"), *controller, title, Variant::Editable,
+                       editableCards(controller), parent),
+      controller_(controller) {}
+
+bool SurveyPictureOtherImageView::mayRemove(CrmController& controller, const crm::other_detail::Datum& subject) {
+    if (subject.id.value_or(QString()).isEmpty()) return false;
+    if (controller.shared().userRole() == u"Administrator") return true;
+    return subject.createdBy && *subject.createdBy == controller.shared().idCreated();
+}
+
+int SurveyPictureOtherImageView::showRemoveSubject(CrmController* controller, const QString& subjectId,
+                                                   const QString& subject) {
+    QPointer<CrmController> c = controller;
+    if (!c || subjectId.isEmpty()) return 0;
+    auto route = std::make_shared<int>(0);
+    DialogVeltaro::Options o;
+    o.titleHeading = QStringLiteral("Alert!");
+    o.centerTitleHeading = true;
+    o.column = removalQuestion(QStringLiteral("subjectRemove"), QStringLiteral("Are you sure to remove this subject?"),
+                               {{subject, QStringLiteral("subjectRemoveName")}});
+    o.stringConfirm = QStringLiteral("Remove Subject");
+    o.onConfirm = [route, c, subjectId] {
+        qb::Navigator::instance().popRoute(*route);
+        removeOtherSubject(c, subjectId);
+    };
+    o.stringCancel = QStringLiteral("Cancel");
+    o.onCancel = [route] { qb::Navigator::instance().popRoute(*route); };
+    *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::Center, o);
+    return *route;
+}
