@@ -6,6 +6,7 @@
 #include "demo_data.h"
 #include "fake_backend.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_text.h"
+#include "infrastructure/component/molekul/crm/view/surveyview/survey_building_page.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/survey_calculation_view.h"
 #include "platform/desktop.h"
 #include "platform/main_window.h"
@@ -52,7 +53,10 @@ class SurveyCalculationScreenshots : public QObject {
         (void)crmfixture::finish(c->fetchLeadSurvey(QStringLiteral("102")));
         c->openBuilding(QString::fromStdString(surveysamples::buildingRow("102", building)["id"].get<std::string>()));
         (void)crmfixture::finish(c->fetchLeadBuildingDetail());
-        SurveyCalculationView::open(*c);
+        QPointer<CrmController> guarded(c);
+        surveybuilding::openCalculation(*c, [guarded](const QString& label) -> QWidget* {
+            return guarded ? new SurveyCalculationView(*guarded, label) : nullptr;
+        });
         SurveyCalculationView* view = nullptr;
         (void)QTest::qWaitFor(
             [&] { return (view = qobject_cast<SurveyCalculationView*>(qb::Navigator::instance().currentWidget())); }, 5000);

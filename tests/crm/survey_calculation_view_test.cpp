@@ -16,6 +16,7 @@
 #include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/atom/media/survey_media.h"
 #include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/calculation_parts.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/survey_media_viewer.h"
+#include "infrastructure/component/molekul/crm/view/surveyview/survey_building_page.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/survey_calculation_view.h"
 #include "infrastructure/component/organism/global/global_app_bar.h"
 #include "infrastructure/component/organism/global/screen_blank.h"
@@ -97,6 +98,15 @@ struct CalcViewDesktop : qb::Desktop {
     }
     QString pickFolder(QWidget*, const QString&) override { return folder; }
 };
+
+// The building page's "Calculation" step, pushing this page.
+void calcViewOpenPage(CrmController* controller) {
+    QPointer<CrmController> c(controller);
+    surveybuilding::openCalculation(*controller, [c](const QString& label) -> QWidget* {
+        return c ? new SurveyCalculationView(*c, label) : nullptr;
+    });
+}
+
 }  // namespace
 
 class SurveyCalculationViewTest : public QObject {
@@ -730,7 +740,7 @@ private slots:
         c->totalPvPanel() = 999;
         backend->onJson("GET", kCalcApi,
                         calcViewOk(calcViewSaved(Json::array({calcViewRoof("550", "10", "Barat"), calcViewRoof("1000", "2", "")}))));
-        SurveyCalculationView::open(*c);
+        calcViewOpenPage(c);
         QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<SurveyCalculationView*>(qb::Navigator::instance().currentWidget()), 5000);
         auto* view = qobject_cast<SurveyCalculationView*>(qb::Navigator::instance().currentWidget());
         QVERIFY(!c->isEdit()());
@@ -752,7 +762,7 @@ class SurveyCalculationDemoTest : public QObject {
         crm->shared().statusSub = QStringLiteral("Survey");
         crm->shared().leadId = QStringLiteral("102");
         crm->openBuilding(QString::fromStdString(surveysamples::buildingRow("102", index)["id"].get<std::string>()));
-        SurveyCalculationView::open(*crm);
+        calcViewOpenPage(crm);
         auto* view = qobject_cast<SurveyCalculationView*>(qb::Navigator::instance().currentWidget());
         return QTest::qWaitFor([&] { return (view = qobject_cast<SurveyCalculationView*>(qb::Navigator::instance().currentWidget())); },
                                5000)

@@ -17,12 +17,10 @@
 #include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/building_report_band.h"
 #include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/calculation_parts.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/survey_media_viewer.h"
-#include "infrastructure/component/organism/global/global_page.h"
 #include "platform/navigator.h"
 #include "platform/rx.h"
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_project_state.h"
-#include "presentation/crm/controllers/crm_record_menu.h"
 #include "presentation/crm/controllers/crm_survey_state.h"
 
 #include <QLabel>
@@ -118,41 +116,20 @@ SurveyCalculationView::SurveyCalculationView(CrmController& controller, const QS
                                      .items = SurveyMediaItem::fromAttachments(controller.pvImage()()),
                                      .host = &controller},
                                     this);
-    auto* column =
-        GlobalPage::frame(this, {.title = title + QStringLiteral(" / Survey Result / ") + controller.nameCategorySurvey()()});
-    appBar_ = findChild<GlobalAppBar*>();
-    auto* pageBody = new QWidget;
-    bodyBox_ = new QVBoxLayout(pageBody);
-    bodyBox_->setContentsMargins(20, 20, 20, 20);
-    column->addWidget(pageBody, 1);
+    bodyBox_ = calculationparts::frame(this, controller, title, &appBar_);
 
     // Any field the page draws redraws it; the Summary follows the totals and the roofs' fields
     // itself.
     const auto redraw = [this] {
         if (controller_) rebuild();
     };
-    controller.nameCategorySurvey().listen(this, [this] {
-        if (controller_ && appBar_)
-            appBar_->titleLabel()->setText(title_ + QStringLiteral(" / Survey Result / ") + controller_->nameCategorySurvey()());
-    });
     controller.isEdit().listen(this, redraw);
-    controller.statusSub().listen(this, redraw);
-    controller.buildingDetail().listen(this, redraw);
-    controller.leadDetail().listen(this, redraw);
-    controller.bidDetail().listen(this, redraw);
-    controller.projectDetail().listen(this, redraw);
-    controller.calculationSurveyData().listen(this, redraw);
-    controller.roofsLength().listen(this, redraw);
-    controller.pvPanel().listen(this, redraw);
-    controller.quantityPv().listen(this, redraw);
-    controller.descPv().listen(this, redraw);
+    calculationparts::onChange(controller, this, redraw);
     controller.pvImage().listen(this, [this] {
         if (!controller_) return;
         viewer_->setItems(SurveyMediaItem::fromAttachments(controller_->pvImage()()));
         rebuild();
     });
-    for (TextFieldHolder* h : {&controller.dcCable(), &controller.acCable(), &controller.inverterType(), &controller.inverterQty()})
-        connect(h, &TextFieldHolder::replaced, this, redraw);
     viewer_->selectedIndex().listen(this, [this] {
         if (grid_) grid_->markSelected(viewer_->selectedIndex()());
     });
@@ -160,21 +137,6 @@ SurveyCalculationView::SurveyCalculationView(CrmController& controller, const QS
 }
 
 SurveyCalculationView::~SurveyCalculationView() = default;
-
-QCoro::Task<> SurveyCalculationView::open(CrmController& controller) {
-    QPointer<CrmController> c(&controller);
-    c->nameCategorySurvey() = QStringLiteral("Calculation");
-    c->totalPvPanel() = 0;
-    c->totalQuantityPv() = 0;
-    co_await c->fetchLeadBuildingDetailCalculation();
-    if (!c) co_return;
-    c->calculateTotal();
-    c->isEdit() = false;
-    const QString title = crmopen::stageTitle(c->statusSub()());
-    qb::Navigator::instance().pushPage([c, title]() -> QWidget* {
-        return c ? new SurveyCalculationView(*c, title) : new QWidget;
-    });
-}
 
 QList<MediaTile*> SurveyCalculationView::thumbnails() const {
     return grid_ ? grid_->tiles() : QList<MediaTile*>{};

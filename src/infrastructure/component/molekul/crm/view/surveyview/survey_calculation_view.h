@@ -21,11 +21,6 @@ public:
     SurveyCalculationView(CrmController& controller, const QString& title, QWidget* parent = nullptr);
     ~SurveyCalculationView() override;
 
-    // The building page's "Calculation": "Calculation" as the category, both totals 0, the
-    // calculation loaded and summed, read mode, then the page pushed with the stage label of
-    // `statusSub`. Nothing is pushed when the controller goes meanwhile.
-    static QCoro::Task<> open(CrmController& controller);
-
     GlobalAppBar* appBar() const { return appBar_; }
     // The page's selection and its one player.
     SurveyMediaViewer* viewer() const { return viewer_; }

@@ -13,6 +13,7 @@
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/atom/media/survey_media.h"
 #include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/building_report_band.h"
+#include "infrastructure/component/organism/global/global_app_bar.h"
 #include "infrastructure/component/organism/global/screen_blank.h"
 #include "datalayers/models/crm/building_detail.h"
 #include "datalayers/models/crm/calculation_detail.h"
@@ -456,6 +457,27 @@ Page page(BuildingReportHost& host, const PageOptions& o) {
     card->setObjectName(QStringLiteral("calculationPageCard"));
     out.card = card;
     return out;
+}
+
+QVBoxLayout* frame(QWidget* page, BuildingReportHost& host, const QString& title, GlobalAppBar** appBar) {
+    const auto heading = [title](BuildingReportHost& h) { return title + QStringLiteral(" / Survey Result / ") + h.nameCategorySurvey()(); };
+    QVBoxLayout* box = buildingband::pageFrame(page, heading(host), appBar);
+    QPointer<GlobalAppBar> bar = appBar ? *appBar : nullptr;
+    host.nameCategorySurvey().listen(page, [&host, bar, heading] {
+        if (bar) bar->titleLabel()->setText(heading(host));
+    });
+    return box;
+}
+
+void onChange(BuildingReportHost& host, QObject* context, const std::function<void()>& redraw) {
+    buildingband::onBandChange(host, context, redraw);
+    host.calculationSurveyData().listen(context, redraw);
+    host.roofsLength().listen(context, redraw);
+    host.pvPanel().listen(context, redraw);
+    host.quantityPv().listen(context, redraw);
+    host.descPv().listen(context, redraw);
+    for (TextFieldHolder* h : {&host.dcCable(), &host.acCable(), &host.inverterType(), &host.inverterQty()})
+        QObject::connect(h, &TextFieldHolder::replaced, context, redraw);
 }
 
 }  // namespace calculationparts

@@ -13,6 +13,7 @@
 #include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/building_report_band.h"
 
 class BuildingReportHost;
+class GlobalAppBar;
 class InputVeltaroText;
 class MediaTile;
 class QVBoxLayout;
@@ -143,5 +144,12 @@ struct Page {
 Page page(BuildingReportHost& host, const PageOptions& o);
 // The URLs of the host's saved attachments, in order.
 QStringList attachmentUrls(BuildingReportHost& host);
+
+// The page's frame: the app bar "<title> / Survey Result / <category>", kept on the host's
+// category, over the padded box that is returned.
+QVBoxLayout* frame(QWidget* page, BuildingReportHost& host, const QString& title, GlobalAppBar** appBar);
+// Runs `redraw` on every change of the band and of the calculation the pages draw (the Summary
+// and the totals follow on their own).
+void onChange(BuildingReportHost& host, QObject* context, const std::function<void()>& redraw);
 
 }  // namespace calculationparts

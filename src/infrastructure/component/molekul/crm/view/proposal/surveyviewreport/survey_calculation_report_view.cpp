@@ -12,7 +12,6 @@
 #include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/atom/media/survey_media.h"
 #include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/building_report_band.h"
 #include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/calculation_parts.h"
-#include "infrastructure/component/organism/global/global_page.h"
 #include "platform/rx.h"
 #include "presentation/crm/controllers/building_report_host.h"
 
@@ -22,34 +21,15 @@ SurveyCalculationReportView::SurveyCalculationReportView(BuildingReportHost& hos
     : QWidget(parent), host_(host), hostObject_(host.hostObject()), title_(title) {
     setObjectName(QStringLiteral("SurveyCalculationReportView"));
     selection_ = new SurveyMediaSelection(kNoSelection, this);
-    auto* column = GlobalPage::frame(this, {.title = title + QStringLiteral(" / Survey Result / ") + host.nameCategorySurvey()()});
-    appBar_ = findChild<GlobalAppBar*>();
-    auto* pageBody = new QWidget;
-    bodyBox_ = new QVBoxLayout(pageBody);
-    bodyBox_->setContentsMargins(20, 20, 20, 20);
-    column->addWidget(pageBody, 1);
+    bodyBox_ = calculationparts::frame(this, host, title, &appBar_);
 
     // One scope over the page: any member it reads redraws it; the Summary follows the totals
     // and the roofs' fields itself.
     const auto redraw = [this] {
         if (hostObject_) rebuild();
     };
-    host.nameCategorySurvey().listen(this, [this] {
-        if (hostObject_ && appBar_)
-            appBar_->titleLabel()->setText(title_ + QStringLiteral(" / Survey Result / ") + host_.nameCategorySurvey()());
-    });
-    host.buildingDetail().listen(this, redraw);
-    host.leadDetail().listen(this, redraw);
-    host.bidDetail().listen(this, redraw);
-    host.projectDetail().listen(this, redraw);
-    host.calculationSurveyData().listen(this, redraw);
-    host.roofsLength().listen(this, redraw);
-    host.pvPanel().listen(this, redraw);
-    host.quantityPv().listen(this, redraw);
-    host.descPv().listen(this, redraw);
+    calculationparts::onChange(host, this, redraw);
     host.pvImage().listen(this, redraw);
-    for (TextFieldHolder* h : {&host.dcCable(), &host.acCable(), &host.inverterType(), &host.inverterQty()})
-        connect(h, &TextFieldHolder::replaced, this, redraw);
     selection_->index().listen(this, [this] { markThumbnails(); });
     rebuild();
 }
