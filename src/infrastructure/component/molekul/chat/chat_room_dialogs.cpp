@@ -6,6 +6,7 @@
 #include "infrastructure/component/atom/dashed/dashed_frame.h"
 #include "infrastructure/component/atom/dialog/dialog_veltaro.h"
 #include "infrastructure/component/atom/image/zoomable_picture.h"
+#include "infrastructure/component/atom/tap/tap_area.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_text.h"
 #include "infrastructure/component/atom/video/video_view.h"
 #include "infrastructure/component/extentions/is_image_file.h"
@@ -80,20 +81,6 @@ std::function<void()> closer(const std::shared_ptr<int>& route) {
     return [route] { qb::Navigator::instance().popRoute(*route); };
 }
 
-// A card that runs `onTap` when clicked.
-class TapCard : public QWidget {
-public:
-    explicit TapCard(std::function<void()> onTap) : onTap_(std::move(onTap)) { setCursor(Qt::PointingHandCursor); }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onTap_) onTap_();
-    }
-
-private:
-    std::function<void()> onTap_;
-};
-
 // ---- "Groups Info" ----
 
 class GroupsInfoBody : public QWidget {
@@ -110,7 +97,7 @@ public:
         column->addWidget(count_, 0, Qt::AlignHCenter);
         if (c->userRole() == QLatin1String("Administrator")) {
             QPointer<ChatController> guard(c);
-            auto* inner = new TapCard([guard] {
+            auto* inner = new TapArea([guard] {
                 if (guard) ChatRoomDialogs::participants(guard);
             });
             inner->setObjectName(QStringLiteral("groupsInfoAddParticipants"));

@@ -3,6 +3,7 @@
 #include "infrastructure/component/atom/card/card_veltaro.h"
 #include "infrastructure/component/atom/dashed/dashed_frame.h"
 #include "infrastructure/component/atom/image/network_picture.h"
+#include "infrastructure/component/atom/tap/tap_area.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_text.h"
 #include "infrastructure/component/atom/textfield/text_editing_controller.h"
 #include "infrastructure/component/atom/textfield/text_field_holder.h"
@@ -53,9 +54,9 @@ double groupedNumber(const BuildingReportHost::TextField& field) {
 }
 
 // A tile that answers a click: the "Add Roof" tile and the attachments' "+".
-class TapTile : public QWidget {
+class TapTile : public TapArea {
 public:
-    explicit TapTile(std::function<void()> onTap) : onTap_(std::move(onTap)) { setCursor(Qt::PointingHandCursor); }
+    explicit TapTile(std::function<void()> onTap) : TapArea(std::move(onTap)) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -65,12 +66,6 @@ protected:
         p.setBrush(QColor::fromRgba(KitColor::white));
         p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
     }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onTap_) onTap_();
-    }
-
-private:
-    std::function<void()> onTap_;
 };
 
 }  // namespace

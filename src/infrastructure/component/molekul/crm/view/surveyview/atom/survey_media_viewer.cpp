@@ -4,6 +4,7 @@
 #include "datalayers/models/crm/calculation_detail.h"
 #include "datalayers/models/crm/other_detail.h"
 #include "infrastructure/component/atom/image/full_screen_picture.h"
+#include "infrastructure/component/atom/tap/tap_area.h"
 #include "infrastructure/component/atom/textfield/text_editing_controller.h"
 #include "infrastructure/component/extentions/is_image_file.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/survey_media_dialogs.h"
@@ -91,23 +92,14 @@ private:
 };
 
 // A mark that runs `onTap` on a click.
-class TappableMark : public QWidget {
+class TappableMark : public TapArea {
 public:
-    TappableMark(QLabel* mark, std::function<void()> onTap) : onTap_(std::move(onTap)) {
-        setCursor(Qt::PointingHandCursor);
+    TappableMark(QLabel* mark, std::function<void()> onTap) : TapArea(std::move(onTap)) {
         auto* v = new QVBoxLayout(this);
         v->setContentsMargins(0, 0, 0, 0);
         mark->setAttribute(Qt::WA_TransparentForMouseEvents);
         v->addWidget(mark);
     }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onTap_) onTap_();
-    }
-
-private:
-    std::function<void()> onTap_;
 };
 
 template <class Record>

@@ -2,6 +2,7 @@
 // their delete marks and the "+" tile, and the notes of the selection), the delete confirmation,
 // the upload dialog and its unsaved-changes alert. Each dialog closes before its requests are
 // answered; each action then awaits its controller calls in turn.
+#include "infrastructure/component/atom/tap/tap_area.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/cardsubcategory/card_sub_category.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/cardsubcategory/card_sub_category_dialogs.h"
 
@@ -44,22 +45,6 @@ QLabel* dialogText(const QString& t, TextStyle style, const char* name) {
     style.applyTo(l);
     return l;
 }
-
-// A widget that runs `onTap` on a left click inside it.
-class CardTapArea : public QWidget {
-public:
-    explicit CardTapArea(std::function<void()> onTap, QWidget* parent = nullptr) : QWidget(parent), onTap_(std::move(onTap)) {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onTap_) onTap_();
-    }
-
-private:
-    std::function<void()> onTap_;
-};
 
 void closeRoute(const std::shared_ptr<int>& route) {
     if (*route) qb::Navigator::instance().popRoute(*route);
@@ -183,7 +168,7 @@ QWidget* EditContentGrid::makeItemCell(int row) {
     v->addWidget(card_->viewer()->editTile(row));
     if (card_->canDelete(row)) {
         QPointer<CardSubCategory> card(card_);
-        auto* mark = new CardTapArea(
+        auto* mark = new TapArea(
             [card, row] {
                 if (card) card->openDeleteConfirmation(row);
             },
@@ -206,7 +191,7 @@ QWidget* EditContentGrid::makeItemCell(int row) {
 
 QWidget* EditContentGrid::makeAddCell() {
     QPointer<CardSubCategory> card(card_);
-    auto* add = new CardTapArea([card] {
+    auto* add = new TapArea([card] {
         if (card) card->openUpload();
     });
     add->setObjectName(QStringLiteral("editContentAdd"));
@@ -305,7 +290,7 @@ int CardSubCategory::openDeleteConfirmation(int index) {
     auto* v = new QVBoxLayout(body);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(12);
-    auto* tap = new CardTapArea([url] { SurveyMediaViewer::openFullScreen(url); });
+    auto* tap = new TapArea([url] { SurveyMediaViewer::openFullScreen(url); });
     tap->setObjectName(QStringLiteral("deleteImagePicture"));
     tap->setFixedSize(500, 200);
     auto* tv = new QVBoxLayout(tap);

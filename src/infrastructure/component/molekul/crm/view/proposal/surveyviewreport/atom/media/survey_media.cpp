@@ -6,6 +6,7 @@
 #include "infrastructure/component/atom/image/full_screen_picture.h"
 #include "infrastructure/component/atom/image/image_load_error_placeholder.h"
 #include "infrastructure/component/atom/image/network_picture.h"
+#include "infrastructure/component/atom/tap/tap_area.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_text.h"
 #include "infrastructure/component/atom/video/video_view.h"
 #include "infrastructure/component/extentions/is_image_file.h"
@@ -56,22 +57,6 @@ QString kindIcon(MediaKind kind) {
     return kind == MediaKind::Video ? QStringLiteral("assets/icons/ic_play_circle.svg")
                                     : QStringLiteral("assets/icons/ic_chatdocument.svg");
 }
-
-// A widget that runs `onTap` on a click inside it.
-class TapArea : public QWidget {
-public:
-    explicit TapArea(std::function<void()> onTap, QWidget* parent = nullptr) : QWidget(parent), onTap_(std::move(onTap)) {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onTap_) onTap_();
-    }
-
-private:
-    std::function<void()> onTap_;
-};
 
 }  // namespace
 
