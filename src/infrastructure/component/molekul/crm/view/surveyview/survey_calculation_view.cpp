@@ -267,14 +267,12 @@ QCoro::Task<> SurveyCalculationView::submit() {
     if (c) c->isEdit() = false;
 }
 
+// Not locked: leaving edit mode hides the buttons, and a second reload is harmless.
 QCoro::Task<> SurveyCalculationView::cancel() {
-    if (busy_ || !controller_) co_return;
-    busy_ = true;
-    QPointer<SurveyCalculationView> self(this);
+    if (!controller_) co_return;
     QPointer<CrmController> c(controller_);
     c->isEdit() = false;
     co_await c->fetchLeadBuildingDetailCalculation();
-    if (self) self->busy_ = false;
     if (c) c->calculateTotal();
 }
 

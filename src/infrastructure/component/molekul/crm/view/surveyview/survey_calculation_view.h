@@ -25,7 +25,7 @@ public:
     // The page's selection and its one player.
     SurveyMediaViewer* viewer() const { return viewer_; }
     QList<MediaTile*> thumbnails() const;
-    // Whether "Submit" or "Cancel" is waiting for its request.
+    // Whether "Submit" is waiting for its request.
     bool isBusy() const { return busy_; }
     // Selects saved attachment `index` and opens "Image Preview" on it; returns the route id.
     int openPreview(int index);
