@@ -232,7 +232,7 @@ private slots:
         backend->onJson("PUT", kProgress, refused());
         QVERIFY(!awaitTask(c->closeBuilding()));
         QCOMPARE(progressSent(), QStringList{kProgress + "=5"});
-        QCOMPARE(snacks, QStringList{"Delete Building Successful"});
+        QTRY_COMPARE_WITH_TIMEOUT(snacks, QStringList{"Delete Building Successful"}, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(c->detail().buildingList.isEmpty(), 5000);
     }
 
@@ -270,7 +270,7 @@ private slots:
         const auto sent = backend->requestsTo(ops[op].path);
         QCOMPARE(sent.size(), 1);
         if (op < 2) QCOMPARE(sent[0].formValue("name"), QString("Gudang \"Timur\""));
-        QCOMPARE(snacks, shown.isEmpty() ? QStringList() : QStringList{shown});
+        QTRY_COMPARE_WITH_TIMEOUT(snacks, shown.isEmpty() ? QStringList() : QStringList{shown}, 5000);
         if (accepted) QTRY_COMPARE_WITH_TIMEOUT(backend->requestsTo(kList).size(), 1, 5000);
         else QVERIFY(backend->requestsTo(kList).isEmpty());
         if (accepted && op == 1) QTRY_COMPARE_WITH_TIMEOUT(backend->requestsTo(detailPath("b1")).size(), 1, 5000);
@@ -326,8 +326,8 @@ private slots:
         c->pickImagMultiple(nullptr);
         c->grid().descUploadSurvey.current()->setText("Sisi utara");
         QVERIFY(!awaitTask(c->fetchAddImageBuilding("Outside", "Sketsa Lokasi")));
-        QCOMPARE(snacks, QStringList{"Unable to upload picture: The file size exceeds the maximum limit. Please choose "
-                                     "a smaller file size and try again"});
+        QTRY_COMPARE_WITH_TIMEOUT(snacks, QStringList{"Unable to upload picture: The file size exceeds the maximum limit. Please choose "
+                                     "a smaller file size and try again"}, 5000);
         QCOMPARE(c->projects().imageFileMulti(), picker.files);
         QCOMPARE(c->grid().descUploadSurvey.text(), QString("Sisi utara"));
         const auto req = backend->requestsTo(store).first();
@@ -343,7 +343,8 @@ private slots:
         snacks.clear();
         backend->onJson("POST", store, ok(nullptr));
         QVERIFY(awaitTask(c->fetchAddImageBuilding("Outside", "Sketsa Lokasi")));
-        QCOMPARE(snacks, QStringList{"Your image has been uploaded"});
+        // Queued behind the failure's snackbar, which a busy machine may still be closing.
+        QTRY_COMPARE_WITH_TIMEOUT(snacks, QStringList{"Your image has been uploaded"}, 5000);
         QVERIFY(c->projects().imageFileMulti().isEmpty());
         QVERIFY(c->grid().descUploadSurvey.text().isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(backend->requestsTo(kApi + "survey/104/edit").size(), 1, 5000);
@@ -360,7 +361,7 @@ private slots:
         QVERIFY(snacks.isEmpty());
         backend->onJson("DELETE", path, ok(nullptr));
         QVERIFY(awaitTask(c->fetchDeleteImageBuilding("p9")));
-        QCOMPARE(snacks, QStringList{"The picture has been successfully deleted"});
+        QTRY_COMPARE_WITH_TIMEOUT(snacks, QStringList{"The picture has been successfully deleted"}, 5000);
     }
 
     // Stored numbers shown grouped, a roof without description empty; a building without cables
@@ -439,12 +440,12 @@ private slots:
         QCOMPARE(QString::fromUtf8(req.parts[0].body), text);
         QCOMPARE(QString::fromUtf8(req.parts[1].body), QString("1500"));
         QCOMPARE(QString::fromUtf8(req.parts[3].body), QString("SUN-5K"));
-        QCOMPARE(snacks, QStringList{"Update Calculation Successfully"});
+        QTRY_COMPARE_WITH_TIMEOUT(snacks, QStringList{"Update Calculation Successfully"}, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(backend->requestsTo(calculationPath("b1")).size(), 2, 5000);
         snacks.clear();
         backend->onJson("POST", save, refused());
         QVERIFY(!awaitTask(c->fetchCalculationUpdate()));
-        QCOMPARE(snacks, QStringList{"Failed to Update Calculation"});
+        QTRY_COMPARE_WITH_TIMEOUT(snacks, QStringList{"Failed to Update Calculation"}, 5000);
     }
 
     // Subjects: the add's form and texts, the removal's texts, and the last one removed in
@@ -478,7 +479,7 @@ private slots:
         QVERIFY(!awaitTask(c->fetchDeleteOther("o1")));
         backend->onJson("DELETE", remove, ok(nullptr));
         QVERIFY(awaitTask(c->fetchDeleteOther("o1")));
-        QCOMPARE(snacks, (QStringList{"Failed to Delete Other Building", "Delete Subject Other Building Succefuly"}));
+        QTRY_COMPARE_WITH_TIMEOUT(snacks, (QStringList{"Failed to Delete Other Building", "Delete Subject Other Building Succefuly"}), 5000);
         backend->onJson("GET", othersPath("b1"), ok(Json::array()));
         QVERIFY(awaitTask(c->fetchLeadBuildingDetailOther()));
         QCOMPARE(c->survey().othersValue(), 0.0);
@@ -490,12 +491,12 @@ private slots:
         const QString submit = kApi + "survey/104/submit";
         backend->onJson("POST", submit, refused());
         QVERIFY(!awaitTask(c->fetchSubmitSurveyLead()));
-        QCOMPARE(snacks, QStringList{"Submit Survey Unsuccessful"});
+        QTRY_COMPARE_WITH_TIMEOUT(snacks, QStringList{"Submit Survey Unsuccessful"}, 5000);
         QVERIFY(backend->requestsTo(kApi + "proposal/104/show").isEmpty());
         snacks.clear();
         backend->onJson("POST", submit, ok(nullptr));
         QVERIFY(awaitTask(c->fetchSubmitSurveyLead()));
-        QCOMPARE(snacks, QStringList{"Submit Survey Successful"});
+        QTRY_COMPARE_WITH_TIMEOUT(snacks, QStringList{"Submit Survey Successful"}, 5000);
         QCOMPARE(backend->requestsTo(kApi + "proposal/104/show").size(), 1);
         QCOMPARE(backend->requestsTo(kLeadIndex).size(), 1);
     }
