@@ -185,6 +185,15 @@ inline bool startDemo(FakeBackend& b) {
     return true;
 }
 
+// startDemo with the survey's buildings and their pictures first, and the survey media's
+// sample files unless `media` is false.
+inline bool startSurveyDemo(FakeBackend& b, bool media = true) {
+    installCrmSurveyDemo(b);
+    if (media) installSurveyMediaDemo(b);
+    installSurveyBuildingsDemo(b);
+    return startDemo(b);
+}
+
 // The screenshot classes' window over the demo back end: shown, the navigator drawing into it,
 // snackbars at once, "/crm" open over "/home" with its first lead page and master lists loaded.
 struct ShotWindow {

@@ -63,9 +63,7 @@ private slots:
         installRoutes();
         resetApp();
         backend = new FakeBackend(this);
-        installCrmSurveyDemo(*backend);
-        installSurveyBuildingsDemo(*backend);
-        QVERIFY(startDemo(*backend));
+        QVERIFY(startSurveyDemo(*backend, false));
         QVERIFY(shots.open());
         c = shots.crm;
     }

@@ -92,10 +92,7 @@ private slots:
         crmfixture::installRoutes();
         crmfixture::resetApp();
         backend = new FakeBackend(this);
-        installCrmSurveyDemo(*backend);
-        installSurveyMediaDemo(*backend);
-        installSurveyBuildingsDemo(*backend);
-        QVERIFY(crmfixture::startDemo(*backend));
+        QVERIFY(crmfixture::startSurveyDemo(*backend));
         QVERIFY(shots.open());
         qb::Desktop::setInstance(&desktop);
     }

@@ -83,10 +83,7 @@ private slots:
         installRoutes();
         resetApp();
         backend = new FakeBackend(this);
-        installCrmSurveyDemo(*backend);
-        installSurveyMediaDemo(*backend);
-        installSurveyBuildingsDemo(*backend);
-        QVERIFY(startDemo(*backend));
+        QVERIFY(startSurveyDemo(*backend));
         QVERIFY(shots.open());
         c = shots.crm;
         qb::Desktop::setInstance(&desktop);

@@ -659,9 +659,7 @@ private slots:
     void init() {
         crmfixture::resetApp();
         backend = new FakeBackend(this);
-        installCrmSurveyDemo(*backend);
-        installSurveyMediaDemo(*backend);
-        QVERIFY(crmfixture::startDemo(*backend));
+        QVERIFY(crmfixture::startSurveyDemo(*backend));
         qb::Navigator::instance().offAllNamed("/home");
         qb::Navigator::instance().toNamed("/crm");
         crm = qb::Registry::instance().find<CrmController>();

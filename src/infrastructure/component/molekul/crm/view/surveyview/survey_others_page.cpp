@@ -197,9 +197,9 @@ int SurveyOthersPage::showAddSubject(BuildingReportHost& host, Variant variant, 
     v->addWidget(buildingband::label(QStringLiteral("Attach File"), headingSemi5.copyWith(KitColor::darkText), "othersAttachLabel"));
     auto* frame = new DashedFrame;
     frame->setObjectName(QStringLiteral("othersAttachFrame"));
-    auto* picked = new QVBoxLayout;
-    picked->setContentsMargins(0, 0, 0, 0);
-    frame->body()->addLayout(picked);
+    // The box follows the picked files.
+    frame->body()->addWidget(
+        cardsubcategory::pickedFiles(writes->imageFileMulti(), tiles, 120, "othersUploadArt", variant == Variant::Report));
     auto* choose = new ElevatedVeltaroButton({.text = QStringLiteral("Choose Picture"),
                                               .textStyle = headingSemi5,
                                               .textColor = KitColor::white,
@@ -213,30 +213,6 @@ int SurveyOthersPage::showAddSubject(BuildingReportHost& host, Variant variant, 
     choose->setObjectName(QStringLiteral("othersChoosePicture"));
     frame->body()->addWidget(choose, 0, Qt::AlignHCenter);
     v->addWidget(frame);
-    // The box follows the picked files.
-    auto shown = std::make_shared<QPointer<QWidget>>();
-    const auto drawPicked = [writes, picked, shown, variant, tiles] {
-        if (QWidget* old = *shown) {
-            old->setParent(nullptr);
-            old->deleteLater();
-        }
-        const QStringList files = writes->imageFileMulti()();
-        QWidget* w = nullptr;
-        if (files.isEmpty()) {
-            auto* art = new QLabel;
-            art->setObjectName(QStringLiteral("othersUploadArt"));
-            art->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_upload_image.svg"), 120, std::nullopt, 2.0));
-            art->setAlignment(Qt::AlignCenter);
-            w = art;
-        } else if (tiles) {
-            w = tiles->uploadGrid(files, nullptr, variant == Variant::Report);
-        }
-        if (!w) return;
-        picked->addWidget(w, 0, Qt::AlignHCenter);
-        *shown = w;
-    };
-    drawPicked();
-    writes->imageFileMulti().listen(body, drawPicked);
     auto* notes = new InputVeltaroText({.controller = writes->descUploadSurvey().current(),
                                         .label = QStringLiteral("Notes"),
                                         .width = 0,
@@ -251,22 +227,8 @@ int SurveyOthersPage::showAddSubject(BuildingReportHost& host, Variant variant, 
     o.column = body;
     o.stringConfirm = QStringLiteral("Cancel");
     o.onConfirm = [route, writes, guard, h] {
-        auto& nav = qb::Navigator::instance();
-        if (!guard || writes->imageFileMulti()().isEmpty()) {
-            // What was typed stays until the next opening.
-            nav.popRoute(*route);
-            return;
-        }
-        const int dialog = *route;
-        cardsubcategory::unsavedAlert(
-            [dialog, writes, guard] {
-                qb::Navigator::instance().popRoute(dialog);
-                if (guard) writes->imageFileMulti().assign({});
-            },
-            [dialog, guard, h] {
-                qb::Navigator::instance().popRoute(dialog);
-                if (guard) submitOtherSubject(h);
-            });
+        // Without files, what was typed stays until the next opening.
+        cardsubcategory::cancelPicked(*route, writes->imageFileMulti(), guard, [h] { submitOtherSubject(h); });
     };
     o.stringCancel = QStringLiteral("Submit");
     o.onCancel = [route, guard, h] {

@@ -2,7 +2,6 @@
 // their delete marks and the "+" tile, and the notes of the selection), the delete confirmation,
 // the upload dialog and its unsaved-changes alert. Each dialog closes before its requests are
 // answered; each action then awaits its controller calls in turn.
-#include "infrastructure/component/atom/tap/tap_area.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/cardsubcategory/card_sub_category.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/cardsubcategory/card_sub_category_dialogs.h"
 
@@ -12,6 +11,7 @@
 #include "infrastructure/component/atom/dashed/dashed_frame.h"
 #include "infrastructure/component/atom/dialog/dialog_veltaro.h"
 #include "infrastructure/component/atom/image/network_picture.h"
+#include "infrastructure/component/atom/tap/tap_area.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_text.h"
 #include "infrastructure/component/atom/textfield/text_field_holder.h"
 #include "infrastructure/component/ion/assets.h"
@@ -252,6 +252,57 @@ int unsavedAlert(std::function<void()> onCancelAnyway, std::function<void()> onS
     return *route;
 }
 
+void cancelPicked(int dialog, qb::RxList<QString>& files, QPointer<QObject> guard, std::function<void()> submit) {
+    if (!guard || files.isEmpty()) {
+        qb::Navigator::instance().popRoute(dialog);
+        return;
+    }
+    qb::RxList<QString>* picked = &files;
+    unsavedAlert(
+        [dialog, picked, guard] {
+            qb::Navigator::instance().popRoute(dialog);
+            if (guard) picked->assign({});
+        },
+        [dialog, guard, submit = std::move(submit)] {
+            qb::Navigator::instance().popRoute(dialog);
+            if (guard) submit();
+        });
+}
+
+QWidget* pickedFiles(qb::RxList<QString>& files, QPointer<SurveyMediaViewer> viewer, int iconSize, const char* iconName,
+                     bool allPictures) {
+    auto* area = new QWidget;
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    qb::RxList<QString>* picked = &files;
+    const QString name = QString::fromLatin1(iconName);
+    const auto show = [area, layout, picked, viewer, iconSize, name, allPictures] {
+        while (QLayoutItem* item = layout->takeAt(0)) {
+            // Out of the tree at once; deleted later, as a tap on it may be what changed the list.
+            if (QWidget* w = item->widget()) {
+                w->hide();
+                w->setParent(nullptr);
+                w->deleteLater();
+            }
+            delete item;
+        }
+        const QStringList paths = (*picked)();
+        if (paths.isEmpty()) {
+            auto* icon = new QLabel;
+            icon->setObjectName(name);
+            icon->setPixmap(Assets::svgFit(QStringLiteral("assets/icons/ic_upload_image.svg"), iconSize, iconSize,
+                                           std::nullopt, area->devicePixelRatioF()));
+            icon->setAlignment(Qt::AlignCenter);
+            layout->addWidget(icon);
+        } else if (viewer) {
+            layout->addWidget(viewer->uploadGrid(paths, nullptr, allPictures), 0, Qt::AlignHCenter);
+        }
+    };
+    files.listen(area, show);
+    show();
+    return area;
+}
+
 }  // namespace cardsubcategory
 
 int CardSubCategory::openEditContent() {
@@ -350,35 +401,10 @@ int CardSubCategory::openUpload() {
     v->addWidget(dialogText(QStringLiteral("Attach File"), headingSemi5.copyWith(KitColor::darkText), "uploadHeading"));
     auto* box = new DashedFrame;
     box->setObjectName(QStringLiteral("uploadBox"));
-    auto* picked = new QWidget;
-    picked->setObjectName(QStringLiteral("uploadPicked"));
-    auto* pv = new QVBoxLayout(picked);
-    pv->setContentsMargins(0, 0, 0, 0);
-    box->body()->addWidget(picked);
-    QPointer<QWidget> pickedArea(picked);
-    QPointer<SurveyMediaViewer> viewer(viewer_);
     // The picked-files area follows the shared list of picked files.
-    const auto showPicked = [pickedArea, viewer, w, host] {
-        if (!pickedArea || !viewer || !host) return;
-        QLayout* l = pickedArea->layout();
-        while (QLayoutItem* item = l->takeAt(0)) {
-            delete item->widget();
-            delete item;
-        }
-        const QStringList files = w->imageFileMulti()();
-        if (files.isEmpty()) {
-            auto* icon = new QLabel;
-            icon->setObjectName(QStringLiteral("uploadEmptyIcon"));
-            icon->setPixmap(Assets::svgFit(QStringLiteral("assets/icons/ic_upload_image.svg"), 100, 100, std::nullopt,
-                                           icon->devicePixelRatioF()));
-            icon->setAlignment(Qt::AlignCenter);
-            l->addWidget(icon);
-        } else {
-            l->addWidget(viewer->uploadGrid(files));
-        }
-    };
-    w->imageFileMulti().listen(picked, showPicked);
-    showPicked();
+    QWidget* picked = cardsubcategory::pickedFiles(w->imageFileMulti(), viewer_, 100, "uploadEmptyIcon");
+    picked->setObjectName(QStringLiteral("uploadPicked"));
+    box->body()->addWidget(picked);
     auto* choose = new ElevatedVeltaroButton({.text = QStringLiteral("Choose Picture"),
                                               .textStyle = headingSemi6,
                                               .textColor = KitColor::white,
@@ -411,20 +437,8 @@ int CardSubCategory::openUpload() {
                                               .borderColor = KitColor::brandRed,
                                               .onPressed =
                                                   [route, host, w, submit] {
-                                                      if (!host || w->imageFileMulti().isEmpty()) {
-                                                          // Notes alone are no change.
-                                                          closeRoute(route);
-                                                          return;
-                                                      }
-                                                      cardsubcategory::unsavedAlert(
-                                                          [route, host, w] {
-                                                              closeRoute(route);
-                                                              if (host) w->imageFileMulti().assign({});
-                                                          },
-                                                          [route, submit] {
-                                                              closeRoute(route);
-                                                              submit();
-                                                          });
+                                                      // Notes alone are no change.
+                                                      cardsubcategory::cancelPicked(*route, w->imageFileMulti(), host, submit);
                                                   },
                                               .width = 120});
     cancel->setObjectName(QStringLiteral("uploadCancel"));

@@ -12,7 +12,11 @@
 #include <functional>
 
 class CardSubCategory;
+class SurveyMediaViewer;
 class SurveyPictureWrites;
+namespace qb {
+template <class T> class RxList;
+}
 
 // One row per item of the card, then the "+" tile; reset when the card's items change.
 class EditContentModel : public QAbstractListModel {
@@ -89,4 +93,12 @@ QCoro::Task<> uploadThenReload(QPointer<QObject> host, SurveyPictureWrites* writ
 QCoro::Task<> deleteThenReload(QPointer<QObject> host, SurveyPictureWrites* writes, QString pictureId);
 // The unsaved-changes alert: "Cancel Anyway" (outlined) and "Save" (filled) each close it first.
 int unsavedAlert(std::function<void()> onCancelAnyway, std::function<void()> onSave);
+// The "Cancel" of an upload dialog (route `dialog`): without picked files it closes (what was
+// typed stays); with some the alert asks, and "Cancel Anyway" closes and drops them, "Save"
+// closes and runs `submit`. Once `guard` is gone it only closes.
+void cancelPicked(int dialog, qb::RxList<QString>& files, QPointer<QObject> guard, std::function<void()> submit);
+// The picked-files box of an upload dialog, following `files`: the upload picture (`iconSize`
+// square, named `iconName`) while there are none, else `viewer`'s upload grid of them.
+QWidget* pickedFiles(qb::RxList<QString>& files, QPointer<SurveyMediaViewer> viewer, int iconSize, const char* iconName,
+                     bool allPictures = false);
 }  // namespace cardsubcategory
