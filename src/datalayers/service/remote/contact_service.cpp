@@ -22,23 +22,23 @@ Request bare(Request r) {
     r.jsonHeader = false;
     return r;
 }
-Request get(const QString& path, qb::Pairs query = {}) { return Request::get(path, std::move(query), false); }
+Request contactGet(const QString& path, qb::Pairs query = {}) { return Request::get(path, std::move(query), false); }
 Request del(const QString& path) { return bare(Request::del(path)); }
 
-std::string text(const QString& s) { return s.toStdString(); }
+std::string stdText(const QString& s) { return s.toStdString(); }
 
 // The address bodies: the form's texts, then the fixed keys this program always sends.
 Json addressBody(const QString& contactId, const QString& name, const QString& address, const QString& latitude,
                  const QString& longitude, const QString& pic, const QString& phone, const QString& areal,
                  const QString& harvest) {
-    return Json{{"contact_id", text(contactId)}, {"name", text(name)},   {"address", text(address)},
-                {"latitude", text(latitude)},    {"longitude", text(longitude)}, {"pic", text(pic)},
-                {"phone", text(phone)},          {"areal", text(areal)}, {"harvest", text(harvest)},
+    return Json{{"contact_id", stdText(contactId)}, {"name", stdText(name)},   {"address", stdText(address)},
+                {"latitude", stdText(latitude)},    {"longitude", stdText(longitude)}, {"pic", stdText(pic)},
+                {"phone", stdText(phone)},          {"areal", stdText(areal)}, {"harvest", stdText(harvest)},
                 {"favorite", false},             {"notes", "With Desktops"}};
 }
 
 Json linkBody(const QString& contactId, const QString& linkId, const QString& value) {
-    return Json{{"contact_id", text(contactId)}, {"link_id", text(linkId)}, {"value", text(value)}, {"default", false}};
+    return Json{{"contact_id", stdText(contactId)}, {"link_id", stdText(linkId)}, {"value", stdText(value)}, {"default", false}};
 }
 
 QString paging(int pageSize) { return QString::number(pageSize); }
@@ -51,13 +51,13 @@ qb::CallFrame ContactService::frame() const { return qb::CallFrame(urlApps); }
 
 ContactService::Reply<contact::contact_list::ListContactResponse> ContactService::fetchListContact(int pageSize) const {
     return frame().call<contact::contact_list::ListContactResponse>(
-        get("contact/index", {{"q_paging", paging(pageSize)}, {"q_name", QString()}}));
+        contactGet("contact/index", {{"q_paging", paging(pageSize)}, {"q_name", QString()}}));
 }
 
 ContactService::Reply<contact::contact_detail::DetailContactResponse> ContactService::fetchDetailContact(
     const QString& contactId) const {
     return qb::callWithId<contact::contact_detail::DetailContactResponse>(
-        frame(), contactId, get("contact/" + qb::seg(contactId) + "/show"));
+        frame(), contactId, contactGet("contact/" + qb::seg(contactId) + "/show"));
 }
 
 ContactService::Reply<contact::contact_email_check::ContactCheckEmailResponse> ContactService::checkEmailContact(
@@ -86,7 +86,7 @@ ContactService::Reply<GlobalResponse> ContactService::fetchDeleteContact(const Q
 ContactService::Reply<contact::contact_address::ContactAddressResponse> ContactService::fetchContactAddress(
     const QString& contactId, int pageSize) const {
     return qb::callWithId<contact::contact_address::ContactAddressResponse>(
-        frame(), contactId, get("contact/address/index/" + qb::seg(contactId), {{"q_paging", paging(pageSize)}}));
+        frame(), contactId, contactGet("contact/address/index/" + qb::seg(contactId), {{"q_paging", paging(pageSize)}}));
 }
 
 ContactService::Reply<GlobalResponse> ContactService::fetchAddContactAddress(
@@ -120,7 +120,7 @@ ContactService::Reply<GlobalResponse> ContactService::fetchDeleteContactAddress(
 ContactService::Reply<contact::contact_link::ContactLinkResponse> ContactService::fetchContactLink(
     const QString& contactId, int pageSize) const {
     return qb::callWithId<contact::contact_link::ContactLinkResponse>(
-        frame(), contactId, get("contact/link/index/" + qb::seg(contactId), {{"q_paging", paging(pageSize)}}));
+        frame(), contactId, contactGet("contact/link/index/" + qb::seg(contactId), {{"q_paging", paging(pageSize)}}));
 }
 
 ContactService::Reply<contact::contact_link_add::ContactLinkAddResponse> ContactService::fetchAddContactLink(
@@ -149,5 +149,5 @@ ContactService::Reply<GlobalResponse> ContactService::fetchDeleteContactLink(con
 }
 
 ContactService::Reply<contact::contact_link_type::ContactLinkTypeResponse> ContactService::fetchContactLinkType() const {
-    return frame().call<contact::contact_link_type::ContactLinkTypeResponse>(get("link/index"));
+    return frame().call<contact::contact_link_type::ContactLinkTypeResponse>(contactGet("link/index"));
 }

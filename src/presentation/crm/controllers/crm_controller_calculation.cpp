@@ -25,7 +25,7 @@ namespace {
 
 bool accepted(const std::optional<GlobalResponse>& reply) { return reply && reply->status == true; }
 
-QString withoutDots(QString text) { return text.remove(u'.'); }
+using crmnumber::withoutDots;
 
 CrmTextField field(const QString& text) { return std::make_shared<TextEditingController>(text); }
 

@@ -8,17 +8,12 @@
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
 #include "platform/desktop.h"
 #include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/crm_number_text.h"
 #include "presentation/crm/controllers/crm_document_state.h"
 #include "presentation/crm/controllers/crm_grid_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
 
 #include <QPointer>
-
-namespace {
-const QString kUploadFailed = QStringLiteral(
-    "Unable to upload picture: The file size exceeds the maximum limit. Please choose a smaller file size and try "
-    "again");
-}  // namespace
 
 QCoro::Task<> CrmController::fetchContectionList() {
     if (!crmService_) co_return;
@@ -76,7 +71,7 @@ QCoro::Task<bool> CrmController::uploadConnectionPicture(QString connectionId, Q
     if (!self) co_return false;
     if (!reply || reply->status != true) {
         // The file and the description stay for another try.
-        AlertVeltaro::errorSnackBar(kUploadFailed);
+        AlertVeltaro::errorSnackBar(crmnumber::uploadTooLarge());
         co_return false;
     }
     AlertVeltaro::validSnackBar(successText);

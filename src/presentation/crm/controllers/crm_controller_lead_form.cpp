@@ -16,9 +16,7 @@
 namespace {
 constexpr int kContactPageSize = 100;
 
-QString withoutDots(QString text) {
-    return text.remove(u'.');
-}
+using crmnumber::withoutDots;
 }  // namespace
 
 QCoro::Task<> CrmController::fetchListContact() {

@@ -6,6 +6,7 @@
 #include "datalayers/service/remote/project_service.h"
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
 #include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/crm_number_text.h"
 #include "presentation/crm/controllers/crm_controller_loads.h"
 #include "presentation/crm/controllers/crm_document_state.h"
 #include "presentation/crm/controllers/crm_grid_state.h"
@@ -23,11 +24,8 @@
 namespace {
 constexpr int kPageSize = 50;
 
-const QString kUploadFailed = QStringLiteral(
-    "Unable to upload picture: The file size exceeds the maximum limit. Please choose a smaller file size and try "
-    "again");
 
-QString withoutDots(QString text) { return text.remove(u'.'); }
+using crmnumber::withoutDots;
 QString withPoint(QString text) { return withoutDots(std::move(text)).replace(u',', u'.'); }
 
 // The form's date as "yyyy-MM-dd"; nothing when it is no date.
@@ -80,7 +78,7 @@ bool uploaded(const std::optional<GlobalResponse>& reply, const QString& success
         AlertVeltaro::validSnackBar(success);
         return true;
     }
-    AlertVeltaro::errorSnackBar(kUploadFailed);
+    AlertVeltaro::errorSnackBar(crmnumber::uploadTooLarge());
     return false;
 }
 }  // namespace

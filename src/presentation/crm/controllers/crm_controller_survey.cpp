@@ -8,6 +8,7 @@
 #include "platform/desktop.h"
 #include "presentation/crm/controllers/crm_building_loads.h"
 #include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/crm_number_text.h"
 #include "presentation/crm/controllers/crm_document_state.h"
 #include "presentation/crm/controllers/crm_grid_state.h"
 #include "presentation/crm/controllers/crm_lead_detail_state.h"
@@ -22,9 +23,6 @@
 
 namespace {
 
-const QString kUploadFailed = QStringLiteral(
-    "Unable to upload picture: The file size exceeds the maximum limit. Please choose a smaller file size and try "
-    "again");
 
 bool accepted(const std::optional<GlobalResponse>& reply) { return reply && reply->status == true; }
 
@@ -188,7 +186,7 @@ QCoro::Task<bool> CrmController::fetchSubmitSurveyLead() {
 bool CrmController::surveyUploadEnded(bool accepted, const QString& lead) {
     if (!accepted) {
         // The files and notes stay for another try.
-        AlertVeltaro::errorSnackBar(kUploadFailed);
+        AlertVeltaro::errorSnackBar(crmnumber::uploadTooLarge());
         return false;
     }
     AlertVeltaro::validSnackBar(QStringLiteral("Your image has been uploaded"));

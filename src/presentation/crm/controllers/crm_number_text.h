@@ -16,4 +16,16 @@ inline QString grouped(const std::optional<QString>& value) {
     return ok ? FormatNumber::convertToComa(number, 0) : QString();
 }
 
+// "1.500.000" gives "1500000": the form fields group thousands with ".", the server wants digits.
+inline QString withoutDots(QString text) {
+    return text.remove(u'.');
+}
+
+// The CRM's one text for a picture the server refused as too large.
+inline QString uploadTooLarge() {
+    return QStringLiteral(
+        "Unable to upload picture: The file size exceeds the maximum limit. Please choose a smaller file size and try "
+        "again");
+}
+
 }  // namespace crmnumber

@@ -29,7 +29,7 @@ namespace {
 constexpr int kHeaderHeight = 56;
 constexpr int kLogoWidth = 100;
 
-QLabel* label(const QString& text, const TextStyle& style, const char* name) {
+QLabel* viewLabel(const QString& text, const TextStyle& style, const char* name) {
     auto* l = new QLabel(text);
     l->setObjectName(QString::fromLatin1(name));
     style.applyTo(l);
@@ -113,7 +113,7 @@ QWidget* headerBar(QWidget* icon, const QString& title, std::function<void()> on
     row->setContentsMargins(16, 8, 16, 8);
     row->setSpacing(12);
     row->addWidget(icon);
-    row->addWidget(label(title, headingB4.copyWith(KitColor::white), "chatHeaderTitle"), 1);
+    row->addWidget(viewLabel(title, headingB4.copyWith(KitColor::white), "chatHeaderTitle"), 1);
     return bar;
 }
 
@@ -190,7 +190,7 @@ ChatView::ChatView(ChatController* controller, QWidget* parent) : QWidget(parent
     empty_ = new QWidget;
     empty_->setObjectName(QStringLiteral("chatEmptyFace"));
     auto* emptyColumn = new QVBoxLayout(empty_);
-    emptyColumn->addWidget(label(QStringLiteral("Selected a chat to start messaging"), headingSemi3.copyWith(KitColor::darkText),
+    emptyColumn->addWidget(viewLabel(QStringLiteral("Selected a chat to start messaging"), headingSemi3.copyWith(KitColor::darkText),
                                  "chatEmptyText"),
                            0, Qt::AlignCenter);
     faces_->addWidget(empty_);
@@ -200,7 +200,7 @@ ChatView::ChatView(ChatController* controller, QWidget* parent) : QWidget(parent
     auto* waitColumn = new QVBoxLayout(waiting_);
     waitColumn->addStretch(1);
     waitColumn->addWidget(new PulsingLogo, 0, Qt::AlignHCenter);
-    waitColumn->addWidget(label(QStringLiteral("Waiting messaging"), headingSemi3.copyWith(KitColor::darkText), "chatWaitingText"), 0,
+    waitColumn->addWidget(viewLabel(QStringLiteral("Waiting messaging"), headingSemi3.copyWith(KitColor::darkText), "chatWaitingText"), 0,
                           Qt::AlignHCenter);
     waitColumn->addStretch(1);
     faces_->addWidget(waiting_);
@@ -368,8 +368,8 @@ void ChatView::rebuildReply() {
     row->setContentsMargins(10, 6, 10, 6);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(label(controller_->replyName(), headingB5.copyWith(KitColor::darkText), "chatReplyName"));
-    texts->addWidget(label(ChatBubbleRules::quoteLine(in), regular6.copyWith(KitColor::darkText), "chatReplyLine"));
+    texts->addWidget(viewLabel(controller_->replyName(), headingB5.copyWith(KitColor::darkText), "chatReplyName"));
+    texts->addWidget(viewLabel(ChatBubbleRules::quoteLine(in), regular6.copyWith(KitColor::darkText), "chatReplyLine"));
     row->addLayout(texts, 1);
     QWidget* thumb = nullptr;
     switch (ChatBubbleRules::quoteIcon(in.parentFile)) {

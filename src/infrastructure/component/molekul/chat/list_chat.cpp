@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kPad = 12;
 constexpr int kLeading = 40;
-constexpr int kReadMark = 25;
+constexpr int kListReadMark = 25;
 constexpr int kKindIcon = 16;
 constexpr int kDot = 15;
 constexpr qint64 kDayMs = 86'400'000;
@@ -212,11 +212,11 @@ void ListChat::paint(QPainter& p, const QRect& rect, const QImage* picture, bool
     int x = left;
     const int lineMid = secondTop + 9;
     if (isMe) {
-        const QPixmap& mark = isRead ? icon(QStringLiteral("assets/icons/ic_read_chat.svg"), kReadMark, KitColor::brandRed)
-                                     : icon(QStringLiteral("assets/icons/ic_read_chat.svg"), kReadMark);
+        const QPixmap& mark = isRead ? icon(QStringLiteral("assets/icons/ic_read_chat.svg"), kListReadMark, KitColor::brandRed)
+                                     : icon(QStringLiteral("assets/icons/ic_read_chat.svg"), kListReadMark);
         const QSizeF size = mark.deviceIndependentSize();
         p.drawPixmap(QRectF(x, lineMid - size.height() / 2, size.width(), size.height()), mark, mark.rect());
-        x += kReadMark + 4;
+        x += kListReadMark + 4;
     }
     int textRight = right;
     const bool dot = !isReadByMe && !isMe;

@@ -19,7 +19,7 @@
 
 namespace {
 
-QString textOf(const std::optional<QString>& v) {
+QString linkTextOf(const std::optional<QString>& v) {
     return v.value_or(QString());
 }
 
@@ -120,8 +120,8 @@ void ContactContentContactLink::showAddDialog() {
 }
 
 QString ContactContentContactLink::chipText(const Row& row) {
-    const QString name = row.link ? textOf(row.link->name) : QString();
-    return name + QStringLiteral(" to ") + textOf(row.value) + QLatin1Char(' ');
+    const QString name = row.link ? linkTextOf(row.link->name) : QString();
+    return name + QStringLiteral(" to ") + linkTextOf(row.value) + QLatin1Char(' ');
 }
 
 QWidget* ContactContentContactLink::buildCard(int i) {
@@ -132,13 +132,13 @@ QWidget* ContactContentContactLink::buildCard(int i) {
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    const QString page = row.link ? textOf(row.link->page) : QString();
-    const QString desc = row.link ? textOf(row.link->desc) : QString();
-    const QString value = textOf(row.value);
-    column->addWidget(new LinkChip(row.link ? textOf(row.link->icon) : QString(), chipText(row),
+    const QString page = row.link ? linkTextOf(row.link->page) : QString();
+    const QString desc = row.link ? linkTextOf(row.link->desc) : QString();
+    const QString value = linkTextOf(row.value);
+    column->addWidget(new LinkChip(row.link ? linkTextOf(row.link->icon) : QString(), chipText(row),
                                    [page, value, desc] { urlLaunch(page, value, desc); }),
                       0, Qt::AlignLeft);
-    const QString id = textOf(row.id);
+    const QString id = linkTextOf(row.id);
     column->addWidget(contacttab::actionPair(
         contacttab::action(QStringLiteral("Edit Contact Link"), QStringLiteral("assets/icons/ic_pencil.svg"),
                            [guard, row] {
@@ -157,11 +157,11 @@ QWidget* ContactContentContactLink::buildCard(int i) {
 
 int ContactContentContactLink::askDelete(ContactController* c, const Row& row) {
     QPointer<ContactController> guard = c;
-    const QString id = textOf(row.id);
-    const QString name = row.link ? textOf(row.link->name) : QString();
+    const QString id = linkTextOf(row.id);
+    const QString name = row.link ? linkTextOf(row.link->name) : QString();
     return contacttab::askDelete(QStringLiteral("Delete Contact Link"),
                                  QStringLiteral("Are you sure to Delete Contact Link ") + name + QStringLiteral(" (") +
-                                     textOf(row.value) + QStringLiteral(") ?"),
+                                     linkTextOf(row.value) + QStringLiteral(") ?"),
                                  [guard, id] {
                                      if (guard) guard->fetchDeleteContactLink(id);
                                  });
@@ -179,11 +179,11 @@ int ContactContentContactLink::showAddDialog(ContactController* c) {
 
 int ContactContentContactLink::showEditDialog(ContactController* c, const Row& row) {
     c->fetchContactLinkType();
-    c->linkTypeId = row.link && row.link->id ? *row.link->id : textOf(row.linkId);
+    c->linkTypeId = row.link && row.link->id ? *row.link->id : linkTextOf(row.linkId);
     c->linkValueController.renew();
-    c->linkValueController.current()->setText(textOf(row.value));
+    c->linkValueController.current()->setText(linkTextOf(row.value));
     QPointer<ContactController> guard = c;
-    const QString id = textOf(row.id);
+    const QString id = linkTextOf(row.id);
     return showDialog(c, QStringLiteral("Edit Contact Link"), [guard, id]() -> void {
         if (!guard) return;
         [](QPointer<ContactController> g, QString linkId) -> QCoro::Task<> {
@@ -220,7 +220,7 @@ int ContactContentContactLink::showDialog(ContactController* c, const QString& h
             delete item;
         }
         QList<DropdownItem> items;
-        for (const auto& type : guard->linkTypeList()) items.append({textOf(type.id), textOf(type.name)});
+        for (const auto& type : guard->linkTypeList()) items.append({linkTextOf(type.id), linkTextOf(type.name)});
         const QString chosen = guard->linkTypeId();
         auto* choice = new DropdownVeltaro({.label = QStringLiteral("How to contact?"),
                                             .items = items,

@@ -18,13 +18,13 @@
 #include <QVBoxLayout>
 
 namespace {
-QPointer<NotificationPopup> g_open;
+QPointer<NotificationPopup> g_openPopup;
 constexpr int kElevation = 8;
 constexpr int kMargin = kElevation + 2;
 constexpr int kVerticalPadding = 8;
 
 // The bubble: the app bar's menu outline over a soft shadow.
-class Bubble : public QWidget {
+class NotificationBubble : public QWidget {
 public:
     QRectF body() const {
         return QRectF(rect()).adjusted(kMargin, TooltipShape::pointerHeight + kMargin, -kMargin, -kMargin);
@@ -66,7 +66,7 @@ int NotificationPopup::heightFor(qsizetype count) {
 }
 
 NotificationPopup* NotificationPopup::current() {
-    return g_open;
+    return g_openPopup;
 }
 
 NotificationPopup::NotificationPopup(QWidget* window, HomeController* home) : QWidget(window), home_(home) {
@@ -76,7 +76,7 @@ NotificationPopup::NotificationPopup(QWidget* window, HomeController* home) : QW
     window->installEventFilter(this);
 
     const auto& held = home->notifications();
-    auto* bubble = new Bubble;
+    auto* bubble = new NotificationBubble;
     bubble->setParent(this);
     panel_ = bubble;
     const int bodyHeight = heightFor(held.size());
@@ -138,7 +138,7 @@ NotificationPopup::NotificationPopup(QWidget* window, HomeController* home) : QW
 
 NotificationPopup* NotificationPopup::open(QWidget* anchor, HomeController* home) {
     if (!anchor || !home) return nullptr;
-    if (g_open) g_open->dismiss();
+    if (g_openPopup) g_openPopup->dismiss();
     QWidget* window = anchor->window();
     auto* popup = new NotificationPopup(window, home);
     QWidget* bubble = popup->panel_;
@@ -150,13 +150,13 @@ NotificationPopup* NotificationPopup::open(QWidget* anchor, HomeController* home
     popup->show();
     popup->raise();
     popup->setFocus();
-    g_open = popup;
+    g_openPopup = popup;
     return popup;
 }
 
 void NotificationPopup::dismiss() {
     hide();
-    if (g_open == this) g_open = nullptr;
+    if (g_openPopup == this) g_openPopup = nullptr;
     deleteLater();
 }
 

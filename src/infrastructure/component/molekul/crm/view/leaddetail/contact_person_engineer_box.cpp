@@ -31,7 +31,7 @@ namespace {
 // About two and a half cards: from the third row on, the list scrolls.
 constexpr int kListHeight = 190;
 
-QLabel* label(const QString& text, const TextStyle& style, const char* name) {
+QLabel* wrappedLabel(const QString& text, const TextStyle& style, const char* name) {
     auto* l = new QLabel(text);
     l->setObjectName(QString::fromLatin1(name));
     l->setWordWrap(true);
@@ -39,7 +39,7 @@ QLabel* label(const QString& text, const TextStyle& style, const char* name) {
     return l;
 }
 
-QToolButton* iconButton(const QString& asset, const std::optional<QColor>& tint, const char* name) {
+QToolButton* personIconButton(const QString& asset, const std::optional<QColor>& tint, const char* name) {
     auto* b = new QToolButton;
     b->setObjectName(QString::fromLatin1(name));
     b->setAutoRaise(true);
@@ -126,9 +126,9 @@ ContactPersonEngineerBox::ContactPersonEngineerBox(CrmController* controller, QW
                            .arg(KitColor::argb(KitColor::darkText).name()));
     auto* barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(16, 8, 8, 8);
-    auto* title = label(QStringLiteral("Contact Person Engineering"), headingB4.copyWith(KitColor::white), "contactPersonTitle");
+    auto* title = wrappedLabel(QStringLiteral("Contact Person Engineering"), headingB4.copyWith(KitColor::white), "contactPersonTitle");
     barRow->addWidget(title, 1);
-    add_ = iconButton(QStringLiteral("assets/icons/ic_addengginer.svg"), std::nullopt, "contactPersonAdd");
+    add_ = personIconButton(QStringLiteral("assets/icons/ic_addengginer.svg"), std::nullopt, "contactPersonAdd");
     add_->setIconSize(QSize(24, 24));
     QPointer<CrmController> guard = controller;
     connect(add_, &QToolButton::clicked, add_, [guard] { showAdd(guard); });
@@ -214,9 +214,9 @@ QWidget* ContactPersonEngineerBox::emptyBlock(int verticalMargin) {
     auto* nv = new QVBoxLayout(none);
     nv->setContentsMargins(0, verticalMargin, 0, verticalMargin);
     nv->setSpacing(6);
-    auto* t = label(QStringLiteral("No contact available"), headingB4.copyWith(KitColor::darkText), "contactPersonEmptyTitle");
+    auto* t = wrappedLabel(QStringLiteral("No contact available"), headingB4.copyWith(KitColor::darkText), "contactPersonEmptyTitle");
     t->setAlignment(Qt::AlignCenter);
-    auto* d = label(QStringLiteral("Please add the contact person engineering"), regular6.copyWith(KitColor::grey),
+    auto* d = wrappedLabel(QStringLiteral("Please add the contact person engineering"), regular6.copyWith(KitColor::grey),
                     "contactPersonEmptyDesc");
     d->setAlignment(Qt::AlignCenter);
     nv->addWidget(t);
@@ -225,7 +225,7 @@ QWidget* ContactPersonEngineerBox::emptyBlock(int verticalMargin) {
 }
 
 QToolButton* ContactPersonEngineerBox::editButton() {
-    return iconButton(QStringLiteral("assets/icons/ic_pencil.svg"), std::nullopt, "contactPersonEdit");
+    return personIconButton(QStringLiteral("assets/icons/ic_pencil.svg"), std::nullopt, "contactPersonEdit");
 }
 
 QWidget* ContactPersonEngineerBox::contactCard(const crm::contact_person_list::Datum& row, QToolButton* edit) {
@@ -235,9 +235,9 @@ QWidget* ContactPersonEngineerBox::contactCard(const crm::contact_person_list::D
     h->setSpacing(8);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(label(row.name.value_or(QString()), headingB5.copyWith(KitColor::darkText), "contactPersonCardName"));
-    texts->addWidget(label(row.phone.value_or(QString()), regular6.copyWith(KitColor::darkText), "contactPersonCardPhone"));
-    texts->addWidget(label(descriptionText(row), regular6.copyWith(KitColor::darkText125), "contactPersonCardDesc"));
+    texts->addWidget(wrappedLabel(row.name.value_or(QString()), headingB5.copyWith(KitColor::darkText), "contactPersonCardName"));
+    texts->addWidget(wrappedLabel(row.phone.value_or(QString()), regular6.copyWith(KitColor::darkText), "contactPersonCardPhone"));
+    texts->addWidget(wrappedLabel(descriptionText(row), regular6.copyWith(KitColor::darkText125), "contactPersonCardDesc"));
     h->addLayout(texts, 1);
     if (edit) h->addWidget(edit, 0, Qt::AlignTop);
     auto* framed = new CardVeltaro({.child = card, .radius = 8, .blurRadius = 4});

@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr int kAvatar = 36;
+constexpr int kPickAvatar = 36;
 constexpr qreal kRadius = 8;
 constexpr int kShadow = 4;
 
@@ -181,7 +181,7 @@ void ContactPickDialog::rebuild() {
         line->setContentsMargins(topRow ? kShadow + 10 : 4, topRow ? kShadow / 2 + 8 : 8, topRow ? kShadow + 10 : 4,
                                  topRow ? kShadow + 8 : 8);
         line->setSpacing(12);
-        auto* avatar = new NetworkAvatar(kAvatar);
+        auto* avatar = new NetworkAvatar(kPickAvatar);
         avatar->setObjectName(QStringLiteral("contactPickPicture"));
         avatar->setCacheGroup(QStringLiteral("Crm"));
         avatar->setUrl(contact.user ? contact.user->picture.value_or(QString()) : QString());

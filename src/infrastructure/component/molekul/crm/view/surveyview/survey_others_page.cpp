@@ -35,7 +35,7 @@
 
 namespace {
 
-constexpr int kRowGap = 24;
+constexpr int kSubjectRowGap = 24;
 
 QString othersPageTitle(const QString& title, BuildingReportHost& host) {
     return title + QStringLiteral(" / Survey Result / ") + host.nameCategorySurvey()();
@@ -61,7 +61,7 @@ LazyColumn::LazyColumn(int count, std::function<QWidget*(int)> make, QWidget* pa
     auto* content = new QWidget;
     column_ = new QVBoxLayout(content);
     column_->setContentsMargins(16, 16, 16, 16);
-    column_->setSpacing(kRowGap);
+    column_->setSpacing(kSubjectRowGap);
     column_->addStretch(1);
     setWidget(content);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { fill(); });
@@ -81,7 +81,7 @@ void LazyColumn::fill() {
         if (!row) row = new QWidget;
         column_->insertWidget(column_->count() - 1, row);
         rows_.append(row);
-        filledHeight_ += row->sizeHint().height() + kRowGap;
+        filledHeight_ += row->sizeHint().height() + kSubjectRowGap;
     }
 }
 

@@ -14,11 +14,11 @@
 
 namespace {
 
-QString text(const std::optional<QString>& v) {
+QString contentText(const std::optional<QString>& v) {
     return v.value_or(QString());
 }
 
-QString anyText(const qb::Any& v) {
+QString contentAnyText(const qb::Any& v) {
     return v.is_string() ? QString::fromStdString(v.get<std::string>()) : QString();
 }
 
@@ -81,12 +81,12 @@ UserDetailContent::UserDetailContent(UsersController* controller, QWidget* paren
                             if (!c) return Facts{};
                             const users::DetailUser& d = c->detailUser();
                             // An absent e-mail shows empty like every other row.
-                            return Facts{.gender = text(d.gender),
-                                         .birthday = birthdayText(text(d.dateOfBirth)),
-                                         .phone = text(d.phone),
-                                         .email = text(d.email),
-                                         .address = addressText(text(d.address), anyText(d.village), anyText(d.district),
-                                                                anyText(d.city), anyText(d.province))};
+                            return Facts{.gender = contentText(d.gender),
+                                         .birthday = birthdayText(contentText(d.dateOfBirth)),
+                                         .phone = contentText(d.phone),
+                                         .email = contentText(d.email),
+                                         .address = addressText(contentText(d.address), contentAnyText(d.village), contentAnyText(d.district),
+                                                                contentAnyText(d.city), contentAnyText(d.province))};
                         },
                         parent) {}
 

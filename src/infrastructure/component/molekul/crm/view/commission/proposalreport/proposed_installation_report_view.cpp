@@ -39,7 +39,7 @@ constexpr int kTileWidth = 200;
 constexpr int kTileHeight = 150;
 constexpr const char* kPendingUrl = "pendingUrl";
 
-QLabel* label(const QString& text, const TextStyle& style, const char* name) {
+QLabel* installLabel(const QString& text, const TextStyle& style, const char* name) {
     auto* l = new QLabel(text);
     l->setObjectName(QString::fromLatin1(name));
     style.copyWith(KitColor::darkText).applyTo(l);
@@ -173,7 +173,7 @@ void ProposedInstallationReportView::rebuildEntries() {
     scroll_ = nullptr;
     const auto& entries = host_.proposedInstallation()();
     auto* header = new QHBoxLayout;
-    header->addWidget(label(QStringLiteral("Engineering Report"), headingB2, "engineeringReportHeading"));
+    header->addWidget(installLabel(QStringLiteral("Engineering Report"), headingB2, "engineeringReportHeading"));
     header->addStretch();
     if (!entries.isEmpty()) {
         auto* save = new ElevatedVeltaroButton({.text = QStringLiteral("Save Picture"),
@@ -225,7 +225,7 @@ QWidget* ProposedInstallationReportView::entry(const QString& image, const QStri
     w->setObjectName(QStringLiteral("engineeringReportEntry"));
     auto* v = new QVBoxLayout(w);
     v->setContentsMargins(10, 10, 10, 10);
-    v->addWidget(label(title, headingSemi3, "entryTitle"));
+    v->addWidget(installLabel(title, headingSemi3, "entryTitle"));
     auto* row = new QHBoxLayout;
     row->setSpacing(10);
     auto* frame = new DashedFrame;
@@ -235,7 +235,7 @@ QWidget* ProposedInstallationReportView::entry(const QString& image, const QStri
     auto* inner = new QWidget;
     auto* text = new QVBoxLayout(inner);
     text->setContentsMargins(20, 20, 20, 30);
-    text->addWidget(label(QStringLiteral("Description"), headingSemi3, "entryDescriptionHeading"));
+    text->addWidget(installLabel(QStringLiteral("Description"), headingSemi3, "entryDescriptionHeading"));
     text->addWidget(gridparts::divider(1));
     auto* body = new LinesLabel(desc, 3);
     body->setObjectName(QStringLiteral("entryDescription"));
@@ -299,7 +299,7 @@ void ProposedInstallationReportView::savePictures() {
 
 void ProposedInstallationReportView::rebuildFiles() {
     clear(filesSection_);
-    filesSection_->addWidget(label(QStringLiteral("Engineering Report Files"), headingB2, "engineeringReportFilesHeading"));
+    filesSection_->addWidget(installLabel(QStringLiteral("Engineering Report Files"), headingB2, "engineeringReportFilesHeading"));
     filesSection_->addWidget(gridparts::divider(1));
     const auto& files = host_.engineerReportFile()();
     if (files.isEmpty()) {
@@ -315,7 +315,7 @@ void ProposedInstallationReportView::rebuildFiles() {
     row->setContentsMargins(8, 8, 8, 8);
     row->setSpacing(10);
     row->addWidget(SurveyMediaDialogs::documentMark(30));
-    row->addWidget(label(FormatTimeString::asSent(file.createdAt.value_or(QString()), QStringLiteral("dd MMMM yyyy - HH:mm:ss")),
+    row->addWidget(installLabel(FormatTimeString::asSent(file.createdAt.value_or(QString()), QStringLiteral("dd MMMM yyyy - HH:mm:ss")),
                          headingSemi5, "reportFileDate"),
                    1);
     const QString url = file.file.value_or(QString());

@@ -20,7 +20,7 @@
 
 namespace {
 
-QLabel* label(const QString& text, const TextStyle& style, const char* name) {
+QLabel* gridLabel(const QString& text, const TextStyle& style, const char* name) {
     auto* l = new QLabel(text);
     l->setObjectName(QString::fromLatin1(name));
     style.applyTo(l);
@@ -75,13 +75,13 @@ QWidget* GridConnectionDialogs::uploadBody(CrmController* controller) {
     auto* v = new QVBoxLayout(body);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(10);
-    v->addWidget(label(QStringLiteral("Attach File"), headingSemi5.copyWith(KitColor::darkText), "attachFileHeading"));
+    v->addWidget(gridLabel(QStringLiteral("Attach File"), headingSemi5.copyWith(KitColor::darkText), "attachFileHeading"));
     DashedFrame* frame = attachPictureFrame(c, QSize(0, 200));
     frame->setObjectName(QStringLiteral("uploadPictureFrame"));
     frame->setMinimumWidth(500);
     frame->setMinimumHeight(220);
     v->addWidget(frame);
-    v->addWidget(label(QStringLiteral("Description"), headingSemi5.copyWith(KitColor::darkText), "descriptionHeading"));
+    v->addWidget(gridLabel(QStringLiteral("Description"), headingSemi5.copyWith(KitColor::darkText), "descriptionHeading"));
     auto* desc = new InputVeltaroText({.controller = c ? c->grid().descUploadSurvey.current() : nullptr,
                                        .label = QStringLiteral("Description"),
                                        // The "Description" heading above already names it.
