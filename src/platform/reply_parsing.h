@@ -9,7 +9,7 @@
 namespace qb {
 
 // Below this the hand-over costs more than it spares (bench/reply_decode_bench).
-inline constexpr qsizetype kReplyOffThreadBytes = 256 * 1024;
+inline constexpr qsizetype kReplyOffThreadBytes = 64 * 1024;
 qsizetype replyOffThreadBytes();
 // Benchmarks and tests move the threshold; a negative value restores the default.
 void setReplyOffThreadBytes(qsizetype bytes);
