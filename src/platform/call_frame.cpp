@@ -2,15 +2,24 @@
 
 #include "platform/alerts.h"
 #include "platform/http_client.h"
+#include "platform/reply_parsing.h"
 #include "platform/secret_store.h"
 
+#include <QCoroFuture>
 #include <QCoroNetworkReply>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHttpMultiPart>
 #include <QMimeDatabase>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <coroutine>
+#include <deque>
+#include <memory>
+#include <utility>
 
 namespace qb {
 
@@ -215,13 +224,98 @@ QCoro::Task<std::optional<RawReply>> CallFrame::transfer(CallFrame frame, Reques
     co_return out;
 }
 
+namespace {
+
+qsizetype g_offThreadBytes = kReplyOffThreadBytes;
+
+std::function<void()>& parseHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+// The order in which replies are handed back: one turn per body parsed off the thread, and per
+// reply that ended while such a parse was still running.
+struct ParseTurn {
+    bool done = false;
+    std::coroutine_handle<> waiter;
+};
+
+std::deque<std::shared_ptr<ParseTurn>>& parseTurns() {
+    static std::deque<std::shared_ptr<ParseTurn>> turns;
+    return turns;
+}
+
+// Ready when every reply that ended earlier has been handed back.
+struct AwaitParseTurn {
+    std::shared_ptr<ParseTurn> turn;
+    bool await_ready() const noexcept { return parseTurns().front() == turn; }
+    void await_suspend(std::coroutine_handle<> h) noexcept { turn->waiter = h; }
+    void await_resume() const noexcept {}
+};
+
+// The head's reply has been handed back: the next one goes on from the event loop, not inside
+// its predecessor's caller.
+void passParseTurn() {
+    auto& turns = parseTurns();
+    turns.pop_front();
+    if (turns.empty()) return;
+    const auto next = turns.front();
+    if (!next->done || !next->waiter) return;
+    const auto waiter = std::exchange(next->waiter, {});
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [waiter] { waiter.resume(); }, Qt::QueuedConnection);
+}
+
+Json parseReplyBody(const QByteArray& body) {
+    if (const auto& hook = parseHook()) hook();
+    return parseJson(body);
+}
+
+}  // namespace
+
+qsizetype replyOffThreadBytes() {
+    return g_offThreadBytes;
+}
+
+void setReplyOffThreadBytes(qsizetype bytes) {
+    g_offThreadBytes = bytes < 0 ? kReplyOffThreadBytes : bytes;
+}
+
+void setReplyParseHookForTests(std::function<void()> hook) {
+    parseHook() = std::move(hook);
+}
+
 QCoro::Task<std::optional<Json>> CallFrame::send(CallFrame frame, Request request) {
     auto raw = co_await transfer(frame, std::move(request));
     if (!raw) co_return std::nullopt;
     const bool inRange = raw->status >= frame.policy.minStatus && raw->status <= frame.policy.maxStatus;
     if (!inRange && raw->status != frame.policy.alsoAccepted) co_return std::nullopt;
     const bool labelled = !frame.policy.jsonContentTypeOnly || raw->contentType.contains("application/json");
-    Json json = labelled ? parseJson(raw->body) : Json();
+    Json json;
+    if (labelled) {
+        const bool large = raw->body.size() > g_offThreadBytes;
+        if (!large && parseTurns().empty()) {
+            json = parseReplyBody(raw->body);
+        } else {
+            auto turn = std::make_shared<ParseTurn>();
+            parseTurns().push_back(turn);
+            if (large) {
+                // The tree is moved back, never copied out of the future.
+                auto parsed = std::make_shared<Json>();
+                const QByteArray body = std::move(raw->body);
+                // Named, not a temporary of the co_await: GCC 12 mishandles those across the
+                // suspension.
+                QFuture<void> parsing = QtConcurrent::run([body, parsed] { *parsed = parseReplyBody(body); });
+                co_await parsing;
+                json = std::move(*parsed);
+            } else {
+                json = parseReplyBody(raw->body);
+            }
+            turn->done = true;
+            AwaitParseTurn myTurn{turn};
+            co_await myTurn;
+            passParseTurn();
+        }
+    }
     if (!labelled || json.is_discarded() || !json.is_object()) {
         frame.failed(false);
         co_return std::nullopt;

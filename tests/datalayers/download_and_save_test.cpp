@@ -2,13 +2,19 @@
 #include "fake_backend.h"
 #include "platform/alerts.h"
 #include "platform/desktop.h"
+#include "platform/folder_file.h"
 #include "presentation/biling/controllers/download_and_save_files.h"
 #include "test_registry.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QSslConfiguration>
 #include <QTemporaryDir>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 namespace {
@@ -37,6 +43,44 @@ QByteArray read(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
+
+// Serves one body for any path as a 200 reply that announces the whole length but sends only
+// the first `part` bytes; then closes the connection (`close`) or holds the rest until release().
+class PartialBodyServer : public QTcpServer {
+public:
+    QByteArray body;
+    qsizetype part = 0;
+    bool close = false;
+    int requests = 0;
+
+    QString url(const QString& path) { return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path); }
+    void release() {
+        for (const auto& socket : held_)
+            if (socket) socket->write(body.mid(part));
+        held_.clear();
+    }
+
+protected:
+    void incomingConnection(qintptr handle) override {
+        auto* socket = new QTcpSocket(this);
+        socket->setSocketDescriptor(handle);
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+            if (!socket->readAll().contains("\r\n\r\n")) return;
+            ++requests;
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
+                          QByteArray::number(body.size()) + "\r\n\r\n" + body.left(part));
+            if (close) {
+                socket->flush();
+                socket->disconnectFromHost();
+            } else {
+                held_.append(socket);
+            }
+        });
+    }
+
+private:
+    QList<QPointer<QTcpSocket>> held_;
+};
 
 }  // namespace
 
@@ -87,6 +131,8 @@ private slots:
         QTest::newRow("dot segment") << "/exports/.." << "download" << false;
         QTest::newRow("forbidden characters") << "/files/a:b*c\\d\"e<f>.pdf" << "a_b_c_d_e_f_.pdf" << false;
         QTest::newRow("control character") << "/files/a\tb.pdf" << "a_b.pdf" << false;
+        QTest::newRow("hidden name") << "/files/.profile" << "_.profile" << true;
+        QTest::newRow("dots before a name") << "/files/..bashrc" << "_..bashrc" << false;
     }
     void names() {
         QFETCH(QString, path);
@@ -171,12 +217,146 @@ private slots:
         backend->on("GET", "/store/final.pdf", file("final"));
         QCOMPARE(run({url("/short/final.pdf")}), QStringList{kDownloadSuccess()});
         QCOMPARE(read(dir->filePath("final.pdf")), QByteArray("final"));
-        // A redirect loop ends at the hop limit with the last status.
-        ScriptedReply loop;
-        loop.status = 302;
-        loop.headers = {{"Location", url("/loop.pdf").toUtf8()}};
-        backend->on("GET", "/loop.pdf", loop);
-        QCOMPARE(run({url("/loop.pdf")}), QStringList{kDownloadStatusFailed + "302"});
+    }
+
+    // Replies that end in an error, stall, or cannot be written: each leaves nothing in the
+    // folder, names its cause, and the batch goes on with the next address.
+    void failuresLeaveNoFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("cause");  // after kDownloadFailed; "" for Qt's own text
+        QTest::newRow("body cut short") << "cut" << "";
+        QTest::newRow("endless redirect") << "loop" << "";
+        QTest::newRow("https to http") << "insecure" << kDownloadInsecureRedirect;
+        QTest::newRow("headers, then silence") << "stall" << kDownloadStalled;
+        QTest::newRow("full disk") << "full" << "No space left on device";
+        QTest::newRow("a folder of the name") << "folder" << "Is a directory";
+    }
+    void failuresLeaveNoFile() {
+        QFETCH(QString, kind);
+        QFETCH(QString, cause);
+        QString failing = url("/files/report.pdf");
+        FakeBackend tls;
+        PartialBodyServer partial;
+        const QSslConfiguration saved = QSslConfiguration::defaultConfiguration();
+        ScriptedReply reply = file(QByteArray(200 * 1024, 'x'));
+        if (kind == "cut" || kind == "stall") {
+            QVERIFY(partial.listen(QHostAddress::LocalHost));
+            partial.body = QByteArray(200 * 1024, 'x');
+            partial.part = 1000;
+            partial.close = kind == "cut";
+            failing = partial.url("/files/report.pdf");
+            if (kind == "stall") setDownloadStallTimeoutForTests(150);
+        } else if (kind == "loop") {
+            reply.status = 302;
+            reply.headers = {{"Location", url("/files/report.pdf").toUtf8()}};
+        } else if (kind == "insecure") {
+            QVERIFY(tls.start(true));
+            QSslConfiguration trusting = saved;
+            trusting.addCaCertificate(tls.certificate());
+            QSslConfiguration::setDefaultConfiguration(trusting);
+            ScriptedReply moved;
+            moved.status = 302;
+            moved.headers = {{"Location", failing.toUtf8()}};
+            tls.on("GET", "/files/report.pdf", moved);
+            failing = tls.baseUrl() + "files/report.pdf";
+        } else if (kind == "full") {
+            if (!QFileInfo::exists("/dev/full")) QSKIP("no /dev/full here");
+            qb::FolderFileWriter::setWriteDeviceForTests("/dev/full");
+        } else if (kind == "folder") {
+            QVERIFY(QDir(dir->path()).mkdir("report.pdf"));
+        }
+        backend->on("GET", "/files/report.pdf", reply);
+        backend->on("GET", "/files/next.pdf", file("next"));
+        const QStringList texts = kind == "full" ? run({failing}) : run({failing, url("/files/next.pdf")});
+        setDownloadStallTimeoutForTests(0);
+        qb::FolderFileWriter::setWriteDeviceForTests(QString());
+        QSslConfiguration::setDefaultConfiguration(saved);
+
+        QCOMPARE(texts.size(), 1);  // the failure, and no success text after it
+        QVERIFY2(texts[0].startsWith(kDownloadFailed), qPrintable(texts[0]));
+        if (!cause.isEmpty()) QCOMPARE(texts[0], kDownloadFailed + cause);
+        QVERIFY2(!texts[0].contains("Status code") && texts[0].size() > kDownloadFailed.size(), qPrintable(texts[0]));
+        const QStringList expected = kind == "full" ? QStringList{} : QStringList{"next.pdf"};
+        QCOMPARE(files(), expected);
+        if (kind == "folder") QVERIFY(QFileInfo(dir->filePath("report.pdf")).isDir());
+        if (kind == "insecure") QVERIFY(backend->requestsTo("/files/report.pdf").isEmpty());
+    }
+
+    // A link of the target name is replaced by the new file; what it pointed at is untouched.
+    void linkInTheFolderIsReplacedNotFollowed() {
+        QTemporaryDir outside;
+        const QString victim = outside.filePath("victim.txt");
+        QFile v(victim);
+        QVERIFY(v.open(QIODevice::WriteOnly));
+        v.write("keep me");
+        v.close();
+        QVERIFY(QFile::link(victim, dir->filePath("report.pdf")));
+        QVERIFY(QFile::link(outside.filePath("nothing-yet"), dir->filePath("dangling.pdf")));
+        backend->on("GET", "/report.pdf", file("new report"));
+        backend->on("GET", "/dangling.pdf", file("new dangling"));
+        QCOMPARE(run({url("/report.pdf"), url("/dangling.pdf")}), QStringList{kDownloadSuccess()});
+        QCOMPARE(read(victim), QByteArray("keep me"));
+        QVERIFY(!QFileInfo::exists(outside.filePath("nothing-yet")));
+        for (const QString name : {"report.pdf", "dangling.pdf"}) {
+            const QFileInfo saved(dir->filePath(name));
+            QVERIFY(!saved.isSymLink());
+            QVERIFY(saved.isFile());
+        }
+        QCOMPARE(read(dir->filePath("report.pdf")), QByteArray("new report"));
+        QCOMPARE(read(dir->filePath("dangling.pdf")), QByteArray("new dangling"));
+    }
+
+    void hiddenFileIsNeverReplaced() {
+        QFile hidden(dir->filePath(".profile"));
+        QVERIFY(hidden.open(QIODevice::WriteOnly));
+        hidden.write("export PATH=/usr/bin");
+        hidden.close();
+        backend->on("GET", "/.profile", file("from the server"));
+        QCOMPARE(run({url("/.profile")}), QStringList{kDownloadSuccess()});
+        QCOMPARE(read(dir->filePath(".profile")), QByteArray("export PATH=/usr/bin"));
+        QCOMPARE(read(dir->filePath("_.profile")), QByteArray("from the server"));
+    }
+
+    // Written as it arrives: a third of the body is on disk, in a temporary file of the folder,
+    // while the rest is still held by the server; the file takes its name only when whole.
+    void largeBodyIsWrittenWhileItArrives() {
+        QByteArray body(3 * 1024 * 1024, '\0');
+        for (qsizetype i = 0; i < body.size(); ++i) body[i] = char(i * 7 % 251);
+        PartialBodyServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        server.body = body;
+        server.part = 1024 * 1024;
+        QSignalSpy alerts(&qb::Alerts::instance(), &qb::Alerts::requested);
+        bool finished = false;
+        const auto saving = [&finished](QStringList urls) -> QCoro::Task<> {
+            co_await downloadAndSaveFiles(nullptr, std::move(urls));
+            finished = true;
+        };
+        auto task = saving(QStringList{server.url("/big.bin")});
+        const auto partSize = [this] {
+            const QFileInfoList parts = QDir(dir->path()).entryInfoList({"*.part"}, QDir::Files);
+            return parts.size() == 1 ? parts[0].size() : -1;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(partSize(), qint64(1024 * 1024), 10000);
+        QVERIFY(!QFileInfo::exists(dir->filePath("big.bin")));
+        QCOMPARE(server.requests, 1);
+        server.release();
+        QTRY_VERIFY_WITH_TIMEOUT(finished, 10000);
+        QCOMPARE(files(), QStringList{"big.bin"});
+        QVERIFY(read(dir->filePath("big.bin")) == body);
+        QCOMPARE(alerts.size(), 1);
+        QCOMPARE(alerts[0][1].toString(), kDownloadSuccess());
+    }
+
+    // An address whose file name has blanks is encoded and saved under the name as sent; the
+    // success text comes only when every file of the batch was saved whole.
+    void addressWithBlanks() {
+        backend->on("GET", "/files/Plan%20Atap%202.pdf", file("plan"));
+        QCOMPARE(run({url("/files/Plan Atap 2.pdf")}), QStringList{kDownloadSuccess()});
+        QCOMPARE(files(), QStringList{"Plan Atap 2.pdf"});
+        backend->on("GET", "/files/gone.pdf", file("{}", 404));
+        QCOMPARE(run({url("/files/Plan Atap 2.pdf"), url("/files/gone.pdf")}),
+                 QStringList{kDownloadStatusFailed + "404"});
     }
 
     void cancelledPick() {

@@ -91,6 +91,7 @@ private slots:
         QTest::newRow("http") << "http://127.0.0.1:8080/map" << true;
         QTest::newRow("upper-case scheme") << "HTTPS://example.test/" << true;
         QTest::newRow("the browser declines") << "https://example.test/" << false;
+        QTest::newRow("blank in the file name") << "https://example.test/files/Plan Atap 2.pdf" << true;
     }
     void launchUrlOpensWebAddresses() {
         QFETCH(QString, url);
@@ -101,6 +102,8 @@ private slots:
         QCOMPARE(result.error, QString());
         QCOMPARE(desktop_.urls.size(), 1);
         QCOMPARE(desktop_.urls.first(), QUrl(url));
+        // What the browser gets is encoded.
+        QVERIFY(!desktop_.urls.first().toEncoded().contains(' '));
     }
 
     void launchUrlRefusesOthers_data() {

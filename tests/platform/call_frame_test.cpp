@@ -4,10 +4,16 @@
 #include "fake_backend.h"
 #include "platform/alerts.h"
 #include "platform/call_frame.h"
+#include "platform/reply_parsing.h"
 #include "test_registry.h"
 
 #include <QCoroTask>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QThread>
+
+#include <atomic>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -216,6 +222,78 @@ private slots:
             QCOMPARE(bool(await(refusals.call<GlobalResponse>(Request::get("x")))), status == 422);
             QVERIFY(!await(frame.call<GlobalResponse>(Request::get("x"))));
         }
+    }
+
+    // Above the threshold the body is parsed on a worker; the caller still resumes on the
+    // window's thread, with the same result and the same failure rule.
+    void largeRepliesAreParsedOffTheWindowThread_data() {
+        QTest::addColumn<int>("padding");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<bool>("offThread");
+        QTest::newRow("small") << 10 << true << false;
+        QTest::newRow("large") << 4000 << true << true;
+        QTest::newRow("large, wrong kind") << 4000 << false << true;
+    }
+    void largeRepliesAreParsedOffTheWindowThread() {
+        QFETCH(int, padding);
+        QFETCH(bool, readable);
+        QFETCH(bool, offThread);
+        qb::setReplyOffThreadBytes(1024);
+        std::atomic<QThread*> parsedOn = nullptr;
+        qb::setReplyParseHookForTests([&parsedOn] { parsedOn = QThread::currentThread(); });
+        Json body{{"status", readable ? Json(true) : Json("true")}, {"message", std::string(padding, 'm')}};
+        backend->onJson("GET", "/api/v1/big", body);
+        CallFrame flagged(backend->baseUrl(), {.alertOnException = true});
+        QSignalSpy alerts(&qb::Alerts::instance(), &qb::Alerts::requested);
+        QThread* resumedOn = nullptr;
+        const auto record = await([&]() -> QCoro::Task<std::optional<GlobalResponse>> {
+            auto r = co_await flagged.call<GlobalResponse>(Request::get("big"));
+            resumedOn = QThread::currentThread();
+            co_return r;
+        }());
+        qb::setReplyParseHookForTests({});
+        qb::setReplyOffThreadBytes(-1);
+        QCOMPARE(parsedOn.load() != qApp->thread(), offThread);
+        QCOMPARE(resumedOn, qApp->thread());
+        QCOMPARE(bool(record), readable);
+        if (record) QCOMPARE(record->message->size(), padding);
+        QCOMPARE(alerts.count(), readable ? 0 : 1);
+    }
+
+    // A small reply that ends while a large one is still being parsed waits for it: callers go
+    // on in the order their transfers ended.
+    void repliesAreHandedBackInTheOrderTheyEnded() {
+        qb::setReplyOffThreadBytes(1024);
+        backend->onJson("GET", "/api/v1/big", {{"status", true}, {"message", std::string(4000, 'b')}});
+        backend->onJson("GET", "/api/v1/small", {{"status", true}, {"message", "s"}});
+        QSemaphore gate;
+        std::atomic_int parses = 0;
+        qb::setReplyParseHookForTests([&] {
+            // The first parse (the large body, on the worker) waits for the gate.
+            if (parses++ == 0) gate.acquire();
+        });
+        // A failed check must not leave the worker waiting.
+        const auto opened = qScopeGuard([&gate] {
+            gate.release();
+            qb::setReplyParseHookForTests({});
+            qb::setReplyOffThreadBytes(-1);
+        });
+        QStringList resumed;
+        auto caller = [&](QString path) -> QCoro::Task<> {
+            const auto r = co_await CallFrame::send(frame, Request::get(path));
+            if (r) resumed << path;
+        };
+        auto big = caller("big");
+        QTRY_COMPARE(parses.load(), 1);
+        auto small = caller("small");
+        QTRY_COMPARE(parses.load(), 2);  // parsed already, on this thread
+        QCoreApplication::processEvents();
+        QVERIFY(resumed.isEmpty());
+        gate.release();
+        QTRY_COMPARE(resumed, (QStringList{"big", "small"}));
+        // Nothing left queued: the next small reply is handed back at once.
+        auto after = caller("small");
+        QTRY_COMPARE(resumed.size(), 3);
     }
 };
 

@@ -184,6 +184,28 @@ private slots:
         QCOMPARE(c->pageUsers(), 1);
     }
 
+    // No page, no rows and an empty page all show the empty list: no rows, no text, no pager.
+    void emptyRepliesShowTheEmptyList_data() {
+        QTest::addColumn<QByteArray>("data");
+        QTest::newRow("data null") << QByteArray("null");
+        QTest::newRow("rows null") << QByteArray(R"({"data":null,"links":null,"meta":null})");
+        QTest::newRow("empty page") << QByteArray(R"({"data":[],"meta":{"links":[]}})");
+    }
+    void emptyRepliesShowTheEmptyList() {
+        QFETCH(QByteArray, data);
+        UsersController* c = openLoaded();
+        QVERIFY(c);
+        QTRY_VERIFY(pager()->boxes().size() > 0);
+        backend->onJson("GET", kUserIndex, {{"status", true}, {"message", "OK"}, {"data", Json::parse(data.toStdString())}});
+        c->fetchListUsers();
+        QTRY_VERIFY(!c->isLoadingUsers());
+        QCOMPARE(c->listUsers.size(), 0);
+        QCOMPARE(find<QStackedWidget>("userListBody")->currentWidget()->objectName(), QString("userListRows"));
+        QCOMPARE(find<QListView>("userListRows")->model()->rowCount(), 0);
+        QTRY_COMPARE(pager()->boxes().size(), 0);
+        QCOMPARE(lastMessage(), QString());
+    }
+
     void refusedOrMissingRepliesKeepTheRows() {
         UsersController* c = openLoaded();
         const QString first = c->listUsers().first().id.value_or(QString());

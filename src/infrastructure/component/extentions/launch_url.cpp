@@ -1,6 +1,7 @@
 #include "launch_url.h"
 
 #include "platform/desktop.h"
+#include "platform/web_address.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -12,12 +13,10 @@ LaunchUrl& LaunchUrl::instance() {
 }
 
 LaunchResult LaunchUrl::launchURL(const QString& url) {
-    // Other schemes (file:, javascript:, custom handlers) could start programs from a link.
-    const QUrl address(url, QUrl::StrictMode);
-    const QString scheme = address.scheme();
-    if (!address.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
-        address.host().isEmpty())
-        return {false, QStringLiteral("Url Tidak Valid")};
+    // Other schemes (file:, javascript:, custom handlers) could start programs from a link. A
+    // blank in a file name is encoded, as the download routine reads addresses.
+    const QUrl address = qb::webAddress(url);
+    if (address.isEmpty()) return {false, QStringLiteral("Url Tidak Valid")};
     return {qb::Desktop::instance().openUrl(address), {}};
 }
 

@@ -2,15 +2,15 @@
 
 #include "platform/alerts.h"
 #include "platform/desktop.h"
+#include "platform/folder_file.h"
 #include "platform/http_client.h"
+#include "platform/web_address.h"
 
 #include <QCoroNetworkReply>
-#include <QDir>
-#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
-#include <QSaveFile>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -18,39 +18,82 @@
 
 namespace {
 
+int g_stallMs = kDownloadStallMs;
+
 // Downloads follow the program's download redirects; the status of the last hop counts.
-QNetworkReply* startDownload(const QUrl& url) {
+QNetworkReply* startFileDownload(const QUrl& url) {
     QNetworkRequest req(url);
     qb::MyHttpOverrides::followRedirects(req);
     // No Authorization: only what the server hands out without sign-in is saved.
     return qb::MyHttpOverrides::client()->get(req);
 }
 
-struct ReplyDeleter {
+struct DownloadReplyDeleter {
     void operator()(QNetworkReply* r) const {
         if (r) r->deleteLater();
     }
 };
 
-bool forbidden(QChar c) {
-    return c.unicode() < 0x20 || c.unicode() == 0x7f || QStringLiteral("\\/:*?\"<>|").contains(c);
+int httpStatusOf(const QNetworkReply* reply) {
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 
-// Writes the whole body atomically; an existing file of the name is replaced. The error text, or
-// an empty text on success.
-QString writeFile(const QString& path, const QByteArray& body) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    if (file.write(body) != body.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit()) return file.errorString();
-    return QString();
+// What ended a transfer before a whole reply came: nothing (a reply of some status came whole),
+// or the cause. A status of 4xx or 5xx is reported as that status, whatever Qt made of it.
+QString transferFailure(const QNetworkReply* reply) {
+    const auto error = reply->error();
+    if (error == QNetworkReply::NoError) return QString();
+    const int status = httpStatusOf(reply);
+    if (status >= 400) return QString();
+    if (error == QNetworkReply::InsecureRedirectError) return kDownloadInsecureRedirect;
+    return reply->errorString();
+}
+
+// Fetches one address into `file`; the snackbar text of its failure, or "" when saved whole.
+QCoro::Task<QString> fetchIntoFile(QUrl url, qb::FolderFileWriter& file) {
+    std::unique_ptr<QNetworkReply, DownloadReplyDeleter> owner(startFileDownload(url));
+    QNetworkReply* reply = owner.get();
+    QString writeError;
+    bool stalled = false;
+    // The timer is also the context of every connection below: they end with this frame.
+    QTimer stall;
+    stall.setSingleShot(true);
+    stall.setInterval(g_stallMs);
+    QObject::connect(&stall, &QTimer::timeout, reply, [&stalled, reply] {
+        stalled = true;
+        reply->abort();
+    });
+    const auto heard = [&stall] { stall.start(); };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &stall, heard);
+    QObject::connect(reply, &QNetworkReply::redirected, &stall, heard);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, &stall, heard);
+    // Written as it arrives, so a large file is never held whole in memory.
+    QObject::connect(reply, &QNetworkReply::readyRead, &stall, [&, reply] {
+        stall.start();
+        const QByteArray chunk = reply->readAll();
+        if (!writeError.isEmpty() || httpStatusOf(reply) != 200) return;
+        writeError = file.write(chunk);
+        if (!writeError.isEmpty()) reply->abort();
+    });
+    stall.start();
+    co_await reply;
+    stall.stop();
+
+    if (stalled) co_return kDownloadFailed + kDownloadStalled;
+    if (!writeError.isEmpty()) co_return kDownloadFailed + writeError;
+    if (const QString cause = transferFailure(reply); !cause.isEmpty()) co_return kDownloadFailed + cause;
+    const int status = httpStatusOf(reply);
+    if (status != 200) co_return kDownloadStatusFailed + QString::number(status);
+    if (const QString cause = file.write(reply->readAll()); !cause.isEmpty()) co_return kDownloadFailed + cause;
+    if (const QString cause = file.commit(); !cause.isEmpty()) co_return kDownloadFailed + cause;
+    co_return QString();
 }
 
 }  // namespace
+
+void setDownloadStallTimeoutForTests(int ms) {
+    g_stallMs = ms > 0 ? ms : kDownloadStallMs;
+}
 
 QString downloadFileName(const QString& url) {
     QString text = url;
@@ -58,11 +101,7 @@ QString downloadFileName(const QString& url) {
     if (hash >= 0) text.truncate(hash);
     const qsizetype query = text.indexOf(u'?');
     if (query >= 0) text.truncate(query);
-    QString name = text.mid(text.lastIndexOf(u'/') + 1);
-    for (QChar& c : name)
-        if (forbidden(c)) c = u'_';
-    if (name.isEmpty() || name == u"." || name == u"..") return QStringLiteral("download");
-    return name;
+    return qb::folderFileName(text.mid(text.lastIndexOf(u'/') + 1));
 }
 
 QString uniqueDownloadName(const QString& name, const QStringList& taken) {
@@ -84,42 +123,21 @@ QCoro::Task<void> downloadAndSaveFiles(QWidget* context, QStringList urls) {
         alerts.plain(kDownloadCanceled);
         co_return;
     }
-    const QDir dir(folder);
     QStringList written;
     bool allSaved = true;
     for (const QString& text : urls) {
-        const QUrl url(text, QUrl::StrictMode);
-        const QString scheme = url.scheme();
-        if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https")) {
-            alerts.plain(kDownloadFailed + QStringLiteral("not an http or https address"));
+        const QUrl url = qb::webAddress(text);
+        if (url.isEmpty()) {
+            alerts.plain(kDownloadFailed + kDownloadNotWeb);
             allSaved = false;
             continue;
         }
-        std::unique_ptr<QNetworkReply, ReplyDeleter> reply(startDownload(url));
-        co_await reply.get();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status == 0) {
-            alerts.plain(kDownloadFailed + reply->errorString());
-            allSaved = false;
-            continue;
-        }
-        if (status != 200) {
-            alerts.plain(kDownloadStatusFailed + QString::number(status));
-            allSaved = false;
-            continue;
-        }
-        const QByteArray body = reply->readAll();
         const QString name = uniqueDownloadName(downloadFileName(text), written);
-        const QString target = dir.filePath(name);
-        // The name holds no separator; this only guards the guarantee.
-        if (QFileInfo(target).absoluteDir() != QDir(dir.absolutePath())) {
-            alerts.plain(kDownloadFailed + name);
-            allSaved = false;
-            continue;
-        }
-        const QString error = writeFile(target, body);
-        if (!error.isEmpty()) {
-            alerts.plain(kDownloadFailed + error);
+        qb::FolderFileWriter file(folder, name);
+        const QString failure = co_await fetchIntoFile(url, file);
+        if (!failure.isEmpty()) {
+            file.cancel();
+            alerts.plain(failure);
             allSaved = false;
             continue;
         }

@@ -68,6 +68,8 @@ UserDetail::UserDetail(UsersController* controller, QWidget* parent) : QWidget(p
     gap_ = new QWidget;
     gap_->setObjectName(QStringLiteral("userDetailActivityGap"));
     gap_->setFixedWidth(16);
+    // Owned from the start: the tree view leaves the activity column out of the row.
+    for (QWidget* w : {header_, headerGap_, gap_, activity_}) w->setParent(row_->parentWidget());
     if (controller) controller->isViewTree.listen(this, [this] { layoutColumns(); });
     layoutColumns();
 }
@@ -84,7 +86,8 @@ void UserDetail::layoutColumns() {
     const bool tree = c && c->isViewTree();
     if (middle_ && tree == treeShown_) return;
     treeShown_ = tree;
-    while (row_->count()) row_->takeAt(0);
+    // The items go, the widgets stay (they are children of the row's widget).
+    while (row_->count()) delete row_->takeAt(0);
     if (middle_) middle_->deleteLater();
     // The tree panel is made anew each time it is shown, with a fresh tree state.
     QWidget* body = tree ? static_cast<QWidget*>(new UserDetailTree(c)) : new UserDetailContent(c);
