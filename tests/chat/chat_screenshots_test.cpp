@@ -29,6 +29,7 @@
 #include "presentation/chat/chat_screen.h"
 #include "presentation/chat/controllers/chat_controller.h"
 #include "sample/contact_book.h"
+#include "shot_size.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -157,7 +158,7 @@ private slots:
         window = new qb::MainWindow;
         qb::Navigator::instance().attach(window->pages(), window->overlay());
         window->setUpAndShow();
-        window->resize(1366, 800);
+        window->resize(qbtest::shotSize(QSize(1366, 800)));
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
     void init() {

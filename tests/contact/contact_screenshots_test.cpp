@@ -4,6 +4,7 @@
 #include "infrastructure/component/atom/textfield/input_veltaro_text.h"
 #include "infrastructure/component/molekul/contact/view/list_contact_view.h"
 #include "platform/main_window.h"
+#include "shot_size.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -37,7 +38,7 @@ private slots:
         installRoutes();
         window = new qb::MainWindow;
         window->setUpAndShow();
-        window->resize(1366, 800);
+        window->resize(qbtest::shotSize(QSize(1366, 800)));
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
     void init() {

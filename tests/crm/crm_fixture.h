@@ -6,6 +6,7 @@
 #include "datalayers/service/local/cache_manager.h"
 #include "demo_data.h"
 #include "fake_backend.h"
+#include "shot_size.h"
 #include "stage_panel_samples.h"
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
 #include "infrastructure/component/ion/app_theme.h"
@@ -203,6 +204,7 @@ struct ShotWindow {
         window = new qb::MainWindow;
         qb::Navigator::instance().attach(window->pages(), window->overlay());
         window->setUpAndShow();
+        window->resize(qbtest::shotSize(window->size()));
         if (!QTest::qWaitForWindowExposed(window)) return false;
         AlertVeltaro::instance().setTimings(1, 1);
         qb::Navigator::instance().offAllNamed("/home");

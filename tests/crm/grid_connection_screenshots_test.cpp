@@ -13,6 +13,7 @@
 #include "presentation/crm/controllers/crm_lead_detail_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
 #include "presentation/crm/controllers/crm_technical_state.h"
+#include "shot_size.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -99,7 +100,7 @@ private slots:
         qb::Navigator::instance().attach(window->pages(), window->overlay());
         window->setUpAndShow();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        window->resize(1280, 800);
+        window->resize(qbtest::shotSize(QSize(1280, 800)));
         AlertVeltaro::instance().setTimings(1, 1);
         signIn(QStringLiteral("Sales"), QStringLiteral("7"));
         qb::Navigator::instance().offAllNamed("/home");

@@ -13,6 +13,7 @@
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/item_summary.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/main_content.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/year_enjoy_dialogs.h"
+#include "infrastructure/component/molekul/crm/view/leaddetail/lead_content_view.h"
 #include "infrastructure/component/organism/global/screen_blank.h"
 #include "presentation/crm/controllers/crm_document_state.h"
 #include "presentation/crm/controllers/crm_grid_state.h"
@@ -20,6 +21,7 @@
 #include "presentation/crm/controllers/crm_shared_state.h"
 #include "presentation/crm/controllers/crm_technical_state.h"
 #include "presentation/crm/controllers/crm_yearly_enjoy_state.h"
+#include "platform/tab_state.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -187,6 +189,28 @@ private slots:
         GridConnection next(c);
         QCOMPARE(c->grid().gridPageIndex(), 0);
         QCOMPARE(next.page()->objectName(), QStringLiteral("GridConnectionView"));
+    }
+
+    // The detail page's tab area builds the "Grid Connection" tab when it opens, anew each time:
+    // the list is asked for then, never while the page shows another tab.
+    void theTabLoadsEachTimeItOpens() {
+        rig_.backend->onJson("GET", kList, gf::connectionList({{"51", "Sambungan Utama", "7"}}));
+        CrmController* c = open("Sales", "Survey");
+        c->controllerSurvey()->jumpTo(0);
+        LeadContentView area(c);
+        area.show();
+        // The "Assigned Survey" tab's own load went out: the page is open and settled.
+        QTRY_VERIFY(!rig_.backend->requestsTo(QStringLiteral("/api/v1/lead/survey/11/edit")).isEmpty());
+        QCOMPARE(rig_.backend->requestsTo(kList).size(), 0);
+        QVERIFY(!area.findChild<GridConnection*>());
+        c->controllerSurvey()->jumpTo(2);
+        QTRY_COMPARE(rig_.backend->requestsTo(kList).size(), 1);
+        QVERIFY(area.findChild<GridConnectionCard*>() || area.findChild<GridConnection*>());
+        c->controllerSurvey()->jumpTo(1);
+        QVERIFY(!area.findChild<GridConnection*>());
+        c->controllerSurvey()->jumpTo(2);
+        QTRY_COMPARE(rig_.backend->requestsTo(kList).size(), 2);
+        QCOMPARE(area.findChildren<GridConnection*>().size(), 1);
     }
 
     // The dialog opens empty; a picked file shows its preview; "Cancel" clears it.

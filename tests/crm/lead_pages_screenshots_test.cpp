@@ -109,6 +109,22 @@ private slots:
         press("dialogOutlinedButton");
     }
 
+    // The demo's awkward lead ("&" in its name, a long last history entry) found by its name:
+    // its card keeps the pane's width and wraps the long text.
+    void awkwardLeadRow() {
+        auto& nav = qb::Navigator::instance();
+        nav.offAllNamed("/home");
+        nav.toNamed("/crm");
+        c = qb::Registry::instance().find<CrmController>();
+        QTRY_VERIFY(c && !c->leads().isLoadingLead());
+        c->leads().searchLead.current()->setText(QStringLiteral("Söhne"));
+        QVERIFY(finish(c->fetchLeadList()));
+        QTRY_VERIFY(!c->leads().isLoadingLead());
+        shoot("list_awkward_row");
+        c->leads().searchLead.current()->setText(QString());
+        nav.offAllNamed("/home");
+    }
+
     // The record dialogs: a lead in "Commission" opened from its row, a bid in "Sales Revision"
     // and a project opened by deep links.
     void recordDialogs() {

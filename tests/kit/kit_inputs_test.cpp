@@ -10,6 +10,8 @@
 #include "infrastructure/component/ion/app_theme.h"
 #include "test_registry.h"
 
+#include <QKeySequence>
+#include <QListWidget>
 #include <QMenu>
 #include <QApplication>
 #include <QLabel>
@@ -18,6 +20,25 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+
+namespace {
+// The text a menu entry draws from its action text: Qt shows "&&" as "&" and takes any other
+// "&" as the mark of the next letter (underlined, not drawn).
+QString kitMenuDrawnText(const QString& actionText) {
+    QString out;
+    for (qsizetype i = 0; i < actionText.size(); ++i) {
+        if (actionText[i] != u'&') {
+            out += actionText[i];
+            continue;
+        }
+        if (i + 1 < actionText.size() && actionText[i + 1] == u'&') {
+            out += u'&';
+            ++i;
+        }
+    }
+    return out;
+}
+}  // namespace
 
 class KitInputsTest : public QObject {
     Q_OBJECT
@@ -200,6 +221,67 @@ private slots:
         d.menu()->actions().at(1)->trigger();
         QCOMPARE(got.toString(), QStringLiteral("Jakarta"));
         QCOMPARE(d.shownText(), QStringLiteral("Jakarta"));
+    }
+
+    // The open list shows a server text with "&" as written, in both list forms, and the
+    // entry's "&" is no keyboard shortcut.
+    void dropdownListShowsAmpersandsAsWritten_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("scrollingList");
+        for (const char* t : {"A & B", "&&", "a&", "Sürya & Söhne"}) {
+            QTest::newRow(t) << QString::fromUtf8(t) << false;
+            QTest::newRow(QByteArray(t) + " (scrolling list)") << QString::fromUtf8(t) << true;
+        }
+    }
+    void dropdownListShowsAmpersandsAsWritten() {
+        QFETCH(QString, text);
+        QFETCH(bool, scrollingList);
+        QVariant got;
+        DropdownVeltaro::Options o{.items = {stringDropdownItem(QStringLiteral("Plain")), stringDropdownItem(text)},
+                                   .onChanged = [&](const QVariant& v) { got = v; },
+                                   .hint = QStringLiteral("Choose")};
+        if (scrollingList) o.maxMenuHeight = 200;
+        DropdownVeltaro d(std::move(o));
+        if (scrollingList) {
+            QVERIFY(d.menuList());
+            QCOMPARE(d.menuList()->item(1)->text(), text);
+        } else {
+            QAction* entry = d.menu()->actions().at(1);
+            QCOMPARE(kitMenuDrawnText(entry->text()), text);
+            // Drawn as Qt draws menu entries, the text is as wide as the server text itself.
+            const QFontMetrics fm(entry->font());
+            QCOMPARE(fm.size(Qt::TextShowMnemonic, entry->text()).width(), fm.size(0, text).width());
+            QVERIFY(QKeySequence::mnemonic(entry->text()).isEmpty());
+            entry->trigger();
+        }
+        if (scrollingList) d.choose(1);
+        QCOMPARE(got.toString(), text);
+        QCOMPARE(d.shownText(), text);
+    }
+
+    // Only as many lines as the row allows; a longer text ends in "..." on its last line.
+    void formListValueKeepsItsLines_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("short") << QStringLiteral("Atap pabrik") << false;
+        QTest::newRow("long") << QStringLiteral("Atap pabrik 1.200 m2 menghadap utara, sambungan PLN 197 kVA, akses truk dari "
+                                                "jalan samping, genteng metal baru dipasang tahun lalu, tanpa naungan pohon")
+                              << true;
+    }
+    void formListValueKeepsItsLines() {
+        QFETCH(QString, text);
+        QFETCH(bool, cut);
+        FormList row({.label = QStringLiteral("Description"), .value = text, .maxLines = 2});
+        row.resize(260, 200);
+        row.show();
+        QLabel* value = row.valueLabel();
+        QTRY_VERIFY(value->width() > 0);
+        QCOMPARE(value->property("fullText").toString(), text);
+        const QFontMetrics fm(value->font());
+        QVERIFY(value->heightForWidth(value->width()) <= 2 * fm.lineSpacing() + 2);
+        QCOMPARE(value->text().endsWith(QChar(0x2026)), cut);
+        if (!cut) QCOMPARE(value->text(), text);
+        QVERIFY(value->text().count(u'\n') <= 1);
     }
 
     void formListShowsNullAsEmptyAndEditWhenGiven() {

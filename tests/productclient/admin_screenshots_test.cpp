@@ -20,6 +20,7 @@
 #include "presentation/product/controllers/main_category_controller.h"
 #include "presentation/product/controllers/master_price_controller.h"
 #include "presentation/product/controllers/sub_category_controller.h"
+#include "shot_size.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -114,7 +115,7 @@ private slots:
         window = new qb::MainWindow;
         qb::Navigator::instance().attach(window->pages(), window->overlay());
         window->setUpAndShow();
-        window->resize(1280, 800);
+        window->resize(qbtest::shotSize(QSize(1280, 800)));
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
     void init() {

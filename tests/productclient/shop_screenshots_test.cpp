@@ -102,6 +102,8 @@ private slots:
         shoot("catalogue_1280");
         window->resize(1024, 700);
         shoot("catalogue_1024");
+        window->resize(1600, 1000);
+        shoot("catalogue_1600");
     }
 
     void loading() {

@@ -32,8 +32,8 @@ class ProfilScreenshots : public QObject {
         QVERIFY(window->grab().save(QDir(dir).filePath(name + ".png")));
     }
     static Json region(const char* id, const char* name) { return {{"id", id}, {"name", name}}; }
-    ProfileController* openPage(int width) {
-        window->resize(width, 800);
+    ProfileController* openPage(int width, int height = 800) {
+        window->resize(width, height);
         qb::Navigator::instance().offAllNamed("/profil");
         QTest::qWait(300);
         return qb::Registry::instance().find<ProfileController>();
@@ -62,6 +62,8 @@ private slots:
         rig.backend->on("GET", "/storage/avatar/sari.png", png);
         Json data = fullProfile();
         data["picture"] = (rig.backend->baseUrl() + "storage/avatar/sari.png").toStdString();
+        // One awkward value: an e-mail longer than most.
+        data["email"] = "sari.wulandari.koordinator.wilayah@mitra-energi-nusantara.quorbit.test";
         rig.profile(data);
         rig.backend->onJson("GET", "/api/v1/region/province",
                             {{"status", true}, {"data", {{"provinces", {region("32", "JAWA BARAT"), region("51", "BALI")}}}}});
@@ -90,8 +92,10 @@ private slots:
     void page() {
         openPage(1280);
         shoot("profil-1280");
-        openPage(1024);
+        openPage(1024, 700);
         shoot("profil-1024");
+        openPage(1600, 1000);
+        shoot("profil-1600");
     }
 
     void dialogs() {

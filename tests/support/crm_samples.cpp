@@ -442,7 +442,7 @@ qb::Json engineerList() {
 qb::Json masterList(const QString& kind) {
     QList<QPair<const char*, const char*>> names;
     if (kind == "system_type") names = {{"On Grid", "Terhubung ke jaringan PLN"}, {"Off Grid", "Dengan baterai"}, {"Hybrid", "PLN dan baterai"}};
-    else if (kind == "category") names = {{"Residential", "Rumah tinggal"}, {"Commercial", "Toko, hotel, kantor"}, {"Industrial", "Pabrik dan gudang"}};
+    else if (kind == "category") names = {{"Residential", "Rumah tinggal"}, {"Commercial", "Toko, hotel, kantor"}, {"Industrial & Utility", "Pabrik dan gudang"}};
     else if (kind == "type") names = {{"On Grid", "Standar"}, {"Flexilease", "Sewa fleksibel"}, {"Direct Purchase", "Beli putus"}};
     else names = {{"Retail", "Pelanggan perorangan"}, {"Corporate", "Perusahaan"}, {"Government", "Instansi pemerintah"}};
     Json rows = Json::array();

@@ -264,6 +264,14 @@ QList<Json> moreLeads() {
         if (i % 7 == 3) d["histories"] = Json::array();
         else if (d["histories"].is_array() && !d["histories"].empty())
             d["histories"][0]["desc"] = std::string("Lead moved to ") + stages[i % 4];
+        if (i == 0) {
+            // One awkward lead: "&" in its name, a long description and a long last history entry.
+            d["client_name"] = "Sürya & Söhne Industrial & Utility";
+            d["desc"] = "Atap pabrik 1.200 m2 menghadap utara dengan genteng metal yang baru dipasang, sambungan PLN "
+                        "197 kVA, akses truk dari jalan samping, tanpa naungan pohon; pemilik ingin survei sebelum akhir bulan";
+            d["histories"][0]["desc"] = "Lead moved to Draft after the client asked to add a second building and to "
+                                        "move the survey date twice because the site manager was away";
+        }
         out.append(d);
     }
     return out;

@@ -16,3 +16,7 @@ QString StringExtension::toTitleCase(const QString& text) {
     for (QString& word : words) word = toCapitalized(word);
     return words.join(QLatin1Char(' '));
 }
+
+QString StringExtension::escapeMnemonic(const QString& text) {
+    return QString(text).replace(QLatin1Char('&'), QLatin1String("&&"));
+}

@@ -9,6 +9,7 @@
 KitButton::KitButton(Look look, std::function<void()> onPressed, QWidget* parent)
     : QAbstractButton(parent), look_(std::move(look)), onPressed_(std::move(onPressed)) {
     setText(look_.text);
+    setShortcut(QKeySequence());  // the label is drawn as written: an "&" in it is no shortcut
     setFont(look_.textStyle.font());
     setCursor(Qt::PointingHandCursor);
     setEnabled(bool(onPressed_));
@@ -21,6 +22,7 @@ KitButton::KitButton(Look look, std::function<void()> onPressed, QWidget* parent
 void KitButton::setLook(Look look) {
     look_ = std::move(look);
     setText(look_.text);
+    setShortcut(QKeySequence());  // the label is drawn as written: an "&" in it is no shortcut
     setFont(look_.textStyle.font());
     updateGeometry();
     update();

@@ -4,6 +4,7 @@
 #include "infrastructure/component/atom/textfield/field_frame.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_text.h"
 #include "infrastructure/component/atom/textfield/text_editing_controller.h"
+#include "infrastructure/component/extentions/string_extension.h"
 #include "infrastructure/component/ion/assets.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/size.h"
@@ -94,7 +95,7 @@ DropdownVeltaro::DropdownVeltaro(Options o, QWidget* parent) : QWidget(parent), 
         return;
     }
     for (int i = 0; i < o_.items.size(); ++i) {
-        QAction* a = menu_->addAction(o_.items[i].text);
+        QAction* a = menu_->addAction(StringExtension::escapeMnemonic(o_.items[i].text));
         a->setFont(o_.items[i].style.font());
         connect(a, &QAction::triggered, this, [this, i] { choose(i); });
     }

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -15,13 +16,48 @@ QString shown(const std::optional<QString>& v) {
     return *v;
 }
 
-// A label cut after `lines` lines with an ellipsis.
+// The text as it fits in `lines` lines of `width`: whole when it fits, else the last line ends in "...".
+QString formListFit(const QString& full, const QFont& font, int width, int lines) {
+    if (width <= 0 || full.isEmpty()) return full;
+    QString text = full;
+    text.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator)).replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(text, font);
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WordWrap);  // as the label itself wraps
+    layout.setTextOption(wrap);
+    QStringList shown;
+    bool cut = false;
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(width);
+        if (shown.size() == lines - 1) {
+            const QString rest = text.mid(line.textStart());
+            QString flat = rest;
+            flat.replace(QChar::LineSeparator, u' ');
+            const QString elided = QFontMetrics(font).elidedText(flat, Qt::ElideRight, width);
+            cut = elided != flat || line.textStart() + line.textLength() < text.size();
+            shown << (cut ? elided : rest);
+            break;
+        }
+        shown << text.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    if (!cut) return full;
+    for (QString& l : shown) l = l.trimmed();
+    return shown.join(u'\n');
+}
+
+// A label cut after `lines` lines with an ellipsis; the whole text stays in "fullText".
 class ElidedLabel : public QLabel {
 public:
     ElidedLabel(const QString& text, int lines) : QLabel(text), lines_(qMax(1, lines)) {
         setWordWrap(lines_ > 1);
+        setTextFormat(Qt::PlainText);
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         full_ = text;
+        setProperty("fullText", text);
     }
     // As wide as its whole text when there is room, narrower (cut) when there is not.
     void fitToText() {
@@ -29,13 +65,21 @@ public:
     }
     QString fullText() const { return full_; }
     QSize sizeHint() const override {
-        if (lines_ > 1) return QLabel::sizeHint();
         const QFontMetrics fm(font());
+        if (lines_ > 1) return QSize(fm.horizontalAdvance(full_) + 1, fm.lineSpacing() * lines_);
         return QSize(fm.horizontalAdvance(full_) + 1, fm.height());
     }
     QSize minimumSizeHint() const override {
-        if (lines_ > 1) return QLabel::minimumSizeHint();
+        if (lines_ > 1) return QSize(0, fm().height());
         return QSize(0, QFontMetrics(font()).height());
+    }
+    bool hasHeightForWidth() const override { return lines_ > 1; }
+    // Room for the lines the text takes at that width, never more than `lines`.
+    int heightForWidth(int width) const override {
+        if (lines_ == 1) return QLabel::heightForWidth(width);
+        const QString fitted = formListFit(full_, font(), width, lines_);
+        const QRect r = fm().boundingRect(QRect(0, 0, qMax(1, width), 100000), Qt::TextWordWrap, fitted);
+        return qMin(r.height(), fm().lineSpacing() * lines_ + 2);
     }
 
 protected:
@@ -45,11 +89,13 @@ protected:
         if (lines_ == 1) {
             setText(fm.elidedText(full_, Qt::ElideRight, width()));
         } else {
-            setMaximumHeight(fm.lineSpacing() * lines_ + 2);
+            const QString fitted = formListFit(full_, font(), width(), lines_);
+            if (fitted != text()) setText(fitted);
         }
     }
 
 private:
+    QFontMetrics fm() const { return QFontMetrics(font()); }
     int lines_;
     QString full_;
 };

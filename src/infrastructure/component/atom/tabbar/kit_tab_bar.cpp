@@ -1,5 +1,6 @@
 #include "infrastructure/component/atom/tabbar/kit_tab_bar.h"
 
+#include "infrastructure/component/extentions/string_extension.h"
 #include "infrastructure/component/ion/color.h"
 #include "platform/tab_state.h"
 
@@ -11,11 +12,19 @@ KitTabBar::KitTabBar(const QStringList& labels, QWidget* parent) : QTabBar(paren
     setExpanding(true);
     setDrawBase(false);
     setCursor(Qt::PointingHandCursor);
-    for (const auto& label : labels) addTab(label);
+    for (const auto& label : labels) addTab(StringExtension::escapeMnemonic(label));
     setStyleSheet(QStringLiteral("QTabBar::tab{color:%1;background:transparent;padding:14px 0;"
                                  "border:none;border-bottom:2px solid transparent;font-weight:600}"
                                  "QTabBar::tab:selected{color:%2;border-bottom:2px solid %2}")
                       .arg(KitColor::argb(KitColor::darkText).name(), KitColor::argb(KitColor::brandRed).name()));
+}
+
+QString KitTabBar::label(int index) const {
+    return tabText(index).replace(QLatin1String("&&"), QLatin1String("&"));
+}
+
+void KitTabBar::setLabel(int index, const QString& label) {
+    setTabText(index, StringExtension::escapeMnemonic(label));
 }
 
 void KitTabBar::addTo(QVBoxLayout* column, const QString& lineName) {

@@ -14,6 +14,9 @@ class KitTabBar : public QTabBar {
     Q_OBJECT
 public:
     explicit KitTabBar(const QStringList& labels, QWidget* parent = nullptr);
+    // A tab's label as written ("&" is shown, never a mnemonic).
+    QString label(int index) const;
+    void setLabel(int index, const QString& label);
 
     // Adds the bar and its line below it to `column`.
     void addTo(QVBoxLayout* column, const QString& lineName = {});

@@ -18,6 +18,8 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 constexpr QRgb kErrorRed = 0xFFD32F2F;  // the theme's error colour
 constexpr int kFieldHeight = 48;
@@ -29,8 +31,12 @@ public:
         setObjectName(QStringLiteral("unitBox"));
         style.copyWith(style.colorOr(KitColor::darkText)).applyTo(this);
         setAlignment(Qt::AlignCenter);
-        setContentsMargins(17, 17, 17, 17);
-        setFixedWidth(width);
+        // The padding of 17 gives way to a unit that needs the room ("meters"); a unit wider than
+        // the box itself widens it: the unit is always shown whole.
+        const int textWidth = fontMetrics().horizontalAdvance(text) + 2;
+        const int padH = std::clamp((width - textWidth) / 2, 0, 17);
+        setContentsMargins(padH, 17, padH, 17);
+        setFixedWidth(std::max(width, textWidth));
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     }
 

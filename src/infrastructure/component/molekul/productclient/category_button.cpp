@@ -10,6 +10,7 @@ CategoryButton::CategoryButton(const QString& label, std::function<void()> onTap
     : QAbstractButton(parent), selected_(selected) {
     setObjectName(QStringLiteral("categoryButton"));
     setText(label);
+    setShortcut(QKeySequence());  // drawn as written: an "&" in the server text is no shortcut
     setCursor(Qt::PointingHandCursor);
     setFixedHeight(48);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);

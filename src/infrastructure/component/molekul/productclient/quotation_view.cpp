@@ -34,6 +34,7 @@ QuotationItem::QuotationItem(std::function<void()> onTap, product::DataQuotation
     setCursor(Qt::PointingHandCursor);
     headingB4.applyTo(this);
     setText(data_.code.value_or(QString()) + QStringLiteral(" - ") + data_.subject.value_or(QString()));
+    setShortcut(QKeySequence());  // drawn as written: an "&" in the server text is no shortcut
     if (onTap) connect(this, &QAbstractButton::clicked, this, std::move(onTap));
 }
 

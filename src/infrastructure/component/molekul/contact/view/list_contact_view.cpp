@@ -33,6 +33,9 @@ constexpr int kPlaceholders = 15;
 constexpr int kHeaderHeight = 30;  // the pill and the gap under it
 constexpr int kCardHeight = 56;
 constexpr int kRowGap = 8;
+constexpr int kPillPadH = 10;  // the letter's pill around it
+constexpr int kPillPadV = 3;
+constexpr int kPillShadow = 3;
 constexpr int kBarRoom = 36;  // the index bar stands over the rows' right end
 
 // Holds the placeholder rows at their own height, clipped at the bottom: a layout would squeeze
@@ -101,7 +104,8 @@ ContactListTile::ContactListTile(const contact::ContactHelper& item, std::functi
     if (item.showHeader) {
         header_ = ListContactView::buildHeader(item);
         auto* headerRow = new QHBoxLayout;
-        headerRow->setContentsMargins(4, 2, 0, 6);
+        // The pill reaches 10 beyond the letter and its shadow 3 more: all of it inside the row.
+        headerRow->setContentsMargins(kPillPadH + kPillShadow + 2, kPillPadV + kPillShadow, 0, 6);
         headerRow->addWidget(header_);
         headerRow->addStretch();
         column->addLayout(headerRow);
@@ -136,8 +140,8 @@ void ContactListTile::paintEvent(QPaintEvent*) {
     p.setBrush(KitColor::argb(KitColor::white));
     p.drawRoundedRect(card, 6, 6);
     if (header_) {
-        const QRectF pill = QRectF(header_->geometry()).adjusted(-10, -3, 10, 3);
-        KitPaint::shadow(p, pill, pill.height() / 2, 3, KitColor::withOpacity(KitColor::greyShade, 0.25));
+        const QRectF pill = QRectF(header_->geometry()).adjusted(-kPillPadH, -kPillPadV, kPillPadH, kPillPadV);
+        KitPaint::shadow(p, pill, pill.height() / 2, kPillShadow, KitColor::withOpacity(KitColor::greyShade, 0.25));
         p.setBrush(KitColor::argb(KitColor::white));
         p.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
     }

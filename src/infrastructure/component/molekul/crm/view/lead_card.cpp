@@ -25,6 +25,8 @@ QLabel* label(const QString& text, TextStyle style, const char* name) {
     l->setObjectName(QString::fromLatin1(name));
     style.applyTo(l);
     l->setTextFormat(Qt::PlainText);
+    // A long text wraps inside the card rather than widening it (and every card of the page).
+    l->setWordWrap(true);
     return l;
 }
 

@@ -44,8 +44,13 @@ LeadContentView::LeadContentView(CrmController* controller, QWidget* parent) : Q
     for (const auto& t : tabs) {
         tabs_->addTab(QString::fromLatin1(t.title));
         const QString name = QString::fromLatin1(t.name);
-        if (name == u"GridConnection")
-            pages_->addWidget(new GridConnection(controller));
+        if (name == u"GridConnection") {
+            gridSlot_ = new QWidget;
+            gridSlot_->setObjectName(QStringLiteral("gridConnectionSlot"));
+            auto* box = new QVBoxLayout(gridSlot_);
+            box->setContentsMargins(0, 0, 0, 0);
+            pages_->addWidget(gridSlot_);
+        }
         else if (name == u"AssignedSurveyView")
             pages_->addWidget(new AssignedSurveyView(controller));
         else
@@ -56,13 +61,30 @@ LeadContentView::LeadContentView(CrmController* controller, QWidget* parent) : Q
     outer->addWidget(new CardVeltaro({.child = inner, .radius = 10, .blurRadius = 8, .border = false}), 1);
 
     qb::TabState* state = controller ? controller->controllerSurvey() : nullptr;
-    if (!state) return;
+    if (!state) {
+        showTab(0);
+        return;
+    }
     // The tab chosen last stays chosen when the page opens again.
     tabs_->setCurrentIndex(state->index());
-    pages_->setCurrentIndex(state->index());
+    showTab(state->index());
     connect(tabs_, &QTabBar::currentChanged, state, [state](int i) { state->animateTo(i); });
     connect(state, &qb::TabState::indexChanged, this, [this](int i) {
         tabs_->setCurrentIndex(i);
-        pages_->setCurrentIndex(i);
+        showTab(i);
     });
+}
+
+void LeadContentView::showTab(int index) {
+    const bool toGrid = pages_->widget(index) == gridSlot_;
+    if (toGrid && grid_ && pages_->currentIndex() == index) return;  // already open
+    // Leaving the tab ends its view; opening it builds a new one, which loads the list.
+    // Deleted at once (a switch comes from the tab bar or the tab state, never from inside the
+    // view), so the old view cannot answer the new one's reset of the page index with a load.
+    delete grid_.data();
+    if (toGrid) {
+        grid_ = new GridConnection(controller_);
+        gridSlot_->layout()->addWidget(grid_);
+    }
+    pages_->setCurrentIndex(index);
 }

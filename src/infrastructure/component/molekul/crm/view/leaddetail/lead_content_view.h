@@ -1,6 +1,7 @@
 #pragma once
 // The tab area of the lead detail page on the controller's `controllerSurvey`: "Assigned Survey",
-// "Survey Result" and "Grid Connection". The views change only through the tab bar.
+// "Survey Result" and "Grid Connection". The views change only through the tab bar. The
+// "Grid Connection" view is built each time its tab opens (its list loads then), never before.
 #include <QPointer>
 #include <QWidget>
 
@@ -16,7 +17,10 @@ public:
     QStackedWidget* pages() const { return pages_; }
 
 private:
+    void showTab(int index);
     QPointer<CrmController> controller_;
+    QWidget* gridSlot_ = nullptr;
+    QPointer<QWidget> grid_;
     QTabBar* tabs_ = nullptr;
     QStackedWidget* pages_ = nullptr;
 };

@@ -166,8 +166,10 @@ void LeadDetailView::rebuild() {
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* rowsBox = new QWidget;
     auto* rows = new QVBoxLayout(rowsBox);
-    rows->setContentsMargins(16, 12, 16, 16);
-    rows->setSpacing(10);
+    // Tight enough that all rows, the description's two lines included, fit at the window's
+    // minimum size without scrolling.
+    rows->setContentsMargins(16, 8, 16, 4);
+    rows->setSpacing(4);
     auto row = [rows](FormList::Options o, const char* name) {
         auto* r = new FormList(std::move(o));
         r->setObjectName(QString::fromLatin1(name));
@@ -192,8 +194,8 @@ void LeadDetailView::rebuild() {
 
     // The priority box and the stage button stay in sight below the rows, however long they get.
     auto* footer = new QVBoxLayout;
-    footer->setContentsMargins(16, 8, 16, 16);
-    footer->setSpacing(6);
+    footer->setContentsMargins(16, 4, 16, 12);
+    footer->setSpacing(2);
     auto* priorityLabel = new QLabel(QStringLiteral("Priority"));
     priorityLabel->setObjectName(QStringLiteral("leadDetailPriorityLabel"));
     regular6.copyWith(KitColor::darkText125).applyTo(priorityLabel);
@@ -204,7 +206,7 @@ void LeadDetailView::rebuild() {
                             .itemBuilder = priorityStarItem});
     stars_->setObjectName(QStringLiteral("leadDetailStars"));
     footer->addWidget(stars_, 0, Qt::AlignLeft);
-    footer->addSpacing(8);
+    footer->addSpacing(4);
     if (c->shared().isSubmitting()) {
         auto* spinner = new LoadingVeltaro;
         spinner->setObjectName(QStringLiteral("leadDetailSubmitting"));

@@ -43,11 +43,11 @@ StageTabSet::StageTabSet(const QString& objectName, qb::TabState* state, QList<T
 }
 
 QString StageTabSet::label(int i) const {
-    return bar_->tabText(i);
+    return bar_->label(i);
 }
 
 void StageTabSet::setLabel(int i, const QString& label) {
-    bar_->setTabText(i, label);
+    bar_->setLabel(i, label);
 }
 
 void StageTabSet::show(int i) {

@@ -199,7 +199,9 @@ void SurveyBuildingPage::arrangeCards() {
     const int cardWidth = std::max(0, (width - m.left() - m.right() - 2 * kCardGap) / 3);
     const QWidget* top = window();
     const int height = int(cardWidth / cardShape(top ? top->width() : width));
-    for (CardCategory* card : gridBox->findChildren<CardCategory*>()) card->setFixedHeight(std::max(height, 66));
+    // Never lower than the card's own content (ring, margins and shadow), so the ring stays inside.
+    for (CardCategory* card : gridBox->findChildren<CardCategory*>())
+        card->setFixedHeight(std::max(height, card->minimumSizeHint().height()));
 }
 
 void SurveyBuildingPage::resizeEvent(QResizeEvent* e) {

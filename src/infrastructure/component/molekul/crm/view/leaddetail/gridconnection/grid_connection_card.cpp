@@ -282,6 +282,7 @@ QWidget* GridConnectionCard::pictureSection(bool canAdd, bool canChange) {
                                                   .iconWidth = 16,
                                                   .iconColor = KitColor::brandRed});
             change->setObjectName(QStringLiteral("changePicture"));
+            change->setMinimumWidth(change->sizeHint().width());  // its label whole, never "Ch..."
             sv->addWidget(change, 0, Qt::AlignLeft);
         }
         sv->addStretch();
