@@ -1,4 +1,5 @@
 #include "demo_data.h"
+#include "demo_myjobs.h"
 
 void installDemoData(FakeBackend& backend) {
     installLoginDemo(backend);
@@ -17,6 +18,7 @@ void installDemoData(FakeBackend& backend) {
     installReportTabsDemo(backend);
     installSurveyReportDemo(backend);
     installProductOverviewDemo(backend);
+    installMyJobsDemo(backend);
     installChatDemo(backend);
     installContactDemo(backend);
     installProductDemo(backend);

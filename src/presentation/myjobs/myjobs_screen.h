@@ -1,9 +1,22 @@
 #pragma once
-// The page of "/myjobs".
-#include "presentation/myjobs/controllers/myjobs_controller.h"
-#include "presentation/placeholder/placeholder_screen.h"
+// The page of "/myjobs": the app bar "My Jobs" over the menu pane and the chosen job list.
+#include <QPointer>
+#include <QWidget>
 
-class MyjobsScreen : public PlaceholderPage<MyjobsController> {
+class GlobalAppBar;
+class MyjobsController;
+class OrganismMyJobs;
+
+class MyjobsScreen : public QWidget {
+    Q_OBJECT
 public:
-    MyjobsScreen() : PlaceholderPage(QStringLiteral("myjobsScreen"), QStringLiteral("My Jobs")) {}
+    explicit MyjobsScreen(QWidget* parent = nullptr);
+    MyjobsController* controller() const { return controller_; }
+    GlobalAppBar* appBar() const { return appBar_; }
+    OrganismMyJobs* body() const { return body_; }
+
+private:
+    QPointer<MyjobsController> controller_;
+    GlobalAppBar* appBar_ = nullptr;
+    OrganismMyJobs* body_ = nullptr;
 };

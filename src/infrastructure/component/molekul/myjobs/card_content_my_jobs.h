@@ -1,0 +1,24 @@
+#pragma once
+// The My Jobs content pane: the survey job list while the menu is on "Survey", the installation
+// job list otherwise.
+#include "infrastructure/component/molekul/myjobs/view/my_jobs_list_view.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class MyjobsController;
+class QVBoxLayout;
+
+class CardContentMyJobs : public QWidget {
+    Q_OBJECT
+public:
+    explicit CardContentMyJobs(MyjobsController* controller, QWidget* parent = nullptr);
+    MyJobsListView* current() const { return current_; }
+
+private:
+    void rebuild();
+    QPointer<MyjobsController> controller_;
+    QVBoxLayout* column_ = nullptr;
+    QPointer<MyJobsListView> current_;
+    int shown_ = -1;
+};

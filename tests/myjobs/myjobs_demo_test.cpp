@@ -1,0 +1,113 @@
+// My Jobs against the demo back end: the demo notification "Survey Job" opens job 2041, and the
+// surveyor's answer changes what the list shows.
+#include "myjobs_fixture.h"
+
+#include "await_task.h"
+#include "demo_data.h"
+#include "demo_myjobs.h"
+#include "datalayers/service/remote/notification_service.h"
+#include "presentation/myjobs/controllers/myjobs_installation_state.h"
+#include "presentation/myjobs/controllers/myjobs_survey_job_state.h"
+#include "presentation/notification/notification_tap.h"
+#include "test_registry.h"
+
+using namespace myjobsfixture;
+
+class MyJobsDemoTest : public QObject {
+    Q_OBJECT
+    FakeBackend* backend = nullptr;
+
+private slots:
+    void initTestCase() { installRoutes(); }
+    void init() {
+        resetApp();
+        backend = new FakeBackend(this);
+        installLoginDemo(*backend);
+        installHomeDemo(*backend);
+        installMyJobsDemo(*backend);
+        QVERIFY(backend->start());
+        pointAt(*backend);
+        signIn(QLatin1String(sample::kJobSurveyorUserId));
+        CacheManager().saveToken("demo-token-sales", "sales@demo.quorbit.test");
+    }
+    void cleanup() {
+        resetApp();
+        delete backend;
+        backend = nullptr;
+    }
+
+    void surveyJobNotificationOpensJob2041() {
+        const NotificationService notices(backend->baseUrl());
+        auto reply = awaitTask(notices.fetchNotification(QString()));
+        QVERIFY(reply && reply->data);
+        std::optional<NotificationLink> link;
+        for (const auto& n : reply->data->datas)
+            if (n.title == u"Survey Job" && n.status == u"Unread") link = NotificationTap::link(n, *NotificationTap::decodeData(n.data));
+        QVERIFY(link);
+        QCOMPARE(link->route, QString("/myjobs"));
+        auto& nav = qb::Navigator::instance();
+        nav.offAllNamed("/home");
+        nav.toNamed(link->route, link->arguments);
+        auto* c = qb::Registry::instance().find<MyjobsController>();
+        QVERIFY(c);
+        QTRY_VERIFY_WITH_TIMEOUT(nav.currentWidget() && nav.currentWidget()->objectName() == "SurveyMyJobsDetail", 5000);
+        QCOMPARE(c->lists().leadId(), QString("2041"));
+        QCOMPARE(c->surveyJob().infoSurvey().id, std::optional<QString>("2041"));
+        QCOMPARE(c->surveyJob().statusSurveyor(), QString("Waiting"));
+        QCOMPARE(c->surveyJob().statusSub(), QString("Survey"));
+    }
+
+    void answersChangeTheList() {
+        MyjobsController* c = Rig{backend}.open();
+        QVERIFY(c);
+        // Two pages of the surveyor's jobs, in every answer.
+        QCOMPARE(c->lists().surveyList.size(), qsizetype(50));
+        QCOMPARE(c->lists().metaSurvey().lastPage, std::optional<qint64>(2));
+        QSet<QString> answers, stages;
+        for (qsizetype i = 0; i < c->lists().surveyList.size(); ++i) {
+            answers << c->lists().mySurveyorList.at(i)->status.value_or(QString());
+            stages << c->lists().surveyList.at(i).statusSub.value_or(QString());
+        }
+        QCOMPARE(answers, QSet<QString>({"Waiting", "Approved", "Accepted", "Rejected"}));
+        QCOMPARE(stages, QSet<QString>({"Survey", "Proposal"}));
+
+        c->lists().leadId = QStringLiteral("2041");
+        std::optional<JobAnswer> answer;
+        auto run = [&]() -> QCoro::Task<> { answer = co_await c->fetchSurveyApproved(); };
+        run();
+        QVERIFY(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+        QVERIFY(answer->taken);
+        QVERIFY(Rig::idle(c));
+        QCOMPARE(c->lists().mySurveyorList.at(40)->status, std::optional<QString>("Approved"));
+        QCOMPARE(c->surveyJob().detailSurvey().id, std::optional<QString>("2041"));
+        // A second answer is refused, with the server's message.
+        answer.reset();
+        auto again = [&]() -> QCoro::Task<> { answer = co_await c->fetchSurveyRejected(); };
+        again();
+        QVERIFY(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+        QVERIFY(!answer->taken);
+        QCOMPARE(answer->failureText, QString("This job has already been answered"));
+
+        c->lists().statusFilter = QStringLiteral("Rejected");
+        c->fetchWithPaginationSurveyList(1);
+        QVERIFY(Rig::idle(c));
+        for (const auto& e : c->lists().mySurveyorList()) QCOMPARE(e->status, std::optional<QString>("Rejected"));
+    }
+
+    void engineerSeesTheInstallationJobs() {
+        CacheManager().saveToken("demo-token-engineer-veltaro", "engineer@demo.quorbit.test");
+        MyjobsController* c = Rig{backend}.open({{"isNotif", "Engineer Jobs"}, {"leadId", "1977"}},
+                                                QLatin1String(sample::kJobEngineerUserId));
+        QVERIFY(c);
+        auto& nav = qb::Navigator::instance();
+        QTRY_VERIFY_WITH_TIMEOUT(nav.currentWidget() && nav.currentWidget()->objectName() == "InstallationMyJobsDetail",
+                                 5000);
+        QVERIFY(c->installation().isInstallationAvailable());
+        c->fetchListInstallation();
+        QVERIFY(Rig::idle(c));
+        QCOMPARE(c->lists().installationList.size(), qsizetype(20));
+    }
+};
+
+QB_TEST(MyJobsDemoTest)
+#include "myjobs_demo_test.moc"

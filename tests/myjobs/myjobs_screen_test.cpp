@@ -1,0 +1,121 @@
+#include "myjobs_fixture.h"
+
+#include "infrastructure/component/atom/loading/loading_waiting_detail.h"
+#include "infrastructure/component/atom/menuitem/menu_item.h"
+#include "infrastructure/component/atom/textfield/input_veltaro_sufix.h"
+#include "infrastructure/component/molekul/myjobs/card_content_my_jobs.h"
+#include "infrastructure/component/molekul/myjobs/card_menu_my_jobs.h"
+#include "infrastructure/component/molekul/myjobs/view/my_jobs_list_view.h"
+#include "infrastructure/component/organism/myjobs/organism_my_jobs.h"
+#include "presentation/myjobs/controllers/myjobs_survey_job_state.h"
+#include "test_registry.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QTableView>
+
+using qb::Json;
+using namespace myjobsfixture;
+
+class MyJobsScreenTest : public QObject {
+    Q_OBJECT
+    Rig rig;
+
+    static MyjobsScreen* screen() { return qobject_cast<MyjobsScreen*>(qb::Navigator::instance().currentWidget()); }
+    static MyJobsListView* list() {
+        auto* s = screen();
+        return s ? s->body()->content()->current() : nullptr;
+    }
+
+private slots:
+    void initTestCase() { installRoutes(); }
+    void init() { QVERIFY(rig.start(this)); }
+    void cleanup() { rig.stop(); }
+
+    void surveyRowsAndMenu() {
+        MyjobsController* c = rig.open();
+        QVERIFY(c && screen());
+        QCOMPARE(screen()->appBar()->titleLabel()->text(), QString("My Jobs"));
+        auto items = screen()->body()->menu()->items();
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items[0]->objectName(), QString("myJobsMenuSurvey"));
+        QCOMPARE(items[1]->objectName(), QString("myJobsMenuInstallation"));
+        QVERIFY(items[0]->look().background != items[1]->look().background);
+        QCOMPARE(list()->objectName(), QString("SurveyMyJobs"));
+        const auto rows = list()->rowTexts();
+        QCOMPARE(rows.size(), 50);
+        QCOMPARE(rows[40], QStringList({"LD-2025-3040", "Gudang Surya Abadi", "PT Surya Abadi", "Waiting"}));
+        QVERIFY(screen()->findChild<QWidget*>("surveyJobsPageBar"));
+
+        // "Installation" with a search typed: the search emptied, the installation rows shown.
+        QTest::keyClicks(list()->search()->editor(), "Braga");
+        QCOMPARE(c->lists().searchController.text(), QString("Braga"));
+        items[1]->click();
+        QVERIFY(Rig::idle(c));
+        QCOMPARE(list()->objectName(), QString("InstallationMyJobs"));
+        QVERIFY(list()->search()->editor()->text().isEmpty());
+        QCOMPARE(list()->rowTexts().size(), 20);
+        QVERIFY(items[1]->look().background != items[0]->look().background);
+    }
+
+    void searchFieldStartsTheLoad() {
+        MyjobsController* c = rig.open();
+        QVERIFY(c);
+        rig.backend->clearRequests();
+        QTest::keyClicks(list()->search()->editor(), "Surya");
+        list()->search()->searchButton()->click();
+        QVERIFY(Rig::idle(c));
+        QCOMPARE(rig.backend->last().queryValue("q_client_name"), QString("Surya"));
+    }
+
+    void emptyState() {
+        rig.backend->onJson("GET", kSurveyIndex, sample::ok(sample::jobPage(Json::array(), "https://x/", 1, 50)));
+        MyjobsController* c = rig.open();
+        QVERIFY(c);
+        auto* blank = screen()->findChild<QWidget*>("surveyJobsEmpty");
+        QVERIFY(blank && blank->isVisibleTo(screen()));
+        QVERIFY(list()->rowTexts().isEmpty());
+    }
+
+    void rowTapOpensTheJob() {
+        MyjobsController* c = rig.open();
+        QVERIFY(c);
+        QTableView* rows = list()->rows();
+        // Row 2 ("2003") is one the surveyor has accepted: the info load, then the page.
+        emit rows->clicked(rows->model()->index(2, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(qb::Navigator::instance().currentWidget()->objectName() == "SurveyMyJobsDetail", 5000);
+        QCOMPARE(c->lists().leadId(), QString("2003"));
+        QCOMPARE(c->surveyJob().statusSurveyor(), QString("Accepted"));
+        QCOMPARE(rig.backend->requestsTo("/api/v1/myjob/survey/2003/show").size(), qsizetype(1));
+        auto* page = qb::Navigator::instance().currentWidget();
+        auto* info = page->findChild<QWidget*>("SurveyMyJobsDetailView");
+        auto* content = page->findChild<QWidget*>("SurveyMyJobsContentView");
+        QVERIFY(info && content);
+        // The row gives the panel three parts of ten.
+        QHBoxLayout* row = nullptr;
+        for (auto* l : info->parentWidget()->findChildren<QHBoxLayout*>())
+            if (l->indexOf(info) == 0) row = l;
+        QVERIFY(row);
+        QCOMPARE(row->stretch(0), 3);
+        QCOMPARE(row->stretch(1), 7);
+    }
+
+    void veilCoversBothPanesWhileAJobLoads() {
+        MyjobsController* c = rig.open();
+        QVERIFY(c);
+        rig.backend->onHandler("GET", "/api/v1/myjob/installation/1977/edit", [](const RecordedRequest&) {
+            ScriptedReply r = ScriptedReply::json(sample::ok(sample::installationJobDetail("1977")));
+            r.delayMs = 300;
+            return r;
+        });
+        c->fetchDetailInstallation(QStringLiteral("1977"));
+        QVERIFY(screen()->body()->veil());
+        QVERIFY(!screen()->body()->menu()->isEnabled() || !screen()->body()->menu()->parentWidget()->isEnabled());
+        QVERIFY(screen()->appBar()->isLoading());
+        QVERIFY(Rig::idle(c));
+        QTRY_VERIFY_WITH_TIMEOUT(!screen()->body()->veil(), 2000);
+    }
+};
+
+QB_TEST(MyJobsScreenTest)
+#include "myjobs_screen_test.moc"

@@ -1,0 +1,92 @@
+// Writes PNGs of My Jobs when QUORBIT_SCREENSHOT_DIR is set (run under Xvfb with
+// QT_QPA_PLATFORM=xcb); skipped otherwise.
+#include "myjobs_fixture.h"
+
+#include "infrastructure/component/molekul/myjobs/card_menu_my_jobs.h"
+#include "infrastructure/component/atom/menuitem/menu_item.h"
+#include "infrastructure/component/organism/myjobs/organism_my_jobs.h"
+#include "platform/main_window.h"
+#include "test_registry.h"
+
+#include <QDir>
+
+using qb::Json;
+using namespace myjobsfixture;
+
+class MyJobsScreenshots : public QObject {
+    Q_OBJECT
+    Rig rig;
+    qb::MainWindow* window = nullptr;
+    QString dir;
+
+    void shoot(const QString& name) {
+        QTest::qWait(600);
+        QVERIFY(window->grab().save(QDir(dir).filePath("myjobs_" + name + ".png")));
+    }
+
+private slots:
+    void initTestCase() {
+        dir = qEnvironmentVariable("QUORBIT_SCREENSHOT_DIR");
+        if (dir.isEmpty()) return;
+        QDir().mkpath(dir);
+        installRoutes();
+    }
+    void init() {
+        if (dir.isEmpty()) QSKIP("QUORBIT_SCREENSHOT_DIR is not set");
+        QVERIFY(rig.start(this));
+        window = new qb::MainWindow;
+        qb::Navigator::instance().attach(window->pages(), window->overlay());
+        window->setUpAndShow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    void cleanup() {
+        if (!window) return;
+        rig.stop();
+        qb::Navigator::instance().attach(nullptr, nullptr);
+        delete window;
+        window = nullptr;
+    }
+
+    void surveyList() {
+        QVERIFY(rig.open());
+        shoot("survey_list");
+    }
+    void installationList() {
+        MyjobsController* c = rig.open();
+        QVERIFY(c);
+        c->selectMenu(1);
+        QVERIFY(Rig::idle(c));
+        shoot("installation_list");
+    }
+    void emptyList() {
+        rig.backend->onJson("GET", kSurveyIndex, sample::ok(sample::jobPage(Json::array(), "https://x/", 1, 50)));
+        QVERIFY(rig.open());
+        shoot("survey_empty");
+    }
+    void veil() {
+        MyjobsController* c = rig.open();
+        QVERIFY(c);
+        rig.backend->onHandler("GET", "/api/v1/myjob/survey/2041/show", [](const RecordedRequest&) {
+            ScriptedReply r = ScriptedReply::json(sample::ok(sample::surveyJobInfo("2041")));
+            r.delayMs = 3000;
+            return r;
+        });
+        c->fetchInfoSurvey(QStringLiteral("2041"));
+        shoot("veil");
+        QVERIFY(Rig::idle(c));
+    }
+    void installationUnavailable() {
+        QVERIFY(rig.open({{"isNotif", "Engineer Jobs"}, {"leadId", "9999"}}, QLatin1String(sample::kJobEngineerUserId)));
+        QTRY_VERIFY_WITH_TIMEOUT(qb::Navigator::instance().currentWidget()->objectName() == "InstallationMyJobsDetail",
+                                 5000);
+        shoot("installation_unavailable");
+    }
+    void surveyJobPage() {
+        QVERIFY(rig.open({{"isNotif", "Survey Jobs"}, {"leadId", "2041"}}));
+        QTRY_VERIFY_WITH_TIMEOUT(qb::Navigator::instance().currentWidget()->objectName() == "SurveyMyJobsDetail", 5000);
+        shoot("survey_job_page");
+    }
+};
+
+QB_TEST(MyJobsScreenshots)
+#include "myjobs_screenshots_test.moc"
