@@ -393,12 +393,43 @@ qb::Json pagedReply(const QList<qb::Json>& rows, int page, int perPage, int tota
               {"total", total}}}};
 }
 
-qb::Json engineerList() {
+qb::Json engineerList(const QString& pictureBase) {
     const SampleLead& l = kLeads[0];
     Json rows = Json::array();
-    const char* people[][3] = {{"5", "Dewi", "Lestari"}, {"8", "Fajar", "Nugroho"}, {"9", "Putu", "Ariawan"}};
+    // The first three stay as the record tests read them; the stage records' engineers (31, 32)
+    // and the report tabs' (42, 44, 45) are among the others.
+    const char* people[][4] = {{"5", "Dewi", "Lestari", ""},
+                               {"8", "Fajar", "Nugroho", ""},
+                               {"9", "Putu", "Ariawan", ""},
+                               {"31", "Dewi", "Lestari", "dewi.lestari@veltaro.test"},
+                               {"32", "Bayu", "Nugroho", "bayu.nugroho@veltaro.test"},
+                               {"42", "Hendra", "Gunawan", "hendra.g@veltaro.test"},
+                               {"44", "Putri", "Maharani", "putri.m@veltaro.test"},
+                               {"45", "", "", "teknisi.lapangan@veltaro.test"},
+                               {"51", "Ananda", "Pratiwi", ""},
+                               {"52", "Rudi", "Hartono", ""},
+                               {"53", "Wayan", "Sudarma", ""},
+                               {"54", "Sari", "Indah", ""},
+                               {"55", "Joko", "Susilo", ""},
+                               {"56", "Nyoman", "Ardana", ""},
+                               {"57", "Citra", "Kirana", ""},
+                               {"58", "Eko", "Prasetyo", ""},
+                               {"59", "Maya", "Anggraini", ""},
+                               {"60", "Gede", "Wirawan", ""},
+                               {"61", "Lina", "Marlina", ""},
+                               {"62", "Taufik", "Hidayat", ""}};
+    int index = 0;
     for (const auto& p : people) {
         Json u = user(l, p[0], p[1], p[2], true);
+        if (*p[3]) u["email"] = p[3];
+        if (!*p[1]) {
+            u["first_name"] = nullptr;
+            u["last_name"] = nullptr;
+            u["name"] = "Teknisi Lapangan";
+        }
+        if (!pictureBase.isEmpty() && index % 3 != 2)
+            u["picture"] = (pictureBase + QString::fromLatin1(*p[1] ? p[1] : "Teknisi") + ".png").toStdString();
+        ++index;
         u["blocked_reason"] = nullptr;
         u["middle_name"] = nullptr;
         u["province"] = nullptr;
@@ -426,6 +457,7 @@ qb::Json engineerList() {
         u["downlines"] = Json::array();
         rows.push_back(u);
     }
+    const int total = int(rows.size());
     return {{"data", rows},
             {"links", {{"first", "?page=1"}, {"last", "?page=1"}, {"prev", nullptr}, {"next", nullptr}}},
             {"meta",
@@ -435,8 +467,8 @@ qb::Json engineerList() {
               {"links", Json::array()},
               {"path", "lead/engineer/index"},
               {"per_page", 100},
-              {"to", 3},
-              {"total", 3}}}};
+              {"to", total},
+              {"total", total}}}};
 }
 
 qb::Json masterList(const QString& kind) {

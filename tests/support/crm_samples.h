@@ -19,7 +19,9 @@ int leadCount();
 qb::Json leadPage(const QList<qb::Json>& rows, int page, int perPage, int total, const QString& base);
 // The page part of any paged list at `pathUrl` (links "?page=N", meta with every page number).
 qb::Json pagedReply(const QList<qb::Json>& rows, int page, int perPage, int total, const QString& pathUrl);
-qb::Json engineerList();
+// Twenty engineer users (the first page); with `pictureBase` some have a picture there
+// ("<first name>.png"), the others none.
+qb::Json engineerList(const QString& pictureBase = QString());
 qb::Json masterList(const QString& kind);  // "system_type", "category", "type", "group"
 qb::Json envelope(bool status, const QString& message, const qb::Json& data = nullptr);
 

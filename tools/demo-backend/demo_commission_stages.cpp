@@ -6,6 +6,10 @@
 #include "fake_backend.h"
 #include "sample/bid_project_sample.h"
 
+#include <QMap>
+
+#include <memory>
+
 // The records the stage actions move on: a lead to share the commission of, a proposal to
 // approve or revise, and two bids, one in "Proposal Revision" and one in "Sales Revision".
 namespace {
@@ -83,13 +87,26 @@ void installCommissionStagesDemo(FakeBackend& backend) {
         return QList<Json>{bid(kRevisionBid, "BD-2026-9103", "Hotel Pantai Kuta Asri", "Proposal Revision", base),
                            bid(kSalesBid, "BD-2026-9104", "Klinik Sehat Sentosa", "Sales Revision", base)};
     };
+    // Engineer saves are kept for the run, by bid.
+    auto engineers = std::make_shared<QMap<QString, Json>>();
     for (const char* id : {kRevisionBid, kSalesBid}) {
         const QString key = QString::fromLatin1(id);
-        backend.onHandler("GET", "/api/v1/bid/" + key + "/show", [bids, key](const RecordedRequest&) {
-            for (const Json& b : bids())
-                if (b["id"] == key.toStdString()) return ScriptedReply::json(sample::ok(b));
+        backend.onHandler("GET", "/api/v1/bid/" + key + "/show", [bids, key, engineers](const RecordedRequest&) {
+            for (Json b : bids())
+                if (b["id"] == key.toStdString()) {
+                    if (engineers->contains(key)) b["engineers"] = engineers->value(key);
+                    return ScriptedReply::json(sample::ok(b));
+                }
             return ScriptedReply::json(sample::ok(nullptr), 404);
         });
+        backend.onHandler("PUT", "/api/v1/bid/proposal_revision/" + key + "/engineer/update",
+                          [&backend, key, engineers](const RecordedRequest& r) {
+                              const Json chosen = demoEngineerEntries(backend.baseUrl(), key, r.json);
+                              if (chosen.is_null())
+                                  return ScriptedReply::json(crm_samples::envelope(false, "The engineer field is required."), 422);
+                              engineers->insert(key, chosen);
+                              return ScriptedReply::json(sample::ok(nullptr));
+                          });
         backend.onHandler("GET", "/api/v1/lead/docs/" + key + "/index", [&backend, key](const RecordedRequest&) {
             return ScriptedReply::json(sample::ok(crm_stage_samples::documents(key, backend.baseUrl() + "files/")));
         });

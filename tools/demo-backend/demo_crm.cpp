@@ -220,7 +220,13 @@ void serveLead(FakeBackend& backend, const std::shared_ptr<CrmState>& state, con
         }
         d["surveyors"] = rows;
     });
-    change("PUT", "engineer/%1/update", [](Json&, const RecordedRequest&) {});
+    // The choice is kept; an empty or unknown one is refused as the server does.
+    backend.onHandler("PUT", p + "engineer/" + id + "/update", [state, id](const RecordedRequest& r) {
+        const Json engineers = demoEngineerEntries(state->base(), id, r.json);
+        if (engineers.is_null())
+            return ScriptedReply::json(crm_samples::envelope(false, "The engineer field is required."), 422);
+        return answer(*state, id, [&](Json& d) { d["engineers"] = engineers; });
+    });
     change("PUT", "cost/%1/update", [](Json& d, const RecordedRequest& r) {
         if (r.json.contains("discount_percent")) d["discount_percent"] = r.json["discount_percent"];
     });
@@ -337,6 +343,32 @@ void serveLeads(FakeBackend& backend, const std::shared_ptr<CrmState>& state) {
 
 }  // namespace
 
+Json demoEngineerEntries(const QString& base, const QString& recordId, const Json& body) {
+    const auto list = body.find("engineer");
+    if (list == body.end() || !list->is_array() || list->empty()) return nullptr;
+    const Json users = crm_samples::engineerList(base + "stage-pictures/")["data"];
+    const std::string now = text(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
+    Json out = Json::array();
+    int n = 1;
+    for (const Json& entry : *list) {
+        if (!entry.is_object()) return nullptr;
+        const QString type = textAt(entry, "type");
+        const QString userId = textAt(entry, "user_id");
+        if (type != u"Lead Engineer" && type != u"Engineer") return nullptr;
+        const Json* user = nullptr;
+        for (const Json& u : users)
+            if (textAt(u, "id") == userId) user = &u;
+        if (!user) return nullptr;
+        Json person = *user;
+        for (const char* key : {"roles", "upline", "downlines"}) person.erase(key);
+        out.push_back(Json{{"id", text(QStringLiteral("en-%1-%2").arg(recordId).arg(n++))},
+                           {"project_id", text(recordId)}, {"type", text(type)}, {"user_id", text(userId)},
+                           {"created_by", "1"}, {"updated_by", "1"}, {"created_at", now}, {"updated_at", now},
+                           {"status", nullptr}, {"user", person}});
+    }
+    return out;
+}
+
 void installCrmDemo(FakeBackend& backend) {
     auto state = std::make_shared<CrmState>();
     for (int i = 0; i < crm_samples::leadCount(); ++i) {
@@ -427,7 +459,10 @@ void installCrmDemo(FakeBackend& backend) {
     backend.onHandler("GET", p + "lead/export", [state](const RecordedRequest&) {
         return ScriptedReply::json(crm_samples::envelope(true, "Success", text(state->base() + "files/leads-export.xlsx")));
     });
-    backend.onJson("GET", p + "lead/engineer/index", crm_samples::envelope(true, "Success", crm_samples::engineerList()));
+    backend.onHandler("GET", p + "lead/engineer/index", [state](const RecordedRequest&) {
+        return ScriptedReply::json(
+            crm_samples::envelope(true, "Success", crm_samples::engineerList(state->base() + "stage-pictures/")));
+    });
     for (const char* kind : {"system_type", "category", "type", "group"})
         backend.onJson("GET", p + kind + "/index", crm_samples::envelope(true, "Success", crm_samples::masterList(kind)));
     ScriptedReply xlsx;

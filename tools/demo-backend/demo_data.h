@@ -24,6 +24,10 @@ void installSurveyBuildingsDemo(FakeBackend& backend);
 qb::Json demoSurveyPictures(const FakeBackend& backend, const QString& lead, const QString& building);
 qb::Json demoSurveyCalculation(const FakeBackend& backend, const QString& lead, const QString& building);
 qb::Json demoSurveyOthers(const FakeBackend& backend, const QString& lead, const QString& building);
+// The record's `engineers` for an engineer save's body {"engineer": [{"type", "user_id"}]}: each
+// entry with its user from the engineer list (pictures under `base`); null when the list is
+// empty, an entry is malformed or names a user the list lacks (the save is then refused).
+qb::Json demoEngineerEntries(const QString& base, const QString& recordId, const qb::Json& body);
 void installBidProjectDemo(FakeBackend& backend);
 // The records of the proposal, commission, bid and project pages (after the two above).
 void installCrmStagesDemo(FakeBackend& backend);

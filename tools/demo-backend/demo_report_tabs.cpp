@@ -47,16 +47,17 @@ Json document(const char* id, const std::string& file, const char* createdAt) {
 
 struct ReportState {
     QList<Json> covers;
+    Json engineers;  // null until an engineer save
     int nextId = 1;
 };
 
 Json record(const ReportState& state, const QString& base) {
     Json r = stage_panel_samples::record(QString::fromLatin1(kLead));
     const std::string pictures = t(base) + "stage-pictures/";
-    r["engineers"] = Json::array({
-        engineer("re1", "Lead Engineer", user("41", "Dewi", nullptr, "Lestari", "dewi.lestari@veltaro.test", pictures + "Dewi.png")),
+    r["engineers"] = !state.engineers.is_null() ? state.engineers : Json::array({
+        engineer("re1", "Lead Engineer", user("31", "Dewi", nullptr, "Lestari", "dewi.lestari@veltaro.test", pictures + "Dewi.png")),
         engineer("re2", "Lead Engineer", user("42", "Hendra", nullptr, "Gunawan", "hendra.g@veltaro.test", nullptr)),
-        engineer("re3", "Engineer", user("43", "Bayu", "Adi", "Nugroho", "bayu.nugroho@veltaro.test", pictures + "Bayu.png")),
+        engineer("re3", "Engineer", user("32", "Bayu", "Adi", "Nugroho", "bayu.nugroho@veltaro.test", pictures + "Bayu.png")),
         engineer("re4", "Engineer", user("44", "Putri", nullptr, "Maharani", "putri.m@veltaro.test", nullptr)),
         engineer("re5", "Engineer", Json{{"id", "45"}, {"email", "teknisi.lapangan@veltaro.test"}}),
     });
@@ -96,6 +97,15 @@ void installReportTabsDemo(FakeBackend& backend) {
                               state->nextId = 3;
                           }
                           return ScriptedReply::json(crm_samples::envelope(true, "Success", record(*state, b->baseUrl())));
+                      });
+    // An engineer save is kept for the run; an empty or unknown choice is refused.
+    backend.onHandler("PUT", QStringLiteral("/api/v1/lead/engineer/%1/update").arg(QLatin1String(kLead)),
+                      [state, b](const RecordedRequest& r) {
+                          const Json engineers = demoEngineerEntries(b->baseUrl(), QString::fromLatin1(kLead), r.json);
+                          if (engineers.is_null())
+                              return ScriptedReply::json(crm_samples::envelope(false, "The engineer field is required."), 422);
+                          state->engineers = engineers;
+                          return ScriptedReply::json(crm_samples::envelope(true, "Success"));
                       });
     backend.onHandler("GET", QStringLiteral("/api/v1/lead/docs/%1/index").arg(QLatin1String(kLead)), [b](const RecordedRequest&) {
         const std::string files = t(b->baseUrl()) + "report-files/";

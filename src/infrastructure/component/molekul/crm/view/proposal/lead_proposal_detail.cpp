@@ -1,6 +1,7 @@
 #include "infrastructure/component/molekul/crm/view/proposal/lead_proposal_detail.h"
 
 #include "infrastructure/component/molekul/crm/view/commission/proposalreport/proposal_report.h"
+#include "infrastructure/component/molekul/crm/view/proposal/assigned_engineer_proposal.h"
 #include "infrastructure/component/molekul/crm/view/proposal/product_overview_proposal_view.h"
 #include "infrastructure/component/molekul/crm/view/proposal/record_info_panel.h"
 #include "platform/rx.h"
@@ -9,7 +10,11 @@
 LeadProposalContentView::LeadProposalContentView(CrmController& controller, QWidget* parent)
     : StageTabSet(QStringLiteral("LeadProposalContentView"), controller.controllerProposal(),
                   {{QStringLiteral("Assigned Engineer"),
-                    [] { return laterBody(QStringLiteral("AssignedEngineerProposal"), QStringLiteral("Assigned Engineer")); }},
+                    [&controller] {
+                        auto* view = new AssignedEngineerProposal(controller);
+                        view->reloadOnReturnTo(controller.controllerProposal(), 0);
+                        return view;
+                    }},
                    {QStringLiteral("Engineering Report"),
                     [] { return laterBody(QStringLiteral("ProposedInstallationProposalView"), QStringLiteral("Engineering Report")); }},
                    {ProposalReportContent::productLabel(controller.isProductDirect()()),

@@ -1,13 +1,15 @@
 #pragma once
 // What the editable product overview and its report twin share: the seven cost groups in their
 // order, the group card `getCostGroup`, the amount row `tileAmount`, the order detail panel, the
-// empty states, the two-column product layout, the final-price box, and a body that is built
-// again whenever a field it reads changes.
+// empty states, the two-column product layout, the final-price box; the body that is built again whenever a field
+// it reads changes is the kit's RebuildingBody.
 #include <QList>
 #include <QPointer>
 #include <QRgb>
 #include <QString>
 #include <QWidget>
+
+#include "infrastructure/component/atom/rebuild/rebuilding_body.h"
 
 #include <cstdint>
 #include <functional>
@@ -78,30 +80,5 @@ QWidget* finalPriceBox(const QString& heading, const QString& price);
 QWidget* darkButton(const QString& text, const char* objectName, std::function<void()> onPressed,
                     const QString& icon = QString());
 
-// A view that holds one child made by `build`, made again whenever a followed signal comes.
-// The old child leaves the tree at once and is deleted later, so a control whose press caused
-// the change can finish its own handling.
-class RebuildingBody : public QWidget {
-    Q_OBJECT
-public:
-    explicit RebuildingBody(std::function<QWidget*()> build, QWidget* parent = nullptr);
-    void follow(const QList<qb::RxSignal*>& changes);
-    // While `busy` holds (a record load filling many fields), changes wait for its end and
-    // then rebuild once.
-    void holdWhile(qb::Rx<bool>* busy);
-    // A change of something it reads: rebuilds now, or at the end of the hold.
-    void changed();
-    void rebuild();
-    QWidget* content() const { return content_; }
-
-private:
-
-    std::function<QWidget*()> build_;
-    qb::Rx<bool>* busy_ = nullptr;
-    QPointer<qb::RxSignal> busySignal_;
-    bool pending_ = false;
-    QVBoxLayout* box_ = nullptr;
-    QPointer<QWidget> content_;
-};
 
 }  // namespace productoverview

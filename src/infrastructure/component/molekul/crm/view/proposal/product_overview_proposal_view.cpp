@@ -9,6 +9,7 @@
 #include "infrastructure/component/extentions/threedigit/whole_match_input_formatter.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/molekul/crm/view/proposal/assigned_engineer_proposal.h"
 #include "infrastructure/component/molekul/crm/view/proposal/product_overview_parts.h"
 #include "infrastructure/component/molekul/crm/view/proposal/quotation_dialogs.h"
 #include "platform/navigator.h"
@@ -131,16 +132,12 @@ ProductOverviewProposalView::ProductOverviewProposalView(CrmController& controll
 }
 
 void ProductOverviewProposalView::loadRecord(CrmController& c) {
-    const QString stage = c.statusSub()();
-    if (stage == u"Proposal") {
-        c.fetchLeadList();
-        c.fetchLeadProposal(c.shared().leadId());
-    } else if (stage == u"Commission") {
-        c.fetchLeadList();
-        c.fetchLeadCommission(c.shared().leadId());
-    } else if (isBidStage(stage)) {
+    // The lead stages load as the engineer tab does.
+    if (isBidStage(c.statusSub()())) {
         c.fetchBidList();
         c.fetchBidDetail(c.bids().bidId());
+    } else {
+        AssignedEngineerProposal::loadRecord(c);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
 #include "platform/rx.h"
+#include "presentation/crm/controllers/crm_contact_name.h"
 #include "presentation/crm/controllers/proposal_report_host.h"
 
 #include <QHBoxLayout>
@@ -45,26 +46,6 @@ QWidget* headerRow(const char* icon, const QString& text, const char* name) {
     return row;
 }
 
-QWidget* engineerCard(const Engineer& engineer) {
-    const auto& user = engineer.user;
-    auto* inner = new QWidget;
-    auto* row = new QHBoxLayout(inner);
-    row->setContentsMargins(10, 10, 10, 10);
-    row->setSpacing(10);
-    // No cache group: the picture leaves memory with the card.
-    auto* avatar = new NetworkAvatar(40);
-    avatar->setObjectName(QStringLiteral("engineerAvatar"));
-    avatar->setUrl(user && user->picture ? *user->picture : QString());
-    row->addWidget(avatar);
-    const QString name = user ? AssigmentEngineerReportView::displayName(user->firstName, user->middleName,
-                                                                         user->lastName, user->email)
-                              : QString();
-    row->addWidget(label(name, regular5, "engineerName"), 1);
-    auto* card = new CardVeltaro({.child = inner});
-    card->setObjectName(QStringLiteral("engineerCard"));
-    return card;
-}
-
 }  // namespace
 
 AssigmentEngineerReportView::AssigmentEngineerReportView(ProposalReportHost& host, QWidget* parent)
@@ -76,14 +57,32 @@ AssigmentEngineerReportView::AssigmentEngineerReportView(ProposalReportHost& hos
     rebuild();
 }
 
+QWidget* AssigmentEngineerReportView::engineerCard(const Engineer& engineer) {
+    const auto& user = engineer.user;
+    auto* inner = new QWidget;
+    auto* row = new QHBoxLayout(inner);
+    row->setContentsMargins(10, 10, 10, 10);
+    row->setSpacing(10);
+    // No cache group: the picture leaves memory with the card.
+    auto* avatar = new NetworkAvatar(40);
+    avatar->setObjectName(QStringLiteral("engineerAvatar"));
+    avatar->setUrl(user && user->picture ? *user->picture : QString());
+    row->addWidget(avatar);
+    const QString name = user ? displayName(user->firstName, user->middleName, user->lastName, user->email) : QString();
+    row->addWidget(label(name, regular5, "engineerName"), 1);
+    auto* card = new CardVeltaro({.child = inner});
+    card->setObjectName(QStringLiteral("engineerCard"));
+    return card;
+}
+
 QString AssigmentEngineerReportView::displayName(const std::optional<QString>& firstName,
                                                  const std::optional<QString>& middleName,
                                                  const std::optional<QString>& lastName,
                                                  const std::optional<QString>& email) {
-    if (!firstName || firstName->isEmpty()) return email.value_or(QString());
-    const QString last = lastName.value_or(QString());
-    if (!middleName || middleName->isEmpty()) return *firstName + u' ' + last;
-    return *firstName + u' ' + *middleName + u' ' + last;
+    struct Person {
+        std::optional<QString> firstName, middleName, lastName, email;
+    };
+    return crmname::contactName(std::optional<Person>(Person{firstName, middleName, lastName, email}), false);
 }
 
 QString AssigmentEngineerReportView::proposeDateText(const std::optional<QString>& proposeAt) {

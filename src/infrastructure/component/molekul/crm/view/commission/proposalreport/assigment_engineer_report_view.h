@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "datalayers/models/crm/report_records_fwd.h"
+
 class ProposalReportHost;
 class QVBoxLayout;
 
@@ -17,6 +19,9 @@ public:
     // names, with the middle name between them when there is one.
     static QString displayName(const std::optional<QString>& firstName, const std::optional<QString>& middleName,
                                const std::optional<QString>& lastName, const std::optional<QString>& email);
+    // One engineer: a white card with the round avatar (not kept in the image cache) and the
+    // display name; the proposal page's engineer tab shows the same card.
+    static QWidget* engineerCard(const crm::lead_detail::Engineer& engineer);
     // The proposal's date, "dd MMMM yyyy"; empty when absent or not a date-time.
     static QString proposeDateText(const std::optional<QString>& proposeAt);
 
