@@ -1,5 +1,8 @@
 #include "await_task.h"
 #include "crm_samples.h"
+#include "datalayers/models/crm/building_detail.h"
+#include "datalayers/models/crm/connection_add.h"
+#include "datalayers/models/crm/connection_list.h"
 #include "datalayers/models/crm/costs_request.h"
 #include "datalayers/models/crm/file_url_response.h"
 #include "datalayers/models/crm/lead_detail_response_model.h"
