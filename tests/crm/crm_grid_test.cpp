@@ -234,13 +234,15 @@ private slots:
     // A reply that says stored but names no id: the add counts, the list reloads, the name field is
     // emptied (a second Save sends nothing new), and the list page stays.
     void anAddWithoutIdIsStoredAndStaysOnTheList_data() {
-        QTest::addColumn<qb::Json>("reply");
-        QTest::newRow("no data") << qb::Json{{"status", true}, {"message", "Created"}};
-        QTest::newRow("data without id") << qb::Json{{"status", true}, {"data", {{"connection_name", "Gudang"}}}};
+        QTest::addColumn<bool>("withData");
+        QTest::newRow("no data") << false;
+        QTest::newRow("data without id") << true;
     }
     void anAddWithoutIdIsStoredAndStaysOnTheList() {
-        QFETCH(qb::Json, reply);
-        b().onJson("POST", kAdd, reply);
+        QFETCH(bool, withData);
+        b().onJson("POST", kAdd,
+                   withData ? qb::Json{{"status", true}, {"data", {{"connection_name", "Gudang"}}}}
+                            : qb::Json{{"status", true}, {"message", "Created"}});
         c_->grid().connectionId = QStringLiteral("51");
         c_->grid().connectionName.current()->setText(QStringLiteral("Gudang"));
         QVERIFY(!awaitTask(c_->submitConnectionAdd()));
