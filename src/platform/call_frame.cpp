@@ -8,6 +8,7 @@
 #include <QCoroFuture>
 #include <QCoroNetworkReply>
 #include <QCoreApplication>
+#include <QCoroSignal>
 #include <QFile>
 #include <QFileInfo>
 #include <QHttpMultiPart>
@@ -208,6 +209,9 @@ QNetworkReply* start(const CallFrame& frame, const Request& request) {
 }  // namespace
 
 QCoro::Task<std::optional<RawReply>> CallFrame::transfer(CallFrame frame, Request request) {
+    // The stored token may still be on its way from the credential store; it goes out only once known.
+    if (frame.policy.authorization && !request.bearer && !SecretStore::instance().isReady())
+        co_await qCoro(SecretStore::instance().notifier(), &SecretStoreSignals::ready);
     std::unique_ptr<QNetworkReply, ReplyDeleter> reply(start(frame, request));
     if (!reply) co_return std::nullopt;
     co_await reply.get();

@@ -22,6 +22,9 @@ public:
     std::optional<QString> read(const QString& key) const;
     bool write(const QString& key, const QString& value);
     bool remove(const QString& key);
+    // Forgets `key` in memory only: a value whose save failed and that must not ride along
+    // with a later save (which could then no longer shrink the file in a read-only folder).
+    void discard(const QString& key) { values_.remove(key); }
     QStringList keys() const { return values_.keys(); }
 
 private:

@@ -1,5 +1,7 @@
 #include "platform/money.h"
 
+#include <QString>
+
 namespace qb {
 
 std::optional<std::int64_t> wholeAmount(QStringView text) {
@@ -24,6 +26,17 @@ std::optional<std::int64_t> wholeAmount(QStringView text) {
     if (minus) return value;
     if (value == INT64_MIN) return std::nullopt;
     return -value;
+}
+
+std::optional<std::int64_t> priceWithoutZeroCents(QStringView text) {
+    QString kept;
+    kept.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool zeroCents = text.mid(i, 3) == u".00" && (i + 3 == text.size() || !text[i + 3].isDigit());
+        if (zeroCents) i += 2;
+        else kept += text[i];
+    }
+    return wholeAmount(kept);
 }
 
 std::optional<std::int64_t> checkedProduct(std::int64_t a, std::int64_t b) {

@@ -82,7 +82,8 @@ void ObjectBoxStore::initOnFirstUse(const QString& directory) {
 bool ObjectBoxStore::init(const QString& directory) {
     pendingDirectory_.clear();
     closeFile();
-    QDir().mkpath(directory);
+    // Its tasks are the user's: a folder made here is the owner's alone, like the data folder.
+    StoreFile::makeOwnerOnlyFolder(directory);
     const QString file = QDir(directory).filePath("objectbox.sqlite");
     open_ = openFile(file);
     if (!open_ && QFile::exists(file)) {

@@ -1,5 +1,7 @@
 #include "platform/settings.h"
 
+#include "platform/store_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,8 +48,7 @@ QString AppSettings::dataDir() {
     QString dir = qEnvironmentVariable("QUORBIT_DATA_DIR");
     if (dir.isEmpty()) dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     // The stores hold the user's e-mail, id and role: a folder we create is the owner's alone.
-    if (!QFileInfo::exists(dir) && QDir().mkpath(dir))
-        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    StoreFile::makeOwnerOnlyFolder(dir);
     return dir;
 }
 

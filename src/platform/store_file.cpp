@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QSaveFile>
+#include <QSet>
 
 namespace qb {
 
@@ -17,6 +18,12 @@ Q_LOGGING_CATEGORY(lcStore, "quorbit.store")
 StoreFile::Fault& fault() {
     static StoreFile::Fault f;
     return f;
+}
+
+// Files that could be neither read nor moved aside: nothing the program kept may replace them.
+QSet<QString>& unreadableInPlace() {
+    static QSet<QString> paths;
+    return paths;
 }
 
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -44,6 +51,7 @@ bool StoreFile::faulty(const QString& path, Op op) {
 }
 
 bool StoreFile::replace(const QString& path, const QByteArray& bytes) {
+    if (unreadableInPlace().contains(path)) return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile f(path);
     // Never fall back to writing into the live file.
@@ -66,10 +74,12 @@ QHash<QString, QString> StoreFile::readTexts(const QString& path) {
     QHash<QString, QString> values;
     QFile f(path);
     if (!f.exists()) return values;
-    if (!f.open(QIODevice::ReadOnly)) {
-        qCWarning(lcStore, "%s cannot be read; its values are not used", qPrintable(QFileInfo(path).fileName()));
+    if (faulty(path, Op::Read) || !f.open(QIODevice::ReadOnly)) {
+        // Its values are not used, and the next save must not write over what it holds.
+        if (keepAside(path, "cannot be read").isEmpty()) unreadableInPlace().insert(path);
         return values;
     }
+    unreadableInPlace().remove(path);
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &error);
     f.close();
@@ -92,7 +102,7 @@ bool StoreFile::saveTexts(const QString& path, const QHash<QString, QString>& va
     for (auto it = values.begin(); it != values.end(); ++it) o.insert(it.key(), it.value());
     const QByteArray bytes = QJsonDocument(o).toJson(QJsonDocument::Compact);
     if (replace(path, bytes)) return true;
-    if (!removal) return false;
+    if (!removal || unreadableInPlace().contains(path)) return false;
     const QFileInfo existing(path);
     if (!existing.exists()) return false;
     if (bytes.size() <= existing.size() && !faulty(path, Op::Overwrite)) {
@@ -106,10 +116,15 @@ bool StoreFile::saveTexts(const QString& path, const QHash<QString, QString>& va
     return values.isEmpty() && !faulty(path, Op::Remove) && QFile::remove(path);
 }
 
+void StoreFile::makeOwnerOnlyFolder(const QString& dir) {
+    if (QFileInfo::exists(dir) || !QDir().mkpath(dir)) return;
+    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
 QString StoreFile::keepAside(const QString& path, const char* why) {
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
     const QString aside = path + QStringLiteral(".unreadable-") + stamp;
-    const bool moved = QFile::rename(path, aside);
+    const bool moved = !faulty(path, Op::Rename) && QFile::rename(path, aside);
     qCWarning(lcStore, "%s %s; %s", qPrintable(QFileInfo(path).fileName()), why,
               moved ? qPrintable("kept aside as " + QFileInfo(aside).fileName()) : "it could not be moved aside");
     return moved ? aside : QString();

@@ -589,8 +589,9 @@ private slots:
     }
 
     void startMessageCreatesRoom() {
-        // The new room has no message yet, so it is only in the full list after the reload.
-        server.created = room("P9", "2026-03-12T11:00:00Z", {{"7", "Rina"}, {"9", "", "budi@demo.test"}});
+        // The new room has no message yet: it is found among all the rooms of the reload and opens,
+        // while the private list still shows only rooms with a last message.
+        server.created = room("P9", "none", {{"7", "Rina"}, {"9", "", "budi@demo.test"}});
         start();
         c->selectedUserId = "9";
         settle();
@@ -601,9 +602,25 @@ private slots:
                                             "GET private/P9/show?page=1", "GET private"}));
         QCOMPARE(backend->requests().at(1).formValue("user_id"), QString("9"));
         QVERIFY(indexes.contains(ChatController::kNoRow));
-        QCOMPARE(c->selectedIndex(), 0);
+        QCOMPARE(c->idChat(), QString("P9"));
         QCOMPARE(c->titleChat(), QString("budi@demo.test"));
         QVERIFY(!c->isLoadingChat());
+        QStringList shown;
+        for (const auto& r : c->listChatPrivate()) shown << r.id.value_or("?");
+        QVERIFY(!shown.contains("P9"));
+    }
+
+    // A room with the user that has no message yet opens as it is: no second room is made.
+    void startMessageOpensAnEmptyRoomWithoutCreating() {
+        start();
+        c->selectedUserId = "4";
+        settle();
+        finish(c->fetchAddChatPrivate());
+        QCOMPARE(server.log(), QStringList({"GET private", "GET private/P0/read", "GET private/P0/show?page=1", "GET private"}));
+        QCOMPARE(c->idChat(), QString("P0"));
+        QCOMPARE(c->titleChat(), QString("Agus"));
+        QVERIFY(!c->isLoadingChat());
+        QVERIFY(alerts.isEmpty());
     }
 
     void startMessageNotFoundEnds() {
@@ -664,6 +681,11 @@ private slots:
                                                  << qb::kUnknownNetworkError << false;
         QTest::newRow("network failure") << qb::Json("not an object") << 200 << int(qb::AlertKind::Failed)
                                          << qb::kUnknownNetworkError << false;
+        // Outside the accepted range the service yields nothing and shows nothing: said once here.
+        QTest::newRow("422") << qb::Json{{"status", false}, {"message", "The contact id field is required."}} << 422
+                             << int(qb::AlertKind::Failed) << qb::kUnknownNetworkError << false;
+        QTest::newRow("500") << qb::Json{{"status", false}, {"message", "Server Error"}} << 500
+                             << int(qb::AlertKind::Failed) << qb::kUnknownNetworkError << false;
     }
     void addParticipants() {
         QFETCH(qb::Json, reply);

@@ -30,7 +30,7 @@ bool got(QCoro::Task<std::optional<T>> task) {
 
 struct Op {
     const char* name;
-    bool withFile;
+    bool silent;  // shows no snackbar of its own (the file calls, and the add of participants)
     Call call;
 };
 
@@ -58,7 +58,7 @@ const QList<Op>& operations() {
         {"fetchReplyFileMessageGroups", true,
          [](auto& s, auto& f) { return got(s.fetchReplyFileMessageGroups("501", "88", "R", "Ini", f)); }},
         {"fetchAddChatPrivate", false, [](auto& s, auto&) { return got(s.fetchAddChatPrivate("3")); }},
-        {"fetchAddMemberGroups", false,
+        {"fetchAddMemberGroups", true,
          [](auto& s, auto&) { return got(s.fetchAddMemberGroups("88", {"12", "7", "30"})); }},
     };
     return ops;
@@ -279,7 +279,7 @@ private slots:
         QTest::addColumn<bool>("yields");
         QTest::addColumn<int>("snackbars");
         for (const auto& o : ::operations()) {
-            const int network = o.withFile ? 0 : 1;
+            const int network = o.silent ? 0 : 1;
             auto row = [&](const char* reply, bool yields, int snackbars) {
                 QTest::addRow("%s %s", o.name, reply) << QString(o.name) << QString(reply) << yields << snackbars;
             };

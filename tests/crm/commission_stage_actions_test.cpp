@@ -557,25 +557,41 @@ private slots:
         QTest::addColumn<bool>("approveAccepted");
         QTest::addColumn<QStringList>("writes");
         QTest::addColumn<bool>("movesOn");
+        QTest::addColumn<int>("approveStatus");
+        QTest::addColumn<QStringList>("shown");
         const QString cost = "PUT /api/v1/lead/cost/103/update", approve = "POST /api/v1/lead/proposal/103/approve";
-        QTest::newRow("direct") << true << true << true << QStringList{approve} << true;
-        QTest::newRow("indirect") << false << true << true << QStringList{cost, approve} << true;
-        QTest::newRow("approve refused") << true << true << false << QStringList{approve} << false;
-        QTest::newRow("indirect, approve refused") << false << true << false << QStringList{cost, approve} << false;
-        QTest::newRow("cost refused") << false << false << true << QStringList{cost} << false;
+        const QString approved = "Proposal Approve Successful", discounted = "Update Discount Successful";
+        QTest::newRow("direct") << true << true << true << QStringList{approve} << true << 200 << QStringList{approved};
+        QTest::newRow("indirect") << false << true << true << QStringList{cost, approve} << true << 200
+                                  << QStringList{discounted, approved};
+        QTest::newRow("approve refused") << true << true << false << QStringList{approve} << false << 200
+                                         << QStringList{"Refused"};
+        QTest::newRow("indirect, approve refused") << false << true << false << QStringList{cost, approve} << false
+                                                   << 200 << QStringList{discounted, "Refused"};
+        QTest::newRow("approve fails on the server") << true << true << false << QStringList{approve} << false << 500
+                                                     << QStringList{qb::kUnknownNetworkError};
+        QTest::newRow("cost refused") << false << false << true << QStringList{cost} << false << 200
+                                      << QStringList{"Update Discount Unsuccessful"};
     }
+    // A refused or failed step keeps the proposal page open and says so once.
     void approval() {
         QFETCH(bool, direct);
         QFETCH(bool, costAccepted);
         QFETCH(bool, approveAccepted);
         QFETCH(QStringList, writes);
         QFETCH(bool, movesOn);
+        QFETCH(int, approveStatus);
+        QFETCH(QStringList, shown);
         backend->onJson("PUT", "/api/v1/lead/cost/103/update", crm_samples::envelope(costAccepted, "Done"));
-        backend->onJson("POST", "/api/v1/lead/proposal/103/approve", crm_samples::envelope(approveAccepted, "Done"));
+        backend->onJson("POST", "/api/v1/lead/proposal/103/approve",
+                        crm_samples::envelope(approveAccepted, approveAccepted ? "Done" : "Refused"), approveStatus);
         CrmController* c = openProposal("Lead", "Proposal", direct);
         auto& nav = qb::Navigator::instance();
         const int depth = nav.depth();
+        const int page = nav.currentRouteId();
         QVERIFY(finish(ProposalStageActions::approve(c)));
+        QCOMPARE(snacks, shown);
+        if (!movesOn) QCOMPARE(nav.currentRouteId(), page);
         QStringList sent;
         for (const auto& r : backend->requests())
             if (r.method != "GET") sent << r.method + " " + r.path;
@@ -588,25 +604,31 @@ private slots:
     void revisionOfABid_data() {
         QTest::addColumn<bool>("costAccepted");
         QTest::addColumn<bool>("submitAccepted");
-        QTest::newRow("accepted") << true << true;
-        QTest::newRow("cost refused") << false << true;
-        QTest::newRow("submit refused") << true << false;
+        QTest::addColumn<QStringList>("shown");
+        const QString costStored = "Update Product Revision Successful";
+        QTest::newRow("accepted") << true << true << QStringList{costStored, "Submit Proposal Revision Successful"};
+        QTest::newRow("cost refused") << false << true << QStringList{"Update Product Revision Unsuccessful"};
+        QTest::newRow("submit refused") << true << false << QStringList{costStored, "Refused"};
     }
     void revisionOfABid() {
         QFETCH(bool, costAccepted);
         QFETCH(bool, submitAccepted);
+        QFETCH(QStringList, shown);
         const bool movesOn = costAccepted && submitAccepted;
         const QString cost = "/api/v1/bid/proposal_revision/88/cost/update", submit = "/api/v1/bid/proposal_revision/88/submit";
         backend->onJson("PUT", cost, crm_samples::envelope(costAccepted, "Done"));
-        backend->onJson("POST", submit, crm_samples::envelope(submitAccepted, "Done"));
+        backend->onJson("POST", submit, crm_samples::envelope(submitAccepted, submitAccepted ? "Done" : "Refused"));
         backend->onJson("GET", "/api/v1/bid/88/show", crm_samples::envelope(false, "Gone"));
         CrmController* c = openProposal("Bid", "Proposal Revision", false);
         QVERIFY(!top("proposalRevise"));
+        const int page = qb::Navigator::instance().currentRouteId();
         click("proposalSubmit");
         QCOMPARE(top<QLabel>("dialogTitle") ? top<QLabel>("dialogTitle")->text() : QString(),
                  QString("Are you sure revision this proposal?"));
         qb::Navigator::instance().popRoute(qb::Navigator::instance().currentRouteId());
         QVERIFY(finish(ProposalStageActions::finishRevision(c)));
+        QCOMPARE(snacks, shown);
+        if (!movesOn) QCOMPARE(qb::Navigator::instance().currentRouteId(), page);
         QCOMPARE(backend->requestsTo(cost).size(), 1);
         QCOMPARE(backend->requestsTo(cost)[0].json["discount_percent"], Json(5));
         QCOMPARE(backend->requestsTo(submit).size(), costAccepted ? 1 : 0);
@@ -629,6 +651,27 @@ private slots:
         auto* detail = qobject_cast<LeadDetail*>(qb::Navigator::instance().currentWidget());
         QVERIFY(detail);
         QCOMPARE(detail->appBar()->titleLabel()->text(), QString("Lead Details"));
+    }
+
+    void aRefusedReviseKeepsTheProposalPage_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("refused") << 200 << "Lead is locked";
+        QTest::newRow("server error") << 500 << qb::kUnknownNetworkError;
+    }
+    void aRefusedReviseKeepsTheProposalPage() {
+        QFETCH(int, status);
+        QFETCH(QString, shown);
+        backend->onJson("POST", "/api/v1/lead/proposal/103/revise", crm_samples::envelope(false, "Lead is locked"), status);
+        CrmController* c = openProposal("Lead", "Proposal", true);
+        auto& nav = qb::Navigator::instance();
+        const int page = nav.currentRouteId();
+        click("proposalRevise");
+        click("dialogFilledButton");
+        QTRY_COMPARE(backend->requestsTo("/api/v1/lead/proposal/103/revise").size(), 1);
+        QTRY_COMPARE(snacks, QStringList{shown});
+        QCOMPARE(nav.currentRouteId(), page);
+        QCOMPARE(c->shared().statusSub(), QString("Proposal"));
     }
 
     void cancelInEachProposalDialog_data() {

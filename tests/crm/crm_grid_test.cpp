@@ -231,6 +231,30 @@ private slots:
         QCOMPARE(count(kRates) + count(specPath("51")), 0);
     }
 
+    // A reply that says stored but names no id: the add counts, the list reloads, the name field is
+    // emptied (a second Save sends nothing new), and the list page stays.
+    void anAddWithoutIdIsStoredAndStaysOnTheList_data() {
+        QTest::addColumn<bool>("withData");
+        QTest::newRow("no data") << false;
+        QTest::newRow("data without id") << true;
+    }
+    void anAddWithoutIdIsStoredAndStaysOnTheList() {
+        QFETCH(bool, withData);
+        b().onJson("POST", kAdd,
+                   withData ? qb::Json{{"status", true}, {"data", {{"connection_name", "Gudang"}}}}
+                            : qb::Json{{"status", true}, {"message", "Created"}});
+        c_->grid().connectionId = QStringLiteral("51");
+        c_->grid().connectionName.current()->setText(QStringLiteral("Gudang"));
+        QVERIFY(!awaitTask(c_->submitConnectionAdd()));
+        QCOMPARE(rig_.snacks, QStringList{"Add Grid Connection succesfully"});
+        QTRY_COMPARE(count(kConnectionIndex), 1);
+        QCOMPARE(c_->grid().connectionName.text(), QString());
+        QVERIFY(c_->grid().connectionId().isEmpty());
+        QCOMPARE(c_->grid().gridPageIndex(), 0);
+        QCOMPARE(count(kRates) + count(specPath("51")), 0);
+        QCOMPARE(b().requestsTo(kAdd).size(), 1);
+    }
+
     void deleteReloadsOnSuccessOnly_data() {
         QTest::addColumn<bool>("ok");
         QTest::newRow("deleted") << true;

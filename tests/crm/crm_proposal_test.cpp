@@ -70,7 +70,8 @@ private slots:
         QTest::newRow("accepted") << true;
         QTest::newRow("refused") << false;
     }
-    // Back to "Draft": the detail loader, then the list; a refusal shows nothing and reloads nothing.
+    // Back to "Draft": the detail loader, then the list; a refusal shows the reply's message and
+    // reloads nothing.
     void revise() {
         QFETCH(bool, accepted);
         backend->onJson("POST", "/api/v1/lead/proposal/103/revise", crm_samples::envelope(accepted, "Done"));
@@ -83,7 +84,7 @@ private slots:
         QCOMPARE(outcome, std::optional<bool>(accepted));
         QCOMPARE(backend->requestsTo("/api/v1/lead/detail/103/edit").size(), accepted ? 1 : 0);
         QCOMPARE(backend->requestsTo(kLeadIndex).size(), accepted ? 1 : 0);
-        QCOMPARE(snacks, accepted ? QStringList{"Proposal Revise Successful"} : QStringList{});
+        QCOMPARE(snacks, accepted ? QStringList{"Proposal Revise Successful"} : QStringList{"Done"});
     }
 };
 

@@ -47,8 +47,8 @@ private slots:
         QCOMPARE(*d.surveyors[0].contact->user->middleName, QString("Putra"));
         QCOMPARE(*d.engineers[0].type, QString("Lead Engineer"));
         QCOMPARE(d.costs.size(), qsizetype(4));
-        QCOMPARE(qint64(d.costs[0].lineTotal), qint64(24) * 2750000);
-        QCOMPARE(qint64(d.costs[3].lineTotal), qint64(12000000));
+        QCOMPARE(qint64(d.costs[0].lineTotal.value_or(-1)), qint64(24) * 2750000);
+        QCOMPARE(qint64(d.costs[3].lineTotal.value_or(-1)), qint64(12000000));
         QVERIFY(d.chatRooms[0].createdAt->isValid());
 
         // Every key goes back, other users' one-time codes excepted; no computed value is written.
@@ -78,32 +78,41 @@ private slots:
         QVERIFY(empty && !empty->data);
     }
 
+    // A line without `qty` or with a value of the wrong kind fails the reply; a price that reads as
+    // no whole amount leaves the line's price and total empty (-1 here) and the record loads.
     void lineTotal_data() {
         QTest::addColumn<Json>("qty");
         QTest::addColumn<Json>("price");
         QTest::addColumn<bool>("reads");
+        QTest::addColumn<qint64>("unit");
         QTest::addColumn<qint64>("total");
-        QTest::newRow("250.00 x 3") << Json(3) << Json("250.00") << true << qint64(750);
-        QTest::newRow("250 x 3") << Json(3) << Json("250") << true << qint64(750);
-        QTest::newRow("qty 0") << Json(0) << Json("250.00") << true << qint64(0);
-        QTest::newRow("big rupiah") << Json(40) << Json("2750000.00") << true << qint64(110000000);
-        QTest::newRow("99.50 fails") << Json(3) << Json("99.50") << false << qint64(0);
-        QTest::newRow("no qty fails") << Json(Json::value_t::discarded) << Json("250") << false << qint64(0);
-        QTest::newRow("null qty fails") << Json(nullptr) << Json("250") << false << qint64(0);
-        QTest::newRow("no price fails") << Json(3) << Json(nullptr) << false << qint64(0);
-        QTest::newRow("price number fails") << Json(3) << Json(250) << false << qint64(0);
-        QTest::newRow("qty text fails") << Json("3") << Json("250") << false << qint64(0);
-        QTest::newRow("1.001 never joins digits") << Json(1) << Json("1.001") << false << qint64(0);
-        QTest::newRow("overflow fails") << Json(4) << Json("4611686018427387904") << false << qint64(0);
+        QTest::newRow("250.00 x 3") << Json(3) << Json("250.00") << true << qint64(250) << qint64(750);
+        QTest::newRow("250 x 3") << Json(3) << Json("250") << true << qint64(250) << qint64(750);
+        QTest::newRow("250.00.00 x 3") << Json(3) << Json("250.00.00") << true << qint64(250) << qint64(750);
+        QTest::newRow("qty 0") << Json(0) << Json("250.00") << true << qint64(250) << qint64(0);
+        QTest::newRow("big rupiah") << Json(40) << Json("2750000.00") << true << qint64(2750000) << qint64(110000000);
+        QTest::newRow("99.50 left empty") << Json(3) << Json("99.50") << true << qint64(-1) << qint64(-1);
+        QTest::newRow("abc left empty") << Json(3) << Json("abc") << true << qint64(-1) << qint64(-1);
+        QTest::newRow("no qty fails") << Json(Json::value_t::discarded) << Json("250") << false << qint64(0) << qint64(0);
+        QTest::newRow("null qty fails") << Json(nullptr) << Json("250") << false << qint64(0) << qint64(0);
+        QTest::newRow("no price left empty") << Json(3) << Json(nullptr) << true << qint64(-1) << qint64(-1);
+        QTest::newRow("price number fails") << Json(3) << Json(250) << false << qint64(0) << qint64(0);
+        QTest::newRow("qty text fails") << Json("3") << Json("250") << false << qint64(0) << qint64(0);
+        QTest::newRow("1.001 never joins digits") << Json(1) << Json("1.001") << true << qint64(-1) << qint64(-1);
+        QTest::newRow("overflow left empty") << Json(4) << Json("4611686018427387904") << true
+                                             << qint64(4611686018427387904) << qint64(-1);
     }
     void lineTotal() {
         QFETCH(Json, qty);
         QFETCH(Json, price);
         QFETCH(bool, reads);
+        QFETCH(qint64, unit);
         QFETCH(qint64, total);
         auto reply = qb::fromJson<crm::LeadDetailResponseModel>(detailReply(costData(qty, price)));
         QCOMPARE(bool(reply), reads);
-        if (reads) QCOMPARE(qint64(reply->data->costs[0].lineTotal), total);
+        if (!reads) return;
+        QCOMPARE(qint64(reply->data->costs[0].unitPrice.value_or(-1)), unit);
+        QCOMPARE(qint64(reply->data->costs[0].lineTotal.value_or(-1)), total);
     }
 
     // Same-shaped records of different replies keep their own kinds.

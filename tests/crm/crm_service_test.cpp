@@ -1,5 +1,8 @@
 #include "await_task.h"
 #include "crm_samples.h"
+#include "datalayers/models/crm/building_detail.h"
+#include "datalayers/models/crm/connection_add.h"
+#include "datalayers/models/crm/connection_list.h"
 #include "datalayers/models/crm/costs_request.h"
 #include "datalayers/models/crm/file_url_response.h"
 #include "datalayers/models/crm/lead_detail_response_model.h"
@@ -13,6 +16,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 
 #include <functional>
 
@@ -216,6 +220,53 @@ private slots:
         QVERIFY(!awaitTask(service.fetchPrintPDFSingleSurveyReport("building", "", "12")));
         QVERIFY(!awaitTask(service.fetchPrintPDF("project", "")));
         QCOMPARE(backend->requests().size(), qsizetype(0));
+    }
+
+    // Every kind of id position: one path segment, the second of two, a query value, a form value.
+    void idsPerCall_data() {
+        QTest::addColumn<int>("call");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("sent");
+        const char* calls[] = {"fetchLeadDetail", "fetchSubmitProposalApprove", "fetchLeadBuildingDetail",
+                               "fetchContectionList", "fetchConnectionAdd", "fetchPrintPDF", "fetchDeleteImage"};
+        for (int c = 0; c < int(std::size(calls)); ++c)
+            for (const auto& [id, sent] : std::initializer_list<std::pair<const char*, bool>>{
+                     {"", false}, {".", false}, {"..", false}, {"a/b", true}, {"\u00e4", true}})
+                QTest::addRow("%s '%s'", calls[c], id) << c << QString::fromUtf8(id) << sent;
+    }
+    void idsPerCall() {
+        QFETCH(int, call);
+        QFETCH(QString, id);
+        QFETCH(bool, sent);
+        CRMService s(backend->baseUrl());
+        // The id as the request must carry it: one encoded segment in a path, as given elsewhere.
+        const QString seg = QString::fromUtf8(QUrl::toPercentEncoding(id));
+        struct Call {
+            std::function<QCoro::Task<bool>()> run;
+            std::function<QString(const RecordedRequest&)> carried;
+        };
+        const auto pathOf = [](const RecordedRequest& r) { return r.path; };
+        const Call calls[] = {
+            {[&] { return replied(s.fetchLeadDetail(id)); }, pathOf},
+            {[&] { return replied(s.fetchSubmitProposalApprove(id)); }, pathOf},
+            {[&] { return replied(s.fetchLeadBuildingDetail("101", id)); }, pathOf},
+            {[&] { return replied(s.fetchContectionList(id)); },
+             [](const RecordedRequest& r) { return r.queryValue("q_lead_id"); }},
+            {[&] { return replied(s.fetchConnectionAdd(id, "PLN 1")); },
+             [](const RecordedRequest& r) { return r.formValue("lead_id"); }},
+            {[&] { return replied(s.fetchPrintPDF("proposal", id)); },
+             [](const RecordedRequest& r) { return r.queryValue("q_project_id"); }},
+            {[&] { return replied(s.fetchDeleteImage(id)); }, pathOf},
+        };
+        QSignalSpy alerts(&qb::Alerts::instance(), &qb::Alerts::requested);
+        awaitTask(calls[call].run());
+        QCOMPARE(backend->requests().size(), qsizetype(sent ? 1 : 0));
+        if (sent) {
+            const QString carried = calls[call].carried(backend->last());
+            QVERIFY2(carried == id || carried.contains("/" + seg + "/") || carried.endsWith("/" + seg),
+                     qPrintable(carried));
+        }
+        QCOMPARE(alerts.count(), 0);
     }
 
     void statusRange_data() {

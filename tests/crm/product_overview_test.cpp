@@ -248,6 +248,36 @@ private slots:
         QCOMPARE(c->record().totalAmountHarvest(), 40 * 2750000LL + 24 * 425000LL);
     }
 
+    // A price read by the lead's rule shows its amount; one that reads as nothing leaves that line's
+    // figures empty and the rest of the lead loads.
+    void leadPricesThatReadAndThatDoNot_data() {
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("qtyPrice");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("250.00.00") << "250.00.00" << "IDR 500" << "2 x 250" << "IDR 500";
+        QTest::newRow("abc") << "abc" << "" << "2 x" << "IDR 0";
+    }
+    void leadPricesThatReadAndThatDoNot() {
+        QFETCH(QString, price);
+        QFETCH(QString, amount);
+        QFETCH(QString, qtyPrice);
+        QFETCH(QString, total);
+        Json r = pos::indirectLead();
+        r["costs"] = Json::array({{{"id", "k1"}, {"type", "Enjoy"}, {"item_id", "e1"}, {"item_name", "Inverter"},
+                                   {"qty", 2}, {"price", price.toStdString()}, {"amount", price.toStdString()}}});
+        serve("Proposal", pos::kIndirectLead, r);
+        ProductOverviewProposalView view(*c);
+        settle("Proposal", pos::kIndirectLead);
+        QVERIFY(!c->record().isProductDirect());  // the record's own `lead_type` was read
+        auto* enjoy = view.findChild<QWidget*>("costGroupEnjoy");
+        QVERIFY(enjoy);
+        QCOMPARE(textOf(enjoy, "costLineName"), QString("Inverter"));
+        QCOMPARE(textOf(enjoy, "costLineAmount"), amount);
+        QCOMPARE(textOf(enjoy, "costLineQtyPrice"), qtyPrice);
+        QCOMPARE(textOf(enjoy, "costGroupTotal"), total);
+    }
+
     void theFooterShowsTheHostsTotal() {
         ReportTestHost h;
         h.storeTotal = 123456;  // not the lines' sum: the card shows the host's member

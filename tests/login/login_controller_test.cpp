@@ -265,7 +265,9 @@ private slots:
             return r.header("Authorization") == "Bearer null" ? ScriptedReply::json({{"status", false}}, 401)
                                                                  : ScriptedReply::json(LoginFixture::tokenReply("renewed"));
         });
-        qb::StoreFile::setFault([](const QString&, qb::StoreFile::Op op) { return op != qb::StoreFile::Op::Overwrite; });
+        qb::StoreFile::setFault([](const QString&, qb::StoreFile::Op op) {
+            return op != qb::StoreFile::Op::Overwrite && op != qb::StoreFile::Op::Read;  // files still read
+        });
         const auto before = f.messages();
         AuthenticationManager().logOut();
         QCOMPARE(nav.stackNames(), QStringList{"/login"});

@@ -169,6 +169,16 @@ private slots:
         qb::ObjectBoxStore::instance().close();
     }
 
+    // The folder the box makes is the owner's alone, like the data folder.
+    void folderIsOwnerOnly() {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Documents/Quorbit");
+        QVERIFY(openTasks(folder));
+        QCOMPARE(QFile::permissions(folder) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qb::ObjectBoxStore::instance().close();
+    }
+
     void uuidIsVersionOneAndUnique() {
         const QRegularExpression form("^[0-9a-f]{8}-[0-9a-f]{4}-1[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$");
         QSet<QString> seen;

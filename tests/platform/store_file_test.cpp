@@ -27,9 +27,15 @@ using Op = qb::StoreFile::Op;
 
 // A full disk: no new file can be written, nor an existing one grown.
 bool fullDisk(const QString&, Op op) { return op == Op::Replace; }
-// A folder that cannot be written: no new file, no unlink; files already there can still shrink.
-bool readOnlyFolder(const QString&, Op op) { return op != Op::Overwrite; }
-bool nothingWritable(const QString&, Op) { return true; }
+// A folder that cannot be written: no new file, no unlink or rename; files already there can
+// still be read and shrink.
+bool readOnlyFolder(const QString&, Op op) { return op != Op::Overwrite && op != Op::Read; }
+bool nothingWritable(const QString&, Op op) { return op != Op::Read; }
+// Mode 000 on the store file (the seam stands in for it where the tests run as root).
+bool unreadableFile(const QString& path, Op op) { return op == Op::Read && path.endsWith("storage.json"); }
+bool unreadableInAReadOnlyFolder(const QString& path, Op op) {
+    return unreadableFile(path, op) || readOnlyFolder(path, op);
+}
 }  // namespace
 
 // The files of the local stores under failing writes, unreadable content and their permissions.
@@ -147,6 +153,40 @@ private slots:
         QVERIFY(!QFile::exists(path()));
         QVERIFY(kv.write("c", "3"));  // the next save leaves the kept file alone
         QCOMPARE(contentOf(dir.filePath(aside[0])), content);
+    }
+
+    // A file its permissions keep from being read is moved aside whole, never written over.
+    void unreadableByPermissionsIsKeptAside() {
+        const QByteArray content = R"({"CacheManagerKey.EMAIL":"a@x.id"})";
+        putFile(path(), content);
+        QFile::setPermissions(path(), QFileDevice::Permissions());
+        qb::StoreFile::setFault(unreadableFile);
+        auto& kv = qb::KeyValueStore::instance();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("storage\\.json cannot be read; kept aside as "));
+        kv.open(path());
+        QVERIFY(kv.keys().isEmpty());
+        QVERIFY(kv.write("c", "3"));
+        const QStringList aside = QDir(dir.path()).entryList({"storage.json.unreadable-*"}, QDir::Files | QDir::System);
+        QCOMPARE(aside.size(), 1);
+        QFile::setPermissions(dir.filePath(aside[0]), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(contentOf(dir.filePath(aside[0])), content);
+    }
+
+    // Neither readable nor movable: every save to it fails and its bytes stay, until it reads again.
+    void unreadableAndUnmovableIsNeverOverwritten() {
+        const QByteArray content = R"({"CacheManagerKey.EMAIL":"a@x.id"})";
+        putFile(path(), content);
+        qb::StoreFile::setFault(unreadableInAReadOnlyFolder);
+        auto& kv = qb::KeyValueStore::instance();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("storage\\.json cannot be read; it could not be moved aside"));
+        kv.open(path());
+        QVERIFY(!kv.write("c", "3"));
+        QVERIFY(!kv.remove("c"));
+        QCOMPARE(contentOf(path()), content);
+        qb::StoreFile::setFault({});
+        kv.open(path());
+        QCOMPARE(*kv.read("CacheManagerKey.EMAIL"), QString("a@x.id"));
+        QVERIFY(kv.write("c", "3"));
     }
 
     void filesAndFolderAreOwnerOnly() {

@@ -2,6 +2,7 @@
 
 #include "datalayers/models/engineertabs/host_list.h"
 #include "datalayers/service/local/authentication_manager.h"
+#include "datalayers/service/local/cache_manager.h"
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
 #include "infrastructure/component/ion/app_theme.h"
 #include "infrastructure/navigation/my_custom_scroll_behavior.h"
@@ -40,10 +41,10 @@ QString AppStart::run(QApplication& app, qb::MainWindow* window, bool showWindow
     box.openBoxOnFirstUse<engineertabs::HostList>(engineertabs::kTasksBox);
     qb::StartupProfile::mark("1-3 object box");
 
-    // The credential store is asked once, before anything waits on the event loop: its answer
-    // comes back over IPC.
-    qb::SecretStore::instance().open();
-    qb::StartupProfile::mark("credential store");
+    // The credential store is asked for the token now and answers over IPC while the window
+    // comes up; requests wait for that answer, the window does not.
+    qb::SecretStore::instance().open(QStringLiteral("Quorbit"), {CacheManager::storageKey(CacheManagerKey::ACCESSTOKEN)});
+    qb::StartupProfile::mark("credential store asked");
 
     // 4. The toolkit: theme, font and the drag scrolling of every list.
     AppTheme::install(app);

@@ -5,12 +5,11 @@
 namespace crm::lead_detail {
 
 bool Cost::afterRead() {
-    if (!qty || !price) return false;
-    const auto unit = qb::wholeAmount(*price);
-    if (!unit) return false;
-    const auto total = qb::checkedProduct(*qty, *unit);
-    if (!total) return false;
-    lineTotal = *total;
+    if (!qty) return false;
+    // A price that no reading makes a whole amount leaves this line's figures empty; the rest of
+    // the record still loads.
+    unitPrice = price ? qb::priceWithoutZeroCents(*price) : std::nullopt;
+    lineTotal = unitPrice ? qb::checkedProduct(*qty, *unitPrice) : std::nullopt;
     return true;
 }
 

@@ -32,8 +32,9 @@ using Engineer = shared::EngineerT<ReplyTag, EngineerUser>;
 using Image = shared::ImageT<ReplyTag>;
 using Cover = shared::CoverT<ReplyTag>;
 
-// One cost line. `lineTotal` is qty x price in whole rupiah, computed when the line is read and
-// never written back; a line without a readable total fails the reply.
+// One cost line. `unitPrice` (the price read with every ".00" removed) and `lineTotal` (qty x
+// that price, in whole rupiah) are computed when the line is read and never written back; a line
+// without `qty` fails the reply, one whose price reads as no whole amount leaves both empty.
 struct Cost {
     OptText id;
     OptText projectId;
@@ -47,7 +48,8 @@ struct Cost {
     OptText createdAt;
     OptText updatedAt;
     OptText amount;
-    std::int64_t lineTotal = 0;
+    std::optional<std::int64_t> unitPrice;
+    std::optional<std::int64_t> lineTotal;
     static constexpr auto fields = std::tuple{
         qb::field("id", &Cost::id),
         qb::field("project_id", &Cost::projectId),

@@ -168,5 +168,5 @@ QCoro::Task<std::optional<GlobalResponse>> ChatService::fetchAddMemberGroups(con
     qb::Json body = qb::Json::object();
     body["project_id"] = projectId.toStdString();
     body["contact_id"] = std::move(ids);
-    return frame().call<GlobalResponse>(Request::postJson(kGroup + "/add_member", std::move(body)));
+    return fileFrame().call<GlobalResponse>(Request::postJson(kGroup + "/add_member", std::move(body)));
 }

@@ -61,11 +61,13 @@ public:
                                                                            const QString& body,
                                                                            const QString& file) const;
     QCoro::Task<std::optional<GlobalResponse>> fetchAddChatPrivate(const QString& userId) const;
+    // Silent like the file calls: its caller reports every failure once, a status outside the
+    // accepted range included.
     QCoro::Task<std::optional<GlobalResponse>> fetchAddMemberGroups(const QString& projectId,
                                                                     const QStringList& contactIds) const;
 
 private:
-    // The calls without a file show the network snackbar on failure; the file calls stay silent.
+    // The other calls without a file show the network snackbar on failure; the file calls stay silent.
     qb::CallFrame frame() const;
     qb::CallFrame fileFrame() const;
 };

@@ -6,6 +6,7 @@
 #include "datalayers/models/crm/lead_list_engineer_model.h"
 #include "datalayers/models/crm/lead_list_response_model.h"
 #include "datalayers/models/crm/lead_store_response_model.h"
+#include "datalayers/service/remote/id_guard.h"
 
 using qb::Request;
 
@@ -19,7 +20,7 @@ std::optional<QString> CRMService::path(QStringView pattern, std::initializer_li
     auto id = ids.begin();
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         if (pattern[i] == u'{' && i + 1 < pattern.size() && pattern[i + 1] == u'}') {
-            if (id == ids.end() || id->isEmpty()) return std::nullopt;
+            if (id == ids.end() || !qb::isSendableId(*id)) return std::nullopt;
             out += qb::seg(*id++);
             ++i;
         } else {
@@ -235,7 +236,7 @@ qb::Request printRequest(const QString& record) {
 
 // The record's id is an id like those in the path: without it nothing is sent.
 std::optional<QString> printPath(QStringView pattern, std::initializer_list<QString> ids, const QString& record) {
-    if (record.isEmpty()) return std::nullopt;
+    if (!qb::isSendableId(record)) return std::nullopt;
     return CRMService::path(pattern, ids);
 }
 

@@ -14,6 +14,7 @@
 #include "datalayers/models/crm/connection_technical_data.h"
 #include "datalayers/models/crm/year_enjoy.h"
 #include "datalayers/service/remote/crm_service.h"
+#include "datalayers/service/remote/id_guard.h"
 
 using qb::Request;
 
@@ -37,10 +38,10 @@ qb::UploadFile readWhole(const QString& field, const QString& path) {
             .inMemory = true};
 }
 
-// For ids that travel in the query or the form rather than the path: an empty one sends nothing.
+// Ids that travel in the query or the form rather than the path follow the same rule.
 std::optional<QString> needing(std::optional<QString> path, std::initializer_list<QString> ids) {
     for (const auto& id : ids)
-        if (id.isEmpty()) return std::nullopt;
+        if (!qb::isSendableId(id)) return std::nullopt;
     return path;
 }
 

@@ -6,6 +6,11 @@
 
 namespace qb {
 
+// An id that can travel as one segment of a path: not empty, not "." and not "..".
+inline bool isSendableId(QStringView id) {
+    return !id.isEmpty() && id != u"." && id != u"..";
+}
+
 template <Record R>
 QCoro::Task<std::optional<R>> noReply() {
     co_return std::nullopt;
@@ -13,7 +18,7 @@ QCoro::Task<std::optional<R>> noReply() {
 
 template <Record R>
 QCoro::Task<std::optional<R>> callWithId(const CallFrame& frame, const QString& id, Request request) {
-    if (id.isEmpty() || id == u"." || id == u"..") return noReply<R>();
+    if (!isSendableId(id)) return noReply<R>();
     return frame.call<R>(std::move(request));
 }
 

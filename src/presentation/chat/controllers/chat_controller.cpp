@@ -148,6 +148,7 @@ QCoro::Task<> ChatController::fetchListChatPrivate() {
     const auto reply = co_await _chatService->fetchListChatPrivate();
     if (!self) co_return;
     if (reply && reply->status == true) {
+        privateRoomsReceived_ = reply->data;
         QList<Room> rooms;
         for (const auto& room : reply->data)
             if (!room.lastMessage.isEmpty()) rooms.append(room);

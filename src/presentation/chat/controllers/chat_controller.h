@@ -158,4 +158,8 @@ private:
     void openPrivateRoom(const Room& room);
     void endFailedOpening();
     void clearReply();
+
+    // Every private room of the last list reply, those without a message too: "Start Message"
+    // opens a room that has none yet, which the lists do not show.
+    QList<Room> privateRoomsReceived_;
 };

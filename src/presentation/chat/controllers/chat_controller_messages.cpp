@@ -236,20 +236,27 @@ QCoro::Task<> ChatController::fetchAddChatPrivate() {
         selectedIndex = at;
         room = listChatPrivate.at(at);
     } else {
-        if (!userId.isEmpty()) {
+        // A room with the user may exist without any message yet; only when none does is one made.
+        auto found = [&] {
+            at = withUser(listChatPrivateAll());
+            if (at >= 0) return std::optional<Room>(listChatPrivateAll.at(at));
+            at = withUser(privateRoomsReceived_);
+            return at >= 0 ? std::optional<Room>(privateRoomsReceived_.at(at)) : std::nullopt;
+        };
+        room = found();
+        if (!room && !userId.isEmpty()) {
             co_await _chatService->fetchAddChatPrivate(userId);
             if (!self) co_return;
             co_await fetchListChatPrivate();
             if (!self) co_return;
+            room = found();
         }
         isLoadingChat = true;
         selectedIndex = kNoRow;
-        at = withUser(listChatPrivateAll());
-        if (at < 0) {
+        if (!room) {
             endFailedOpening();
             co_return;
         }
-        room = listChatPrivateAll.at(at);
     }
     openPrivateRoom(*room);
     co_await fetchReadChatPrivate();
@@ -290,12 +297,12 @@ QCoro::Task<> ChatController::fetchAddMemberGroups() {
     QPointer<ChatController> self(this);
     const auto reply = co_await _chatService->fetchAddMemberGroups(idProject(), selectedContactIds());
     if (!self) co_return;
-    // No reply: the service has already shown the network failure.
-    if (!reply) co_return;
-    if (reply->status == true) {
+    if (reply && reply->status == true) {
         qb::Alerts::instance().success(kAddParticipantsDone);
         fetchReadChatGroups();
         co_return;
     }
-    qb::Alerts::instance().failed(reply->message.value_or(qb::kUnknownNetworkError));
+    // The service stays silent here, so a failure of any kind (no reply, a status outside its
+    // range, a refusal) is said once.
+    qb::Alerts::instance().failed(reply ? reply->message.value_or(qb::kUnknownNetworkError) : qb::kUnknownNetworkError);
 }

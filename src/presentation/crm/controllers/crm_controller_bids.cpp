@@ -4,6 +4,7 @@
 #include "datalayers/models/global/global_response.h"
 #include "datalayers/service/remote/bid_service.h"
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
+#include "infrastructure/component/atom/alert/refusal_snack_bar.h"
 #include "presentation/crm/controllers/crm_bid_state.h"
 #include "platform/alerts.h"
 #include "presentation/crm/controllers/crm_controller.h"
@@ -65,8 +66,7 @@ QCoro::Task<bool> CrmController::fetchFlexileaseOffer() {
     if (!self) co_return false;
     if (!reply || reply->status != true) {
         // The reload that follows puts the saved terms back; the user sees why they went back.
-        const QString message = reply ? reply->message.value_or(QString()) : QString();
-        AlertVeltaro::errorSnackBar(message.isEmpty() ? qb::kUnknownNetworkError : message);
+        refusalSnackBar(reply ? reply->message : std::nullopt);
         co_return false;
     }
     AlertVeltaro::validSnackBar(QStringLiteral("Flexilease Offer Updated"));
@@ -84,7 +84,12 @@ QCoro::Task<bool> CrmController::fetchUpdateProposalRevisionCost() {
     QPointer<CrmController> self(this);
     const auto reply = co_await bidService_->fetchUpdateProposalRevisionCost(
         bids_->bidId(), crmrecord::asArray(record_->costRequest()), discount);
-    if (!self || !reply || reply->status != true) co_return false;
+    if (!self) co_return false;
+    if (!reply || reply->status != true) {
+        // The revision page stays open after a refusal; it says why the submit stopped.
+        AlertVeltaro::errorSnackBar(QStringLiteral("Update Product Revision Unsuccessful"));
+        co_return false;
+    }
     AlertVeltaro::validSnackBar(QStringLiteral("Update Product Revision Successful"));
     co_return true;
 }
@@ -106,7 +111,12 @@ QCoro::Task<bool> CrmController::fetchSubmitProposalRevision() {
     QPointer<CrmController> self(this);
     const QString bid = bids_->bidId();
     const auto reply = co_await bidService_->fetchSubmitProposalRevision(bid);
-    if (!self || !reply || reply->status != true) co_return false;
+    if (!self) co_return false;
+    if (!reply || reply->status != true) {
+        // The proposal page stays open; the refusal is said once.
+        refusalSnackBar(reply ? reply->message : std::nullopt);
+        co_return false;
+    }
     AlertVeltaro::validSnackBar(QStringLiteral("Submit Proposal Revision Successful"));
     co_await fetchBidDetail(bid);
     if (!self) co_return true;

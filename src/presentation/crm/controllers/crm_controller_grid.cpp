@@ -29,15 +29,16 @@ QCoro::Task<bool> CrmController::fetchConnectionAdd() {
     QPointer<CrmController> self(this);
     const auto reply = co_await crmService_->fetchConnectionAdd(shared_->leadId(), grid_->connectionName.text());
     if (!self) co_return false;
-    const QString id = reply && reply->data ? reply->data->id.value_or(QString()) : QString();
-    if (!reply || reply->status != true || id.isEmpty()) {
+    if (!reply || reply->status != true) {
         // The typed name stays for another try.
         AlertVeltaro::errorSnackBar(QStringLiteral("Add Grid Connection Unsuccessful"));
         co_return false;
     }
+    // Stored, even when the reply names no id: the name is cleared so a retry cannot add it twice,
+    // and the list shows the new connection.
     AlertVeltaro::validSnackBar(QStringLiteral("Add Grid Connection succesfully"));
     fetchContectionList();
-    grid_->connectionId = id;
+    grid_->connectionId = reply->data ? reply->data->id.value_or(QString()) : QString();
     grid_->connectionName.renew();
     co_return true;
 }
@@ -45,6 +46,8 @@ QCoro::Task<bool> CrmController::fetchConnectionAdd() {
 QCoro::Task<bool> CrmController::submitConnectionAdd() {
     QPointer<CrmController> self(this);
     if (!co_await fetchConnectionAdd() || !self) co_return false;
+    // Without the new id there is no specification to open; the list page stays.
+    if (grid_->connectionId().isEmpty()) co_return false;
     co_await fetchRate();
     if (!self) co_return false;
     co_return co_await openTechnicalSpesification(grid_->connectionId(), false);

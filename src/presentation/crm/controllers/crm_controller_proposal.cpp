@@ -3,6 +3,7 @@
 #include "datalayers/models/global/global_response.h"
 #include "datalayers/service/remote/crm_service.h"
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
+#include "infrastructure/component/atom/alert/refusal_snack_bar.h"
 #include "presentation/crm/controllers/crm_bid_state.h"
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_project_state.h"
@@ -39,7 +40,12 @@ QCoro::Task<bool> CrmController::fetchSubmitProposalRevise() {
     QPointer<CrmController> self(this);
     const QString lead = shared_->leadId();
     const auto reply = co_await crmService_->fetchSubmitProposalRevise(lead);
-    if (!self || !reply || reply->status != true) co_return false;
+    if (!self) co_return false;
+    if (!reply || reply->status != true) {
+        // The proposal page stays open; the refusal is said once.
+        refusalSnackBar(reply ? reply->message : std::nullopt);
+        co_return false;
+    }
     AlertVeltaro::validSnackBar(QStringLiteral("Proposal Revise Successful"));
     co_await fetchLeadDetail(lead);
     if (!self) co_return true;
@@ -110,7 +116,12 @@ QCoro::Task<bool> CrmController::fetchSubmitProposalApprove() {
     QPointer<CrmController> self(this);
     const QString lead = shared_->leadId();
     const auto reply = co_await crmService_->fetchSubmitProposalApprove(lead);
-    if (!self || !reply || reply->status != true) co_return false;
+    if (!self) co_return false;
+    if (!reply || reply->status != true) {
+        // The proposal page stays open; the refusal is said once.
+        refusalSnackBar(reply ? reply->message : std::nullopt);
+        co_return false;
+    }
     AlertVeltaro::validSnackBar(QStringLiteral("Proposal Approve Successful"));
     co_await fetchLeadCommission(lead);
     if (!self) co_return true;

@@ -379,11 +379,15 @@ private:
         for (const auto& line : rec_.costs) {
             int g = 0;
             while (kCostGroups[g].type && !is(line.type, kCostGroups[g].type)) ++g;
+            // A lead line whose price reads as no amount has no total; the group sums the others.
+            const std::optional<std::int64_t> lineTotal = line.lineTotal;
+            std::optional<std::int64_t> unitPrice;
+            if constexpr (requires { line.unitPrice; }) unitPrice = line.unitPrice;
             lists[g].append(CrmCostLine{line.id.value_or(QString()), line.type.value_or(QString()),
                                         line.itemId.value_or(QString()), line.itemName.value_or(QString()), line.qty,
                                         line.price.value_or(QString()), line.amount.value_or(QString()),
-                                        line.lineTotal});
-            if (__builtin_add_overflow(totals[g], line.lineTotal, &totals[g])) return false;
+                                        lineTotal.value_or(0), unitPrice, !lineTotal});
+            if (lineTotal && __builtin_add_overflow(totals[g], *lineTotal, &totals[g])) return false;
         }
         for (int g = 0; g < kGroups; ++g) {
             (r_.*kCostGroups[g].list).assign(lists[g]);

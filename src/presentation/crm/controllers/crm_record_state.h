@@ -20,7 +20,8 @@ using CrmSurveyor = crm::lead_detail::Surveyor;
 using CrmEngineer = crm::lead_detail::Engineer;
 
 // One cost line of whichever record is open; `lineTotal` is the whole-rupiah total the record
-// worked out (qty x price, or qty x the product's price for a bid).
+// worked out (qty x price, or qty x the product's price for a bid); `unitPrice` is a lead's price
+// as its record read it. A lead line whose price reads as no amount has neither (`unpriced`).
 struct CrmCostLine {
     QString id;
     QString type;
@@ -30,6 +31,8 @@ struct CrmCostLine {
     QString price;
     QString amount;
     std::int64_t lineTotal = 0;
+    std::optional<std::int64_t> unitPrice;
+    bool unpriced = false;
 };
 
 // A text field that views may keep while the controller puts a new one in place.

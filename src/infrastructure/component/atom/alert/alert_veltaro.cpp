@@ -1,6 +1,7 @@
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
 
 #include "infrastructure/component/atom/alert/plain_snack_bar.h"
+#include "infrastructure/component/atom/alert/refusal_snack_bar.h"
 #include "infrastructure/component/atom/alert/snackbar_veltaro.h"
 #include "infrastructure/component/ion/color.h"
 #include "platform/navigator.h"
@@ -119,4 +120,8 @@ void AlertVeltaro::reset() {
     bar_ = nullptr;
     current_.reset();
     closing_ = false;
+}
+
+int refusalSnackBar(const std::optional<QString>& message) {
+    return AlertVeltaro::errorSnackBar(message && !message->isEmpty() ? *message : qb::kUnknownNetworkError);
 }

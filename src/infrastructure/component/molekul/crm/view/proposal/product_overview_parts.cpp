@@ -189,15 +189,18 @@ QWidget* getCostGroup(ProposalReportHost& host, const QString& cartType, const Q
         auto* name = text(line.itemName, regular5.copyWith(KitColor::darkText), QStringLiteral("costLineName"));
         name->setWordWrap(true);
         rh->addWidget(name, 1);
-        const double price = decimal(line.price);
+        // A lead's price as its record read it; a price that reads as no amount stays empty.
+        const bool priced = !line.unpriced;
+        const double price = line.unitPrice ? double(*line.unitPrice) : decimal(line.price);
         const qint64 qty = line.qty.value_or(0);
         auto* right = new QVBoxLayout;
         right->setSpacing(2);
-        auto* amount = text(idr(double(qty) * price), headingSemi5.copyWith(KitColor::darkText),
+        auto* amount = text(priced ? idr(double(qty) * price) : QString(), headingSemi5.copyWith(KitColor::darkText),
                             QStringLiteral("costLineAmount"));
         amount->setAlignment(Qt::AlignRight);
         right->addWidget(amount);
-        auto* times = text(QString::number(qty) + QStringLiteral(" x ") + FormatNumber::convertToComa(price, 0),
+        auto* times = text(QString::number(qty) + QStringLiteral(" x") +
+                               (priced ? u' ' + FormatNumber::convertToComa(price, 0) : QString()),
                            regular5.copyWith(KitColor::darkText), QStringLiteral("costLineQtyPrice"));
         times->setAlignment(Qt::AlignRight);
         right->addWidget(times);
