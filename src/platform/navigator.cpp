@@ -232,6 +232,13 @@ bool Navigator::popRoute(int routeId, const QVariant& result) {
     for (int i = 0; i < stack_.size(); ++i) {
         if (stack_[i].id != routeId) continue;
         if (stack_.size() < 2) return false;
+        if (stack_[i].kind == Kind::Page) {
+            // The sub-pages and dialogs above a named route hold what it owns (its controller):
+            // they close with it, newest first, so none outlives it.
+            int end = i + 1;
+            while (end < stack_.size() && stack_[end].kind != Kind::Page) ++end;
+            for (int k = end - 1; k > i; --k) removeAt(k, {}, false);
+        }
         removeAt(i, result, true);
         return true;
     }

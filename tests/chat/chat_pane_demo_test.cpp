@@ -8,6 +8,7 @@
 #include "infrastructure/component/atom/textfield/text_editing_controller.h"
 #include "infrastructure/component/ion/app_theme.h"
 #include "infrastructure/component/molekul/chat/chat_message_list.h"
+#include "infrastructure/component/molekul/chat/private_chat.h"
 #include "infrastructure/component/molekul/chat/chat_room_dialogs.h"
 #include "infrastructure/component/molekul/chat/chat_view.h"
 #include "infrastructure/component/molekul/chat/list_chat.h"
@@ -104,7 +105,7 @@ class ChatPaneDemoTest : public QObject {
 private slots:
     void initTestCase() {
         AppTheme::install(*qobject_cast<QApplication*>(QCoreApplication::instance()));
-        ChatMessageList::setLongPressMs(30);
+        PrivateChat::setLongPressMs(30);
         qb::Navigator::instance().setRoutes({
             {"/home", [] { return new QLabel(QStringLiteral("home")); }, {}},
             {"/chat", [] { return new ChatScreen; }, [] { ChatControllerBinding::dependencies(); }},

@@ -15,6 +15,7 @@
 #include "infrastructure/component/molekul/chat/emoji_picker.h"
 #include "infrastructure/component/molekul/chat/list_chat.h"
 #include "infrastructure/component/molekul/chat/new_message_dialog.h"
+#include "infrastructure/component/molekul/chat/private_chat.h"
 #include "infrastructure/component/organism/chat/organism_chat.h"
 #include "infrastructure/navigation/bindings/controllers/chat_controller_binding.h"
 #include "platform/alerts.h"
@@ -38,6 +39,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QVariantAnimation>
 
 using namespace chatfixture;
@@ -117,6 +119,11 @@ QStringList texts(const QList<QLabel*>& labels) {
 void finishAnimations(QObject* root) {
     for (auto* a : root->findChildren<QVariantAnimation*>()) a->setCurrentTime(a->duration());
 }
+// The quote strip of a row's live bubble: the tap goes to the bubble's own part, as the user's.
+QWidget* chatViewQuoteOf(ChatMessageList* list, int row) {
+    QWidget* bubble = list->bubbleAt(row);
+    return bubble ? bubble->findChild<QWidget*>(QStringLiteral("chatBubbleQuote")) : nullptr;
+}
 
 }  // namespace
 
@@ -167,7 +174,7 @@ private slots:
     void initTestCase() {
         AppTheme::install(*qobject_cast<QApplication*>(QCoreApplication::instance()));
         qb::TabState::setAnimationMs(1);
-        ChatMessageList::setLongPressMs(30);
+        PrivateChat::setLongPressMs(30);
         qb::Navigator::instance().setRoutes({
             {"/home", [] { return new QLabel(QStringLiteral("home")); }, {}},
             {"/chat", [] { return new ChatScreen; }, [] { ChatControllerBinding::dependencies(); }},
@@ -372,9 +379,8 @@ private slots:
         ChatMessageList* list = pane()->messageList();
         QTRY_COMPARE(list->messages()->rowCount(), 60);
         const int row = list->messages()->rowOfPosition(59);
-        const QRect quote = list->quoteRect(row);
-        QVERIFY(!quote.isEmpty());
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, quote.center());
+        QVERIFY(!list->quoteRect(row).isEmpty());
+        QTest::mouseClick(chatViewQuoteOf(list, row), Qt::LeftButton);
         QCOMPARE(c->scrollMessageController->highlightedIndex(), 30);
         QVERIFY(list->messages()->data(list->messages()->index(list->messages()->rowOfPosition(30)), ChatMessageListModel::HighlightRole).toBool());
         finishAnimations(list);
@@ -389,8 +395,7 @@ private slots:
         ChatController* c = openRoom(false);
         ChatMessageList* list = pane()->messageList();
         QTRY_COMPARE(list->messages()->rowCount(), 10);
-        const QRect quote = list->quoteRect(list->messages()->rowOfPosition(9));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, quote.center());
+        QTest::mouseClick(chatViewQuoteOf(list, list->messages()->rowOfPosition(9)), Qt::LeftButton);
         QCOMPARE(c->scrollMessageController->highlightedIndex(), -1);
     }
 
@@ -825,10 +830,19 @@ private slots:
         QCOMPARE(c->listMessage.size(), 1);
         ChatMessageList* list = pane()->messageList();
         QTRY_COMPARE(list->messages()->rowCount(), 1);
-        const QPoint at = list->visualRect(list->messages()->index(0)).center();
-        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+        QWidget* body = list->bubbleAt(0) ? list->bubbleAt(0)->findChild<QWidget*>("chatBubbleBody") : nullptr;
+        QVERIFY(body);
+        QTest::mousePress(body, Qt::LeftButton);
         QTRY_VERIFY(find<QWidget>("infoMessageBody"));
-        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+        // One long press, one dialog: nothing else still counts the press.
+        const auto pressing = [list] {
+            for (const QTimer* t : list->bubbleAt(0)->findChildren<QTimer*>())
+                if (t->isActive()) return true;
+            return false;
+        };
+        QTRY_VERIFY(!pressing());
+        QCOMPARE(qb::Navigator::instance().stackNames().count("dialog"), 1);
+        QTest::mouseRelease(body, Qt::LeftButton);
         QCOMPARE(find<QLabel>("dialogHeading")->text(), QString("Info Message"));
         QVERIFY(!find<QWidget>("dialogFilledButton"));
         QStringList got;

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -278,6 +279,66 @@ private slots:
         QCOMPARE(backend.requests().size(), fetches + 1);  // and one download
         QVERIFY(dialogOpen());
         disconnect(&qb::Alerts::instance(), nullptr, this, nullptr);
+    }
+
+    // The list rebuilds (a page load, a send) and deletes the bubble while its dialog stays open:
+    // the dialog saves the message's file all the same, and a video plays on in it until the
+    // dialog closes.
+    void aDialogOutlivesItsBubble_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("picture") << "atap.png" << "chatSavePicture";
+        QTest::newRow("video") << "hari1.mp4" << "chatSaveVideo";
+    }
+    void aDialogOutlivesItsBubble() {
+        QFETCH(QString, name);
+        QFETCH(QString, button);
+        FakePlayers& players = *fakes;
+        FakeBackend backend;
+        QVERIFY(backend.start());
+        backend.on("GET", "/storage/chat/" + name, ScriptedReply{.status = 200, .body = "DATA", .contentType = "application/octet-stream"});
+        auto b = make(input("", backend.baseUrl() + "storage/chat/" + name), R::Variant::Private);
+        const bool video = name.endsWith(".mp4");
+        if (video) b->openVideoDialog();
+        else b->openPictureDialog();
+        FakePlayer* player = video ? players.last() : nullptr;
+        if (player) {
+            player->play();
+            player->advance(5);
+        }
+        b.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(dialogOpen());
+        if (video) {
+            QCOMPARE(players.alive(), 1);
+            auto* view = qobject_cast<VideoView*>(dialogChild("chatVideoDialogView"));
+            QVERIFY(view && view->player() == player);
+            QVERIFY(!player->isPaused());
+            player->advance(9);
+            QCOMPARE(player->position(), 9.0);
+        }
+        auto* save = qobject_cast<QAbstractButton*>(dialogChild(qPrintable(button)));
+        QVERIFY(save);
+        save->click();
+        QTRY_VERIFY(QFile::exists(QDir(folder.path()).filePath(name)));
+        qb::Navigator::instance().back();
+        QTRY_VERIFY(!dialogOpen());
+        QTRY_COMPARE(players.alive(), 0);  // the dialog held the last share
+    }
+
+    // A tap on the quote goes to the quoted message and leaves no long press running.
+    void aQuoteTapIsNoLongPress() {
+        R::Input in = input("Siap", "");
+        in.hasParent = true;
+        in.parentName = QStringLiteral("Agus Pratama");
+        in.parentBody = QStringLiteral("Kirim foto atap?");
+        auto b = make(in, R::Variant::Group);
+        QWidget* quote = child(b.get(), "chatBubbleQuote");
+        QVERIFY(quote);
+        QTest::mouseClick(quote, Qt::LeftButton);
+        QCOMPARE(parentTaps, 1);
+        for (auto* timer : b->findChildren<QTimer*>()) QVERIFY(!timer->isActive());
+        QCOMPARE(longPresses, 0);
     }
 
     void playersOnlyForTheMessagesOwnWebVideo_data() {

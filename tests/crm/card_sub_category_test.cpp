@@ -114,8 +114,11 @@ struct CardDesktop : qb::Desktop {
     QString folder;
     int folderAsked = 0;
     QStringList pickFiles(QWidget*, const QString&, const QStringList&, bool) override { return files; }
+    // Runs while the folder dialog would be open (a reload landing meanwhile).
+    std::function<void()> whilePicking;
     QString pickFolder(QWidget*, const QString&) override {
         ++folderAsked;
+        if (whilePicking) std::exchange(whilePicking, {})();
         return folder;
     }
 };
@@ -567,6 +570,30 @@ private slots:
 
     // All addresses in order: `file` in "Others" mode, `image` otherwise; an item without one is
     // left out.
+    // "Save" waits in the folder dialog while a reload rebuilds the card: the pressed button
+    // goes (even deleted inside the dialog's own event loop) and its press ends safely; the
+    // rebuilt card saves again.
+    void aReloadDuringTheFolderDialog() {
+        CrmController* c = crm("Proposal");
+        qb::RxList<crm::building_detail::Image>& list = c->outsideTwo();
+        list.assign(cardPictures(2));
+        CardSubCategory* card = pictureCard(c, list);
+        QPointer<KitButton> save = cardButton(card, "cardSaveSecond");
+        QVERIFY(save);
+        desktop.whilePicking = [&list] {
+            list.assign(cardPictures(3));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+        save->click();
+        QCOMPARE(desktop.folderAsked, 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(save.isNull());
+        KitButton* again = cardButton(card, "cardSaveSecond");
+        QVERIFY(again);
+        again->click();
+        QCOMPARE(desktop.folderAsked, 2);
+    }
+
     void downloadAll() {
         BuildingReportTestHost host;
         host.stage = "Proposal";

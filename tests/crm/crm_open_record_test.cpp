@@ -4,15 +4,25 @@
 #include "crm_stage_samples.h"
 #include "infrastructure/component/atom/button/kit_button.h"
 #include "infrastructure/component/atom/menuitem/subcategory.h"
+#include "infrastructure/component/molekul/crm/card_menu_crm.h"
+#include "infrastructure/component/molekul/crm/view/leaddetail/lead_detail.h"
+#include "infrastructure/component/molekul/crm/view/leaddetail/lead_detail_view.h"
 #include "infrastructure/component/molekul/crm/view/proposal/crm_stand_in_page.h"
+#include "infrastructure/component/molekul/crm/view/proposal/lead_proposal_detail.h"
+#include "infrastructure/component/molekul/crm/view/proposal/product_overview_proposal_view.h"
 #include "infrastructure/component/molekul/crm/view/proposal/stage_page_frame.h"
 #include "presentation/crm/controllers/crm_bid_state.h"
 #include "presentation/crm/controllers/crm_menu_state.h"
 #include "presentation/crm/controllers/crm_record_menu.h"
 #include "presentation/crm/controllers/crm_record_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
+#include "platform/tab_state.h"
+#include "presentation/crm/controllers/crm_lead_form_state.h"
 #include "sample/bid_project_sample.h"
 #include "test_registry.h"
+
+#include <QAbstractButton>
+#include <QLabel>
 
 using qb::Json;
 using namespace crmfixture;
@@ -235,6 +245,81 @@ private slots:
         }
         qb::Navigator::instance().pop();
         QTRY_COMPARE_WITH_TIMEOUT(qb::Navigator::instance().currentName(), backOn, 5000);
+    }
+
+    // A deep-linked lead in "Draft": the pencil closes the detail for the lead form, "/crm" stays
+    // (the user has not left it), and "Cancel" comes back to the detail over it.
+    void deepLinkedDraftEditsOnTheCrmScreen() {
+        CrmController* c = link({{"isNotif", "Lead"}, {"leadId", "101"}, {"statusSub", "Draft"},
+                                 {"isStatusCRM", "Lead"}, {"name", "LD-2026-0101 Hotel Sanur Indah"}});
+        QVERIFY(c);
+        QPointer<CrmController> alive(c);
+        QTRY_COMPARE_WITH_TIMEOUT(shownEntries(), QStringList({"Survey Report", "Print Report"}), 5000);
+        QVERIFY(tap("Survey Report"));
+        auto& nav = qb::Navigator::instance();
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<LeadDetail*>(nav.currentWidget()), 5000);
+        auto* pencil = nav.currentWidget()->findChild<QAbstractButton*>("leadDetailPencil");
+        QVERIFY(pencil);
+        pencil->click();
+        QTRY_COMPARE_WITH_TIMEOUT(c->menu().formMode(), 1, 5000);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(nav.stackNames(), (QStringList{"/home", "/crm"}));
+        QVERIFY(alive);
+        QAbstractButton* cancel = nav.currentWidget()->findChild<QAbstractButton*>("addLeadCancel");
+        QVERIFY(cancel);
+        cancel->click();
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<LeadDetail*>(nav.currentWidget()), 5000);
+        QCOMPARE(nav.stackNames().mid(0, 2), (QStringList{"/home", "/crm"}));
+        QVERIFY(alive);
+        nav.pop();
+        QTRY_COMPARE_WITH_TIMEOUT(nav.currentName(), QString("/crm"), 5000);
+    }
+
+    // In "Survey", "Submit Survey" closes the detail and opens the proposal page, which holds the
+    // controller: "/crm" stays under it, and its product tab opens on a live controller.
+    void deepLinkedSurveySubmitKeepsTheController() {
+        CrmController* c = link({{"isNotif", "Lead"}, {"leadId", "102"}, {"statusSub", "Survey"},
+                                 {"isStatusCRM", "Lead"}, {"name", "LD-2026-0102 CV Maju Bersama"}});
+        QVERIFY(c);
+        QPointer<CrmController> alive(c);
+        QTRY_COMPARE_WITH_TIMEOUT(shownEntries(), QStringList({"Survey Report", "Print Report"}), 5000);
+        QVERIFY(tap("Survey Report"));
+        auto& nav = qb::Navigator::instance();
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<LeadDetail*>(nav.currentWidget()), 5000);
+        QVERIFY(LeadDetailView::submitStage(c));
+        nav.currentWidget()->findChild<QAbstractButton*>("dialogFilledButton")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<LeadProposalDetail*>(nav.currentWidget()), 5000);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(alive);
+        QCOMPARE(nav.stackNames().mid(0, 2), (QStringList{"/home", "/crm"}));
+        c->controllerProposal()->jumpTo(2);
+        QTRY_VERIFY_WITH_TIMEOUT(nav.currentWidget()->findChild<ProductOverviewProposalView*>(), 5000);
+        nav.pop();
+        QTRY_COMPARE_WITH_TIMEOUT(nav.currentName(), QString("/crm"), 5000);
+        QVERIFY(alive);
+    }
+
+    // "Submit Commission" lands on the bid list, still a stand-in, inside the CRM screen's own
+    // frame; coming back to "Leads" loads the lead list again.
+    void submittedCommissionLandsOnTheBidStandIn() {
+        CrmController* c = rig.openCrm();
+        c->shared().leadId = "104";
+        c->shared().statusSub = "Commission";
+        QVERIFY(finish(c->fetchCommissionSubmit()));
+        QCOMPARE(c->menu().menuIndex(), 1);
+        auto& nav = qb::Navigator::instance();
+        QCOMPARE(nav.currentName(), QString("/crm"));
+        QWidget* bids = nav.currentWidget()->findChild<QWidget*>("BidCRMView");
+        QVERIFY(bids);
+        auto* blank = bids->findChild<QLabel*>("screenBlankTitle");
+        QVERIFY(blank);
+        QCOMPARE(blank->text(), QString("Not available yet"));
+        backend->clearRequests();
+        CardMenuCRM::select(c, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(backend->requestsTo("/api/v1/lead/index").size(), 1, 5000);
+        QCOMPARE(c->menu().menuIndex(), 0);
     }
 
     void noDialog_data() {

@@ -267,6 +267,13 @@ private slots:
                  expected.contains("documents") ? 1 : 0);
     }
 
+    // Until a record loads, no lead counts as direct: an indirect one never shows "Project
+    // Proposal" first.
+    void productFlagStartsFalse() {
+        CrmController* c = rig.openCrm();
+        QVERIFY(!c->record().isProductDirect());
+    }
+
     void endsAtMissingValue_data() {
         QTest::addColumn<QChar>("loader");
         QTest::addColumn<QString>("missing");
@@ -283,11 +290,12 @@ private slots:
         QFETCH(QString, amountFinal);
         serve(loader, patched(recordFor(loader), Json{{missing.toStdString(), nullptr}}));
         CrmController* c = rig.openCrm();
-        c->record().isProductDirect = false;
+        c->record().isProductDirect = true;
         QVERIFY(finish(load(c, loader)));
         QVERIFY(!c->shared().isLoadingDetail());
         QCOMPARE(probe(*c, "amountFinal"), amountFinal);
-        QVERIFY(c->record().isProductDirect());
+        // Reset, never set: an indirect lead cannot show "Project Proposal" meanwhile.
+        QVERIFY(!c->record().isProductDirect());
         QVERIFY(backend->requestsTo("/api/v1/lead/docs/" + idFor(loader) + "/index").isEmpty());
         if (loader == u'P')
             QCOMPARE(probe(*c, "groups"),

@@ -169,7 +169,7 @@ private slots:
         if (reply == "engineer") ok = bool(qb::fromJson<crm::LeadListEngineerModel>(payload));
         else if (reply == "detail") ok = bool(qb::fromJson<crm::LeadDetailResponseModel>(payload));
         else if (reply == "list") ok = bool(qb::fromJson<crm::LeadListResponseModel>(payload));
-        else if (reply == "export") ok = bool(qb::fromJson<crm::ExportModelResponse>(payload));
+        else if (reply == "export") ok = bool(qb::fromJson<ExportModelResponse>(payload));
         else if (reply == "document") ok = bool(qb::fromJson<crm::LeadDocumentResponseModel>(payload));
         else if (reply == "store") ok = bool(qb::fromJson<crm::LeadStoreResponseModel>(payload));
         QCOMPARE(ok, reads);

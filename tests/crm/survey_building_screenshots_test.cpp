@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -85,6 +86,20 @@ private slots:
         shoot("remove_confirmation");
         button("dialogFilledButton")->click();
         button("dialogOutlinedButton")->click();
+    }
+    // The band names the record the page was opened from, for each lead.
+    void bandsOfTwoLeads() {
+        for (const auto& [lead, band] : {std::pair{"102", "LD-2026-0102 CV Maju Bersama"},
+                                         std::pair{"101", "LD-2026-0101 Hotel Sanur Indah"}}) {
+            openBuilding(lead, "Survey");
+            CrmController* h = c;
+            qb::Navigator::instance().pushPage([h] { return new SurveyPictureDetailView(h, "Lead Survey"); });
+            auto* line = qb::Navigator::instance().currentWidget()->findChild<QLabel*>("buildingBandRecord");
+            QVERIFY(line);
+            QCOMPARE(line->text(), QString(band));
+            shoot(QStringLiteral("band_") + lead);
+        }
+        home();
     }
     void draft() {
         openBuilding("101", "Draft");

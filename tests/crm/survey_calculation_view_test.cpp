@@ -25,6 +25,7 @@
 #include "presentation/crm/controllers/crm_shared_state.h"
 #include "presentation/crm/controllers/crm_survey_state.h"
 #include "survey_samples.h"
+#include "platform/alerts.h"
 #include "test_registry.h"
 
 #include <QDir>
@@ -642,6 +643,31 @@ private slots:
         QStringList asked;
         for (const auto& r : backend->requests()) asked << r.path;
         QCOMPARE(asked, (QStringList{"/calc/b_roof.pdf", "/calc/a_layout.pdf", "/calc/c_clip.mp4"}));
+    }
+
+    // An attachment without an address is left out of "Save": nothing reports it as failed.
+    void saveLeavesOutAttachmentsWithoutAddress_data() {
+        QTest::addColumn<bool>("withOther");
+        QTest::newRow("the only attachment") << false;
+        QTest::newRow("beside one with an address") << true;
+    }
+    void saveLeavesOutAttachmentsWithoutAddress() {
+        QFETCH(bool, withOther);
+        QTemporaryDir folder;
+        desktop.folder = folder.path();
+        ScriptedReply r;
+        r.body = "roof";
+        backend->on("GET", "/calc/roof.jpg", r);
+        Json saved = calcViewSaved(Json::array(), withOther ? QStringList{backend->baseUrl() + "calc/roof.jpg"} : QStringList{});
+        saved["images"].push_back(Json{{"id", "i9"}, {"image", nullptr}});
+        CrmController* c = controller("Proposal");
+        auto view = page(c, saved);
+        QStringList told;
+        connect(&qb::Alerts::instance(), &qb::Alerts::requested, this, [&told](qb::AlertKind, const QString& m) { told << m; });
+        click(view.get(), "calculationSave");
+        QTRY_COMPARE_WITH_TIMEOUT(told, QStringList{"Files downloaded and saved successfully."}, 5000);
+        disconnect(&qb::Alerts::instance(), nullptr, this, nullptr);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), withOther ? QStringList{"roof.jpg"} : QStringList{});
     }
 
     // The preview of the eighth: "Calculation", the strip of all eight, the selection tinted.

@@ -187,6 +187,13 @@ private slots:
         viewer.openVideoDialog(viewerItems()[1].url);
         shoot("viewer_video_dialog", 1500);
         qb::Navigator::instance().back();
+        // A video whose address answers 404 says so instead of staying black.
+        viewer.openVideoDialog(media("hilang.mp4"));
+        QTRY_VERIFY_WITH_TIMEOUT(qb::Navigator::instance().currentWidget()->findChild<QLabel*>("videoFailed") &&
+                                     qb::Navigator::instance().currentWidget()->findChild<QLabel*>("videoFailed")->isVisible(),
+                                 10000);
+        shoot("viewer_video_404", 300);
+        qb::Navigator::instance().back();
         viewer.openDocumentDialog(viewerItems()[3].url);
         shoot("viewer_document_dialog");
         qb::Navigator::instance().back();

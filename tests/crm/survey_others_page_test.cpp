@@ -166,18 +166,27 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("creator");
         QTest::addColumn<QString>("role");
+        QTest::addColumn<QString>("user");  // the signed-in user's id
         QTest::addColumn<bool>("removes");
-        QTest::newRow("creator") << "o1" << "7" << "Sales" << true;
-        QTest::newRow("Administrator") << "o1" << "5" << "Administrator" << true;
-        QTest::newRow("anyone else") << "o1" << "5" << "Sales" << false;
-        QTest::newRow("creator, no id") << "" << "7" << "Sales" << false;
+        QTest::newRow("creator") << "o1" << "7" << "Sales" << "7" << true;
+        QTest::newRow("Administrator") << "o1" << "5" << "Administrator" << "7" << true;
+        QTest::newRow("anyone else") << "o1" << "5" << "Sales" << "7" << false;
+        QTest::newRow("creator, no id") << "" << "7" << "Sales" << "7" << false;
+        // An unknown uploader never matches an unknown user.
+        QTest::newRow("no creator, no user, Sales") << "o1" << "" << "Sales" << "" << false;
+        QTest::newRow("no creator, no user, Client") << "o1" << "" << "Client" << "" << false;
+        QTest::newRow("no creator, no user, no role") << "o1" << "" << "" << "" << false;
+        QTest::newRow("no creator") << "o1" << "" << "Sales" << "7" << false;
+        QTest::newRow("no user") << "o1" << "7" << "Sales" << "" << false;
     }
     void removeRule() {
         QFETCH(QString, id);
         QFETCH(QString, creator);
         QFETCH(QString, role);
+        QFETCH(QString, user);
         QFETCH(bool, removes);
         CrmController* c = openLead("Survey", role);
+        c->shared().idCreated = user;
         QCOMPARE(SurveyPictureOtherImageView::mayRemove(*c, othersDatum(id, "Pagar", creator)), removes);
         // The card gets the removal or none.
         c->survey().otherBuildingSurvey.assign({othersDatum(id, "Pagar", creator)});

@@ -49,6 +49,27 @@ private slots:
         QVERIFY(!view.findChild<QWidget*>("videoControls"));
     }
 
+    // A video the player cannot open shows its failure in place of the black picture, until the
+    // player loads another file.
+    void aVideoThatCannotPlayShowsItsFailure() {
+        FakePlayer player;
+        VideoView view(&player);
+        view.resize(340, 340);
+        view.show();
+        auto* failed = view.findChild<QLabel*>("videoFailed");
+        QVERIFY(failed);
+        QVERIFY(!failed->isVisible());
+        emit player.errorOccurred(QStringLiteral("loading failed"));
+        QVERIFY(failed->isVisible());
+        QCOMPARE(failed->text(), QString("Failed to load video"));
+        QVERIFY(!view.findChild<QWidget*>("videoSurface")->isVisible());
+        QVERIFY(!view.findChild<QWidget*>("videoControls")->isVisible());
+        emit player.fileLoaded();
+        QVERIFY(!failed->isVisible());
+        QVERIFY(view.findChild<QWidget*>("videoSurface")->isVisible());
+        QVERIFY(view.findChild<QWidget*>("videoControls")->isVisible());
+    }
+
     void controlsDriveThePlayer() {
         FakePlayer player;
         player.pause();

@@ -149,6 +149,31 @@ private slots:
         QCOMPARE(g_made, 2);
     }
 
+    // A named route that goes from the middle of the stack (a deep link's "/crm" closed later)
+    // takes the sub-pages and dialogs above it, which hold its controller; the next named route
+    // and what lies above that stay.
+    void aRouteClosedBelowTakesItsSubPages() {
+        nav.toNamed("/crm");
+        const int crm = nav.currentRouteId();
+        QPointer<CounterController> c = reg.find<CounterController>();
+        QVERIFY(c);
+        nav.pushPage([c] { return new QLabel(c ? "detail" : "?"); }, "detail");
+        nav.pushDialog([] { return new QLabel("question"); });
+        nav.toNamed("/login");
+        nav.pushPage([] { return new QLabel("help"); }, "help");
+        nav.pushPage([] { return new QLabel("proposal"); }, "proposal");
+        QVERIFY(nav.popRoute(crm));
+        QCOMPARE(nav.stackNames(), (QStringList{"/home", "/login", "help", "proposal"}));
+        QTRY_VERIFY(c.isNull());
+        // A sub-page goes alone.
+        nav.toNamed("/crm");
+        nav.pushPage([] { return new QLabel("a"); }, "a");
+        const int a = nav.currentRouteId();
+        nav.pushPage([] { return new QLabel("b"); }, "b");
+        QVERIFY(nav.popRoute(a));
+        QCOMPARE(nav.stackNames().mid(4), (QStringList{"/crm", "b"}));
+    }
+
     void stackOperations() {
         nav.toNamed("/crm", {{"leadId", "9"}});
         QCOMPARE(nav.arguments().value("leadId").toString(), QString("9"));

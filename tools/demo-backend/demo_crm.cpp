@@ -341,6 +341,12 @@ void serveLeads(FakeBackend& backend, const std::shared_ptr<CrmState>& state) {
     for (const auto& d : state->details) serveLead(backend, state, idOf(d));
 }
 
+// The store of the CRM demo installed last (one back end runs at a time).
+std::weak_ptr<CrmState>& crmDemoState() {
+    static std::weak_ptr<CrmState> state;
+    return state;
+}
+
 }  // namespace
 
 Json demoEngineerEntries(const QString& base, const QString& recordId, const Json& body) {
@@ -369,8 +375,15 @@ Json demoEngineerEntries(const QString& base, const QString& recordId, const Jso
     return out;
 }
 
+Json demoRecordOf(const QString& id) {
+    const auto state = crmDemoState().lock();
+    const Json* record = state ? find(*state, id) : nullptr;
+    return record ? *record : Json();
+}
+
 void installCrmDemo(FakeBackend& backend) {
     auto state = std::make_shared<CrmState>();
+    crmDemoState() = state;
     for (int i = 0; i < crm_samples::leadCount(); ++i) {
         Json d = crm_samples::leadDetail(i);
         // The list shows priorities 0 to 3.
@@ -414,6 +427,11 @@ void installCrmDemo(FakeBackend& backend) {
     });
 
     backend.onHandler("POST", p + "lead/store", [state, &backend](const RecordedRequest& r) {
+        // As the server: a lead needs its contact, category and type; nothing is stored without.
+        for (const char* key : {"contact_id", "category", "type"})
+            if (r.formValue(key).trimmed().isEmpty())
+                return ScriptedReply::json(
+                    {{"status", false}, {"message", "The " + std::string(key) + " field is required."}}, 422);
         Json lead = crm_samples::leadDetail(0);
         const QString id = QString::number(state->nextId++);
         const std::string now = text(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));

@@ -104,6 +104,22 @@ QString extensionOf(const QString& url) {
     return url.section('.', -1).toLower();
 }
 
+// A building's `project` is the record it belongs to: the CRM demo's record of that id where
+// there is one (its number, client and stage as the lead list shows them), else the sample's.
+Json ofItsRecord(Json building, const QString& lead) {
+    const Json record = demoRecordOf(lead);
+    if (!record.is_object() || !building["project"].is_object()) return building;
+    for (const char* key : {"status", "status_sub", "lead_no", "bid_no", "bid_version", "project_no", "client_name"})
+        if (record.contains(key)) building["project"][key] = record[key];
+    return building;
+}
+
+Json allOfTheirRecord(const Json& rows, const QString& lead) {
+    Json out = Json::array();
+    for (const auto& row : rows) out.push_back(ofItsRecord(row, lead));
+    return out;
+}
+
 void installBuildings(FakeBackend& b, const std::shared_ptr<Store>& st) {
     auto buildings = [st](const QString& lead) -> Json& {
         return rowsOf(st->buildings, lead, [&] {
@@ -120,7 +136,7 @@ void installBuildings(FakeBackend& b, const std::shared_ptr<Store>& st) {
     };
     b.onShape("GET", "/api/v1/lead/building/*/index", [=](const RecordedRequest& r) {
         const QString lead = segs(r)[2];
-        return ok(ss::envelope(ss::page("lead/building/" + lead + "/index", buildings(lead))));
+        return ok(ss::envelope(ss::page("lead/building/" + lead + "/index", allOfTheirRecord(buildings(lead), lead))));
     });
     b.onShape("POST", "/api/v1/lead/building/*/store", [=](const RecordedRequest& r) {
         const QString lead = segs(r)[2];
@@ -144,7 +160,7 @@ void installBuildings(FakeBackend& b, const std::shared_ptr<Store>& st) {
         const QStringList p = segs(r);
         Json* row = findRow(buildings(p[2]), p[3]);
         if (!row) return missing("Building");
-        Json detail = *row;
+        Json detail = ofItsRecord(*row, p[2]);
         detail.erase("progress_buildings");
         detail["images"] = pictures(p[2], p[3]);
         return ok(ss::envelope(detail));

@@ -14,6 +14,8 @@ void installHomeDemo(FakeBackend& backend);
 // a token.
 QString demoUserIdForToken(const QByteArray& authorization);
 void installCrmDemo(FakeBackend& backend);
+// The lead, bid or project record the CRM demo serves under `id` now, or null when it has none.
+qb::Json demoRecordOf(const QString& id);
 void installCrmSurveyDemo(FakeBackend& backend);
 // The media of the survey report's building pages (the "Others" subjects and the calculation).
 void installSurveyMediaDemo(FakeBackend& backend);

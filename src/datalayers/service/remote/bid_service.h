@@ -8,8 +8,7 @@
 #include <QCoroTask>
 
 struct GlobalResponse;
-template <class Data> struct Envelope;
-using ExportModelResponse = Envelope<QString>;
+struct ExportModelResponse;
 namespace bid::bid_list { struct BidListResponse; }
 namespace bid::bid_detail { struct BidDetailResponseModel; }
 namespace bid::rate_flexilease { struct BidRateFlexileaseResponse; }

@@ -56,11 +56,11 @@ QCoro::Task<std::optional<crm::LeadListResponseModel>> CRMService::fetchLeadList
     return run<crm::LeadListResponseModel>(frame(), path(u"lead/index"), Request::get({}, query));
 }
 
-QCoro::Task<std::optional<crm::ExportModelResponse>> CRMService::fetchExportLead(const QString& role,
+QCoro::Task<std::optional<ExportModelResponse>> CRMService::fetchExportLead(const QString& role,
                                                                                 const QString& orderType,
                                                                                 const QString& orderBy) const {
     const qb::Pairs query{{"q_role", role}, {"q_order_type", orderType}, {"q_order_by", orderBy}};
-    return run<crm::ExportModelResponse>(frame(), path(u"lead/export"), Request::get({}, query));
+    return run<ExportModelResponse>(frame(), path(u"lead/export"), Request::get({}, query));
 }
 
 namespace {

@@ -13,6 +13,7 @@
 
 #include <initializer_list>
 
+struct ExportModelResponse;
 // Reply records of the CRM (src/datalayers/models/crm/), declared here to keep this header light.
 namespace crm {
 namespace lead_list { struct LeadListResponseModel; }
@@ -20,7 +21,6 @@ namespace lead_detail { struct LeadDetailResponseModel; }
 namespace lead_store { struct LeadStoreResponseModel; }
 namespace engineer_list { struct LeadListEngineerModel; }
 namespace lead_document { struct LeadDocumentResponseModel; }
-struct ExportModelResponse;
 struct PrintResponseModelGlobal;
 struct CostsRequest;
 using LeadListResponseModel = lead_list::LeadListResponseModel;
@@ -43,7 +43,7 @@ public:
                                                                         const QString& orderBy, int page,
                                                                         const QString& search,
                                                                         const QString& role) const;
-    QCoro::Task<std::optional<crm::ExportModelResponse>> fetchExportLead(const QString& role,
+    QCoro::Task<std::optional<ExportModelResponse>> fetchExportLead(const QString& role,
                                                                         const QString& orderType,
                                                                         const QString& orderBy) const;
     QCoro::Task<std::optional<crm::LeadStoreResponseModel>> fetchAddLead(

@@ -8,8 +8,7 @@
 #include <QStringList>
 
 struct GlobalResponse;
-template <class Data> struct Envelope;
-using ExportModelResponse = Envelope<QString>;
+struct ExportModelResponse;
 namespace project::project_list { struct ProjectListResponseModel; }
 namespace project::project_detail { struct ProjectDetailResponseModel; }
 namespace project::add_project_direct { struct AddProjectDirectResponse; }

@@ -204,7 +204,7 @@ void reset(CrmController& c, Step step) {
         break;
     case Step::TotalFinal: r.totalFinalPriceValue = QString(); break;
     case Step::Covers: c.detail().coverImages.clear(); break;
-    case Step::ProductDirect: r.isProductDirect = true; break;
+    case Step::ProductDirect: r.isProductDirect = false; break;
     case Step::Documents:
         c.documents().quatationList.clear();
         c.documents().engineerReportFile.clear();

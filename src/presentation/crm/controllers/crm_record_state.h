@@ -81,8 +81,8 @@ struct CrmRecordState {
     TextFieldHolder amountFinal;
     TextFieldHolder ppnField;
     qb::Rx<QString> totalFinalPriceValue;
-    // False only for a record whose `lead_type` is "Indirect".
-    qb::Rx<bool> isProductDirect{true};
+    // False until a record loads, then false only for a record whose `lead_type` is "Indirect".
+    qb::Rx<bool> isProductDirect{false};
 
     // True from "Change products" until the first reload after the shop has returned.
     qb::Rx<bool> isChangingProducts{false};

@@ -15,7 +15,9 @@ KitButton::KitButton(Look look, std::function<void()> onPressed, QWidget* parent
     setEnabled(bool(onPressed_));
     setAttribute(Qt::WA_Hover);
     connect(this, &QAbstractButton::clicked, this, [this] {
-        if (onPressed_) onPressed_();
+        // Called on a copy: an action may end up deleting this button (a list rebuilt while a
+        // dialog it opened waits), and the running action must not go with it.
+        if (const auto action = onPressed_) action();
     });
 }
 

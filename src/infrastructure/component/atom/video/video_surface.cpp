@@ -75,7 +75,10 @@ void VideoSurface::paintGL() {
             binding.owner->release();
         }
         makeCurrent();  // the other surface's release made its own context current
-        if (!player_->attachOpenGL(procAddress, nullptr)) return;
+        if (!player_->attachOpenGL(procAddress, nullptr)) {
+            emit cannotDraw();
+            return;
+        }
         attached_ = true;
         binding.owner = this;
         connect(this, &QOpenGLWidget::frameSwapped, player_.data(), &qb::Player::reportSwap, Qt::UniqueConnection);

@@ -18,6 +18,10 @@ public:
     // Whether the player draws into this surface now.
     bool isDrawing() const { return attached_; }
 
+signals:
+    // The player could not draw here (no OpenGL video output): the surface stays black.
+    void cannotDraw();
+
 protected:
     void initializeGL() override;
     void paintGL() override;

@@ -87,11 +87,27 @@ VideoView::VideoView(qb::Player* player, QWidget* parent) : QWidget(parent), pla
         column->addWidget(missing, 1);
         return;
     }
-    QWidget* picture = player->drawsWithOpenGL() ? static_cast<QWidget*>(new VideoSurface(player)) : new BlackArea;
+    QWidget* picture = nullptr;
+    if (player->drawsWithOpenGL()) {
+        auto* surface = new VideoSurface(player);
+        connect(surface, &VideoSurface::cannotDraw, this, [this] { showFailed(true); });
+        picture = surface;
+    } else {
+        picture = new BlackArea;
+    }
     picture->setObjectName(QStringLiteral("videoSurface"));
     column->addWidget(picture, 1);
+    picture_ = picture;
+    failed_ = new QLabel(QStringLiteral("Failed to load video"));
+    failed_->setObjectName(QStringLiteral("videoFailed"));
+    failed_->setAlignment(Qt::AlignCenter);
+    failed_->setWordWrap(true);
+    failed_->setPalette(pal);
+    failed_->hide();
+    column->addWidget(failed_, 1);
 
     auto* controls = new QWidget;
+    controls_ = controls;
     controls->setObjectName(QStringLiteral("videoControls"));
     auto* row = new QHBoxLayout(controls);
     row->setContentsMargins(4, 2, 4, 2);
@@ -124,6 +140,8 @@ VideoView::VideoView(qb::Player* player, QWidget* parent) : QWidget(parent), pla
     connect(player, &qb::Player::positionChanged, this, &VideoView::showPosition);
     connect(player, &qb::Player::durationChanged, this, [this] { showPosition(player_ ? player_->position() : 0); });
     connect(player, &qb::Player::pausedChanged, this, &VideoView::showPaused);
+    connect(player, &qb::Player::errorOccurred, this, [this] { showFailed(true); });
+    connect(player, &qb::Player::fileLoaded, this, [this] { showFailed(false); });
     showPaused(player->isPaused());
     showPosition(player->position());
 }
@@ -138,6 +156,13 @@ void VideoView::showPosition(double seconds) {
     position_->setRange(0, int(length * kTicks));
     if (!position_->isSliderDown()) position_->setValue(int(seconds * kTicks));
     time_->setText(clock(seconds) + QStringLiteral(" / ") + clock(length));
+}
+
+void VideoView::showFailed(bool failed) {
+    if (!failed_) return;
+    failed_->setVisible(failed);
+    picture_->setVisible(!failed);
+    controls_->setVisible(!failed);
 }
 
 void VideoView::showPaused(bool paused) {

@@ -1,7 +1,9 @@
 #pragma once
 // A video on a player with its controls: the picture fitted on black, then play/pause, the
 // position, the time and full screen. Without a player (the media library is missing) it shows
-// the "not available" message. The view never owns the player; closing the window it is in is
+// the "not available" message; a video the player cannot open or show (an address that does not
+// answer, an unreadable file, no video output) shows "Failed to load video" in its place until
+// the player loads another file. The view never owns the player; closing the window it is in is
 // its owner's business (which pauses the player).
 #include <QPointer>
 
@@ -29,11 +31,15 @@ protected:
 private:
     void showPosition(double seconds);
     void showPaused(bool paused);
+    void showFailed(bool failed);
 
     QPointer<qb::Player> player_;
     QToolButton* playPause_ = nullptr;
     QSlider* position_ = nullptr;
     QLabel* time_ = nullptr;
+    QWidget* picture_ = nullptr;
+    QWidget* controls_ = nullptr;
+    QLabel* failed_ = nullptr;
     QPointer<VideoView> fullScreen_;
     bool isFullScreenCopy_ = false;
 };

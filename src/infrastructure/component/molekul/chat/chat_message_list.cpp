@@ -17,7 +17,6 @@
 
 namespace {
 
-int longPressMs = 500;
 
 constexpr int kLabelHeight = 36;
 
@@ -154,8 +153,6 @@ void ChatMessageListModel::setHighlighted(int position) {
 
 // ---- View ----
 
-void ChatMessageList::setLongPressMs(int ms) { longPressMs = ms; }
-
 ChatMessageList::ChatMessageList(ChatController* controller, QWidget* parent)
     : QListView(parent), controller_(controller), model_(new ChatMessageListModel(this)) {
     setObjectName(QStringLiteral("chatMessageList"));
@@ -167,13 +164,6 @@ ChatMessageList::ChatMessageList(ChatController* controller, QWidget* parent)
     setResizeMode(QListView::Adjust);
     setMouseTracking(false);
     viewport()->setAutoFillBackground(false);
-    longPress_ = new QTimer(this);
-    longPress_->setSingleShot(true);
-    connect(longPress_, &QTimer::timeout, this, [this] {
-        const int row = pressedRow_;
-        pressedRow_ = -1;
-        if (row >= 0 && row < model_->rowCount() && onLongPress) onLongPress(model_->row(row).position);
-    });
     // Bubbles measured once built change the heights under the view: the newest end stays in view
     // while the user is there.
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
@@ -282,26 +272,7 @@ void ChatMessageList::scrollContentsBy(int dx, int dy) {
     reportBuilt();
 }
 
-void ChatMessageList::mousePressEvent(QMouseEvent* e) {
-    QListView::mousePressEvent(e);
-    if (e->button() != Qt::LeftButton) return;
-    pressedRow_ = indexAt(e->position().toPoint()).row();
-    if (pressedRow_ >= 0) longPress_->start(longPressMs);
-}
-
-void ChatMessageList::mouseReleaseEvent(QMouseEvent* e) {
-    QListView::mouseReleaseEvent(e);
-    const bool wasTap = longPress_->isActive();
-    longPress_->stop();
-    const int row = pressedRow_;
-    pressedRow_ = -1;
-    if (!wasTap || row < 0 || e->button() != Qt::LeftButton) return;
-    if (quoteRect(row).contains(e->position().toPoint()) && onTapParent) onTapParent(model_->row(row).position);
-}
-
 void ChatMessageList::mouseDoubleClickEvent(QMouseEvent* e) {
-    longPress_->stop();
-    pressedRow_ = -1;
     const QModelIndex at = indexAt(e->position().toPoint());
     if (e->button() == Qt::LeftButton && at.isValid() && onDoubleTap) onDoubleTap(model_->row(at.row()).position);
 }

@@ -65,11 +65,10 @@ public:
     QRect quoteRect(int row) const;
     // The live bubble of a row (rows in sight have one), or null.
     QWidget* bubbleAt(int row) const;
-    // Tests shorten the hold of a long press.
-    static void setLongPressMs(int ms);
-
     // A double tap starts a reply, a tap on a quote goes to the quoted message, a long press
-    // asks for the message's info; each gets the position in `listMessage`.
+    // asks for the message's info; each gets the position in `listMessage`. The live bubble
+    // answers the tap on its quote and the long press (PrivateChat); the list only the double
+    // tap of a row still drawn as a plain card.
     std::function<void(int)> onDoubleTap;
     std::function<void(int)> onTapParent;
     std::function<void(int)> onLongPress;
@@ -77,8 +76,6 @@ public:
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
@@ -90,8 +87,6 @@ private:
     ChatMessageListModel* model_ = nullptr;
     QPointer<ChatBubbleDelegate> bubbles_;
     ChatBubbleRules::Variant variant_ = ChatBubbleRules::Variant::Private;
-    QTimer* longPress_ = nullptr;
-    int pressedRow_ = -1;
     QString room_;
     bool atBottom_ = true;
     // Positions already handed to paging since the rows were last rebuilt.

@@ -125,6 +125,15 @@ ElevatedVeltaroButton* button(const QString& text, QRgb background, QRgb textCol
     return b;
 }
 
+// Saves one message file through the chat controller, or the routine itself for a bubble made
+// without one; a controller that has gone saves nothing.
+void saveChatFile(QPointer<QWidget> context, QPointer<ChatController> controller, bool viaController,
+                  const QString& file) {
+    const QStringList urls{file};
+    if (!viaController) downloadAndSaveFiles(context, urls);
+    else if (controller) controller->downloadAndSaveFiles(context, urls);
+}
+
 }  // namespace
 
 void PrivateChat::setLongPressMs(int ms) { longPressMs = ms; }
@@ -142,6 +151,18 @@ PrivateChat::PrivateChat(Options o, ChatBubbleRules::Variant variant, QWidget* p
     if (o_.input.isMe) row->addStretch(1);
     row->addWidget(buildCard());
     if (!o_.input.isMe) row->addStretch(1);
+    watchParts(this);
+}
+
+void PrivateChat::watchParts(QWidget* root) {
+    for (QWidget* part : root->findChildren<QWidget*>()) part->installEventFilter(this);
+}
+
+bool PrivateChat::eventFilter(QObject* watched, QEvent* e) {
+    // A part that takes the release itself (the quote's tap) keeps it from the bubble, which
+    // would otherwise count the press as long once its time is up.
+    if (e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::MouseButtonDblClick) longPress_->stop();
+    return QWidget::eventFilter(watched, e);
 }
 
 QWidget* PrivateChat::buildCard() {
@@ -272,6 +293,8 @@ QWidget* PrivateChat::buildVideo() {
         auto* view = new VideoView(player_.get());
         columnOf(area)->addWidget(view);
         view->show();
+        view->installEventFilter(this);
+        watchParts(view);
     };
     return area;
 }
@@ -284,10 +307,11 @@ void PrivateChat::ensurePlayer() {
     if (!player_ || !qb::Player::isWebAddress(url)) return;
     player_->openUrl(url);
     player_->pause();
-    // Played to its end, it waits at the start again.
-    connect(player_.get(), &qb::Player::ended, this, [this, url] {
-        player_->openUrl(url);
-        player_->pause();
+    // Played to its end, it waits at the start again (also once only the dialog holds it).
+    qb::Player* player = player_.get();
+    connect(player, &qb::Player::ended, player, [player, url] {
+        player->openUrl(url);
+        player->pause();
     });
 }
 
@@ -302,22 +326,31 @@ void PrivateChat::openVideoDialog() {
     showMediaDialog("chatVideoDialog", view, QStringLiteral("Save Video"), "chatSaveVideo",
                     [player = QPointer<qb::Player>(player_.get())] {
                         if (player) player->pause();
-                    });
+                    },
+                    player_);
 }
 
 void PrivateChat::showMediaDialog(const char* name, QWidget* media, const QString& saveText, const char* saveName,
-                                  std::function<void()> onClosed) {
+                                  std::function<void()> onClosed, std::shared_ptr<qb::Player> keep) {
     auto* content = new QWidget;
     content->setObjectName(QString::fromLatin1(name));
+    if (keep) {
+        // The player lives on while the dialog shows it, whatever becomes of the bubble.
+        auto* holder = new QObject(content);
+        connect(holder, &QObject::destroyed, holder, [keep]() mutable { keep.reset(); });
+    }
     auto* column = columnOf(content, 12);
     column->addWidget(media);
     auto* row = new QHBoxLayout;
     row->addStretch();
     // Saving leaves the dialog open.
-    QPointer<PrivateChat> self(this);
-    row->addWidget(button(saveText, KitColor::brandRed, KitColor::white, 40, saveName, [self] {
-        if (self) self->save();
-    }));
+    QPointer<QWidget> context(content);
+    QPointer<ChatController> controller(o_.controller);
+    const bool ownController = o_.controller != nullptr;
+    row->addWidget(button(saveText, KitColor::brandRed, KitColor::white, 40, saveName,
+                          [context, controller, ownController, file = o_.input.file] {
+                              saveChatFile(context, controller, ownController, file);
+                          }));
     column->addLayout(row);
     DialogVeltaro::confirmationDialog(MainAxisAlignment::End,
                                       {.hideDivider = true, .column = content, .hide = false, .barrierDismissible = true},
@@ -375,10 +408,7 @@ QWidget* PrivateChat::buildTimeRow(std::function<void()> onDoubleTap) {
 }
 
 void PrivateChat::save() {
-    const QStringList urls{o_.input.file};
-    QPointer<QWidget> context(this);
-    if (o_.controller) o_.controller->downloadAndSaveFiles(context, urls);
-    else downloadAndSaveFiles(context, urls);
+    saveChatFile(this, o_.controller, o_.controller != nullptr, o_.input.file);
 }
 
 void PrivateChat::openPictureDialog() {

@@ -12,6 +12,7 @@
 #include <memory>
 
 class ChatController;
+class QEvent;
 class QTimer;
 namespace qb {
 class Player;
@@ -38,7 +39,8 @@ public:
     void openPictureDialog();
     // Opens the video dialog on this bubble's player (made now if its surface has not shown yet).
     void openVideoDialog();
-    // The bubble's player: made when its video surface first shows, gone with the bubble.
+    // The bubble's player: made when its video surface first shows; it goes with the bubble and
+    // the video dialog, whichever is left last.
     qb::Player* player() const { return player_.get(); }
     // How long a press is held before it counts as a long press (tests shorten it).
     static void setLongPressMs(int ms);
@@ -48,6 +50,8 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    // A release or double click inside any part of the bubble ends the long press there too.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     QWidget* buildCard();
@@ -58,15 +62,19 @@ private:
     QWidget* buildTimeRow(std::function<void()> onDoubleTap);
     // Makes the player once and loads the message's own video, paused at its start.
     void ensurePlayer();
-    // The picture or video dialog: the media, then its save button at the right.
+    // The picture or video dialog: the media, then its save button at the right. The dialog
+    // holds what it needs (the file's address, the controller, the player in `keep`) and not
+    // this bubble, which a rebuilt message list deletes while the dialog stays open.
     void showMediaDialog(const char* name, QWidget* media, const QString& saveText, const char* saveName,
-                         std::function<void()> onClosed);
+                         std::function<void()> onClosed, std::shared_ptr<qb::Player> keep = {});
     void save();
+    // Watches every part of the bubble made so far (see eventFilter).
+    void watchParts(QWidget* root);
 
     Options o_;
     ChatBubbleRules::Variant variant_;
     QTimer* longPress_ = nullptr;
-    std::unique_ptr<qb::Player> player_;
+    std::shared_ptr<qb::Player> player_;
     bool playerMade_ = false;
 };
 

@@ -90,10 +90,16 @@ void ProductWithSubcategoryView::rebuild() {
     }
     col->addWidget(grid);
     col->addStretch(1);
-    delete scroll_->takeWidget();
+    // The old cards and page links are deleted later: the tap that asked for this rebuild (a
+    // page link) is still running in one of them.
+    if (QWidget* old = scroll_->takeWidget()) old->deleteLater();
     scroll_->setWidget(body);
 
-    delete links_;
+    if (links_) {
+        links_->hide();
+        links_->setParent(nullptr);
+        links_->deleteLater();
+    }
     links_ = nullptr;
     if (c->isLoadingProduct()) return;
     links_ = new QWidget(this);

@@ -22,6 +22,15 @@
 
 using crmopen::Page;
 
+namespace {
+// The result a page is closed with when the user goes on within the CRM screen.
+const QString kStaysOnCrm = QStringLiteral("staysOnCrm");
+}  // namespace
+
+bool CrmRecordDialog::closeStaying(int pageRouteId) {
+    return qb::Navigator::instance().popRoute(pageRouteId, kStaysOnCrm);
+}
+
 QWidget* CrmRecordDialog::pageFor(CrmController* c, const crmopen::Entry& e) {
     const QString title = e.title.value_or(QString());
     switch (e.page) {
@@ -53,9 +62,11 @@ void CrmRecordDialog::choose(CrmController* c, const crmopen::Entry& e) {
     auto& nav = qb::Navigator::instance();
     const int crmRoute = c->linkRouteId();
     std::function<void(QVariant)> onClosed;
-    // Back to the screen that pushed the link: the CRM route goes with the page.
+    // Back to the screen that pushed the link: the CRM route goes with the page, unless the page
+    // closed to go on within the CRM screen.
     if (e.leaves && crmRoute)
-        onClosed = [crmRoute](QVariant) {
+        onClosed = [crmRoute](QVariant result) {
+            if (result.toString() == kStaysOnCrm) return;
             QTimer::singleShot(0, &qb::Navigator::instance(), [crmRoute] { qb::Navigator::instance().popRoute(crmRoute); });
         };
     nav.pushPage([guard, entry]() -> QWidget* { return guard ? pageFor(guard, entry) : nullptr; }, e.text,

@@ -15,4 +15,8 @@ public:
     static void choose(CrmController* controller, const crmopen::Entry& entry);
     // The page of an entry, made with the controller (and title).
     static QWidget* pageFor(CrmController* controller, const crmopen::Entry& entry);
+    // Closes an entry's page to go on within the CRM screen (the lead form, the next stage's
+    // page): a deep link's "/crm" then stays, since the user has not left. Only a close without
+    // this (the back arrow, Escape) takes "/crm" with the page.
+    static bool closeStaying(int pageRouteId);
 };

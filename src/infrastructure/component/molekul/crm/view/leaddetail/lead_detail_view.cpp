@@ -1,5 +1,6 @@
 #include "infrastructure/component/molekul/crm/view/leaddetail/lead_detail_view.h"
 
+
 #include "infrastructure/component/atom/label/elided_title.h"
 #include "infrastructure/component/atom/button/elevated_veltaro_button.h"
 #include "infrastructure/component/atom/card/card_veltaro.h"
@@ -11,6 +12,7 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/size.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/molekul/crm/view/crm_record_dialog.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/lead_detail.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/priority_star_item.h"
 #include "infrastructure/component/molekul/crm/view/proposal/lead_proposal_detail.h"
@@ -244,7 +246,7 @@ QCoro::Task<> LeadDetailView::editLead(QPointer<CrmController> c, int pageRouteI
     if (!c) co_return;
     co_await c->prepareEditLead();
     if (!c) co_return;
-    qb::Navigator::instance().popRoute(pageRouteId);
+    CrmRecordDialog::closeStaying(pageRouteId);
 }
 
 int LeadDetailView::submitStage(CrmController* controller) {
@@ -299,7 +301,8 @@ QCoro::Task<> LeadDetailView::submitSurvey(QPointer<CrmController> c, int pageRo
     // A refused hand-over keeps the page in "Survey".
     if (!submitted) co_return;
     auto& nav = qb::Navigator::instance();
-    nav.popRoute(pageRouteId);
+    // The proposal page holds this controller: a deep link's "/crm" stays under it.
+    CrmRecordDialog::closeStaying(pageRouteId);
     c->shared().statusSub = QStringLiteral("Proposal");
     QPointer<CrmController> guard = c;
     nav.pushPage([guard]() -> QWidget* { return guard ? new LeadProposalDetail(*guard, QString()) : nullptr; },

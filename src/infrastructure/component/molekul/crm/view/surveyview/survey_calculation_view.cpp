@@ -160,7 +160,7 @@ QList<QWidget*> SurveyCalculationView::actions() {
                                                     [self] {
                                                         if (self && self->controller_)
                                                             self->controller_->downloadAndSaveFiles(
-                                                                self->window(), calculationparts::attachmentUrls(*self->controller_));
+                                                                self->window(), calculationparts::savedAttachmentUrls(*self->controller_));
                                                     },
                                                 .width = 120});
         save->setObjectName(QStringLiteral("calculationSave"));

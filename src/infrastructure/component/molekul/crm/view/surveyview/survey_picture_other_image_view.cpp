@@ -52,7 +52,9 @@ SurveyPictureOtherImageView::SurveyPictureOtherImageView(CrmController* controll
 bool SurveyPictureOtherImageView::mayRemove(CrmController& controller, const crm::other_detail::Datum& subject) {
     if (subject.id.value_or(QString()).isEmpty()) return false;
     if (controller.shared().userRole() == u"Administrator") return true;
-    return subject.createdBy && *subject.createdBy == controller.shared().idCreated();
+    // An unknown uploader never matches an unknown user.
+    const QString user = controller.shared().idCreated();
+    return subject.createdBy && !subject.createdBy->isEmpty() && !user.isEmpty() && *subject.createdBy == user;
 }
 
 int SurveyPictureOtherImageView::showRemoveSubject(CrmController* controller, const QString& subjectId,

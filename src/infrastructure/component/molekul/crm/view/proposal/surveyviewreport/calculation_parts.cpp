@@ -394,6 +394,12 @@ QStringList attachmentUrls(BuildingReportHost& host) {
     return urls;
 }
 
+QStringList savedAttachmentUrls(BuildingReportHost& host) {
+    QStringList urls = attachmentUrls(host);
+    urls.removeAll(QString());
+    return urls;
+}
+
 Page page(BuildingReportHost& host, const PageOptions& o) {
     Page out;
     auto* inner = new QWidget;

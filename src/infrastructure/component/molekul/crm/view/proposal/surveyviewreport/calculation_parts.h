@@ -144,6 +144,8 @@ struct Page {
 Page page(BuildingReportHost& host, const PageOptions& o);
 // The URLs of the host's saved attachments, in order.
 QStringList attachmentUrls(BuildingReportHost& host);
+// What "Save" downloads: those URLs without the attachments that have no address.
+QStringList savedAttachmentUrls(BuildingReportHost& host);
 
 // The page's frame: the app bar "<title> / Survey Result / <category>", kept on the host's
 // category, over the padded box that is returned.

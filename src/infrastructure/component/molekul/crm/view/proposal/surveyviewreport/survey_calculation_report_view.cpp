@@ -58,7 +58,7 @@ void SurveyCalculationReportView::rebuild() {
                                                     [self] {
                                                         if (self)
                                                             surveymedia::saveFiles(self->window(),
-                                                                                   calculationparts::attachmentUrls(self->host_));
+                                                                                   calculationparts::savedAttachmentUrls(self->host_));
                                                     },
                                                 .width = 120});
         save->setObjectName(QStringLiteral("calculationSave"));

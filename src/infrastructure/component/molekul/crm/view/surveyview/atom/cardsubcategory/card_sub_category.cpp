@@ -25,6 +25,14 @@ const QString kNull = QStringLiteral("null");
 
 QString textOf(const std::optional<QString>& t) { return t.value_or(QString()); }
 
+// Takes a widget out of the card at once and deletes it once control is back in the event loop.
+void retireCardPart(QWidget* w) {
+    if (!w) return;
+    w->hide();
+    w->setParent(nullptr);
+    w->deleteLater();
+}
+
 }  // namespace
 
 CardSubCategory::CardSubCategory(Options o, QWidget* parent)
@@ -162,7 +170,9 @@ void CardSubCategory::redraw() {
 }
 
 void CardSubCategory::fillMediaBox() {
-    delete mediaContent_;
+    // The old content leaves at once and is deleted later: a tile or button of it may be the one
+    // whose handler is running (a "Save" waiting in its folder dialog when a reload lands).
+    retireCardPart(mediaContent_);
     grid_ = nullptr;
     mediaContent_ = new QWidget;
     auto* v = new QVBoxLayout(mediaContent_);
@@ -207,7 +217,7 @@ void CardSubCategory::fillMediaBox() {
 }
 
 void CardSubCategory::fillActions() {
-    qDeleteAll(actionButtons_);
+    for (QWidget* w : std::as_const(actionButtons_)) retireCardPart(w);
     actionButtons_.clear();
     const bool hasFiles = !items_.isEmpty();
     const bool survey = surveyStage();
