@@ -118,6 +118,60 @@ void ProductClientController::retickReloaded(const QList<CartLinePtr>& before) {
     isSelectedAll = cartList.size() == selectedCart.size();
 }
 
+QCoro::Task<> ProductClientController::fetchCartList() {
+    QPointer<ProductClientController> self(this);
+    // In lead mode the page shows the lead's cart; the own cart only feeds the badges there, so
+    // a late reply cannot put the user's own lines under the lead's.
+    const bool shown = !inCRM();
+    const int ticket = shown ? beginCartLinesLoad(true) : 0;
+    auto reply = co_await productService_->fetchCartList();
+    if (!self) co_return;
+    if (shown && !endCartLinesLoad(ticket)) co_return;
+    if (reply && reply->status.value_or(false)) {
+        QList<product::DataCart> rows = reply->data ? std::move(reply->data->data) : QList<product::DataCart>{};
+        if (shown) {
+            setCartLines(std::move(rows), true);
+        } else {
+            double count = 0;
+            for (const auto& row : rows) count += row.qty.value_or(QString()).toDouble();
+            cartCount = count;
+        }
+    }
+}
+
+QCoro::Task<> ProductClientController::fetchCartListCRM(bool showLoading) {
+    QPointer<ProductClientController> self(this);
+    const int ticket = beginCartLinesLoad(showLoading);
+    auto reply = co_await productService_->fetchCartListCRM(leadId());
+    if (!self || !endCartLinesLoad(ticket)) co_return;
+    if (reply && reply->status.value_or(false))
+        setCartLines(reply->data ? std::move(reply->data->data) : QList<product::DataCart>{}, false);
+}
+
+QCoro::Task<> ProductClientController::fetchUpdateCartList() {
+    QPointer<ProductClientController> self(this);
+    const int ticket = beginCartLinesLoad(false);
+    auto reply = co_await productService_->fetchCartList();
+    if (!self || !endCartLinesLoad(ticket)) co_return;
+    if (reply && reply->status.value_or(false))
+        setCartLines(reply->data ? std::move(reply->data->data) : QList<product::DataCart>{}, false);
+}
+
+int ProductClientController::beginCartLinesLoad(bool showLoading) {
+    if (showLoading) {
+        isLoadingCart = true;
+        cartPlaceholdersOwed_ = true;
+    }
+    return cartLinesLoad_.begin();
+}
+
+bool ProductClientController::endCartLinesLoad(int ticket) {
+    // Only the latest load writes the rows; it also ends the placeholders an older one showed.
+    if (!cartLinesLoad_.isLatest(ticket)) return false;
+    if (std::exchange(cartPlaceholdersOwed_, false)) isLoadingCart = false;
+    return true;
+}
+
 void ProductClientController::clearDataCart() {
     isSelectedAll = false;
     for (auto& group : cartGroups) group.isSelected = false;
