@@ -409,6 +409,62 @@ private slots:
         QCOMPARE(c->lastPage(), 0);
     }
 
+    // A read mark answered after the user opened another room: the page load that follows it is
+    // dropped, and no request goes to the other room's or kind's path.
+    void readMarkOfALeftRoomLoadsNothing_data() {
+        QTest::addColumn<bool>("firstGroup");
+        QTest::newRow("room group then private") << true;
+        QTest::newRow("room private then group") << false;
+    }
+    void readMarkOfALeftRoomLoadsNothing() {
+        QFETCH(bool, firstGroup);
+        for (int i = 0; i < 3; ++i) server.messages << message(QString::number(i), "2026-03-01T08:00:00Z");
+        start();
+        const QString a = firstGroup ? "G1" : "P1", b = firstGroup ? "P1" : "G1";
+        const QString kindA = firstGroup ? "group" : "private", kindB = firstGroup ? "private" : "group";
+        c->idChat = a;
+        c->typeChat = firstGroup ? ChatController::kGroups : ChatController::kPrivate;
+        settle();
+        backend->hold("GET", "/api/v1/lead/chat/" + kindA + "/" + a + "/read");
+        auto first = firstGroup ? c->fetchReadChatGroups() : c->fetchReadChatPrivate();
+        QTRY_COMPARE(backend->heldCount(), 1);
+        c->idChat = b;
+        c->typeChat = firstGroup ? ChatController::kPrivate : ChatController::kGroups;
+        c->page = 1;
+        finish(firstGroup ? c->fetchShowChatPrivate() : c->fetchShowChatGroups());
+        backend->stopHolding();
+        backend->release(0);
+        finish(std::move(first));
+        QCOMPARE(server.log(), QStringList({"GET " + kindA + "/" + a + "/read", "GET " + kindB + "/" + b + "/show?page=1",
+                                            "GET " + kindA}));
+        QCOMPARE(c->idChat(), b);
+        QCOMPARE(c->listMessage.size(), 3);
+    }
+
+    // What is typed while a message goes out stays; only the text sent is cleared.
+    void typingDuringASendStays_data() {
+        QTest::addColumn<bool>("typedOn");
+        QTest::newRow("typed on while sending") << true;
+        QTest::newRow("untouched") << false;
+    }
+    void typingDuringASendStays() {
+        QFETCH(bool, typedOn);
+        start();
+        c->idChat = "R";
+        c->typeChat = ChatController::kPrivate;
+        c->messageController->setText("Halo");
+        settle();
+        backend->hold("POST", "/api/v1/lead/chat/private/send");
+        auto sending = c->fetchSentChatPrivate();
+        QTRY_COMPARE(backend->heldCount(), 1);
+        if (typedOn) c->messageController->setText("Halo, besok");
+        backend->stopHolding();
+        backend->release(0);
+        finish(std::move(sending));
+        QCOMPARE(backend->requests().first().formValue("body"), QString("Halo"));
+        QCOMPARE(c->messageController->text(), typedOn ? QString("Halo, besok") : QString());
+    }
+
     // ---- Sends ----
 
     void sends_data() {

@@ -552,6 +552,33 @@ private slots:
         QTRY_COMPARE(backend->requestsTo(kIndex).size(), loads + 1);  // the book reloads after the delete
     }
 
+    // A failed detail load after a successful one opens no page; Delete then reaches only the id
+    // of the contact the page shows.
+    void aFailedDetailOpensNoPageAndDeleteKeepsToTheContactShown() {
+        ContactController* c = openLoaded();
+        const QString shown = QStringLiteral("ct-u-16");
+        QVERIFY(openContact(c, shown));
+        auto& nav = qb::Navigator::instance();
+        const QStringList stack = nav.stackNames();
+        const int top = nav.currentPageRouteId();
+        backend->on("GET", "/api/v1/contact/ct-gone/show", ScriptedReply::json({{"message", "Server Error"}}, 500));
+        bool done = false;
+        auto opening = [&]() -> QCoro::Task<> {
+            co_await ListContactView::openContact(c, QStringLiteral("ct-gone"));
+            done = true;
+        };
+        auto running = opening();
+        QTRY_VERIFY(done);
+        QCOMPARE(nav.stackNames(), stack);
+        QCOMPARE(nav.currentPageRouteId(), top);
+        QCOMPARE(c->contactDetail().id.value_or(QString()), shown);
+        QCOMPARE(c->contactId(), shown);
+        QVERIFY(click("contactRemove"));
+        QVERIFY(click("dialogFilledButton"));
+        QTRY_COMPARE(backend->requestsTo("/api/v1/contact/" + shown + "/delete").size(), 1);
+        QVERIFY(backend->requestsTo("/api/v1/contact/ct-gone/delete").isEmpty());
+    }
+
     void tabsFollowTheControllerAcrossContacts() {
         ContactController* c = openLoaded();
         ContactDetail* page = openContact(c, QStringLiteral("ct-u-16"));

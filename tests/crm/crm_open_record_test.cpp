@@ -188,6 +188,55 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(qb::Navigator::instance().currentName(), QString("/crm"), 5000);
     }
 
+    // The same record opened twice, the first reply answered last: the latest opening writes the
+    // record and owns the busy flag; the older one ends without a word or a dialog.
+    void theLatestOpeningWins_data() {
+        QTest::addColumn<QString>("stage");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("record X then X again, Draft") << "Draft" << "/api/v1/lead/detail/104/edit";
+        QTest::newRow("record X then X again, Survey") << "Survey" << "/api/v1/lead/survey/104/edit";
+        QTest::newRow("record X then X again, Proposal") << "Proposal" << "/api/v1/lead/proposal/104/show";
+    }
+    void theLatestOpeningWins() {
+        QFETCH(QString, stage);
+        QFETCH(QString, path);
+        CrmController* c = rig.openCrm();
+        QVERIFY(c);
+        Json rowJson = crm_samples::leadRow(3);
+        rowJson["status_sub"] = stage.toStdString();
+        const auto row = qb::fromJson<crm::lead_list::Datum>(rowJson);
+        QVERIFY(row);
+        Json lead = crm_stage_samples::stageRecord(crm_samples::leadDetail(3));
+        lead["project_name"] = "Lama";
+        backend->onJson("GET", path, crm_samples::envelope(true, "OK", lead));
+        backend->hold("GET", path);
+        QObject watcher;
+        int menus = 0;
+        connect(c, &CrmController::recordMenuReady, &watcher, [&menus] { ++menus; });
+        auto opening = [](CrmController* ctl, crm::lead_list::Datum r, std::optional<bool>& o) -> QCoro::Task<> {
+            o = co_await ctl->openLeadRow(std::move(r));
+        };
+        std::optional<bool> firstLoaded, secondLoaded;
+        auto first = opening(c, *row, firstLoaded);
+        QTRY_COMPARE(backend->heldCount(), 1);
+        lead["project_name"] = "Baru";
+        backend->onJson("GET", path, crm_samples::envelope(true, "OK", lead));
+        auto second = opening(c, *row, secondLoaded);
+        QTRY_COMPARE(backend->heldCount(), 2);
+        backend->stopHolding();
+        backend->release(1);
+        QTRY_VERIFY(secondLoaded.has_value());
+        QVERIFY(*secondLoaded);
+        QVERIFY(!c->shared().isLoadingDetail());
+        backend->release(0);
+        QTRY_VERIFY(firstLoaded.has_value());
+        QVERIFY(!*firstLoaded);
+        QCOMPARE(c->detail().leadDetail().projectName.value_or(QString()), QString("Baru"));
+        QVERIFY(!c->shared().isLoadingDetail());
+        QCOMPARE(menus, 1);
+        QVERIFY2(snacks.isEmpty(), qPrintable(snacks.join(", ")));
+    }
+
     // A record that did not load shows the red text and no dialog.
     void failedLoad() {
         backend->onJson("GET", "/api/v1/lead/proposal/104/show", crm_samples::envelope(false, "No"));

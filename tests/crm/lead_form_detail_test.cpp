@@ -116,6 +116,49 @@ private slots:
         QCOMPARE(inForm<DropdownVeltaro>("addLeadContact")->shownText(), QString("budi@example.test"));
     }
 
+    // A master list or flag arriving while the user types updates the form; the field typed in
+    // keeps its text, focus and caret.
+    void typingSurvivesWhatArrives_data() {
+        QTest::addColumn<QString>("arrival");
+        QTest::newRow("category list") << "categories";
+        QTest::newRow("type list") << "types";
+        QTest::newRow("contact list reloaded") << "contacts";
+    }
+    void typingSurvivesWhatArrives() {
+        QFETCH(QString, arrival);
+        CrmController* c = open();
+        LeadsView::addLead(c);
+        QTRY_VERIFY(!c->leadForm().isLoadingContact());
+        QTRY_VERIFY(inForm("addLeadClientName"));
+        QWidget* window = form()->window();
+        window->resize(1200, 900);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto* line = inForm<InputVeltaroText>("addLeadClientName")->findChild<QLineEdit*>();
+        line->setFocus();
+        QTRY_VERIFY(line->hasFocus());
+        QTest::keyClicks(line, "PT Surya");
+        line->setCursorPosition(2);
+        if (arrival == "categories") {
+            c->shared().isLoadingCategory = true;
+            c->shared().leadCategoryList.assign({"Residential", "Industrial"});
+            c->shared().isLoadingCategory = false;
+        } else if (arrival == "types") {
+            c->shared().leadTypeList.assign({"New", "Upgrade"});
+        } else {
+            QVERIFY(finish(c->fetchListContact()));
+        }
+        QCoreApplication::processEvents();
+        auto* now = inForm<InputVeltaroText>("addLeadClientName")->findChild<QLineEdit*>();
+        QVERIFY(now);
+        QCOMPARE(now->text(), QString("PT Surya"));
+        QVERIFY(now->hasFocus());
+        QCOMPARE(now->cursorPosition(), 2);
+        QTest::keyClicks(now, "X");
+        QCOMPARE(c->leadForm().clientName.text(), QString("PTX Surya"));
+    }
+
     void digitsAreGroupedAndSentWithoutDots() {
         CrmController* c = open();
         LeadsView::addLead(c);

@@ -197,6 +197,34 @@ private slots:
         QCOMPARE(notes->text(), QString("Panel meter"));
     }
 
+    // A tap in the "Image Preview" strip selects as every selection does: the dialog's notes field
+    // and the card's notes follow the picture.
+    void aStripTapBringsItsNotes_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("to a picture with a description") << 0 << 2 << "Panel meter";
+        QTest::newRow("to a picture without one") << 2 << 1 << "No notes";
+        QTest::newRow("back to the first") << 1 << 0 << "Atap sisi utara";
+    }
+    void aStripTapBringsItsNotes() {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, expected);
+        auto v = viewer();
+        v->openPreview(from);
+        MediaPreview* preview = viewerOpenPreview();
+        QVERIFY(preview);
+        QTest::mouseClick(preview->strip()->tiles()[to], Qt::LeftButton);
+        QCOMPARE(v->selectedIndex()(), to);
+        QCOMPARE(v->selectedMedia()(), viewerFixtureItems()[to].url);
+        QCOMPARE(v->selectedNotes()(), expected);
+        QCOMPARE(v->notesViewText(), expected);
+        auto* notes = preview->findChild<InputVeltaroText*>("cardPreviewNotesField");
+        QVERIFY(notes);
+        QCOMPARE(notes->text(), expected);
+    }
+
     void eighthCardTileIsVeiledAndNeverHighlighted() {
         auto v = viewer(viewerManyItems(9));
         QWidget grid;

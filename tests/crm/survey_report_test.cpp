@@ -446,6 +446,44 @@ private slots:
         QCOMPARE(&page->host(), static_cast<BuildingReportHost*>(&h));
     }
 
+    // Building 1 opened, building 2 tapped while 1 loads, 2 failing and 1 answered last: only 2's
+    // page opens, and nothing of 1 or of the building open before ("Others", calculation) shows
+    // under it.
+    void aLateBuildingNeverShowsUnderTheNextOne() {
+        CrmController* c = rig.openCrm();
+        QVERIFY(c);
+        c->shared().leadId = "104";
+        c->shared().isStatusCRM = "Lead";
+        c->shared().statusSub = "Proposal";
+        c->detail().buildingList.assign({building("b1", 40), building("b2", 10)});
+        c->survey().othersValue = 100;
+        c->survey().calculationValue = 100;
+        c->survey().dcCable.current()->setText("4 mm");
+        const QString detail1 = "/api/v1/lead/building/104/b1/show";
+        rig.backend->onJson("GET", detail1,
+                            crm_samples::envelope(true, "OK", {{"id", "b1"}, {"name", "Gedung 1"}, {"images", qb::Json::array()}}));
+        for (const QString& path : {QString("/api/v1/lead/building/104/b2/show"), QString("/api/v1/lead/others/104/b2"),
+                                    QString("/api/v1/lead/calculation/104/b2")})
+            rig.backend->on("GET", path, ScriptedReply::json({{"message", "Server Error"}}, 500));
+        rig.backend->hold("GET", detail1);
+        Shown<SurveyReportPictureView> s(new SurveyReportPictureView(*c));
+        auto first = SurveyReportPictureView::openBuilding(*c, "b1");
+        QTRY_COMPARE(rig.backend->heldCount(), 1);
+        QTest::mouseClick(visibleNamed(s.view, "surveyReportBuildingTap").at(1), Qt::LeftButton);
+        auto& nav = qb::Navigator::instance();
+        QTRY_VERIFY(qobject_cast<SurveyPictureDetailReportView*>(nav.currentWidget()));
+        rig.backend->stopHolding();
+        rig.backend->release(0);
+        QVERIFY(finish(std::move(first)));
+        QCOMPARE(c->survey().buildingId(), QString("b2"));
+        QCOMPARE(nav.stackNames().count("SurveyPictureDetailReportView"), 1);
+        QVERIFY(!c->survey().buildingDetail().name);
+        QCOMPARE(c->survey().othersValue(), 0.0);
+        QCOMPARE(c->survey().calculationValue(), 0.0);
+        QCOMPARE(c->survey().dcCable.text(), QString());
+        QVERIFY(rig.backend->requestsTo("/api/v1/lead/others/104/b1").isEmpty());
+    }
+
     void buildingReportCards_data() {
         QTest::addColumn<QString>("card");
         QTest::addColumn<QString>("page");

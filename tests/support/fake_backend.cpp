@@ -168,8 +168,31 @@ void FakeBackend::handle(RecordedRequest request, std::function<void(const Scrip
                 }
     }
     const ScriptedReply reply = handler(request);
+    for (const auto& which : holds_)
+        if (which(request)) {
+            held_.append({std::move(request), reply, std::move(respond)});
+            return;
+        }
     if (reply.delayMs > 0) QTimer::singleShot(reply.delayMs, this, [respond, reply] { respond(reply); });
     else respond(reply);
+}
+
+void FakeBackend::hold(Matcher which) {
+    holds_.append(std::move(which));
+}
+
+void FakeBackend::hold(const QString& method, const QString& path) {
+    hold([method, path](const RecordedRequest& r) { return r.method == method && r.path == path; });
+}
+
+void FakeBackend::release(qsizetype index) {
+    if (index < 0 || index >= held_.size()) return;
+    const Held h = held_.takeAt(index);
+    h.respond(h.reply);
+}
+
+void FakeBackend::releaseAll() {
+    while (!held_.isEmpty()) release(0);
 }
 
 qb::Pairs FakeBackend::decodePairs(const QByteArray& encoded) {

@@ -77,6 +77,21 @@ public:
     // For requests no script matches; by default a 404 JSON reply.
     void setFallback(Handler handler);
 
+    // Held replies: each request `which` matches gets its scripted reply as it arrives, but the
+    // reply waits until the test releases it, so a test can answer overlapping loads in any order.
+    using Matcher = std::function<bool(const RecordedRequest&)>;
+    void hold(Matcher which);
+    // Holds METHOD PATH (raw path, without query).
+    void hold(const QString& method, const QString& path);
+    // Later requests are answered at once again; replies held so far stay held.
+    void stopHolding() { holds_.clear(); }
+    qsizetype heldCount() const { return held_.size(); }
+    // The request of held reply `index`, in arrival order.
+    const RecordedRequest& heldRequest(qsizetype index) const { return held_.at(index).request; }
+    // Sends held reply `index` (in arrival order) and forgets it.
+    void release(qsizetype index = 0);
+    void releaseAll();
+
     const QList<RecordedRequest>& requests() const { return requests_; }
     QList<RecordedRequest> requestsTo(const QString& path) const;
     RecordedRequest last() const { return requests_.isEmpty() ? RecordedRequest{} : requests_.last(); }
@@ -108,4 +123,11 @@ private:
     QMap<QString, Handler> prefixHandlers_;  // "METHOD /prefix"
     Handler fallback_;
     QList<RecordedRequest> requests_;
+    struct Held {
+        RecordedRequest request;
+        ScriptedReply reply;
+        std::function<void(const ScriptedReply&)> respond;
+    };
+    QList<Matcher> holds_;
+    QList<Held> held_;
 };

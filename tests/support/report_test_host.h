@@ -133,6 +133,12 @@ public:
         calls << QStringLiteral("buildingValue ") + openBuilding();
         co_return;
     }
+    int beginBuildingOpening(const QString& id) override {
+        openBuilding = id;
+        return ++openings;
+    }
+    bool isLatestBuildingOpening(int ticket) const override { return ticket == openings; }
+    int openings = 0;
     SurveyReportWrites* surveyWrites() override { return nullptr; }
 
     // The product overview twin's members.

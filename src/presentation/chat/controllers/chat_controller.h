@@ -151,8 +151,9 @@ public:
 
 private:
     enum class Send { Text, Reply, File, FileReply };
-    QCoro::Task<> loadPage(bool group, int number);
-    QCoro::Task<> markRead(bool group);
+    // For `room` of `kind` (the open one when null); a page for a room no longer open is dropped.
+    QCoro::Task<> loadPage(bool group, int number, QString room = QString(), QString kind = QString());
+    QCoro::Task<> markRead(bool group, QString room = QString(), QString kind = QString());
     QCoro::Task<> send(bool group, Send kind);
     void onTabSettled(int index);
     void openPrivateRoom(const Room& room);

@@ -46,10 +46,15 @@ int lastPageOf(const Page& reply) {
 
 // ---- Pages and read marks ----
 
-QCoro::Task<> ChatController::loadPage(bool group, int number) {
+QCoro::Task<> ChatController::loadPage(bool group, int number, QString room, QString kind) {
     if (!_chatService) co_return;
     QPointer<ChatController> self(this);
-    const QString room = idChat();
+    if (room.isNull()) {
+        room = idChat();
+        kind = typeChat();
+    }
+    // Another room opened since the load was asked for: nothing to load.
+    if (idChat() != room || typeChat() != kind) co_return;
     QList<Message> rows;
     std::optional<QList<Member>> members;
     int last = 1;
@@ -68,7 +73,7 @@ QCoro::Task<> ChatController::loadPage(bool group, int number) {
         if (reply->data && reply->data->messages) rows = reply->data->messages->data;
     }
     // A reply for a room the user has left since would show the wrong messages.
-    if (idChat() != room) co_return;
+    if (idChat() != room || typeChat() != kind) co_return;
 
     lastPage = last;
     QList<Message> list;
@@ -101,16 +106,21 @@ void ChatController::loadMoreAt(int position) {
     else fetchShowChatGroups();
 }
 
-QCoro::Task<> ChatController::markRead(bool group) {
+QCoro::Task<> ChatController::markRead(bool group, QString room, QString kind) {
     if (!_chatService) co_return;
     QPointer<ChatController> self(this);
+    if (room.isNull()) {
+        room = idChat();
+        kind = typeChat();
+    }
     // GCC 12 miscompiles co_await inside a conditional expression: one await per statement.
     std::optional<GlobalResponse> reply;
-    if (group) reply = co_await _chatService->fetchReadChatGroups(idChat());
-    else reply = co_await _chatService->fetchReadChatPrivate(idChat());
+    if (group) reply = co_await _chatService->fetchReadChatGroups(room);
+    else reply = co_await _chatService->fetchReadChatPrivate(room);
     if (!self || !reply || reply->status != true) co_return;
-    // The newest page, merged into those loaded: it holds what was just read or sent.
-    co_await loadPage(group, 1);
+    // The newest page, merged into those loaded: it holds what was just read or sent. It is for
+    // the room read, of the kind read, and only while that room is still the one open.
+    co_await loadPage(group, 1, room, kind);
     if (!self) co_return;
     if (group) co_await fetchListChatGroups();
     else co_await fetchListChatPrivate();
@@ -137,7 +147,7 @@ QCoro::Task<> ChatController::send(bool group, Send kind) {
         co_return;
     }
     QPointer<ChatController> self(this);
-    const QString project = idProject(), room = idChat(), text = messageController->text();
+    const QString project = idProject(), room = idChat(), kindOpen = typeChat(), text = messageController->text();
     const QString parent = replyMessageId(), file = pickedFile().value_or(QString());
     const ChatService& s = *_chatService;
 
@@ -173,18 +183,20 @@ QCoro::Task<> ChatController::send(bool group, Send kind) {
     if (reply->status != true) co_return;
 
     if (withFile) pickedFile = std::nullopt;
-    messageController->clear();
+    // What was typed while the message went out stays.
+    if (messageController->text() == text) messageController->clear();
     isEmojiHidden = true;
     if (kind != Send::File) clearReply();
 
+    // The follow-ups are for the room sent to; its page only while it is still open.
     if (kind == Send::FileReply) {
-        co_await loadPage(group, 1);
+        co_await loadPage(group, 1, room, kindOpen);
         if (!self) co_return;
         if (group) co_await fetchListChatGroups();
         else co_await fetchListChatPrivate();
         co_return;
     }
-    co_await markRead(group);
+    co_await markRead(group, room, kindOpen);
 }
 
 QCoro::Task<> ChatController::fetchSentChatPrivate() { return send(false, Send::Text); }

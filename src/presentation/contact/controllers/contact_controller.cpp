@@ -130,8 +130,8 @@ QCoro::Task<> ContactController::openAddresses() {
     const QString id = contactId();
     auto& nav = qb::Navigator::instance();
     const int route = nav.currentPageRouteId();
-    co_await fetchDetailContact(id);
-    if (!self) co_return;
+    const bool loaded = co_await fetchDetailContact(id);
+    if (!self || !loaded) co_return;
     fetchContactAddress(id);
     fetchContactLink(id);
     controller_->jumpTo(1);
@@ -278,21 +278,27 @@ QCoro::Task<> ContactController::fetchAddContact() {
     }
 }
 
-QCoro::Task<> ContactController::fetchDetailContact(QString id) {
-    if (!contactService_) co_return;
+QCoro::Task<bool> ContactController::fetchDetailContact(QString id) {
+    if (!contactService_) co_return false;
     QPointer<ContactController> self = this;
     const int ticket = loads_->detail.begin();
     isLoadingDetail = true;
     const auto reply = co_await contactService_->fetchDetailContact(id);
-    if (!self || !loads_->detail.isLatest(ticket)) co_return;
-    if (reply && reply->status == true && reply->data) contactDetail = *reply->data;
+    if (!self || !loads_->detail.isLatest(ticket)) co_return false;
+    const bool loaded = reply && reply->status == true && reply->data;
+    if (loaded) contactDetail = *reply->data;
     isLoadingDetail = false;
+    co_return loaded;
+}
+
+QString ContactController::shownContactId() const {
+    return contactDetail().id.value_or(contactId());
 }
 
 QCoro::Task<> ContactController::fetchEditContact() {
     if (!contactService_) co_return;
     QPointer<ContactController> self = this;
-    const auto reply = co_await contactService_->fetchEditContact(contactId(), contactType(), contactRelation());
+    const auto reply = co_await contactService_->fetchEditContact(shownContactId(), contactType(), contactRelation());
     if (!self) co_return;
     if (reply && reply->status == true) {
         qb::Alerts::instance().success(QStringLiteral("Edit Contact Successfuly"));
@@ -305,7 +311,7 @@ QCoro::Task<> ContactController::fetchEditContact() {
 QCoro::Task<> ContactController::fetchDeleteContact() {
     if (!contactService_) co_return;
     QPointer<ContactController> self = this;
-    const auto reply = co_await contactService_->fetchDeleteContact(contactId());
+    const auto reply = co_await contactService_->fetchDeleteContact(shownContactId());
     if (!self) co_return;
     if (reply && reply->status == true) {
         qb::Alerts::instance().success(QStringLiteral("Delete Contact Successfuly"));

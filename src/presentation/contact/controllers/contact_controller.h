@@ -106,7 +106,10 @@ public:
     void initList(const QList<Row>& rows);
     QCoro::Task<> checkEmailContact(QString email);
     QCoro::Task<> fetchAddContact();
-    QCoro::Task<> fetchDetailContact(QString id);
+    // True once this load, still the latest, has put the contact in `contactDetail`.
+    QCoro::Task<bool> fetchDetailContact(QString id);
+    // The id of the contact the detail page shows; edit and remove act on it alone.
+    QString shownContactId() const;
     QCoro::Task<> fetchEditContact();
     QCoro::Task<> fetchDeleteContact();
     QCoro::Task<> fetchContactLink(QString id);

@@ -150,6 +150,9 @@ public:
     // The open building: `buildingDetail`, the ten picture lists and, by stage, the three
     // picture values.
     QCoro::Task<bool> fetchLeadBuildingDetail() override;
+    // Clears the fields of the building open before (pictures, values, "Others", calculation).
+    int beginBuildingOpening(const QString& id) override;
+    bool isLatestBuildingOpening(int ticket) const override { return isCurrentOpening(ticket); }
     // Renames `buildingId` to `buildingName`'s text, then reloads the building and the list.
     QCoro::Task<bool> fetchLeadBuildingDetailEdit() override;
     // Removes `buildingId` from `leadId`, then reloads the list; a refusal or failure says so in red.

@@ -4,6 +4,7 @@
 #include "datalayers/service/remote/crm_service.h"
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
 #include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/crm_controller_loads.h"
 #include "presentation/crm/controllers/crm_lead_detail_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
 
@@ -12,9 +13,11 @@
 QCoro::Task<bool> CrmController::fetchLeadDetail(QString leadId) {
     if (!crmService_) co_return false;
     QPointer<CrmController> self(this);
+    const int ticket = loads_->beginRecord();
     shared_->isLoadingDetail = true;
     const auto reply = co_await crmService_->fetchLeadDetail(leadId);
-    if (!self) co_return false;
+    // A newer load of the open record owns it and the busy flag.
+    if (!self || !loads_->record.isLatest(ticket)) co_return false;
     const bool loaded = reply && reply->status == true;
     if (loaded) {
         CrmLeadDetailState& d = *detail_;
@@ -72,9 +75,10 @@ QCoro::Task<bool> CrmController::fetchSubmitDetailLead() {
 QCoro::Task<bool> CrmController::fetchLeadSurvey(QString leadId) {
     if (!crmService_) co_return false;
     QPointer<CrmController> self(this);
+    const int ticket = loads_->beginRecord();
     shared_->isLoadingDetail = true;
     const auto reply = co_await crmService_->fetchLeadSurvey(leadId);
-    if (!self) co_return false;
+    if (!self || !loads_->record.isLatest(ticket)) co_return false;
     const bool loaded = reply && reply->status == true;
     if (loaded) {
         CrmLeadDetailState& d = *detail_;

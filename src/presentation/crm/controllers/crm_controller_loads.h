@@ -7,4 +7,9 @@ struct CrmController::Loads {
     qb::LatestLoad leads;
     qb::LatestLoad bids;
     qb::LatestLoad projects;
+    // The open record (a lead in any stage, a bid, a project): only its latest load writes it
+    // and clears the busy flag. `recordTicket` is the ticket of the load started last.
+    qb::LatestLoad record;
+    int recordTicket = 0;
+    int beginRecord() { return recordTicket = record.begin(); }
 };

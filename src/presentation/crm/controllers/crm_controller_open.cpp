@@ -7,6 +7,7 @@
 #include "platform/navigator.h"
 #include "presentation/crm/controllers/crm_bid_state.h"
 #include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/crm_controller_loads.h"
 #include "presentation/crm/controllers/crm_grid_state.h"
 #include "presentation/crm/controllers/crm_lead_detail_state.h"
 #include "presentation/crm/controllers/crm_lead_form_state.h"
@@ -29,6 +30,8 @@ QCoro::Task<bool> loadLead(CrmController& c, const QString& stage, const QString
 
 QCoro::Task<bool> CrmController::openWith(QCoro::Task<bool> load) {
     QPointer<CrmController> self(this);
+    // The load has already begun: its ticket is the latest one taken.
+    const int ticket = loads_->recordTicket;
     // A service that reports its own failure (the network error) needs no second text.
     auto told = std::make_shared<bool>(false);
     const auto heard = QObject::connect(&qb::Alerts::instance(), &qb::Alerts::requested, this,
@@ -36,6 +39,8 @@ QCoro::Task<bool> CrmController::openWith(QCoro::Task<bool> load) {
     const bool loaded = co_await std::move(load);
     QObject::disconnect(heard);
     if (!self) co_return false;
+    // Superseded by a newer opening: dropped without a word.
+    if (!loaded && !loads_->record.isLatest(ticket)) co_return false;
     // The dialog over a record that did not load would act on the new id with the old values.
     if (!loaded && !*told) AlertVeltaro::errorSnackBar(QStringLiteral("Unable to load this record"));
     co_return loaded;

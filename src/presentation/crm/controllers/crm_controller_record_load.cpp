@@ -8,6 +8,7 @@
 #include "infrastructure/component/extentions/format_number.h"
 #include "presentation/crm/controllers/crm_bid_state.h"
 #include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/crm_controller_loads.h"
 #include "presentation/crm/controllers/crm_document_state.h"
 #include "presentation/crm/controllers/crm_lead_detail_state.h"
 #include "presentation/crm/controllers/crm_project_state.h"
@@ -410,13 +411,15 @@ private:
 };
 
 // Steps 1 to 19: the reply, the record stored, the loader's steps in its order up to the first
-// that fails, the documents, and the busy flag cleared in every case.
+// that fails, the documents, and the busy flag cleared in every case. Only the latest load of the
+// open record (`latest`, `ticket`) writes it and clears the flag.
 template <class Reply, class Record>
 QCoro::Task<bool> loadRecord(QPointer<CrmController> self, QCoro::Task<std::optional<Reply>> call,
-                         const crmload::Variation& variation, qb::Rx<Record>& target) {
+                         const crmload::Variation& variation, qb::Rx<Record>& target, const qb::LatestLoad& latest,
+                         int ticket) {
     self->shared().isLoadingDetail = true;
     const auto reply = co_await std::move(call);
-    if (!self) co_return false;
+    if (!self || !latest.isLatest(ticket)) co_return false;
     const bool loaded = reply && reply->status == true;
     if (loaded) {
         for (Step step : variation.steps) reset(*self, step);
@@ -429,7 +432,7 @@ QCoro::Task<bool> loadRecord(QPointer<CrmController> self, QCoro::Task<std::opti
                 if (!(complete = steps.run(step))) break;
             if (complete && variation.steps.contains(Step::Documents)) {
                 co_await self->fetchDocumentList(record.id.value_or(QString()));
-                if (!self) co_return loaded;
+                if (!self || !latest.isLatest(ticket)) co_return false;
             }
         }
     }
@@ -441,20 +444,24 @@ QCoro::Task<bool> loadRecord(QPointer<CrmController> self, QCoro::Task<std::opti
 
 QCoro::Task<bool> CrmController::fetchLeadProposal(QString id) {
     if (!crmService_) co_return false;
-    co_return co_await loadRecord(this, crmService_->fetchLeadProposal(id), crmload::proposal(), detail_->leadDetail);
+    const int ticket = loads_->beginRecord();
+    co_return co_await loadRecord(this, crmService_->fetchLeadProposal(id), crmload::proposal(), detail_->leadDetail, loads_->record, ticket);
 }
 
 QCoro::Task<bool> CrmController::fetchLeadCommission(QString id) {
     if (!crmService_) co_return false;
-    co_return co_await loadRecord(this, crmService_->fetchLeadCommission(id), crmload::commission(), detail_->leadDetail);
+    const int ticket = loads_->beginRecord();
+    co_return co_await loadRecord(this, crmService_->fetchLeadCommission(id), crmload::commission(), detail_->leadDetail, loads_->record, ticket);
 }
 
 QCoro::Task<bool> CrmController::fetchBidDetail(QString id) {
     if (!bidService_) co_return false;
-    co_return co_await loadRecord(this, bidService_->fetchBidDetail(id), crmload::bid(), bids_->bidDetail);
+    const int ticket = loads_->beginRecord();
+    co_return co_await loadRecord(this, bidService_->fetchBidDetail(id), crmload::bid(), bids_->bidDetail, loads_->record, ticket);
 }
 
 QCoro::Task<bool> CrmController::fetchProjectDetail(QString id) {
     if (!projectService_) co_return false;
-    co_return co_await loadRecord(this, projectService_->fetchProjectDetail(id), crmload::project(), projects_->projectDetail);
+    const int ticket = loads_->beginRecord();
+    co_return co_await loadRecord(this, projectService_->fetchProjectDetail(id), crmload::project(), projects_->projectDetail, loads_->record, ticket);
 }

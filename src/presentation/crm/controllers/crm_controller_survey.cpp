@@ -147,6 +147,12 @@ QCoro::Task<bool> CrmController::fetchUpdateBuilding() {
     co_return true;
 }
 
+int CrmController::beginBuildingOpening(const QString& id) {
+    survey_->buildingId = id;
+    clearBuildingFields();
+    return buildingLoads_->begin();
+}
+
 void CrmController::openBuilding(const QString& buildingId) {
     survey_->buildingId = buildingId;
     // Nothing of the building opened before shows while this one loads.

@@ -56,6 +56,10 @@ public:
     virtual qb::Rx<QString>& buildingId() = 0;
     virtual QCoro::Task<bool> fetchLeadBuildingDetail() = 0;
     virtual QCoro::Task<> fetchLeadBuildingValue() = 0;
+    // A building tapped: its id set and what the building open before showed cleared, as a new
+    // opening; returns its ticket. An opening that is no longer the latest opens no page.
+    virtual int beginBuildingOpening(const QString& id) = 0;
+    virtual bool isLatestBuildingOpening(int ticket) const = 0;
 
     // The writes of stage "Survey"; null on a host that has none (the bid and project hosts).
     virtual SurveyReportWrites* surveyWrites() = 0;

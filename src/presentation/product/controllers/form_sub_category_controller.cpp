@@ -34,11 +34,15 @@ void FormSubCategoryController::clearForm() {
 
 QCoro::Task<> FormSubCategoryController::fetchProductCategory(std::optional<QString> id) {
     QPointer<FormSubCategoryController> self(this);
+    // Only the load of the record being edited preselects, and never over a category the user
+    // picked while it ran.
+    const int ticket = categoryLoad_.begin();
+    const std::optional<QString> chosenBefore = selectedCategory().id;
     auto call = productService->fetchProductCategory();
     const auto reply = co_await std::move(call);
-    if (!self || !reply || !reply->status.value_or(false)) co_return;
+    if (!self || !categoryLoad_.isLatest(ticket) || !reply || !reply->status.value_or(false)) co_return;
     categoryList.assign(reply->data ? reply->data->data : QList<product::DataCategory>{});
-    if (!id) co_return;
+    if (!id || selectedCategory().id != chosenBefore) co_return;
     for (const auto& category : categoryList())
         if (category.id == *id) {
             selectedCategory = category;

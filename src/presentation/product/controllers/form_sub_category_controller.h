@@ -3,6 +3,7 @@
 // offers, the chosen one, the "Active" switch, and the store and update calls.
 #include "datalayers/models/product/product_rows.h"
 #include "platform/controller.h"
+#include "platform/latest_load.h"
 #include "platform/rx.h"
 
 #include <QCoroTask>
@@ -42,4 +43,7 @@ public:
     QCoro::Task<bool> editForm(const QString& id);
 
     product::SubCategoryRequestModel request() const;
+
+private:
+    qb::LatestLoad categoryLoad_;
 };

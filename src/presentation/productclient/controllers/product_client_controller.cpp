@@ -95,21 +95,29 @@ QCoro::Task<> ProductClientController::fetchProductCategory() {
 
 QCoro::Task<> ProductClientController::fetchSubProductCategory() {
     QPointer<ProductClientController> self(this);
+    // A loop of an earlier category ends without writing: the blocks are the highlighted one's.
+    const int ticket = subCategoryLoad_.begin();
+    const QString category = categoryId();
     isLoadingSubCategory = true;
-    const auto reply = co_await productService_->fetchSubProductCategory(categoryId());
-    if (!self) co_return;
+    const auto reply = co_await productService_->fetchSubProductCategory(category);
+    if (!self || !subCategoryLoad_.isLatest(ticket)) co_return;
     if (reply && reply->status.value_or(false)) {
         // Each load fills the records of its own reply; the list shows them once all have come.
         QList<product::DataSubCategory> rows = reply->data ? reply->data->data : QList<product::DataSubCategory>{};
         subCategoryList.assign(rows);
+        subCategoryListOf_ = category;
         for (qsizetype i = 0; i < rows.size(); ++i) {
             const auto products =
                 co_await productService_->fetchProductWithSubCategory(rows[i].id.value_or(QString()), QString(), 1, 10);
-            if (!self) co_return;
+            if (!self || !subCategoryLoad_.isLatest(ticket)) co_return;
             if (products && products->status.value_or(false) && products->data)
                 rows[i].products.append(products->data->data);
         }
         subCategoryList.assign(rows);
+    } else if (subCategoryListOf_ != category) {
+        // Another category's blocks never show under this one.
+        subCategoryList.assign({});
+        subCategoryListOf_ = category;
     }
     isLoadingSubCategory = false;
 }
@@ -131,6 +139,9 @@ void ProductClientController::goingToSubProduct(ProductClientController* control
                                                 const product::DataSubCategory& subCategory) {
     productPage = 1;
     selectedSubCategory = subCategory;
+    // The products of the sub category open before never show under this one.
+    productList.assign({});
+    productMeta = product::DataMeta{};
     categoryColor = QColor::fromRgba(
         MainCategoryColor::of(subCategory.category ? subCategory.category->name : std::nullopt));
     fetchProductWithCategory();
@@ -141,10 +152,12 @@ void ProductClientController::goingToSubProduct(ProductClientController* control
 
 QCoro::Task<> ProductClientController::fetchProductWithCategory() {
     QPointer<ProductClientController> self(this);
+    // Only the latest sub category and page land.
+    const int ticket = productPageLoad_.begin();
     isLoadingProduct = true;
     const auto reply = co_await productService_->fetchProductWithSubCategory(
         selectedSubCategory().id.value_or(QString()), QString(), productPage(), 18);
-    if (!self) co_return;
+    if (!self || !productPageLoad_.isLatest(ticket)) co_return;
     if (reply && reply->status.value_or(false)) {
         productList.assign(reply->data ? reply->data->data : QList<product::DataProduct>{});
         productMeta = reply->data && reply->data->meta ? *reply->data->meta : product::DataMeta{};
@@ -161,6 +174,10 @@ void ProductClientController::goingToProductDetail(ProductClientController* cont
                                                    const product::DataProduct& product) {
     counter = 1;
     counterController.setText(QStringLiteral("1"));
+    // The product open before never shows, nor goes to the cart, under this one's page.
+    productDetail = product::DataProductDetail{};
+    unitPrice = 0;
+    subtotal = 0;
     fetchProductDetail(product.id.value_or(QString()));
     QPointer<ProductClientController> c(controller);
     qb::Navigator::instance().pushPage([c] { return new ProductDetailView(c); }, QStringLiteral("productDetail"));
@@ -168,9 +185,11 @@ void ProductClientController::goingToProductDetail(ProductClientController* cont
 
 QCoro::Task<> ProductClientController::fetchProductDetail(const QString& id) {
     QPointer<ProductClientController> self(this);
+    const int ticket = detailLoad_.begin();
     isLoadingDetail = true;
     const auto reply = co_await productService_->fetchProductDetail(id);
-    if (!self) co_return;
+    // A reply for a product opened before this one is dropped.
+    if (!self || !detailLoad_.isLatest(ticket)) co_return;
     if (reply && reply->status.value_or(false) && reply->data) {
         const product::DataProductDetail& d = *reply->data;
         const double price = d.priceAmount.value_or(QString()).toDouble();
@@ -237,6 +256,8 @@ QCoro::Task<> ProductClientController::fetchAddToCart(const product::DataProduct
 }
 
 void ProductClientController::addToCartForMode() {
+    // While a product loads the page shows none: nothing to add yet.
+    if (isLoadingDetail()) return;
     if (inCRM())
         fetchAddToCart(productDetail(), QStringLiteral("Lead"), leadId());
     else

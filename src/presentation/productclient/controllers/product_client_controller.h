@@ -7,6 +7,7 @@
 #include "datalayers/models/product/quotation_list_response_model.h"
 #include "infrastructure/component/atom/textfield/text_editing_controller.h"
 #include "platform/controller.h"
+#include "platform/latest_load.h"
 #include "platform/rx.h"
 #include "presentation/productclient/controllers/product_group.h"
 
@@ -200,10 +201,21 @@ public:
 
 private:
     void updateSelectionFlags(ProductGroup::Id group);
+    // Moves the ticks onto the records of a reload (`before` is the list it replaced).
+    void retickReloaded(const QList<CartLinePtr>& before);
+    // The loads of the rows shown: a ticket each, and whether the latest one may write.
+    int beginCartLinesLoad(bool showLoading);
+    bool endCartLinesLoad(int ticket);
 
 
     std::unique_ptr<ProductService> productService_;
     std::unique_ptr<CRMService> crmService_;
     std::unique_ptr<BidService> bidService_;
     QTimer* cartLoadingTail_ = nullptr;
+    // The latest load of each list or page; an older one's reply is dropped.
+    qb::LatestLoad subCategoryLoad_, productPageLoad_, detailLoad_, cartLinesLoad_;
+    // A load that showed the placeholders is still to end them.
+    bool cartPlaceholdersOwed_ = false;
+    // The category whose blocks subCategoryList holds.
+    QString subCategoryListOf_;
 };

@@ -9,11 +9,13 @@
 #include "platform/navigator.h"
 #include "presentation/productclient/controllers/product_client_controller.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
 
 #include <limits>
+#include <utility>
 
 using ProductGroup::Id;
 
@@ -70,9 +72,50 @@ void ProductClientController::setCartLines(QList<product::DataCart> rows, bool w
     }
     std::array<QList<CartLinePtr>, ProductGroup::kCount> grouped;
     for (const auto& line : lines) grouped[ProductGroup::of(*line)].append(line);
+    const QList<CartLinePtr> before = cartList();
     cartList.assign(lines);
     if (withCount) cartCount = count;
     for (int g = 0; g < ProductGroup::kCount; ++g) cartGroups[g].lines.assign(std::move(grouped[g]));
+    retickReloaded(before);
+}
+
+void ProductClientController::retickReloaded(const QList<CartLinePtr>& before) {
+    if (selectedCart.isEmpty()) return;
+    // A tick given while the reload ran moves to the reloaded record of its line, so the ticks,
+    // the amounts and the quotation follow the rows shown; a line gone is no longer ticked.
+    const QList<CartLinePtr>& now = cartList();
+    QSet<const product::DataCart*> taken;
+    auto reloadedOf = [&](const CartLinePtr& old) -> CartLinePtr {
+        const qsizetype at = before.indexOf(old);
+        if (at >= 0 && at < now.size() && now[at]->id == old->id && !taken.contains(now[at].get())) {
+            taken.insert(now[at].get());
+            return now[at];
+        }
+        for (const auto& line : now)
+            if (line->id == old->id && !taken.contains(line.get())) {
+                taken.insert(line.get());
+                return line;
+            }
+        return {};
+    };
+    QHash<const product::DataCart*, CartLinePtr> moved;
+    QList<CartLinePtr> selected;
+    for (const auto& old : selectedCart())
+        if (CartLinePtr line = reloadedOf(old)) {
+            moved.insert(old.get(), line);
+            selected.append(line);
+        }
+    selectedCart.assign(selected);
+    for (int g = 0; g < ProductGroup::kCount; ++g) {
+        CartGroupState& group = cartGroups[g];
+        QList<CartLinePtr> kept;
+        for (const auto& old : group.selected())
+            if (const CartLinePtr line = moved.value(old.get()); line && ProductGroup::of(*line) == g) kept.append(line);
+        group.selected.assign(kept);
+        group.isSelected = !group.lines.isEmpty() && group.selected.size() == group.lines.size();
+    }
+    calculateAmountGroup();
+    isSelectedAll = cartList.size() == selectedCart.size();
 }
 
 QCoro::Task<> ProductClientController::fetchCartList() {
@@ -80,9 +123,10 @@ QCoro::Task<> ProductClientController::fetchCartList() {
     // In lead mode the page shows the lead's cart; the own cart only feeds the badges there, so
     // a late reply cannot put the user's own lines under the lead's.
     const bool shown = !inCRM();
-    if (shown) isLoadingCart = true;
+    const int ticket = shown ? beginCartLinesLoad(true) : 0;
     auto reply = co_await productService_->fetchCartList();
     if (!self) co_return;
+    if (shown && !endCartLinesLoad(ticket)) co_return;
     if (reply && reply->status.value_or(false)) {
         QList<product::DataCart> rows = reply->data ? std::move(reply->data->data) : QList<product::DataCart>{};
         if (shown) {
@@ -93,25 +137,39 @@ QCoro::Task<> ProductClientController::fetchCartList() {
             cartCount = count;
         }
     }
-    if (shown) isLoadingCart = false;
 }
 
 QCoro::Task<> ProductClientController::fetchCartListCRM(bool showLoading) {
     QPointer<ProductClientController> self(this);
-    if (showLoading) isLoadingCart = true;
+    const int ticket = beginCartLinesLoad(showLoading);
     auto reply = co_await productService_->fetchCartListCRM(leadId());
-    if (!self) co_return;
+    if (!self || !endCartLinesLoad(ticket)) co_return;
     if (reply && reply->status.value_or(false))
         setCartLines(reply->data ? std::move(reply->data->data) : QList<product::DataCart>{}, false);
-    if (showLoading) isLoadingCart = false;
 }
 
 QCoro::Task<> ProductClientController::fetchUpdateCartList() {
     QPointer<ProductClientController> self(this);
+    const int ticket = beginCartLinesLoad(false);
     auto reply = co_await productService_->fetchCartList();
-    if (!self) co_return;
+    if (!self || !endCartLinesLoad(ticket)) co_return;
     if (reply && reply->status.value_or(false))
         setCartLines(reply->data ? std::move(reply->data->data) : QList<product::DataCart>{}, false);
+}
+
+int ProductClientController::beginCartLinesLoad(bool showLoading) {
+    if (showLoading) {
+        isLoadingCart = true;
+        cartPlaceholdersOwed_ = true;
+    }
+    return cartLinesLoad_.begin();
+}
+
+bool ProductClientController::endCartLinesLoad(int ticket) {
+    // Only the latest load writes the rows; it also ends the placeholders an older one showed.
+    if (!cartLinesLoad_.isLatest(ticket)) return false;
+    if (std::exchange(cartPlaceholdersOwed_, false)) isLoadingCart = false;
+    return true;
 }
 
 void ProductClientController::clearDataCart() {

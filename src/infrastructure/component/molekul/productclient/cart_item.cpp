@@ -11,6 +11,7 @@
 #include "presentation/productclient/widgets/shop_price.h"
 #include "presentation/productclient/widgets/shop_tick_box.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -99,6 +101,7 @@ CartItem::CartItem(ProductClientController* controller, CartLinePtr cart, std::f
     qtyController_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), qtyController_));
     connect(qtyController_, &QLineEdit::textEdited, this, [this](const QString& t) { typed(t); });
+    qtyController_->installEventFilter(this);
     second->addWidget(qtyController_);
     auto* plus = iconButton("cartPlus", this);
     plus->setIcon(QIcon(Assets::svg(QStringLiteral("assets/icons/ic_add.svg"), 18, KitColor::argb(KitColor::black),
@@ -114,9 +117,15 @@ CartItem::CartItem(ProductClientController* controller, CartLinePtr cart, std::f
 void CartItem::setCart(CartLinePtr cart) {
     if (!cart) return;
     cart_ = std::move(cart);
-    if (!qtyController_->hasFocus()) showStored();
+    // A quantity being typed, or one still to be stored, stays on the row.
+    if (!qtyController_->hasFocus() && !sending_) showStored();
     else amount_ = cart_->lineAmount;
     refreshTick();
+}
+
+bool CartItem::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == qtyController_ && event->type() == QEvent::FocusOut && !sending_) showStored();
+    return QWidget::eventFilter(watched, event);
 }
 
 void CartItem::refreshTick() {
@@ -177,11 +186,21 @@ void CartItem::typed(const QString& text) {
 
 QCoro::Task<> CartItem::send(QString qty) {
     if (!controller_) co_return;
+    // One update of the line at a time, the newest value waiting: the last one typed is the one
+    // the server stores last.
+    pendingQty_ = std::move(qty);
+    if (sending_) co_return;
     QPointer<CartItem> self(this);
-    const int ticket = ++sendTicket_;
-    const CartLinePtr line = cart_;
-    const bool saved =
-        co_await controller_->updateCartData(line->id.value_or(QString()), line->productId.value_or(QString()), qty);
-    if (!self || saved || ticket != sendTicket_) co_return;
-    showStored();
+    sending_ = true;
+    bool saved = true;
+    while (pendingQty_ && controller_) {
+        const QString next = *std::exchange(pendingQty_, std::nullopt);
+        const CartLinePtr line = cart_;
+        saved = co_await controller_->updateCartData(line->id.value_or(QString()), line->productId.value_or(QString()),
+                                                     next);
+        if (!self) co_return;
+    }
+    sending_ = false;
+    // Refused: the stored quantity comes back, once the field is left if it is being typed in.
+    if (!saved && !qtyController_->hasFocus()) showStored();
 }

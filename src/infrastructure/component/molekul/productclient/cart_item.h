@@ -1,7 +1,8 @@
 #pragma once
 // One line of the cart page: its tick box, picture, name and unit price, and under them the
-// delete icon and the quantity counter. A changed quantity is sent at once; it stays on the row
-// while it is being saved, and the row goes back to the stored quantity when the save fails.
+// delete icon and the quantity counter. A changed quantity is sent at once (one update of the line
+// at a time, the newest waiting); it stays on the row while it is being saved, and the row goes
+// back to the stored quantity when the save fails, once the field is left.
 #include "presentation/productclient/controllers/product_group.h"
 
 #include <QCoroTask>
@@ -9,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class ProductClientController;
 class QLineEdit;
@@ -33,6 +35,9 @@ public:
     QLineEdit* qtyController() const { return qtyController_; }
     ShopTickBox* tickBox() const { return tick_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void incrementCounter();
     void decrementCounter();
@@ -50,6 +55,7 @@ private:
     qint64 counter_ = 1;
     QString cartType_;
     qint64 amount_ = 0;
-    // Only the latest change may put the stored quantity back when it fails.
-    int sendTicket_ = 0;
+    // An update of the line is under way; the value typed since waits for it.
+    bool sending_ = false;
+    std::optional<QString> pendingQty_;
 };

@@ -297,8 +297,9 @@ ContactListTile* ListContactView::buildListTile(ContactController* c, const cont
 
 QCoro::Task<> ListContactView::openContact(QPointer<ContactController> c, QString id) {
     if (!c) co_return;
-    co_await c->fetchDetailContact(id);
-    if (!c) co_return;
+    const bool loaded = co_await c->fetchDetailContact(id);
+    // A failed load opens no page: it would show the contact loaded before.
+    if (!c || !loaded) co_return;
     // The page's tabs load for this contact from their first build.
     c->contactId = id;
     c->fetchContactLink(id);
@@ -317,8 +318,8 @@ QCoro::Task<> ListContactView::addAndOpen(QPointer<ContactController> c) {
     const bool added = co_await c->addFromForm();
     if (!c || !added) co_return;
     const QString id = c->contactId();
-    co_await c->fetchDetailContact(id);
-    if (!c) co_return;
+    const bool loaded = co_await c->fetchDetailContact(id);
+    if (!c || !loaded) co_return;
     c->fetchContactLink(id);
     c->fetchContactAddress(id);
     ContactDetail::open(c);

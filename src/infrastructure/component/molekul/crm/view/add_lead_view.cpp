@@ -20,9 +20,15 @@
 #include "presentation/crm/controllers/crm_menu_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -107,7 +113,80 @@ AddLeadView::AddLeadView(CrmController* controller, QWidget* parent) : QWidget(p
     rebuild();
 }
 
+namespace {
+
+// The text field being typed in, kept across a rebuild of the form: which one, its caret and
+// selection, and where the form was scrolled to.
+struct AddLeadTyping {
+    QString field;
+    int caret = -1;
+    int selectionStart = -1;
+    int selectionLength = 0;
+    int plainCaret = -1;
+    int scroll = -1;
+};
+
+AddLeadTyping typingIn(QWidget* body) {
+    AddLeadTyping t;
+    if (!body) return t;
+    if (auto* scroll = body->findChild<QScrollArea*>(QStringLiteral("addLeadScroll")))
+        t.scroll = scroll->verticalScrollBar()->value();
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || !body->isAncestorOf(focus)) return t;
+    for (QWidget* w = focus->parentWidget(); w && w != body; w = w->parentWidget())
+        if (auto* input = qobject_cast<InputVeltaroText*>(w)) {
+            t.field = input->objectName();
+            break;
+        }
+    if (auto* line = qobject_cast<QLineEdit*>(focus)) {
+        t.caret = line->cursorPosition();
+        t.selectionStart = line->selectionStart();
+        t.selectionLength = int(line->selectedText().size());
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(focus)) {
+        t.plainCaret = plain->textCursor().position();
+    }
+    return t;
+}
+
+void resumeTyping(QWidget* body, const AddLeadTyping& t) {
+    if (!body) return;
+    if (t.scroll >= 0)
+        if (auto* scroll = body->findChild<QScrollArea*>(QStringLiteral("addLeadScroll"))) {
+            // The new content lays out first, so the old offset exists again.
+            scroll->widget()->adjustSize();
+            scroll->verticalScrollBar()->setValue(t.scroll);
+        }
+    if (t.field.isEmpty()) return;
+    auto* input = body->findChild<InputVeltaroText*>(t.field);
+    QWidget* editor = input ? input->editor() : nullptr;
+    if (!editor) return;
+    editor->setFocus(Qt::OtherFocusReason);
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        if (t.selectionStart >= 0 && t.selectionLength > 0) {
+            // The caret ends where it was: at one end of the selection.
+            if (t.caret == t.selectionStart) line->setSelection(t.selectionStart + t.selectionLength, -t.selectionLength);
+            else line->setSelection(t.selectionStart, t.selectionLength);
+        } else if (t.caret >= 0) {
+            line->setCursorPosition(t.caret);
+        }
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(editor); plain && t.plainCaret >= 0) {
+        QTextCursor cursor = plain->textCursor();
+        cursor.setPosition(qMin(t.plainCaret, plain->document()->characterCount() - 1));
+        plain->setTextCursor(cursor);
+    }
+}
+
+}  // namespace
+
 void AddLeadView::rebuild() {
+    // Lists and flags arrive while the user types: the field being typed in keeps its text (held
+    // by the controller), its focus and its caret.
+    const AddLeadTyping typing = typingIn(body_);
+    rebuildBody();
+    resumeTyping(body_, typing);
+}
+
+void AddLeadView::rebuildBody() {
     if (body_) {
         // Out of the tree at once: nothing finds the old controls until they are deleted.
         body_->hide();

@@ -30,6 +30,7 @@ public:
 
 private:
     void rebuild();
+    void rebuildBody();
     QPointer<CrmController> controller_;
     QVBoxLayout* column_ = nullptr;
     QWidget* body_ = nullptr;

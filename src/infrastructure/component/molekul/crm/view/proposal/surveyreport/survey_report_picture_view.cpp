@@ -279,9 +279,11 @@ void SurveyReportPictureView::rebuildBuildings() {
 QCoro::Task<> SurveyReportPictureView::openBuilding(SurveyReportHost& host, QString buildingId) {
     QPointer<QObject> guard = host.hostObject();
     if (!guard) co_return;
-    host.buildingId() = buildingId;
+    // Nothing of the building open before shows under this one's name, even when its loads fail.
+    const int opening = host.beginBuildingOpening(buildingId);
     co_await host.fetchLeadBuildingDetail();
-    if (!guard) co_return;
+    // Another building tapped meanwhile: that one opens.
+    if (!guard || !host.isLatestBuildingOpening(opening)) co_return;
     co_await host.fetchLeadBuildingValue();
     if (!guard) co_return;
     // A failed load still opens the page, with what the host holds.

@@ -163,6 +163,8 @@ void SurveyMediaViewer::selectItem(int index) {
     play(item.url);
 }
 
+void SurveyMediaViewer::select(int index, const QString&) { selectItem(index); }
+
 MediaTile* SurveyMediaViewer::cardTile(int index, QWidget* parent, int tiles) {
     const QString url = index >= 0 && index < o_.items.size() ? o_.items[index].url : QString();
     QPointer<SurveyMediaViewer> self(this);

@@ -82,6 +82,8 @@ public:
     // media, notes, index and notes view in this order; a video plays from its start, anything
     // else pauses the player.
     void selectItem(int index);
+    // A strip tap: the same as selectItem, so the notes follow the picture.
+    void select(int index, const QString& url) override;
 
     // ---- Thumbnails ----
     // The card grid's tile of item `index` (0 to `tiles` - 1): the network picture with

@@ -29,8 +29,9 @@ public:
 
     qb::Rx<int>& index() { return index_; }
     qb::Rx<QString>& url() { return url_; }
-    // Selects `url` at `index`; a video is opened from its start and played.
-    void select(int index, const QString& url);
+    // Selects `url` at `index`; a video is opened from its start and played. A selection that
+    // carries more (the viewer's notes) selects through its own step.
+    virtual void select(int index, const QString& url);
     // Makes `urlOrPath` the selected medium without touching the index: a video is opened from
     // its start and played (a stored one from a web address only, a `picked` one as a local file
     // the user chose); anything else pauses what plays.
