@@ -542,9 +542,10 @@ private slots:
         QCOMPARE(top<QLabel>("dialogTitle") ? top<QLabel>("dialogTitle")->text() : QString(),
                  QString("Are you sure to approval this lead?"));
         click("dialogFilledButton");
-        QVERIFY(!nav.contains(page));
-        QCOMPARE(nav.depth(), depth - 1);
+        // The proposal page gives way to the commission page only once the approval is taken.
         QTRY_COMPARE(nav.currentName(), QString("CommissionSurveyorReport"));
+        QVERIFY(!nav.contains(page));
+        QCOMPARE(nav.depth(), depth);
         QCOMPARE(c->shared().statusSub(), QString("Commission"));
         QCOMPARE(qobject_cast<CommissionSurveyorReport*>(nav.currentWidget())->appBarTitle(), QString("Lead Commision"));
         QCOMPARE(backend->requestsTo("/api/v1/lead/proposal/103/approve").size(), 1);

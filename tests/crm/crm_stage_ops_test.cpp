@@ -191,7 +191,8 @@ private slots:
         QTest::newRow("engineers refused") << 0 << false << QStringList{"The engineer field is required."} << none;
         QTest::newRow("approve") << 1 << true << QStringList{"Proposal Approve Successful"}
                                  << QStringList{kCommission, kLeadIndex};
-        QTest::newRow("approve refused") << 1 << false << none << none;
+        // A refused step says why, and its page stays.
+        QTest::newRow("approve refused") << 1 << false << QStringList{"Done"} << none;
         QTest::newRow("surveyor commission") << 2 << true << none << QStringList{kCommission, kLeadIndex};
         QTest::newRow("surveyor commission refused") << 2 << false << QStringList{"Update Commission Unsuccessful"}
                                                      << none;
@@ -297,7 +298,7 @@ private slots:
         QTest::newRow("engineers refused") << 1 << false << none << none;
         QTest::newRow("proposal revision") << 2 << true << QStringList{"Submit Proposal Revision Successful"}
                                            << QStringList{kBid, kBidIndex};
-        QTest::newRow("proposal revision refused") << 2 << false << none << none;
+        QTest::newRow("proposal revision refused") << 2 << false << QStringList{"Done"} << none;
         QTest::newRow("sales commission") << 3 << true << QStringList{"Update Commision Sales Revision Successful"}
                                           << QStringList{kBid};
         QTest::newRow("sales commission refused")

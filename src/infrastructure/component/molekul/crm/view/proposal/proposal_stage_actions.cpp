@@ -19,6 +19,11 @@
 
 namespace {
 
+// The proposal page closes only once its step is taken: a refused one leaves it as it was.
+void leavePage(int page) {
+    if (page) qb::Navigator::instance().popRoute(page);
+}
+
 void openCommissionPage(QPointer<CrmController> c) {
     qb::Navigator::instance().pushPage([c]() -> QWidget* { return c ? new CommissionSurveyorReport(*c) : nullptr; },
                                        QStringLiteral("CommissionSurveyorReport"));
@@ -91,11 +96,11 @@ int ProposalStageActions::pressSubmit(CrmController* host) {
     if (stage == u"Proposal")
         return stageconfirm::open({QStringLiteral("Approval Proposal"), QStringLiteral("Are you sure to approval this lead?"),
                                    stageconfirm::completedNote(), QStringLiteral("Yes, approval this lead")},
-                                  page, [c] { approve(c); });
+                                  0, [c, page] { approve(c, page); });
     if (stage == u"Proposal Revision")
         return stageconfirm::open({QStringLiteral("Proposal Revision"), QStringLiteral("Are you sure revision this proposal?"),
                                    stageconfirm::completedNote(), QStringLiteral("Yes, revision this proposal")},
-                                  page, [c] { finishRevision(c); });
+                                  0, [c, page] { finishRevision(c, page); });
     return 0;
 }
 
@@ -104,10 +109,10 @@ int ProposalStageActions::pressRevise(CrmController* host) {
     QPointer<CrmController> c(host);
     return stageconfirm::open({QStringLiteral("Revise Proposal"), QStringLiteral("Are you sure to revise this lead?"),
                                std::nullopt, QStringLiteral("Yes, revise this lead")},
-                              qb::Navigator::instance().currentPageRouteId(), [c] { revise(c); });
+                              0, [c, page = qb::Navigator::instance().currentPageRouteId()] { revise(c, page); });
 }
 
-QCoro::Task<> ProposalStageActions::approve(QPointer<CrmController> c) {
+QCoro::Task<> ProposalStageActions::approve(QPointer<CrmController> c, int page) {
     if (!c) co_return;
     if (!c->isProductDirect()()) {
         const bool costStored = co_await c->fetchUpdateDiscountCost();
@@ -116,25 +121,28 @@ QCoro::Task<> ProposalStageActions::approve(QPointer<CrmController> c) {
     const bool approved = co_await c->fetchSubmitProposalApprove();
     if (!approved || !c) co_return;
     c->shared().statusSub = QStringLiteral("Commission");
+    leavePage(page);
     openCommissionPage(c);
 }
 
 // A bid's cost lines and discount go with its own revision call; the lead cost update would
 // send nothing for a bid, so it is not asked.
-QCoro::Task<> ProposalStageActions::finishRevision(QPointer<CrmController> c) {
+QCoro::Task<> ProposalStageActions::finishRevision(QPointer<CrmController> c, int page) {
     if (!c) co_return;
     const bool costStored = co_await c->fetchUpdateProposalRevisionCost();
     if (!costStored || !c) co_return;
     const bool submitted = co_await c->fetchSubmitProposalRevision();
     if (!submitted || !c) co_return;
     c->shared().statusSub = QStringLiteral("Sales Revision");
+    leavePage(page);
     openCommissionPage(c);
 }
 
-QCoro::Task<> ProposalStageActions::revise(QPointer<CrmController> c) {
+QCoro::Task<> ProposalStageActions::revise(QPointer<CrmController> c, int page) {
     if (!c) co_return;
     const bool revised = co_await c->fetchSubmitProposalRevise();
     if (!revised || !c) co_return;
     c->shared().statusSub = QStringLiteral("Draft");
+    leavePage(page);
     LeadDetail::open(c);
 }

@@ -21,13 +21,14 @@ public:
     static int pressRevise(CrmController* host);
 
     // The confirmed steps, each call awaited; a refused call ends the step where it stands (its
-    // operation has said why): the stage stays and no page opens.
+    // operation has said why): the stage stays and no page opens. `page`, the proposal page,
+    // closes only once the step is taken.
     // "Proposal": the cost lines of an indirect product, the approval, then the commission page.
-    static QCoro::Task<> approve(QPointer<CrmController> host);
+    static QCoro::Task<> approve(QPointer<CrmController> host, int page = 0);
     // "Proposal Revision": the bid's revision cost and its submit, then the commission page.
-    static QCoro::Task<> finishRevision(QPointer<CrmController> host);
+    static QCoro::Task<> finishRevision(QPointer<CrmController> host, int page = 0);
     // "Revise": back to "Draft" and the lead detail page.
-    static QCoro::Task<> revise(QPointer<CrmController> host);
+    static QCoro::Task<> revise(QPointer<CrmController> host, int page = 0);
 
 private:
     void rebuild();
