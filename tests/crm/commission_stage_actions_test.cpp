@@ -628,7 +628,7 @@ private slots:
                  QString("Are you sure revision this proposal?"));
         qb::Navigator::instance().popRoute(qb::Navigator::instance().currentRouteId());
         QVERIFY(finish(ProposalStageActions::finishRevision(c)));
-        QCOMPARE(snacks, shown);
+        QTRY_COMPARE(snacks, shown);  // the second snackbar waits behind the first
         if (!movesOn) QCOMPARE(qb::Navigator::instance().currentRouteId(), page);
         QCOMPARE(backend->requestsTo(cost).size(), 1);
         QCOMPARE(backend->requestsTo(cost)[0].json["discount_percent"], Json(5));

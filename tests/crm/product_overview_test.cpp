@@ -475,6 +475,11 @@ private slots:
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         settle("Proposal", pos::kDirectLead);
+        // The tab's load also asks for the lead list; the body is rebuilt once it lands, so the
+        // switch is taken only after that.
+        QTRY_VERIFY(!rig.backend->requestsTo(crmfixture::kLeadIndex).isEmpty());
+        QTRY_VERIFY(!c->shared().isLoadingDetail());
+        QCoreApplication::processEvents();
         AnimatedToggle* toggle = view.toggle();
         FakeBackend* b = rig.backend;
         bool positiveWhenAsked = false;
