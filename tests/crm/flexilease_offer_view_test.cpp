@@ -172,6 +172,8 @@ private slots:
 
     void failedRateReloadKeepsComputing() {
         openBid("Offer");
+        // The rates the bid's opening loaded are what the failed reload must keep.
+        QTRY_COMPARE(crm->bids().flexiLeaseRate.size(), 10);
         rig.backend->onJson("GET", "/api/v1/flexilease_rate/index", {{"status", false}}, 500);
         FlexileaseOfferReportView view(*crm);
         QTRY_COMPARE(rig.backend->requestsTo("/api/v1/flexilease_rate/index").size(), 1);
