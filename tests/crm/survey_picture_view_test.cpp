@@ -237,7 +237,9 @@ private slots:
             // The page loads the proposal, and its "Assigned Engineer" tab loads it again when built.
             QTRY_VERIFY(!backend->requestsTo(kApi + "proposal/104/show").isEmpty());
             QVERIFY(backend->requestsTo(kApi + "proposal/104/show").size() <= 2);
-            QCOMPARE(backend->requestsTo(kLeadIndex).size(), 1);
+            // The lead list too: once for the stage change, and once more by the engineer tab.
+            QTRY_VERIFY(!backend->requestsTo(kLeadIndex).isEmpty());
+            QVERIFY(backend->requestsTo(kLeadIndex).size() <= 2);
         }
     }
 };
