@@ -105,9 +105,23 @@ QString UploadFile::partFileName() const {
     return path.mid(cut + 1);
 }
 
+namespace {
+// The query with each empty value's key alone ("k"), as the billing client writes it.
+QByteArray bareEmptyKeyQuery(const Pairs& pairs) {
+    QByteArray out;
+    for (const auto& [k, v] : pairs) {
+        if (!out.isEmpty()) out += '&';
+        out += formEncode(k);
+        if (!v.isEmpty()) out += '=' + formEncode(v);
+    }
+    return out;
+}
+}  // namespace
+
 QUrl CallFrame::urlFor(const Request& request) const {
     QByteArray url = (base + policy.prefix + request.path).toUtf8();
-    if (!request.query.isEmpty()) url += '?' + encodePairs(request.query);
+    if (!request.query.isEmpty())
+        url += '?' + (request.bareEmptyQueryKeys ? bareEmptyKeyQuery(request.query) : encodePairs(request.query));
     return QUrl::fromEncoded(url, QUrl::StrictMode);
 }
 
@@ -291,28 +305,35 @@ void setReplyParseHookForTests(std::function<void()> hook) {
 QCoro::Task<std::optional<Json>> CallFrame::send(CallFrame frame, Request request) {
     auto raw = co_await transfer(frame, std::move(request));
     if (!raw) co_return std::nullopt;
-    const bool inRange = raw->status >= frame.policy.minStatus && raw->status <= frame.policy.maxStatus;
-    if (!inRange && raw->status != frame.policy.alsoAccepted) co_return std::nullopt;
-    const bool labelled = !frame.policy.jsonContentTypeOnly || raw->contentType.contains("application/json");
+    co_return co_await decode(std::move(frame), std::move(*raw));
+}
+
+bool CallFrame::inRange(int status) const {
+    return (status >= policy.minStatus && status <= policy.maxStatus) || status == policy.alsoAccepted;
+}
+
+QCoro::Task<std::optional<Json>> CallFrame::decode(CallFrame frame, RawReply raw) {
+    if (!frame.inRange(raw.status)) co_return std::nullopt;
+    const bool labelled = !frame.policy.jsonContentTypeOnly || raw.contentType.contains("application/json");
     Json json;
     if (labelled) {
-        const bool large = raw->body.size() > g_offThreadBytes;
+        const bool large = raw.body.size() > g_offThreadBytes;
         if (!large && parseTurns().empty()) {
-            json = parseReplyBody(raw->body);
+            json = parseReplyBody(raw.body);
         } else {
             auto turn = std::make_shared<ParseTurn>();
             parseTurns().push_back(turn);
             if (large) {
                 // The tree is moved back, never copied out of the future.
                 auto parsed = std::make_shared<Json>();
-                const QByteArray body = std::move(raw->body);
+                const QByteArray body = std::move(raw.body);
                 // Named, not a temporary of the co_await: GCC 12 mishandles those across the
                 // suspension.
                 QFuture<void> parsing = QtConcurrent::run([body, parsed] { *parsed = parseReplyBody(body); });
                 co_await parsing;
                 json = std::move(*parsed);
             } else {
-                json = parseReplyBody(raw->body);
+                json = parseReplyBody(raw.body);
             }
             turn->done = true;
             AwaitParseTurn myTurn{turn};

@@ -35,6 +35,8 @@ struct Request {
     Method method = Method::Get;
     QString path;  // below the prefix, with inserted values passed through seg()
     Pairs query;
+    // A query key whose value is empty is written alone ("k"), not "k=" (the billing client's form).
+    bool bareEmptyQueryKeys = false;
     Body body = Body::None;
     Pairs form;  // form fields, and the text fields of a multipart body, in order
     Json json;
@@ -105,6 +107,10 @@ public:
     static QCoro::Task<std::optional<Json>> send(CallFrame frame, Request request);
     // Transfer only: status and body, for downloads and replies that are not JSON.
     static QCoro::Task<std::optional<RawReply>> transfer(CallFrame frame, Request request);
+    // The JSON object of a transferred reply whose status is in range, or nothing (the failure
+    // rule applied to what is no JSON object).
+    static QCoro::Task<std::optional<Json>> decode(CallFrame frame, RawReply raw);
+    bool inRange(int status) const;
 
     template <Record R>
     QCoro::Task<std::optional<R>> call(Request request) const {

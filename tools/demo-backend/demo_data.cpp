@@ -1,3 +1,4 @@
+#include "demo_billing.h"
 #include "demo_data.h"
 #include "demo_myjobs.h"
 
@@ -25,4 +26,5 @@ void installDemoData(FakeBackend& backend) {
     installProfilDemo(backend);
     installProfilTabsDemo(backend);
     installUsersDemo(backend);
+    installBillingDemo(backend);
 }

@@ -1,3 +1,4 @@
+#include "demo_billing.h"
 #include "demo_data.h"
 #include "fake_backend.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     FakeBackend systemDataLive;
     installEnergyDataDemo(systemData);
     installEnergyDataDemo(systemDataLive);
+    installHarvestChartDemo(systemDataLive);
     const std::pair<FakeBackend*, quint16> servers[] = {
         {&backend, port}, {&systemData, portOf("system-data-port", 1)}, {&systemDataLive, portOf("system-data-live-port", 2)}};
     for (const auto& [server, p] : servers)

@@ -1,5 +1,6 @@
 #pragma once
 // Value kinds shared by the survey and grid-connection replies.
+#include "datalayers/models/global/day_date.h"
 #include "datalayers/models/global/paged_list.h"
 #include "platform/record.h"
 
@@ -10,12 +11,7 @@ using OptInt = std::optional<qint64>;
 using OptBool = std::optional<bool>;
 
 // A date-time key that is written back as its date alone ("yyyy-MM-dd").
-struct DayDate {
-    QDateTime at;
-    static bool readJson(const qb::Json& j, DayDate& out);
-    qb::Json writeJson() const;
-    friend bool operator==(const DayDate&, const DayDate&) = default;
-};
+using DayDate = shared::DayDate;
 
 // A tariff group: the same fourteen keys in every reply that carries one; the replies differ only
 // in how loosely they take "updated_by" and the two power-limit units.

@@ -15,4 +15,12 @@ struct PrintResponseModelGlobal {
                                               qb::field("data", &PrintResponseModelGlobal::data)};
 };
 
+// The reply of the payment confirmation review calls: `status` and `message` only.
+struct PrintResponseModelGlobalGet {
+    std::optional<bool> status;
+    std::optional<QString> message;
+    static constexpr auto fields = std::tuple{qb::field("status", &PrintResponseModelGlobalGet::status),
+                                              qb::field("message", &PrintResponseModelGlobalGet::message)};
+};
+
 }  // namespace crm

@@ -1,7 +1,7 @@
 #pragma once
 // The user list reply of user administration: one page of users with their roles, upline and
 // downlines. Another user's `password_otp` (a reset credential) is neither read nor written back.
-#include "datalayers/models/crm/crm_value_types.h"
+#include "datalayers/models/global/day_date.h"
 #include "datalayers/models/global/paged_list.h"
 #include "platform/record.h"
 
@@ -118,7 +118,7 @@ struct UserKeys {
     OptText lastName;
     OptText gender;
     // Read as a date and time, written back as "yyyy-MM-dd".
-    std::optional<crm::DayDate> dateOfBirth;
+    std::optional<shared::DayDate> dateOfBirth;
     qb::Any countryIdOld2;
     RegionId provinceId;
     RegionId cityId;

@@ -22,4 +22,12 @@ QCoro::Task<std::optional<R>> callWithId(const CallFrame& frame, const QString& 
     return frame.call<R>(std::move(request));
 }
 
+// The same for a request that carries two ids: both must be usable.
+template <Record R>
+QCoro::Task<std::optional<R>> callWithIds(const CallFrame& frame, const QString& id, const QString& other,
+                                          Request request) {
+    if (!isSendableId(other)) return noReply<R>();
+    return callWithId<R>(frame, id, std::move(request));
+}
+
 }  // namespace qb

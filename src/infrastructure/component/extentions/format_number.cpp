@@ -90,7 +90,10 @@ double FormatNumber::idrFormaterVeltaro(double value) {
 }
 
 QString FormatCurrency::toCurrencyIdr(double value) {
-    QString amount = FormatNumber::convertToComa(value, 0);
+    return idrSigned(FormatNumber::convertToComa(value, 0));
+}
+
+QString FormatCurrency::idrSigned(QString amount) {
     const bool negative = amount.startsWith(QLatin1Char('-'));
     if (negative) amount.remove(0, 1);
     return (negative ? QStringLiteral("-IDR ") : QStringLiteral("IDR ")) + amount;

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/money.h"
+
 #include <QString>
 #include <optional>
 
@@ -8,6 +10,11 @@ class FormatNumber {
 public:
     // The value grouped with "." and with exactly `decimals` decimals after ",".
     static QString convertToComa(double value, int decimals);
+    // The same for an exact amount, straight from its 64-bit value (no detour through double).
+    template <int Scale>
+    static QString convertToComa(const qb::Fixed<Scale>& value, int decimals) {
+        return value.text(decimals);
+    }
 
     // Scaled to the largest unit the value reaches, with 2, 1 or 0 decimals by the scaled figure.
     static QString convertToKwp(double value);  // " kWp" .. " TWp"
@@ -38,4 +45,15 @@ public:
     static QString toCurrencyIdr(double value);
     // The number with exactly `digit` decimals: toDecimal(1234.5, 2) gives "1.234,50".
     static QString toDecimal(double value, int digit = 0);
+    // "IDR " before a grouped amount, the sign in front of the symbol.
+    static QString idrSigned(QString amount);
+    // The same two for an exact amount, rounded once, half away from zero, from its 64-bit value.
+    template <int Scale>
+    static QString toCurrencyIdr(const qb::Fixed<Scale>& value) {
+        return idrSigned(value.text(0));
+    }
+    template <int Scale>
+    static QString toDecimal(const qb::Fixed<Scale>& value, int digit = 0) {
+        return value.text(digit);
+    }
 };
