@@ -33,6 +33,11 @@ std::optional<std::int64_t> rescale(__int128 units, int scale, int target);
 QString text(std::int64_t units, int scale, int decimals);
 // The server's form ("-1234.50"): every decimal of the scale after a point, no grouping.
 QString plainText(std::int64_t units, int scale);
+constexpr std::int64_t tenTo(int n) {
+    std::int64_t p = 1;
+    while (n-- > 0) p *= 10;
+    return p;
+}
 }  // namespace decimal
 
 // An exact decimal: a 64-bit count of 10^-Scale. Money is held in hundredths, quantities in
@@ -105,6 +110,9 @@ public:
 
     // The Indonesian display form with `decimals` decimals, straight from the 64-bit value.
     QString text(int decimals) const { return decimal::text(units_, Scale, decimals); }
+    // A quantity or unit price where no decimals are asked: a whole value with none, a value with
+    // a fraction with two, so a fraction never vanishes from a line ("1.234,50", "3").
+    QString figure() const { return text(units_ % decimal::tenTo(Scale) == 0 ? 0 : 2); }
     // The server's form, as the replies carry it ("1500000.50").
     QString plain() const { return decimal::plainText(units_, Scale); }
 

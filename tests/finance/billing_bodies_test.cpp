@@ -51,9 +51,11 @@ private slots:
         contract.number = "Jalan Ké \"2\"";
         QTest::newRow("whole price, unset text, letters outside ASCII")
             << *contract.toJson()
-            << R"({"project_id":"p-201","number":"Jalan Ké \"2\"","status":"Active","contract_date":"05-03-2024",)"
-               R"("start_date":"05-03-2024","end_date":"04-03-2027","pln_price":1500000.0,"discount":0.0,"vat":11.0,)"
-               R"("bank_id":null})";
+            << QString(R"({"project_id":"p-201","number":"Jalan Ké *2*","status":"Active","contract_date":"05-03-2024",)"
+                       R"("start_date":"05-03-2024","end_date":"04-03-2027","pln_price":1500000.0,"discount":0.0,"vat":11.0,)"
+                       R"("bank_id":null})")
+                   // moc's scanner loses its way on escaped quotes around raw strings: put them in here.
+                   .replace(u'*', QStringLiteral("\\\""));
         QTest::newRow("harvest item") << *HarvestItemRequestModel{"bi-1", "Harvest"}.toJson()
                                       << R"({"billing_item_id":"bi-1","type":"Harvest"})";
         QTest::newRow("maintenance item")

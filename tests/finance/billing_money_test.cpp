@@ -95,6 +95,24 @@ private slots:
         QCOMPARE(got, shown);
     }
 
+    // A line's quantity or unit price asked without decimals keeps its fraction in two.
+    void lineFigures_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("quantity");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("kWh 1234.5") << "1234.5" << true << "1.234,50";
+        QTest::newRow("unit price 1444.70") << "1444.70" << false << "1.444,70";
+        QTest::newRow("whole quantity") << "3" << true << "3";
+        QTest::newRow("whole price") << "150000.00" << false << "150.000";
+        QTest::newRow("finer than two") << "0.125" << true << "0,13";
+    }
+    void lineFigures() {
+        QFETCH(QString, text);
+        QFETCH(bool, quantity);
+        QFETCH(QString, shown);
+        QCOMPARE(quantity ? qb::Quantity::parse(text)->figure() : qb::Money::parse(text)->figure(), shown);
+    }
+
     void absentCountsAsZeroUnreadableAsNothing() {
         QCOMPARE(qb::Money::ofText(std::nullopt), qb::Money());
         QVERIFY(!qb::Money::ofText(QString("12,5")));
