@@ -1,6 +1,8 @@
 #include "await_task.h"
 #include "datalayers/service/local/cache_manager.h"
+#include "datalayers/domain/config_environments.h"
 #include "datalayers/service/remote/finance_service.h"
+#include "datalayers/service/remote/system_data_service.h"
 #include "demo_billing.h"
 #include "demo_data.h"
 #include "fake_backend.h"
@@ -118,6 +120,27 @@ private slots:
         const auto bytes = awaitTask(qb::CallFrame::transfer(qb::CallFrame(*print->data, {.prefix = QString()}), qb::Request::get("")));
         QVERIFY(bytes && bytes->status == 200);
         QVERIFY(bytes->body.startsWith("%PDF"));
+    }
+
+    // Every demo site has its month on the fixed energy-data server; another site has none.
+    void everyDemoSiteHasItsMonthHarvest() {
+        FakeBackend live;
+        installHarvestChartDemo(live);
+        QVERIFY(live.start());
+        qputenv("QUORBIT_URL_SYSTEM_DATA_LIVE", live.baseUrl().toUtf8());
+        ConfigEnvironments::reload();
+        const SystemDataService energy(demo->baseUrl());
+        QVERIFY(!demoEnergySites().isEmpty());
+        for (const QString& site : demoEnergySites()) {
+            const auto month = awaitTask(energy.fetchHarvestMonthHttp(site, "February/2024"));
+            QVERIFY(month && month->success == true && month->data);
+            QCOMPARE(month->data->chart.size(), 29);
+            QVERIFY(*month->data->chart[0].dataKwh > 0);
+        }
+        const auto unknown = awaitTask(energy.fetchHarvestMonthHttp("No Such Site", "February/2024"));
+        QVERIFY(unknown && unknown->success == false);
+        qunsetenv("QUORBIT_URL_SYSTEM_DATA_LIVE");
+        ConfigEnvironments::reload();
     }
 };
 

@@ -11,7 +11,7 @@ using qb::Json;
 
 namespace {
 
-std::string str(const QString& t) { return t.toStdString(); }
+std::string billingStr(const QString& t) { return t.toStdString(); }
 
 QString textOf(const Json& j, const char* key) {
     const auto it = j.find(key);
@@ -185,15 +185,15 @@ Json billingProject(const QString& projectId) {
 Json contractItem(const QString& id, const Json& c, const QString& billingItemId, const QString& type,
                   const QString& qty, const QString& unit, const QString& price) {
     const qb::Money amount = lineAmount(qty, price);
-    return Json{{"id", str(id)},
+    return Json{{"id", billingStr(id)},
                 {"project_id", c["project_id"]},
                 {"billing_project_contract_id", c["id"]},
-                {"billing_item_id", str(billingItemId)},
-                {"qty", str(qty)},
-                {"unit", str(unit)},
-                {"price", str(price)},
-                {"amount", str(amount.plain())},
-                {"type", str(type)},
+                {"billing_item_id", billingStr(billingItemId)},
+                {"qty", billingStr(qty)},
+                {"unit", billingStr(unit)},
+                {"price", billingStr(price)},
+                {"amount", billingStr(amount.plain())},
+                {"type", billingStr(type)},
                 {"created_by", "u-3"},
                 {"updated_by", "u-3"},
                 {"created_at", c["created_at"]},
@@ -241,15 +241,15 @@ Json invoiceLine(const QString& id, const Json& inv, const QString& billingItemI
                  const QString& unit, const QString& price) {
     const qb::Money amount = lineAmount(qty, price);
     const Json item = billingItemOf(billingItemId);
-    return Json{{"id", str(id)},
+    return Json{{"id", billingStr(id)},
                 {"project_id", inv["project_id"]},
                 {"billing_project_invoice_id", inv["id"]},
-                {"billing_item_id", str(billingItemId)},
+                {"billing_item_id", billingStr(billingItemId)},
                 {"billing_item_name", item.is_object() ? item["name"] : Json(nullptr)},
-                {"qty", str(qty)},
-                {"unit", str(unit)},
-                {"price", str(price)},
-                {"amount", str(amount.plain())},
+                {"qty", billingStr(qty)},
+                {"unit", billingStr(unit)},
+                {"price", billingStr(price)},
+                {"amount", billingStr(amount.plain())},
                 {"created_by", "u-3"},
                 {"updated_by", "u-3"},
                 {"created_at", inv["created_at"]},
@@ -260,19 +260,19 @@ Json invoiceLine(const QString& id, const Json& inv, const QString& billingItemI
 
 Json invoicePayment(const QString& id, const Json& inv, const QString& date, const QString& amount,
                     const QString& bankId) {
-    return Json{{"id", str(id)},
+    return Json{{"id", billingStr(id)},
                 {"project_id", inv["project_id"]},
                 {"billing_project_invoice_id", inv["id"]},
-                {"date", str(date)},
+                {"date", billingStr(date)},
                 {"provider", "Bank Rakyat Indonesia"},
                 {"account_name", "Ni Made Sörensen"},
                 {"account_number", "0021-01-000123-30-1"},
-                {"amount", str(amount)},
+                {"amount", billingStr(amount)},
                 {"created_by", "u-3"},
                 {"updated_by", "u-3"},
                 {"created_at", inv["created_at"]},
                 {"updated_at", inv["created_at"]},
-                {"bank_account_id", str(bankId)}};
+                {"bank_account_id", billingStr(bankId)}};
 }
 
 Json paymentConfirmation(const QString& id, const Json& inv, const QString& status, const QString& amount,
@@ -281,11 +281,11 @@ Json paymentConfirmation(const QString& id, const Json& inv, const QString& stat
     int n = 0;
     for (const QString& url : images) {
         const QString ext = url.section(u'.', -1);
-        pictures.push_back({{"id", str(id + QStringLiteral("-img-%1").arg(++n))},
+        pictures.push_back({{"id", billingStr(id + QStringLiteral("-img-%1").arg(++n))},
                             {"project_id", inv["project_id"]},
                             {"type", "Payment"},
                             {"category", "Confirmation"},
-                            {"image", str(url)},
+                            {"image", billingStr(url)},
                             {"created_by", "u-20"},
                             {"updated_by", nullptr},
                             {"created_at", "2026-03-12T10:00:00.123456Z"},
@@ -297,24 +297,24 @@ Json paymentConfirmation(const QString& id, const Json& inv, const QString& stat
                             {"category_sub", nullptr},
                             {"date", "2026-03-12 10:00:00"},
                             {"invoice_id", inv["id"]},
-                            {"confirm_id", str(id)},
-                            {"extension", str(ext)}});
+                            {"confirm_id", billingStr(id)},
+                            {"extension", billingStr(ext)}});
     }
-    return Json{{"id", str(id)},
+    return Json{{"id", billingStr(id)},
                 {"project_id", inv["project_id"]},
                 {"billing_project_invoice_id", inv["id"]},
                 {"date", "2026-03-12"},
                 {"provider", "Bank Rakyat Indonesia"},
                 {"account_name", "Ni Made Sörensen"},
                 {"account_number", "0021-01-000123-30-1"},
-                {"amount", str(amount)},
-                {"status", str(status)},
+                {"amount", billingStr(amount)},
+                {"status", billingStr(status)},
                 {"desc", "Transfer tagihan"},
                 {"created_by", "u-20"},
                 {"updated_by", "u-20"},
                 {"created_at", "2026-03-12T10:00:00.000000Z"},
                 {"updated_at", "2026-03-12T10:00:00.000000Z"},
-                {"bank_account_id", str(bankId)},
+                {"bank_account_id", billingStr(bankId)},
                 {"images", std::move(pictures)},
                 {"bank_account", bankOf(bankId)}};
 }
@@ -325,12 +325,12 @@ void totalInvoice(Json& inv) {
     const auto discount = sub.percentShare(inv.value("discount", qint64(0))).value_or(qb::Money());
     const auto net = sub.minus(discount).value_or(sub);
     const auto vat = net.percentShare(inv.value("vat_percent", qint64(0))).value_or(qb::Money());
-    inv["sub_total"] = str(sub.plain());
-    inv["vat_amount"] = str(vat.plain());
-    inv["total"] = str(net.plus(vat).value_or(net).plain());
+    inv["sub_total"] = billingStr(sub.plain());
+    inv["vat_amount"] = billingStr(vat.plain());
+    inv["total"] = billingStr(net.plus(vat).value_or(net).plain());
     qb::Money paid;
     for (const auto& p : inv["payments"]) paid = paid.plus(moneyOf(p, "amount")).value_or(paid);
-    inv["payments_sum_amount"] = inv["payments"].empty() ? Json(nullptr) : Json(str(paid.plain()));
+    inv["payments_sum_amount"] = inv["payments"].empty() ? Json(nullptr) : Json(billingStr(paid.plain()));
 }
 
 QList<Json> billingInvoices() {
@@ -423,7 +423,7 @@ Json billingPage(const QList<Json>& rows, const QString& path, int page, int per
     const int to = std::min(total, from + perPage);
     Json data = Json::array();
     for (int i = from; i < to; ++i) data.push_back(rows[i]);
-    const auto url = [&](int p) { return Json(str(path + QStringLiteral("?page=%1").arg(p))); };
+    const auto url = [&](int p) { return Json(billingStr(path + QStringLiteral("?page=%1").arg(p))); };
     Json links = Json::array({{{"url", page > 1 ? url(page - 1) : Json(nullptr)}, {"label", "&laquo; Previous"},
                                {"active", false}}});
     for (int p = 1; p <= lastPage; ++p) links.push_back({{"url", url(p)}, {"label", std::to_string(p)}, {"active", p == page}});
@@ -433,7 +433,7 @@ Json billingPage(const QList<Json>& rows, const QString& path, int page, int per
                            {"prev", page > 1 ? url(page - 1) : Json(nullptr)},
                            {"next", page < lastPage ? url(page + 1) : Json(nullptr)}}},
                 {"meta", {{"current_page", page}, {"from", total ? Json(from + 1) : Json(nullptr)}, {"last_page", lastPage},
-                          {"links", std::move(links)}, {"path", str(path)}, {"per_page", perPage},
+                          {"links", std::move(links)}, {"path", billingStr(path)}, {"per_page", perPage},
                           {"to", total ? Json(to) : Json(nullptr)}, {"total", total}}}};
 }
 
