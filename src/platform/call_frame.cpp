@@ -305,7 +305,8 @@ void setReplyParseHookForTests(std::function<void()> hook) {
 QCoro::Task<std::optional<Json>> CallFrame::send(CallFrame frame, Request request) {
     auto raw = co_await transfer(frame, std::move(request));
     if (!raw) co_return std::nullopt;
-    co_return co_await decode(std::move(frame), std::move(*raw));
+    auto decoding = decode(std::move(frame), std::move(*raw));
+    co_return co_await decoding;
 }
 
 bool CallFrame::inRange(int status) const {

@@ -97,7 +97,8 @@ FinanceService::Reply<GlobalResponse> FinanceService::fetchAddBillingContract(
         qb::Alerts::instance().failed(message.isEmpty() ? qb::kUnknownNetworkError : message);
         co_return std::nullopt;
     }
-    const auto json = co_await qb::CallFrame::decode(frame, std::move(*raw));
+    auto decoding = qb::CallFrame::decode(frame, std::move(*raw));
+    const auto json = co_await decoding;
     if (!json) co_return std::nullopt;
     auto reply = qb::fromJson<GlobalResponse>(*json);
     if (!reply) frame.failed(false);
