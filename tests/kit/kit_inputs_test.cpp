@@ -20,6 +20,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 namespace {
 // The text a menu entry draws from its action text: Qt shows "&&" as "&" and takes any other
@@ -151,6 +153,24 @@ private slots:
         edit->setPlainText(QString(20, QLatin1Char(' ')).replace(QLatin1String(" "), QLatin1String("word ")));
         QTRY_VERIFY(f.frame()->maximumHeight() > oneLine);
         QVERIFY(!f.text().contains(QLatin1Char('\n')));
+    }
+
+    // A read-only text set before the field is laid out wraps at the width it is given then.
+    void aTextGivenBeforeItsWidthWrapsOnceLaidOut() {
+        TextEditingController given;
+        given.setText(QStringLiteral("Dak beton, arah barat daya, dekat tandon air"));
+        QWidget host;
+        auto* column = new QVBoxLayout(&host);
+        auto* f = new InputVeltaroText(
+            {.controller = &given, .label = QStringLiteral("Description"), .width = 0, .readOnly = true, .maxLines = 2, .optional = true});
+        column->addWidget(f);
+        host.setFixedWidth(216);
+        host.show();
+        auto* edit = qobject_cast<QPlainTextEdit*>(f->editor());
+        QVERIFY(edit);
+        const int twoLines = 2 * edit->fontMetrics().lineSpacing();
+        QTRY_VERIFY2(edit->height() >= twoLines, qPrintable(QString::number(edit->height())));
+        QTRY_COMPARE(edit->verticalScrollBar()->maximum(), 0);
     }
 
     void multiLineKeyboardShowsFourLinesAndGrows() {
