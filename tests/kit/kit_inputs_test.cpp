@@ -304,6 +304,21 @@ private slots:
         QVERIFY(value->text().count(u'\n') <= 1);
     }
 
+    // A word longer than the line (an e-mail address) breaks inside itself and reads whole.
+    void formListBreaksAWordWiderThanItsLine() {
+        const QString mail = QStringLiteral("sari.wulandari.koordinator.wilayah@mitra-energi-nusantara.quorbit.test");
+        FormList row({.label = QStringLiteral("E-mail"), .value = mail, .maxLines = 4});
+        row.resize(220, 200);
+        row.show();
+        QLabel* value = row.valueLabel();
+        QTRY_VERIFY(value->width() > 0 && value->text().contains(u'\n'));
+        QVERIFY(!value->text().endsWith(QChar(0x2026)));
+        QCOMPARE(QString(value->text()).remove(u'\n'), mail);
+        const QFontMetrics fm(value->font());
+        for (const QString& line : value->text().split(u'\n')) QVERIFY(fm.horizontalAdvance(line) <= value->width());
+        QVERIFY(value->height() >= value->text().count(u'\n') * fm.lineSpacing());
+    }
+
     void formListShowsNullAsEmptyAndEditWhenGiven() {
         int edits = 0;
         FormList row({.label = QStringLiteral("Phone"), .value = QStringLiteral("null"), .subValue = QStringLiteral("null"),
