@@ -1,0 +1,9 @@
+#include "infrastructure/component/ion/fitted_font.h"
+
+#include <QFontMetrics>
+
+QFont fittedFont(const TextStyle& style, const QString& text, int width, int smallest) {
+    QFont f = style.font();
+    for (int px = style.size; px > smallest && QFontMetrics(f).horizontalAdvance(text) > width; --px) f.setPixelSize(px - 1);
+    return f;
+}
