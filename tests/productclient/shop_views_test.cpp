@@ -88,6 +88,8 @@ private slots:
         QCOMPARE(card.nameLabel()->text().endsWith(QChar(0x2026)), !whole);
         QVERIFY(card.nameLabel()->fontMetrics().horizontalAdvance(card.nameLabel()->text()) <= 156 - 16);
         QVERIFY(card.nameLabel()->font().pixelSize() >= 10);
+        // A name cut anyway keeps the cards' usual font.
+        if (!whole) QCOMPARE(card.nameLabel()->font().pixelSize(), 12);
     }
 
     void catalogueBlocksShowAtMostSixCards() {

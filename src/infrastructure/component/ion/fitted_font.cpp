@@ -4,6 +4,9 @@
 
 QFont fittedFont(const TextStyle& style, const QString& text, int width, int smallest) {
     QFont f = style.font();
-    for (int px = style.size; px > smallest && QFontMetrics(f).horizontalAdvance(text) > width; --px) f.setPixelSize(px - 1);
-    return f;
+    for (int px = style.size; px >= smallest; --px) {
+        f.setPixelSize(px);
+        if (QFontMetrics(f).horizontalAdvance(text) <= width) return f;
+    }
+    return style.font();
 }
