@@ -8,6 +8,7 @@
 #include "infrastructure/component/atom/textfield/input_veltaro_text.h"
 #include "infrastructure/component/atom/textfield/text_editing_controller.h"
 #include "infrastructure/component/ion/app_theme.h"
+#include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/molekul/chat/chat_days.h"
 #include "infrastructure/component/molekul/chat/chat_message_list.h"
 #include "infrastructure/component/molekul/chat/chat_room_dialogs.h"
@@ -32,6 +33,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -397,6 +399,22 @@ private slots:
         QTRY_COMPARE(list->messages()->rowCount(), 10);
         QTest::mouseClick(chatViewQuoteOf(list, list->messages()->rowOfPosition(9)), Qt::LeftButton);
         QCOMPARE(c->scrollMessageController->highlightedIndex(), -1);
+    }
+
+    // A bubble in the list sits on the viewport, whose background is white: the quote's bar must
+    // still come out red at the strip's left edge, with the grey box after it.
+    void aQuoteInTheListShowsItsRedBarOnTheLeft() {
+        fill(4);
+        server.messages[3] = msg("m3", "2026-03-19T09:00:00Z", "Balasan", "3", {}, msg("m1", "2026-03-15T08:30:00Z", "Pesan nomor 1"));
+        openRoom(false);
+        ChatMessageList* list = pane()->messageList();
+        QTRY_COMPARE(list->messages()->rowCount(), 4);
+        QWidget* quote = nullptr;
+        QTRY_VERIFY((quote = chatViewQuoteOf(list, list->messages()->rowOfPosition(3))));
+        const QImage strip = quote->grab().toImage();
+        const int middle = strip.height() / 2;
+        QCOMPARE(strip.pixelColor(1, middle).rgb(), QColor(0xE1, 0x1F, 0x26).rgb());
+        QCOMPARE(strip.pixelColor(strip.width() / 2, 4).rgb(), QColor(KitColor::argb(KitColor::lightGrey)).rgb());
     }
 
     // ---- Reply ----

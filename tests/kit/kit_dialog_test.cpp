@@ -153,6 +153,42 @@ private slots:
         QCOMPARE(qb::Navigator::instance().depth(), 1);
     }
 
+    // A tall custom body is shown whole while the window has the room, and scrolls in what is
+    // left once it has not; the buttons always stand under the body, inside the window.
+    void aTallBodyFitsTheWindowAndItsButtonsStayUnderIt_data() {
+        QTest::addColumn<int>("bodyHeight");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("fits the minimum window: whole") << 460 << true;
+        QTest::newRow("taller than the window: scrolls") << 800 << false;
+    }
+    void aTallBodyFitsTheWindowAndItsButtonsStayUnderIt() {
+        QFETCH(int, bodyHeight);
+        QFETCH(bool, whole);
+        window_->resize(1024, 700);  // the window's minimum
+        auto* body = new QWidget;
+        body->setObjectName(QStringLiteral("tallBody"));
+        body->setFixedSize(380, bodyHeight);
+        DialogVeltaro::confirmationDialog(MainAxisAlignment::Center, {.titleHeading = QStringLiteral("Attach File"),
+                                                                      .centerTitleHeading = true,
+                                                                      .column = body,
+                                                                      .stringConfirm = QStringLiteral("Cancel"),
+                                                                      .onConfirm = closeCurrentRoute,
+                                                                      .stringCancel = QStringLiteral("Sent Message"),
+                                                                      .onCancel = closeCurrentRoute});
+        QWidget* dialog = window_->findChild<QWidget*>(QStringLiteral("dialogVeltaro"));
+        QVERIFY(dialog);
+        QTest::qWait(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        auto* scroll = dialog->findChild<QWidget*>(QStringLiteral("dialogScroll"));
+        auto* buttons = dialog->findChild<QWidget*>(QStringLiteral("dialogButtonRow"));
+        const QRect area(scroll->mapTo(window_, QPoint(0, 0)), scroll->size());
+        const QRect row(buttons->mapTo(window_, QPoint(0, 0)), buttons->size());
+        QVERIFY2(row.top() > area.bottom(), qPrintable(QStringLiteral("buttons at %1, body down to %2").arg(row.top()).arg(area.bottom())));
+        QVERIFY2(row.bottom() < window_->height(), qPrintable(QString::number(row.bottom())));
+        QCOMPARE(area.height() >= bodyHeight, whole);
+        closeCurrentRoute();
+    }
+
     void centredHeadingHasNoCloseIconAndHeadingCloseDefaultsToBack() {
         std::unique_ptr<QWidget> centred(DialogVeltaro::buildConfirmationDialog(
             MainAxisAlignment::Center, {.titleHeading = QStringLiteral("Pick"), .centerTitleHeading = true}));

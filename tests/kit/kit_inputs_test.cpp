@@ -20,6 +20,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 namespace {
 // The text a menu entry draws from its action text: Qt shows "&&" as "&" and takes any other
@@ -153,6 +155,24 @@ private slots:
         QVERIFY(!f.text().contains(QLatin1Char('\n')));
     }
 
+    // A read-only text set before the field is laid out wraps at the width it is given then.
+    void aTextGivenBeforeItsWidthWrapsOnceLaidOut() {
+        TextEditingController given;
+        given.setText(QStringLiteral("Dak beton, arah barat daya, dekat tandon air"));
+        QWidget host;
+        auto* column = new QVBoxLayout(&host);
+        auto* f = new InputVeltaroText(
+            {.controller = &given, .label = QStringLiteral("Description"), .width = 0, .readOnly = true, .maxLines = 2, .optional = true});
+        column->addWidget(f);
+        host.setFixedWidth(216);
+        host.show();
+        auto* edit = qobject_cast<QPlainTextEdit*>(f->editor());
+        QVERIFY(edit);
+        const int twoLines = 2 * edit->fontMetrics().lineSpacing();
+        QTRY_VERIFY2(edit->height() >= twoLines, qPrintable(QString::number(edit->height())));
+        QTRY_COMPARE(edit->verticalScrollBar()->maximum(), 0);
+    }
+
     void multiLineKeyboardShowsFourLinesAndGrows() {
         InputVeltaroText f({.label = QStringLiteral("Description"), .keyboardType = KeyboardType::Multiline});
         QVERIFY(f.isMultiLine());
@@ -282,6 +302,21 @@ private slots:
         QCOMPARE(value->text().endsWith(QChar(0x2026)), cut);
         if (!cut) QCOMPARE(value->text(), text);
         QVERIFY(value->text().count(u'\n') <= 1);
+    }
+
+    // A word longer than the line (an e-mail address) breaks inside itself and reads whole.
+    void formListBreaksAWordWiderThanItsLine() {
+        const QString mail = QStringLiteral("sari.wulandari.koordinator.wilayah@mitra-energi-nusantara.quorbit.test");
+        FormList row({.label = QStringLiteral("E-mail"), .value = mail, .maxLines = 4});
+        row.resize(220, 200);
+        row.show();
+        QLabel* value = row.valueLabel();
+        QTRY_VERIFY(value->width() > 0 && value->text().contains(u'\n'));
+        QVERIFY(!value->text().endsWith(QChar(0x2026)));
+        QCOMPARE(QString(value->text()).remove(u'\n'), mail);
+        const QFontMetrics fm(value->font());
+        for (const QString& line : value->text().split(u'\n')) QVERIFY(fm.horizontalAdvance(line) <= value->width());
+        QVERIFY(value->height() >= value->text().count(u'\n') * fm.lineSpacing());
     }
 
     void formListShowsNullAsEmptyAndEditWhenGiven() {

@@ -5,6 +5,7 @@
 #include "infrastructure/component/atom/datatable/check_data_table.h"
 #include "infrastructure/component/atom/pagebar/page_bar.h"
 #include "infrastructure/component/extentions/custom_switch.h"
+#include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_sufix.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_text.h"
 #include "infrastructure/component/molekul/product/card_content_product.h"
@@ -333,6 +334,29 @@ private slots:
         QCOMPARE(m->columns()[3].cell, CheckCell::Money);
         QCOMPARE(m->cellText(1, 0), QString());
         QCOMPARE(m->cellText(1, 3), QString("12.501"));
+    }
+
+    // In the narrowest window the prices and the "Settings" pills show whole; the text columns
+    // give up the room they do not use, and the table still fits without scrolling sideways.
+    void subCategoryPricesAndSettingsShowWholeInTheNarrowestWindow() {
+        cat.subs = {subCategory(1, category(1), "18500000.00"), subCategory(2, category(2), "2400000.00"),
+                    subCategory(3, category(3), "3850000.00")};
+        show(1);
+        page->resize(1024, 700);  // the minimum window
+        QTRY_VERIFY_WITH_TIMEOUT(loaded() && table()->model()->rowCount() == 3, 5000);
+        QCoreApplication::processEvents();
+        QTableView* view = table()->view();
+        const int price = CheckTableModel::modelColumn(3), action = CheckTableModel::modelColumn(5);
+        const int box = QFontMetrics(headingSemi5.font()).horizontalAdvance("IDR") + 12 + 12 +
+                        QFontMetrics(regular5.font()).horizontalAdvance(table()->model()->cellText(0, 3));
+        QVERIFY2(view->columnWidth(price) >= box + 12, qPrintable(QString("%1 < %2").arg(view->columnWidth(price)).arg(box + 12)));
+        auto* settings = table()->actionWidget(0)->findChild<PopupSettingsGlobal*>();
+        QVERIFY(settings);
+        QVERIFY(view->columnWidth(action) >= settings->sizeHint().width() + 12);
+        QCOMPARE(settings->width(), settings->sizeHint().width());
+        int sum = 0;
+        for (int c = 0; c < table()->model()->columnCount(); ++c) sum += view->columnWidth(c);
+        QVERIFY2(sum <= view->viewport()->width(), qPrintable(QString("%1 > %2").arg(sum).arg(view->viewport()->width())));
     }
 
     void editOfAnInactiveSubCategory() {

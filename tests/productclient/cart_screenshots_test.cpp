@@ -5,6 +5,7 @@
 #include "infrastructure/component/molekul/productclient/cart_item.h"
 #include "infrastructure/component/molekul/productclient/cart_product_view.h"
 #include "platform/main_window.h"
+#include "shot_size.h"
 #include "presentation/productclient/widgets/shop_tick_box.h"
 #include "test_registry.h"
 
@@ -56,7 +57,7 @@ private slots:
         window = new qb::MainWindow;
         qb::Navigator::instance().attach(window->pages(), window->overlay());
         window->setUpAndShow();
-        window->resize(1280, 800);
+        window->resize(qbtest::shotSize(QSize(1280, 800)));
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
     void init() {
@@ -65,6 +66,20 @@ private slots:
     void cleanupTestCase() {
         resetApp();
         delete window;
+    }
+
+    // The demo's catalogue (seven main categories, one product with a long name) and the long
+    // product's detail page.
+    void demoCatalogue() {
+        resetApp();
+        ProductClientController* c = openShop();
+        QVERIFY(c && QTest::qWaitFor([c] { return settled(c); }, 8000));
+        shoot("demo_catalogue");
+        const auto subs = c->subCategoryList();
+        QVERIFY(!subs.isEmpty() && subs.first().products.size() > 4);
+        c->goingToProductDetail(c, subs.first().products.at(4));
+        shoot("demo_long_product_detail");
+        qb::Navigator::instance().popRoute(qb::Navigator::instance().currentRouteId());
     }
 
     void plainWithTicks() {

@@ -1,6 +1,7 @@
 // Writes PNGs of the shop pages when QUORBIT_SCREENSHOT_DIR is set (run under Xvfb with
 // QT_QPA_PLATFORM=xcb, see scripts/screenshots); skipped otherwise.
 #include "platform/main_window.h"
+#include "shot_size.h"
 #include "shop_fixture.h"
 #include "test_registry.h"
 
@@ -107,7 +108,7 @@ private slots:
     }
 
     void loading() {
-        window->resize(1280, 800);
+        window->resize(qbtest::shotSize(QSize(1280, 800)));
         shop.backend->onHandler("GET", "/api/v1/product/sub_category/index", [this](const RecordedRequest& r) {
             ScriptedReply reply = ScriptedReply::json(Shop::page(shop.subs.value(r.queryValue("product_category_id")),
                                                                  shop.base() + "x", 1, 50));
@@ -121,7 +122,7 @@ private slots:
     }
 
     void subCategoryAndDetail() {
-        window->resize(1280, 800);
+        window->resize(qbtest::shotSize(QSize(1280, 800)));
         auto* c = open();
         press("seeMore");
         (void)QTest::qWaitFor([c] { return settled(c); }, 5000);
@@ -136,7 +137,7 @@ private slots:
     }
 
     void detailInLeadMode() {
-        window->resize(1280, 800);
+        window->resize(qbtest::shotSize(QSize(1280, 800)));
         auto* c = open({{"inCRM", true}, {"leadId", "77"}});
         press("productCardItem");
         (void)QTest::qWaitFor([c] { return settled(c); }, 5000);

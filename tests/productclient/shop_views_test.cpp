@@ -68,6 +68,30 @@ private slots:
         QCOMPARE(MainCategoryColor::of(std::nullopt), QRgb(0xFF3F3F3F));
     }
 
+    // On the narrow cards of the smallest window a usual name reads whole in a smaller font; a
+    // name longer than any card still ends in the ellipsis.
+    void aNarrowCardShowsAUsualNameWholeAndCutsALongOne_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("usual") << "Panel Surya Mono 400 Wp" << true;
+        QTest::newRow("long") << "Panel Surya Mono 440 Wp Half-Cut Bifacial Dual Glass Seri Premium" << false;
+    }
+    void aNarrowCardShowsAUsualNameWholeAndCutsALongOne() {
+        QFETCH(QString, name);
+        QFETCH(bool, whole);
+        product::DataProduct p;
+        p.name = name;
+        ProductCardItem card({}, p);
+        card.resize(156, 180);  // one of six cards at a 1024 window
+        card.show();
+        QTRY_COMPARE(card.nameLabel()->text() == name, whole);
+        QCOMPARE(card.nameLabel()->text().endsWith(QChar(0x2026)), !whole);
+        QVERIFY(card.nameLabel()->fontMetrics().horizontalAdvance(card.nameLabel()->text()) <= 156 - 16);
+        QVERIFY(card.nameLabel()->font().pixelSize() >= 10);
+        // A name cut anyway keeps the cards' usual font.
+        if (!whole) QCOMPARE(card.nameLabel()->font().pixelSize(), 12);
+    }
+
     void catalogueBlocksShowAtMostSixCards() {
         ProductClientController* c = open();
         QVERIFY(settled(c));

@@ -54,7 +54,9 @@ qb::Json profileOf(const DemoRole& r, const QString& picture) {
         {"code", nullptr},
         {"name", (first + (last.empty() ? "" : " " + last))},
         {"phone", "0812345678" + std::string(r.id)},
-        {"email", std::string(r.slug) + "@demo.quorbit.test"},
+        // One awkward value: the field engineer's e-mail is longer than the profile card.
+        {"email", std::string(r.slug) == "engineer-veltaro" ? "dewi.lestari.koordinator.lapangan.wilayah-barat@engineer-veltaro.demo.quorbit.test"
+                                                            : std::string(r.slug) + "@demo.quorbit.test"},
         {"status", "Active"},
         {"picture", r.picture ? qb::Json(picture.toStdString()) : qb::Json(nullptr)},
         {"blocked", "0"},

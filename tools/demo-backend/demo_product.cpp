@@ -63,6 +63,8 @@ struct ProductState {
         categories = sample::productCategories();
         subs = sample::productSubCategories();
         items = sample::productItems(base);
+        // One awkward item: a name much longer than the cards and rows that show it.
+        items[4]["name"] = "Panel Surya Mono 440 Wp Half-Cut Bifacial Dual Glass Seri Premium Garansi 30 Tahun";
         // The item administration shows `price` as the price factor, a percentage of the sub
         // category's unit price x conversion; the shared sample holds a unit price there.
         for (Json& item : items) {

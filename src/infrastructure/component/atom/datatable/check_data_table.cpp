@@ -14,6 +14,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <cmath>
+#include <functional>
+#include <memory>
+
 namespace {
 
 constexpr int kTickWidth = 52;
@@ -223,6 +227,11 @@ CheckDataTable::CheckDataTable(Options o, QWidget* parent)
     setObjectName(QStringLiteral("checkDataTable"));
     for (int c = 0; c < o_.columns.size(); ++c)
         if (o_.columns[c].cell == CheckCell::Action) actionColumn_ = CheckTableModel::modelColumn(c);
+    if (actionColumn_ >= 0 && o_.action) {
+        // Every row's action widget is alike: one made and dropped gives their width.
+        const std::unique_ptr<QWidget> probe(o_.action(0));
+        if (probe) actionNeed_ = probe->sizeHint().width();
+    }
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     view_ = new CheckTableView(this);
@@ -268,6 +277,7 @@ QHeaderView* CheckDataTable::header() const {
 void CheckDataTable::setRows(QList<QStringList> rows) {
     actions_.clear();
     model_->setRows(std::move(rows));
+    measureColumns();
     layoutColumns();
     placeNoData();
     ensureActions();
@@ -300,20 +310,69 @@ void CheckDataTable::ensureActions() {
     for (int r = first; r < std::min(rows, first + shown); ++r) actionWidget(r);
 }
 
+void CheckDataTable::measureColumns() {
+    const int columns = int(o_.columns.size());
+    needs_ = QList<int>(columns, 0);
+    wants_ = QList<int>(columns, 0);
+    const QFontMetrics tag(headingSemi5.font()), value(regular5.font());
+    auto widest = [&](int c) {
+        int w = 0;
+        for (int r = 0; r < model_->rowCount(); ++r)
+            w = std::max(w, value.horizontalAdvance(model_->index(r, CheckTableModel::modelColumn(c)).data().toString()));
+        return w;
+    };
+    for (int c = 0; c < columns; ++c) {
+        switch (o_.columns[c].cell) {
+        case CheckCell::Pill: needs_[c] = kPill.width() + kSpacing; break;
+        case CheckCell::Action: needs_[c] = actionNeed_ + kSpacing; break;
+        // The box: the tag, the widest amount of the page and their paddings.
+        case CheckCell::Money: needs_[c] = tag.horizontalAdvance(QStringLiteral("IDR")) + 12 + 6 + widest(c) + 6 + 2 + kSpacing; break;
+        case CheckCell::Text: wants_[c] = widest(c) + kSpacing; break;
+        default: break;
+        }
+    }
+}
+
 void CheckDataTable::layoutColumns() {
     const int columns = int(o_.columns.size());
     if (columns == 0) return;
+    if (needs_.size() != columns) measureColumns();
     const int total = std::max(view_->viewport()->width(), o_.minimumWidth);
     const int free = std::max(0, total - kTickWidth - kMargin);
     qreal flex = 0;
     for (const auto& c : o_.columns) flex += c.flex;
-    view_->setColumnWidth(0, kTickWidth);
-    int used = 0;
+    // Shares first. A drawn column below its need takes the room from the text columns: first
+    // what they do not use for their own texts, then by share down to half of theirs; what
+    // they cannot give widens the table.
+    QList<int> widths(columns);
+    int deficit = 0;
     for (int c = 0; c < columns; ++c) {
-        const int w = c == columns - 1 ? free - used : int(free * o_.columns[c].flex / flex);
-        view_->setColumnWidth(CheckTableModel::modelColumn(c), w);
-        used += w;
+        widths[c] = int(free * o_.columns[c].flex / flex);
+        if (needs_[c] <= 0) continue;
+        deficit += std::max(0, needs_[c] - widths[c]);
+        widths[c] = std::max(widths[c], needs_[c]);
     }
+    auto give = [&](const std::function<int(int)>& room) {
+        int offered = 0;
+        for (int c = 0; c < columns; ++c)
+            if (needs_[c] <= 0) offered += room(c);
+        if (offered <= 0 || deficit <= 0) return;
+        const int owed = std::min(deficit, offered);
+        for (int c = 0; c < columns && deficit > 0; ++c) {
+            if (needs_[c] > 0 || room(c) <= 0) continue;
+            const int given = std::min({int(std::ceil(qreal(owed) * room(c) / offered)), room(c), deficit});
+            widths[c] -= given;
+            deficit -= given;
+        }
+    };
+    give([&](int c) { return wants_[c] > 0 ? std::max(0, widths[c] - wants_[c]) : 0; });
+    give([&](int c) { return std::max(0, widths[c] - int(free * o_.columns[c].flex / flex) / 2); });
+    int used = 0;
+    for (int w : std::as_const(widths)) used += w;
+    // The last column takes what rounding left over.
+    if (used < free) widths[columns - 1] += free - used;
+    view_->setColumnWidth(0, kTickWidth);
+    for (int c = 0; c < columns; ++c) view_->setColumnWidth(CheckTableModel::modelColumn(c), widths[c]);
 }
 
 void CheckDataTable::placeNoData() {

@@ -2,7 +2,8 @@
 // The data table of the administration lists: a fixed header whose first section is a tick box
 // for all rows, a tick box in front of each row, cells drawn by kind (text, the "Active" pill,
 // the "IDR" price box, the host's action widget), at least `minimumWidth` wide (narrower views
-// scroll sideways), and "No data" on a light grey panel while it has no rows. Action widgets are
+// scroll sideways); the pill, price and action columns are never narrower than what they draw,
+// the text columns give up the room, and "No data" on a light grey panel while it has no rows. Action widgets are
 // made only for the rows in sight, so a page of thousands of rows costs no widget per row.
 #include "infrastructure/component/atom/datatable/check_table_model.h"
 
@@ -41,6 +42,7 @@ public:
 private:
     friend class CheckTableView;
     void ensureActions();
+    void measureColumns();
     void layoutColumns();
     void placeNoData();
 
@@ -49,5 +51,8 @@ private:
     CheckTableView* view_;
     QLabel* noData_;
     int actionColumn_ = -1;
+    int actionNeed_ = 0;   // the action widget's own width
+    QList<int> needs_;     // per column, the width its drawn content needs (0: text, cut to fit)
+    QList<int> wants_;     // per text column, the width of its widest text
     QHash<int, QPointer<QWidget>> actions_;
 };

@@ -57,6 +57,19 @@ QWidget* divider() {
     return w;
 }
 
+// The scrolling custom body: it asks for the body's whole height (a plain scroll area caps its
+// wish at a few text lines) and gives way, down to a small minimum, to what the window leaves;
+// the dialog's barrier never hands the dialog more than its own height.
+class DialogBodyScroll : public QScrollArea {
+public:
+    QSize sizeHint() const override {
+        const QWidget* body = widget();
+        if (!body) return QScrollArea::sizeHint();
+        const QSize s = body->sizeHint().expandedTo(body->minimumSize());
+        return {s.width() + verticalScrollBar()->sizeHint().width(), s.height()};
+    }
+};
+
 struct Buttons {
     QWidget* outlined = nullptr;
     QWidget* filled = nullptr;
@@ -175,7 +188,7 @@ QWidget* headingBody(MainAxisAlignment alignment, const DialogVeltaro::Options& 
         if (showButtons) inner << buttonRow(alignment, buttons);
         items << column(inner, QMargins(20, 0, 20, 20), "dialogHeadingBody");
     } else {
-        auto* scroll = new QScrollArea;
+        auto* scroll = new DialogBodyScroll;
         scroll->setObjectName(QStringLiteral("dialogScroll"));
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
@@ -184,13 +197,11 @@ QWidget* headingBody(MainAxisAlignment alignment, const DialogVeltaro::Options& 
         scroll->viewport()->setAutoFillBackground(false);
         o.column->setAutoFillBackground(false);
         // As tall as the custom body up to what the window leaves.
-        QWidget* host = qb::Navigator::instance().overlayHost();
-        const int room = host ? qMax(120, host->height() - 260) : 520;
         o.column->adjustSize();
         const QSize hint = o.column->sizeHint().expandedTo(o.column->minimumSize());
         // The body scrolls vertically only: the area is as wide as the body (and its scroll bar).
         scroll->setMinimumWidth(hint.width() + scroll->verticalScrollBar()->sizeHint().width());
-        scroll->setMinimumHeight(qMin(hint.height(), room));
+        scroll->setMinimumHeight(qMin(hint.height(), 120));
         scroll->setMaximumHeight(qMax(hint.height(), 1));
         items << scroll;
         if (!showButtons) items << gap(20);

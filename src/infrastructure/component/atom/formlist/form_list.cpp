@@ -17,16 +17,17 @@ QString shown(const std::optional<QString>& v) {
 }
 
 // The text as it fits in `lines` lines of `width`: whole when it fits, else the last line ends in "...".
+// A word wider than the line (an e-mail address) breaks where it must, as the label cannot.
 QString formListFit(const QString& full, const QFont& font, int width, int lines) {
     if (width <= 0 || full.isEmpty()) return full;
     QString text = full;
     text.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator)).replace(u'\n', QChar::LineSeparator);
     QTextLayout layout(text, font);
     QTextOption wrap;
-    wrap.setWrapMode(QTextOption::WordWrap);  // as the label itself wraps
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(wrap);
     QStringList shown;
-    bool cut = false;
+    bool cut = false, broken = false;
     layout.beginLayout();
     for (;;) {
         QTextLine line = layout.createLine();
@@ -42,9 +43,11 @@ QString formListFit(const QString& full, const QFont& font, int width, int lines
             break;
         }
         shown << text.mid(line.textStart(), line.textLength());
+        const int end = line.textStart() + line.textLength();
+        if (end > 0 && end < text.size() && !text.at(end - 1).isSpace() && !text.at(end).isSpace()) broken = true;
     }
     layout.endLayout();
-    if (!cut) return full;
+    if (!cut && !broken) return full;
     for (QString& l : shown) l = l.trimmed();
     return shown.join(u'\n');
 }

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QVBoxLayout>
@@ -189,7 +190,7 @@ void InputVeltaroText::buildEditor(QWidget* host) {
         plain_->document()->setDocumentMargin(0);
         plain_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         // Only the multi-line keyboard breaks lines on Enter; other fields just wrap their text.
-        if (o_.keyboardType != KeyboardType::Multiline) plain_->installEventFilter(this);
+        plain_->installEventFilter(this);
         connect(plain_, &QPlainTextEdit::textChanged, this, [this] {
             fitPlainHeight();
             if (!syncing_) onUserEdit();
@@ -226,10 +227,13 @@ void InputVeltaroText::buildEditor(QWidget* host) {
 }
 
 bool InputVeltaroText::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == plain_ && e->type() == QEvent::KeyPress) {
+    if (watched == plain_ && e->type() == QEvent::KeyPress && o_.keyboardType != KeyboardType::Multiline) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
     }
+    // A text given before the field had its width wraps anew once it has it.
+    if (watched == plain_ && e->type() == QEvent::Resize && static_cast<QResizeEvent*>(e)->oldSize().width() != plain_->width())
+        QMetaObject::invokeMethod(this, [this] { fitPlainHeight(); }, Qt::QueuedConnection);
     return QWidget::eventFilter(watched, e);
 }
 

@@ -217,12 +217,12 @@ QWidget* PrivateChat::buildQuote(int width, bool opensPicture) {
     auto* row = new QHBoxLayout(strip);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    auto* bar = new QWidget;
+    // Painted, not filled from the palette: inside the message list a filled widget takes the
+    // viewport's white background role and the bar would vanish.
+    auto* bar = new TapArea;
+    bar->setObjectName(QStringLiteral("chatBubbleQuoteBar"));
     bar->setFixedWidth(4);
-    bar->setAutoFillBackground(true);
-    QPalette pal = bar->palette();
-    pal.setColor(QPalette::Window, KitColor::argb(KitColor::brandRed));
-    bar->setPalette(pal);
+    bar->fill = KitColor::argb(KitColor::brandRed);
     row->addWidget(bar);
     auto* box = new TapArea;
     box->fill = KitColor::argb(KitColor::lightGrey);

@@ -1,6 +1,7 @@
 #include "infrastructure/component/molekul/productclient/category_button.h"
 
 #include "infrastructure/component/ion/color.h"
+#include "infrastructure/component/ion/fitted_font.h"
 #include "infrastructure/component/ion/text.h"
 #include "presentation/productclient/widgets/main_category_color.h"
 
@@ -30,7 +31,8 @@ void CategoryButton::paintEvent(QPaintEvent*) {
         p.drawRoundedRect(QRectF(width() / 2.0 - 20, 6, 40, 4), 2, 2);
     }
     p.setPen(KitColor::argb(KitColor::white));
-    p.setFont(headingB4.font());
+    // Equal widths leave a long name little room: a smaller font first, then the ellipsis.
     const QRect textRect = rect().adjusted(8, 12, -8, 0);
+    p.setFont(fittedFont(headingB4, text(), textRect.width(), headingB6.size));
     p.drawText(textRect, Qt::AlignCenter, p.fontMetrics().elidedText(text(), Qt::ElideRight, textRect.width()));
 }

@@ -2,6 +2,7 @@
 
 #include "infrastructure/component/atom/image/network_picture.h"
 #include "infrastructure/component/ion/color.h"
+#include "infrastructure/component/ion/fitted_font.h"
 #include "infrastructure/component/ion/text.h"
 #include "presentation/productclient/widgets/shop_price.h"
 
@@ -57,10 +58,14 @@ void ProductCardItem::paintEvent(QPaintEvent*) {
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
 }
 
-// The name is one line, cut to the card's width with an ellipsis.
+// The name is one line, cut to the card's width with an ellipsis; on a narrow card it first
+// takes a slightly smaller font, so a usual name with its rating still reads whole.
 void ProductCardItem::resizeEvent(QResizeEvent* e) {
     QAbstractButton::resizeEvent(e);
     const QString full = name_->toolTip();
-    const QString cut = name_->fontMetrics().elidedText(full, Qt::ElideRight, qMax(0, width() - 16));
+    const int room = qMax(0, width() - 16);
+    const QFont font = fittedFont(regular5, full, room, regular7.size);
+    if (name_->font() != font) name_->setFont(font);
+    const QString cut = QFontMetrics(font).elidedText(full, Qt::ElideRight, room);
     if (name_->text() != cut) name_->setText(cut);
 }

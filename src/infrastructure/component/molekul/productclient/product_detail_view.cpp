@@ -178,6 +178,7 @@ QWidget* ProductDetailView::bottomBar() {
     row->addWidget(picture(d.picture, 48, 48, bar));
     auto* name = label(d.name.value_or(QString()), headingSemi5, "bottomBarName", bar);
     name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    name->setWordWrap(true);  // a long name takes a second line rather than being clipped
     row->addWidget(name, 1);
 
     QPointer<ProductClientController> c(controller_);

@@ -80,9 +80,11 @@ void CardDetailProfil::rebuild() {
         QString label;
         QString value;
         std::function<void()> onEdit;
+        int lines = 1;
     };
     const QList<Row> rows{
-        {"emailRow", QStringLiteral("E-mail"), d.email.value_or(QString()), {}},
+        // Shown whole: a long e-mail takes the lines it needs.
+        {"emailRow", QStringLiteral("E-mail"), d.email.value_or(QString()), {}, 4},
         {"phoneRow", QStringLiteral("Phone Number"), d.phone.value_or(QString()),
          [guard] { ProfilDialogs::editPhone(guard); }},
         {"dateOfBirthRow", QStringLiteral("Date of Birth"), c->dateOfBirthText,
@@ -93,7 +95,7 @@ void CardDetailProfil::rebuild() {
         {"referralRow", QStringLiteral("Referral Code"), d.referral.value_or(QString()), {}},
     };
     for (const Row& r : rows) {
-        FormList::Options o{.label = r.label, .value = r.value};
+        FormList::Options o{.label = r.label, .value = r.value, .maxLines = r.lines};
         if (r.onEdit) {
             o.edit = true;
             o.onEdit = r.onEdit;

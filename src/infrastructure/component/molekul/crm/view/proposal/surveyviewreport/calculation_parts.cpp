@@ -117,7 +117,8 @@ InputVeltaroText* field(const FieldSpec& spec, TextEditingController* controller
                                 .hint = spec.hint,
                                 .width = 0,
                                 .readOnly = !editable,
-                                .maxLines = 1,
+                                // Shown only, a long free text wraps; typed, it scrolls in its line.
+                                .maxLines = editable ? 1 : spec.maxLines,
                                 .optional = true};
     if (spec.number) {
         o.keyboardType = KeyboardType::Number;
@@ -177,7 +178,7 @@ QWidget* roofRow(BuildingReportHost& host, const RoofRowOptions& o) {
         auto* body = new QWidget;
         auto* rv = new QVBoxLayout(body);
         rv->setContentsMargins(12, 10, 12, 12);
-        rv->setSpacing(8);
+        rv->setSpacing(4);
         auto* head = new QHBoxLayout;
         head->addWidget(partLabel(QStringLiteral("Roof ") + QString::number(i + 1), headingSemi5.copyWith(KitColor::darkText),
                                   "roofTitle"),

@@ -38,11 +38,13 @@ struct FieldSpec {
     QString hint;
     QString unit;  // empty: no unit box
     bool number = false;
+    int maxLines = 1;  // a shown (not edited) free text wraps and grows up to this many lines
 };
 inline const FieldSpec kPvPanels{QStringLiteral("PV Panels"), QStringLiteral("e.g. 30"), QStringLiteral("Wp"), true};
 inline const FieldSpec kQuantityPv{QStringLiteral("Quantity of PV Panels"), QStringLiteral("e.g. 30"), QStringLiteral("pcs"),
                                    true};
-inline const FieldSpec kDescPv{QStringLiteral("Description"), QStringLiteral("e.g. Arah Barat Daya"), {}, false};
+// Two lines: a shown description wider than the card reads whole and the card still fits its row.
+inline const FieldSpec kDescPv{QStringLiteral("Description"), QStringLiteral("e.g. Arah Barat Daya"), {}, false, 2};
 
 // A field bound to `controller`: numbers take digits only, grouped with ".", right-aligned; a
 // field that is not `editable` is greyed and takes no input. `onChanged` follows the user's edits.
