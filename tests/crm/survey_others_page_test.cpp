@@ -176,6 +176,8 @@ private slots:
         QTest::newRow("no creator, no user, Sales") << "o1" << "" << "Sales" << "" << false;
         QTest::newRow("no creator, no user, Client") << "o1" << "" << "Client" << "" << false;
         QTest::newRow("no creator, no user, no role") << "o1" << "" << "" << "" << false;
+        // The role alone is enough: no id has to match.
+        QTest::newRow("no creator, no user, Administrator") << "o1" << "" << "Administrator" << "" << true;
         QTest::newRow("no creator") << "o1" << "" << "Sales" << "7" << false;
         QTest::newRow("no user") << "o1" << "7" << "Sales" << "" << false;
     }

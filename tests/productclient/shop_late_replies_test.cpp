@@ -206,11 +206,12 @@ private slots:
     void cleanup() { stopShop(shop); }
 
     // "1" then "12" typed, the first update answered only after the second was typed: one update
-    // at a time, 12 stored last and shown, the totals from 12.
+    // at a time, 12 stored last and shown, the totals from 12. The reload after "1" lands while
+    // "12" is still being stored: it never shows.
     void theLastQuantityTypedIsStoredLast() {
         carts.own = {cartfixture::line("c-1", "Harvest", "4", "1000.00")};
-        // The server stores what each update sends.
-        shop.backend->onShape("PUT", "/api/v1/cart/*/update", [this](const RecordedRequest& r) {
+        // The server stores what each update sends (an exact script wins over the carts' shape).
+        shop.backend->onHandler("PUT", "/api/v1/cart/c-1/update", [this](const RecordedRequest& r) {
             carts.own[0]["qty"] = r.formValue("qty").toStdString();
             return carts.updateReply;
         });
@@ -228,14 +229,25 @@ private slots:
         QCOMPARE(field->text(), QString("12"));
         // The second waits for the first.
         QCOMPARE(shop.backend->requestsTo(update).size(), 1);
-        shop.backend->stopHolding();
+        QList<qint64> amounts;
+        QObject listening;
+        c->cartList.listen(&listening, [&] {
+            if (const CartLinePtr l = cartfixture::lineWithId(c, "c-1")) amounts << l->lineAmount;
+        });
+        shop.backend->hold("GET", "/api/v1/cart/index");
         shop.backend->release(0);
-        QTRY_COMPARE(shop.backend->requestsTo(update).size(), 2);
+        // The reload after "1" and the update to "12", both held.
+        QTRY_COMPARE(shop.backend->heldCount(), 2);
+        QCOMPARE(shop.backend->requestsTo(update).size(), 2);
         QCOMPARE(shop.backend->requestsTo(update).at(0).formValue("qty"), QString("1"));
         QCOMPARE(shop.backend->requestsTo(update).at(1).formValue("qty"), QString("12"));
-        // Known fault, still open: the line keeps the quantity of before the updates.
-        QEXPECT_FAIL("", "the reload after the last update does not reach the line yet", Abort);
+        shop.backend->stopHolding();
+        // The reload first, then the update.
+        const qsizetype reload = shop.backend->heldRequest(0).path == update ? 1 : 0;
+        shop.backend->release(reload);
+        shop.backend->release(0);
         QTRY_COMPARE(cartfixture::lineWithId(c, "c-1")->lineAmount, qint64(12000));
+        QCOMPARE(amounts, QList<qint64>({12000}));
         QCOMPARE(field->text(), QString("12"));
         QCOMPARE(r->counter(), qint64(12));
         // Ticked now, the totals come from the stored 12.
@@ -244,25 +256,49 @@ private slots:
         QCOMPARE(c->amountHarvest(), qint64(12000));
     }
 
+    void aRefusedQuantityShowsTheStoredOneOnceTheFieldIsLeft_data() {
+        QTest::addColumn<bool>("duringReload");
+        QTest::newRow("no reload running") << false;
+        // That reload can no longer write the rows, so another one brings the stored lines.
+        QTest::newRow("sent while a reload runs") << true;
+    }
     // A refused quantity stays while it is being typed and gives way to the stored one once the
     // field is left.
     void aRefusedQuantityShowsTheStoredOneOnceTheFieldIsLeft() {
+        QFETCH(bool, duringReload);
         carts.own = {cartfixture::line("c-1", "Harvest", "4", "1000.00")};
         carts.updateReply = ScriptedReply::json(qb::Json{{"status", false}, {"message", "Stock"}}, 422);
         ProductClientController* c = nullptr;
         CartItem* r = nullptr;
         typeInto(c, r);
         QVERIFY(r);
+        QCoro::Task<> reload;
+        qsizetype loads = 0;
+        if (duringReload) {
+            shop.backend->hold("GET", "/api/v1/cart/index");
+            carts.own[0]["qty"] = "3";
+            reload = c->fetchUpdateCartList();
+            QTRY_COMPARE(shop.backend->heldCount(), 1);
+            loads = cartfixture::cartLoads(shop).size();
+        }
         QLineEdit* field = r->qtyController();
         field->selectAll();
         QTest::keyClicks(field, "9");
         QTRY_VERIFY(AlertVeltaro::instance().current());
         QCOMPARE(AlertVeltaro::instance().current()->message, QString("Please try again .."));
+        if (duringReload) {
+            QTRY_COMPARE(cartfixture::cartLoads(shop).size(), loads + 1);
+            shop.backend->stopHolding();
+            shop.backend->releaseAll();
+            finishLateLoad(std::move(reload));
+        }
+        const qint64 stored = duringReload ? 3 : 4;
+        QTRY_COMPARE(cartfixture::lineWithId(c, "c-1")->lineAmount, stored * 1000);
         QCOMPARE(field->text(), QString("9"));
         field->clearFocus();
-        QTRY_COMPARE(field->text(), QString("4"));
-        QCOMPARE(r->counter(), qint64(4));
-        QCOMPARE(cartfixture::lineWithId(c, "c-1")->lineAmount, qint64(4000));
+        QTRY_COMPARE(field->text(), QString::number(stored));
+        QCOMPARE(r->counter(), stored);
+        QVERIFY(!c->isLoadingCart());
     }
 
     // A tick given while a reload runs follows the reloaded line: the totals agree with the rows.

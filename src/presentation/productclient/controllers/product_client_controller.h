@@ -206,7 +206,8 @@ private:
     // The loads of the rows shown: a ticket each, and whether the latest one may write.
     int beginCartLinesLoad(bool showLoading);
     bool endCartLinesLoad(int ticket);
-
+    // The reload behind the rows after a quantity change.
+    void reloadCartLines();
 
     std::unique_ptr<ProductService> productService_;
     std::unique_ptr<CRMService> crmService_;
@@ -216,6 +217,8 @@ private:
     qb::LatestLoad subCategoryLoad_, productPageLoad_, detailLoad_, cartLinesLoad_;
     // A load that showed the placeholders is still to end them.
     bool cartPlaceholdersOwed_ = false;
+    // A load of the rows started and its latest ticket not yet ended.
+    bool cartLinesPending_ = false;
     // The category whose blocks subCategoryList holds.
     QString subCategoryListOf_;
 };

@@ -162,12 +162,14 @@ int ProductClientController::beginCartLinesLoad(bool showLoading) {
         isLoadingCart = true;
         cartPlaceholdersOwed_ = true;
     }
+    cartLinesPending_ = true;
     return cartLinesLoad_.begin();
 }
 
 bool ProductClientController::endCartLinesLoad(int ticket) {
     // Only the latest load writes the rows; it also ends the placeholders an older one showed.
     if (!cartLinesLoad_.isLatest(ticket)) return false;
+    cartLinesPending_ = false;
     if (std::exchange(cartPlaceholdersOwed_, false)) isLoadingCart = false;
     return true;
 }
@@ -264,19 +266,29 @@ QCoro::Task<bool> ProductClientController::updateCartData(QString id, QString pr
     // A lead's line stays in the lead's cart.
     request.type = inCRM() ? QStringLiteral("Lead") : QStringLiteral("Quotation");
     request.projectId = inCRM() ? leadId() : QString();
+    // A reload still under way can only bring the cart of before this update: it no longer
+    // writes the rows (the totals would briefly disagree with the quantity typed).
+    const bool overtook = cartLinesPending_;
+    const int ticket = cartLinesLoad_.begin();
     const auto reply = co_await productService_->fetchUpdateCart(id, request);
     if (!self) co_return false;
     if (!succeeded(reply)) {
         AlertVeltaro::errorSnackBar(QStringLiteral("Please try again .."));
+        // The reload this update overtook is still owed to the rows (and to its placeholders).
+        if (overtook && cartLinesLoad_.isLatest(ticket)) reloadCartLines();
         co_return false;
     }
     clearDataCart();
+    reloadCartLines();
+    co_return true;
+}
+
+void ProductClientController::reloadCartLines() {
     // Behind the rows, so a quantity being typed is not cut off by placeholders.
     if (inCRM())
         fetchCartListCRM(false);
     else
         fetchUpdateCartList();
-    co_return true;
 }
 
 QCoro::Task<> ProductClientController::deleteCartData(QString id) {
