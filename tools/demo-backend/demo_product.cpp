@@ -30,10 +30,10 @@ QString q(const Json& j, const char* key) {
 QString nowText() { return QDateTime::currentDateTimeUtc().toString("yyyy-MM-ddTHH:mm:ss.000000Z"); }
 
 Json ok(const char* message) { return Json{{"status", true}, {"message", message}}; }
-ScriptedReply refused(const char* message, int status = 422) {
+ScriptedReply productRefused(const char* message, int status = 422) {
     return ScriptedReply::json(Json{{"status", false}, {"message", message}}, status);
 }
-ScriptedReply notFound() { return refused("Data not found", 404); }
+ScriptedReply notFound() { return productRefused("Data not found", 404); }
 
 ScriptedReply fileReply(QByteArray body, const QByteArray& type) {
     ScriptedReply r;
@@ -219,9 +219,9 @@ void installCatalogue(FakeBackend& backend, const std::shared_ptr<ProductState>&
     backend.onHandler("POST", p + "category/store", [st, b, categoryFromBody](const RecordedRequest& r) {
         st->ensure(b->baseUrl());
         const QString name = q(r.json, "name").trimmed();
-        if (name.isEmpty()) return refused("The name field is required.");
+        if (name.isEmpty()) return productRefused("The name field is required.");
         for (const auto& c : st->categories)
-            if (q(c, "name").compare(name, Qt::CaseInsensitive) == 0) return refused("The name has already been taken.");
+            if (q(c, "name").compare(name, Qt::CaseInsensitive) == 0) return productRefused("The name has already been taken.");
         Json row{{"id", s(st->newId(""))}, {"created_by", "Admin Quorbit"}, {"updated_by", "Admin Quorbit"}, {"created_at", s(nowText())}};
         categoryFromBody(r, row);
         st->categories << row;
@@ -241,7 +241,7 @@ void installCatalogue(FakeBackend& backend, const std::shared_ptr<ProductState>&
         st->ensure(b->baseUrl());
         const QString id = idIn(r, 5);
         for (const auto& sub : st->subs)
-            if (q(sub, "product_category_id") == id) return refused("The category still has sub categories.");
+            if (q(sub, "product_category_id") == id) return productRefused("The category still has sub categories.");
         return st->remove(st->categories, id) ? ScriptedReply::json(ok("Category deleted")) : notFound();
     });
 
@@ -266,8 +266,8 @@ void installCatalogue(FakeBackend& backend, const std::shared_ptr<ProductState>&
     };
     backend.onHandler("POST", p + "sub_category/store", [st, b, subFromBody](const RecordedRequest& r) {
         st->ensure(b->baseUrl());
-        if (q(r.json, "name").trimmed().isEmpty()) return refused("The name field is required.");
-        if (!st->find(st->categories, q(r.json, "product_category_id"))) return refused("The selected category is invalid.");
+        if (q(r.json, "name").trimmed().isEmpty()) return productRefused("The name field is required.");
+        if (!st->find(st->categories, q(r.json, "product_category_id"))) return productRefused("The selected category is invalid.");
         Json row{{"id", s(st->newId(""))}, {"created_by", "Admin Quorbit"}, {"updated_by", "Admin Quorbit"}, {"created_at", s(nowText())}};
         subFromBody(r, row);
         st->subs << row;
@@ -330,7 +330,7 @@ void installCatalogue(FakeBackend& backend, const std::shared_ptr<ProductState>&
     };
     backend.onHandler("POST", p + "item/store", [st, b, itemFromUpload](const RecordedRequest& r) {
         st->ensure(b->baseUrl());
-        if (r.formValue("name").trimmed().isEmpty()) return refused("The name field is required.");
+        if (r.formValue("name").trimmed().isEmpty()) return productRefused("The name field is required.");
         Json item = st->items.first();
         item["id"] = s(st->newId(""));
         item["type"] = "Ready Stock";
@@ -394,8 +394,8 @@ void installCartAndQuotations(FakeBackend& backend, const std::shared_ptr<Produc
         st->ensure(b->baseUrl());
         const Json* item = st->find(st->items, r.formValue("product_id"));
         const auto qty = qb::wholeAmount(r.formValue("qty"));
-        if (!item) return refused("The selected product id is invalid.");
-        if (!qty || *qty <= 0) return refused("The qty must be at least 1.");
+        if (!item) return productRefused("The selected product id is invalid.");
+        if (!qty || *qty <= 0) return productRefused("The qty must be at least 1.");
         const QString type = r.formValue("type") == "Lead" ? "Lead" : "Quotation";
         const QString owner = cartOwner(r, type, r.formValue("project_id"));
         st->seed(owner, type, type == "Lead" ? r.formValue("project_id") : QString());
@@ -412,7 +412,7 @@ void installCartAndQuotations(FakeBackend& backend, const std::shared_ptr<Produc
     backend.onShape("PUT", "/api/v1/cart/*/update", [st, b](const RecordedRequest& r) {
         st->ensure(b->baseUrl());
         const auto qty = qb::wholeAmount(r.formValue("qty"));
-        if (!qty || *qty <= 0) return refused("The qty must be at least 1.");
+        if (!qty || *qty <= 0) return productRefused("The qty must be at least 1.");
         for (auto& c : st->cart)
             if (q(c.line, "id") == idIn(r, 4)) {
                 c.line["qty"] = std::to_string(*qty);
@@ -438,14 +438,14 @@ void installCartAndQuotations(FakeBackend& backend, const std::shared_ptr<Produc
     });
     backend.onHandler("POST", "/api/v1/quotation/store", [st, b](const RecordedRequest& r) {
         st->ensure(b->baseUrl());
-        if (q(r.json, "subject").trimmed().isEmpty()) return refused("The subject field is required.");
+        if (q(r.json, "subject").trimmed().isEmpty()) return productRefused("The subject field is required.");
         QList<QPair<Json, Json>> lines;
         for (const auto& p : r.json.value("products", Json::array())) {
             const Json* item = p.is_object() ? st->find(st->items, q(p, "product_id")) : nullptr;
-            if (!item) return refused("The selected product id is invalid.");
+            if (!item) return productRefused("The selected product id is invalid.");
             lines.append(qMakePair(*item, p.value("qty", Json("1"))));
         }
-        if (lines.isEmpty()) return refused("The products field is required.");
+        if (lines.isEmpty()) return productRefused("The products field is required.");
         const QString id = st->newId("q-");
         st->quotations.prepend(sample::quotation(id, QString("QUO/2026/%1").arg(id.mid(2)), q(r.json, "subject"), lines,
                                                  nowText(), st->base));
@@ -456,7 +456,7 @@ void installCartAndQuotations(FakeBackend& backend, const std::shared_ptr<Produc
         int removed = 0;
         for (const auto& id : r.json.value("selected", Json::array()))
             if (id.is_string()) removed += st->remove(st->quotations, QString::fromStdString(id.get<std::string>()));
-        return removed ? ScriptedReply::json(ok("Quotation deleted")) : refused("No quotation selected.");
+        return removed ? ScriptedReply::json(ok("Quotation deleted")) : productRefused("No quotation selected.");
     });
     backend.onShape("DELETE", "/api/v1/quotation/*/delete", [st, b](const RecordedRequest& r) {
         st->ensure(b->baseUrl());

@@ -37,7 +37,7 @@ constexpr int kNoImageSize = 150;
 constexpr int kThumb = 50;
 constexpr int kReadMark = 20;
 const QString kNoImage = QStringLiteral("assets/icons/ic_no_imagesurvey.svg");
-const QString kPictureGroup = QStringLiteral("Chat");
+const QString kBubblePictureGroup = QStringLiteral("Chat");
 
 // A part of the bubble with taps of its own. A double tap it does not take goes on to the
 // bubble (the innermost target wins).
@@ -101,7 +101,7 @@ QLabel* iconLabel(const QString& asset, int width, std::optional<QColor> tint, c
 NetworkPicture* picture(const QString& url, QSize size, NetworkPicture::Fit fit, const char* name) {
     auto* p = new NetworkPicture;
     p->setObjectName(QString::fromLatin1(name));
-    p->setCacheGroup(kPictureGroup);
+    p->setCacheGroup(kBubblePictureGroup);
     p->setFallbackSvg(kNoImage);
     p->setFallbackSize(QSize(kNoImageSize, kNoImageSize));
     p->setFit(fit);
@@ -418,7 +418,7 @@ void PrivateChat::openPictureDialog() {
     tap->setObjectName(QStringLiteral("chatPictureDialogTap"));
     tap->setCursor(Qt::PointingHandCursor);
     tap->onTap = [file = o_.input.file] {
-        FullScreenPicture::open({.url = file, .cacheGroup = kPictureGroup, .fallbackSvg = kNoImage});
+        FullScreenPicture::open({.url = file, .cacheGroup = kBubblePictureGroup, .fallbackSvg = kNoImage});
     };
     columnOf(tap)->addWidget(shown);
     showMediaDialog("chatPictureDialog", new CardVeltaro({.child = tap, .radius = 10}), QStringLiteral("Save Picture"),
