@@ -22,7 +22,7 @@ namespace {
 
 using qb::Json;
 
-std::string s(const QString& t) { return t.toStdString(); }
+std::string productStr(const QString& t) { return t.toStdString(); }
 QString q(const Json& j, const char* key) {
     const auto it = j.find(key);
     return it != j.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
@@ -213,8 +213,8 @@ void installCatalogue(FakeBackend& backend, const std::shared_ptr<ProductState>&
     auto categoryFromBody = [](const RecordedRequest& r, Json& row) {
         for (const char* key : {"name", "desc", "status"})
             if (r.json.contains(key) && r.json[key].is_string()) row[key] = r.json[key];
-        row["initial"] = s(q(row, "name").left(3).toUpper());
-        row["updated_at"] = s(nowText());
+        row["initial"] = productStr(q(row, "name").left(3).toUpper());
+        row["updated_at"] = productStr(nowText());
     };
     backend.onHandler("POST", p + "category/store", [st, b, categoryFromBody](const RecordedRequest& r) {
         st->ensure(b->baseUrl());
@@ -222,7 +222,7 @@ void installCatalogue(FakeBackend& backend, const std::shared_ptr<ProductState>&
         if (name.isEmpty()) return productRefused("The name field is required.");
         for (const auto& c : st->categories)
             if (q(c, "name").compare(name, Qt::CaseInsensitive) == 0) return productRefused("The name has already been taken.");
-        Json row{{"id", s(st->newId(""))}, {"created_by", "Admin Quorbit"}, {"updated_by", "Admin Quorbit"}, {"created_at", s(nowText())}};
+        Json row{{"id", productStr(st->newId(""))}, {"created_by", "Admin Quorbit"}, {"updated_by", "Admin Quorbit"}, {"created_at", productStr(nowText())}};
         categoryFromBody(r, row);
         st->categories << row;
         Json data{{"name", row["name"]}, {"desc", row.value("desc", Json(""))}, {"status", row.value("status", Json("Active"))},
@@ -262,13 +262,13 @@ void installCatalogue(FakeBackend& backend, const std::shared_ptr<ProductState>&
     auto subFromBody = [](const RecordedRequest& r, Json& row) {
         for (const char* key : {"product_category_id", "name", "uoms", "price", "status"})
             if (r.json.contains(key) && r.json[key].is_string()) row[key] = r.json[key];
-        row["updated_at"] = s(nowText());
+        row["updated_at"] = productStr(nowText());
     };
     backend.onHandler("POST", p + "sub_category/store", [st, b, subFromBody](const RecordedRequest& r) {
         st->ensure(b->baseUrl());
         if (q(r.json, "name").trimmed().isEmpty()) return productRefused("The name field is required.");
         if (!st->find(st->categories, q(r.json, "product_category_id"))) return productRefused("The selected category is invalid.");
-        Json row{{"id", s(st->newId(""))}, {"created_by", "Admin Quorbit"}, {"updated_by", "Admin Quorbit"}, {"created_at", s(nowText())}};
+        Json row{{"id", productStr(st->newId(""))}, {"created_by", "Admin Quorbit"}, {"updated_by", "Admin Quorbit"}, {"created_at", productStr(nowText())}};
         subFromBody(r, row);
         st->subs << row;
         return ScriptedReply::json(Json{{"status", true}, {"message", "Sub category stored"}, {"data", row}});
@@ -305,7 +305,7 @@ void installCatalogue(FakeBackend& backend, const std::shared_ptr<ProductState>&
     auto itemFromUpload = [st](const RecordedRequest& r, Json& item) {
         for (const char* key : {"product_category_sub_id", "name", "conversion", "price", "status", "desc", "weight", "dimension"}) {
             const QString v = r.formValue(key);
-            if (!v.isNull()) item[key] = s(v);
+            if (!v.isNull()) item[key] = productStr(v);
         }
         // The price is the sub category's unit price x conversion x the price factor (a percentage).
         const Json* sub = st->find(st->subs, q(item, "product_category_sub_id"));
@@ -324,19 +324,19 @@ void installCatalogue(FakeBackend& backend, const std::shared_ptr<ProductState>&
                                      .arg(st->nextId++)
                                      .arg(isPicture ? "png" : "pdf");
             st->uploads["/" + path] = part.body;
-            item[isPicture ? "picture" : "datasheet"] = s(st->base + path);
+            item[isPicture ? "picture" : "datasheet"] = productStr(st->base + path);
         }
-        item["updated_at"] = s(nowText());
+        item["updated_at"] = productStr(nowText());
     };
     backend.onHandler("POST", p + "item/store", [st, b, itemFromUpload](const RecordedRequest& r) {
         st->ensure(b->baseUrl());
         if (r.formValue("name").trimmed().isEmpty()) return productRefused("The name field is required.");
         Json item = st->items.first();
-        item["id"] = s(st->newId(""));
+        item["id"] = productStr(st->newId(""));
         item["type"] = "Ready Stock";
         item["discount_percent"] = "0";
         item["discount_amount"] = "0.00";
-        item["created_at"] = s(nowText());
+        item["created_at"] = productStr(nowText());
         itemFromUpload(r, item);
         st->items.prepend(item);
         Json data{{"id", item["id"]},       {"qty", nullptr},           {"product_id", item["id"]},
@@ -416,7 +416,7 @@ void installCartAndQuotations(FakeBackend& backend, const std::shared_ptr<Produc
         for (auto& c : st->cart)
             if (q(c.line, "id") == idIn(r, 4)) {
                 c.line["qty"] = std::to_string(*qty);
-                c.line["updated_at"] = s(nowText());
+                c.line["updated_at"] = productStr(nowText());
                 return ScriptedReply::json(ok("Cart updated"));
             }
         return notFound();

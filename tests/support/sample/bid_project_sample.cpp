@@ -23,7 +23,7 @@ const BidPerson kBidPeople[] = {
     {"u-15", "Rudi", "Hartono", "rudi.hartono@example.co.id", "081234567805", "Medan"},
 };
 
-Json user(const BidPerson& p) {
+Json bidUser(const BidPerson& p) {
     return Json{{"id", p.id},
                 {"code", nullptr},
                 {"name", std::string(p.first) + " " + p.last},
@@ -49,7 +49,7 @@ Json contactOf(const BidPerson& p, const char* contactId) {
     return Json{{"id", contactId},      {"user_id", "u-1"},       {"type", "Personal"},
                 {"relation", "Associate"}, {"created_by", "u-1"},  {"updated_by", nullptr},
                 {"created_at", "2025-11-03 09:12:00"}, {"updated_at", "2025-11-03 09:12:00"},
-                {"user_contact_id", p.id}, {"user", user(p)}};
+                {"user_contact_id", p.id}, {"user", bidUser(p)}};
 }
 
 Json address(const char* id, const char* contactId, const char* name, const char* street, const char* lat,
@@ -170,7 +170,7 @@ Json bidRecord(const BidRow& b, bool full) {
                                        {"commission_percent", "1.50"}, {"commission_amount", "17812500.00"},
                                        {"status", "Approved"}, {"contact", contactOf(kBidPeople[1], "ct-u-12")}}})},
            {"engineers", Json::array({{{"id", "en-1"}, {"project_id", b.id}, {"type", "Lead Engineer"},
-                                       {"user_id", "u-13"}, {"status", nullptr}, {"user", user(kBidPeople[2])}}})},
+                                       {"user_id", "u-13"}, {"status", nullptr}, {"user", bidUser(kBidPeople[2])}}})},
            {"costs", Json::array({cost("c1", b.id, "Panel Surya 550 Wp", 120, "2500000.00", "Harvest"),
                                   cost("c2", b.id, "Inverter 50 kW", 1, "85000000.00", "Standard Package"),
                                   cost("c3", b.id, "Kabel DC 6 mm", 3, "2500000.00", "Accessories")})},
@@ -259,7 +259,7 @@ Json projectRecord(const ProjectRow& r, bool full) {
                                        r.client, "Jl. Raya Ubud No. 88, Gianyar", "-8.5069", "115.2625", true)},
            {"surveyors", Json::array()},
            {"engineers", Json::array({{{"id", "en-2"}, {"project_id", r.id}, {"type", "Engineer"},
-                                       {"user_id", "u-15"}, {"status", nullptr}, {"user", user(kBidPeople[4])}}})},
+                                       {"user_id", "u-15"}, {"status", nullptr}, {"user", bidUser(kBidPeople[4])}}})},
            {"images", Json::array({picture("im-1", r.id, "Project", "Installation", "Mounting", "project/mounting-1.jpg"),
                                    picture("im-2", r.id, "Project", "Installation", "Wiring", "project/wiring-1.jpg"),
                                    picture("im-3", r.id, "Project", "Commissioning", "Testing", "project/testing.pdf")})},
