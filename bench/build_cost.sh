@@ -34,7 +34,8 @@ def reference_command():
     # A source that includes only the three heavy headers, compiled with the flags of an ordinary
     # program source of this very build.
     commands = json.load(open("build/compile_commands.json"))
-    entry = next(c for c in commands if c["file"].endswith("src/platform/settings.cpp"))
+    # Any source of the program's library: with batches its entries are the batch files.
+    entry = next(c for c in commands if "quorbit_core.dir" in c.get("output", c["command"]))
     args = shlex.split(entry["command"])
     if args and os.path.basename(args[0]) == "ccache":
         args = args[1:]

@@ -309,32 +309,63 @@ QCoro::Task<std::optional<Json>> CallFrame::send(CallFrame frame, Request reques
     co_return co_await decoding;
 }
 
+QCoro::Task<bool> CallFrame::sendRead(CallFrame frame, Request request, BodyReader read) {
+    auto raw = co_await transfer(frame, std::move(request));
+    if (!raw) co_return false;
+    auto reading = decodeRead(std::move(frame), std::move(*raw), std::move(read));
+    co_return co_await reading;
+}
+
 bool CallFrame::inRange(int status) const {
     return (status >= policy.minStatus && status <= policy.maxStatus) || status == policy.alsoAccepted;
 }
 
 QCoro::Task<std::optional<Json>> CallFrame::decode(CallFrame frame, RawReply raw) {
-    if (!frame.inRange(raw.status)) co_return std::nullopt;
+    auto json = std::make_shared<Json>();
+    // Named, not a temporary of the co_await: GCC 12 mishandles those across the suspension.
+    auto reading = decodeRead(std::move(frame), std::move(raw), [json](Json& parsed) {
+        *json = std::move(parsed);
+        return true;
+    });
+    if (!co_await reading) co_return std::nullopt;
+    co_return std::move(*json);
+}
+
+namespace {
+
+// Parses a body and, when it is a JSON object, reads it. Runs on a worker for a large body.
+enum class BodyRead { Read, NotObject, NotRecord };
+BodyRead parseAndRead(const QByteArray& body, const CallFrame::BodyReader& read) {
+    Json json = parseReplyBody(body);
+    if (json.is_discarded() || !json.is_object()) return BodyRead::NotObject;
+    return read(json) ? BodyRead::Read : BodyRead::NotRecord;
+}
+
+}  // namespace
+
+QCoro::Task<bool> CallFrame::decodeRead(CallFrame frame, RawReply raw, BodyReader read) {
+    if (!frame.inRange(raw.status)) co_return false;
     const bool labelled = !frame.policy.jsonContentTypeOnly || raw.contentType.contains("application/json");
-    Json json;
+    BodyRead outcome = BodyRead::NotObject;
     if (labelled) {
         const bool large = raw.body.size() > g_offThreadBytes;
         if (!large && parseTurns().empty()) {
-            json = parseReplyBody(raw.body);
+            outcome = parseAndRead(raw.body, read);
         } else {
             auto turn = std::make_shared<ParseTurn>();
             parseTurns().push_back(turn);
             if (large) {
-                // The tree is moved back, never copied out of the future.
-                auto parsed = std::make_shared<Json>();
+                auto result = std::make_shared<BodyRead>(BodyRead::NotObject);
                 const QByteArray body = std::move(raw.body);
                 // Named, not a temporary of the co_await: GCC 12 mishandles those across the
-                // suspension.
-                QFuture<void> parsing = QtConcurrent::run([body, parsed] { *parsed = parseReplyBody(body); });
+                // suspension. The reader fills the caller's record; it is only touched again
+                // once the worker is done.
+                QFuture<void> parsing =
+                    QtConcurrent::run([body, read, result] { *result = parseAndRead(body, read); });
                 co_await parsing;
-                json = std::move(*parsed);
+                outcome = *result;
             } else {
-                json = parseReplyBody(raw.body);
+                outcome = parseAndRead(raw.body, read);
             }
             turn->done = true;
             AwaitParseTurn myTurn{turn};
@@ -342,11 +373,11 @@ QCoro::Task<std::optional<Json>> CallFrame::decode(CallFrame frame, RawReply raw
             passParseTurn();
         }
     }
-    if (!labelled || json.is_discarded() || !json.is_object()) {
+    if (outcome != BodyRead::Read) {
         frame.failed(false);
-        co_return std::nullopt;
+        co_return false;
     }
-    co_return json;
+    co_return true;
 }
 
 }  // namespace qb

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace qb {
@@ -112,14 +113,22 @@ public:
     static QCoro::Task<std::optional<Json>> decode(CallFrame frame, RawReply raw);
     bool inRange(int status) const;
 
+    // Reads the parsed object where it was parsed (on a worker for a large body, so a big list
+    // never stalls the window); true when it read. A false read is a failed call.
+    using BodyReader = std::function<bool(Json&)>;
+    static QCoro::Task<bool> sendRead(CallFrame frame, Request request, BodyReader read);
+    static QCoro::Task<bool> decodeRead(CallFrame frame, RawReply raw, BodyReader read);
+
     template <Record R>
     QCoro::Task<std::optional<R>> call(Request request) const {
-        const CallFrame frame = *this;
-        auto json = co_await send(frame, std::move(request));
-        if (!json) co_return std::nullopt;
-        auto record = fromJson<R>(*json);
-        if (!record) frame.failed(false);
-        co_return record;
+        auto record = std::make_shared<std::optional<R>>();
+        // Named, not a temporary of the co_await: GCC 12 mishandles those across the suspension.
+        auto reading = sendRead(*this, std::move(request), [record](Json& json) {
+            *record = fromJson<R>(json);
+            return record->has_value();
+        });
+        if (!co_await reading) co_return std::nullopt;
+        co_return std::move(*record);
     }
 
     void failed(bool timedOut) const;

@@ -1,5 +1,5 @@
 #pragma once
-// Where the call frame parses reply bodies: one larger than the threshold is parsed on the
+// Where the call frame parses reply bodies: one larger than the threshold is parsed and read on the
 // thread pool, so the window goes on painting while it decodes; callers still resume on the
 // window's thread, in the order their transfers ended.
 #include <QtGlobal>

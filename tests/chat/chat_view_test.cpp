@@ -51,7 +51,7 @@ namespace {
 // Wednesday 10 April 2024, 10:00 on the local clock.
 const QDateTime kWednesday(QDate(2024, 4, 10), QTime(10, 0));
 
-struct PickDesktop : qb::Desktop {
+struct ViewPickDesktop : qb::Desktop {
     QStringList answer;
     int asked = 0;
     QStringList opened;
@@ -133,7 +133,7 @@ class ChatViewTest : public QObject {
     Q_OBJECT
     FakeBackend* backend = nullptr;
     Server server;
-    PickDesktop* desktop = nullptr;
+    ViewPickDesktop* desktop = nullptr;
     QStringList alerts;
 
     ChatScreen* screen() { return qobject_cast<ChatScreen*>(qb::Navigator::instance().stackNames().contains("/chat") ? chatWidget_ : nullptr); }
@@ -193,7 +193,7 @@ private slots:
         ConfigEnvironments::reload();
         signIn("7", "Administrator");
         ChatController::setClock([] { return QDateTime(QDate(2026, 3, 12), QTime(12, 0), Qt::UTC); });
-        desktop = new PickDesktop;
+        desktop = new ViewPickDesktop;
         qb::Desktop::setInstance(desktop);
         alerts.clear();
         connect(&qb::Alerts::instance(), &qb::Alerts::requested, this,

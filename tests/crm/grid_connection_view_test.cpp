@@ -31,7 +31,7 @@
 namespace {
 
 namespace gf = gridfixture;
-const QString kList = QStringLiteral("/api/v1/lead/connection/index");
+const QString kGridList = QStringLiteral("/api/v1/lead/connection/index");
 
 bool shown(QWidget* root, const char* name) {
     auto* w = root->findChild<QWidget*>(QString::fromLatin1(name));
@@ -109,7 +109,7 @@ private slots:
         QFETCH(QString, stage);
         QFETCH(bool, picture);
         QFETCH(QString, controls);
-        rig_.backend->onJson("GET", kList, gf::connectionList({{"51", "Sambungan Utama", creator, picture}}));
+        rig_.backend->onJson("GET", kGridList, gf::connectionList({{"51", "Sambungan Utama", creator, picture}}));
         CrmController* c = open(role, stage);
         GridConnection tab(c);
         GridConnectionCard* card = firstCard(tab);
@@ -129,7 +129,7 @@ private slots:
 
     void cardValues() {
         QList<gf::Connection> rows{{"51", "Sambungan Utama", "7", false}, {"52", "Sambungan Gudang", "7", true}};
-        rig_.backend->onJson("GET", kList, gf::connectionList(rows));
+        rig_.backend->onJson("GET", kGridList, gf::connectionList(rows));
         CrmController* c = open("Sales", "Survey");
         GridConnection tab(c);
         QTRY_COMPARE(tab.findChildren<GridConnectionCard*>().size(), 2);
@@ -158,10 +158,10 @@ private slots:
         QFETCH(bool, selfSurvey);
         QFETCH(QString, stage);
         QFETCH(bool, offersAdd);
-        rig_.backend->onJson("GET", kList, gf::connectionList({}));
+        rig_.backend->onJson("GET", kGridList, gf::connectionList({}));
         CrmController* c = open("Sales", stage, selfSurvey);
         GridConnection tab(c);
-        QTRY_COMPARE(rig_.backend->requestsTo(kList).size(), 1);
+        QTRY_COMPARE(rig_.backend->requestsTo(kGridList).size(), 1);
         auto* blank = tab.findChild<ScreenBlank*>("gridConnectionBlank");
         QVERIFY(blank);
         const QStringList t = texts(blank);
@@ -173,17 +173,17 @@ private slots:
 
     // The tab loads the list each time it shows the list page.
     void everyReturnToTheListReloads() {
-        rig_.backend->onJson("GET", kList, gf::connectionList({{"51", "Sambungan Utama", "7"}}));
+        rig_.backend->onJson("GET", kGridList, gf::connectionList({{"51", "Sambungan Utama", "7"}}));
         CrmController* c = open("Sales", "Survey");
         GridConnection tab(c);
-        QTRY_COMPARE(rig_.backend->requestsTo(kList).size(), 1);
+        QTRY_COMPARE(rig_.backend->requestsTo(kGridList).size(), 1);
         c->grid().gridPageIndex = 2;
         QCOMPARE(tab.page()->objectName(), QStringLiteral("YearEnjoyInfoGridView"));
         c->grid().gridPageIndex = 7;
         QCOMPARE(tab.page()->objectName(), QStringLiteral("gridConnectionNoPage"));
         c->grid().gridPageIndex = 0;
         QCOMPARE(tab.page()->objectName(), QStringLiteral("GridConnectionView"));
-        QTRY_COMPARE(rig_.backend->requestsTo(kList).size(), 2);
+        QTRY_COMPARE(rig_.backend->requestsTo(kGridList).size(), 2);
         // Another record's tab opens on its list.
         c->grid().gridPageIndex = 2;
         GridConnection next(c);
@@ -194,22 +194,22 @@ private slots:
     // The detail page's tab area builds the "Grid Connection" tab when it opens, anew each time:
     // the list is asked for then, never while the page shows another tab.
     void theTabLoadsEachTimeItOpens() {
-        rig_.backend->onJson("GET", kList, gf::connectionList({{"51", "Sambungan Utama", "7"}}));
+        rig_.backend->onJson("GET", kGridList, gf::connectionList({{"51", "Sambungan Utama", "7"}}));
         CrmController* c = open("Sales", "Survey");
         c->controllerSurvey()->jumpTo(0);
         LeadContentView area(c);
         area.show();
         // The "Assigned Survey" tab's own load went out: the page is open and settled.
         QTRY_VERIFY(!rig_.backend->requestsTo(QStringLiteral("/api/v1/lead/survey/11/edit")).isEmpty());
-        QCOMPARE(rig_.backend->requestsTo(kList).size(), 0);
+        QCOMPARE(rig_.backend->requestsTo(kGridList).size(), 0);
         QVERIFY(!area.findChild<GridConnection*>());
         c->controllerSurvey()->jumpTo(2);
-        QTRY_COMPARE(rig_.backend->requestsTo(kList).size(), 1);
+        QTRY_COMPARE(rig_.backend->requestsTo(kGridList).size(), 1);
         QVERIFY(area.findChild<GridConnectionCard*>() || area.findChild<GridConnection*>());
         c->controllerSurvey()->jumpTo(1);
         QVERIFY(!area.findChild<GridConnection*>());
         c->controllerSurvey()->jumpTo(2);
-        QTRY_COMPARE(rig_.backend->requestsTo(kList).size(), 2);
+        QTRY_COMPARE(rig_.backend->requestsTo(kGridList).size(), 2);
         QCOMPARE(area.findChildren<GridConnection*>().size(), 1);
     }
 
@@ -242,7 +242,7 @@ private slots:
 
     // Digits only, grouped with "." as typed.
     void capacityFieldGroupsDigits() {
-        rig_.backend->onJson("GET", kList, gf::connectionList({}));
+        rig_.backend->onJson("GET", kGridList, gf::connectionList({}));
         CrmController* c = open("Sales", "Survey");
         GridConnection tab(c);
         c->grid().gridPageIndex = 1;

@@ -260,6 +260,35 @@ private slots:
         QCOMPARE(alerts.count(), readable ? 0 : 1);
     }
 
+    // The record is read where the body was parsed, so a large list never stalls the window; a
+    // body that is no such record fails the call by the same rule.
+    void largeRepliesAreReadOffTheWindowThread_data() {
+        QTest::addColumn<int>("padding");
+        QTest::addColumn<bool>("reads");
+        QTest::addColumn<bool>("offThread");
+        QTest::newRow("small") << 10 << true << false;
+        QTest::newRow("large") << 4000 << true << true;
+        QTest::newRow("large, not the record") << 4000 << false << true;
+    }
+    void largeRepliesAreReadOffTheWindowThread() {
+        QFETCH(int, padding);
+        QFETCH(bool, reads);
+        QFETCH(bool, offThread);
+        qb::setReplyOffThreadBytes(1024);
+        const auto restore = qScopeGuard([] { qb::setReplyOffThreadBytes(-1); });
+        backend->onJson("GET", "/api/v1/big", {{"status", true}, {"message", std::string(padding, 'm')}});
+        CallFrame flagged(backend->baseUrl(), {.alertOnException = true});
+        QSignalSpy alerts(&qb::Alerts::instance(), &qb::Alerts::requested);
+        std::atomic<QThread*> readOn = nullptr;
+        const bool read = await(CallFrame::sendRead(flagged, Request::get("big"), [&](Json& json) {
+            readOn = QThread::currentThread();
+            return reads && json.contains("message");
+        }));
+        QCOMPARE(readOn.load() != qApp->thread(), offThread);
+        QCOMPARE(read, reads);
+        QCOMPARE(alerts.count(), reads ? 0 : 1);
+    }
+
     // A small reply that ends while a large one is still being parsed waits for it: callers go
     // on in the order their transfers ended.
     void repliesAreHandedBackInTheOrderTheyEnded() {

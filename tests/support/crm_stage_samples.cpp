@@ -5,16 +5,16 @@ namespace crm_stage_samples {
 using qb::Json;
 
 namespace {
-std::string t(const QString& s) { return s.toStdString(); }
+std::string stageText(const QString& s) { return s.toStdString(); }
 
-Json user(const char* id, const char* first, const char* last, const char* email) {
+Json stageUser(const char* id, const char* first, const char* last, const char* email) {
     return Json{{"id", id}, {"name", std::string(first) + " " + last}, {"email", email}, {"first_name", first},
                 {"middle_name", nullptr}, {"last_name", last}, {"phone", "0812" + std::string(id) + "7788"}};
 }
 
 Json surveyor(const QString& recordId, const char* id, const char* contactId, const char* status, Json percent,
               Json amount, Json person) {
-    return Json{{"id", id}, {"project_id", t(recordId)}, {"contact_id", contactId},
+    return Json{{"id", id}, {"project_id", stageText(recordId)}, {"contact_id", contactId},
                 {"commission_percent", std::move(percent)}, {"commission_amount", std::move(amount)},
                 {"created_by", "1"}, {"updated_by", "1"}, {"created_at", "2026-02-03T02:00:00.000000Z"},
                 {"updated_at", "2026-02-03T02:00:00.000000Z"}, {"status", status},
@@ -22,7 +22,7 @@ Json surveyor(const QString& recordId, const char* id, const char* contactId, co
 }
 
 Json engineer(const QString& recordId, const char* id, const char* type, Json person) {
-    return Json{{"id", id}, {"project_id", t(recordId)}, {"type", type}, {"user_id", person["id"]},
+    return Json{{"id", id}, {"project_id", stageText(recordId)}, {"type", type}, {"user_id", person["id"]},
                 {"created_by", "1"}, {"updated_by", "1"}, {"created_at", "2026-02-10T03:00:00.000000Z"},
                 {"updated_at", "2026-02-10T03:00:00.000000Z"}, {"status", nullptr}, {"user", person}};
 }
@@ -30,27 +30,27 @@ Json engineer(const QString& recordId, const char* id, const char* type, Json pe
 
 Json costLine(const QString& recordId, const QString& id, const Json& type, const QString& name, int qty,
               const QString& price) {
-    return Json{{"id", t(id)}, {"project_id", t(recordId)}, {"type", type}, {"item_id", "pr-" + t(id)},
-                {"item_name", t(name)}, {"qty", qty}, {"price", t(price)}, {"created_by", "1"},
+    return Json{{"id", stageText(id)}, {"project_id", stageText(recordId)}, {"type", type}, {"item_id", "pr-" + stageText(id)},
+                {"item_name", stageText(name)}, {"qty", qty}, {"price", stageText(price)}, {"created_by", "1"},
                 {"updated_by", "1"}, {"created_at", "2026-02-12T04:00:00.000000Z"},
-                {"updated_at", "2026-02-12T04:00:00.000000Z"}, {"amount", t(price)},
-                {"product", {{"id", "pr-" + t(id)}, {"name", t(name)}, {"price_amount", t(price)}}}};
+                {"updated_at", "2026-02-12T04:00:00.000000Z"}, {"amount", stageText(price)},
+                {"product", {{"id", "pr-" + stageText(id)}, {"name", stageText(name)}, {"price_amount", stageText(price)}}}};
 }
 
 Json picture(const QString& recordId, const QString& id, const QString& type, const QString& category,
              const QString& sub, const QString& pictureBase) {
-    return Json{{"id", t(id)}, {"project_id", t(recordId)}, {"type", t(type)}, {"category", t(category)},
-                {"image", t(pictureBase) + "stage-pictures/" + t(recordId) + "/" + t(id) + ".png"},
+    return Json{{"id", stageText(id)}, {"project_id", stageText(recordId)}, {"type", stageText(type)}, {"category", stageText(category)},
+                {"image", stageText(pictureBase) + "stage-pictures/" + stageText(recordId) + "/" + stageText(id) + ".png"},
                 {"created_by", "1"}, {"updated_by", nullptr}, {"created_at", "2026-03-04T05:00:00.000000Z"},
-                {"updated_at", "2026-03-04T05:00:00.000000Z"}, {"desc", "Dokumentasi " + t(sub)},
+                {"updated_at", "2026-03-04T05:00:00.000000Z"}, {"desc", "Dokumentasi " + stageText(sub)},
                 {"project_connection_id", nullptr}, {"building_id", nullptr}, {"calculation_id", nullptr},
-                {"category_sub", t(sub)}, {"date", "2026-03-04"}, {"extension", "png"}};
+                {"category_sub", stageText(sub)}, {"date", "2026-03-04"}, {"extension", "png"}};
 }
 
 Json document(const QString& recordId, const QString& id, const QString& category, const QString& type,
               const Json& createdAt, const QString& fileBase) {
-    return Json{{"id", t(id)}, {"project_id", t(recordId)}, {"type", t(type)}, {"category", t(category)},
-                {"file", t(fileBase) + "docs/" + t(recordId) + "-" + t(id) + ".pdf"}, {"created_by", "1"},
+    return Json{{"id", stageText(id)}, {"project_id", stageText(recordId)}, {"type", stageText(type)}, {"category", stageText(category)},
+                {"file", stageText(fileBase) + "docs/" + stageText(recordId) + "-" + stageText(id) + ".pdf"}, {"created_by", "1"},
                 {"updated_by", nullptr}, {"created_at", createdAt}, {"updated_at", createdAt}};
 }
 
@@ -83,15 +83,15 @@ Json stageRecord(Json base, const QString& pictureBase) {
     });
     base["surveyors"] = Json::array({
         surveyor(id, "sv1", "ct-21", "Approved", "30.00", "2508000.00",
-                 user("21", "Rizky", "Ramadhan", "rizky.ramadhan@surya.test")),
+                 stageUser("21", "Rizky", "Ramadhan", "rizky.ramadhan@surya.test")),
         surveyor(id, "sv2", "ct-22", "Approved", "70.00", "5852000.00",
-                 user("22", "Putu", "Ariawan", "putu.ariawan@surya.test")),
+                 stageUser("22", "Putu", "Ariawan", "putu.ariawan@surya.test")),
         surveyor(id, "sv3", "ct-23", "Pending", nullptr, nullptr,
-                 user("23", "Yohanes", "Siregar", "yohanes.s@surya.test")),
+                 stageUser("23", "Yohanes", "Siregar", "yohanes.s@surya.test")),
     });
     base["engineers"] = Json::array({
-        engineer(id, "en1", "Lead Engineer", user("31", "Dewi", "Lestari", "dewi.lestari@veltaro.test")),
-        engineer(id, "en2", "Engineer", user("32", "Bayu", "Nugroho", "bayu.nugroho@veltaro.test")),
+        engineer(id, "en1", "Lead Engineer", stageUser("31", "Dewi", "Lestari", "dewi.lestari@veltaro.test")),
+        engineer(id, "en2", "Engineer", stageUser("32", "Bayu", "Nugroho", "bayu.nugroho@veltaro.test")),
     });
     const Json pictures = Json::array({
         picture(id, "im-pi", "Installation", "Proposed Installation", "Installation", pictureBase),

@@ -12,7 +12,7 @@ using qb::Json;
 
 namespace {
 
-std::string t(const QString& s) { return s.toStdString(); }
+std::string overviewText(const QString& s) { return s.toStdString(); }
 
 std::string money(long long v) { return std::to_string(v) + ".00"; }
 
@@ -34,7 +34,7 @@ Json lines(const QString& id) {
 // A stage panel record of `panelId`'s kind as record `id`, with the stage parts.
 Json base(const QString& panelId, const QString& id, const QString& fileBase) {
     Json r = crm_stage_samples::stageRecord(stage_panel_samples::record(panelId), fileBase);
-    r["id"] = t(id);
+    r["id"] = overviewText(id);
     return r;
 }
 
@@ -68,7 +68,7 @@ Json indirect(const QString& panelId, const QString& id, const char* numberKey, 
     r["lead_type"] = "Indirect";
     r["costs"] = std::move(costs);
     setAmounts(r, percent);
-    r["quotation"] = t(fileBase) + "quotations/" + number + ".pdf";
+    r["quotation"] = overviewText(fileBase) + "quotations/" + number + ".pdf";
     return r;
 }
 

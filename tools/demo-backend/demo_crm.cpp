@@ -35,7 +35,7 @@ ScriptedReply rebased(ScriptedReply reply, const CrmState& s) {
     return reply;
 }
 
-std::string text(const QString& v) {
+std::string crmText(const QString& v) {
     return v.toStdString();
 }
 
@@ -93,7 +93,7 @@ const Json* bookContact(const QString& contactId) {
 void attachContact(Json& lead) {
     const QString contactId = textAt(lead, "contact_id");
     const QString addressId = textAt(lead, "contact_address_id");
-    Json contact = contactId.isEmpty() ? Json(nullptr) : Json{{"id", text(contactId)}, {"user", nullptr}};
+    Json contact = contactId.isEmpty() ? Json(nullptr) : Json{{"id", crmText(contactId)}, {"user", nullptr}};
     Json site = nullptr;
     if (const Json* row = bookContact(contactId)) {
         contact = *row;
@@ -129,7 +129,7 @@ ScriptedReply answer(CrmState& s, const QString& id, const std::function<void(Js
     if (!lead) return ScriptedReply::json(crm_samples::envelope(false, "Lead not found"), 404);
     if (!change) return rebased(ScriptedReply::json(crm_samples::envelope(true, "Success", *lead)), s);
     change(*lead);
-    (*lead)["updated_at"] = text(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
+    (*lead)["updated_at"] = crmText(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
     return ScriptedReply::json(crm_samples::envelope(true, "Success"));
 }
 
@@ -154,10 +154,10 @@ void serveLead(FakeBackend& backend, const std::shared_ptr<CrmState>& state, con
         return ScriptedReply::json(crm_samples::envelope(true, "Success", {{"data", list}}));
     });
     backend.onHandler("POST", p + "contact/" + id + "/store", [state, id](const RecordedRequest& r) {
-        const std::string now = text(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
-        state->contactPersons[id].append(Json{{"id", text(QString::number(state->nextId++))}, {"project_id", text(id)},
-                                              {"name", text(r.formValue("name"))}, {"phone", text(r.formValue("phone"))},
-                                              {"desc", text(r.formValue("desc"))}, {"created_by", "1"},
+        const std::string now = crmText(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
+        state->contactPersons[id].append(Json{{"id", crmText(QString::number(state->nextId++))}, {"project_id", crmText(id)},
+                                              {"name", crmText(r.formValue("name"))}, {"phone", crmText(r.formValue("phone"))},
+                                              {"desc", crmText(r.formValue("desc"))}, {"created_by", "1"},
                                               {"updated_by", "1"}, {"created_at", now}, {"updated_at", now}});
         return ScriptedReply::json(crm_samples::envelope(true, "Contact person stored"));
     });
@@ -166,7 +166,7 @@ void serveLead(FakeBackend& backend, const std::shared_ptr<CrmState>& state, con
         const QString person = r.path.section('/', -2, -2);
         for (Json& d : state->contactPersons[id])
             if (textAt(d, "id") == person)
-                for (const char* key : {"name", "phone", "desc"}) d[key] = text(r.formValue(key));
+                for (const char* key : {"name", "phone", "desc"}) d[key] = crmText(r.formValue(key));
         return ScriptedReply::json(crm_samples::envelope(true, "Contact person updated"));
     });
     backend.onPrefix("DELETE", p + "contact/" + id + "/", [state, id](const RecordedRequest& r) {
@@ -183,7 +183,7 @@ void serveLead(FakeBackend& backend, const std::shared_ptr<CrmState>& state, con
     change("PUT", "%1/update", [](Json& d, const RecordedRequest& r) {
         for (const char* key : {"contact_id", "contact_address_id", "category", "type", "client_name", "electrical_use",
                                 "desc", "project_status", "estimated_monthly_bill"})
-            d[key] = text(r.formValue(key));
+            d[key] = crmText(r.formValue(key));
         attachContact(d);
     });
     change("PUT", "%1/update/partial", [](Json& d, const RecordedRequest& r) {
@@ -197,7 +197,7 @@ void serveLead(FakeBackend& backend, const std::shared_ptr<CrmState>& state, con
         // The surveyors by contact id, each with the contact the book knows.
         Json rows = Json::array();
         const Json ids = r.json.value("surveyor", Json::array());
-        const std::string now = text(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
+        const std::string now = crmText(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
         for (const auto& id : ids) {
             if (!id.is_string()) continue;
             Json contact = nullptr;
@@ -206,7 +206,7 @@ void serveLead(FakeBackend& backend, const std::shared_ptr<CrmState>& state, con
                 contact.erase("addresses");
                 contact.erase("links");
             }
-            rows.push_back(Json{{"id", text("sv-" + idOf(d)) + "-" + id.get<std::string>()},
+            rows.push_back(Json{{"id", crmText("sv-" + idOf(d)) + "-" + id.get<std::string>()},
                                 {"project_id", d["id"]},
                                 {"contact_id", id},
                                 {"commission_percent", nullptr},
@@ -261,7 +261,7 @@ QList<Json> moreLeads() {
         d["status"] = "Lead";
         d["status_sub"] = stages[i % 4];
         d["priority"] = (i / 4) % 4;
-        const std::string at = text(first.addDays(-i).toString(Qt::ISODateWithMs));
+        const std::string at = crmText(first.addDays(-i).toString(Qt::ISODateWithMs));
         d["created_at"] = d["updated_at"] = at;
         if (i % 9 == 4) {
             d["contact_address"] = nullptr;
@@ -328,10 +328,10 @@ void surveyPeople(CrmState& state) {
         const QString id = idOf(d);
         const std::string at = d.value("created_at", std::string());
         state.contactPersons[id] = {
-            Json{{"id", "cp-" + text(id) + "-1"}, {"project_id", text(id)}, {"name", "Made Wirawan"},
+            Json{{"id", "cp-" + crmText(id) + "-1"}, {"project_id", crmText(id)}, {"name", "Made Wirawan"},
                  {"phone", "+6281237654321"}, {"desc", nullptr}, {"created_by", "1"}, {"updated_by", "1"},
                  {"created_at", at}, {"updated_at", at}},
-            Json{{"id", "cp-" + text(id) + "-2"}, {"project_id", text(id)}, {"name", "Ketut Sari Dewi"},
+            Json{{"id", "cp-" + crmText(id) + "-2"}, {"project_id", crmText(id)}, {"name", "Ketut Sari Dewi"},
                  {"phone", "+6285737001122"}, {"desc", "Pengelola Gedung 1"}, {"created_by", "1"},
                  {"updated_by", "1"}, {"created_at", at}, {"updated_at", at}}};
     }
@@ -353,7 +353,7 @@ Json demoEngineerEntries(const QString& base, const QString& recordId, const Jso
     const auto list = body.find("engineer");
     if (list == body.end() || !list->is_array() || list->empty()) return nullptr;
     const Json users = crm_samples::engineerList(base + "stage-pictures/")["data"];
-    const std::string now = text(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
+    const std::string now = crmText(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
     Json out = Json::array();
     int n = 1;
     for (const Json& entry : *list) {
@@ -367,8 +367,8 @@ Json demoEngineerEntries(const QString& base, const QString& recordId, const Jso
         if (!user) return nullptr;
         Json person = *user;
         for (const char* key : {"roles", "upline", "downlines"}) person.erase(key);
-        out.push_back(Json{{"id", text(QStringLiteral("en-%1-%2").arg(recordId).arg(n++))},
-                           {"project_id", text(recordId)}, {"type", text(type)}, {"user_id", text(userId)},
+        out.push_back(Json{{"id", crmText(QStringLiteral("en-%1-%2").arg(recordId).arg(n++))},
+                           {"project_id", crmText(recordId)}, {"type", crmText(type)}, {"user_id", crmText(userId)},
                            {"created_by", "1"}, {"updated_by", "1"}, {"created_at", now}, {"updated_at", now},
                            {"status", nullptr}, {"user", person}});
     }
@@ -434,12 +434,12 @@ void installCrmDemo(FakeBackend& backend) {
                     {{"status", false}, {"message", "The " + std::string(key) + " field is required."}}, 422);
         Json lead = crm_samples::leadDetail(0);
         const QString id = QString::number(state->nextId++);
-        const std::string now = text(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
-        lead["id"] = text(id);
-        lead["lead_no"] = "LD-2026-0" + text(id);
+        const std::string now = crmText(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
+        lead["id"] = crmText(id);
+        lead["lead_no"] = "LD-2026-0" + crmText(id);
         for (const char* key : {"contact_id", "contact_address_id", "category", "type", "client_name", "electrical_use",
                                 "desc", "project_status", "estimated_monthly_bill"})
-            lead[key] = text(r.formValue(key));
+            lead[key] = crmText(r.formValue(key));
         lead["status"] = "Lead";
         lead["status_sub"] = "Draft";
         lead["priority"] = 0;
@@ -447,8 +447,8 @@ void installCrmDemo(FakeBackend& backend) {
         for (const char* list : {"surveyors", "engineers", "images", "costs", "covers", "chat_rooms", "histories"})
             lead[list] = Json::array();
         lead["self_survey_flag"] = false;
-        lead["histories"].push_back(Json{{"id", "h" + text(id)},
-                                         {"project_id", text(id)},
+        lead["histories"].push_back(Json{{"id", "h" + crmText(id)},
+                                         {"project_id", crmText(id)},
                                          {"status", "Draft"},
                                          {"desc", "Lead created"},
                                          {"user_id", "1"},
@@ -475,7 +475,7 @@ void installCrmDemo(FakeBackend& backend) {
     });
 
     backend.onHandler("GET", p + "lead/export", [state](const RecordedRequest&) {
-        return ScriptedReply::json(crm_samples::envelope(true, "Success", text(state->base() + "files/leads-export.xlsx")));
+        return ScriptedReply::json(crm_samples::envelope(true, "Success", crmText(state->base() + "files/leads-export.xlsx")));
     });
     backend.onHandler("GET", p + "lead/engineer/index", [state](const RecordedRequest&) {
         return ScriptedReply::json(
@@ -504,20 +504,20 @@ void installCrmDemo(FakeBackend& backend) {
             if (part.fileName.isEmpty()) continue;
             const QString url = "/files/docs/" + QString::number(state->nextId++) + "/" + part.fileName;
             state->files.insert(url, part.body);
-            const std::string now = text(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
-            state->documents[record].prepend(Json{{"id", text(QString::number(state->nextId++))},
-                                                  {"project_id", text(record)},
-                                                  {"type", text(field("type"))},
-                                                  {"category", text(field("category"))},
+            const std::string now = crmText(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
+            state->documents[record].prepend(Json{{"id", crmText(QString::number(state->nextId++))},
+                                                  {"project_id", crmText(record)},
+                                                  {"type", crmText(field("type"))},
+                                                  {"category", crmText(field("category"))},
                                                   {"category_sub", nullptr},
-                                                  {"file", text(base + url.mid(1))},
+                                                  {"file", crmText(base + url.mid(1))},
                                                   {"date", now.substr(0, 10)},
                                                   {"desc", nullptr},
                                                   {"created_by", "1"},
                                                   {"updated_by", nullptr},
                                                   {"created_at", now},
                                                   {"updated_at", now},
-                                                  {"extension", text(part.fileName.section('.', -1))}});
+                                                  {"extension", crmText(part.fileName.section('.', -1))}});
         }
         return ScriptedReply::json(crm_samples::envelope(true, "Document uploaded"));
     });
@@ -526,7 +526,7 @@ void installCrmDemo(FakeBackend& backend) {
         const QString base = state->base();
         const QString name = r.path.mid(QString("/api/v1/projects/export/pdf/").size()).replace('/', '-');
         return ScriptedReply::json(crm_samples::envelope(
-            true, "Report ready", text(base + "files/" + name + "-" + r.queryValue("q_project_id") + ".pdf")));
+            true, "Report ready", crmText(base + "files/" + name + "-" + r.queryValue("q_project_id") + ".pdf")));
     });
     backend.onPrefix("GET", "/files/", [state](const RecordedRequest& r) {
         ScriptedReply file;

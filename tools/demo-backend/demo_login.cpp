@@ -31,7 +31,7 @@ struct DemoState {
     QSet<QString> issued;               // tokens handed out
 };
 
-DemoState& state() {
+DemoState& loginState() {
     static DemoState s;
     return s;
 }
@@ -43,7 +43,7 @@ std::function<void(const QString&, const QString&)>& registrationListener() {
 
 // Demo tokens outlive a restart of the demo, so a stored session restores as it would for real.
 bool isKnownToken(const QString& token) {
-    return state().issued.contains(token) || kSlugs.contains(token.mid(int(qstrlen("demo-token-")))) &&
+    return loginState().issued.contains(token) || kSlugs.contains(token.mid(int(qstrlen("demo-token-")))) &&
                                                  token.startsWith(QStringLiteral("demo-token-"));
 }
 
@@ -53,7 +53,7 @@ QString slugOf(const QString& email) {
 }
 
 bool passwordMatches(const QString& email, const QString& password) {
-    if (state().passwords.contains(email)) return state().passwords.value(email) == password;
+    if (loginState().passwords.contains(email)) return loginState().passwords.value(email) == password;
     return kSlugs.contains(slugOf(email)) && password == QLatin1String(kPassword);
 }
 
@@ -72,7 +72,7 @@ QString newToken(const QString& email) {
     const QString slug = slugOf(email);
     // The home demo picks the profile by the token's role part.
     const QString token = QStringLiteral("demo-token-") + (kSlugs.contains(slug) ? slug : QStringLiteral("administrator"));
-    state().issued.insert(token);
+    loginState().issued.insert(token);
     return token;
 }
 
@@ -141,11 +141,11 @@ void installLoginDemo(FakeBackend& backend) {
     backend.onHandler("POST", "/api/v1/auth/register", [](const RecordedRequest& r) {
         const QString email = r.formValue("email");
         const QString password = r.formValue("password");
-        if (email.isEmpty() || kSlugs.contains(slugOf(email)) || state().passwords.contains(email))
+        if (email.isEmpty() || kSlugs.contains(slugOf(email)) || loginState().passwords.contains(email))
             return refused("The email has already been taken.", 422);
         if (password.size() < 6 || password != r.formValue("password_confirmation"))
             return refused("The password confirmation does not match.", 422);
-        state().passwords.insert(email, password);
+        loginState().passwords.insert(email, password);
         if (registrationListener()) registrationListener()(email, r.formValue("referral"));
         return ScriptedReply::json({{"status", true},
                                     {"message", "Registered"},
@@ -161,19 +161,19 @@ void installLoginDemo(FakeBackend& backend) {
     backend.onHandler("POST", "/api/v1/auth/reset/request", [](const RecordedRequest& r) {
         const QString email = r.formValue("email");
         if (email.isEmpty()) return refused("The email field is required.", 422);
-        state().resetCodes.insert(email, r.formValue("otp"));
+        loginState().resetCodes.insert(email, r.formValue("otp"));
         deliver(email, QStringLiteral("Your Quorbit password reset code"), r.formValue("otp"));
         return ScriptedReply::json({{"status", true}, {"message", "Code sent"}});
     });
     backend.onHandler("POST", "/api/v1/auth/reset/process", [](const RecordedRequest& r) {
         const QString email = r.formValue("email");
         const QString password = r.formValue("password");
-        if (state().resetCodes.value(email) != r.formValue("otp") || r.formValue("otp").isEmpty())
+        if (loginState().resetCodes.value(email) != r.formValue("otp") || r.formValue("otp").isEmpty())
             return refused("The code is not valid.", 422);
         if (password.size() < 6 || password != r.formValue("password_confirmation"))
             return refused("The password confirmation does not match.", 422);
-        state().resetCodes.remove(email);
-        state().passwords.insert(email, password);
+        loginState().resetCodes.remove(email);
+        loginState().passwords.insert(email, password);
         return ScriptedReply::json({{"status", true}, {"message", "Password changed"}});
     });
 

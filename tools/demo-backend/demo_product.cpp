@@ -22,7 +22,7 @@ namespace {
 
 using qb::Json;
 
-std::string s(const QString& t) { return t.toStdString(); }
+std::string productStr(const QString& t) { return t.toStdString(); }
 QString q(const Json& j, const char* key) {
     const auto it = j.find(key);
     return it != j.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
@@ -30,10 +30,10 @@ QString q(const Json& j, const char* key) {
 QString nowText() { return QDateTime::currentDateTimeUtc().toString("yyyy-MM-ddTHH:mm:ss.000000Z"); }
 
 Json ok(const char* message) { return Json{{"status", true}, {"message", message}}; }
-ScriptedReply refused(const char* message, int status = 422) {
+ScriptedReply productRefused(const char* message, int status = 422) {
     return ScriptedReply::json(Json{{"status", false}, {"message", message}}, status);
 }
-ScriptedReply notFound() { return refused("Data not found", 404); }
+ScriptedReply notFound() { return productRefused("Data not found", 404); }
 
 ScriptedReply fileReply(QByteArray body, const QByteArray& type) {
     ScriptedReply r;
@@ -215,16 +215,16 @@ void installCatalogue(FakeBackend& backend, const std::shared_ptr<ProductState>&
     auto categoryFromBody = [](const RecordedRequest& r, Json& row) {
         for (const char* key : {"name", "desc", "status"})
             if (r.json.contains(key) && r.json[key].is_string()) row[key] = r.json[key];
-        row["initial"] = s(q(row, "name").left(3).toUpper());
-        row["updated_at"] = s(nowText());
+        row["initial"] = productStr(q(row, "name").left(3).toUpper());
+        row["updated_at"] = productStr(nowText());
     };
     backend.onHandler("POST", p + "category/store", [st, b, categoryFromBody](const RecordedRequest& r) {
         st->ensure(b->baseUrl());
         const QString name = q(r.json, "name").trimmed();
-        if (name.isEmpty()) return refused("The name field is required.");
+        if (name.isEmpty()) return productRefused("The name field is required.");
         for (const auto& c : st->categories)
-            if (q(c, "name").compare(name, Qt::CaseInsensitive) == 0) return refused("The name has already been taken.");
-        Json row{{"id", s(st->newId(""))}, {"created_by", "Admin Quorbit"}, {"updated_by", "Admin Quorbit"}, {"created_at", s(nowText())}};
+            if (q(c, "name").compare(name, Qt::CaseInsensitive) == 0) return productRefused("The name has already been taken.");
+        Json row{{"id", productStr(st->newId(""))}, {"created_by", "Admin Quorbit"}, {"updated_by", "Admin Quorbit"}, {"created_at", productStr(nowText())}};
         categoryFromBody(r, row);
         st->categories << row;
         Json data{{"name", row["name"]}, {"desc", row.value("desc", Json(""))}, {"status", row.value("status", Json("Active"))},
@@ -243,7 +243,7 @@ void installCatalogue(FakeBackend& backend, const std::shared_ptr<ProductState>&
         st->ensure(b->baseUrl());
         const QString id = idIn(r, 5);
         for (const auto& sub : st->subs)
-            if (q(sub, "product_category_id") == id) return refused("The category still has sub categories.");
+            if (q(sub, "product_category_id") == id) return productRefused("The category still has sub categories.");
         return st->remove(st->categories, id) ? ScriptedReply::json(ok("Category deleted")) : notFound();
     });
 
@@ -264,13 +264,13 @@ void installCatalogue(FakeBackend& backend, const std::shared_ptr<ProductState>&
     auto subFromBody = [](const RecordedRequest& r, Json& row) {
         for (const char* key : {"product_category_id", "name", "uoms", "price", "status"})
             if (r.json.contains(key) && r.json[key].is_string()) row[key] = r.json[key];
-        row["updated_at"] = s(nowText());
+        row["updated_at"] = productStr(nowText());
     };
     backend.onHandler("POST", p + "sub_category/store", [st, b, subFromBody](const RecordedRequest& r) {
         st->ensure(b->baseUrl());
-        if (q(r.json, "name").trimmed().isEmpty()) return refused("The name field is required.");
-        if (!st->find(st->categories, q(r.json, "product_category_id"))) return refused("The selected category is invalid.");
-        Json row{{"id", s(st->newId(""))}, {"created_by", "Admin Quorbit"}, {"updated_by", "Admin Quorbit"}, {"created_at", s(nowText())}};
+        if (q(r.json, "name").trimmed().isEmpty()) return productRefused("The name field is required.");
+        if (!st->find(st->categories, q(r.json, "product_category_id"))) return productRefused("The selected category is invalid.");
+        Json row{{"id", productStr(st->newId(""))}, {"created_by", "Admin Quorbit"}, {"updated_by", "Admin Quorbit"}, {"created_at", productStr(nowText())}};
         subFromBody(r, row);
         st->subs << row;
         return ScriptedReply::json(Json{{"status", true}, {"message", "Sub category stored"}, {"data", row}});
@@ -307,7 +307,7 @@ void installCatalogue(FakeBackend& backend, const std::shared_ptr<ProductState>&
     auto itemFromUpload = [st](const RecordedRequest& r, Json& item) {
         for (const char* key : {"product_category_sub_id", "name", "conversion", "price", "status", "desc", "weight", "dimension"}) {
             const QString v = r.formValue(key);
-            if (!v.isNull()) item[key] = s(v);
+            if (!v.isNull()) item[key] = productStr(v);
         }
         // The price is the sub category's unit price x conversion x the price factor (a percentage).
         const Json* sub = st->find(st->subs, q(item, "product_category_sub_id"));
@@ -326,19 +326,19 @@ void installCatalogue(FakeBackend& backend, const std::shared_ptr<ProductState>&
                                      .arg(st->nextId++)
                                      .arg(isPicture ? "png" : "pdf");
             st->uploads["/" + path] = part.body;
-            item[isPicture ? "picture" : "datasheet"] = s(st->base + path);
+            item[isPicture ? "picture" : "datasheet"] = productStr(st->base + path);
         }
-        item["updated_at"] = s(nowText());
+        item["updated_at"] = productStr(nowText());
     };
     backend.onHandler("POST", p + "item/store", [st, b, itemFromUpload](const RecordedRequest& r) {
         st->ensure(b->baseUrl());
-        if (r.formValue("name").trimmed().isEmpty()) return refused("The name field is required.");
+        if (r.formValue("name").trimmed().isEmpty()) return productRefused("The name field is required.");
         Json item = st->items.first();
-        item["id"] = s(st->newId(""));
+        item["id"] = productStr(st->newId(""));
         item["type"] = "Ready Stock";
         item["discount_percent"] = "0";
         item["discount_amount"] = "0.00";
-        item["created_at"] = s(nowText());
+        item["created_at"] = productStr(nowText());
         itemFromUpload(r, item);
         st->items.prepend(item);
         Json data{{"id", item["id"]},       {"qty", nullptr},           {"product_id", item["id"]},
@@ -396,8 +396,8 @@ void installCartAndQuotations(FakeBackend& backend, const std::shared_ptr<Produc
         st->ensure(b->baseUrl());
         const Json* item = st->find(st->items, r.formValue("product_id"));
         const auto qty = qb::wholeAmount(r.formValue("qty"));
-        if (!item) return refused("The selected product id is invalid.");
-        if (!qty || *qty <= 0) return refused("The qty must be at least 1.");
+        if (!item) return productRefused("The selected product id is invalid.");
+        if (!qty || *qty <= 0) return productRefused("The qty must be at least 1.");
         const QString type = r.formValue("type") == "Lead" ? "Lead" : "Quotation";
         const QString owner = cartOwner(r, type, r.formValue("project_id"));
         st->seed(owner, type, type == "Lead" ? r.formValue("project_id") : QString());
@@ -414,11 +414,11 @@ void installCartAndQuotations(FakeBackend& backend, const std::shared_ptr<Produc
     backend.onShape("PUT", "/api/v1/cart/*/update", [st, b](const RecordedRequest& r) {
         st->ensure(b->baseUrl());
         const auto qty = qb::wholeAmount(r.formValue("qty"));
-        if (!qty || *qty <= 0) return refused("The qty must be at least 1.");
+        if (!qty || *qty <= 0) return productRefused("The qty must be at least 1.");
         for (auto& c : st->cart)
             if (q(c.line, "id") == idIn(r, 4)) {
                 c.line["qty"] = std::to_string(*qty);
-                c.line["updated_at"] = s(nowText());
+                c.line["updated_at"] = productStr(nowText());
                 return ScriptedReply::json(ok("Cart updated"));
             }
         return notFound();
@@ -440,14 +440,14 @@ void installCartAndQuotations(FakeBackend& backend, const std::shared_ptr<Produc
     });
     backend.onHandler("POST", "/api/v1/quotation/store", [st, b](const RecordedRequest& r) {
         st->ensure(b->baseUrl());
-        if (q(r.json, "subject").trimmed().isEmpty()) return refused("The subject field is required.");
+        if (q(r.json, "subject").trimmed().isEmpty()) return productRefused("The subject field is required.");
         QList<QPair<Json, Json>> lines;
         for (const auto& p : r.json.value("products", Json::array())) {
             const Json* item = p.is_object() ? st->find(st->items, q(p, "product_id")) : nullptr;
-            if (!item) return refused("The selected product id is invalid.");
+            if (!item) return productRefused("The selected product id is invalid.");
             lines.append(qMakePair(*item, p.value("qty", Json("1"))));
         }
-        if (lines.isEmpty()) return refused("The products field is required.");
+        if (lines.isEmpty()) return productRefused("The products field is required.");
         const QString id = st->newId("q-");
         st->quotations.prepend(sample::quotation(id, QString("QUO/2026/%1").arg(id.mid(2)), q(r.json, "subject"), lines,
                                                  nowText(), st->base));
@@ -458,7 +458,7 @@ void installCartAndQuotations(FakeBackend& backend, const std::shared_ptr<Produc
         int removed = 0;
         for (const auto& id : r.json.value("selected", Json::array()))
             if (id.is_string()) removed += st->remove(st->quotations, QString::fromStdString(id.get<std::string>()));
-        return removed ? ScriptedReply::json(ok("Quotation deleted")) : refused("No quotation selected.");
+        return removed ? ScriptedReply::json(ok("Quotation deleted")) : productRefused("No quotation selected.");
     });
     backend.onShape("DELETE", "/api/v1/quotation/*/delete", [st, b](const RecordedRequest& r) {
         st->ensure(b->baseUrl());

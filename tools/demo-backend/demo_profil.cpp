@@ -91,7 +91,7 @@ QByteArray slugOf(const QByteArray& authorization) {
     return demoSlugOf(authorization);
 }
 
-ScriptedReply ok(const char* message) {
+ScriptedReply profilOk(const char* message) {
     return ScriptedReply::json({{"status", true}, {"message", message}});
 }
 
@@ -130,14 +130,14 @@ void installProfilDemo(FakeBackend& backend) {
                                  .filter(QRegularExpression(QStringLiteral("\\S")))
                                  .join(u' ');
         f["name"] = name.toStdString();
-        return ok("Profile updated");
+        return profilOk("Profile updated");
     });
     backend.onHandler("POST", "/api/v1/profile/address/update", [](const RecordedRequest& req) {
         qb::Json& f = edits()[slugOf(req.header("Authorization"))].fields;
         for (const char* key : {"province", "province_id", "city", "city_id", "district", "district_id", "village",
                                 "village_id", "address"})
             f[key] = req.formValue(QLatin1String(key)).toStdString();
-        return ok("Address updated");
+        return profilOk("Address updated");
     });
     backend.onHandler("POST", "/api/v1/profile/delete", [](const RecordedRequest& req) {
         const QString password = req.formValue("password");
@@ -145,7 +145,7 @@ void installProfilDemo(FakeBackend& backend) {
             return ScriptedReply::json({{"status", false}, {"message", "The password confirmation does not match."}},
                                        422);
         edits()[slugOf(req.header("Authorization"))].deactivated = true;
-        return ok("Account deactivated");
+        return profilOk("Account deactivated");
     });
 
     backend.onHandler("GET", "/api/v1/region/province", [](const RecordedRequest&) {

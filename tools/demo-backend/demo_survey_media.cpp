@@ -14,7 +14,7 @@ namespace {
 using qb::Json;
 namespace ss = surveysamples;
 
-std::string s(const QString& t) {
+std::string mediaStr(const QString& t) {
     return t.toStdString();
 }
 
@@ -52,10 +52,10 @@ Json fileRow(const QString& base, const std::string& otherId, int n, const char*
     const QString file = QString::fromLatin1(name);
     return {{"id", otherId + std::to_string(n)},
             {"other_id", otherId},
-            {"file", s(base + "survey-media/" + file)},
+            {"file", mediaStr(base + "survey-media/" + file)},
             {"created_at", "2026-02-11T03:15:00.000000Z"},
             {"updated_at", "2026-02-11T03:15:00.000000Z"},
-            {"extension", s(file.section('.', -1))}};
+            {"extension", mediaStr(file.section('.', -1))}};
 }
 
 Json subject(const QString& lead, const QString& building, const std::string& id, const char* title, const Json& notes,
@@ -64,8 +64,8 @@ Json subject(const QString& lead, const QString& building, const std::string& id
     int n = 0;
     for (const char* name : names) files.push_back(fileRow(base, id, ++n, name));
     return {{"id", id},
-            {"project_id", s(lead)},
-            {"building_id", s(building)},
+            {"project_id", mediaStr(lead)},
+            {"building_id", mediaStr(building)},
             {"subject", title},
             {"notes", notes},
             {"created_by", "5"},
@@ -76,7 +76,7 @@ Json subject(const QString& lead, const QString& building, const std::string& id
 }
 
 Json others(const QString& lead, const QString& building, const QString& base) {
-    const std::string b = s(building);
+    const std::string b = mediaStr(building);
     return ss::envelope(Json::array(
         {subject(lead, building, b + "81", "Kondisi rangka atap", "Rangka baja ringan, beberapa reng perlu diperkuat", base,
                  {"rangka_atap_utara.png", "rangka_atap_selatan.png", "keliling_atap.avi", "sambungan_baja_ringan.png",
@@ -96,7 +96,7 @@ Json calculation(const QString& lead, const QString& building, const QString& ba
                                        {"1000", "2", "Atap Carport", "Carport baja, datar"}};
     for (int i = 0; i < 3; ++i) {
         Json roof = roofs[0];
-        roof["id"] = s(building) + "6" + std::to_string(i);
+        roof["id"] = mediaStr(building) + "6" + std::to_string(i);
         roof["wp"] = figures[i][0];
         roof["pcs"] = figures[i][1];
         roof["name"] = figures[i][2];
@@ -114,8 +114,8 @@ Json calculation(const QString& lead, const QString& building, const QString& ba
     for (const char* name : {"denah_panel.png", "denah_panel_timur.png", "keliling_atap.avi", "jalur_kabel.png",
                              "perhitungan_pv.pdf", "posisi_inverter.png", "rincian_kabel.xlsx"}) {
         Json row = image;
-        row["id"] = s(building) + "9" + std::to_string(n++);
-        row["image"] = s(base + "survey-media/" + QString::fromLatin1(name));
+        row["id"] = mediaStr(building) + "9" + std::to_string(n++);
+        row["image"] = mediaStr(base + "survey-media/" + QString::fromLatin1(name));
         images.push_back(row);
     }
     data["images"] = images;

@@ -6,7 +6,7 @@ namespace sample {
 
 namespace {
 
-struct Person {
+struct BidPerson {
     const char* id;
     const char* first;
     const char* last;
@@ -15,7 +15,7 @@ struct Person {
     const char* city;
 };
 
-const Person kPeople[] = {
+const BidPerson kBidPeople[] = {
     {"u-11", "Budi", "Santoso", "budi.santoso@example.co.id", "081234567801", "Bandung"},
     {"u-12", "Siti", "Rahmawati", "siti.rahmawati@example.co.id", "081234567802", "Surabaya"},
     {"u-13", "Agus", "Wijaya", "agus.wijaya@example.co.id", "081234567803", "Semarang"},
@@ -23,7 +23,7 @@ const Person kPeople[] = {
     {"u-15", "Rudi", "Hartono", "rudi.hartono@example.co.id", "081234567805", "Medan"},
 };
 
-Json user(const Person& p) {
+Json bidUser(const BidPerson& p) {
     return Json{{"id", p.id},
                 {"code", nullptr},
                 {"name", std::string(p.first) + " " + p.last},
@@ -45,11 +45,11 @@ Json user(const Person& p) {
                 {"country_id", 62}};
 }
 
-Json contactOf(const Person& p, const char* contactId) {
+Json contactOf(const BidPerson& p, const char* contactId) {
     return Json{{"id", contactId},      {"user_id", "u-1"},       {"type", "Personal"},
                 {"relation", "Associate"}, {"created_by", "u-1"},  {"updated_by", nullptr},
                 {"created_at", "2025-11-03 09:12:00"}, {"updated_at", "2025-11-03 09:12:00"},
-                {"user_contact_id", p.id}, {"user", user(p)}};
+                {"user_contact_id", p.id}, {"user", bidUser(p)}};
 }
 
 Json address(const char* id, const char* contactId, const char* name, const char* street, const char* lat,
@@ -119,7 +119,7 @@ const BidRow* findBid(const QString& id) {
 }
 
 Json bidRecord(const BidRow& b, bool full) {
-    const Person& p = kPeople[b.person];
+    const BidPerson& p = kBidPeople[b.person];
     Json j{{"id", b.id},
            {"contact_id", std::string("ct-") + p.id},
            {"contact_address_id", std::string("ad-") + p.id},
@@ -168,9 +168,9 @@ Json bidRecord(const BidRow& b, bool full) {
                                        "Pabrik Utama", "Jl. Soekarno-Hatta No. 590", "-6.9420", "107.6510", true)},
            {"surveyors", Json::array({{{"id", "sv-1"}, {"project_id", b.id}, {"contact_id", "ct-u-12"},
                                        {"commission_percent", "1.50"}, {"commission_amount", "17812500.00"},
-                                       {"status", "Approved"}, {"contact", contactOf(kPeople[1], "ct-u-12")}}})},
+                                       {"status", "Approved"}, {"contact", contactOf(kBidPeople[1], "ct-u-12")}}})},
            {"engineers", Json::array({{{"id", "en-1"}, {"project_id", b.id}, {"type", "Lead Engineer"},
-                                       {"user_id", "u-13"}, {"status", nullptr}, {"user", user(kPeople[2])}}})},
+                                       {"user_id", "u-13"}, {"status", nullptr}, {"user", bidUser(kBidPeople[2])}}})},
            {"costs", Json::array({cost("c1", b.id, "Panel Surya 550 Wp", 120, "2500000.00", "Harvest"),
                                   cost("c2", b.id, "Inverter 50 kW", 1, "85000000.00", "Standard Package"),
                                   cost("c3", b.id, "Kabel DC 6 mm", 3, "2500000.00", "Accessories")})},
@@ -207,7 +207,7 @@ const ProjectRow kProjects[] = {
 };
 
 Json projectRecord(const ProjectRow& r, bool full) {
-    const Person& p = kPeople[r.person];
+    const BidPerson& p = kBidPeople[r.person];
     const bool direct = std::string(r.projectType) == "Direct";
     Json j{{"id", r.id},
            {"contact_id", std::string("ct-") + p.id},
@@ -259,7 +259,7 @@ Json projectRecord(const ProjectRow& r, bool full) {
                                        r.client, "Jl. Raya Ubud No. 88, Gianyar", "-8.5069", "115.2625", true)},
            {"surveyors", Json::array()},
            {"engineers", Json::array({{{"id", "en-2"}, {"project_id", r.id}, {"type", "Engineer"},
-                                       {"user_id", "u-15"}, {"status", nullptr}, {"user", user(kPeople[4])}}})},
+                                       {"user_id", "u-15"}, {"status", nullptr}, {"user", bidUser(kBidPeople[4])}}})},
            {"images", Json::array({picture("im-1", r.id, "Project", "Installation", "Mounting", "project/mounting-1.jpg"),
                                    picture("im-2", r.id, "Project", "Installation", "Wiring", "project/wiring-1.jpg"),
                                    picture("im-3", r.id, "Project", "Commissioning", "Testing", "project/testing.pdf")})},
@@ -362,7 +362,7 @@ Json projectDetail(const QString& id) {
 
 Json contactList() {
     Json rows = Json::array();
-    for (const auto& p : kPeople) {
+    for (const auto& p : kBidPeople) {
         Json c = contactOf(p, (std::string("ct-") + p.id).c_str());
         c["links"] = Json::array();
         c["addresses"] = Json::array({address((std::string("ad-") + p.id).c_str(), (std::string("ct-") + p.id).c_str(),
@@ -386,7 +386,7 @@ QStringList projectIds() {
 
 QStringList contactIds() {
     QStringList ids;
-    for (const auto& p : kPeople) ids << QStringLiteral("ct-") + QString::fromLatin1(p.id);
+    for (const auto& p : kBidPeople) ids << QStringLiteral("ct-") + QString::fromLatin1(p.id);
     return ids;
 }
 

@@ -8,7 +8,7 @@ using qb::Json;
 
 namespace {
 
-std::string s(const QString& t) { return t.toStdString(); }
+std::string productStr(const QString& t) { return t.toStdString(); }
 
 struct Sub {
     const char* category;
@@ -113,9 +113,9 @@ QList<Json> productItems(const QString& base) {
             out << Json{{"id", id},
                         {"product_category_sub_id", std::to_string(101 + i)},
                         {"type", k % 4 == 3 ? "Pre-Order" : "Ready Stock"},
-                        {"name", s(name)},
-                        {"datasheet", s(base) + "storage/product/datasheet/" + id + ".pdf"},
-                        {"picture", s(base) + "storage/product/picture/" + id + ".png"},
+                        {"name", productStr(name)},
+                        {"datasheet", productStr(base) + "storage/product/datasheet/" + id + ".pdf"},
+                        {"picture", productStr(base) + "storage/product/picture/" + id + ".png"},
                         {"conversion", std::to_string(perItem ? 1 : size)},
                         {"price", amount(perItem ? price : sub.price)},
                         {"discount_percent", std::to_string(discountPercent)},
@@ -125,7 +125,7 @@ QList<Json> productItems(const QString& base) {
                         {"updated_by", "Admin Quorbit"},
                         {"created_at", "2025-03-" + std::to_string(10 + k) + "T03:00:00.000000Z"},
                         {"updated_at", "2025-09-" + std::to_string(1 + k) + "T07:30:00.000000Z"},
-                        {"desc", s(name) + ", bergaransi resmi, termasuk panduan pemasangan."},
+                        {"desc", productStr(name) + ", bergaransi resmi, termasuk panduan pemasangan."},
                         {"discount_amount", amount(price * discountPercent / 100)},
                         {"weight", sub.weight},
                         {"dimension", sub.dimension}};
@@ -148,12 +148,12 @@ Json productDetail(const Json& item) {
 
 Json cartLine(const QString& id, const QString& userId, const QString& type, const QString& projectId, const Json& item,
               const QString& qty) {
-    return Json{{"id", s(id)},
-                {"user_id", s(userId)},
-                {"project_id", projectId.isEmpty() ? Json(nullptr) : Json(s(projectId))},
-                {"type", s(type)},
+    return Json{{"id", productStr(id)},
+                {"user_id", productStr(userId)},
+                {"project_id", projectId.isEmpty() ? Json(nullptr) : Json(productStr(projectId))},
+                {"type", productStr(type)},
                 {"product_id", item.value("id", std::string())},
-                {"qty", s(qty)},
+                {"qty", productStr(qty)},
                 {"created_by", "Rina Wulandari"},
                 {"updated_by", "Rina Wulandari"},
                 {"created_at", "2026-01-12T06:40:00.000000Z"},
@@ -184,8 +184,8 @@ Json quotation(const QString& id, const QString& code, const QString& subject, c
         const qint64 price = qb::wholeAmount(QString::fromStdString(item.value("price_amount", std::string("0")))).value_or(0);
         const qint64 count = qb::wholeAmount(QString::fromStdString(qty.is_string() ? qty.get<std::string>() : "0")).value_or(0);
         gross += price * count;
-        details.push_back({{"id", s(id) + "-" + std::to_string(++n)},
-                           {"quotation_id", s(id)},
+        details.push_back({{"id", productStr(id) + "-" + std::to_string(++n)},
+                           {"quotation_id", productStr(id)},
                            {"product_name", item.value("name", std::string())},
                            {"product_id", item.value("id", std::string())},
                            {"qty", qty.is_string() ? qty : Json("0")},
@@ -193,14 +193,14 @@ Json quotation(const QString& id, const QString& code, const QString& subject, c
                            {"amount", amount(price * count)},
                            {"created_by", "Rina Wulandari"},
                            {"updated_by", "Rina Wulandari"},
-                           {"created_at", s(createdAt)},
-                           {"updated_at", s(createdAt)},
+                           {"created_at", productStr(createdAt)},
+                           {"updated_at", productStr(createdAt)},
                            {"product", item}});
     }
     const qint64 vat = gross * 11 / 100;
-    return Json{{"id", s(id)},
-                {"code", s(code)},
-                {"subject", s(subject)},
+    return Json{{"id", productStr(id)},
+                {"code", productStr(code)},
+                {"subject", productStr(subject)},
                 {"address", ""},
                 {"gross_amount", amount(gross)},
                 {"discount_percent", "0"},
@@ -209,11 +209,11 @@ Json quotation(const QString& id, const QString& code, const QString& subject, c
                 {"vat_percent", "11"},
                 {"vat_amount", amount(vat)},
                 {"total_final", amount(gross + vat)},
-                {"quotation", s(base) + "storage/quotation/" + s(id) + ".pdf"},
+                {"quotation", productStr(base) + "storage/quotation/" + productStr(id) + ".pdf"},
                 {"created_by", "Rina Wulandari"},
                 {"updated_by", "Rina Wulandari"},
-                {"created_at", s(createdAt)},
-                {"updated_at", s(createdAt)},
+                {"created_at", productStr(createdAt)},
+                {"updated_at", productStr(createdAt)},
                 {"quotation_details", details},
                 {"user", quotationUser()}};
 }
@@ -227,7 +227,7 @@ Json productPage(const QList<Json>& rows, const QString& path, int page, int per
     const int to = qMin(total, from + perPage);
     Json data = Json::array();
     for (int i = from; i < to; ++i) data.push_back(rows[i]);
-    const std::string p = s(path);
+    const std::string p = productStr(path);
     auto url = [&](int n) { return n < 1 || n > last ? Json(nullptr) : Json(p + "?page=" + std::to_string(n)); };
     Json links = Json::array({{{"url", url(page - 1)}, {"label", "&laquo; Previous"}, {"active", false}}});
     for (int n = 1; n <= last; ++n) links.push_back({{"url", url(n)}, {"label", std::to_string(n)}, {"active", n == page}});

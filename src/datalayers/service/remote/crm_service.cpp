@@ -32,7 +32,7 @@ std::optional<QString> CRMService::path(QStringView pattern, std::initializer_li
 
 namespace {
 
-qb::Json text(const QString& value) {
+qb::Json crmJsonText(const QString& value) {
     return qb::Json(value.toStdString());
 }
 
@@ -110,13 +110,13 @@ QCoro::Task<std::optional<GlobalResponse>> CRMService::fetchUpdateDirectProduct(
                                                                                const QString& leadType) const {
     return run<GlobalResponse>(
         frame(), path(u"lead/{}/update/partial", {record}),
-        Request::putJson({}, qb::Json{{"amount_final", text(amountFinal)}, {"vat", text(vat)},
-                                      {"lead_type", text(leadType)}}));
+        Request::putJson({}, qb::Json{{"amount_final", crmJsonText(amountFinal)}, {"vat", crmJsonText(vat)},
+                                      {"lead_type", crmJsonText(leadType)}}));
 }
 
 QCoro::Task<std::optional<GlobalResponse>> CRMService::fetchDeleteCRM(const QStringList& leadIds) const {
     qb::Json selected = qb::Json::array();
-    for (const auto& id : leadIds) selected.push_back(text(id));
+    for (const auto& id : leadIds) selected.push_back(crmJsonText(id));
     return run<GlobalResponse>(frame(), path(u"lead/delete_selected"),
                                Request::del({}, qb::Json{{"selected", std::move(selected)}}));
 }
@@ -179,7 +179,7 @@ QCoro::Task<std::optional<GlobalResponse>> CRMService::fetchUpdateDiscountCost(c
                                                                               const qb::Json& costs,
                                                                               const QString& discountPercent) const {
     return run<GlobalResponse>(frame(), path(u"lead/cost/{}/update", {lead}),
-                               Request::putJson({}, qb::Json{{"cost", costs}, {"discount_percent", text(discountPercent)}}));
+                               Request::putJson({}, qb::Json{{"cost", costs}, {"discount_percent", crmJsonText(discountPercent)}}));
 }
 
 QCoro::Task<std::optional<GlobalResponse>> CRMService::fetchCostProductOverview(const QString& lead,
@@ -196,7 +196,7 @@ QCoro::Task<std::optional<GlobalResponse>> CRMService::fetchSurveyorCommission(c
 QCoro::Task<std::optional<GlobalResponse>> CRMService::fetchCommissionDeposit(const QString& lead,
                                                                              const QString& depositMin) const {
     return run<GlobalResponse>(frame(), path(u"lead/commission/{}/update", {lead}),
-                               Request::putJson({}, qb::Json{{"deposit_min", text(depositMin)}, {"deposit_status", true}}));
+                               Request::putJson({}, qb::Json{{"deposit_min", crmJsonText(depositMin)}, {"deposit_status", true}}));
 }
 
 QCoro::Task<std::optional<GlobalResponse>> CRMService::fetchCommissionSubmit(const QString& lead) const {

@@ -25,7 +25,7 @@ using qb::seg;
 namespace {
 
 // Requests without a body carry no Content-Type.
-Request bare(Request r) {
+Request productBare(Request r) {
     r.jsonHeader = false;
     return r;
 }
@@ -120,7 +120,7 @@ ProductService::Reply<AddCategoryResponseModel> ProductService::fetchEditAddCate
 
 ProductService::Reply<GlobalResponse> ProductService::fetchDeleteCategory(const QString& categoryId) const {
     return qb::callWithId<GlobalResponse>(second(), categoryId,
-                                          bare(Request::del("product/category/" + seg(categoryId) + "/delete")));
+                                          productBare(Request::del("product/category/" + seg(categoryId) + "/delete")));
 }
 
 ProductService::Reply<AddSubCategoryResponseModel> ProductService::fetchAddSubCategory(
@@ -138,7 +138,7 @@ ProductService::Reply<AddSubCategoryResponseModel> ProductService::fetchEditSubC
 
 ProductService::Reply<GlobalResponse> ProductService::fetchDeleteSubCategory(const QString& subCategoryId) const {
     return qb::callWithId<GlobalResponse>(
-        second(), subCategoryId, bare(Request::del("product/sub_category/" + seg(subCategoryId) + "/delete")));
+        second(), subCategoryId, productBare(Request::del("product/sub_category/" + seg(subCategoryId) + "/delete")));
 }
 
 ProductService::Reply<AddProductResponseModel> ProductService::fetchAddProduct(
@@ -154,7 +154,7 @@ ProductService::Reply<AddProductResponseModel> ProductService::fetchUpdateProduc
 
 ProductService::Reply<AddSubCategoryResponseModel> ProductService::fetchDeleteProduct(const QString& itemId) const {
     return qb::callWithId<AddSubCategoryResponseModel>(
-        second(), itemId, bare(Request::del("product/item/" + seg(itemId) + "/delete")));
+        second(), itemId, productBare(Request::del("product/item/" + seg(itemId) + "/delete")));
 }
 
 ProductService::Reply<ProductDetailResponseModel> ProductService::fetchProductDetail(const QString& itemId) const {
@@ -185,7 +185,7 @@ ProductService::Reply<GlobalResponse> ProductService::fetchUpdateCart(const QStr
 
 ProductService::Reply<GlobalResponse> ProductService::fetchDeleteCart(const QString& cartLineId) const {
     return qb::callWithId<GlobalResponse>(plain(), cartLineId,
-                                          bare(Request::del("cart/" + seg(cartLineId) + "/delete")));
+                                          productBare(Request::del("cart/" + seg(cartLineId) + "/delete")));
 }
 
 ProductService::Reply<QuotationListResponseModel> ProductService::fetchQuotationList(int page,
@@ -207,5 +207,5 @@ ProductService::Reply<GlobalResponse> ProductService::fetchDeleteQuotationSelect
 
 ProductService::Reply<GlobalResponse> ProductService::fetchDeleteQuotation(const QString& quotationId) const {
     return qb::callWithId<GlobalResponse>(second(), quotationId,
-                                          bare(Request::del("quotation/" + seg(quotationId) + "/delete")));
+                                          productBare(Request::del("quotation/" + seg(quotationId) + "/delete")));
 }

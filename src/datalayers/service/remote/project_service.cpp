@@ -14,60 +14,60 @@ using qb::seg;
 namespace project {
 
 namespace {
-qb::Json text(const QString& s) { return qb::Json(s.toStdString()); }
+qb::Json projectJsonText(const QString& s) { return qb::Json(s.toStdString()); }
 }  // namespace
 
 qb::Json storeBody(const DirectProjectValues& v) {
     qb::Json b = qb::Json::object();
-    b["contact_id"] = text(v.contactId);
-    b["contact_address_id"] = text(v.contactAddressId);
-    b["category"] = text(v.category);
-    b["type"] = text(v.type);
-    b["client_name"] = text(v.clientName);
-    b["desc"] = text(v.desc);
-    b["project_name"] = text(v.projectName);
-    b["project_date"] = text(v.projectDate);
-    b["project_status"] = text(v.projectStatus);
+    b["contact_id"] = projectJsonText(v.contactId);
+    b["contact_address_id"] = projectJsonText(v.contactAddressId);
+    b["category"] = projectJsonText(v.category);
+    b["type"] = projectJsonText(v.type);
+    b["client_name"] = projectJsonText(v.clientName);
+    b["desc"] = projectJsonText(v.desc);
+    b["project_name"] = projectJsonText(v.projectName);
+    b["project_date"] = projectJsonText(v.projectDate);
+    b["project_status"] = projectJsonText(v.projectStatus);
     b["has_system_data"] = v.hasSystemData;
-    b["total_final"] = text(v.totalFinal);
-    b["project_no"] = text(v.projectNo);
-    b["capacity"] = text(v.capacity);
-    b["group_id"] = text(v.groupId);
-    b["estimated_monthly_bill"] = text(v.estimatedMonthlyBill);
-    b["storage_capacity"] = text(v.storageCapacity);
+    b["total_final"] = projectJsonText(v.totalFinal);
+    b["project_no"] = projectJsonText(v.projectNo);
+    b["capacity"] = projectJsonText(v.capacity);
+    b["group_id"] = projectJsonText(v.groupId);
+    b["estimated_monthly_bill"] = projectJsonText(v.estimatedMonthlyBill);
+    b["storage_capacity"] = projectJsonText(v.storageCapacity);
     b["project_single"] = "false";
     b["project_sub"] = "";
-    b["contract_no"] = text(v.contractNo);
-    b["system_type"] = text(v.systemType);
-    b["amount_final"] = text(v.amountFinal);
-    b["vat"] = text(v.vat);
+    b["contract_no"] = projectJsonText(v.contractNo);
+    b["system_type"] = projectJsonText(v.systemType);
+    b["amount_final"] = projectJsonText(v.amountFinal);
+    b["vat"] = projectJsonText(v.vat);
     return b;
 }
 
 qb::Json updateBody(const DirectProjectValues& v) {
     qb::Json b = qb::Json::object();
-    b["contact_id"] = text(v.contactId);
-    b["contact_address_id"] = text(v.contactAddressId);
-    b["category"] = text(v.category);
-    b["type"] = text(v.type);
-    b["client_name"] = text(v.clientName);
-    b["electrical_use"] = text(v.electricalUse);
-    b["desc"] = text(v.desc);
+    b["contact_id"] = projectJsonText(v.contactId);
+    b["contact_address_id"] = projectJsonText(v.contactAddressId);
+    b["category"] = projectJsonText(v.category);
+    b["type"] = projectJsonText(v.type);
+    b["client_name"] = projectJsonText(v.clientName);
+    b["electrical_use"] = projectJsonText(v.electricalUse);
+    b["desc"] = projectJsonText(v.desc);
     b["progress"] = "100";
-    b["estimated_monthly_bill"] = text(v.estimatedMonthlyBill);
-    b["project_name"] = text(v.projectName);
-    b["project_date"] = text(v.projectDate);
-    b["project_status"] = text(v.projectStatus);
+    b["estimated_monthly_bill"] = projectJsonText(v.estimatedMonthlyBill);
+    b["project_name"] = projectJsonText(v.projectName);
+    b["project_date"] = projectJsonText(v.projectDate);
+    b["project_status"] = projectJsonText(v.projectStatus);
     b["has_system_data"] = v.hasSystemData;
-    b["project_no"] = text(v.projectNo);
-    b["capacity"] = text(v.capacity);
-    b["storage_capacity"] = text(v.storageCapacity);
-    b["group_id"] = text(v.groupId);
-    b["project_sub"] = text(v.projectSub);
-    b["system_type"] = text(v.systemType);
-    b["amount_final"] = text(v.amountFinal);
-    b["vat"] = text(v.vat);
-    b["contract_no"] = text(v.contractNo);
+    b["project_no"] = projectJsonText(v.projectNo);
+    b["capacity"] = projectJsonText(v.capacity);
+    b["storage_capacity"] = projectJsonText(v.storageCapacity);
+    b["group_id"] = projectJsonText(v.groupId);
+    b["project_sub"] = projectJsonText(v.projectSub);
+    b["system_type"] = projectJsonText(v.systemType);
+    b["amount_final"] = projectJsonText(v.amountFinal);
+    b["vat"] = projectJsonText(v.vat);
+    b["contract_no"] = projectJsonText(v.contractNo);
     return b;
 }
 

@@ -22,7 +22,7 @@
 #include <QPointer>
 
 namespace {
-constexpr int kPageSize = 50;
+constexpr int kProjectPageSize = 50;
 
 
 using crmnumber::withoutDots;
@@ -90,7 +90,7 @@ QCoro::Task<> CrmController::fetchProjectList() {
     const int ticket = loads_->projects.begin();
     s.isLoadingProject = true;
     const auto reply = co_await projectService_->fetchProjectList(roleFilter(), s.searchProject.text(),
-                                                                  s.paggingProjectList(), kPageSize,
+                                                                  s.paggingProjectList(), kProjectPageSize,
                                                                   leads_->orderBy(), leads_->orderType());
     if (!self || !loads_->projects.isLatest(ticket)) co_return;
     if (reply && reply->status == true) {

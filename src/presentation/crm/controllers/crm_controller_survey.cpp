@@ -24,7 +24,7 @@
 namespace {
 
 
-bool accepted(const std::optional<GlobalResponse>& reply) { return reply && reply->status == true; }
+bool surveyAccepted(const std::optional<GlobalResponse>& reply) { return reply && reply->status == true; }
 
 // The ten lists of the state, in the order of the sub-category table.
 std::array<qb::RxList<CrmSurveyPicture>*, crmsurvey::kSubCategoryCount> pictureLists(CrmSurveyState& s) {
@@ -52,7 +52,7 @@ QCoro::Task<bool> CrmController::fetchLeadBuildingListAdd() {
     if (!crmService_) co_return false;
     QPointer<CrmController> self(this);
     const auto reply = co_await crmService_->fetchLeadBuildingListAdd(shared_->leadId(), survey_->buildingName.text());
-    if (!self || !accepted(reply)) co_return false;
+    if (!self || !surveyAccepted(reply)) co_return false;
     AlertVeltaro::validSnackBar(QStringLiteral("Add Building Successful"));
     fetchLeadBuildingList();
     co_return true;
@@ -98,7 +98,7 @@ QCoro::Task<bool> CrmController::fetchLeadBuildingDetailEdit() {
     QPointer<CrmController> self(this);
     const auto reply = co_await crmService_->fetchLeadBuildingDetailEdit(shared_->leadId(), survey_->buildingId(),
                                                                          survey_->buildingName.text());
-    if (!self || !accepted(reply)) co_return false;
+    if (!self || !surveyAccepted(reply)) co_return false;
     AlertVeltaro::validSnackBar(QStringLiteral("Update Building Successful"));
     fetchLeadBuildingDetail();
     fetchLeadBuildingList();
@@ -110,7 +110,7 @@ QCoro::Task<bool> CrmController::fetchLeadBuildingDetailDelete() {
     QPointer<CrmController> self(this);
     const auto reply = co_await crmService_->fetchLeadBuildingDetailDelete(shared_->leadId(), survey_->buildingId());
     if (!self) co_return false;
-    if (!accepted(reply)) {
+    if (!surveyAccepted(reply)) {
         // The building page has already closed; without this the user would take it as done.
         AlertVeltaro::errorSnackBar(QStringLiteral("Delete Building Unsuccessful"));
         co_return false;
@@ -142,7 +142,7 @@ QCoro::Task<bool> CrmController::fetchUpdateBuilding() {
     const QString progress = crmsurvey::progressText(s.outsideValue(), s.insideValue(), s.electricalValue(),
                                                      s.othersValue(), s.calculationValue());
     const auto reply = co_await crmService_->fetchUpdateBuilding(openRecordId(), s.buildingId(), progress);
-    if (!self || !accepted(reply)) co_return false;
+    if (!self || !surveyAccepted(reply)) co_return false;
     fetchLeadBuildingList();
     co_return true;
 }
@@ -177,7 +177,7 @@ QCoro::Task<bool> CrmController::fetchSubmitSurveyLead() {
     const QString lead = shared_->leadId();
     const auto reply = co_await crmService_->fetchSubmitSurveyLead(lead);
     if (!self) co_return false;
-    if (!accepted(reply)) {
+    if (!surveyAccepted(reply)) {
         // The page stays in "Survey" and says why.
         AlertVeltaro::errorSnackBar(QStringLiteral("Submit Survey Unsuccessful"));
         co_return false;
@@ -208,7 +208,7 @@ QCoro::Task<bool> CrmController::fetchAddImageBuilding(QString category, QString
     const QString lead = shared_->leadId();
     const auto reply = co_await crmService_->fetchAddImageBuilding(
         lead, category, categorySub, grid_->descUploadSurvey.text(), projects_->imageFileMulti(), survey_->buildingId());
-    co_return self && surveyUploadEnded(accepted(reply), lead);
+    co_return self && surveyUploadEnded(surveyAccepted(reply), lead);
 }
 
 QCoro::Task<bool> CrmController::fetchAddImageBuildingOther() {
@@ -218,7 +218,7 @@ QCoro::Task<bool> CrmController::fetchAddImageBuildingOther() {
     CrmSurveyState& s = *survey_;
     const auto reply = co_await crmService_->fetchAddImageBuildingOther(
         lead, s.buildingId(), s.subjectOther.text(), projects_->imageFileMulti(), grid_->descUploadSurvey.text());
-    if (!self || !surveyUploadEnded(accepted(reply), lead)) co_return false;
+    if (!self || !surveyUploadEnded(surveyAccepted(reply), lead)) co_return false;
     survey_->subjectOther.current()->clear();
     co_return true;
 }
@@ -227,7 +227,7 @@ QCoro::Task<bool> CrmController::fetchDeleteImageBuilding(QString pictureId) {
     if (!crmService_) co_return false;
     QPointer<CrmController> self(this);
     const auto reply = co_await crmService_->fetchDeleteImageBuilding(survey_->buildingId(), pictureId);
-    if (!self || !accepted(reply)) co_return false;
+    if (!self || !surveyAccepted(reply)) co_return false;
     AlertVeltaro::validSnackBar(QStringLiteral("The picture has been successfully deleted"));
     co_return true;
 }

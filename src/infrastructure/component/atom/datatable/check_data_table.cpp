@@ -23,7 +23,7 @@ namespace {
 constexpr int kTickWidth = 52;
 constexpr int kRowHeight = 52;
 constexpr int kHeaderHeight = 48;
-constexpr int kMargin = 12;      // before the first and after the last column
+constexpr int kTableMargin = 12;      // before the first and after the last column
 constexpr int kSpacing = 12;     // between columns
 constexpr QSize kPill{75, 20};
 constexpr QRgb kInactive = 0xFF6D6D6D;
@@ -31,7 +31,7 @@ constexpr int kBoxWidth = 80;
 
 QRect tickBox(const QRect& cell) {
     const int side = 18;
-    return QRect(cell.left() + kMargin, cell.center().y() - side / 2 + 1, side, side);
+    return QRect(cell.left() + kTableMargin, cell.center().y() - side / 2 + 1, side, side);
 }
 
 void drawTick(QPainter* p, const QRect& box, Qt::CheckState state) {
@@ -338,7 +338,7 @@ void CheckDataTable::layoutColumns() {
     if (columns == 0) return;
     if (needs_.size() != columns) measureColumns();
     const int total = std::max(view_->viewport()->width(), o_.minimumWidth);
-    const int free = std::max(0, total - kTickWidth - kMargin);
+    const int free = std::max(0, total - kTickWidth - kTableMargin);
     qreal flex = 0;
     for (const auto& c : o_.columns) flex += c.flex;
     // Shares first. A drawn column below its need takes the room from the text columns: first

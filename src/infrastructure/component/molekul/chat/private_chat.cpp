@@ -37,11 +37,11 @@ constexpr int kNoImageSize = 150;
 constexpr int kThumb = 50;
 constexpr int kReadMark = 20;
 const QString kNoImage = QStringLiteral("assets/icons/ic_no_imagesurvey.svg");
-const QString kPictureGroup = QStringLiteral("Chat");
+const QString kBubblePictureGroup = QStringLiteral("Chat");
 
 // A part of the bubble with taps of its own. A double tap it does not take goes on to the
 // bubble (the innermost target wins).
-class TapArea : public QWidget {
+class BubbleTapArea : public QWidget {
 public:
     std::function<void()> onTap;
     std::function<void()> onDoubleTap;
@@ -84,7 +84,7 @@ QVBoxLayout* columnOf(QWidget* w, int spacing = 0, QMargins margins = {}) {
     return l;
 }
 
-QLabel* label(const QString& text, const TextStyle& style, const char* name) {
+QLabel* bubbleLabel(const QString& text, const TextStyle& style, const char* name) {
     auto* l = new QLabel(text);
     l->setObjectName(QString::fromLatin1(name));
     style.applyTo(l);
@@ -101,7 +101,7 @@ QLabel* iconLabel(const QString& asset, int width, std::optional<QColor> tint, c
 NetworkPicture* picture(const QString& url, QSize size, NetworkPicture::Fit fit, const char* name) {
     auto* p = new NetworkPicture;
     p->setObjectName(QString::fromLatin1(name));
-    p->setCacheGroup(kPictureGroup);
+    p->setCacheGroup(kBubblePictureGroup);
     p->setFallbackSvg(kNoImage);
     p->setFallbackSize(QSize(kNoImageSize, kNoImageSize));
     p->setFit(fit);
@@ -179,7 +179,7 @@ QWidget* PrivateChat::buildCard() {
     content->setObjectName(QStringLiteral("chatBubbleContent"));
     content->setMaximumWidth(kMaxWidth + 24);  // 340 inside its margins
     auto* column = columnOf(content, 6);
-    if (R::showsName(in, variant_)) column->addWidget(label(in.name, headingB5.copyWith(KitColor::darkText), "chatBubbleName"));
+    if (R::showsName(in, variant_)) column->addWidget(bubbleLabel(in.name, headingB5.copyWith(KitColor::darkText), "chatBubbleName"));
     if (R::showsQuote(in, variant_)) column->addWidget(buildQuote(layout == R::Layout::File ? kFileQuoteWidth : -1, quoteOpensPicture));
     if (layout != R::Layout::Text) {
         QWidget* file = kind == R::Kind::Picture ? buildPicture(layout == R::Layout::File)
@@ -188,7 +188,7 @@ QWidget* PrivateChat::buildCard() {
         column->addWidget(file, 0, kind == R::Kind::Document ? Qt::Alignment() : Qt::AlignHCenter);
     }
     if (layout != R::Layout::File) {
-        auto* body = label(in.body, regular4.copyWith(KitColor::darkText), "chatBubbleBody");
+        auto* body = bubbleLabel(in.body, regular4.copyWith(KitColor::darkText), "chatBubbleBody");
         body->setWordWrap(true);
         column->addWidget(body);
     }
@@ -207,7 +207,7 @@ QWidget* PrivateChat::buildCard() {
 QWidget* PrivateChat::buildQuote(int width, bool opensPicture) {
     using R = ChatBubbleRules;
     const auto& in = o_.input;
-    auto* strip = new TapArea;
+    auto* strip = new BubbleTapArea;
     strip->setObjectName(QStringLiteral("chatBubbleQuote"));
     strip->setCursor(Qt::PointingHandCursor);
     strip->setFixedHeight(kQuoteHeight);
@@ -224,15 +224,15 @@ QWidget* PrivateChat::buildQuote(int width, bool opensPicture) {
     bar->setFixedWidth(4);
     bar->fill = KitColor::argb(KitColor::brandRed);
     row->addWidget(bar);
-    auto* box = new TapArea;
+    auto* box = new BubbleTapArea;
     box->fill = KitColor::argb(KitColor::lightGrey);
     box->radius = 0;
     auto* line = new QHBoxLayout(box);
     line->setContentsMargins(8, 4, 4, 4);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(label(in.parentName, headingB5.copyWith(KitColor::darkText), "chatBubbleQuoteName"));
-    auto* text = label(R::quoteLine(in), regular6.copyWith(KitColor::darkText), "chatBubbleQuoteText");
+    texts->addWidget(bubbleLabel(in.parentName, headingB5.copyWith(KitColor::darkText), "chatBubbleQuoteName"));
+    auto* text = bubbleLabel(R::quoteLine(in), regular6.copyWith(KitColor::darkText), "chatBubbleQuoteText");
     text->setProperty("fullText", R::quoteLine(in));
     text->setMinimumWidth(40);
     // One line, cut with an ellipsis once the strip has its width.
@@ -262,7 +262,7 @@ QWidget* PrivateChat::buildQuote(int width, bool opensPicture) {
 
 QWidget* PrivateChat::buildPicture(bool fileBubble) {
     const bool group = variant_ == ChatBubbleRules::Variant::Group;
-    auto* area = new TapArea;
+    auto* area = new BubbleTapArea;
     area->setObjectName(QStringLiteral("chatBubblePictureArea"));
     area->onDoubleTap = [this] { openPictureDialog(); };
     // Group pictures are 200 high with their own proportions (at most the bubble's width); the
@@ -283,7 +283,7 @@ QWidget* PrivateChat::buildPicture(bool fileBubble) {
 
 QWidget* PrivateChat::buildVideo() {
     // A black area until it first shows; only then is the player made and the surface placed.
-    auto* area = new TapArea;
+    auto* area = new BubbleTapArea;
     area->setObjectName(QStringLiteral("chatBubbleVideo"));
     area->fill = KitColor::argb(KitColor::black);
     area->setFixedSize(kVideo, kVideo);
@@ -359,7 +359,7 @@ void PrivateChat::showMediaDialog(const char* name, QWidget* media, const QStrin
 
 QWidget* PrivateChat::buildDocument(bool fileBubble) {
     const bool group = variant_ == ChatBubbleRules::Variant::Group;
-    auto* block = new TapArea;
+    auto* block = new BubbleTapArea;
     block->setObjectName(QStringLiteral("chatBubbleDocument"));
     block->fill = KitColor::argb(KitColor::lightGrey);
     block->radius = 8;
@@ -368,7 +368,7 @@ QWidget* PrivateChat::buildDocument(bool fileBubble) {
     auto* column = columnOf(block, 6, QMargins(8, 8, 8, 8));
     auto* head = new QHBoxLayout;
     head->addWidget(iconLabel(QStringLiteral("assets/icons/ic_chatdocument.svg"), 24, std::nullopt, "chatBubbleDocumentIcon"));
-    auto* name = label(ChatBubbleRules::fileName(o_.input.file), headingSemi5.copyWith(KitColor::darkText), "chatBubbleFileName");
+    auto* name = bubbleLabel(ChatBubbleRules::fileName(o_.input.file), headingSemi5.copyWith(KitColor::darkText), "chatBubbleFileName");
     name->setMinimumWidth(60);
     const QString full = name->text();
     QPointer<QLabel> shown(name);
@@ -389,14 +389,14 @@ QWidget* PrivateChat::buildDocument(bool fileBubble) {
 }
 
 QWidget* PrivateChat::buildTimeRow(std::function<void()> onDoubleTap) {
-    auto* area = new TapArea;
+    auto* area = new BubbleTapArea;
     area->setObjectName(QStringLiteral("chatBubbleTimeRow"));
     area->onDoubleTap = std::move(onDoubleTap);
     auto* row = new QHBoxLayout(area);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
     row->addStretch();
-    row->addWidget(label(ChatBubbleRules::timeText(o_.input.createdAt), regular7.copyWith(KitColor::grey), "chatBubbleTime"));
+    row->addWidget(bubbleLabel(ChatBubbleRules::timeText(o_.input.createdAt), regular7.copyWith(KitColor::grey), "chatBubbleTime"));
     if (o_.input.isMe) {
         auto* mark = o_.input.isRead
                          ? iconLabel(QStringLiteral("assets/icons/ic_read_chat.svg"), kReadMark, KitColor::argb(KitColor::brandRed), "chatBubbleReadMark")
@@ -414,11 +414,11 @@ void PrivateChat::save() {
 void PrivateChat::openPictureDialog() {
     auto* shown = picture(o_.input.file, QSize(400, 300), NetworkPicture::Fit::Contain, "chatPictureDialogPicture");
     // A tap shows the picture over the whole screen.
-    auto* tap = new TapArea;
+    auto* tap = new BubbleTapArea;
     tap->setObjectName(QStringLiteral("chatPictureDialogTap"));
     tap->setCursor(Qt::PointingHandCursor);
     tap->onTap = [file = o_.input.file] {
-        FullScreenPicture::open({.url = file, .cacheGroup = kPictureGroup, .fallbackSvg = kNoImage});
+        FullScreenPicture::open({.url = file, .cacheGroup = kBubblePictureGroup, .fallbackSvg = kNoImage});
     };
     columnOf(tap)->addWidget(shown);
     showMediaDialog("chatPictureDialog", new CardVeltaro({.child = tap, .radius = 10}), QStringLiteral("Save Picture"),

@@ -27,7 +27,7 @@ namespace {
 constexpr int kSide = 20;     // cards and the top row stand 20 in from the tab's sides
 constexpr int kGap = 10;      // between cards
 constexpr int kGlow = kGap / 2;  // reach of a card's glow: two glows make the gap
-constexpr qreal kRadius = 10;
+constexpr qreal kTabRadius = 10;
 }  // namespace
 
 ContactTabList::ContactTabList(ContactController* c, Options o, QWidget* parent)
@@ -178,10 +178,10 @@ void ContactTabCard::paintEvent(QPaintEvent*) {
     const QRectF box = QRectF(rect()).adjusted(kGlow, kGlow, -kGlow, -kGlow);
     const QColor glow = default_ ? KitColor::withOpacity(KitColor::brandRed, 0.45)
                                  : KitColor::withOpacity(KitColor::greyShade, 0.2);
-    KitPaint::shadow(p, box, kRadius, default_ ? 4 : 3, glow);
+    KitPaint::shadow(p, box, kTabRadius, default_ ? 4 : 3, glow);
     p.setPen(Qt::NoPen);
     p.setBrush(KitColor::argb(KitColor::white));
-    p.drawRoundedRect(box, kRadius, kRadius);
+    p.drawRoundedRect(box, kTabRadius, kTabRadius);
 }
 
 // ---- Buttons and dialogs ----

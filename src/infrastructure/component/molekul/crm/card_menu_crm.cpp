@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr QRgb kSelected = 0xFF3F3F3F;
+constexpr QRgb kCrmSelected = 0xFF3F3F3F;
 const char* const kLabels[] = {"Leads", "Bid", "Project"};
 const char* const kNames[] = {"crmMenuLeads", "crmMenuBid", "crmMenuProject"};
 }  // namespace
@@ -49,7 +49,7 @@ void CardMenuCRM::rebuild() {
     }
     for (int i = 0; i < items_.size(); ++i) {
         KitButton::Look look = items_[i]->look();
-        look.background = KitColor::argb(i == selected ? kSelected : KitColor::transparent);
+        look.background = KitColor::argb(i == selected ? kCrmSelected : KitColor::transparent);
         items_[i]->setLook(look);
     }
 }

@@ -12,7 +12,7 @@
 #include <QStyledItemDelegate>
 
 namespace {
-constexpr qreal kRadius = 10;
+constexpr qreal kNotificationRadius = 10;
 constexpr qreal kBlur = 4;
 
 // One card: the read-look background on the kit's card, the two text lines and the age at the
@@ -32,8 +32,8 @@ public:
         p->setRenderHint(QPainter::Antialiasing);
         const QRectF card = QRectF(option.rect).adjusted(CardNotification::kMargin, CardNotification::kMargin,
                                                          -CardNotification::kMargin, -CardNotification::kMargin);
-        KitPaint::shadow(*p, card, kRadius, kBlur, KitColor::withOpacity(KitColor::greyShade, 0.3));
-        const QPainterPath path = KitPaint::roundedPath(card.adjusted(0.5, 0.5, -0.5, -0.5), kRadius);
+        KitPaint::shadow(*p, card, kNotificationRadius, kBlur, KitColor::withOpacity(KitColor::greyShade, 0.3));
+        const QPainterPath path = KitPaint::roundedPath(card.adjusted(0.5, 0.5, -0.5, -0.5), kNotificationRadius);
         p->fillPath(path, KitColor::argb(KitColor::white));
         p->fillPath(path, NotificationLook::background(n.status));
         if (option.state & QStyle::State_MouseOver) p->fillPath(path, QColor(0, 0, 0, 8));

@@ -29,7 +29,7 @@
 namespace {
 
 constexpr int kHeaderHeight = CartGroupCard::kHeaderHeight;
-constexpr qreal kRadius = 8;
+constexpr qreal kCartRadius = 8;
 
 using ShopParts::label;
 
@@ -122,7 +122,7 @@ void CartGroupCard::paintFrame(QWidget* card, ProductGroup::Id group) {
     const QColor colour = KitColor::argb(ProductGroup::colour(group));
     const QRectF box = QRectF(card->rect()).adjusted(0.75, 0.75, -0.75, -0.75);
     QPainterPath outline;
-    outline.addRoundedRect(box, kRadius, kRadius);
+    outline.addRoundedRect(box, kCartRadius, kCartRadius);
     p.fillPath(outline, KitColor::argb(KitColor::white));
     p.save();
     p.setClipPath(outline);

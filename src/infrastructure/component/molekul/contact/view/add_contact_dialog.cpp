@@ -20,7 +20,7 @@
 
 namespace {
 
-QList<DropdownItem> itemsOf(const QStringList& texts) {
+QList<DropdownItem> contactChoiceItems(const QStringList& texts) {
     QList<DropdownItem> items;
     for (const QString& t : texts) items.append(stringDropdownItem(t));
     return items;
@@ -117,7 +117,7 @@ AddContactDialog::AddContactDialog(ContactController* c, Options o, QWidget* par
     paddingEnterMid.addTo(column);
 
     auto* type = new DropdownVeltaro({.label = QStringLiteral("Contact Type"),
-                                      .items = itemsOf(c->contactTypes),
+                                      .items = contactChoiceItems(c->contactTypes),
                                       .value = c->contactType().isEmpty() ? QVariant() : QVariant(c->contactType()),
                                       .onChanged = [guard](const QVariant& v) {
                                           if (guard) guard->contactType = v.toString();
@@ -127,7 +127,7 @@ AddContactDialog::AddContactDialog(ContactController* c, Options o, QWidget* par
     column->addWidget(type);
     paddingEnterMid.addTo(column);
     auto* relation = new DropdownVeltaro({.label = QStringLiteral("Relation"),
-                                          .items = itemsOf(c->contactRelations),
+                                          .items = contactChoiceItems(c->contactRelations),
                                           .value = c->contactRelation().isEmpty() ? QVariant()
                                                                                   : QVariant(c->contactRelation()),
                                           .onChanged = [guard](const QVariant& v) {

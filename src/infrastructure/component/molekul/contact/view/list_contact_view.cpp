@@ -30,7 +30,7 @@
 namespace {
 
 constexpr int kPlaceholders = 15;
-constexpr int kHeaderHeight = 30;  // the pill and the gap under it
+constexpr int kLetterHeaderHeight = 30;  // the pill and the gap under it
 constexpr int kCardHeight = 56;
 constexpr int kRowGap = 8;
 constexpr int kPillPadH = 10;  // the letter's pill around it
@@ -128,7 +128,7 @@ ContactListTile::ContactListTile(const contact::ContactHelper& item, std::functi
 }
 
 int ContactListTile::rowHeight(bool withHeader) {
-    return (withHeader ? kHeaderHeight : 0) + kCardHeight + kRowGap;
+    return (withHeader ? kLetterHeaderHeight : 0) + kCardHeight + kRowGap;
 }
 
 void ContactListTile::paintEvent(QPaintEvent*) {

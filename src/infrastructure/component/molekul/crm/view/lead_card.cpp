@@ -20,7 +20,7 @@
 namespace {
 constexpr int kStar = 16;
 
-QLabel* label(const QString& text, TextStyle style, const char* name) {
+QLabel* leadLabel(const QString& text, TextStyle style, const char* name) {
     auto* l = new QLabel(text);
     l->setObjectName(QString::fromLatin1(name));
     style.applyTo(l);
@@ -83,7 +83,7 @@ LeadCard::LeadCard(const crm::lead_list::Datum& row, Options o, QWidget* parent)
     topColumn->setSpacing(2);
     auto* first = new QHBoxLayout;
     first->setSpacing(2);
-    first->addWidget(label(titleOf(row), headingB4.copyWith(KitColor::darkText), "leadTitle"), 1);
+    first->addWidget(leadLabel(titleOf(row), headingB4.copyWith(KitColor::darkText), "leadTitle"), 1);
     // Priorities run 0 to 3; none shows no star.
     stars_ = int(std::clamp<qint64>(row.priority.value_or(0), 0, 3));
     const QPixmap star = Assets::svg(QStringLiteral("assets/icons/ic_star.svg"), kStar, std::nullopt, 2.0);
@@ -94,7 +94,7 @@ LeadCard::LeadCard(const crm::lead_list::Datum& row, Options o, QWidget* parent)
         first->addWidget(s);
     }
     topColumn->addLayout(first);
-    auto* stage = label(row.statusSub.value_or(QString()), regular6.copyWith(KitColor::grey), "leadStage");
+    auto* stage = leadLabel(row.statusSub.value_or(QString()), regular6.copyWith(KitColor::grey), "leadStage");
     stage->setAlignment(Qt::AlignRight);
     topColumn->addWidget(stage);
     column->addWidget(top);
@@ -102,9 +102,9 @@ LeadCard::LeadCard(const crm::lead_list::Datum& row, Options o, QWidget* parent)
     auto* band = new Band;
     auto* bandRow = new QHBoxLayout(band);
     bandRow->setContentsMargins(15, 6, 15, 6);
-    bandRow->addWidget(label(row.clientName.value_or(QString()), regular5.copyWith(KitColor::darkText), "leadClient"), 1);
+    bandRow->addWidget(leadLabel(row.clientName.value_or(QString()), regular5.copyWith(KitColor::darkText), "leadClient"), 1);
     const QString history = row.histories.isEmpty() ? QString() : row.histories.first().desc.value_or(QString());
-    auto* desc = label(history, regular5.copyWith(KitColor::darkText), "leadHistory");
+    auto* desc = leadLabel(history, regular5.copyWith(KitColor::darkText), "leadHistory");
     desc->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     bandRow->addWidget(desc, 1);
     column->addWidget(band);

@@ -13,7 +13,7 @@ namespace {
 constexpr qreal kAxisWidth = 64;  // room for the value labels
 constexpr qreal kAxisHeight = 24;  // room for the year labels
 constexpr qreal kPad = 12;
-constexpr qreal kRadius = 3;
+constexpr qreal kChartDotRadius = 3;
 
 // A round step (1, 2 or 5 times a power of ten) giving about five grid lines.
 double niceStep(double span) {
@@ -112,7 +112,7 @@ void FlexileaseChart::paintEvent(QPaintEvent*) {
     for (int i = 0; i < columns_.size(); ++i) {
         const QRectF r = columnRect(i);
         QPainterPath path;
-        path.addRoundedRect(r, std::min(kRadius, r.width() / 2), std::min(kRadius, r.height() / 2));
+        path.addRoundedRect(r, std::min(kChartDotRadius, r.width() / 2), std::min(kChartDotRadius, r.height() / 2));
         p.fillPath(path, columnColor(columns_.at(i).total));
         p.setPen(KitColor::argb(KitColor::darkText));
         p.drawText(QRectF(plot.left() + band * i, plot.bottom() + 4, band, kAxisHeight - 4),

@@ -30,7 +30,7 @@
 namespace {
 
 constexpr int kPickAvatar = 36;
-constexpr qreal kRadius = 8;
+constexpr qreal kPickRadius = 8;
 constexpr int kShadow = 4;
 
 // One contact; a click chooses or drops it. Framed rows are white cards with a grey shadow, or
@@ -52,12 +52,12 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF card = QRectF(rect()).adjusted(kShadow, kShadow / 2.0, -kShadow, -kShadow);
         if (property("chosen").toBool()) {
-            p.fillPath(KitPaint::roundedPath(card, kRadius), KitColor::argb(KitColor::paleRed));
+            p.fillPath(KitPaint::roundedPath(card, kPickRadius), KitColor::argb(KitColor::paleRed));
             p.setPen(QPen(KitColor::argb(KitColor::brandRed), 1));
-            p.drawPath(KitPaint::roundedPath(card.adjusted(0.5, 0.5, -0.5, -0.5), kRadius));
+            p.drawPath(KitPaint::roundedPath(card.adjusted(0.5, 0.5, -0.5, -0.5), kPickRadius));
         } else {
-            KitPaint::shadow(p, card, kRadius, kShadow, KitColor::withOpacity(KitColor::greyShade, 0.2));
-            p.fillPath(KitPaint::roundedPath(card, kRadius), KitColor::argb(KitColor::white));
+            KitPaint::shadow(p, card, kPickRadius, kShadow, KitColor::withOpacity(KitColor::greyShade, 0.2));
+            p.fillPath(KitPaint::roundedPath(card, kPickRadius), KitColor::argb(KitColor::white));
         }
     }
     void mouseReleaseEvent(QMouseEvent* e) override {

@@ -6,23 +6,23 @@
 
 namespace {
 
-QString text(const std::optional<QString>& v) {
+QString requestText(const std::optional<QString>& v) {
     return v.value_or(QString());
 }
 
-QString anyText(const qb::Any& v) {
+QString requestAnyText(const qb::Any& v) {
     return v.is_string() ? QString::fromStdString(v.get<std::string>()) : QString();
 }
 
 UserDetailContent::Facts factsOf(const UsersController* c) {
     if (!c || !c->detailRequestRole().user) return {.stretchAddress = false};
     const users::detail_request_roles::User& u = *c->detailRequestRole().user;
-    return {.gender = text(u.gender),
+    return {.gender = requestText(u.gender),
             .birthday = RequestRolesDetailContent::birthdayText(u.dateOfBirth),
-            .phone = text(u.phone),
-            .email = text(u.email),
-            .address = UserDetailContent::addressText(text(u.address), anyText(u.village), anyText(u.district),
-                                                      anyText(u.city), anyText(u.province)),
+            .phone = requestText(u.phone),
+            .email = requestText(u.email),
+            .address = UserDetailContent::addressText(requestText(u.address), requestAnyText(u.village), requestAnyText(u.district),
+                                                      requestAnyText(u.city), requestAnyText(u.province)),
             .stretchAddress = false};
 }
 

@@ -24,7 +24,7 @@
 
 namespace {
 
-void pop(int route) {
+void popYearEnjoy(int route) {
     qb::Navigator::instance().popRoute(route);
 }
 
@@ -51,10 +51,10 @@ int showBillDialog(QPointer<CrmController> c, const QString& title, qreal fieldW
     o.titleHeading = title;
     o.column = YearEnjoyDialogs::billBody(c, fieldWidth);
     o.stringConfirm = QStringLiteral("Cancel");
-    o.onConfirm = [route] { pop(*route); };
+    o.onConfirm = [route] { popYearEnjoy(*route); };
     o.stringCancel = QStringLiteral("Save");
     o.onCancel = [route, c, save] {
-        pop(*route);
+        popYearEnjoy(*route);
         if (c) save(c);
     };
     *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::End, o);
@@ -90,13 +90,13 @@ QCoro::Task<> YearEnjoyDialogs::editDataSource(QPointer<CrmController> c) {
     o.column = body;
     o.stringConfirm = QStringLiteral("Cancel");
     o.onConfirm = [route, c] {
-        pop(*route);
+        popYearEnjoy(*route);
         // The stored choice comes back.
         if (c) c->fetchConnectionYearEnjoyInfo(c->grid().connectionId());
     };
     o.stringCancel = QStringLiteral("Save");
     o.onCancel = [route, c] {
-        pop(*route);
+        popYearEnjoy(*route);
         if (c) c->fetchConnectionEditYearEnjoyInfo();
     };
     *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::End, o);
@@ -183,7 +183,7 @@ int YearEnjoyDialogs::showMonthPicker(CrmController* controller) {
     DialogVeltaro::Options o;
     o.column = body;
     o.stringCancel = QStringLiteral("Save");
-    o.onCancel = [route] { pop(*route); };
+    o.onCancel = [route] { popYearEnjoy(*route); };
     *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::Center, o);
     return *route;
 }

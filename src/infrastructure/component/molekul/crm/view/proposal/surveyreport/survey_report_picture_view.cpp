@@ -47,7 +47,7 @@ protected:
     }
 };
 
-QWidget* addBuildingButton(SurveyReportWrites& writes, QObject* owner, qreal width, qreal height, const char* name) {
+QWidget* reportAddBuildingButton(SurveyReportWrites& writes, QObject* owner, qreal width, qreal height, const char* name) {
     QPointer<QObject> guard = owner;
     SurveyReportWrites* w = &writes;
     auto* b = new ElevatedVeltaroButton({.text = QStringLiteral("Add Building"),
@@ -211,7 +211,7 @@ void SurveyReportPictureView::rebuildBuildings() {
                                        .desc = QStringLiteral("Please add building to survey"),
                                        .icon = QStringLiteral("assets/icons/ic_not_building.svg"),
                                        .iconWidth = 150,
-                                       .extra = writes ? addBuildingButton(*writes, guard_, 200, 40, "surveyReportAddBuildingEmpty")
+                                       .extra = writes ? reportAddBuildingButton(*writes, guard_, 200, 40, "surveyReportAddBuildingEmpty")
                                                        : nullptr});
         blank->setObjectName(QStringLiteral("surveyReportBuildingBlank"));
         buildings_->addWidget(blank, 1);
@@ -229,7 +229,7 @@ void SurveyReportPictureView::rebuildBuildings() {
     search->setObjectName(QStringLiteral("surveyReportBuildingSearch"));
     top->addWidget(search);
     top->addStretch();
-    if (writes) top->addWidget(addBuildingButton(*writes, guard_, 150, 48, "surveyReportAddBuilding"));
+    if (writes) top->addWidget(reportAddBuildingButton(*writes, guard_, 150, 48, "surveyReportAddBuilding"));
     v->addLayout(top);
 
     auto* scroll = new QScrollArea;

@@ -20,9 +20,9 @@
 
 namespace {
 
-const QString kNull = QStringLiteral("null");
+const QString kReportNull = QStringLiteral("null");
 
-QLabel* text(const QString& t, TextStyle style, const char* name) {
+QLabel* reportText(const QString& t, TextStyle style, const char* name) {
     auto* l = new QLabel(t);
     l->setObjectName(QString::fromLatin1(name));
     style.applyTo(l);
@@ -39,7 +39,7 @@ CardSubCategoryReport::CardSubCategoryReport(Options o, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    column->addWidget(text(o_.cardTitle, TextStyle{14, QFont::DemiBold}.copyWith(KitColor::darkText), "cardTitle"));
+    column->addWidget(reportText(o_.cardTitle, TextStyle{14, QFont::DemiBold}.copyWith(KitColor::darkText), "cardTitle"));
     auto* row = new QHBoxLayout;
     row->setSpacing(16);
     row->addWidget(buildMedia(), 1);
@@ -91,7 +91,7 @@ QWidget* CardSubCategoryReport::buildRight() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
 
-    column->addWidget(subcategorycard::notesPanel(o_.cardNotes == kNull ? QStringLiteral("No Notes") : o_.cardNotes, nullptr));
+    column->addWidget(subcategorycard::notesPanel(o_.cardNotes == kReportNull ? QStringLiteral("No Notes") : o_.cardNotes, nullptr));
     column->addLayout(subcategorycard::descriptionRow(o_.cardDescription));
 
     QPointer<CardSubCategoryReport> self(this);
@@ -117,7 +117,7 @@ void CardSubCategoryReport::highlight() {
 
 void CardSubCategoryReport::select(int index) {
     if (index < 0 || index >= o_.cardMedia.size()) return;
-    notesField_->setText(o_.cardNotes == kNull ? QStringLiteral("No notes") : o_.cardNotes);
+    notesField_->setText(o_.cardNotes == kReportNull ? QStringLiteral("No notes") : o_.cardNotes);
     selection_->select(index, o_.cardMedia[index]);
 }
 
