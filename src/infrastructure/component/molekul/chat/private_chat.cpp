@@ -219,7 +219,7 @@ QWidget* PrivateChat::buildQuote(int width, bool opensPicture) {
     row->setSpacing(0);
     // Painted, not filled from the palette: inside the message list a filled widget takes the
     // viewport's white background role and the bar would vanish.
-    auto* bar = new TapArea;
+    auto* bar = new BubbleTapArea;
     bar->setObjectName(QStringLiteral("chatBubbleQuoteBar"));
     bar->setFixedWidth(4);
     bar->fill = KitColor::argb(KitColor::brandRed);
