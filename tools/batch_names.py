@@ -34,31 +34,42 @@ def key_of(line, m):
         kinds.append(re.sub(r'\s+', " ", p.replace("const ", "").replace("&", "").strip()))
     return m.group(1) + "(" + ",".join(kinds) + ")"
 
+def code_of(line):
+    """The line without its strings, character literals and // comment, for counting braces."""
+    line = re.sub(r'R"(\w*)\(.*?\)\1"', '""', line)
+    line = re.sub(r'"(\\.|[^"\\])*"', '""', line)
+    line = re.sub(r"'(\\.|[^'\\])*'", "''", line)
+    return line.split("//")[0]
+
 def local_names(path):
     names = set()
-    anon = 0
-    depth_stack = []
+    depth = 0
+    anon = []  # the depths at which anonymous namespaces opened
+    named = []  # the depths of named namespaces (their scope counts as file level)
     with open(path, encoding="utf-8", errors="replace") as f:
         lines = f.read().split("\n")
     for line in lines:
-        if re.match(r'^namespace\s*\{', line):
-            anon += 1
-            continue
-        if anon and re.match(r'^\}\s*(//.*)?$', line):
-            anon -= 1
-            continue
-        is_static = line.startswith("static ")
-        if not (anon or is_static):
-            continue
-        if line[:1] in (" ", "\t", "}", "#", "/", "") or line.startswith("template"):
-            continue
-        m = DEF.match(line)
-        if not m:
-            m = FUNC_OR_VAR.match(line)
-            if m and m.group(1) in KEYWORDS:
-                m = None
-        if m and not line.startswith(("namespace ", "using ")):
-            names.add(key_of(line, m))
+        code = code_of(line)
+        scope = anon[-1] + 1 if anon else None
+        at_file_level = depth == len(named) + len(anon)
+        if re.match(r'^\s*namespace\s*\{', code):
+            anon.append(depth)
+        elif re.match(r'^\s*namespace\s+[\w:]+\s*\{', code):
+            named.append(depth)
+        elif at_file_level and (anon or line.startswith("static ")) and line[:1] not in (" ", "\t", "}", "#", "/", "") \
+                and not line.startswith("template"):
+            m = DEF.match(line)
+            if not m:
+                m = FUNC_OR_VAR.match(line)
+                if m and m.group(1) in KEYWORDS:
+                    m = None
+            if m and not line.startswith(("namespace ", "using ")):
+                names.add(key_of(line, m))
+        depth += code.count("{") - code.count("}")
+        while anon and depth <= anon[-1] and (not named or anon[-1] >= named[-1]):
+            anon.pop()
+        while named and depth <= named[-1] and (not anon or named[-1] > anon[-1]):
+            named.pop()
     return names
 
 def header_types(dirs):

@@ -107,10 +107,10 @@ Json contactRow(const QString& id, const QString& userId, const QString& first, 
     return {{"id", id.toStdString()}, {"user_id", userId.toStdString()}, {"user", u}};
 }
 
-QWidget* top() { return qb::Navigator::instance().currentWidget(); }
+QWidget* viewTop() { return qb::Navigator::instance().currentWidget(); }
 template <class W = QWidget>
-W* find(const QString& name) {
-    QWidget* t = top();
+W* viewFind(const QString& name) {
+    QWidget* t = viewTop();
     return t ? t->findChild<W*>(name) : nullptr;
 }
 QStringList texts(const QList<QLabel*>& labels) {
@@ -303,7 +303,7 @@ private slots:
         QCOMPARE(pane()->header()->findChild<QLabel*>("chatHeaderTitle")->text(), QString("Sari Wulandari"));
         QVERIFY(!c->iconChat().isEmpty());
         QTest::mouseClick(pane()->header()->findChild<QWidget*>("titlePrivate"), Qt::LeftButton);
-        QVERIFY(!find<QWidget>("groupsInfoBody"));  // a private header does nothing
+        QVERIFY(!viewFind<QWidget>("groupsInfoBody"));  // a private header does nothing
 
         for (const auto& [status, asset] : {std::pair{"Lead", "assets/icons/ic_chatlead.svg"}, {"Bid", "assets/icons/ic_chatbid.svg"},
                                             {"Project", "assets/icons/ic_chatproject.svg"}, {"", "assets/icons/ic_chatproject.svg"}}) {
@@ -315,7 +315,7 @@ private slots:
         c->titleChat = "PRJ-2026-0017 CV Maju Bersama";
         QCOMPARE(pane()->header()->findChild<QLabel*>("chatHeaderTitle")->text(), c->titleChat());
         QTest::mouseClick(pane()->header()->findChild<QWidget*>("titleGroups"), Qt::LeftButton);
-        QVERIFY(find<QWidget>("groupsInfoBody"));
+        QVERIFY(viewFind<QWidget>("groupsInfoBody"));
     }
 
     // ---- The list ----
@@ -594,35 +594,35 @@ private slots:
         f.close();
         ChatController* c = openRoom(false);
         button("chatAttachButton")->click();
-        QVERIFY(find<QWidget>("attachFileBody"));
-        QCOMPARE(find<QLabel>("dialogHeading")->text(), QString("Attach File"));
-        QVERIFY(!find<QWidget>("dialogHeadingClose"));
-        QCOMPARE(find<QAbstractButton>("dialogOutlinedButton")->text(), QString("Cancel"));
-        QCOMPARE(find<QAbstractButton>("dialogFilledButton")->text(), QString("Sent Message"));
-        QVERIFY(find<QWidget>("attachFileUpload"));
+        QVERIFY(viewFind<QWidget>("attachFileBody"));
+        QCOMPARE(viewFind<QLabel>("dialogHeading")->text(), QString("Attach File"));
+        QVERIFY(!viewFind<QWidget>("dialogHeadingClose"));
+        QCOMPARE(viewFind<QAbstractButton>("dialogOutlinedButton")->text(), QString("Cancel"));
+        QCOMPARE(viewFind<QAbstractButton>("dialogFilledButton")->text(), QString("Sent Message"));
+        QVERIFY(viewFind<QWidget>("attachFileUpload"));
         qb::Navigator::instance().escape();  // only its buttons close it
-        QVERIFY(find<QWidget>("attachFileBody"));
+        QVERIFY(viewFind<QWidget>("attachFileBody"));
 
         desktop->answer = {pdf};
-        find<QAbstractButton>("attachFileUpload")->click();
+        viewFind<QAbstractButton>("attachFileUpload")->click();
         QCOMPARE(c->pickedFile(), std::optional<QString>(pdf));
-        QCOMPARE(find<QLabel>("attachFilePath")->text(), pdf);
-        QCOMPARE(find<QAbstractButton>("dialogOutlinedButton")->text(), QString("Cancel"));  // chosen at opening
-        find<QAbstractButton>("attachFileOpenDocument")->click();
+        QCOMPARE(viewFind<QLabel>("attachFilePath")->text(), pdf);
+        QCOMPARE(viewFind<QAbstractButton>("dialogOutlinedButton")->text(), QString("Cancel"));  // chosen at opening
+        viewFind<QAbstractButton>("attachFileOpenDocument")->click();
         QTRY_COMPARE(desktop->opened, QStringList({pdf}));
 
         server.sendStatus = 500;
-        find<QAbstractButton>("dialogFilledButton")->click();
-        QVERIFY(!find<QWidget>("attachFileBody"));
+        viewFind<QAbstractButton>("dialogFilledButton")->click();
+        QVERIFY(!viewFind<QWidget>("attachFileBody"));
         QTRY_VERIFY(!server.log().filter("POST private/send").isEmpty());
         QTest::qWait(50);
         QCOMPARE(c->pickedFile(), std::optional<QString>(pdf));  // kept after the failure
 
         button("chatAttachButton")->click();
-        QCOMPARE(find<QAbstractButton>("dialogOutlinedButton")->text(), QString("Delete"));
-        QCOMPARE(find<QLabel>("attachFilePath")->text(), pdf);
-        find<QAbstractButton>("dialogOutlinedButton")->click();
-        QVERIFY(!find<QWidget>("attachFileBody"));
+        QCOMPARE(viewFind<QAbstractButton>("dialogOutlinedButton")->text(), QString("Delete"));
+        QCOMPARE(viewFind<QLabel>("attachFilePath")->text(), pdf);
+        viewFind<QAbstractButton>("dialogOutlinedButton")->click();
+        QVERIFY(!viewFind<QWidget>("attachFileBody"));
         QCOMPARE(c->pickedFile(), std::nullopt);
     }
 
@@ -644,15 +644,15 @@ private slots:
         ChatController* c = openRoom(false);
         button("chatAttachButton")->click();
         desktop->answer = {};
-        find<QAbstractButton>("attachFileUpload")->click();  // a cancelled pick changes nothing
+        viewFind<QAbstractButton>("attachFileUpload")->click();  // a cancelled pick changes nothing
         QCOMPARE(desktop->asked, 1);
         QCOMPARE(c->pickedFile(), std::nullopt);
-        QVERIFY(find<QWidget>("attachFileUpload"));
+        QVERIFY(viewFind<QWidget>("attachFileUpload"));
         desktop->answer = {path};
-        find<QAbstractButton>("attachFileUpload")->click();
-        QVERIFY(find<QWidget>(shown));
+        viewFind<QAbstractButton>("attachFileUpload")->click();
+        QVERIFY(viewFind<QWidget>(shown));
         for (const QString other : {"attachFilePicture", "attachFileVideo", "attachFileOpenDocument", "attachFileUpload"})
-            if (other != shown) QVERIFY2(!find<QWidget>(other), qPrintable(other));
+            if (other != shown) QVERIFY2(!viewFind<QWidget>(other), qPrintable(other));
     }
 
     void aPickedVideoStandsPausedInThePanesOwnPlayer() {
@@ -668,24 +668,24 @@ private slots:
         button("chatAttachButton")->click();
         QCOMPARE(players.made(), 0);  // no player until a video shows
         desktop->answer = {first};
-        find<QAbstractButton>("attachFileUpload")->click();
+        viewFind<QAbstractButton>("attachFileUpload")->click();
         QCOMPARE(players.made(), 1);
         FakePlayer* player = players.last();
         QCOMPARE(player->commands, QStringList({"openLocal " + first, "pause"}));
         QVERIFY(player->isPaused());
-        QCOMPARE(find<VideoView>("attachFileVideo")->player(), player);
-        QCOMPARE(find<VideoView>("attachFileVideo")->size(), QSize(320, 320));
+        QCOMPARE(viewFind<VideoView>("attachFileVideo")->player(), player);
+        QCOMPARE(viewFind<VideoView>("attachFileVideo")->size(), QSize(320, 320));
         player->play();
-        find<QAbstractButton>("dialogOutlinedButton")->click();  // "Cancel"
+        viewFind<QAbstractButton>("dialogOutlinedButton")->click();  // "Cancel"
         QTRY_VERIFY(player->isPaused());  // closing pauses it
         QCOMPARE(c->pickedFile(), std::nullopt);
 
         button("chatAttachButton")->click();
         desktop->answer = {second};
-        find<QAbstractButton>("attachFileUpload")->click();
+        viewFind<QAbstractButton>("attachFileUpload")->click();
         QCOMPARE(players.made(), 1);  // the same player
         QCOMPARE(player->commands.mid(player->commands.size() - 2), QStringList({"openLocal " + second, "pause"}));
-        find<QAbstractButton>("dialogOutlinedButton")->click();
+        viewFind<QAbstractButton>("dialogOutlinedButton")->click();
         delete chatWidget_->findChild<ChatView*>();  // the pane goes, and its player with it
         QCOMPARE(players.alive(), 0);
     }
@@ -697,7 +697,7 @@ private slots:
         ChatController* c = openRoom(false);
         c->pickedFile = path;
         button("chatAttachButton")->click();
-        auto* picture = find<ZoomablePicture>("attachFilePicture");
+        auto* picture = viewFind<ZoomablePicture>("attachFilePicture");
         QVERIFY(picture && picture->hasPicture());
         QCOMPARE(picture->height(), 200);
         picture->zoomTo(2.0, picture->rect().center());
@@ -732,8 +732,8 @@ private slots:
         c->messageController->setText("Foto atap");
         button("chatAttachButton")->click();
         backend->clearRequests();
-        find<QAbstractButton>("dialogFilledButton")->click();
-        QVERIFY(!find<QWidget>("attachFileBody"));
+        viewFind<QAbstractButton>("dialogFilledButton")->click();
+        QVERIFY(!viewFind<QWidget>("attachFileBody"));
         if (request.isEmpty()) {
             QTest::qWait(50);
             QVERIFY(server.log().filter("POST").isEmpty());
@@ -762,27 +762,27 @@ private slots:
         c->userRole = role;
         QCOMPARE(c->listMember.size(), 1);
         ChatRoomDialogs::groupsInfo(c);
-        QCOMPARE(find<QLabel>("dialogHeading")->text(), QString("Groups Info"));
-        QVERIFY(find<QWidget>("dialogHeadingClose"));
-        QVERIFY(!find<QWidget>("dialogFilledButton"));
-        QCOMPARE(find<QLabel>("groupsInfoCount")->text(), QString("1 Members"));
-        QCOMPARE(find<QLabel>("groupsInfoTitle")->text(), QString("PRJ-2026-0017 CV Maju Bersama"));
-        QCOMPARE(find<QLabel>("groupsInfoIcon")->property("asset").toString(), QString("assets/icons/ic_chatproject.svg"));
-        QCOMPARE(bool(find<QWidget>("groupsInfoAddParticipants")), adds);
+        QCOMPARE(viewFind<QLabel>("dialogHeading")->text(), QString("Groups Info"));
+        QVERIFY(viewFind<QWidget>("dialogHeadingClose"));
+        QVERIFY(!viewFind<QWidget>("dialogFilledButton"));
+        QCOMPARE(viewFind<QLabel>("groupsInfoCount")->text(), QString("1 Members"));
+        QCOMPARE(viewFind<QLabel>("groupsInfoTitle")->text(), QString("PRJ-2026-0017 CV Maju Bersama"));
+        QCOMPARE(viewFind<QLabel>("groupsInfoIcon")->property("asset").toString(), QString("assets/icons/ic_chatproject.svg"));
+        QCOMPARE(bool(viewFind<QWidget>("groupsInfoAddParticipants")), adds);
     }
 
     void participantsChooseAddAndGroupsInfoFollows() {
         ChatController* c = openRoom(true);
         ChatRoomDialogs::groupsInfo(c);
-        QCOMPARE(find<QWidget>("groupsInfoBody")->findChildren<QWidget*>("groupsInfoMember").size(), 2);
-        QTest::mouseClick(find<QWidget>("groupsInfoAddParticipants"), Qt::LeftButton);
-        QTRY_VERIFY(find<NewMessageBody>("participantsBody") && find<NewMessageBody>("participantsBody")->rows().size() == 2);
-        auto* body = find<NewMessageBody>("participantsBody");
+        QCOMPARE(viewFind<QWidget>("groupsInfoBody")->findChildren<QWidget*>("groupsInfoMember").size(), 2);
+        QTest::mouseClick(viewFind<QWidget>("groupsInfoAddParticipants"), Qt::LeftButton);
+        QTRY_VERIFY(viewFind<NewMessageBody>("participantsBody") && viewFind<NewMessageBody>("participantsBody")->rows().size() == 2);
+        auto* body = viewFind<NewMessageBody>("participantsBody");
         QCOMPARE(body->size(), QSize(400, 300));
-        QCOMPARE(find<QLabel>("dialogHeading")->text(), QString("Participants"));
-        QCOMPARE(find<QLineEdit>("participantsSearchEditor")->placeholderText(), QString("Search form Contact"));
-        QCOMPARE(find<QAbstractButton>("dialogOutlinedButton")->text(), QString("Cancel"));
-        QCOMPARE(find<QAbstractButton>("dialogFilledButton")->text(), QString("Add participants"));
+        QCOMPARE(viewFind<QLabel>("dialogHeading")->text(), QString("Participants"));
+        QCOMPARE(viewFind<QLineEdit>("participantsSearchEditor")->placeholderText(), QString("Search form Contact"));
+        QCOMPARE(viewFind<QAbstractButton>("dialogOutlinedButton")->text(), QString("Cancel"));
+        QCOMPARE(viewFind<QAbstractButton>("dialogFilledButton")->text(), QString("Add participants"));
         QFrame* member = body->rows().at(0);   // Sari, user 3, already in the room
         QFrame* other = body->rows().at(1);    // Putu
         QVERIFY(member->property("member").toBool());
@@ -795,28 +795,28 @@ private slots:
         QVERIFY(c->selectedContactIds.isEmpty());
         QVERIFY(!body->rows().at(1)->property("chosen").toBool());
         QTest::mouseClick(body->rows().at(1), Qt::LeftButton);
-        find<QAbstractButton>("dialogOutlinedButton")->click();  // "Cancel" keeps the choice
-        QVERIFY(!find<QWidget>("participantsBody"));
-        QVERIFY(find<QWidget>("groupsInfoBody"));
+        viewFind<QAbstractButton>("dialogOutlinedButton")->click();  // "Cancel" keeps the choice
+        QVERIFY(!viewFind<QWidget>("participantsBody"));
+        QVERIFY(viewFind<QWidget>("groupsInfoBody"));
         QCOMPARE(c->selectedContactIds(), QList<QString>({"c2"}));
 
-        QTest::mouseClick(find<QWidget>("groupsInfoAddParticipants"), Qt::LeftButton);
-        QTRY_VERIFY(find<NewMessageBody>("participantsBody") && find<NewMessageBody>("participantsBody")->rows().size() == 2);
-        QVERIFY(find<NewMessageBody>("participantsBody")->rows().at(1)->property("chosen").toBool());
+        QTest::mouseClick(viewFind<QWidget>("groupsInfoAddParticipants"), Qt::LeftButton);
+        QTRY_VERIFY(viewFind<NewMessageBody>("participantsBody") && viewFind<NewMessageBody>("participantsBody")->rows().size() == 2);
+        QVERIFY(viewFind<NewMessageBody>("participantsBody")->rows().at(1)->property("chosen").toBool());
         server.members.push_back(memberJson("9", "Putu Lestari"));
         backend->clearRequests();
-        find<QAbstractButton>("dialogFilledButton")->click();
-        QVERIFY(!find<QWidget>("participantsBody"));
+        viewFind<QAbstractButton>("dialogFilledButton")->click();
+        QVERIFY(!viewFind<QWidget>("participantsBody"));
         QTRY_VERIFY(!backend->requestsTo("/api/v1/lead/chat/group/add_member").isEmpty());
-        QTRY_COMPARE(find<QWidget>("groupsInfoBody")->findChildren<QWidget*>("groupsInfoMember").size(), 3);
-        QCOMPARE(find<QLabel>("groupsInfoCount")->text(), QString("3 Members"));
+        QTRY_COMPARE(viewFind<QWidget>("groupsInfoBody")->findChildren<QWidget*>("groupsInfoMember").size(), 3);
+        QCOMPARE(viewFind<QLabel>("groupsInfoCount")->text(), QString("3 Members"));
         QVERIFY(c->selectedContactIds.isEmpty());  // emptied by the reload
 
         // Nothing chosen still posts.
-        QTest::mouseClick(find<QWidget>("groupsInfoAddParticipants"), Qt::LeftButton);
-        QTRY_VERIFY(find<NewMessageBody>("participantsBody"));
+        QTest::mouseClick(viewFind<QWidget>("groupsInfoAddParticipants"), Qt::LeftButton);
+        QTRY_VERIFY(viewFind<NewMessageBody>("participantsBody"));
         backend->clearRequests();
-        find<QAbstractButton>("dialogFilledButton")->click();
+        viewFind<QAbstractButton>("dialogFilledButton")->click();
         QTRY_COMPARE(backend->requestsTo("/api/v1/lead/chat/group/add_member").size(), 1);
     }
 
@@ -851,7 +851,7 @@ private slots:
         QWidget* body = list->bubbleAt(0) ? list->bubbleAt(0)->findChild<QWidget*>("chatBubbleBody") : nullptr;
         QVERIFY(body);
         QTest::mousePress(body, Qt::LeftButton);
-        QTRY_VERIFY(find<QWidget>("infoMessageBody"));
+        QTRY_VERIFY(viewFind<QWidget>("infoMessageBody"));
         // One long press, one dialog: nothing else still counts the press.
         const auto pressing = [list] {
             for (const QTimer* t : list->bubbleAt(0)->findChildren<QTimer*>())
@@ -861,15 +861,15 @@ private slots:
         QTRY_VERIFY(!pressing());
         QCOMPARE(qb::Navigator::instance().stackNames().count("dialog"), 1);
         QTest::mouseRelease(body, Qt::LeftButton);
-        QCOMPARE(find<QLabel>("dialogHeading")->text(), QString("Info Message"));
-        QVERIFY(!find<QWidget>("dialogFilledButton"));
+        QCOMPARE(viewFind<QLabel>("dialogHeading")->text(), QString("Info Message"));
+        QVERIFY(!viewFind<QWidget>("dialogFilledButton"));
         QStringList got;
-        for (QLabel* l : find<QWidget>("infoMessageBody")->findChildren<QLabel*>())
+        for (QLabel* l : viewFind<QWidget>("infoMessageBody")->findChildren<QLabel*>())
             if (l->objectName() == "infoMessageHeading") got << "#" + l->text();
             else if (l->objectName() == "chatPersonName") got << l->text();
         QCOMPARE(got, shown);
-        find<QAbstractButton>("dialogHeadingClose")->click();
-        QTRY_VERIFY(!find<QWidget>("infoMessageBody"));
+        viewFind<QAbstractButton>("dialogHeadingClose")->click();
+        QTRY_VERIFY(!viewFind<QWidget>("infoMessageBody"));
     }
 
     // ---- Back ----
@@ -877,9 +877,9 @@ private slots:
     void theBackStepClosesTheTopDialogFirst() {
         ChatController* c = openRoom(true);
         ChatRoomDialogs::groupsInfo(c);
-        QVERIFY(find<QWidget>("groupsInfoBody"));
+        QVERIFY(viewFind<QWidget>("groupsInfoBody"));
         qb::Navigator::instance().back();
-        QVERIFY(!find<QWidget>("groupsInfoBody"));
+        QVERIFY(!viewFind<QWidget>("groupsInfoBody"));
         QCOMPARE(qb::Navigator::instance().currentName(), QString("/chat"));
         qb::Navigator::instance().back();
         QCOMPARE(qb::Navigator::instance().currentName(), QString("/home"));

@@ -33,7 +33,7 @@ namespace {
 namespace gf = gridfixture;
 const QString kGridList = QStringLiteral("/api/v1/lead/connection/index");
 
-bool shown(QWidget* root, const char* name) {
+bool gridShown(QWidget* root, const char* name) {
     auto* w = root->findChild<QWidget*>(QString::fromLatin1(name));
     return w && !w->isHidden();
 }
@@ -117,12 +117,12 @@ private slots:
         QVERIFY(!card->findChild<QWidget*>("gridConnectionBody"));  // collapsed at first
         card->setExpanded(true);
         QString got;
-        got += shown(card, "technicalSpecificationEdit") ? u'P' : u'-';
-        got += shown(card, "yearlyEnjoyMore") ? u'M' : u'-';
-        QVERIFY(shown(card, "connectionPictureAdd"));  // always there, grey and inert when not allowed
+        got += gridShown(card, "technicalSpecificationEdit") ? u'P' : u'-';
+        got += gridShown(card, "yearlyEnjoyMore") ? u'M' : u'-';
+        QVERIFY(gridShown(card, "connectionPictureAdd"));  // always there, grey and inert when not allowed
         got += enabled(card, "connectionPictureAdd") ? u'A' : u'-';
-        got += shown(card, "changePicture") ? u'C' : u'-';
-        got += shown(card, "deleteConnection") ? u'D' : u'-';
+        got += gridShown(card, "changePicture") ? u'C' : u'-';
+        got += gridShown(card, "deleteConnection") ? u'D' : u'-';
         QCOMPARE(got, controls);
         QVERIFY(!enabled(card, "financeInfoAdd"));
     }
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(itemValue(cards[0], "sectionFinanceInfo", "Average Rate"), QStringLiteral("1444"));
         QVERIFY(texts(cards[0]).contains("There are no uploaded pictures at the moment"));
         QVERIFY(texts(cards[1]).contains("No description available for this picture"));
-        QVERIFY(shown(&tab, "addConnectionTop"));
+        QVERIFY(gridShown(&tab, "addConnectionTop"));
     }
 
     void emptyStates_data() {
@@ -167,8 +167,8 @@ private slots:
         const QStringList t = texts(blank);
         QVERIFY(t.contains("There are no grid connection yet"));
         QCOMPARE(t.contains("Please add grid connection first"), offersAdd);
-        QCOMPARE(shown(blank, "addConnectionEmpty"), offersAdd);
-        QVERIFY(!shown(&tab, "addConnectionTop"));
+        QCOMPARE(gridShown(blank, "addConnectionEmpty"), offersAdd);
+        QVERIFY(!gridShown(&tab, "addConnectionTop"));
     }
 
     // The tab loads the list each time it shows the list page.
@@ -228,7 +228,7 @@ private slots:
         QWidget* dialog = nav.currentWidget();
         QVERIFY(c->documents().imageFile().isEmpty());
         QCOMPARE(c->grid().descUploadSurvey.text(), QString());
-        QVERIFY(shown(dialog, "uploadPictureButton"));
+        QVERIFY(gridShown(dialog, "uploadPictureButton"));
         QVERIFY(texts(dialog).contains("Attach File"));
         QVERIFY(dialog->findChild<QWidget*>("uploadPictureFrame"));
         c->documents().imageFile = png;
@@ -290,15 +290,15 @@ private slots:
             QCOMPARE(summary[i]->total(), QStringLiteral("0"));
             QCOMPARE(summary[i]->yearly(), QStringLiteral("0"));
         }
-        QCOMPARE(shown(&tab, "dataSourceEdit"), survey);
-        QCOMPARE(shown(&tab, "addBill"), survey);
+        QCOMPARE(gridShown(&tab, "dataSourceEdit"), survey);
+        QCOMPARE(gridShown(&tab, "addBill"), survey);
         QCOMPARE(texts(&tab).contains("-"), true);  // no data source
 
         rig_.backend->onJson("GET", "/api/v1/lead/connection/bill/51/index", gf::bills({"100.00", "300.00"}));
         QVERIFY(crmfixture::finish([](CrmController* cc) -> QCoro::Task<> { co_await cc->fetchConnectionBill("51"); }(c)));
         QTRY_COMPARE(tab.findChildren<QWidget*>("billWidget").size(), 2);
-        QCOMPARE(shown(&tab, "billDelete"), survey);
-        QCOMPARE(shown(&tab, "billEdit"), survey);
+        QCOMPARE(gridShown(&tab, "billDelete"), survey);
+        QCOMPARE(gridShown(&tab, "billEdit"), survey);
         const auto rows = tab.findChildren<ItemSummary*>();
         QCOMPARE(rows[1]->total(), QStringLiteral("400"));
         QCOMPARE(rows[1]->yearly(), QStringLiteral("2.400"));

@@ -66,7 +66,7 @@ QString showPath(const QString& stage, const QString& id) {
     return "/api/v1/lead/proposal/" + id + "/show";
 }
 
-QString textOf(QWidget* w, const char* name) {
+QString overviewTextOf(QWidget* w, const char* name) {
     auto* l = w ? w->findChild<QLabel*>(QString::fromLatin1(name)) : nullptr;
     return l ? l->text() : QStringLiteral("<missing>");
 }
@@ -240,10 +240,10 @@ private slots:
         auto* others = view.findChild<QWidget*>("costGroupOthers");
         QCOMPARE(childNames(others, "costLineName"), QStringList({"Jasa Pengiriman Kupang", "Biaya Perizinan PLN"}));
         auto* enjoy = view.findChild<QWidget*>("costGroupEnjoy");
-        QCOMPARE(textOf(enjoy, "costLineAmount"), QString("IDR 3.000.000"));
-        QCOMPARE(textOf(enjoy, "costLineQtyPrice"), QString("2 x 1.500.000"));
-        QCOMPARE(textOf(enjoy, "costGroupTotal"), QString("IDR 3.000.000"));
-        QCOMPARE(textOf(view.findChild<QWidget*>("costGroupHarvest"), "costGroupTotal"),
+        QCOMPARE(overviewTextOf(enjoy, "costLineAmount"), QString("IDR 3.000.000"));
+        QCOMPARE(overviewTextOf(enjoy, "costLineQtyPrice"), QString("2 x 1.500.000"));
+        QCOMPARE(overviewTextOf(enjoy, "costGroupTotal"), QString("IDR 3.000.000"));
+        QCOMPARE(overviewTextOf(view.findChild<QWidget*>("costGroupHarvest"), "costGroupTotal"),
                  productoverview::idr(double(c->record().totalAmountHarvest())));
         QCOMPARE(c->record().totalAmountHarvest(), 40 * 2750000LL + 24 * 425000LL);
     }
@@ -272,10 +272,10 @@ private slots:
         QVERIFY(!c->record().isProductDirect());  // the record's own `lead_type` was read
         auto* enjoy = view.findChild<QWidget*>("costGroupEnjoy");
         QVERIFY(enjoy);
-        QCOMPARE(textOf(enjoy, "costLineName"), QString("Inverter"));
-        QCOMPARE(textOf(enjoy, "costLineAmount"), amount);
-        QCOMPARE(textOf(enjoy, "costLineQtyPrice"), qtyPrice);
-        QCOMPARE(textOf(enjoy, "costGroupTotal"), total);
+        QCOMPARE(overviewTextOf(enjoy, "costLineName"), QString("Inverter"));
+        QCOMPARE(overviewTextOf(enjoy, "costLineAmount"), amount);
+        QCOMPARE(overviewTextOf(enjoy, "costLineQtyPrice"), qtyPrice);
+        QCOMPARE(overviewTextOf(enjoy, "costGroupTotal"), total);
     }
 
     void theFooterShowsTheHostsTotal() {
@@ -283,7 +283,7 @@ private slots:
         h.storeTotal = 123456;  // not the lines' sum: the card shows the host's member
         std::unique_ptr<QWidget> card(
             productoverview::getCostGroup(h, "Store", {line("Store", "Baterai", 2, "1500000.00"), line("Store", "", 2, "")}));
-        QCOMPARE(textOf(card.get(), "costGroupTotal"), QString("IDR 123.456"));
+        QCOMPARE(overviewTextOf(card.get(), "costGroupTotal"), QString("IDR 123.456"));
         QCOMPARE(childNames(card.get(), "costLineAmount"), QStringList({"IDR 3.000.000", "IDR 0"}));
         // No name and no price: an empty name and 2 x 0.
         QCOMPARE(childNames(card.get(), "costLineName"), QStringList({"Baterai", ""}));
@@ -291,7 +291,7 @@ private slots:
         // Any other name is the "Others" card with its total.
         h.otherTotal = 5;
         std::unique_ptr<QWidget> other(productoverview::getCostGroup(h, "X", {}));
-        QCOMPARE(textOf(other.get(), "costGroupTotal"), QString("IDR 5"));
+        QCOMPARE(overviewTextOf(other.get(), "costGroupTotal"), QString("IDR 5"));
         QCOMPARE(&productoverview::costGroupOf("X"), &productoverview::costGroupOf("Others"));
     }
 
@@ -331,15 +331,15 @@ private slots:
         h.store.assign({line("Store", "Baterai", 1, "5.00")});
         ProductOverviewProposalReportView view(h);
         QCOMPARE(view.body()->objectName(), QString("productLayout"));
-        QCOMPARE(textOf(view.findChild<QWidget*>("grossAmountRow"), "tileAmountValue"), gross);
+        QCOMPARE(overviewTextOf(view.findChild<QWidget*>("grossAmountRow"), "tileAmountValue"), gross);
         if (kind == u"Lead" || kind == u"Bid") return;
         auto* discount = view.findChild<QWidget*>("discountAmountRow");
-        QCOMPARE(textOf(discount, "tileAmountName"), QString("Discount Amount (0%)"));
-        QCOMPARE(textOf(discount, "tileAmountValue"), QString("IDR 250.000"));
-        QCOMPARE(textOf(view.findChild<QWidget*>("totalAmountRow"), "tileAmountValue"), QString("IDR 1.000.000"));
-        QCOMPARE(textOf(view.findChild<QWidget*>("vatAmountRow"), "tileAmountName"), QString("VAT (11%)"));
-        QCOMPARE(textOf(view.findChild<QWidget*>("vatAmountRow"), "tileAmountValue"), QString("IDR 110.000"));
-        QCOMPARE(textOf(view.findChild<QWidget*>("totalIncludingVatRow"), "tileAmountValue"), QString("IDR 1.110.000"));
+        QCOMPARE(overviewTextOf(discount, "tileAmountName"), QString("Discount Amount (0%)"));
+        QCOMPARE(overviewTextOf(discount, "tileAmountValue"), QString("IDR 250.000"));
+        QCOMPARE(overviewTextOf(view.findChild<QWidget*>("totalAmountRow"), "tileAmountValue"), QString("IDR 1.000.000"));
+        QCOMPARE(overviewTextOf(view.findChild<QWidget*>("vatAmountRow"), "tileAmountName"), QString("VAT (11%)"));
+        QCOMPARE(overviewTextOf(view.findChild<QWidget*>("vatAmountRow"), "tileAmountValue"), QString("IDR 110.000"));
+        QCOMPARE(overviewTextOf(view.findChild<QWidget*>("totalIncludingVatRow"), "tileAmountValue"), QString("IDR 1.110.000"));
         QCOMPARE(cardOrder(&view), QStringList({"costGroupStore"}));
         QVERIFY(!view.findChild<QWidget*>("changeProductsButton"));
         QVERIFY(!view.findChild<QWidget*>("discountPanel"));
@@ -360,8 +360,8 @@ private slots:
         h.productDirect = true;
         h.finalPrice = QStringLiteral("427.350.000");
         ProductOverviewProposalReportView view(h);
-        QCOMPARE(textOf(view.body(), "finalPriceHeading"), QString("Product Final"));
-        QCOMPARE(textOf(view.body(), "finalPriceValue"), QString("IDR 427.350.000"));
+        QCOMPARE(overviewTextOf(view.body(), "finalPriceHeading"), QString("Product Final"));
+        QCOMPARE(overviewTextOf(view.body(), "finalPriceValue"), QString("IDR 427.350.000"));
         QVERIFY(!view.findChild<QWidget*>("quotationButton"));
         h.quotations.assign(documents(pos::kDirectLead, 3));
         press(&view, "quotationButton");
@@ -372,8 +372,8 @@ private slots:
 
     void orderDetailCountsAMissingAmountAsZero() {
         std::unique_ptr<QWidget> panel(productoverview::orderDetailPanel({.hasCosts = true, .amountFinal = "100.00"}));
-        QCOMPARE(textOf(panel->findChild<QWidget*>("grossAmountRow"), "tileAmountValue"), QString("IDR 100"));
-        QCOMPARE(textOf(panel->findChild<QWidget*>("totalIncludingVatRow"), "tileAmountValue"), QString("IDR 0"));
+        QCOMPARE(overviewTextOf(panel->findChild<QWidget*>("grossAmountRow"), "tileAmountValue"), QString("IDR 100"));
+        QCOMPARE(overviewTextOf(panel->findChild<QWidget*>("totalIncludingVatRow"), "tileAmountValue"), QString("IDR 0"));
     }
 
     void discountFieldKeepsOneToHundred_data() {
@@ -593,7 +593,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(body.get()));
         auto* inClient = body->findChild<QWidget*>("inClientCard");
         QVERIFY(inClient);
-        QCOMPARE(textOf(inClient, "quotationDate"), QuotationDialogs::dateText(c->documents().quatationList().first().createdAt.value()));
+        QCOMPARE(overviewTextOf(inClient, "quotationDate"), QuotationDialogs::dateText(c->documents().quatationList().first().createdAt.value()));
         QVERIFY(!inClient->findChild<QWidget*>("quotationDelete"));
         auto* history = body->findChild<QScrollArea*>("historyList");
         QCOMPARE(history != nullptr, height > 0);
@@ -647,7 +647,7 @@ private slots:
         press(dialog->findChild<QWidget*>("historyCard"), "quotationDelete");
         QWidget* confirm = nav.currentWidget();
         QVERIFY(confirm != dialog);
-        QCOMPARE(textOf(confirm, "dialogTitle"), QString("Are you sure to delete document "));
+        QCOMPARE(overviewTextOf(confirm, "dialogTitle"), QString("Are you sure to delete document "));
         auto* del = confirm->findChild<QAbstractButton*>("dialogOutlinedButton");
         QCOMPARE(qobject_cast<KitButton*>(del)->look().text, QString("Delete "));
         QCOMPARE(qobject_cast<KitButton*>(confirm->findChild<QAbstractButton*>("dialogFilledButton"))->look().text,

@@ -35,7 +35,7 @@ ScriptedReply productRefused(const char* message, int status = 422) {
 }
 ScriptedReply notFound() { return productRefused("Data not found", 404); }
 
-ScriptedReply fileReply(QByteArray body, const QByteArray& type) {
+ScriptedReply productFileReply(QByteArray body, const QByteArray& type) {
     ScriptedReply r;
     r.body = std::move(body);
     r.contentType = type;
@@ -363,15 +363,15 @@ void installCatalogue(FakeBackend& backend, const std::shared_ptr<ProductState>&
     backend.onPrefix("GET", "/storage/product/", [st, b](const RecordedRequest& r) {
         st->ensure(b->baseUrl());
         if (st->uploads.contains(r.path))
-            return fileReply(st->uploads[r.path], r.path.endsWith(".png") ? "image/png" : "application/pdf");
+            return productFileReply(st->uploads[r.path], r.path.endsWith(".png") ? "image/png" : "application/pdf");
         const QString id = r.path.section('/', -1).section('.', 0, 0);
         const Json* item = st->find(st->items, id);
         if (!item) return notFound();
         const Json detail = sample::productDetail(*item);
         const QString category = q(detail.value("sub_category", Json::object()).value("category", Json::object()), "name");
-        if (r.path.startsWith("/storage/product/picture/")) return fileReply(picture(category, id.toInt()), "image/png");
+        if (r.path.startsWith("/storage/product/picture/")) return productFileReply(picture(category, id.toInt()), "image/png");
         const QString sub = q(detail.value("sub_category", Json::object()), "name");
-        return fileReply(pdfDocument({q(*item, "name"), "Data Sheet - " + category + " / " + sub,
+        return productFileReply(pdfDocument({q(*item, "name"), "Data Sheet - " + category + " / " + sub,
                                       "Harga satuan: " + rupiah(q(*item, "price_amount")), "Berat: " + q(*item, "weight"),
                                       "Dimensi: " + q(*item, "dimension"), q(*item, "desc"),
                                       "PT Quorbit Energi Nusantara - Jl. Gatot Subroto Kav. 52, Jakarta"}),
@@ -472,7 +472,7 @@ void installCartAndQuotations(FakeBackend& backend, const std::shared_ptr<Produc
         for (const auto& d : quo->value("quotation_details", Json::array()))
             lines << q(d, "product_name") + "  " + q(d, "qty") + " x " + rupiah(q(d, "price")) + " = " + rupiah(q(d, "amount"));
         lines << "PPN 11%: " + rupiah(q(*quo, "vat_amount")) << "Total: " + rupiah(q(*quo, "total_final"));
-        return fileReply(pdfDocument(lines), "application/pdf");
+        return productFileReply(pdfDocument(lines), "application/pdf");
     });
 }
 

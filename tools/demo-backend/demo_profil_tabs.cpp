@@ -13,7 +13,7 @@
 // open request.
 namespace {
 
-const char* kStamp = "2025-11-04T03:15:00.000000Z";
+const char* kTabsStamp = "2025-11-04T03:15:00.000000Z";
 
 // The catalogue: 120 entries, more than the profile's first page of 100.
 const QList<qb::Json>& catalogue() {
@@ -34,8 +34,8 @@ const QList<qb::Json>& catalogue() {
                             {"desc", ("Keahlian " + n).toStdString()},
                             {"created_by", "1"},
                             {"updated_by", nullptr},
-                            {"created_at", kStamp},
-                            {"updated_at", kStamp}});
+                            {"created_at", kTabsStamp},
+                            {"updated_at", kTabsStamp}});
             }
         return out;
     }();
@@ -162,12 +162,12 @@ qb::Json demoRoleRequestJson(const DemoRoleRequest& r) {
                 {"desc", nullptr},
                 {"created_by", "1"},
                 {"updated_by", "1"},
-                {"created_at", kStamp},
-                {"updated_at", kStamp},
+                {"created_at", kTabsStamp},
+                {"updated_at", kTabsStamp},
                 {"group_id", group->id},
                 {"group",
                  {{"id", group->id}, {"name", group->name}, {"desc", group->name}, {"created_by", "1"},
-                  {"updated_by", nullptr}, {"created_at", kStamp}, {"updated_at", kStamp}}}};
+                  {"updated_by", nullptr}, {"created_at", kTabsStamp}, {"updated_at", kTabsStamp}}}};
     const std::string account = r.account.toStdString();
     return {{"id", r.id.toStdString()},
             {"user_id", account},

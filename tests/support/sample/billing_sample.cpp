@@ -45,7 +45,7 @@ const char* const kBanks[][7] = {
     {"b-3", "Bank Negara Indonesia", "Cabang Surabaya", "PT Quorbit Energi Indonesia", "0987654321", "Inactive", "Ditutup"},
 };
 
-const char* const kCategories[][3] = {
+const char* const kBillingCategories[][3] = {
     {"cat-1", "Rent", "Sewa energi panen"},
     {"cat-2", "Maintenance", "Perawatan sistem"},
 };
@@ -156,7 +156,7 @@ QList<Json> billingBanks() {
 
 QList<Json> billingCategories() {
     QList<Json> rows;
-    for (const auto& c : kCategories)
+    for (const auto& c : kBillingCategories)
         rows << Json{{"id", c[0]},           {"name", c[1]},         {"desc", c[2]},         {"created_by", "u-1"},
                      {"updated_by", "u-1"}, {"created_at", kStamp}, {"updated_at", kStamp}};
     return rows;
@@ -166,7 +166,7 @@ QList<Json> billingItems() {
     QList<Json> rows;
     for (const auto& r : kItems) {
         Json row = billingItemRow(r);
-        for (const auto& c : kCategories)
+        for (const auto& c : kBillingCategories)
             if (qstrcmp(c[0], r[1]) == 0) row["category"] = {{"id", c[0]}, {"name", c[1]}, {"desc", c[2]}};
         rows << std::move(row);
     }

@@ -414,7 +414,7 @@ QString segment(const RecordedRequest& r, int index) {
     return QUrl::fromPercentEncoding(r.path.split('/').value(index + 1).toUtf8());
 }
 
-ScriptedReply done(const char* message) { return ScriptedReply::json(Json{{"status", true}, {"message", message}}); }
+ScriptedReply contactDone(const char* message) { return ScriptedReply::json(Json{{"status", true}, {"message", message}}); }
 ScriptedReply notFound() { return ScriptedReply::json(Json{{"status", false}, {"message", "Data not found"}}, 404); }
 
 QString jsonText(const RecordedRequest& r, const char* key) { return r.json.is_object() ? text(r.json, key) : QString(); }
@@ -547,12 +547,12 @@ void installContactBook(FakeBackend& backend) {
         if (!e) return notFound();
         e->row["type"] = str(r.formValue("type"));
         e->row["relation"] = str(r.formValue("relation"));
-        return done("Contact updated");
+        return contactDone("Contact updated");
     });
     on("DELETE", "/api/v1/contact/*/delete", [](State&, Book& b, const RecordedRequest& r) {
         const QString id = segment(r, 3);
         const auto removed = b.entries.removeIf([&](const Entry& e) { return text(e.row, "id") == id; });
-        return removed ? done("Contact deleted") : notFound();
+        return removed ? contactDone("Contact deleted") : notFound();
     });
 
     on("GET", "/api/v1/contact/address/index/*", [paging](State& s, Book& b, const RecordedRequest& r) {
@@ -568,7 +568,7 @@ void installContactBook(FakeBackend& backend) {
                                 {v("name"), v("address"), v("latitude"), v("longitude"), v("pic"), v("phone"), v("areal"),
                                  v("harvest"), v("notes")},
                                 e->addresses.isEmpty(), now());
-        return done("Address stored");
+        return contactDone("Address stored");
     });
     on("PUT", "/api/v1/contact/address/*/update", [](State& s, Book& b, const RecordedRequest& r) {
         auto [e, i] = s.owning(b, &Entry::addresses, segment(r, 4));
@@ -577,19 +577,19 @@ void installContactBook(FakeBackend& backend) {
         for (const char* key : {"name", "address", "latitude", "longitude", "pic", "phone", "areal", "harvest", "notes"})
             if (r.json.is_object() && r.json.contains(key)) a[key] = r.json[key];
         a["updated_by"] = b.owner->id;
-        return done("Address updated");
+        return contactDone("Address updated");
     });
     on("PUT", "/api/v1/contact/address/*/favorite", [](State& s, Book& b, const RecordedRequest& r) {
         auto [e, i] = s.owning(b, &Entry::addresses, segment(r, 4));
         if (!e) return notFound();
         for (qsizetype k = 0; k < e->addresses.size(); ++k) e->addresses[k]["favorite"] = k == i;
-        return done("Default address set");
+        return contactDone("Default address set");
     });
     on("DELETE", "/api/v1/contact/address/*/delete", [](State& s, Book& b, const RecordedRequest& r) {
         auto [e, i] = s.owning(b, &Entry::addresses, segment(r, 4));
         if (!e) return notFound();
         e->addresses.removeAt(i);
-        return done("Address deleted");
+        return contactDone("Address deleted");
     });
 
     on("GET", "/api/v1/contact/link/index/*", [paging](State& s, Book& b, const RecordedRequest& r) {
@@ -618,19 +618,19 @@ void installContactBook(FakeBackend& backend) {
         if (!e || !findLinkType(jsonText(r, "link_id"))) return notFound();
         e->links[i]["link_id"] = str(jsonText(r, "link_id"));
         e->links[i]["value"] = str(jsonText(r, "value"));
-        return done("Link updated");
+        return contactDone("Link updated");
     });
     on("PUT", "/api/v1/contact/link/*/default", [](State& s, Book& b, const RecordedRequest& r) {
         auto [e, i] = s.owning(b, &Entry::links, segment(r, 4));
         if (!e) return notFound();
         for (qsizetype k = 0; k < e->links.size(); ++k) e->links[k]["default"] = k == i;
-        return done("Default link set");
+        return contactDone("Default link set");
     });
     on("DELETE", "/api/v1/contact/link/*/delete", [](State& s, Book& b, const RecordedRequest& r) {
         auto [e, i] = s.owning(b, &Entry::links, segment(r, 4));
         if (!e) return notFound();
         e->links.removeAt(i);
-        return done("Link deleted");
+        return contactDone("Link deleted");
     });
     on("GET", "/api/v1/link/index", [](State& s, Book&, const RecordedRequest&) { return ScriptedReply::json(linkTypes(s.base)); });
 

@@ -23,7 +23,7 @@ struct Sub {
 };
 
 // Main categories: the six of the shop, and one that groups as "Others".
-const char* const kCategories[][4] = {
+const char* const kProductCategories[][4] = {
     {"Harvest", "HRV", "Panel surya monokristal dan polikristal", "2025-02-03T08:15:00.000000Z"},
     {"Convert", "CNV", "Inverter on-grid, off-grid dan hybrid", "2025-02-03T08:20:00.000000Z"},
     {"Store", "STR", "Baterai penyimpanan energi", "2025-02-03T08:25:00.000000Z"},
@@ -33,7 +33,7 @@ const char* const kCategories[][4] = {
     {"Monitoring", "MON", "Pemantauan produksi energi", "2025-03-11T13:45:00.000000Z"},
 };
 
-const Sub kSubs[] = {
+const Sub kProductSubs[] = {
     {"Harvest", "Panel Monokristal", "Wp", 4500, "Panel Surya Mono %1 Wp", 400, 10, "21.8 kg", "1722 x 1134 x 30 mm"},
     {"Harvest", "Panel Polikristal", "Wp", 3800, "Panel Surya Poly %1 Wp", 300, 10, "18.5 kg", "1640 x 992 x 35 mm"},
     {"Harvest", "Panel Bifacial", "Wp", 5200, "Panel Bifacial %1 Wp", 500, 10, "27.5 kg", "2094 x 1134 x 30 mm"},
@@ -52,25 +52,25 @@ const Sub kSubs[] = {
     {"Accessories", "Proteksi DC", "unit", 425000, "Kotak Proteksi DC %1 String", 1, 1, "1.8 kg", "300 x 200 x 120 mm"},
     {"Monitoring", "Pemantau Energi", "unit", 1250000, "Data Logger Wi-Fi Seri %1", 1, 1, "0.4 kg", "110 x 70 x 30 mm"},
 };
-constexpr int kSubCount = int(sizeof(kSubs) / sizeof(kSubs[0]));
+constexpr int kSubCount = int(sizeof(kProductSubs) / sizeof(kProductSubs[0]));
 constexpr int kItemsPerSub = 18;  // 306 items
 
 int categoryIndex(const char* name) {
     for (int i = 0; i < 7; ++i)
-        if (qstrcmp(kCategories[i][0], name) == 0) return i;
+        if (qstrcmp(kProductCategories[i][0], name) == 0) return i;
     return 0;
 }
 
 std::string amount(qint64 v) { return std::to_string(v) + ".00"; }
 
 Json categoryRow(int i) {
-    return Json{{"id", std::to_string(i + 1)},        {"name", kCategories[i][0]},  {"desc", kCategories[i][2]},
+    return Json{{"id", std::to_string(i + 1)},        {"name", kProductCategories[i][0]},  {"desc", kProductCategories[i][2]},
                 {"status", i == 6 ? "Inactive" : "Active"}, {"created_by", "Admin Quorbit"}, {"updated_by", "Admin Quorbit"},
-                {"created_at", kCategories[i][3]},    {"updated_at", kCategories[i][3]}, {"initial", kCategories[i][1]}};
+                {"created_at", kProductCategories[i][3]},    {"updated_at", kProductCategories[i][3]}, {"initial", kProductCategories[i][1]}};
 }
 
 Json subRow(int i) {
-    const Sub& sub = kSubs[i];
+    const Sub& sub = kProductSubs[i];
     return Json{{"id", std::to_string(101 + i)},
                 {"product_category_id", std::to_string(categoryIndex(sub.category) + 1)},
                 {"name", sub.name},
@@ -102,7 +102,7 @@ QList<Json> productSubCategories() {
 QList<Json> productItems(const QString& base) {
     QList<Json> out;
     for (int i = 0; i < kSubCount; ++i) {
-        const Sub& sub = kSubs[i];
+        const Sub& sub = kProductSubs[i];
         for (int k = 0; k < kItemsPerSub; ++k) {
             const qint64 size = sub.size + k * sub.step;
             const bool perItem = QByteArray(sub.uoms) == "unit";

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 namespace {
-QFrame* divider() {
+QFrame* gridDivider() {
     QFrame* line = gridparts::divider(2);
     line->setObjectName(QStringLiteral("mainContentDivider"));
     return line;
@@ -32,9 +32,9 @@ MainContent::MainContent(const QString& title, QWidget* body, QWidget* action, Q
     row->addWidget(heading, 1);
     if (action) row->addWidget(action, 0, Qt::AlignRight | Qt::AlignVCenter);
     v->addLayout(row);
-    v->addWidget(divider());
+    v->addWidget(gridDivider());
     if (body) v->addWidget(body);
-    v->addWidget(divider());
+    v->addWidget(gridDivider());
 }
 
 QWidget* MainContent::itemColumn(const QList<std::pair<QString, QString>>& pairs) {

@@ -27,7 +27,7 @@ QString anyText(const qb::Json& v) {
     return {};
 }
 
-QString oneLine(QString t) {
+QString bandOneLine(QString t) {
     return t.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
 }
 
@@ -36,7 +36,7 @@ QString addressOf(const Record& r) {
     if (!r.contactAddress) return {};
     const QString address = r.contactAddress->address.value_or(QString());
     if (address.isEmpty()) return {};
-    return r.contactAddress->name.value_or(QString()) + QStringLiteral(" - ") + oneLine(address);
+    return r.contactAddress->name.value_or(QString()) + QStringLiteral(" - ") + bandOneLine(address);
 }
 
 // The dark bar with rounded top corners.
