@@ -34,7 +34,9 @@ Json costLine(const QString& recordId, const QString& id, const Json& type, cons
                 {"item_name", t(name)}, {"qty", qty}, {"price", t(price)}, {"created_by", "1"},
                 {"updated_by", "1"}, {"created_at", "2026-02-12T04:00:00.000000Z"},
                 {"updated_at", "2026-02-12T04:00:00.000000Z"}, {"amount", t(price)},
-                {"product", {{"id", "pr-" + t(id)}, {"name", t(name)}, {"price_amount", t(price)}}}};
+                {"product", {{"id", "pr-" + t(id)}, {"name", t(name)}, {"price_amount", t(price)},
+                             {"sub_category", {{"id", "sc-" + t(id)}, {"name", t(name)},
+                                               {"category", {{"id", "cat-" + t(id)}, {"name", type}}}}}}}};
 }
 
 Json picture(const QString& recordId, const QString& id, const QString& type, const QString& category,
