@@ -4,6 +4,8 @@
 #include "bid_fixture.h"
 #include "infrastructure/component/molekul/crm/view/commission/proposalreport/proposal_report.h"
 #include "infrastructure/component/molekul/crm/view/proposal/surveyreport/survey_report_detail.h"
+#include "infrastructure/component/molekul/crm/view/proposal/surveyreport/survey_report_picture_view.h"
+#include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/survey_picture_detail_report_view.h"
 #include "platform/desktop.h"
 #include "presentation/bid/controllers/bid_report_state.h"
 #include "presentation/crm/controllers/crm_survey_state.h"
@@ -229,6 +231,42 @@ private slots:
             }
         delete survey;
         delete proposal;
+    }
+
+    // A building of the "Survey Result" tab opens its read-only page on the bid, titled by the
+    // bid's stage, with every category complete and no control to add or edit.
+    void aBuildingOpensItsReportPage() {
+        BidController* c = openOn("Offer");
+        rig.backend->onJson("GET", "/api/v1/lead/building/b-101/index",
+                            sample::ok(sample::page(Json::array({{{"id", "g-1"}, {"name", "Gedung A"}, {"progress_buildings", 100}}}),
+                                                    "https://api.quorbit.example/api/v1/lead/building/b-101/index")));
+        rig.backend->onJson("GET", "/api/v1/lead/contact/b-101", sample::ok(sample::page(Json::array(), "x")));
+        rig.backend->onJson("GET", "/api/v1/lead/building/b-101/g-1/show",
+                            sample::ok(Json{{"id", "g-1"}, {"name", "Gedung A"},
+                                            {"images", Json::array({bidPicture("p1", "Outside", "Sketsa Lokasi")})}}));
+        rig.backend->onJson("GET", "/api/v1/lead/others/b-101/g-1", sample::ok(Json::array()));
+        rig.backend->onJson("GET", "/api/v1/lead/calculation/b-101/g-1", sample::ok(nullptr));
+        auto* view = new SurveyReportPictureView(*c);
+        view->resize(1200, 800);
+        view->show();
+        QTRY_COMPARE(c->buildingList().size(), qsizetype(1));
+        QTest::qWait(20);
+        QWidget* tap = nullptr;
+        for (auto* w : view->findChildren<QWidget*>("surveyReportBuildingTap"))
+            if (w->isVisibleTo(view)) tap = w;
+        QVERIFY(tap);
+        for (const char* name : {"surveyReportContactAdd", "surveyReportAddBuilding", "contactPersonEdit"})
+            for (auto* w : view->findChildren<QWidget*>(name)) QVERIFY2(!w->isVisibleTo(view), name);
+        QTest::mouseClick(tap, Qt::LeftButton);
+        auto& nav = qb::Navigator::instance();
+        QTRY_VERIFY(qobject_cast<SurveyPictureDetailReportView*>(nav.currentWidget()));
+        auto* page = qobject_cast<SurveyPictureDetailReportView*>(nav.currentWidget());
+        QCOMPARE(page->appBarTitle(), QString("Bid Offer / Survey Result"));
+        QCOMPARE(c->buildingId()(), QString("g-1"));
+        QTRY_COMPARE(c->calculationValue()(), 100.0);
+        QCOMPARE(c->outsideTwo().size(), qsizetype(1));
+        QCOMPARE(c->outsideValue()(), 100.0);
+        delete view;
     }
 };
 
