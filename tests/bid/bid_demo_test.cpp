@@ -101,6 +101,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY(signInToDemo("Administrator", "administrator", "1"));
         nav.offAllNamed("/home");
+        nav.toNamed("/bid");
+        QTest::qWait(500);
+        QVERIFY(window->grab().save(QDir(dir).filePath("bid_screen.png")));
+        nav.offAllNamed("/home");
         nav.toNamed("/bid", {{"isNotif", "Bid Report"}, {"bidId", "b-105"}, {"statusSub", "Approval"},
                              {"isStatusCRM", "Bid"}, {"name", "BID/2026/105 v3 RS Harapan Kita Bali"}});
         auto* c = qb::Registry::instance().find<BidController>();

@@ -137,6 +137,21 @@ QCoro::Task<> BidController::openBidPage(int reportIndex) {
     });
 }
 
+QString BidController::stageLabel(int index) {
+    static const char* const labels[kStageCount] = {"Offer", "Revised", "Rejected", "Approved"};
+    return index >= 0 && index < kStageCount ? QString::fromLatin1(labels[index]) : QString();
+}
+
+void BidController::selectMenu(int index) {
+    if (index < 0 || index >= kStageCount) return;
+    static const char* const stages[kStageCount] = {"Offer", "Revised", "Rejected", "Approval"};
+    list_->searchController.renew();
+    list_->menuIndex = index;
+    open_->statusSub = QString::fromLatin1(stages[index]);
+    list_->bidPage = 1;
+    fetchBidList();
+}
+
 QString BidController::roleCode(const QString& role) {
     const bool backOffice = role == u"Administrator" || role == u"Sales Veltaro" || role == u"Finance";
     return backOffice ? QStringLiteral("admin") : QStringLiteral("customer");

@@ -72,6 +72,13 @@ public:
     // "customer".
     static QString roleCode(const QString& role);
 
+    // ---- Stage menu: 0 "Offer", 1 "Revised", 2 "Rejected", 3 "Approved" ----
+    static constexpr int kStageCount = 4;
+    static QString stageLabel(int index);
+    // A menu choice: the search emptied, `menuIndex` and `statusSub` set ("Approval" for
+    // "Approved"), page 1, the list reloaded (not awaited). The current entry reloads too.
+    void selectMenu(int index);
+
     // ---- Bid list (only the latest load applies; `isLoadingList` until it ends) ----
     QCoro::Task<> fetchBidList();
     // Sets `bidPage` and starts the load without waiting for it.
