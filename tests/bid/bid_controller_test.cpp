@@ -256,6 +256,7 @@ private slots:
         auto* page = dynamic_cast<BidDetail*>(nav.currentWidget());
         QCOMPARE(page->appBarTitle(), QString("Project"));
         QCOMPARE(c->open().reportIndex(), 1);
+        QCOMPARE(page->tabs()->objectName(), QString("ProposalReportContent"));
         QCOMPARE(nav.stackNames().mid(0, 2), (QStringList{"/home", "/bid"}));
         nav.pop();
         QTRY_COMPARE(nav.stackNames(), QStringList{"/home"});
@@ -270,6 +271,7 @@ private slots:
         QVERIFY(tapBidTile("Survey Report"));
         QTRY_VERIFY(dynamic_cast<BidDetail*>(nav.currentWidget()));
         QCOMPARE(dynamic_cast<BidDetail*>(nav.currentWidget())->appBarTitle(), QString("Bid Offer"));
+        QCOMPARE(dynamic_cast<BidDetail*>(nav.currentWidget())->tabs()->objectName(), QString("SurveyReportContent"));
         backend()->onJson("POST", "/api/v1/bid/offer/b-101/approve", Json{{"status", true}, {"message", "OK"}});
         backend()->hold("POST", "/api/v1/bid/offer/b-101/approve");
         c->fetchSubmitApprovedOffer();

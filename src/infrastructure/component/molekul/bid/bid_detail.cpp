@@ -1,6 +1,20 @@
 #include "infrastructure/component/molekul/bid/bid_detail.h"
 
+#include "infrastructure/component/molekul/crm/view/commission/proposalreport/proposal_report.h"
+#include "infrastructure/component/molekul/crm/view/proposal/record_info_panel.h"
+#include "infrastructure/component/molekul/crm/view/proposal/surveyreport/survey_report_detail.h"
 #include "presentation/bid/controllers/bid_controller.h"
+#include "presentation/bid/controllers/bid_open_state.h"
+
+namespace {
+StageTabSet* bidReportOf(BidController& c) {
+    if (c.open().reportIndex() == 0) return new SurveyReportContent(c);
+    return new ProposalReportContent(c);
+}
+}  // namespace
 
 BidDetail::BidDetail(BidController* controller, const QString& title)
-    : CrmStandInPage(QStringLiteral("bidDetail"), title), controller_(controller) {}
+    : StagePage(QStringLiteral("BidDetail"), title, new SurveyReportDetailView(*controller), bidReportOf(*controller)),
+      controller_(controller) {}
+
+BidController* BidDetail::controller() const { return controller_; }
