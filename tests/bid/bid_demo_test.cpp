@@ -4,8 +4,7 @@
 // and the two report pages on the bid.
 #include "bid_fixture.h"
 #include "demo_data.h"
-#include "infrastructure/component/molekul/crm/view/commission/proposalreport/proposal_report.h"
-#include "infrastructure/component/molekul/crm/view/proposal/surveyreport/survey_report_detail.h"
+#include "infrastructure/component/molekul/bid/bid_detail.h"
 #include "platform/main_window.h"
 #include "platform/tab_state.h"
 #include "presentation/crm/controllers/crm_record_state.h"
@@ -113,14 +112,16 @@ private slots:
         QVERIFY(window->grab().save(QDir(dir).filePath("bid_report_dialog.png")));
         nav.popRoute(nav.currentRouteId());
         BidController& host = *c;
-        nav.pushPage([&host] { return new SurveyReportDetail(host, QStringLiteral("Bid Approval")); });
+        host.open().reportIndex = 0;
+        nav.pushPage([&host] { return new BidDetail(&host, QStringLiteral("Bid Approval")); });
         QTest::qWait(800);
-        QVERIFY(window->grab().save(QDir(dir).filePath("bid_survey_report.png")));
+        QVERIFY(window->grab().save(QDir(dir).filePath("bid_page_survey_report.png")));
         nav.pop();
         c->controllerProposal()->jumpTo(2);
-        nav.pushPage([&host] { return new ProposalReport(host, QStringLiteral("Bid Approval")); });
+        host.open().reportIndex = 1;
+        nav.pushPage([&host] { return new BidDetail(&host, QStringLiteral("Bid Approval")); });
         QTest::qWait(800);
-        QVERIFY(window->grab().save(QDir(dir).filePath("bid_proposal_report.png")));
+        QVERIFY(window->grab().save(QDir(dir).filePath("bid_page_proposal_report.png")));
         rig.stop();
         nav.attach(nullptr, nullptr);
         delete window;

@@ -5,8 +5,13 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/molekul/bid/card_menu_bid.h"
 #include "infrastructure/component/organism/bid/organism_bid.h"
+#include "infrastructure/component/molekul/bid/bid_detail.h"
+#include "infrastructure/component/molekul/crm/view/proposal/record_info_panel.h"
 #include "infrastructure/component/organism/global/global_app_bar.h"
 #include "test_registry.h"
+
+#include <QAbstractButton>
+#include <QLabel>
 
 class BidScreenTest : public QObject {
     Q_OBJECT
@@ -85,8 +90,132 @@ private slots:
         QTRY_COMPARE(nav.stackNames(), QStringList{"/home"});
     }
 
+    // The bid page's panel: the stage text of the bid's own stage and its description.
+    void thePanel_data() {
+        QTest::addColumn<QString>("stage");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("offer") << "Offer" << "Waiting for Client";
+        QTest::newRow("proposal revision") << "Proposal Revision" << "Waiting for Sales";
+        QTest::newRow("sales revision") << "Sales Revision" << "Waiting for Sales";
+        QTest::newRow("approval") << "Approval" << "Waiting for Finance";
+        QTest::newRow("rejected") << "Rejected" << " ";
+    }
+    void thePanel() {
+        QFETCH(QString, stage);
+        QFETCH(QString, text);
+        BidController* c = rig.open();
+        c->open().isStatusCRM = "Bid";
+        QVERIFY(finishBidLoad(c, "b-101"));
+        auto record = c->bidDetail()();
+        record.statusSub = stage;
+        c->bidDetail() = record;
+        BidDetail page(c, QStringLiteral("Bid Offer"));
+        auto* stageLabel = page.findChild<QLabel*>("bidDetailViewStage");
+        QVERIFY(stageLabel);
+        QCOMPARE(stageLabel->text(), text);
+        QVERIFY(page.findChild<QWidget*>("bidDetailViewDescription"));
+        QCOMPARE(page.appBarTitle(), QString("Bid Offer"));
+        QCOMPARE(page.tabs()->objectName(), QString("SurveyReportContent"));
+    }
+
+    void theDeciders_data() {
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<QString>("deciding");  // the stages with buttons, of "Offer", "Approval", "Sales Revision"
+        QTest::newRow("Administrator") << "Administrator" << "Offer Approval";
+        QTest::newRow("Finance") << "Finance" << "Approval";
+        QTest::newRow("Sales Veltaro") << "Sales Veltaro" << "Offer";
+        for (const char* r : {"Sales", "Engineer Veltaro", "Client", "Guest"}) QTest::newRow(r) << r << "";
+    }
+    void theDeciders() {
+        QFETCH(QString, role);
+        QFETCH(QString, deciding);
+        BidController* c = rig.open(role);
+        c->open().isStatusCRM = "Bid";
+        QStringList shown;
+        for (const char* stage : {"Offer", "Approval", "Sales Revision"}) {
+            c->open().statusSub = QString::fromLatin1(stage);
+            BidDetail page(c, QStringLiteral("Bid"));
+            const bool buttons = page.findChild<QWidget*>("bidApprove") && page.findChild<QWidget*>("bidReject");
+            QCOMPARE(BidController::decides(stage, role), buttons);
+            if (buttons) shown << stage;
+        }
+        QCOMPARE(shown.join(' '), deciding);
+    }
+
+    // A confirmed decision waits for its reply: success sets the stage and closes the page, a
+    // refusal keeps the page and its stage.
+    void aDecisionFromThePage_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("stage");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("desc");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("approve offer") << "bidApprove" << "Offer" << "/api/v1/bid/offer/b-101/approve"
+                                       << "Are you sure to approval bid this offer?"
+                                       << "Please make sure the detail your bid this offer ." << "Approval";
+        QTest::newRow("reject offer") << "bidReject" << "Offer" << "/api/v1/bid/offer/b-101/reject"
+                                      << "Are you sure to rejected bid this offer?" << "" << "Rejected";
+        QTest::newRow("approve finance") << "bidApprove" << "Approval" << "/api/v1/bid/approval/b-101/approve"
+                                         << "Are you sure to approval bid this offer?"
+                                         << "Please make sure the detail your bid this offer." << "Approval";
+        QTest::newRow("reject finance") << "bidReject" << "Approval" << "/api/v1/bid/approval/b-101/reject"
+                                        << "Are you sure to rejected bid this offer?" << "" << "Rejected";
+    }
+    void aDecisionFromThePage() {
+        QFETCH(QString, button);
+        QFETCH(QString, stage);
+        QFETCH(QString, path);
+        QFETCH(QString, question);
+        QFETCH(QString, desc);
+        QFETCH(QString, after);
+        BidController* c = rig.open();
+        auto& nav = qb::Navigator::instance();
+        c->open().bidId = "b-101";
+        c->open().isStatusCRM = "Bid";
+        for (bool taken : {false, true}) {
+            c->open().statusSub = stage;
+            backend()->onJson("POST", path, taken ? qb::Json{{"status", true}, {"message", "OK"}}
+                                                  : qb::Json{{"status", false}, {"message", "Not now"}});
+            c->openBidPage(0);
+            QTRY_VERIFY(dynamic_cast<BidDetail*>(nav.currentWidget()));
+            QWidget* page = nav.currentWidget();
+            auto* press = page->findChild<QAbstractButton*>(button);
+            QVERIFY(press);
+            press->click();
+            QTRY_VERIFY(nav.isDialog(nav.currentRouteId()));
+            QWidget* dialog = nav.currentWidget();
+            QCOMPARE(dialog->findChild<QLabel*>("dialogTitle")->text(), question);
+            auto* descLabel = dialog->findChild<QLabel*>("dialogDesc");
+            QCOMPARE(descLabel ? descLabel->text() : QString(), desc);
+            backend()->clearRequests();
+            dialog->findChild<QAbstractButton*>("dialogFilledButton")->click();
+            QTRY_COMPARE(backend()->requestsTo(path).size(), qsizetype(1));
+            QVERIFY(bidfixture::BidRig::idle(c));
+            QTRY_VERIFY(!c->open().isSubmitting());
+            if (taken) {
+                QTRY_VERIFY(!dynamic_cast<BidDetail*>(nav.currentWidget()));
+                QCOMPARE(c->statusSub()(), after);
+            } else {
+                QVERIFY(dynamic_cast<BidDetail*>(nav.currentWidget()));
+                QCOMPARE(c->statusSub()(), stage);
+                QTRY_VERIFY(rig.snacks.contains("Not now"));
+                nav.popRoute(nav.currentPageRouteId());
+            }
+        }
+    }
+
 private:
     FakeBackend* backend() { return rig.backend; }
+    static bool finishBidLoad(BidController* c, const QString& id) {
+        bool done = false;
+        auto run = [&]() -> QCoro::Task<> {
+            co_await c->fetchBidDetail(id);
+            done = true;
+        };
+        auto t = run();
+        return QTest::qWaitFor([&] { return done; }, 5000);
+    }
 };
 
 QB_TEST(BidScreenTest)

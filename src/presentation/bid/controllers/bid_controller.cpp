@@ -137,6 +137,12 @@ QCoro::Task<> BidController::openBidPage(int reportIndex) {
     });
 }
 
+bool BidController::decides(const QString& stage, const QString& role) {
+    if (stage == u"Offer") return role == u"Administrator" || role == u"Sales Veltaro";
+    if (stage == u"Approval") return role == u"Administrator" || role == u"Finance";
+    return false;
+}
+
 QString BidController::stageLabel(int index) {
     static const char* const labels[kStageCount] = {"Offer", "Revised", "Rejected", "Approved"};
     return index >= 0 && index < kStageCount ? QString::fromLatin1(labels[index]) : QString();

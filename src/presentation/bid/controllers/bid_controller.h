@@ -95,6 +95,9 @@ public:
     QCoro::Task<BidDecision> fetchSubmitApprovedFinance();
     QCoro::Task<BidDecision> fetchSubmitRejectedFinance();
     bool isDeciding() const { return decisionsRunning_ > 0; }
+    // Who decides: in "Offer" "Administrator" and "Sales Veltaro", in "Approval" "Administrator"
+    // and "Finance"; nobody in any other stage.
+    static bool decides(const QString& stage, const QString& role);
 
     // ---- The report link ----
     // The "/bid" route a "Bid Report" link opened (0 otherwise).

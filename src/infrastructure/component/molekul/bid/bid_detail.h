@@ -1,7 +1,7 @@
 #pragma once
 // The bid page, made with its controller and the title of the bid's stage: the record panel
 // beside the survey report (`reportIndex` 0) or the proposal report, chosen when the page is
-// built. The panel is the survey report's until the bid's own panel with its decisions comes.
+// built. A bid's panel carries the decision area.
 #include "infrastructure/component/molekul/crm/view/proposal/stage_page_frame.h"
 
 #include <QPointer>
