@@ -71,6 +71,7 @@ struct BidRig {
         qb::Navigator::instance().setRoutes({
             {"/home", [] { return new QLabel(QStringLiteral("home")); }, {}},
             {"/bid", [] { return new BidScreen; }, [] { BidControllerBinding::dependencies(); }},
+            {"/chat", [] { return new QLabel(QStringLiteral("chat")); }, {}},
         });
         snacks.clear();
         // The services' own failure texts reach the snackbars as in the program.

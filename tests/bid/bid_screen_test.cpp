@@ -118,6 +118,25 @@ private slots:
         QCOMPARE(page.tabs()->objectName(), QString("SurveyReportContent"));
     }
 
+    void theChatPicture() {
+        BidController* c = rig.open();
+        c->open().isStatusCRM = "Bid";
+        QVERIFY(finishBidLoad(c, "b-101"));
+        c->openBidPage(1);
+        auto& nav = qb::Navigator::instance();
+        QTRY_VERIFY(dynamic_cast<BidDetail*>(nav.currentWidget()));
+        auto* page = dynamic_cast<BidDetail*>(nav.currentWidget());
+        QCOMPARE(page->tabs()->objectName(), QString("ProposalReportContent"));
+        auto* chat = page->findChild<QAbstractButton*>("bidDetailViewChat");
+        QVERIFY(chat && chat->isEnabled());
+        chat->click();
+        QTRY_COMPARE(nav.currentName(), QString("/chat"));
+        const QVariantMap args = nav.arguments();
+        QCOMPARE(args.value("isNotif").toString(), QString("Find Chat"));
+        QCOMPARE(args.value("idChat").toString(), QString("room-b-101"));
+        QCOMPARE(args.value("idProject").toString(), QString("b-101"));
+    }
+
     void theDeciders_data() {
         QTest::addColumn<QString>("role");
         QTest::addColumn<QString>("deciding");  // the stages with buttons, of "Offer", "Approval", "Sales Revision"
