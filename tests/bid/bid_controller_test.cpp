@@ -262,6 +262,68 @@ private slots:
         QTRY_COMPARE(nav.stackNames(), QStringList{"/home"});
     }
 
+    void rowTitles_data() {
+        QTest::addColumn<Json>("version");
+        QTest::addColumn<bool>("site");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("no version") << Json(nullptr) << true << "B-7 Gudang Utara";
+        QTest::newRow("version 1") << Json(1) << true << "B-7 Gudang Utara";
+        QTest::newRow("version 3") << Json(3) << true << "B-7 v3 Gudang Utara";
+        QTest::newRow("version 3 without site") << Json(3) << false << "B-7 v3";
+    }
+    void rowTitles() {
+        QFETCH(Json, version);
+        QFETCH(bool, site);
+        QFETCH(QString, title);
+        Json row{{"id", "x"}, {"bid_no", "B-7"}, {"bid_version", version}};
+        if (site) row["contact_address"] = Json{{"id", "a"}, {"name", "Gudang Utara"}};
+        const auto datum = qb::fromJson<bid::bid_list::Datum>(row);
+        QVERIFY(datum);
+        QCOMPARE(BidController::rowTitle(*datum), title);
+    }
+
+    // A card tapped: the bid loaded, then its dialog; the connections once the dialog closed.
+    void aRowOpensItsReports_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::newRow("proposal") << "Proposal Report";
+        QTest::newRow("closed") << "";
+        QTest::newRow("refused") << "refused";
+    }
+    void aRowOpensItsReports() {
+        QFETCH(QString, choice);
+        BidController* c = rig.open();
+        auto& nav = qb::Navigator::instance();
+        if (choice == "refused")
+            backend()->onJson("GET", "/api/v1/bid/b-101/show", Json{{"status", false}, {"message", "No"}});
+        backend()->clearRequests();
+        c->openBidRow(0);
+        QCOMPARE(c->open().bidId(), QString("b-101"));
+        QCOMPARE(c->statusSub()(), QString("Offer"));
+        if (choice == "refused") {
+            QVERIFY(bidfixture::BidRig::idle(c));
+            QTest::qWait(50);
+            QVERIFY(bidTileTexts().isEmpty());
+            QVERIFY(backend()->requestsTo("/api/v1/lead/connection/index").isEmpty());
+            return;
+        }
+        QTRY_COMPARE(bidTileTexts(), (QStringList{"Survey Report", "Proposal Report"}));
+        QCOMPARE(bidDialogHeading(), QString("BID/2026/101 Pabrik Utama"));
+        QCOMPARE(c->isStatusCRM()(), QString("Bid"));
+        QVERIFY(backend()->requestsTo("/api/v1/lead/connection/index").isEmpty());
+        if (choice.isEmpty()) {
+            nav.currentWidget()->findChild<QAbstractButton*>("dialogHeadingClose")->click();
+            QTRY_COMPARE(backend()->requestsTo("/api/v1/lead/connection/index").size(), qsizetype(1));
+            QCOMPARE(nav.stackNames(), (QStringList{"/home", "/bid"}));
+            return;
+        }
+        QVERIFY(tapBidTile(choice));
+        QTRY_VERIFY(dynamic_cast<BidDetail*>(nav.currentWidget()));
+        QCOMPARE(dynamic_cast<BidDetail*>(nav.currentWidget())->appBarTitle(), QString("Bid Offer"));
+        QTRY_COMPARE(backend()->requestsTo("/api/v1/lead/connection/index").size(), qsizetype(1));
+        nav.pop();
+        QTRY_COMPARE(nav.stackNames(), (QStringList{"/home", "/bid"}));
+    }
+
     void theLinkWaitsForADecisionStartedOnItsPage() {
         const QVariantMap args{{"isNotif", "Bid Report"}, {"bidId", "b-101"}, {"statusSub", "Offer"},
                                {"isStatusCRM", "Bid"}, {"name", "BID/2026/101"}};

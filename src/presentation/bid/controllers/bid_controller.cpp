@@ -97,6 +97,21 @@ void BidController::onReady() {
     openReportLink();
 }
 
+// The bid's two reports under `heading`; a tile opens the bid page with its report.
+int BidController::showReportDialog(const QString& heading) {
+    QPointer<BidController> self(this);
+    const QString title = crmopen::stageTitle(open_->statusSub());
+    const crmopen::Menu menu{
+        heading,
+        {crmopen::Entry{QStringLiteral("Survey Report"), QStringLiteral("assets/icons/ic_survey_report.svg"),
+                        crmopen::Page::SurveyReportDetail, title, true},
+         crmopen::Entry{QStringLiteral("Proposal Report"), QStringLiteral("assets/icons/ic_proposal_report.svg"),
+                        crmopen::Page::ProposalReport, title, true}}};
+    return CrmRecordDialog::show(menu, [self](const crmopen::Entry& e) {
+        if (self) self->openBidPage(e.page == crmopen::Page::ProposalReport ? 1 : 0);
+    });
+}
+
 QCoro::Task<> BidController::openReportLink() {
     QPointer<BidController> self(this);
     co_await fetchBidDetail(open_->bidId());
@@ -105,15 +120,36 @@ QCoro::Task<> BidController::openReportLink() {
     if (!self) co_return;
     open_->reportIndex = 0;
     // The route's controller is new, so even a failed load shows no other bid.
-    const QString title = crmopen::stageTitle(open_->statusSub());
-    const crmopen::Menu menu{
-        open_->bidTitle(),
-        {crmopen::Entry{QStringLiteral("Survey Report"), QStringLiteral("assets/icons/ic_survey_report.svg"),
-                        crmopen::Page::SurveyReportDetail, title, true},
-         crmopen::Entry{QStringLiteral("Proposal Report"), QStringLiteral("assets/icons/ic_proposal_report.svg"),
-                        crmopen::Page::ProposalReport, title, true}}};
-    CrmRecordDialog::show(menu, [self](const crmopen::Entry& e) {
-        if (self) self->openBidPage(e.page == crmopen::Page::ProposalReport ? 1 : 0);
+    showReportDialog(open_->bidTitle());
+}
+
+QString BidController::rowTitle(const bid::bid_list::Datum& row) {
+    const QString null = QStringLiteral("null");
+    return crmopen::recordTitle(row.bidNo.value_or(null), row.bidVersion,
+                                row.contactAddress ? std::optional<QString>(row.contactAddress->name.value_or(null))
+                                                   : std::nullopt);
+}
+
+QCoro::Task<> BidController::openBidRow(int row) {
+    if (row < 0 || row >= list_->bidList.size()) co_return;
+    QPointer<BidController> self(this);
+    const bid::bid_list::Datum bid = list_->bidList.at(row);
+    open_->bidId = bid.id.value_or(QString());
+    open_->statusSub = bid.statusSub.value_or(QString());
+    const bool loaded = co_await fetchBidDetail(open_->bidId());
+    // A bid that did not load opens no dialog: its reports would show nothing of it.
+    if (!self || !loaded) co_return;
+    open_->isStatusCRM = bid.status.value_or(QString());
+    open_->reportIndex = 0;
+    const int dialog = showReportDialog(rowTitle(bid));
+    auto& nav = qb::Navigator::instance();
+    // Once the dialog has gone (a tile chosen or the close control), on the next turn: the stack
+    // change is announced while the dialog is being taken down.
+    auto watch = std::make_shared<QMetaObject::Connection>();
+    *watch = connect(&nav, &qb::Navigator::stackChanged, this, [this, dialog, watch] {
+        if (qb::Navigator::instance().contains(dialog)) return;
+        disconnect(*watch);
+        QTimer::singleShot(0, this, [this] { fetchContectionListBid(); });
     });
 }
 

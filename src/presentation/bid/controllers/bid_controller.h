@@ -21,6 +21,7 @@ class CrmBuildingLoads;
 class QWidget;
 namespace qb { class TabState; }
 namespace crm::calculation_detail { struct DataCalculation; }
+namespace bid::bid_list { struct Datum; }
 
 struct BidListState;
 struct BidOpenState;
@@ -98,6 +99,13 @@ public:
     // Who decides: in "Offer" "Administrator" and "Sales Veltaro", in "Approval" "Administrator"
     // and "Finance"; nobody in any other stage.
     static bool decides(const QString& stage, const QString& role);
+
+    // ---- A list card tapped: the bid loaded under the veil, then its report dialog; once the
+    // dialog has closed (a page chosen or not), its connections load. A bid that does not load
+    // opens nothing and loads nothing more. ----
+    QCoro::Task<> openBidRow(int row);
+    // The bid title of a list row: number, version other than 1, site ("null" for what is absent).
+    static QString rowTitle(const bid::bid_list::Datum& row);
 
     // ---- The report link ----
     // The "/bid" route a "Bid Report" link opened (0 otherwise).
@@ -211,6 +219,7 @@ private:
     enum class Decision { ApproveOffer, RejectOffer, ApproveFinance, RejectFinance };
     QCoro::Task<BidDecision> decide(Decision which);
     QCoro::Task<> openReportLink();
+    int showReportDialog(const QString& heading);
 
     std::unique_ptr<BidListState> list_;
     std::unique_ptr<BidOpenState> open_;

@@ -13,6 +13,7 @@
 #include "infrastructure/component/molekul/crm/view/commission/commission_submit_area.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/priority_star_item.h"
 #include "infrastructure/component/molekul/crm/view/proposal/proposal_stage_actions.h"
+#include "presentation/crm/controllers/crm_record_menu.h"
 #include "platform/money.h"
 #include "platform/navigator.h"
 #include "platform/rx.h"
@@ -179,10 +180,8 @@ Facts factsOf(ReportHost& host, Kind kind) {
 }
 
 QString heading(const Facts& f, Kind kind, bool withVersion) {
-    QString text = f.number;
-    if (kind == Bid && withVersion && f.version && *f.version != 1) text += QStringLiteral(" v") + QString::number(*f.version);
-    if (f.hasAddress) text += u' ' + f.site;
-    return text;
+    return crmopen::recordTitle(f.number, kind == Bid && withVersion ? f.version : std::nullopt,
+                                f.hasAddress ? std::optional<QString>(f.site) : std::nullopt);
 }
 
 // "dd/MM/yyyy" of a timestamp as the server wrote it: its own date, no zone conversion.
