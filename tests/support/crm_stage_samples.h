@@ -13,7 +13,8 @@ namespace crm_stage_samples {
 // `images` and, for a bid, `image_installations` too, their files under `pictureBase` (ends with
 // "/").
 qb::Json stageRecord(qb::Json base, const QString& pictureBase = QStringLiteral("https://files.quorbit.test/"));
-// One cost line readable as a lead, bid or project line (its product carries the same price).
+// One cost line readable as a lead, bid or project line (its product carries the same price, and
+// its category is named as the line's `type`).
 qb::Json costLine(const QString& recordId, const QString& id, const qb::Json& type, const QString& name, int qty,
                   const QString& price);
 // A picture filed under `category` / `category_sub`.

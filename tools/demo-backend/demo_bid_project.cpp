@@ -3,6 +3,8 @@
 #include "platform/money.h"
 #include "sample/bid_project_sample.h"
 
+#include <QHash>
+
 // Bids of every stage, approved projects (direct and converted) and flexilease rates; the contacts
 // they pick from are the contact demo's. Exports and reports are files the demo serves itself, so
 // they can be saved.
@@ -29,20 +31,82 @@ ScriptedReply fileReply(QByteArray body, const QByteArray& type) {
 
 Json ok() { return Json{{"status", true}, {"message", "Success"}}; }
 
+// Where the run's decisions moved each bid: {status, status_sub}.
+QHash<QString, std::pair<QString, QString>>& movedBids() {
+    static QHash<QString, std::pair<QString, QString>> moved;
+    return moved;
+}
+
+// The list tab a stage shows under: 0 offer, 1 revised, 2 rejected, 3 approval; -1 none.
+int tabOfStage(const QString& statusSub) {
+    if (statusSub == u"Offer") return 0;
+    if (statusSub == u"Proposal Revision" || statusSub == u"Sales Revision") return 1;
+    if (statusSub == u"Rejected") return 2;
+    if (statusSub == u"Approval") return 3;
+    return -1;
+}
+
+// The deciders of a decision: the offer by "Administrator" and "Sales Veltaro", the finance
+// approval by "Administrator" and "Finance" (the demo's user ids "1", "4" and "2").
+struct DemoDecision {
+    const char* path;
+    bool offer;
+    const char* status;
+    const char* statusSub;
+};
+constexpr DemoDecision kDecisions[] = {
+    {"offer/%1/approve", true, "Bid", "Approval"},
+    {"offer/%1/reject", true, "Bid", "Rejected"},
+    {"approval/%1/approve", false, "Project", "Project"},
+    {"approval/%1/reject", false, "Bid", "Rejected"},
+};
+
+bool mayDecide(const DemoDecision& d, const QString& userId) {
+    if (userId == u"1") return true;
+    return d.offer ? userId == u"4" : userId == u"2";
+}
+
 }  // namespace
 
+Json demoBidMoved(Json record) {
+    if (!record.is_object() || !record.contains("id") || !record["id"].is_string()) return record;
+    const auto moved = movedBids().constFind(QString::fromStdString(record["id"].get<std::string>()));
+    if (moved == movedBids().constEnd()) return record;
+    record["status"] = moved->first.toStdString();
+    record["status_sub"] = moved->second.toStdString();
+    return record;
+}
+
 void installBidProjectDemo(FakeBackend& backend) {
-    for (const char* stage : {"0", "1", "2", "3", ""}) {
-        static const char* paths[] = {"/api/v1/bid/offer/index", "/api/v1/bid/revised/index",
-                                      "/api/v1/bid/rejected/index", "/api/v1/bid/approval/index", "/api/v1/bid/index"};
-        const int i = *stage ? stage[0] - '0' : 4;
-        backend.onJson("GET", paths[i], sample::bidList(QString::fromLatin1(stage)));
-    }
+    backend.onJson("GET", "/api/v1/bid/index", sample::bidList(QString()));
+    // The stage lists follow the run's decisions: a decided bid shows under its new stage.
+    static const char* stagePaths[] = {"/api/v1/bid/offer/index", "/api/v1/bid/revised/index",
+                                       "/api/v1/bid/rejected/index", "/api/v1/bid/approval/index"};
+    for (int tab = 0; tab < 4; ++tab)
+        backend.onHandler("GET", stagePaths[tab], [tab](const RecordedRequest&) {
+            Json list = sample::bidList(QString());
+            Json rows = Json::array();
+            for (const Json& row : list["data"]["data"]) {
+                const Json now = demoBidMoved(row);
+                if (tabOfStage(QString::fromStdString(now.value("status_sub", std::string()))) == tab) rows.push_back(now);
+            }
+            list["data"]["data"] = rows;
+            list["data"]["meta"]["to"] = rows.size();
+            list["data"]["meta"]["total"] = rows.size();
+            return ScriptedReply::json(list);
+        });
     backend.onJson("GET", "/api/v1/flexilease_rate/index", sample::flexileaseRates());
     for (const QString& id : sample::bidIds()) {
         backend.onJson("GET", "/api/v1/bid/" + id + "/show", sample::bidDetail(id));
-        for (const char* path : {"offer/%1/approve", "offer/%1/reject", "approval/%1/approve", "approval/%1/reject",
-                                 "sales_revision/%1/submit", "proposal_revision/%1/submit"})
+        for (const DemoDecision& d : kDecisions)
+            backend.onHandler("POST", "/api/v1/bid/" + QString::fromLatin1(d.path).arg(id), [d, id](const RecordedRequest& r) {
+                if (!mayDecide(d, demoUserIdForToken(r.header("Authorization"))))
+                    return ScriptedReply::json(
+                        Json{{"status", false}, {"message", "Your role may not take this decision on the bid."}}, 403);
+                movedBids().insert(id, {QString::fromLatin1(d.status), QString::fromLatin1(d.statusSub)});
+                return ScriptedReply::json(ok());
+            });
+        for (const char* path : {"sales_revision/%1/submit", "proposal_revision/%1/submit"})
             backend.onJson("POST", "/api/v1/bid/" + QString::fromLatin1(path).arg(id), ok());
         for (const char* path : {"sales_revision/%1/update", "proposal_revision/%1/cost/update",
                                  "proposal_revision/%1/engineer/update", "flexilease/%1/update"})

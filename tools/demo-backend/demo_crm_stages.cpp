@@ -63,7 +63,7 @@ void installCrmStagesDemo(FakeBackend& backend) {
     };
     for (const QString& id : sample::bidIds()) {
         serve(p + "bid/" + id + "/show", [id](const QString& base) {
-            return crm_stage_samples::stageRecord(sample::bidDetail(id)["data"], base);
+            return demoBidMoved(crm_stage_samples::stageRecord(sample::bidDetail(id)["data"], base));
         });
         serve(p + "lead/docs/" + id + "/index", documents(id));
     }

@@ -31,6 +31,8 @@ qb::Json demoSurveyOthers(const FakeBackend& backend, const QString& lead, const
 // empty, an entry is malformed or names a user the list lacks (the save is then refused).
 qb::Json demoEngineerEntries(const QString& base, const QString& recordId, const qb::Json& body);
 void installBidProjectDemo(FakeBackend& backend);
+// A bid record as the run's offer and finance decisions left it (its `status` and `status_sub`).
+qb::Json demoBidMoved(qb::Json record);
 // The records of the proposal, commission, bid and project pages (after the two above).
 void installCrmStagesDemo(FakeBackend& backend);
 void installFlexileaseDemo(FakeBackend& backend);

@@ -43,7 +43,7 @@ void installFlexileaseDemo(FakeBackend& backend) {
         bid["deposit_min"] = "30.00";
         bid["deposit_percent"] = terms->deposit;
         bid["flexilease_duration_year"] = terms->years;
-        return ScriptedReply::json(sample::ok(bid));
+        return ScriptedReply::json(sample::ok(demoBidMoved(bid)));
     });
     backend.onHandler("PUT", "/api/v1/bid/flexilease/" + id + "/update", [terms](const RecordedRequest& r) {
         bool depositOk = false;

@@ -13,6 +13,7 @@
 #include "presentation/crm/controllers/crm_number_text.h"
 #include "presentation/crm/controllers/crm_project_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
+#include "presentation/crm/controllers/crm_survey_source.h"
 #include "presentation/crm/controllers/crm_survey_state.h"
 #include "presentation/crm/controllers/survey_sub_categories.h"
 
@@ -34,86 +35,16 @@ QString textOf(const qb::RxList<CrmTextField>& fields, qsizetype i) {
     return f ? f->text() : QString();
 }
 
-// A roof's number as typed: grouping dots removed, an empty field 0; nothing when it is no number.
-std::optional<double> roofNumber(const QString& text) {
-    const QString plain = withoutDots(text).trimmed();
-    if (plain.isEmpty()) return 0.0;
-    bool ok = false;
-    const double value = plain.toDouble(&ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
-}
 
 }  // namespace
 
-void CrmController::clearCalculationFields() {
-    CrmSurveyState& s = *survey_;
-    s.calculationValue = 0;
-    s.calculationSurveyData = false;
-    s.calculationDetail = crm::calculation_detail::DataCalculation{};
-    s.roofsLength = 0;
-    s.dcCable.renew();
-    s.acCable.renew();
-    s.inverterType.renew();
-    s.inverterQty.renew();
-    s.pvImage.assign({});
-    s.pvPanel.assign({});
-    s.quantityPv.assign({});
-    s.descPv.assign({});
-}
+void CrmController::clearCalculationFields() { surveyreads::clearCalculationFields(*survey_); }
 
 QCoro::Task<bool> CrmController::fetchLeadBuildingDetailCalculation() {
-    if (!crmService_) co_return false;
-    QPointer<CrmController> self(this);
-    const int ticket = buildingLoads_->ticket();
-    const auto reply = co_await crmService_->fetchLeadBuildingDetailCalculation(openRecordId(), survey_->buildingId());
-    if (!self || !reply || reply->status != true || !isCurrentOpening(ticket)) co_return false;
-    // Every load starts from empty fields, so nothing of another building or record stays.
-    clearCalculationFields();
-    CrmSurveyState& s = *survey_;
-    const auto& data = reply->data;
-    s.calculationValue = crmsurvey::presenceValue(shared_->statusSub(), data.has_value());
-    s.calculationSurveyData = data.has_value();
-    if (!data) co_return true;
-    s.calculationDetail = *data;
-    s.roofsLength = int(data->roofs.size());
-    if (!data->cables.isEmpty()) {
-        const auto& cable = data->cables.first();
-        s.dcCable.current()->setText(crmnumber::grouped(cable.dcCable));
-        s.acCable.current()->setText(crmnumber::grouped(cable.acCable));
-        s.inverterType.current()->setText(cable.inverterType.value_or(QString()));
-        s.inverterQty.current()->setText(crmnumber::grouped(cable.inventerQty));
-    }
-    s.pvImage.assign(data->images);
-    QList<CrmTextField> panels, quantities, descriptions;
-    for (const auto& roof : data->roofs) {
-        panels.append(field(crmnumber::grouped(roof.wp)));
-        quantities.append(field(crmnumber::grouped(roof.pcs)));
-        // A roof without a description shows an empty one.
-        descriptions.append(field(roof.desc.value_or(QString())));
-    }
-    s.pvPanel.assign(panels);
-    s.quantityPv.assign(quantities);
-    s.descPv.assign(descriptions);
-    co_return true;
+    return surveyreads::loadBuildingCalculation(crmBuildingSource(*this, buildingLoads_));
 }
 
-void CrmController::calculateTotal() {
-    CrmSurveyState& s = *survey_;
-    double power = 0;
-    double panels = 0;
-    // Never past the end of a list, whatever `roofsLength` says.
-    const qsizetype roofs = std::min({qsizetype(s.roofsLength()), s.pvPanel.size(), s.quantityPv.size()});
-    for (qsizetype i = 0; i < roofs; ++i) {
-        const auto wp = roofNumber(textOf(s.pvPanel, i));
-        const auto pcs = roofNumber(textOf(s.quantityPv, i));
-        // A field that is no number ends the sum with the roofs before it.
-        if (!wp || !pcs) break;
-        power += *wp * *pcs;
-        panels += *pcs;
-    }
-    s.totalPvPanel = power;
-    s.totalQuantityPv = panels;
-}
+void CrmController::calculateTotal() { surveyreads::sumRoofs(*survey_); }
 
 void CrmController::genrateRoofs(int roofs) {
     CrmSurveyState& s = *survey_;
@@ -193,15 +124,7 @@ QStringList CrmController::calculationFiles() const {
 }
 
 QCoro::Task<bool> CrmController::fetchLeadBuildingDetailOther() {
-    if (!crmService_) co_return false;
-    QPointer<CrmController> self(this);
-    const int ticket = buildingLoads_->ticket();
-    const auto reply = co_await crmService_->fetchLeadBuildingDetailOther(openRecordId(), survey_->buildingId());
-    if (!self || !reply || reply->status != true || !isCurrentOpening(ticket)) co_return false;
-    CrmSurveyState& s = *survey_;
-    s.otherBuildingSurvey.assign(reply->data);
-    s.othersValue = crmsurvey::presenceValue(shared_->statusSub(), !reply->data.isEmpty());
-    co_return true;
+    return surveyreads::loadBuildingOthers(crmBuildingSource(*this, buildingLoads_));
 }
 
 QCoro::Task<bool> CrmController::fetchDeleteOther(QString subjectId) {

@@ -5,6 +5,7 @@
 #include "datalayers/service/remote/crm_service.h"
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
 #include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/crm_document_filter.h"
 #include "presentation/crm/controllers/crm_document_state.h"
 
 #include <QDateTime>
@@ -14,44 +15,13 @@
 
 #include <algorithm>
 
-namespace {
-
-using Document = crm::lead_document::Datum;
-
-// A document's `created_at` as a moment; one without (or unreadable) counts as `now`.
-QDateTime createdAt(const Document& d, const QDateTime& now) {
-    if (!d.createdAt) return now;
-    QString text = d.createdAt->trimmed();
-    if (text.size() > 10 && text.at(10) == u' ') text[10] = u'T';
-    QDateTime at = QDateTime::fromString(text, Qt::ISODateWithMs);
-    if (!at.isValid()) return now;
-    // A time without a zone is compared as written.
-    if (at.timeSpec() == Qt::LocalTime) at.setTimeZone(QTimeZone::utc());
-    return at;
-}
-
-// The documents of one category and type, newest first.
-QList<Document> newestFirst(const QList<Document>& all, const QString& category, const QString& type) {
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    QList<std::pair<QDateTime, Document>> picked;
-    for (const auto& d : all)
-        if (d.category == category && d.type == type) picked.append({createdAt(d, now), d});
-    std::stable_sort(picked.begin(), picked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    QList<Document> out;
-    for (auto& p : picked) out.append(std::move(p.second));
-    return out;
-}
-
-}  // namespace
 
 QCoro::Task<> CrmController::fetchDocumentList(QString recordId) {
     if (!crmService_) co_return;
     QPointer<CrmController> self(this);
     const auto reply = co_await crmService_->fetchDocumentList(recordId);
     if (!self || !reply || reply->status != true) co_return;
-    documents_->quatationList.assign(newestFirst(reply->data, QStringLiteral("Quotation"), QStringLiteral("Lead")));
-    documents_->engineerReportFile.assign(
-        newestFirst(reply->data, QStringLiteral("Engineering Report"), QStringLiteral("Proposal")));
+    crmdocs::fillDocumentLists(*documents_, reply->data);
 }
 
 QCoro::Task<bool> CrmController::fetchAddDocument() {

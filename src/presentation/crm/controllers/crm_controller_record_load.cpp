@@ -61,6 +61,15 @@ const Variation& project() {
     return v;
 }
 
+const Variation& bidScreen() {
+    static const Variation v{{S::DirectProject, S::SurveyorApproved, S::EngineerLists, S::ProposedInstallation,
+                              S::CostGroups, S::DiscountPercent, S::FlexileaseDuration, S::FlexileaseDeposit,
+                              S::CurrentTotal, S::DepositMinText, S::ProductDirect, S::Documents, S::TotalFinal},
+                             {},
+                             CostKey::ProductCategory};
+    return v;
+}
+
 }  // namespace crmload
 
 namespace {
@@ -113,9 +122,10 @@ bool filedUnder(const Picture& p, QStringView category, QStringView sub) {
     return is(p.category, category) && is(p.categorySub, sub);
 }
 
-// The cost groups by the exact `type`; the last one takes every other value and none.
+// The cost groups by the exact key (a line's `type` or its product's category `name`); the last
+// one takes every other value and none.
 struct CostGroup {
-    const char16_t* type;
+    const char16_t* key;
     qb::RxList<CrmCostLine> CrmRecordState::*list;
     qb::Rx<std::int64_t> CrmRecordState::*total;
 };
@@ -155,14 +165,21 @@ CrmTextField textField(const QString& text) {
     return CrmTextField(new TextEditingController(text), [](TextEditingController* f) { f->deleteLater(); });
 }
 
+// The deposit: the larger of the percent and the minimum, the percent when they are equal; cut to
+// a whole number.
+std::optional<std::int64_t> depositOf(std::optional<double> percent, std::optional<double> minimum) {
+    if (!percent || !minimum) return std::nullopt;
+    return whole(*percent >= *minimum ? percent : minimum);
+}
+
 // The value a field has before any record is loaded, so a record that lacks it never shows or
 // sends the previous record's.
-void reset(CrmController& c, Step step) {
-    CrmRecordState& r = c.record();
+void reset(const crmload::Target& t, Step step) {
+    CrmRecordState& r = *t.record;
     switch (step) {
-    case Step::SelfSurveyFlag: c.detail().selfSurveyFlag = false; break;
-    case Step::Priority: c.detail().priority = 0; break;
-    case Step::DirectProject: c.projects().directProject = false; break;
+    case Step::SelfSurveyFlag: t.lead->selfSurveyFlag = false; break;
+    case Step::Priority: t.lead->priority = 0; break;
+    case Step::DirectProject: *t.directProject = false; break;
     case Step::EngineerRequest: r.engineerRequest.clear(); break;
     case Step::CostRequest: r.costRequest.clear(); break;
     case Step::DiscountPercent: renew(r.discountPercent); break;
@@ -179,7 +196,8 @@ void reset(CrmController& c, Step step) {
         r.depositMinValue = 0;
         break;
     case Step::DepositMinValue: r.depositMinValue = 0; break;
-    case Step::TimelineImages: c.projects().timelineImages.clear(); break;
+    case Step::DepositMinText: renew(r.depositMin); break;
+    case Step::TimelineImages: t.project->timelineImages.clear(); break;
     case Step::ProposedInstallation: r.proposedInstallation.clear(); break;
     case Step::EngineerLists:
         r.selectEngineerLead.clear();
@@ -192,23 +210,25 @@ void reset(CrmController& c, Step step) {
         }
         break;
     case Step::StageImages:
-        for (const StageList& s : kStages) (c.projects().*s.list).clear();
+        for (const StageList& s : kStages) (t.project->*s.list).clear();
         break;
     case Step::FlexileaseTerms:
-        c.bids().durationAdjustment = CrmBidState::kInitialTerm;
-        c.bids().depositAdjustment = CrmBidState::kInitialTerm;
+        *t.durationAdjustment = CrmBidState::kInitialTerm;
+        *t.depositAdjustment = CrmBidState::kInitialTerm;
         break;
-    case Step::CurrentTotal: c.bids().currentTotal = 0.0; break;
+    case Step::FlexileaseDuration: *t.durationAdjustment = CrmBidState::kInitialTerm; break;
+    case Step::FlexileaseDeposit: *t.depositAdjustment = CrmBidState::kInitialTerm; break;
+    case Step::CurrentTotal: *t.currentTotal = 0.0; break;
     case Step::AmountAndVat:
         renew(r.amountFinal);
         renew(r.ppnField);
         break;
     case Step::TotalFinal: r.totalFinalPriceValue = QString(); break;
-    case Step::Covers: c.detail().coverImages.clear(); break;
+    case Step::Covers: t.lead->coverImages.clear(); break;
     case Step::ProductDirect: r.isProductDirect = false; break;
     case Step::Documents:
-        c.documents().quatationList.clear();
-        c.documents().engineerReportFile.clear();
+        t.documents->quatationList.clear();
+        t.documents->engineerReportFile.clear();
         break;
     }
 }
@@ -223,21 +243,21 @@ const auto& installationSource(const Record& record) {
 template <class Record>
 class Steps {
 public:
-    Steps(CrmController& c, const Record& record, bool emptyCommission)
-        : c_(c), r_(c.record()), rec_(record), emptyCommission_(emptyCommission) {}
+    Steps(const crmload::Target& t, const Record& record, bool emptyCommission, crmload::CostKey costKey)
+        : t_(t), r_(*t.record), rec_(record), emptyCommission_(emptyCommission), costKey_(costKey) {}
 
     // False when the record lacks what the step needs: the load ends there.
     bool run(Step step) {
         switch (step) {
         case Step::SelfSurveyFlag:
             if (!rec_.selfSurveyFlag) return false;
-            c_.detail().selfSurveyFlag = *rec_.selfSurveyFlag;
+            t_.lead->selfSurveyFlag = *rec_.selfSurveyFlag;
             return true;
         case Step::Priority:
             if (!rec_.priority) return false;
-            c_.detail().priority = int(*rec_.priority);
+            t_.lead->priority = int(*rec_.priority);
             return true;
-        case Step::DirectProject: c_.projects().directProject = is(rec_.projectType, u"Direct"); return true;
+        case Step::DirectProject: *t_.directProject = is(rec_.projectType, u"Direct"); return true;
         case Step::EngineerRequest: {
             QList<Json> rows;
             for (const auto& e : rec_.engineers)
@@ -283,11 +303,13 @@ public:
             return true;
         }
         case Step::DepositMin:
-        case Step::DepositMinValue: {
+        case Step::DepositMinValue:
+        case Step::DepositMinText: {
             const auto deposit = number(rec_.depositMin);
             if (!deposit) return false;
             const QString text = grouped(*deposit);
-            if (step == Step::DepositMin) r_.depositMin.current()->setText(text);
+            if (step != Step::DepositMinValue) r_.depositMin.current()->setText(text);
+            if (step == Step::DepositMinText) return true;
             // The value is the shown text read back, which a grouped "1.000" is not.
             bool ok = false;
             const int value = text.toInt(&ok);
@@ -312,17 +334,23 @@ public:
             for (const StageList& s : kStages) stage(s);
             return true;
         case Step::FlexileaseTerms: {
-            const auto percent = number(rec_.depositPercent);
-            const auto minimum = number(rec_.depositMin);
-            if (!rec_.flexileaseDurationYear || !percent || !minimum) return false;
-            // The larger of the two; the deposit percent when they are equal.
-            const auto adjustment = whole(*percent >= *minimum ? percent : minimum);
-            if (!adjustment) return false;
-            c_.bids().durationAdjustment = int(*rec_.flexileaseDurationYear);
-            c_.bids().depositAdjustment = int(*adjustment);
+            const auto adjustment = depositOf(number(rec_.depositPercent), number(rec_.depositMin));
+            if (!rec_.flexileaseDurationYear || !adjustment) return false;
+            *t_.durationAdjustment = int(*rec_.flexileaseDurationYear);
+            *t_.depositAdjustment = int(*adjustment);
             return true;
         }
-        case Step::CurrentTotal: c_.bids().currentTotal = 0.0; return true;
+        case Step::FlexileaseDuration:
+            if (!rec_.flexileaseDurationYear) return false;
+            *t_.durationAdjustment = int(*rec_.flexileaseDurationYear);
+            return true;
+        case Step::FlexileaseDeposit: {
+            const auto adjustment = depositOf(number(rec_.depositPercent), number(rec_.depositMin));
+            if (!adjustment) return false;
+            *t_.depositAdjustment = int(*adjustment);
+            return true;
+        }
+        case Step::CurrentTotal: *t_.currentTotal = 0.0; return true;
         case Step::AmountAndVat: {
             const auto amount = number(rec_.amountFinal);
             if (!amount) return false;
@@ -339,7 +367,7 @@ public:
             return true;
         }
         case Step::Covers:
-            c_.detail().coverImages.assign(recastWhere<CrmPicture>(rec_.covers, [](const auto&) { return true; }));
+            t_.lead->coverImages.assign(recastWhere<CrmPicture>(rec_.covers, [](const auto&) { return true; }));
             return true;
         case Step::ProductDirect: r_.isProductDirect = !is(rec_.leadType, u"Indirect"); return true;
         case Step::Documents: return true;  // awaited by the loader itself
@@ -379,7 +407,8 @@ private:
         std::int64_t totals[kGroups] = {};
         for (const auto& line : rec_.costs) {
             int g = 0;
-            while (kCostGroups[g].type && !is(line.type, kCostGroups[g].type)) ++g;
+            const std::optional<QString> key = costKey(line);
+            while (kCostGroups[g].key && !is(key, kCostGroups[g].key)) ++g;
             // A lead line whose price reads as no amount has no total; the group sums the others.
             const std::optional<std::int64_t> lineTotal = line.lineTotal;
             std::optional<std::int64_t> unitPrice;
@@ -397,47 +426,83 @@ private:
         return true;
     }
 
+    // The line's `type`, or its product's category `name` (none where a link is missing).
+    template <class Line>
+    std::optional<QString> costKey(const Line& line) const {
+        if (costKey_ == crmload::CostKey::LineType) return line.type;
+        if constexpr (requires { line.product; }) {
+            if (line.product && line.product->subCategory && line.product->subCategory->category)
+                return line.product->subCategory->category->name;
+        }
+        return std::nullopt;
+    }
+
     // Only a project's loader runs the stage steps; a bid has no `images` of its own.
     void stage(const StageList& s) {
         if constexpr (requires { rec_.images; })
-            (c_.projects().*s.list).assign(recastWhere<CrmPicture>(
+            (t_.project->*s.list).assign(recastWhere<CrmPicture>(
                 rec_.images, [&s](const auto& p) { return filedUnder(p, s.category, s.sub); }));
     }
 
-    CrmController& c_;
+    const crmload::Target& t_;
     CrmRecordState& r_;
     const Record& rec_;
     const bool emptyCommission_;
+    const crmload::CostKey costKey_;
 };
 
 // Steps 1 to 19: the reply, the record stored, the loader's steps in its order up to the first
-// that fails, the documents, and the busy flag cleared in every case. Only the latest load of the
-// open record (`latest`, `ticket`) writes it and clears the flag.
+// that fails (the documents awaited at their place), and the busy flag cleared in every case.
+// Only the latest load of the open record (`latest`, `ticket`) writes it and clears the flag.
 template <class Reply, class Record>
-QCoro::Task<bool> loadRecord(QPointer<CrmController> self, QCoro::Task<std::optional<Reply>> call,
-                         const crmload::Variation& variation, qb::Rx<Record>& target, const qb::LatestLoad& latest,
-                         int ticket) {
-    self->shared().isLoadingDetail = true;
+QCoro::Task<bool> loadRecord(QPointer<QObject> owner, crmload::Target t, QCoro::Task<std::optional<Reply>> call,
+                             const crmload::Variation& variation, qb::Rx<Record>& target,
+                             const qb::LatestLoad& latest, int ticket) {
+    *t.isLoadingDetail = true;
     const auto reply = co_await std::move(call);
-    if (!self || !latest.isLatest(ticket)) co_return false;
+    if (!owner || !latest.isLatest(ticket)) co_return false;
     const bool loaded = reply && reply->status == true;
     if (loaded) {
-        for (Step step : variation.steps) reset(*self, step);
+        for (Step step : variation.steps) reset(t, step);
         target = reply->data.value_or(Record{});
         if (reply->data) {
             const Record& record = *reply->data;
-            Steps<Record> steps(*self, record, variation.emptyCommissionIn.contains(self->shared().statusSub()));
-            bool complete = true;
-            for (Step step : variation.steps)
-                if (!(complete = steps.run(step))) break;
-            if (complete && variation.steps.contains(Step::Documents)) {
-                co_await self->fetchDocumentList(record.id.value_or(QString()));
-                if (!self || !latest.isLatest(ticket)) co_return false;
+            const bool emptyCommission = t.statusSub && variation.emptyCommissionIn.contains((*t.statusSub)());
+            Steps<Record> steps(t, record, emptyCommission, variation.costKey);
+            for (Step step : variation.steps) {
+                if (step == Step::Documents) {
+                    co_await t.fetchDocuments(record.id.value_or(QString()));
+                    if (!owner || !latest.isLatest(ticket)) co_return false;
+                    continue;
+                }
+                if (!steps.run(step)) break;
             }
         }
     }
-    self->shared().isLoadingDetail = false;
+    *t.isLoadingDetail = false;
     co_return loaded;
+}
+
+QCoro::Task<> crmDocumentsOf(QPointer<CrmController> c, QString id) {
+    if (c) co_await c->fetchDocumentList(id);
+}
+
+// The CRM controller's state as the loaders' target.
+crmload::Target crmTarget(CrmController& c) {
+    QPointer<CrmController> guard(&c);
+    return crmload::Target{
+        .record = &c.record(),
+        .documents = &c.documents(),
+        .depositAdjustment = &c.bids().depositAdjustment,
+        .durationAdjustment = &c.bids().durationAdjustment,
+        .currentTotal = &c.bids().currentTotal,
+        .directProject = &c.projects().directProject,
+        .isLoadingDetail = &c.shared().isLoadingDetail,
+        .statusSub = &c.shared().statusSub,
+        .lead = &c.detail(),
+        .project = &c.projects(),
+        .fetchDocuments = [guard](QString id) { return crmDocumentsOf(guard, std::move(id)); },
+    };
 }
 
 }  // namespace
@@ -445,23 +510,34 @@ QCoro::Task<bool> loadRecord(QPointer<CrmController> self, QCoro::Task<std::opti
 QCoro::Task<bool> CrmController::fetchLeadProposal(QString id) {
     if (!crmService_) co_return false;
     const int ticket = loads_->beginRecord();
-    co_return co_await loadRecord(this, crmService_->fetchLeadProposal(id), crmload::proposal(), detail_->leadDetail, loads_->record, ticket);
+    co_return co_await loadRecord(this, crmTarget(*this), crmService_->fetchLeadProposal(id), crmload::proposal(), detail_->leadDetail, loads_->record, ticket);
 }
 
 QCoro::Task<bool> CrmController::fetchLeadCommission(QString id) {
     if (!crmService_) co_return false;
     const int ticket = loads_->beginRecord();
-    co_return co_await loadRecord(this, crmService_->fetchLeadCommission(id), crmload::commission(), detail_->leadDetail, loads_->record, ticket);
+    co_return co_await loadRecord(this, crmTarget(*this), crmService_->fetchLeadCommission(id), crmload::commission(), detail_->leadDetail, loads_->record, ticket);
 }
 
 QCoro::Task<bool> CrmController::fetchBidDetail(QString id) {
     if (!bidService_) co_return false;
     const int ticket = loads_->beginRecord();
-    co_return co_await loadRecord(this, bidService_->fetchBidDetail(id), crmload::bid(), bids_->bidDetail, loads_->record, ticket);
+    co_return co_await loadRecord(this, crmTarget(*this), bidService_->fetchBidDetail(id), crmload::bid(), bids_->bidDetail, loads_->record, ticket);
 }
 
 QCoro::Task<bool> CrmController::fetchProjectDetail(QString id) {
     if (!projectService_) co_return false;
     const int ticket = loads_->beginRecord();
-    co_return co_await loadRecord(this, projectService_->fetchProjectDetail(id), crmload::project(), projects_->projectDetail, loads_->record, ticket);
+    co_return co_await loadRecord(this, crmTarget(*this), projectService_->fetchProjectDetail(id), crmload::project(), projects_->projectDetail, loads_->record, ticket);
 }
+
+namespace crmload {
+
+QCoro::Task<bool> loadBid(QPointer<QObject> owner, Target target,
+                          QCoro::Task<std::optional<bid::bid_detail::BidDetailResponseModel>> call,
+                          const Variation& variation, qb::Rx<bid::bid_detail::BidDetail>& holder,
+                          const qb::LatestLoad& latest, int ticket) {
+    return loadRecord(owner, std::move(target), std::move(call), variation, holder, latest, ticket);
+}
+
+}  // namespace crmload

@@ -14,6 +14,7 @@
 #include "presentation/crm/controllers/crm_lead_detail_state.h"
 #include "presentation/crm/controllers/crm_project_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
+#include "presentation/crm/controllers/crm_survey_source.h"
 #include "presentation/crm/controllers/crm_survey_state.h"
 #include "presentation/crm/controllers/survey_sub_categories.h"
 
@@ -26,27 +27,12 @@ namespace {
 
 bool surveyAccepted(const std::optional<GlobalResponse>& reply) { return reply && reply->status == true; }
 
-// The ten lists of the state, in the order of the sub-category table.
-std::array<qb::RxList<CrmSurveyPicture>*, crmsurvey::kSubCategoryCount> pictureLists(CrmSurveyState& s) {
-    return {&s.outsideOne,    &s.outsideTwo,    &s.outsideThree,  &s.outsideFour,   &s.insideOne,
-            &s.electricalOne, &s.electricalTwo, &s.electricalThree, &s.electricalFour, &s.electricalFive};
-}
 
 }  // namespace
 
 bool CrmController::isCurrentOpening(int ticket) const { return ticket == buildingLoads_->ticket(); }
 
-void CrmController::clearBuildingFields() {
-    CrmSurveyState& s = *survey_;
-    s.buildingDetail = crm::building_detail::BuildingDetail{};
-    for (auto* list : pictureLists(s)) list->assign({});
-    s.outsideValue = 0;
-    s.insideValue = 0;
-    s.electricalValue = 0;
-    s.othersValue = 0;
-    s.otherBuildingSurvey.assign({});
-    clearCalculationFields();
-}
+void CrmController::clearBuildingFields() { surveyreads::clearBuildingFields(*survey_); }
 
 QCoro::Task<bool> CrmController::fetchLeadBuildingListAdd() {
     if (!crmService_) co_return false;
@@ -59,38 +45,7 @@ QCoro::Task<bool> CrmController::fetchLeadBuildingListAdd() {
 }
 
 QCoro::Task<bool> CrmController::fetchLeadBuildingDetail() {
-    if (!crmService_) co_return false;
-    QPointer<CrmController> self(this);
-    const int ticket = buildingLoads_->ticket();
-    const auto reply = co_await crmService_->fetchLeadBuildingDetail(openRecordId(), survey_->buildingId());
-    if (!self || !reply || reply->status != true) co_return false;
-    // A reply for a building opened before the current one is not shown.
-    if (!isCurrentOpening(ticket)) co_return false;
-    CrmSurveyState& s = *survey_;
-    if (!reply->data) {
-        // The lists and values stay as they were.
-        s.buildingDetail = crm::building_detail::BuildingDetail{};
-        co_return true;
-    }
-    s.buildingDetail = *reply->data;
-    const auto split = crmsurvey::splitPictures(reply->data->images);
-    const auto lists = pictureLists(s);
-    std::array<bool, crmsurvey::kSubCategoryCount> filled{};
-    for (std::size_t i = 0; i < lists.size(); ++i) {
-        lists[i]->assign(split[i]);
-        filled[i] = !split[i].isEmpty();
-    }
-    // The stage as it is now; the "Others" and calculation loads set their own values.
-    const auto values = crmsurvey::pictureValues(shared_->statusSub(), filled);
-    s.outsideValue = values.outside;
-    s.insideValue = values.inside;
-    s.electricalValue = values.electrical;
-    if (shared_->statusSub() != u"Survey") {
-        // "Draft" gives 0 and any later stage 100, whatever the building holds.
-        s.othersValue = crmsurvey::presenceValue(shared_->statusSub(), true);
-        s.calculationValue = crmsurvey::presenceValue(shared_->statusSub(), true);
-    }
-    co_return true;
+    return surveyreads::loadBuildingDetail(crmBuildingSource(*this, buildingLoads_));
 }
 
 QCoro::Task<bool> CrmController::fetchLeadBuildingDetailEdit() {
@@ -120,18 +75,10 @@ QCoro::Task<bool> CrmController::fetchLeadBuildingDetailDelete() {
     co_return true;
 }
 
-QCoro::Task<> CrmController::trackBuildingLoad(int ticket, QCoro::Task<bool> load) {
-    QPointer<CrmController> self(this);
-    const bool ok = co_await std::move(load);
-    if (self) buildingLoads_->end(ticket, ok);
-}
-
 QCoro::Task<> CrmController::fetchLeadBuildingValue() {
-    const int ticket = buildingLoads_->begin();
-    // Each sends its request before the next starts; none is awaited here.
-    trackBuildingLoad(ticket, fetchLeadBuildingDetail());
-    trackBuildingLoad(ticket, fetchLeadBuildingDetailOther());
-    trackBuildingLoad(ticket, fetchLeadBuildingDetailCalculation());
+    surveyreads::startBuildingRound(
+        *buildingLoads_, [this] { return fetchLeadBuildingDetail(); }, [this] { return fetchLeadBuildingDetailOther(); },
+        [this] { return fetchLeadBuildingDetailCalculation(); });
     co_return;
 }
 
@@ -148,9 +95,7 @@ QCoro::Task<bool> CrmController::fetchUpdateBuilding() {
 }
 
 int CrmController::beginBuildingOpening(const QString& id) {
-    survey_->buildingId = id;
-    clearBuildingFields();
-    return buildingLoads_->begin();
+    return surveyreads::beginOpening(*survey_, *buildingLoads_, id);
 }
 
 void CrmController::openBuilding(const QString& buildingId) {

@@ -1,9 +1,29 @@
 #pragma once
-// The one record loading behind the proposal, commission, bid and project loaders: each loader
-// is a table of steps, run in its order; the first step whose value the record lacks (or cannot
-// read as a number) ends the load (crm_controller*.cpp only).
+// The one record loading behind the proposal, commission, bid and project loaders of the CRM and
+// the bid screen's loader: each loader is a table of steps, run in its order; the first step
+// whose value the record lacks (or cannot read as a number) ends the load. The steps fill the
+// state objects of a `Target`, so any controller holding such state can load a record.
+#include <QCoroTask>
 #include <QList>
+#include <QPointer>
 #include <QString>
+
+#include <functional>
+#include <optional>
+
+class QObject;
+struct CrmDocumentState;
+struct CrmLeadDetailState;
+struct CrmProjectState;
+struct CrmRecordState;
+namespace qb {
+class LatestLoad;
+template <class T> class Rx;
+}
+namespace bid::bid_detail {
+struct BidDetail;
+struct BidDetailResponseModel;
+}
 
 namespace crmload {
 
@@ -21,12 +41,15 @@ enum class Step {
     CommissionRequest,
     DepositMin,       // the text field and the value
     DepositMinValue,  // the value alone
+    DepositMinText,   // the text field alone
     TimelineImages,
     ProposedInstallation,
     EngineerLists,
     CostGroups,
     StageImages,      // the project's stages after the timeline
-    FlexileaseTerms,  // years and deposit percent
+    FlexileaseTerms,  // years and deposit percent, both or neither
+    FlexileaseDuration,
+    FlexileaseDeposit,
     CurrentTotal,
     AmountAndVat,
     TotalFinal,
@@ -35,15 +58,48 @@ enum class Step {
     Documents,
 };
 
+// What a cost line is grouped by: the line's `type`, or the `name` of its product's category.
+enum class CostKey { LineType, ProductCategory };
+
 struct Variation {
     QList<Step> steps;
     // The commission fields start empty while the open stage is one of these.
     QList<QString> emptyCommissionIn;
+    CostKey costKey = CostKey::LineType;
+};
+
+// The state a load fills. The lead and project parts are only the CRM's; a variation that fills
+// them runs only on a target that has them.
+struct Target {
+    CrmRecordState* record = nullptr;
+    CrmDocumentState* documents = nullptr;
+    // The flexilease terms of the offer.
+    qb::Rx<int>* depositAdjustment = nullptr;
+    qb::Rx<int>* durationAdjustment = nullptr;
+    qb::Rx<double>* currentTotal = nullptr;
+    qb::Rx<bool>* directProject = nullptr;
+    qb::Rx<bool>* isLoadingDetail = nullptr;
+    // The open record's stage when the reply is applied.
+    const qb::Rx<QString>* statusSub = nullptr;
+    CrmLeadDetailState* lead = nullptr;
+    CrmProjectState* project = nullptr;
+    // Loads the record's documents into `documents` (the "Documents" step awaits it).
+    std::function<QCoro::Task<>(QString)> fetchDocuments;
 };
 
 const Variation& proposal();
 const Variation& commission();
 const Variation& bid();
 const Variation& project();
+// The bid screen's own: surveyors, engineers, installation pictures, costs by product category,
+// discount, years, deposit, running total, minimum deposit text, product flag, documents, total.
+const Variation& bidScreen();
+
+// Loads a bid into `target` and `holder`; only the latest load of `latest` (`ticket`) writes and
+// clears the busy flag. True when the reply's `status` was.
+QCoro::Task<bool> loadBid(QPointer<QObject> owner, Target target,
+                          QCoro::Task<std::optional<bid::bid_detail::BidDetailResponseModel>> call,
+                          const Variation& variation, qb::Rx<bid::bid_detail::BidDetail>& holder,
+                          const qb::LatestLoad& latest, int ticket);
 
 }  // namespace crmload

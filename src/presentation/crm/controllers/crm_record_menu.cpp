@@ -30,6 +30,13 @@ void addPrint(QList<Entry>& entries, bool backOffice) {
 }
 }  // namespace
 
+QString recordTitle(const QString& number, std::optional<qint64> version, const std::optional<QString>& site) {
+    QString text = number;
+    if (version && *version != 1) text += QStringLiteral(" v") + QString::number(*version);
+    if (site) text += u' ' + *site;
+    return text;
+}
+
 QString stageTitle(const QString& statusSub) {
     if (statusSub == u"Survey") return QStringLiteral("Lead Survey");
     if (statusSub == u"Proposal") return QStringLiteral("Lead Proposal");

@@ -37,6 +37,10 @@ struct Menu {
     QList<Entry> entries;
 };
 
+// A record's title: its number, " v" and the version when there is one other than 1, a blank
+// and the site's name when there is a site (the bid card, the report dialog, the record panel).
+QString recordTitle(const QString& number, std::optional<qint64> version, const std::optional<QString>& site);
+
 // "Lead Survey", "Lead Proposal", ..., "Project" for any other stage.
 QString stageTitle(const QString& statusSub);
 

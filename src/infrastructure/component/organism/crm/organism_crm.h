@@ -8,6 +8,7 @@ class CrmController;
 class CardContentCRM;
 class CardMenuCRM;
 class LoadingWaitingDetail;
+class WaitingVeil;
 
 class OrganismCRM : public QWidget {
     Q_OBJECT
@@ -19,10 +20,8 @@ public:
     LoadingWaitingDetail* veil() const;
 
 private:
-    void updateVeil();
     QPointer<CrmController> controller_;
     CardMenuCRM* menu_ = nullptr;
     CardContentCRM* content_ = nullptr;
-    QPointer<LoadingWaitingDetail> veil_;
-    QList<QWidget*> panes_;
+    WaitingVeil* veil_ = nullptr;
 };

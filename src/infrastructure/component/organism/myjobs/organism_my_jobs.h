@@ -7,6 +7,7 @@
 class CardContentMyJobs;
 class CardMenuMyJobs;
 class LoadingWaitingDetail;
+class WaitingVeil;
 class MyjobsController;
 
 class OrganismMyJobs : public QWidget {
@@ -19,10 +20,8 @@ public:
     LoadingWaitingDetail* veil() const;
 
 private:
-    void updateVeil();
     QPointer<MyjobsController> controller_;
     CardMenuMyJobs* menu_ = nullptr;
     CardContentMyJobs* content_ = nullptr;
-    QPointer<LoadingWaitingDetail> veil_;
-    QList<QWidget*> panes_;
+    WaitingVeil* veil_ = nullptr;
 };

@@ -75,20 +75,23 @@ void CrmRecordDialog::choose(CrmController* c, const crmopen::Entry& e) {
 
 int CrmRecordDialog::show(CrmController* c) {
     if (!c) return 0;
-    const crmopen::Menu menu = c->recordMenu();
+    QPointer<CrmController> guard = c;
+    return show(c->recordMenu(), [guard](const crmopen::Entry& e) { choose(guard, e); });
+}
+
+int CrmRecordDialog::show(const crmopen::Menu& menu, std::function<void(const crmopen::Entry&)> chosen) {
     auto* column = new QWidget;
     column->setObjectName(QStringLiteral("recordDialogEntries"));
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
     auto dialogId = std::make_shared<int>(0);
-    QPointer<CrmController> guard = c;
     for (const crmopen::Entry& e : menu.entries) {
         const bool print = e.page == Page::PrintReport;
         Subcategory::Options o{.onTap =
-                                   [guard, e, dialogId] {
+                                   [chosen, e, dialogId] {
                                        qb::Navigator::instance().popRoute(*dialogId);
-                                       choose(guard, e);
+                                       if (chosen) chosen(e);
                                    },
                                .icon = e.icon,
                                .label = e.text};

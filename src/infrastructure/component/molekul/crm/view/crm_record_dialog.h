@@ -1,16 +1,25 @@
 #pragma once
 // The record dialog: the opened record's name over the pages its stage offers. An entry closes
-// the dialog and opens its page; a page that leaves closes the CRM screen with it.
+// the dialog and opens its page; a page that leaves closes the CRM screen with it. Any record
+// screen shows its own menu in it (the bid screen's "Bid Report" link).
 #include <QString>
+
+#include <functional>
 
 class CrmController;
 class QWidget;
-namespace crmopen { struct Entry; }
+namespace crmopen {
+struct Entry;
+struct Menu;
+}
 
 class CrmRecordDialog {
 public:
     // Shows `controller->recordMenu()`; returns the dialog's route id.
     static int show(CrmController* controller);
+    // Shows `menu`; a tile closes the dialog, then `choose` runs with its entry. Returns the
+    // dialog's route id.
+    static int show(const crmopen::Menu& menu, std::function<void(const crmopen::Entry&)> choose);
     // What one entry does once the dialog is closed.
     static void choose(CrmController* controller, const crmopen::Entry& entry);
     // The page of an entry, made with the controller (and title).

@@ -23,3 +23,5 @@ QString CrmStandInPage::appBarTitle() const {
 
 ProjectDetail::ProjectDetail(CrmController* controller)
     : CrmStandInPage(QStringLiteral("ProjectDetail"), QStringLiteral("Project Detail")), controller_(controller) {}
+
+CrmController* ProjectDetail::controller() const { return controller_; }

@@ -23,7 +23,7 @@ class ProjectDetail : public CrmStandInPage {
     Q_OBJECT
 public:
     explicit ProjectDetail(CrmController* controller);
-    CrmController* controller() const { return controller_; }
+    CrmController* controller() const;
 
 private:
     QPointer<CrmController> controller_;

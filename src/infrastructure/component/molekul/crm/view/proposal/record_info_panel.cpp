@@ -13,6 +13,7 @@
 #include "infrastructure/component/molekul/crm/view/commission/commission_submit_area.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/priority_star_item.h"
 #include "infrastructure/component/molekul/crm/view/proposal/proposal_stage_actions.h"
+#include "presentation/crm/controllers/crm_record_menu.h"
 #include "platform/money.h"
 #include "platform/navigator.h"
 #include "platform/rx.h"
@@ -36,7 +37,7 @@ using Member = RecordInfoPanel::Member;
 
 enum Kind { Lead, Bid, Project };
 enum class Stamp { None, CreatedAt, ProposeAt, ProjectDate };
-enum class Tail { ProjectFigures, Priority };
+enum class Tail { ProjectFigures, Priority, None };
 
 struct DateLine {
     const char* prefix = nullptr;
@@ -80,6 +81,8 @@ const MemberRule& ruleOf(Member m) {
          true, true},
         {"surveyReportDetailView", {true, true, true}, true, {created, created, created}, true, Tail::ProjectFigures,
          false, false, false},
+        {"bidDetailView", {true, true, true}, true, {created, created, created}, false, Tail::None, true, false,
+         false},
     };
     return specs[int(m)];
 }
@@ -177,10 +180,8 @@ Facts factsOf(ReportHost& host, Kind kind) {
 }
 
 QString heading(const Facts& f, Kind kind, bool withVersion) {
-    QString text = f.number;
-    if (kind == Bid && withVersion && f.version && *f.version != 1) text += QStringLiteral(" v") + QString::number(*f.version);
-    if (f.hasAddress) text += u' ' + f.site;
-    return text;
+    return crmopen::recordTitle(f.number, kind == Bid && withVersion ? f.version : std::nullopt,
+                                f.hasAddress ? std::optional<QString>(f.site) : std::nullopt);
 }
 
 // "dd/MM/yyyy" of a timestamp as the server wrote it: its own date, no zone conversion.
@@ -302,6 +303,15 @@ void RecordInfoPanel::rebuild() {
         regular6.copyWith(KitColor::grey).applyTo(surveyed);
         titles->addWidget(surveyed);
     }
+    if (member_ == Member::BidDetail) {
+        const auto& bid = host_.bidDetail()();
+        auto* stage = new QLabel(BidDetailView::stageText(kind == Bid ? bid.statusSub.value_or(QString()) : QString()));
+        stage->setObjectName(partName(rule.name, "Stage"));
+        stage->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        stage->setSizePolicy(QSizePolicy::Ignored, stage->sizePolicy().verticalPolicy());
+        regular6.copyWith(KitColor::white).applyTo(stage);
+        titles->addWidget(stage);
+    }
     headerRow->addLayout(titles, 1);
 
     chat_ = new QToolButton;
@@ -348,7 +358,11 @@ void RecordInfoPanel::rebuild() {
     row({.label = QStringLiteral("Type"), .value = f.type}, "Type");
     row({.label = QStringLiteral("Address"), .value = f.site, .subValue = f.address}, "Address");
     row({.label = QStringLiteral("Power & Estimated Monthly Bill"), .value = f.power}, "Power");
-    row({.label = QStringLiteral("Description"), .value = f.desc, .maxLines = 2}, "Description");
+    if (member_ != Member::BidDetail)
+        row({.label = QStringLiteral("Description"), .value = f.desc, .maxLines = 2}, "Description");
+    else if (kind == Bid)
+        // The bid page's own label, as the system writes it.
+        row({.label = QStringLiteral("Desctiption"), .value = f.desc, .maxLines = 2}, "Description");
 
     if (rule.tail == Tail::ProjectFigures && kind == Project) {
         const auto capacity = numberOf(f.capacity);
@@ -408,6 +422,15 @@ void RecordInfoPanel::rebuild() {
     scroll->setWidget(rowsBox);
     column->addWidget(scroll, 1);
     column_->insertWidget(0, body_, 1);
+}
+
+BidDetailView::BidDetailView(ReportHost& host, QWidget* parent) : RecordInfoPanel(host, Member::BidDetail, parent) {}
+
+QString BidDetailView::stageText(const QString& statusSub) {
+    if (statusSub == u"Offer") return QStringLiteral("Waiting for Client");
+    if (statusSub == u"Proposal Revision" || statusSub == u"Sales Revision") return QStringLiteral("Waiting for Sales");
+    if (statusSub == u"Approval") return QStringLiteral("Waiting for Finance");
+    return QStringLiteral(" ");
 }
 
 ProposalReportView::ProposalReportView(ReportHost& host, QWidget* parent)

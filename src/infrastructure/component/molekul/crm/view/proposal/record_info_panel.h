@@ -25,6 +25,7 @@ public:
         CommissionSurveyorReport,
         FlexileaseOffer,
         SurveyReportDetail,
+        BidDetail,
     };
 
     RecordInfoPanel(ReportHost& host, Member member, QWidget* parent = nullptr);
@@ -88,6 +89,16 @@ class FlexileaseOfferView : public RecordInfoPanel {
     Q_OBJECT
 public:
     explicit FlexileaseOfferView(CrmController& host, QWidget* parent = nullptr);
+};
+
+// The panel of the bid page: the bid's stage text in its header, its description as "Desctiption".
+class BidDetailView : public RecordInfoPanel {
+    Q_OBJECT
+public:
+    explicit BidDetailView(ReportHost& host, QWidget* parent = nullptr);
+    // The header's stage text of a bid's `status_sub`: "Waiting for Client", "Waiting for Sales",
+    // "Waiting for Finance", else a single blank.
+    static QString stageText(const QString& statusSub);
 };
 
 // The panel of the survey report, on any record controller.

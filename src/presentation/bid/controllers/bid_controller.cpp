@@ -1,0 +1,289 @@
+#include "presentation/bid/controllers/bid_controller.h"
+
+#include "datalayers/domain/config_environments.h"
+#include "datalayers/models/bid/bid_detail_response_model.h"
+#include "datalayers/models/bid/bid_list_response.h"
+#include "datalayers/models/crm/lead_document_response_model.h"
+#include "datalayers/models/global/global_response.h"
+#include "datalayers/service/remote/bid_service.h"
+#include "datalayers/service/remote/crm_service.h"
+#include "infrastructure/component/atom/alert/alert_veltaro.h"
+#include "infrastructure/component/atom/alert/refusal_snack_bar.h"
+#include "infrastructure/component/molekul/bid/bid_detail.h"
+#include "infrastructure/component/molekul/crm/view/crm_record_dialog.h"
+#include "platform/latest_load.h"
+#include "platform/navigator.h"
+#include "platform/registry.h"
+#include "platform/tab_state.h"
+#include "presentation/bid/controllers/bid_list_state.h"
+#include "presentation/bid/controllers/bid_open_state.h"
+#include "presentation/bid/controllers/bid_report_state.h"
+#include "presentation/crm/controllers/crm_building_loads.h"
+#include "presentation/crm/controllers/crm_document_filter.h"
+#include "presentation/crm/controllers/crm_document_state.h"
+#include "presentation/crm/controllers/crm_record_loader.h"
+#include "presentation/crm/controllers/crm_record_menu.h"
+#include "presentation/crm/controllers/crm_record_state.h"
+#include "presentation/crm/controllers/crm_survey_state.h"
+
+#include <QCoroSignal>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+constexpr int kBidPageSize = 50;
+const QString kBidReportLink = QStringLiteral("Bid Report");
+
+// What each decision calls, says on success and which tab it shows afterwards (-1: unchanged).
+struct DecisionRow {
+    QCoro::Task<std::optional<GlobalResponse>> (BidService::*call)(const QString&) const;
+    const char* successText;
+    int menuAfter;
+};
+
+QCoro::Task<> bidDocumentsOf(QPointer<BidController> c, QString id) {
+    if (c) co_await c->fetchDocumentList(id);
+}
+}  // namespace
+
+struct BidController::Loads {
+    qb::LatestLoad list;
+    qb::LatestLoad record;
+};
+
+BidController::BidController()
+    : list_(std::make_unique<BidListState>()),
+      open_(std::make_unique<BidOpenState>()),
+      record_(std::make_unique<CrmRecordState>()),
+      documents_(std::make_unique<CrmDocumentState>()),
+      survey_(std::make_unique<CrmSurveyState>()),
+      reports_(std::make_unique<BidReportState>()),
+      loads_(std::make_unique<Loads>()) {
+    buildingLoads_ = new CrmBuildingLoads(this);
+}
+
+BidController::~BidController() = default;
+
+void BidController::onInit() {
+    auto& registry = qb::Registry::instance();
+    const QString urlApps = ConfigEnvironments::getEnvironments().value(QStringLiteral("urlApps"));
+    // An instance already registered is the one used.
+    bidService_ = registry.put(new BidService(urlApps, kBidPageSize));
+    crmService_ = registry.put(new CRMService(urlApps, kBidPageSize));
+    list_->idCreated = getIdUser().value_or(QString());
+    controllerSurvey_ = new qb::TabState(3, this);
+    controllerProposal_ = new qb::TabState(4, this);
+    list_->roles = getRoles().value_or(QString());
+    // Each sends its request before the next starts.
+    fetchBidList();
+    fetchFlexileaseRate();
+    qb::Controller::onInit();
+}
+
+void BidController::onReady() {
+    qb::Controller::onReady();
+    auto& nav = qb::Navigator::instance();
+    const QVariantMap args = nav.arguments();
+    // The home menus open the route without arguments: the fields keep their initial values.
+    if (args.isEmpty()) return;
+    auto text = [&args](const char* key) { return args.value(QString::fromLatin1(key)).toString(); };
+    open_->isNotif = text("isNotif");
+    open_->bidId = text("bidId");
+    open_->statusSub = text("statusSub");
+    open_->isStatusCRM = text("isStatusCRM");
+    open_->bidTitle = text("name");
+    if (open_->isNotif() != kBidReportLink) return;
+    linkRouteId_ = nav.currentPageRouteId();
+    openReportLink();
+}
+
+// The bid's two reports under `heading`; a tile opens the bid page with its report.
+int BidController::showReportDialog(const QString& heading) {
+    QPointer<BidController> self(this);
+    const QString title = crmopen::stageTitle(open_->statusSub());
+    const crmopen::Menu menu{
+        heading,
+        {crmopen::Entry{QStringLiteral("Survey Report"), QStringLiteral("assets/icons/ic_survey_report.svg"),
+                        crmopen::Page::SurveyReportDetail, title, true},
+         crmopen::Entry{QStringLiteral("Proposal Report"), QStringLiteral("assets/icons/ic_proposal_report.svg"),
+                        crmopen::Page::ProposalReport, title, true}}};
+    return CrmRecordDialog::show(menu, [self](const crmopen::Entry& e) {
+        if (self) self->openBidPage(e.page == crmopen::Page::ProposalReport ? 1 : 0);
+    });
+}
+
+QCoro::Task<> BidController::openReportLink() {
+    QPointer<BidController> self(this);
+    co_await fetchBidDetail(open_->bidId());
+    if (!self) co_return;
+    co_await fetchContectionListBid();
+    if (!self) co_return;
+    open_->reportIndex = 0;
+    // The route's controller is new, so even a failed load shows no other bid.
+    showReportDialog(open_->bidTitle());
+}
+
+QString BidController::rowTitle(const bid::bid_list::Datum& row) {
+    const QString null = QStringLiteral("null");
+    return crmopen::recordTitle(row.bidNo.value_or(null), row.bidVersion,
+                                row.contactAddress ? std::optional<QString>(row.contactAddress->name.value_or(null))
+                                                   : std::nullopt);
+}
+
+QCoro::Task<> BidController::openBidRow(int row) {
+    if (row < 0 || row >= list_->bidList.size()) co_return;
+    QPointer<BidController> self(this);
+    const bid::bid_list::Datum bid = list_->bidList.at(row);
+    open_->bidId = bid.id.value_or(QString());
+    open_->statusSub = bid.statusSub.value_or(QString());
+    const bool loaded = co_await fetchBidDetail(open_->bidId());
+    // A bid that did not load opens no dialog: its reports would show nothing of it.
+    if (!self || !loaded) co_return;
+    open_->isStatusCRM = bid.status.value_or(QString());
+    open_->reportIndex = 0;
+    const int dialog = showReportDialog(rowTitle(bid));
+    auto& nav = qb::Navigator::instance();
+    // Once the dialog has gone (a tile chosen or the close control), on the next turn: the stack
+    // change is announced while the dialog is being taken down.
+    auto watch = std::make_shared<QMetaObject::Connection>();
+    *watch = connect(&nav, &qb::Navigator::stackChanged, this, [this, dialog, watch] {
+        if (qb::Navigator::instance().contains(dialog)) return;
+        disconnect(*watch);
+        QTimer::singleShot(0, this, [this] { fetchContectionListBid(); });
+    });
+}
+
+QCoro::Task<> BidController::openBidPage(int reportIndex) {
+    QPointer<BidController> self(this);
+    open_->reportIndex = reportIndex;
+    const QString title = crmopen::stageTitle(open_->statusSub());
+    auto& nav = qb::Navigator::instance();
+    auto closed = nav.pushPageForResult([self, title]() -> QWidget* { return self ? new BidDetail(self, title) : nullptr; },
+                                        QStringLiteral("Bid Detail"));
+    const int route = linkRouteId_;
+    if (!route) co_return;
+    co_await closed;
+    // A decision taken on the page shows its outcome on the bid screen first.
+    while (self && self->decisionsRunning_ > 0) co_await qCoro(self.data(), &BidController::decisionSettled);
+    if (!self) co_return;
+    // Back to the screen the link came from, unless "/bid" has already left the stack.
+    QTimer::singleShot(0, &nav, [route] {
+        auto& n = qb::Navigator::instance();
+        if (n.contains(route)) n.popRoute(route);
+    });
+}
+
+bool BidController::decides(const QString& stage, const QString& role) {
+    if (stage == u"Offer") return role == u"Administrator" || role == u"Sales Veltaro";
+    if (stage == u"Approval") return role == u"Administrator" || role == u"Finance";
+    return false;
+}
+
+QString BidController::stageLabel(int index) {
+    static const char* const labels[kStageCount] = {"Offer", "Revised", "Rejected", "Approved"};
+    return index >= 0 && index < kStageCount ? QString::fromLatin1(labels[index]) : QString();
+}
+
+void BidController::selectMenu(int index) {
+    if (index < 0 || index >= kStageCount) return;
+    static const char* const stages[kStageCount] = {"Offer", "Revised", "Rejected", "Approval"};
+    list_->searchController.renew();
+    list_->menuIndex = index;
+    open_->statusSub = QString::fromLatin1(stages[index]);
+    list_->bidPage = 1;
+    fetchBidList();
+}
+
+QString BidController::roleCode(const QString& role) {
+    const bool backOffice = role == u"Administrator" || role == u"Sales Veltaro" || role == u"Finance";
+    return backOffice ? QStringLiteral("admin") : QStringLiteral("customer");
+}
+
+QCoro::Task<> BidController::fetchBidList() {
+    if (!bidService_) co_return;
+    QPointer<BidController> self(this);
+    BidListState& s = *list_;
+    const int ticket = loads_->list.begin();
+    s.isLoadingList = true;
+    const QString search = s.searchController.text();
+    const auto reply = co_await bidService_->fetchBidList(s.bidPage(), QString::number(s.menuIndex()),
+                                                          roleCode(s.roles()), search, s.orderType(), s.orderBy());
+    // An older load's reply never replaces the latest one's rows, nor ends its flag.
+    if (!self || !loads_->list.isLatest(ticket)) co_return;
+    if (reply && reply->status == true) {
+        s.bidList.assign(reply->data ? reply->data->data : QList<bid::bid_list::Datum>{});
+        s.bidMeta = reply->data && reply->data->meta ? *reply->data->meta : PageMeta{};
+    }
+    s.isLoadingList = false;
+}
+
+void BidController::fetchBidWithPagination(int page) {
+    list_->bidPage = page;
+    fetchBidList();
+}
+
+QCoro::Task<bool> BidController::fetchBidDetail(QString id) {
+    if (!bidService_) co_return false;
+    QPointer<BidController> self(this);
+    const int ticket = loads_->record.begin();
+    BidOpenState& o = *open_;
+    crmload::Target target{
+        .record = record_.get(),
+        .documents = documents_.get(),
+        .depositAdjustment = &o.depositAdjustment,
+        .durationAdjustment = &o.durationAdjustment,
+        .currentTotal = &o.currentTotal,
+        .directProject = &o.directProject,
+        .isLoadingDetail = &o.isLoadingDetail,
+        .statusSub = &o.statusSub,
+        .fetchDocuments = [self](QString recordId) { return bidDocumentsOf(self, std::move(recordId)); },
+    };
+    co_return co_await crmload::loadBid(this, std::move(target), bidService_->fetchBidDetail(id), crmload::bidScreen(),
+                                        o.bidDetail, loads_->record, ticket);
+}
+
+QCoro::Task<> BidController::fetchDocumentList(QString id) {
+    if (!crmService_) co_return;
+    QPointer<BidController> self(this);
+    const auto reply = co_await crmService_->fetchDocumentList(id);
+    if (!self || !reply || reply->status != true) co_return;
+    crmdocs::fillDocumentLists(*documents_, reply->data);
+}
+
+QCoro::Task<BidDecision> BidController::decide(Decision which) {
+    static const DecisionRow rows[] = {
+        {&BidService::fetchSubmitApprovedOffer, "Offer Approved Successful", 3},
+        {&BidService::fetchSubmitRejectedOffer, "Offer Rejected Successful", 2},
+        {&BidService::fetchSubmitApprovedFinance,
+         "Offer Approved Finance Successful, You can see in project menu for development", -1},
+        {&BidService::fetchSubmitRejectedFinance, "Offer Rejected Successful", 2},
+    };
+    BidDecision outcome;
+    if (!bidService_) co_return outcome;
+    const DecisionRow& row = rows[int(which)];
+    QPointer<BidController> self(this);
+    const QString id = open_->bidId();
+    ++decisionsRunning_;
+    const auto reply = co_await (bidService_->*row.call)(id);
+    if (!self) co_return outcome;
+    outcome.taken = reply && reply->status == true;
+    outcome.message = reply ? reply->message.value_or(QString()) : QString();
+    if (outcome.taken) {
+        AlertVeltaro::validSnackBar(QString::fromUtf8(row.successText));
+        co_await fetchBidDetail(id);
+        if (!self) co_return outcome;
+        if (row.menuAfter >= 0) list_->menuIndex = row.menuAfter;
+        fetchBidList();
+    } else {
+        // The page and the tab stay; the refusal is said once.
+        refusalSnackBar(reply ? reply->message : std::nullopt);
+    }
+    --decisionsRunning_;
+    emit decisionSettled();
+    co_return outcome;
+}
+
+QCoro::Task<BidDecision> BidController::fetchSubmitApprovedOffer() { return decide(Decision::ApproveOffer); }
+QCoro::Task<BidDecision> BidController::fetchSubmitRejectedOffer() { return decide(Decision::RejectOffer); }
+QCoro::Task<BidDecision> BidController::fetchSubmitApprovedFinance() { return decide(Decision::ApproveFinance); }
+QCoro::Task<BidDecision> BidController::fetchSubmitRejectedFinance() { return decide(Decision::RejectFinance); }

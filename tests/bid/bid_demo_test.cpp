@@ -1,0 +1,133 @@
+// The bid controller against the demo back end, as scripts/run serves it: the stage lists, a bid
+// with its reports, the decisions moving a bid for the run and a role outside the deciders
+// refused. With QUORBIT_SCREENSHOT_DIR set (under Xvfb) it also writes the report link's dialog
+// and the two report pages on the bid.
+#include "bid_fixture.h"
+#include "demo_data.h"
+#include "infrastructure/component/molekul/bid/bid_detail.h"
+#include "platform/main_window.h"
+#include "platform/tab_state.h"
+#include "presentation/crm/controllers/crm_record_state.h"
+#include "shot_size.h"
+#include "test_registry.h"
+
+#include <QDir>
+
+namespace {
+
+bool signInToDemo(const QString& role, const QString& slug, const QString& id) {
+    bidfixture::signInAs(role, id);
+    return CacheManager().saveToken("demo-token-" + slug, slug + "@demo.quorbit.test");
+}
+
+template <class T>
+std::optional<T> runDemoTask(QCoro::Task<T> task) {
+    std::optional<T> out;
+    auto runner = [&]() -> QCoro::Task<> { out = co_await std::move(task); };
+    auto t = runner();
+    (void)QTest::qWaitFor([&] { return out.has_value(); }, 5000);
+    return out;
+}
+
+}  // namespace
+
+class BidDemoTest : public QObject {
+    Q_OBJECT
+    bidfixture::BidRig rig;
+
+    BidController* openAs(const QString& role, const QString& slug, const QString& id) {
+        auto& nav = qb::Navigator::instance();
+        nav.offAllNamed("/home");
+        if (!signInToDemo(role, slug, id)) return nullptr;
+        nav.toNamed("/bid");
+        auto* c = qb::Registry::instance().find<BidController>();
+        if (c) bidfixture::BidRig::idle(c);
+        return c;
+    }
+
+private slots:
+    void init() {
+        QVERIFY(rig.start(this));
+        installDemoData(*rig.backend);
+    }
+    void cleanup() { rig.stop(); }
+
+    void aBidThroughItsStages() {
+        BidController* c = openAs("Finance", "finance", "2");
+        QVERIFY(c);
+        QVERIFY(c->list().bidList.size() > 0);
+        c->open().bidId = "b-101";
+        c->open().statusSub = "Offer";
+        c->open().isStatusCRM = "Bid";
+        QVERIFY(runDemoTask(c->fetchBidDetail("b-101")).value_or(false));
+        QVERIFY(c->harvestCost().size() > 0);
+        QVERIFY(c->quatationList().size() > 0);
+        QVERIFY(c->selectEngineer().size() > 0 && c->selectEngineerLead().size() > 0);
+        // Finance does not decide on an offer.
+        rig.snacks.clear();
+        const auto refused = runDemoTask(c->fetchSubmitApprovedOffer());
+        QVERIFY(refused && !refused->taken);
+        QTRY_COMPARE(rig.snacks, QStringList{"Your role may not take this decision on the bid."});
+
+        c = openAs("Sales Veltaro", "sales-veltaro", "4");
+        c->open().bidId = "b-101";
+        const auto taken = runDemoTask(c->fetchSubmitApprovedOffer());
+        QVERIFY(taken && taken->taken);
+        QVERIFY(bidfixture::BidRig::idle(c));
+        QCOMPARE(c->list().menuIndex(), 3);
+        QCOMPARE(c->bidDetail()().statusSub.value_or(""), QString("Approval"));
+        QStringList ids;
+        for (const auto& row : c->list().bidList()) ids << row.id.value_or("");
+        QVERIFY(ids.contains("b-101"));
+
+        c = openAs("Finance", "finance", "2");
+        c->open().bidId = "b-101";
+        const auto financed = runDemoTask(c->fetchSubmitApprovedFinance());
+        QVERIFY(financed && financed->taken);
+        QVERIFY(bidfixture::BidRig::idle(c));
+        QCOMPARE(c->bidDetail()().status.value_or(""), QString("Project"));
+    }
+
+    void shots() {
+        const QString dir = qEnvironmentVariable("QUORBIT_SCREENSHOT_DIR");
+        if (dir.isEmpty()) QSKIP("QUORBIT_SCREENSHOT_DIR is not set");
+        QDir().mkpath(dir);
+        auto* window = new qb::MainWindow;
+        auto& nav = qb::Navigator::instance();
+        nav.attach(window->pages(), window->overlay());
+        window->setUpAndShow();
+        window->resize(qbtest::shotSize(window->size()));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(signInToDemo("Administrator", "administrator", "1"));
+        nav.offAllNamed("/home");
+        nav.toNamed("/bid");
+        QTest::qWait(500);
+        QVERIFY(window->grab().save(QDir(dir).filePath("bid_screen.png")));
+        nav.offAllNamed("/home");
+        nav.toNamed("/bid", {{"isNotif", "Bid Report"}, {"bidId", "b-105"}, {"statusSub", "Approval"},
+                             {"isStatusCRM", "Bid"}, {"name", "BID/2026/105 v3 RS Harapan Kita Bali"}});
+        auto* c = qb::Registry::instance().find<BidController>();
+        QTRY_VERIFY(nav.isDialog(nav.currentRouteId()));
+        QTest::qWait(300);
+        QVERIFY(window->grab().save(QDir(dir).filePath("bid_report_dialog.png")));
+        nav.popRoute(nav.currentRouteId());
+        BidController& host = *c;
+        host.open().reportIndex = 0;
+        nav.pushPage([&host] { return new BidDetail(&host, QStringLiteral("Bid Approval")); });
+        QTest::qWait(800);
+        QVERIFY(window->grab().save(QDir(dir).filePath("bid_page_survey_report.png")));
+        nav.pop();
+        c->controllerProposal()->jumpTo(2);
+        host.open().reportIndex = 1;
+        nav.pushPage([&host] { return new BidDetail(&host, QStringLiteral("Bid Approval")); });
+        QTest::qWait(800);
+        QVERIFY(window->grab().save(QDir(dir).filePath("bid_page_proposal_report.png")));
+        rig.stop();
+        nav.attach(nullptr, nullptr);
+        delete window;
+        QVERIFY(rig.start(this));
+    }
+};
+
+QB_TEST(BidDemoTest)
+#include "bid_demo_test.moc"
