@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kTickWidth = 52;
-constexpr int kRowHeight = 52;
 constexpr int kHeaderHeight = 48;
 constexpr int kMargin = 12;      // before the first and after the last column
 constexpr int kSpacing = 12;     // between columns
@@ -54,19 +53,28 @@ void drawTick(QPainter* p, const QRect& box, Qt::CheckState state) {
     p->restore();
 }
 
+// A cell's content area: half the column spacing on each side, the table's margin before the
+// first column of a table without ticks.
+QRect cellInner(const QRect& cell, bool firstOfUnticked) {
+    return cell.adjusted(firstOfUnticked ? kMargin : kSpacing / 2, 0, -kSpacing / 2, 0);
+}
+
 class CheckDelegate : public QStyledItemDelegate {
 public:
-    CheckDelegate(const CheckTableModel* model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
+    CheckDelegate(const CheckTableModel* model, int rowHeight, QObject* parent)
+        : QStyledItemDelegate(parent), model_(model), rowHeight_(rowHeight) {}
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const QRect r = option.rect;
         p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), KitColor::argb(KitColor::lightGrey));
-        if (index.column() == 0) {
+        const bool ticks = model_->hasTicks();
+        if (ticks && index.column() == 0) {
             drawTick(p, tickBox(r), index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? Qt::Checked : Qt::Unchecked);
             return;
         }
-        const CheckCell kind = model_->columns().value(index.column() - 1).cell;
-        const QRect inner = r.adjusted(kSpacing / 2, 0, -kSpacing / 2, 0);
+        const int column = index.column() - (ticks ? 1 : 0);
+        const CheckCell kind = model_->columns().value(column).cell;
+        const QRect inner = cellInner(r, !ticks && column == 0);
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
         const QString text = index.data(Qt::DisplayRole).toString();
@@ -118,6 +126,25 @@ public:
             const QRect value = box.adjusted(8, 0, -tagWidth - 6, 0);
             p->drawText(value, Qt::AlignVCenter | Qt::AlignLeft,
                         p->fontMetrics().elidedText(text, Qt::ElideRight, value.width()));
+        } else if (kind == CheckCell::TwoLine) {
+            const QString title = text.section(u'\n', 0, 0);
+            const QString detail = text.section(u'\n', 1);
+            const QFont top = TextStyle{13, QFont::DemiBold}.font();
+            const QFont bottom = regular5.font();
+            const int topHeight = QFontMetrics(top).height(), bottomHeight = QFontMetrics(bottom).height();
+            const int y = inner.center().y() - (topHeight + 2 + bottomHeight) / 2;
+            p->setPen(KitColor::argb(KitColor::darkText));
+            p->setFont(top);
+            p->drawText(QRect(inner.left(), y, inner.width(), topHeight), Qt::AlignVCenter | Qt::AlignLeft,
+                        p->fontMetrics().elidedText(title, Qt::ElideRight, inner.width()));
+            p->setFont(bottom);
+            p->drawText(QRect(inner.left(), y + topHeight + 2, inner.width(), bottomHeight), Qt::AlignVCenter | Qt::AlignLeft,
+                        p->fontMetrics().elidedText(detail, Qt::ElideRight, inner.width()));
+        } else if (kind == CheckCell::Status) {
+            p->setFont(TextStyle{14, QFont::DemiBold}.font());
+            p->setPen(KitColor::argb(model_->toneOf(column, text)));
+            p->drawText(inner, Qt::AlignVCenter | Qt::AlignLeft,
+                        p->fontMetrics().elidedText(text, Qt::ElideRight, inner.width()));
         } else if (kind == CheckCell::Text) {
             p->setFont(regular5.font());
             p->setPen(KitColor::argb(KitColor::darkText));
@@ -127,11 +154,11 @@ public:
         p->restore();
     }
 
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {kTickWidth, kRowHeight}; }
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {kTickWidth, rowHeight_}; }
 
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override {
-        if (index.column() != 0 || event->type() != QEvent::MouseButtonRelease) return false;
+        if (!model_->hasTicks() || index.column() != 0 || event->type() != QEvent::MouseButtonRelease) return false;
         // The whole cell is the tick's target, as a finger would expect.
         const bool ticked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
         Q_UNUSED(option);
@@ -140,6 +167,7 @@ public:
 
 private:
     const CheckTableModel* model_;
+    int rowHeight_;
 };
 
 // "No data" on its light grey panel.
@@ -166,7 +194,7 @@ public:
         setFixedHeight(kHeaderHeight);
         setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         connect(this, &QHeaderView::sectionClicked, this, [this](int section) {
-            if (section == 0) model_->toggleAll();
+            if (section == 0 && model_->hasTicks()) model_->toggleAll();
         });
         connect(model, &CheckTableModel::headerStateChanged, this, [this] { viewport()->update(); });
     }
@@ -176,12 +204,13 @@ protected:
         p->save();
         p->fillRect(rect, KitColor::argb(KitColor::white));
         p->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), KitColor::argb(KitColor::lightGrey));
-        if (logical == 0) {
+        const bool ticks = model_->hasTicks();
+        if (ticks && logical == 0) {
             drawTick(p, tickBox(rect), model_->headerState());
         } else {
             p->setFont(headingSemi5.font());
             p->setPen(KitColor::argb(KitColor::darkText));
-            const QRect inner = rect.adjusted(kSpacing / 2, 0, -kSpacing / 2, 0);
+            const QRect inner = cellInner(rect, !ticks && logical == 0);
             const QString title = model_->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString();
             p->drawText(inner, Qt::AlignVCenter | Qt::AlignLeft,
                         p->fontMetrics().elidedText(title, Qt::ElideRight, inner.width()));
@@ -219,10 +248,10 @@ private:
 };
 
 CheckDataTable::CheckDataTable(Options o, QWidget* parent)
-    : QWidget(parent), o_(std::move(o)), model_(new CheckTableModel(o_.columns, this)) {
+    : QWidget(parent), o_(std::move(o)), model_(new CheckTableModel(o_.columns, this, o_.ticks)) {
     setObjectName(QStringLiteral("checkDataTable"));
     for (int c = 0; c < o_.columns.size(); ++c)
-        if (o_.columns[c].cell == CheckCell::Action) actionColumn_ = CheckTableModel::modelColumn(c);
+        if (o_.columns[c].cell == CheckCell::Action) actionColumn_ = model_->toModelColumn(c);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     view_ = new CheckTableView(this);
@@ -231,10 +260,11 @@ CheckDataTable::CheckDataTable(Options o, QWidget* parent)
     auto* header = new CheckHeader(model_, view_);
     header->setObjectName(QStringLiteral("checkTableHeader"));
     view_->setHorizontalHeader(header);
-    view_->setItemDelegate(new CheckDelegate(model_, view_));
+    view_->setItemDelegate(new CheckDelegate(model_, o_.rowHeight, view_));
     view_->verticalHeader()->hide();
     view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view_->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    view_->verticalHeader()->setMinimumSectionSize(1);
+    view_->verticalHeader()->setDefaultSectionSize(o_.rowHeight);
     view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view_->setShowGrid(false);
     view_->setFrameShape(QFrame::NoFrame);
@@ -248,6 +278,13 @@ CheckDataTable::CheckDataTable(Options o, QWidget* parent)
     pal.setColor(QPalette::Base, KitColor::argb(KitColor::white));
     view_->setPalette(pal);
     column->addWidget(view_);
+    if (o_.onRowTap) {
+        view_->viewport()->setCursor(Qt::PointingHandCursor);
+        connect(view_, &QTableView::clicked, this, [this](const QModelIndex& index) {
+            if (!index.isValid() || (model_->hasTicks() && index.column() == 0)) return;
+            if (o_.onRowTap) o_.onRowTap(index.row());
+        });
+    }
 
     noData_ = new NoDataPanel(QStringLiteral("No data"), view_->viewport());
     noData_->setObjectName(QStringLiteral("checkTableNoData"));
@@ -295,8 +332,8 @@ void CheckDataTable::ensureActions() {
     if (actionColumn_ < 0 || !o_.action) return;
     const int rows = model_->rowCount();
     if (rows == 0) return;
-    const int first = std::max(0, view_->offset() / kRowHeight);
-    const int shown = view_->viewport()->height() / kRowHeight + 2;
+    const int first = std::max(0, view_->offset() / o_.rowHeight);
+    const int shown = view_->viewport()->height() / o_.rowHeight + 2;
     for (int r = first; r < std::min(rows, first + shown); ++r) actionWidget(r);
 }
 
@@ -304,15 +341,29 @@ void CheckDataTable::layoutColumns() {
     const int columns = int(o_.columns.size());
     if (columns == 0) return;
     const int total = std::max(view_->viewport()->width(), o_.minimumWidth);
-    const int free = std::max(0, total - kTickWidth - kMargin);
+    const int tick = o_.ticks ? kTickWidth : 0;
+    int fixed = 0;
     qreal flex = 0;
-    for (const auto& c : o_.columns) flex += c.flex;
-    view_->setColumnWidth(0, kTickWidth);
+    int lastShared = -1;
+    for (int c = 0; c < columns; ++c) {
+        if (o_.columns[c].fixedWidth > 0) {
+            fixed += o_.columns[c].fixedWidth;
+        } else {
+            flex += o_.columns[c].flex;
+            lastShared = c;
+        }
+    }
+    const int free = std::max(0, total - tick - kMargin - fixed);
+    if (o_.ticks) view_->setColumnWidth(0, kTickWidth);
     int used = 0;
     for (int c = 0; c < columns; ++c) {
-        const int w = c == columns - 1 ? free - used : int(free * o_.columns[c].flex / flex);
-        view_->setColumnWidth(CheckTableModel::modelColumn(c), w);
-        used += w;
+        const CheckColumn& col = o_.columns[c];
+        int w = col.fixedWidth;
+        if (w <= 0) {
+            w = c == lastShared ? free - used : (flex > 0 ? int(free * col.flex / flex) : 0);
+            used += w;
+        }
+        view_->setColumnWidth(model_->toModelColumn(c), w);
     }
 }
 

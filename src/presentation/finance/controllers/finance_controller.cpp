@@ -1,0 +1,170 @@
+#include "presentation/finance/controllers/finance_controller.h"
+
+#include "datalayers/domain/config_environments.h"
+#include "datalayers/service/remote/finance_service.h"
+#include "datalayers/service/remote/project_service.h"
+#include "datalayers/service/remote/system_data_service.h"
+#include "infrastructure/component/molekul/finance/view/contractview/contract_detail_view.h"
+#include "infrastructure/component/molekul/finance/view/contractview/contract_form_view.h"
+#include "infrastructure/navigation/bindings/controllers/finance_controller_binding.h"
+#include "platform/latest_load.h"
+#include "platform/navigator.h"
+#include "platform/registry.h"
+#include "presentation/finance/controllers/billing_lists.h"
+#include "presentation/finance/controllers/finance_contract_detail_state.h"
+#include "presentation/finance/controllers/finance_contract_form_state.h"
+#include "presentation/finance/controllers/finance_invoice_form_state.h"
+#include "presentation/finance/controllers/finance_list_state.h"
+#include "presentation/finance/controllers/finance_payment_state.h"
+
+#include <QPointer>
+
+struct FinanceController::Loads {
+    qb::LatestLoad contracts;
+    qb::LatestLoad invoices;
+    qb::LatestLoad banks;
+};
+
+namespace {
+billing::ChartFields financeChartFields(FinanceContractDetailState& s) {
+    return {s.harvest, s.chartHarvestKwh, s.maxHeight, s.isRefreshHarvestChart};
+}
+}  // namespace
+
+FinanceController::FinanceController()
+    : lists_(std::make_unique<FinanceListState>()),
+      contractForm_(std::make_unique<FinanceContractFormState>(billing::now())),
+      contract_(std::make_unique<FinanceContractDetailState>(billing::usageMonthAfter(billing::now()))),
+      invoiceForm_(std::make_unique<FinanceInvoiceFormState>(billing::now())),
+      payment_(std::make_unique<FinancePaymentState>()),
+      loads_(std::make_unique<Loads>()) {}
+
+FinanceController::~FinanceController() = default;
+
+void FinanceController::onInit() {
+    lists_->roles = getRoles().value_or(QStringLiteral("null"));
+    auto& registry = qb::Registry::instance();
+    const auto env = ConfigEnvironments::getEnvironments();
+    const QString urlApps = env.value(QStringLiteral("urlApps"));
+    financeService_ = registry.put(new FinanceService(urlApps));
+    projectService_ = registry.put(new ProjectService(urlApps));
+    systemDataService_ = registry.put(new SystemDataService(env.value(QStringLiteral("urlSystemData"))));
+    if (lists_->menuIndex() != 0) {
+        fetchBillingContractList();
+    } else {
+        lists_->cancelledFilter = QStringLiteral("false");
+        fetchBillingInvoiceList();
+    }
+    qb::Controller::onInit();
+}
+
+QCoro::Task<> FinanceController::fetchBillingContractList() {
+    if (!financeService_) return [] -> QCoro::Task<> { co_return; }();
+    FinanceListState& s = *lists_;
+    return billing::loadContractList(this, *financeService_,
+                                     {.page = s.contractPage(),
+                                      .roles = s.roles(),
+                                      .search = s.contractSearch.text(),
+                                      .sortBy = s.sortBy(),
+                                      .sortType = s.sortType()},
+                                     {s.contractList, s.contractMeta, s.isLoadingContract, loads_->contracts});
+}
+
+QCoro::Task<> FinanceController::fetchBillingInvoiceList() {
+    if (!financeService_) return [] -> QCoro::Task<> { co_return; }();
+    FinanceListState& s = *lists_;
+    FinanceContractDetailState& d = *contract_;
+    return billing::loadInvoiceList(this, *financeService_,
+                                    {.roles = s.roles(),
+                                     .contractMode = d.contractInvoiceMode(),
+                                     .contractNo = d.contractNo(),
+                                     .page = s.invoicePage(),
+                                     .search = s.invoiceSearch.text(),
+                                     .sortBy = s.sortBy(),
+                                     .sortType = s.sortType(),
+                                     .status = s.invoiceStatus(),
+                                     .cancelledFilter = s.cancelledFilter()},
+                                    {s.invoiceList, d.contractInvoices, s.invoiceMeta, d.rentInvoiceCount,
+                                     s.isLoadingInvoice, loads_->invoices});
+}
+
+void FinanceController::fetchcontractsWithPagination(int page) {
+    lists_->contractPage = page;
+    fetchBillingContractList();
+}
+
+void FinanceController::fetchBilingWithPagination(int page) {
+    lists_->invoicePage = page;
+    fetchBillingInvoiceList();
+}
+
+QCoro::Task<> FinanceController::fetchBankAccountList() {
+    if (!financeService_) co_return;
+    QPointer<FinanceController> self(this);
+    FinanceContractFormState& f = *contractForm_;
+    const int ticket = loads_->banks.begin();
+    f.isLoadingBank = true;
+    const auto reply = co_await financeService_->fetchBankAccountList();
+    if (!self || !loads_->banks.isLatest(ticket)) co_return;
+    if (reply && reply->status == true)
+        f.bankList.assign(reply->data ? reply->data->data : QList<finance::bank_account_list::Datum>{});
+    f.isLoadingBank = false;
+}
+
+QCoro::Task<> FinanceController::fetchChartHarvest(QString siteName) {
+    if (!systemDataService_) return [] -> QCoro::Task<> { co_return; }();
+    return billing::loadChartHarvest(this, *systemDataService_, std::move(siteName), financeChartFields(*contract_));
+}
+
+double FinanceController::maxValueHeight() const {
+    return billing::maxValueHeight(contract_->chartHarvestKwh());
+}
+
+void FinanceController::cleanConfirmationPayment() {
+    FinancePaymentState& p = *payment_;
+    p.paymentImages = std::optional<QStringList>(QStringList{});
+    contractForm_->bankAccountId = QString();
+    p.paymentDate = billing::now().date().toString(QStringLiteral("yyyy-MM-dd"));
+    p.paymentDescField.renew();
+    p.paymentProviderField.renew();
+    p.accountNameField.renew();
+    p.accountNumberField.renew();
+    p.paymentAmountField.renew();
+}
+
+QCoro::Task<> FinanceController::addBillingContract() {
+    QPointer<FinanceController> self(this);
+    cleanConfirmationPayment();
+    fetchBankAccountList();
+    qb::RouteResult closed = qb::Navigator::instance().toPageForResult(
+        [self]() -> QWidget* { return self ? new ContractFormView(self) : nullptr; },
+        QStringLiteral("ContractFormView"), {}, [] { FinanceControllerBinding::dependencies(); });
+    const std::optional<QVariant> result = co_await closed;
+    if (!self) co_return;
+    if (result && result->typeId() == QMetaType::Bool && result->toBool()) co_await fetchBillingContractList();
+}
+
+QCoro::Task<> FinanceController::openBillingContract(int row) {
+    if (openingContract_ || row < 0 || row >= lists_->contractList.size()) co_return;
+    QPointer<FinanceController> self(this);
+    const billing::ContractRow contract = lists_->contractList.at(row);
+    const QString siteName = contract.project ? contract.project->projectName.value_or(QString()) : QString();
+    openingContract_ = true;
+    if (!siteName.isEmpty()) {
+        co_await fetchChartHarvest(siteName);
+        if (!self) co_return;
+    } else {
+        billing::clearChartHarvest(financeChartFields(*contract_));
+    }
+    openingContract_ = false;
+    const QString id = contract.id.value_or(QString());
+    qb::RouteResult closed = qb::Navigator::instance().toPageForResult(
+        [self]() -> QWidget* { return self ? new ContractDetailView(self) : nullptr; },
+        QStringLiteral("ContractDetailView"), {{ContractDetailView::kContractIdArgument, id}},
+        [] { FinanceControllerBinding::dependencies(); });
+    co_await closed;
+    if (!self) co_return;
+    // The statement belongs to the page: later invoice loads are the invoice list's again.
+    contract_->contractInvoiceMode = false;
+    contract_->contractNo = QString();
+}
