@@ -2,6 +2,9 @@
 // QT_QPA_PLATFORM=xcb); skipped otherwise.
 #include "finance_fixture.h"
 
+#include "demo_billing.h"
+#include "demo_data.h"
+
 #include "infrastructure/component/atom/menuitem/menu_item.h"
 #include "infrastructure/component/molekul/finance/finace_menu.h"
 #include "infrastructure/component/organism/finance/organism_finance.h"
@@ -87,6 +90,22 @@ private slots:
         c->openBillingContract(1);
         QTRY_COMPARE(qb::Navigator::instance().currentWidget()->objectName(), QString("ContractDetailView"));
         shoot("contract_detail_stand_in");
+    }
+    // The demo back end's own store, as scripts/run serves it to the demo finance account.
+    void demoContracts() {
+        installLoginDemo(*rig.backend);
+        installBillingDemo(*rig.backend);
+        installHarvestChartDemo(*rig.backend);
+        FinanceController* c = rig.open();
+        QVERIFY(c);
+        CacheManager().saveToken(QStringLiteral("demo-token-finance"), QStringLiteral("finance@demo.quorbit.test"));
+        qobject_cast<FinanceScreen*>(qb::Navigator::instance().currentWidget())->body()->menu()->menuActive(1);
+        QVERIFY(Rig::idle(c));
+        QVERIFY(!c->lists().contractList.isEmpty());
+        shoot("demo_contracts");
+        c->openBillingContract(0);
+        QTRY_COMPARE(qb::Navigator::instance().currentWidget()->objectName(), QString("ContractDetailView"));
+        QVERIFY(c->contract().maxHeight() > 0 || c->lists().contractList.at(0).project == std::nullopt);
     }
     void contractForm() {
         FinanceController* c = openContracts();
