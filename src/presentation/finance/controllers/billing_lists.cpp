@@ -71,8 +71,9 @@ QCoro::Task<> loadContractList(QPointer<QObject> owner, const FinanceService& se
                                ContractListFields f) {
     const int ticket = f.latest.begin();
     f.loading = true;
-    const auto reply = co_await service.fetchBillingContractList(ask.page, roleFilter(ask.roles), ask.search,
-                                                                 ask.sortBy, ask.sortType);
+    // No temporaries in the awaited call (GCC 12 destroys such a temporary twice).
+    const QString role = roleFilter(ask.roles);
+    const auto reply = co_await service.fetchBillingContractList(ask.page, role, ask.search, ask.sortBy, ask.sortType);
     if (!owner || !f.latest.isLatest(ticket)) co_return;
     if (reply && reply->status == true) {
         QList<ContractRow> rows = reply->data ? reply->data->data : QList<ContractRow>{};
@@ -154,7 +155,8 @@ double maxValueHeight(const QList<systemdata::ChartHrKwh>& points) {
 
 QCoro::Task<> loadChartHarvest(QPointer<QObject> owner, const SystemDataService& service, QString siteName,
                                ChartFields f) {
-    const auto reply = co_await service.fetchHarvestMonthHttp(siteName, chartPeriod(now()));
+    const QString period = chartPeriod(now());
+    const auto reply = co_await service.fetchHarvestMonthHttp(siteName, period);
     if (!owner) co_return;
     if (reply && reply->success == true) {
         const auto& data = reply->data;

@@ -1,6 +1,7 @@
 #include "presentation/finance/controllers/finance_controller.h"
 
 #include "datalayers/domain/config_environments.h"
+#include "datalayers/models/global/global_response.h"
 #include "datalayers/service/remote/finance_service.h"
 #include "datalayers/service/remote/project_service.h"
 #include "datalayers/service/remote/system_data_service.h"
@@ -167,4 +168,94 @@ QCoro::Task<> FinanceController::openBillingContract(int row) {
     // The statement belongs to the page: later invoice loads are the invoice list's again.
     contract_->contractInvoiceMode = false;
     contract_->contractNo = QString();
+}
+
+QCoro::Task<> FinanceController::chooseInvoiceFilter(QString status, QString cancelled) {
+    FinanceListState& s = *lists_;
+    s.invoiceStatus = std::move(status);
+    s.cancelledFilter = std::move(cancelled);
+    s.selectedInvoiceIds.clear();
+    s.isSelectingInvoices = false;
+    return fetchBillingInvoiceList();
+}
+
+void FinanceController::setInvoiceTicked(const QString& id, bool ticked) {
+    qb::RxList<QString>& ids = lists_->selectedInvoiceIds;
+    const qsizetype at = ids().indexOf(id);
+    if (ticked && at < 0) ids.append(id);
+    else if (!ticked && at >= 0) ids.removeAt(at);
+}
+
+bool FinanceController::isInvoiceTicked(const QString& id) const {
+    return lists_->selectedInvoiceIds().contains(id);
+}
+
+QCoro::Task<> FinanceController::resetInvoiceSort() {
+    lists_->sortBy = QString();
+    lists_->sortType = QString();
+    return fetchBillingInvoiceList();
+}
+
+bool FinanceController::invoicesSelectable() const {
+    return lists_->cancelledFilter() == u"false" || lists_->roles() == u"Administrator";
+}
+
+QCoro::Task<> FinanceController::goToDeleteInvoice(QString id) {
+    return lists_->cancelledFilter() == u"false" ? fetchCancelBillingInvoice(std::move(id))
+                                                 : fetchDeleteInvoice(std::move(id));
+}
+
+QCoro::Task<> FinanceController::fetchCancelBillingInvoice(QString id) {
+    return writeInvoices(InvoiceWrite::CancelOne, {std::move(id)});
+}
+
+QCoro::Task<> FinanceController::fetchDeleteInvoice(QString id) {
+    return writeInvoices(InvoiceWrite::DeleteOne, {std::move(id)});
+}
+
+QCoro::Task<> FinanceController::goToDeleteSelectedInvoice(QList<QString> ids) {
+    return lists_->cancelledFilter() == u"false" ? fetchCancelSelectedInvoice(std::move(ids))
+                                                 : fetchDeleteSelectedInvoice(std::move(ids));
+}
+
+QCoro::Task<> FinanceController::fetchCancelSelectedInvoice(QList<QString> ids) {
+    return writeInvoices(InvoiceWrite::CancelSelected, std::move(ids));
+}
+
+QCoro::Task<> FinanceController::fetchDeleteSelectedInvoice(QList<QString> ids) {
+    return writeInvoices(InvoiceWrite::DeleteSelected, std::move(ids));
+}
+
+QCoro::Task<> FinanceController::writeInvoices(InvoiceWrite kind, QList<QString> ids) {
+    if (!financeService_) co_return;
+    QPointer<FinanceController> self(this);
+    // The write holds the list's loading state like a load does, so a load started meanwhile
+    // owns it from then on.
+    const int ticket = loads_->invoices.begin();
+    lists_->isLoadingInvoice = true;
+    finance::InvoiceRequest selection;
+    selection.selected = ids;
+    // No temporaries in the awaited calls (GCC 12 destroys such a temporary twice).
+    const QString id = ids.value(0);
+    std::optional<GlobalResponse> reply;
+    switch (kind) {
+    case InvoiceWrite::CancelOne:
+        reply = co_await financeService_->fetchCancelBillingInvoice(id);
+        break;
+    case InvoiceWrite::DeleteOne:
+        reply = co_await financeService_->fetchDeleteInvoice(id);
+        break;
+    case InvoiceWrite::CancelSelected:
+        reply = co_await financeService_->fetchCancelSelectedInvoice(selection);
+        break;
+    case InvoiceWrite::DeleteSelected:
+        reply = co_await financeService_->fetchDeleteSelectedInvoice(selection);
+        break;
+    }
+    if (!self) co_return;
+    if (reply && reply->status == true && reply->message == QStringLiteral("OK")) {
+        fetchBillingInvoiceList();
+        co_return;
+    }
+    if (loads_->invoices.isLatest(ticket)) lists_->isLoadingInvoice = false;
 }

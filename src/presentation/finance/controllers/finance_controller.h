@@ -71,8 +71,31 @@ public:
     QCoro::Task<> openBillingContract(int row);
     bool isOpeningContract() const { return openingContract_; }
 
+    // ---- Invoice list: chips, selection, sort, cancel and delete ----
+    // A status chip or the bin: both filters set, the selection emptied and ended, the list
+    // loaded with the page it is on.
+    QCoro::Task<> chooseInvoiceFilter(QString status, QString cancelled);
+    // Ticks and tick marks follow `selectedInvoiceIds`: an id is there once at most.
+    void setInvoiceTicked(const QString& id, bool ticked);
+    bool isInvoiceTicked(const QString& id) const;
+    // "Reset" of the sort dialog: both sort values emptied (the loader then asks created_at,
+    // desc), the list loaded.
+    QCoro::Task<> resetInvoiceSort();
+    // The live list's ticks and marks, and in the bin the Administrator's.
+    bool invoicesSelectable() const;
+    // In the live list ("false") cancel, in the bin delete for good; the list reloads only on
+    // `status` true and `message` "OK", else the old cards come back.
+    QCoro::Task<> goToDeleteInvoice(QString id);
+    QCoro::Task<> fetchCancelBillingInvoice(QString id);
+    QCoro::Task<> fetchDeleteInvoice(QString id);
+    QCoro::Task<> goToDeleteSelectedInvoice(QList<QString> ids);
+    QCoro::Task<> fetchCancelSelectedInvoice(QList<QString> ids);
+    QCoro::Task<> fetchDeleteSelectedInvoice(QList<QString> ids);
+
 private:
     struct Loads;
+    enum class InvoiceWrite { CancelOne, DeleteOne, CancelSelected, DeleteSelected };
+    QCoro::Task<> writeInvoices(InvoiceWrite kind, QList<QString> ids);
 
     std::unique_ptr<FinanceListState> lists_;
     std::unique_ptr<FinanceContractFormState> contractForm_;
