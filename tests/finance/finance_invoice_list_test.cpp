@@ -1,6 +1,7 @@
 #include "finance_fixture.h"
 
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoice_card_texts.h"
+#include "infrastructure/component/molekul/finance/view/invoiceview/form_invoice_view.h"
 #include "platform/alerts.h"
 #include "test_registry.h"
 
@@ -184,6 +185,56 @@ private slots:
         const RecordedRequest r = rig.backend->requestsTo(path).value(0);
         QCOMPARE(r.method, method);
         if (selection) QCOMPARE(r.json, Json({{"selected", {"inv-9", "inv-7"}}}));
+    }
+
+    void waysIn_data() {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("lines");
+        QTest::addColumn<QStringList>("detailKeys");
+        QTest::addColumn<bool>("confirmation");
+        QTest::newRow("paid") << "Paid" << true << QStringList{"billingId"} << true;
+        QTest::newRow("unpaid") << "Unpaid" << true << QStringList{"billingId", "projectId"} << true;
+        QTest::newRow("unpaid, no lines") << "Unpaid" << false << QStringList{"billingId", "projectId"} << false;
+    }
+    void waysIn() {
+        QFETCH(QString, status);
+        QFETCH(bool, lines);
+        QFETCH(QStringList, detailKeys);
+        QFETCH(bool, confirmation);
+        Json row = sample::invoiceListRow(sample::billingInvoices().at(1), sample::billingContracts());
+        row["id"] = "inv-5";
+        row["project_id"] = "p-201";
+        row["status"] = status.toStdString();
+        if (!lines) row["items"] = Json::array();
+        else row["items"] = invoiceLines(1, "kWh");
+        rig.backend->onJson("GET", kInvoiceIndex, sample::billingOk(sample::billingPage({row}, "https://x/", 1, 50)));
+        FinanceController* c = rig.open();
+        QVERIFY(c);
+        auto& nav = qb::Navigator::instance();
+        const int depth = nav.depth();
+        c->openInvoiceDetail(0);
+        QCOMPARE(nav.currentWidget()->objectName(), QString("InvoicesDetailView"));
+        QCOMPARE(QStringList(nav.arguments().keys()), detailKeys);
+        QCOMPARE(nav.arguments().value("billingId").toString(), QString("inv-5"));
+        nav.pop();
+        QTRY_COMPARE(nav.depth(), depth);
+        c->openPaymentConfirmation(0);
+        QCOMPARE(nav.depth(), depth + (confirmation ? 1 : 0));
+        if (confirmation) {
+            QCOMPARE(nav.currentWidget()->objectName(), QString("PaymentConfirmationView"));
+            QCOMPARE(nav.arguments().value("projectId").toString(), QString("p-201"));
+            nav.pop();
+            QTRY_COMPARE(nav.depth(), depth);
+        }
+        rig.backend->clearRequests();
+        c->addInvoice();
+        auto* form = qobject_cast<FormInvoiceView*>(nav.currentWidget());
+        QVERIFY(form);
+        QCOMPARE(nav.arguments().value("type").toString(), QString("invoice"));
+        QTest::qWait(20);
+        QVERIFY(rig.backend->requestsTo(kInvoiceIndex).isEmpty());
+        nav.back();
+        QTRY_COMPARE(rig.backend->requestsTo(kInvoiceIndex).size(), qsizetype(1));
     }
 
     void aWriteNotOkReloadsNothing_data() {

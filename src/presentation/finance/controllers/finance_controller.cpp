@@ -7,6 +7,9 @@
 #include "datalayers/service/remote/system_data_service.h"
 #include "infrastructure/component/molekul/finance/view/contractview/contract_detail_view.h"
 #include "infrastructure/component/molekul/finance/view/contractview/contract_form_view.h"
+#include "infrastructure/component/molekul/finance/view/invoiceview/form_invoice_view.h"
+#include "infrastructure/component/molekul/finance/view/invoiceview/invoices_detail_view.h"
+#include "infrastructure/component/molekul/finance/view/invoiceview/payment_confirmation_view.h"
 #include "infrastructure/navigation/bindings/controllers/finance_controller_binding.h"
 #include "platform/latest_load.h"
 #include "platform/navigator.h"
@@ -27,6 +30,14 @@ struct FinanceController::Loads {
 };
 
 namespace {
+// A page of the finance screen, handed this controller, pushed on the finance binding with `args`.
+template <class Page>
+qb::RouteResult pushFinancePage(QPointer<FinanceController> self, const QString& label, const QVariantMap& args) {
+    return qb::Navigator::instance().toPageForResult(
+        [self]() -> QWidget* { return self ? new Page(self) : nullptr; }, label, args,
+        [] { FinanceControllerBinding::dependencies(); });
+}
+
 billing::ChartFields financeChartFields(FinanceContractDetailState& s) {
     return {s.harvest, s.chartHarvestKwh, s.maxHeight, s.isRefreshHarvestChart};
 }
@@ -137,9 +148,7 @@ QCoro::Task<> FinanceController::addBillingContract() {
     QPointer<FinanceController> self(this);
     cleanConfirmationPayment();
     fetchBankAccountList();
-    qb::RouteResult closed = qb::Navigator::instance().toPageForResult(
-        [self]() -> QWidget* { return self ? new ContractFormView(self) : nullptr; },
-        QStringLiteral("ContractFormView"), {}, [] { FinanceControllerBinding::dependencies(); });
+    qb::RouteResult closed = pushFinancePage<ContractFormView>(self, QStringLiteral("ContractFormView"), {});
     const std::optional<QVariant> result = co_await closed;
     if (!self) co_return;
     if (result && result->typeId() == QMetaType::Bool && result->toBool()) co_await fetchBillingContractList();
@@ -159,10 +168,8 @@ QCoro::Task<> FinanceController::openBillingContract(int row) {
     }
     openingContract_ = false;
     const QString id = contract.id.value_or(QString());
-    qb::RouteResult closed = qb::Navigator::instance().toPageForResult(
-        [self]() -> QWidget* { return self ? new ContractDetailView(self) : nullptr; },
-        QStringLiteral("ContractDetailView"), {{ContractDetailView::kContractIdArgument, id}},
-        [] { FinanceControllerBinding::dependencies(); });
+    qb::RouteResult closed =
+        pushFinancePage<ContractDetailView>(self, QStringLiteral("ContractDetailView"), {{ContractDetailView::kContractIdArgument, id}});
     co_await closed;
     if (!self) co_return;
     // The statement belongs to the page: later invoice loads are the invoice list's again.
@@ -258,4 +265,29 @@ QCoro::Task<> FinanceController::writeInvoices(InvoiceWrite kind, QList<QString>
         co_return;
     }
     if (loads_->invoices.isLatest(ticket)) lists_->isLoadingInvoice = false;
+}
+
+QCoro::Task<> FinanceController::addInvoice() {
+    QPointer<FinanceController> self(this);
+    qb::RouteResult closed =
+        pushFinancePage<FormInvoiceView>(self, QStringLiteral("FormInvoiceView"), {{QStringLiteral("type"), QStringLiteral("invoice")}});
+    co_await closed;
+    if (self) co_await fetchBillingInvoiceList();
+}
+
+void FinanceController::openInvoiceDetail(int row) {
+    if (row < 0 || row >= lists_->invoiceList.size()) return;
+    const billing::InvoiceRow& inv = lists_->invoiceList.at(row);
+    QVariantMap args{{QStringLiteral("billingId"), inv.id.value_or(QString())}};
+    if (inv.status != QStringLiteral("Paid")) args.insert(QStringLiteral("projectId"), inv.projectId.value_or(QString()));
+    pushFinancePage<InvoicesDetailView>(this, QStringLiteral("InvoicesDetailView"), args);
+}
+
+void FinanceController::openPaymentConfirmation(int row) {
+    if (row < 0 || row >= lists_->invoiceList.size()) return;
+    const billing::InvoiceRow& inv = lists_->invoiceList.at(row);
+    if (inv.items.isEmpty()) return;
+    pushFinancePage<PaymentConfirmationView>(this, QStringLiteral("PaymentConfirmationView"),
+                                             {{QStringLiteral("billingId"), inv.id.value_or(QString())},
+                                              {QStringLiteral("projectId"), inv.projectId.value_or(QString())}});
 }

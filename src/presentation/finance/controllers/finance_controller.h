@@ -92,6 +92,15 @@ public:
     QCoro::Task<> fetchCancelSelectedInvoice(QList<QString> ids);
     QCoro::Task<> fetchDeleteSelectedInvoice(QList<QString> ids);
 
+    // ---- Pages opened from the invoice list (each with the finance binding) ----
+    // "Add Invoice": the invoice form of type "invoice"; the list reloads however it closes.
+    QCoro::Task<> addInvoice();
+    // "Go to details" of invoice row `row`: "billingId", and "projectId" unless it is paid.
+    void openInvoiceDetail(int row);
+    // "Payment Confirmation" of row `row`: "billingId" and "projectId"; nothing for an invoice
+    // without lines.
+    void openPaymentConfirmation(int row);
+
 private:
     struct Loads;
     enum class InvoiceWrite { CancelOne, DeleteOne, CancelSelected, DeleteSelected };
