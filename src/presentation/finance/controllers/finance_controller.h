@@ -1,8 +1,119 @@
 #pragma once
+// The one state holder of "/finance" and of every page pushed from it: the two lists, the
+// contract form, the open contract with its chart and prints, the invoice form, the open invoice
+// and its payments. The state lives in one object per field group (finance_*_state.h); the list
+// loads, sorts and chart are the ones the billing controller shares (billing_lists.h).
+#include "datalayers/service/local/cache_manager.h"
 #include "platform/controller.h"
 
-// The controller of its page; its state and calls come with the page's content.
-class FinanceController : public qb::Controller {
+#include <QCoroTask>
+#include <QString>
+
+#include <memory>
+
+class FinanceService;
+class ProjectService;
+class SystemDataService;
+
+struct FinanceContractDetailState;
+struct FinanceContractFormState;
+struct FinanceInvoiceFormState;
+struct FinanceListState;
+struct FinancePaymentState;
+
+class FinanceController : public qb::Controller, public CacheManager {
+    Q_OBJECT
 public:
-    using qb::Controller::Controller;
+    // Every field at its initial value; the dates of the forms and the usage month from the
+    // billing clock. Loads nothing.
+    FinanceController();
+    ~FinanceController() override;
+
+    // The role, the three services (an instance already registered is the one kept), then the
+    // list of the chosen menu entry.
+    void onInit() override;
+
+    // ---- State, by field group ----
+    FinanceListState& lists() const { return *lists_; }
+    FinanceContractFormState& contractForm() const { return *contractForm_; }
+    FinanceContractDetailState& contract() const { return *contract_; }
+    FinanceInvoiceFormState& invoiceForm() const { return *invoiceForm_; }
+    FinancePaymentState& payment() const { return *payment_; }
+
+    // ---- Services (set once by onInit; null before) ----
+    FinanceService* financeService() const { return financeService_; }
+    ProjectService* projectService() const { return projectService_; }
+    SystemDataService* systemDataService() const { return systemDataService_; }
+
+    // ---- Lists (a reply counts only for the latest load of its list) ----
+    QCoro::Task<> fetchBillingContractList();
+    QCoro::Task<> fetchBillingInvoiceList();
+    // Set the page and start the load without waiting; search, filters and sort stay.
+    void fetchcontractsWithPagination(int page);
+    void fetchBilingWithPagination(int page);
+    QCoro::Task<> fetchBankAccountList();
+
+    // ---- Harvest chart of the open contract's site ----
+    QCoro::Task<> fetchChartHarvest(QString siteName);
+    double maxValueHeight() const;
+
+    // ---- Payment form ----
+    // No files, no bank, today's date, the five text fields new and empty.
+    void cleanConfirmationPayment();
+
+    // ---- Pages opened from the contract list ----
+    // "Add Billing Contract": the payment form emptied, the banks loading, the form pushed; the
+    // list reloads when the form closes with true.
+    QCoro::Task<> addBillingContract();
+    // A tap on contract row `row`: this month's chart of its site (awaited) or an empty chart,
+    // then its page. Contract mode ends when the page closes. A tap while a row is opening is
+    // ignored.
+    QCoro::Task<> openBillingContract(int row);
+    bool isOpeningContract() const { return openingContract_; }
+
+    // ---- Invoice list: chips, selection, sort, cancel and delete ----
+    // A status chip or the bin: both filters set, the selection emptied and ended, the list
+    // loaded with the page it is on.
+    QCoro::Task<> chooseInvoiceFilter(QString status, QString cancelled);
+    // Ticks and tick marks follow `selectedInvoiceIds`: an id is there once at most.
+    void setInvoiceTicked(const QString& id, bool ticked);
+    bool isInvoiceTicked(const QString& id) const;
+    // "Reset" of the sort dialog: both sort values emptied (the loader then asks created_at,
+    // desc), the list loaded.
+    QCoro::Task<> resetInvoiceSort();
+    // The live list's ticks and marks, and in the bin the Administrator's.
+    bool invoicesSelectable() const;
+    // In the live list ("false") cancel, in the bin delete for good; the list reloads only on
+    // `status` true and `message` "OK", else the old cards come back.
+    QCoro::Task<> goToDeleteInvoice(QString id);
+    QCoro::Task<> fetchCancelBillingInvoice(QString id);
+    QCoro::Task<> fetchDeleteInvoice(QString id);
+    QCoro::Task<> goToDeleteSelectedInvoice(QList<QString> ids);
+    QCoro::Task<> fetchCancelSelectedInvoice(QList<QString> ids);
+    QCoro::Task<> fetchDeleteSelectedInvoice(QList<QString> ids);
+
+    // ---- Pages opened from the invoice list (each with the finance binding) ----
+    // "Add Invoice": the invoice form of type "invoice"; the list reloads however it closes.
+    QCoro::Task<> addInvoice();
+    // "Go to details" of invoice row `row`: "billingId", and "projectId" unless it is paid.
+    void openInvoiceDetail(int row);
+    // "Payment Confirmation" of row `row`: "billingId" and "projectId"; nothing for an invoice
+    // without lines.
+    void openPaymentConfirmation(int row);
+
+private:
+    struct Loads;
+    enum class InvoiceWrite { CancelOne, DeleteOne, CancelSelected, DeleteSelected };
+    QCoro::Task<> writeInvoices(InvoiceWrite kind, QList<QString> ids);
+
+    std::unique_ptr<FinanceListState> lists_;
+    std::unique_ptr<FinanceContractFormState> contractForm_;
+    std::unique_ptr<FinanceContractDetailState> contract_;
+    std::unique_ptr<FinanceInvoiceFormState> invoiceForm_;
+    std::unique_ptr<FinancePaymentState> payment_;
+    std::unique_ptr<Loads> loads_;
+    FinanceService* financeService_ = nullptr;
+    ProjectService* projectService_ = nullptr;
+    SystemDataService* systemDataService_ = nullptr;
+    bool openingContract_ = false;
 };

@@ -21,7 +21,6 @@
 namespace {
 
 constexpr int kTickWidth = 52;
-constexpr int kRowHeight = 52;
 constexpr int kHeaderHeight = 48;
 constexpr int kTableMargin = 12;      // before the first and after the last column
 constexpr int kSpacing = 12;     // between columns
@@ -58,19 +57,28 @@ void drawTick(QPainter* p, const QRect& box, Qt::CheckState state) {
     p->restore();
 }
 
+// A cell's content area: half the column spacing on each side, the table's margin before the
+// first column of a table without ticks.
+QRect cellInner(const QRect& cell, bool firstOfUnticked) {
+    return cell.adjusted(firstOfUnticked ? kTableMargin : kSpacing / 2, 0, -kSpacing / 2, 0);
+}
+
 class CheckDelegate : public QStyledItemDelegate {
 public:
-    CheckDelegate(const CheckTableModel* model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
+    CheckDelegate(const CheckTableModel* model, int rowHeight, QObject* parent)
+        : QStyledItemDelegate(parent), model_(model), rowHeight_(rowHeight) {}
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const QRect r = option.rect;
         p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), KitColor::argb(KitColor::lightGrey));
-        if (index.column() == 0) {
+        const bool ticks = model_->hasTicks();
+        if (ticks && index.column() == 0) {
             drawTick(p, tickBox(r), index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? Qt::Checked : Qt::Unchecked);
             return;
         }
-        const CheckCell kind = model_->columns().value(index.column() - 1).cell;
-        const QRect inner = r.adjusted(kSpacing / 2, 0, -kSpacing / 2, 0);
+        const int column = index.column() - (ticks ? 1 : 0);
+        const CheckCell kind = model_->columns().value(column).cell;
+        const QRect inner = cellInner(r, !ticks && column == 0);
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
         const QString text = index.data(Qt::DisplayRole).toString();
@@ -122,6 +130,25 @@ public:
             const QRect value = box.adjusted(8, 0, -tagWidth - 6, 0);
             p->drawText(value, Qt::AlignVCenter | Qt::AlignLeft,
                         p->fontMetrics().elidedText(text, Qt::ElideRight, value.width()));
+        } else if (kind == CheckCell::TwoLine) {
+            const QString title = text.section(u'\n', 0, 0);
+            const QString detail = text.section(u'\n', 1);
+            const QFont top = TextStyle{13, QFont::DemiBold}.font();
+            const QFont bottom = regular5.font();
+            const int topHeight = QFontMetrics(top).height(), bottomHeight = QFontMetrics(bottom).height();
+            const int y = inner.center().y() - (topHeight + 2 + bottomHeight) / 2;
+            p->setPen(KitColor::argb(KitColor::darkText));
+            p->setFont(top);
+            p->drawText(QRect(inner.left(), y, inner.width(), topHeight), Qt::AlignVCenter | Qt::AlignLeft,
+                        p->fontMetrics().elidedText(title, Qt::ElideRight, inner.width()));
+            p->setFont(bottom);
+            p->drawText(QRect(inner.left(), y + topHeight + 2, inner.width(), bottomHeight), Qt::AlignVCenter | Qt::AlignLeft,
+                        p->fontMetrics().elidedText(detail, Qt::ElideRight, inner.width()));
+        } else if (kind == CheckCell::Status) {
+            p->setFont(TextStyle{14, QFont::DemiBold}.font());
+            p->setPen(KitColor::argb(model_->toneOf(column, text)));
+            p->drawText(inner, Qt::AlignVCenter | Qt::AlignLeft,
+                        p->fontMetrics().elidedText(text, Qt::ElideRight, inner.width()));
         } else if (kind == CheckCell::Text) {
             p->setFont(regular5.font());
             p->setPen(KitColor::argb(KitColor::darkText));
@@ -131,11 +158,11 @@ public:
         p->restore();
     }
 
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {kTickWidth, kRowHeight}; }
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {kTickWidth, rowHeight_}; }
 
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override {
-        if (index.column() != 0 || event->type() != QEvent::MouseButtonRelease) return false;
+        if (!model_->hasTicks() || index.column() != 0 || event->type() != QEvent::MouseButtonRelease) return false;
         // The whole cell is the tick's target, as a finger would expect.
         const bool ticked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
         Q_UNUSED(option);
@@ -144,6 +171,7 @@ public:
 
 private:
     const CheckTableModel* model_;
+    int rowHeight_;
 };
 
 // "No data" on its light grey panel.
@@ -170,7 +198,7 @@ public:
         setFixedHeight(kHeaderHeight);
         setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         connect(this, &QHeaderView::sectionClicked, this, [this](int section) {
-            if (section == 0) model_->toggleAll();
+            if (section == 0 && model_->hasTicks()) model_->toggleAll();
         });
         connect(model, &CheckTableModel::headerStateChanged, this, [this] { viewport()->update(); });
     }
@@ -180,12 +208,13 @@ protected:
         p->save();
         p->fillRect(rect, KitColor::argb(KitColor::white));
         p->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), KitColor::argb(KitColor::lightGrey));
-        if (logical == 0) {
+        const bool ticks = model_->hasTicks();
+        if (ticks && logical == 0) {
             drawTick(p, tickBox(rect), model_->headerState());
         } else {
             p->setFont(headingSemi5.font());
             p->setPen(KitColor::argb(KitColor::darkText));
-            const QRect inner = rect.adjusted(kSpacing / 2, 0, -kSpacing / 2, 0);
+            const QRect inner = cellInner(rect, !ticks && logical == 0);
             const QString title = model_->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString();
             p->drawText(inner, Qt::AlignVCenter | Qt::AlignLeft,
                         p->fontMetrics().elidedText(title, Qt::ElideRight, inner.width()));
@@ -223,10 +252,10 @@ private:
 };
 
 CheckDataTable::CheckDataTable(Options o, QWidget* parent)
-    : QWidget(parent), o_(std::move(o)), model_(new CheckTableModel(o_.columns, this)) {
+    : QWidget(parent), o_(std::move(o)), model_(new CheckTableModel(o_.columns, this, o_.ticks)) {
     setObjectName(QStringLiteral("checkDataTable"));
     for (int c = 0; c < o_.columns.size(); ++c)
-        if (o_.columns[c].cell == CheckCell::Action) actionColumn_ = CheckTableModel::modelColumn(c);
+        if (o_.columns[c].cell == CheckCell::Action) actionColumn_ = model_->toModelColumn(c);
     if (actionColumn_ >= 0 && o_.action) {
         // Every row's action widget is alike: one made and dropped gives their width.
         const std::unique_ptr<QWidget> probe(o_.action(0));
@@ -240,10 +269,11 @@ CheckDataTable::CheckDataTable(Options o, QWidget* parent)
     auto* header = new CheckHeader(model_, view_);
     header->setObjectName(QStringLiteral("checkTableHeader"));
     view_->setHorizontalHeader(header);
-    view_->setItemDelegate(new CheckDelegate(model_, view_));
+    view_->setItemDelegate(new CheckDelegate(model_, o_.rowHeight, view_));
     view_->verticalHeader()->hide();
     view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view_->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    view_->verticalHeader()->setMinimumSectionSize(1);
+    view_->verticalHeader()->setDefaultSectionSize(o_.rowHeight);
     view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view_->setShowGrid(false);
     view_->setFrameShape(QFrame::NoFrame);
@@ -257,6 +287,13 @@ CheckDataTable::CheckDataTable(Options o, QWidget* parent)
     pal.setColor(QPalette::Base, KitColor::argb(KitColor::white));
     view_->setPalette(pal);
     column->addWidget(view_);
+    if (o_.onRowTap) {
+        view_->viewport()->setCursor(Qt::PointingHandCursor);
+        connect(view_, &QTableView::clicked, this, [this](const QModelIndex& index) {
+            if (!index.isValid() || (model_->hasTicks() && index.column() == 0)) return;
+            if (o_.onRowTap) o_.onRowTap(index.row());
+        });
+    }
 
     noData_ = new NoDataPanel(QStringLiteral("No data"), view_->viewport());
     noData_->setObjectName(QStringLiteral("checkTableNoData"));
@@ -305,8 +342,8 @@ void CheckDataTable::ensureActions() {
     if (actionColumn_ < 0 || !o_.action) return;
     const int rows = model_->rowCount();
     if (rows == 0) return;
-    const int first = std::max(0, view_->offset() / kRowHeight);
-    const int shown = view_->viewport()->height() / kRowHeight + 2;
+    const int first = std::max(0, view_->offset() / o_.rowHeight);
+    const int shown = view_->viewport()->height() / o_.rowHeight + 2;
     for (int r = first; r < std::min(rows, first + shown); ++r) actionWidget(r);
 }
 
@@ -318,7 +355,7 @@ void CheckDataTable::measureColumns() {
     auto widest = [&](int c) {
         int w = 0;
         for (int r = 0; r < model_->rowCount(); ++r)
-            w = std::max(w, value.horizontalAdvance(model_->index(r, CheckTableModel::modelColumn(c)).data().toString()));
+            w = std::max(w, value.horizontalAdvance(model_->index(r, model_->toModelColumn(c)).data().toString()));
         return w;
     };
     for (int c = 0; c < columns; ++c) {
@@ -338,16 +375,32 @@ void CheckDataTable::layoutColumns() {
     if (columns == 0) return;
     if (needs_.size() != columns) measureColumns();
     const int total = std::max(view_->viewport()->width(), o_.minimumWidth);
-    const int free = std::max(0, total - kTickWidth - kTableMargin);
+    const int tick = o_.ticks ? kTickWidth : 0;
+    int fixed = 0;
     qreal flex = 0;
-    for (const auto& c : o_.columns) flex += c.flex;
-    // Shares first. A drawn column below its need takes the room from the text columns: first
-    // what they do not use for their own texts, then by share down to half of theirs; what
-    // they cannot give widens the table.
+    int lastShared = -1;
+    for (int c = 0; c < columns; ++c) {
+        if (o_.columns[c].fixedWidth > 0) {
+            fixed += o_.columns[c].fixedWidth;
+        } else {
+            flex += o_.columns[c].flex;
+            lastShared = c;
+        }
+    }
+    const int free = std::max(0, total - tick - kTableMargin - fixed);
+    auto shared = [&](int c) { return o_.columns[c].fixedWidth <= 0; };
+    auto share = [&](int c) { return flex > 0 ? int(free * o_.columns[c].flex / flex) : 0; };
+    // Fixed columns keep their width; the others share what is left. A drawn column below its
+    // need takes the room from the text columns: first what they do not use for their own
+    // texts, then by share down to half of theirs; what they cannot give widens the table.
     QList<int> widths(columns);
     int deficit = 0;
     for (int c = 0; c < columns; ++c) {
-        widths[c] = int(free * o_.columns[c].flex / flex);
+        if (!shared(c)) {
+            widths[c] = o_.columns[c].fixedWidth;
+            continue;
+        }
+        widths[c] = share(c);
         if (needs_[c] <= 0) continue;
         deficit += std::max(0, needs_[c] - widths[c]);
         widths[c] = std::max(widths[c], needs_[c]);
@@ -355,24 +408,25 @@ void CheckDataTable::layoutColumns() {
     auto give = [&](const std::function<int(int)>& room) {
         int offered = 0;
         for (int c = 0; c < columns; ++c)
-            if (needs_[c] <= 0) offered += room(c);
+            if (shared(c) && needs_[c] <= 0) offered += room(c);
         if (offered <= 0 || deficit <= 0) return;
         const int owed = std::min(deficit, offered);
         for (int c = 0; c < columns && deficit > 0; ++c) {
-            if (needs_[c] > 0 || room(c) <= 0) continue;
+            if (!shared(c) || needs_[c] > 0 || room(c) <= 0) continue;
             const int given = std::min({int(std::ceil(qreal(owed) * room(c) / offered)), room(c), deficit});
             widths[c] -= given;
             deficit -= given;
         }
     };
     give([&](int c) { return wants_[c] > 0 ? std::max(0, widths[c] - wants_[c]) : 0; });
-    give([&](int c) { return std::max(0, widths[c] - int(free * o_.columns[c].flex / flex) / 2); });
+    give([&](int c) { return std::max(0, widths[c] - share(c) / 2); });
     int used = 0;
-    for (int w : std::as_const(widths)) used += w;
-    // The last column takes what rounding left over.
-    if (used < free) widths[columns - 1] += free - used;
-    view_->setColumnWidth(0, kTickWidth);
-    for (int c = 0; c < columns; ++c) view_->setColumnWidth(CheckTableModel::modelColumn(c), widths[c]);
+    for (int c = 0; c < columns; ++c)
+        if (shared(c)) used += widths[c];
+    // The last shared column takes what rounding left over.
+    if (lastShared >= 0 && used < free) widths[lastShared] += free - used;
+    if (o_.ticks) view_->setColumnWidth(0, kTickWidth);
+    for (int c = 0; c < columns; ++c) view_->setColumnWidth(model_->toModelColumn(c), widths[c]);
 }
 
 void CheckDataTable::placeNoData() {

@@ -1,10 +1,12 @@
 #pragma once
-// The data table of the administration lists: a fixed header whose first section is a tick box
-// for all rows, a tick box in front of each row, cells drawn by kind (text, the "Active" pill,
-// the "IDR" price box, the host's action widget), at least `minimumWidth` wide (narrower views
-// scroll sideways); the pill, price and action columns are never narrower than what they draw,
-// the text columns give up the room, and "No data" on a light grey panel while it has no rows. Action widgets are
-// made only for the rows in sight, so a page of thousands of rows costs no widget per row.
+// The data table of the administration and billing lists: a fixed header whose first section is
+// a tick box for all rows and a tick box in front of each row (a form without ticks leaves both
+// out), cells drawn by kind (text, two lines, a coloured status, the "Active" pill, the "IDR"
+// price box, the host's action widget), at least `minimumWidth` wide (narrower views scroll
+// sideways; the pill, price and action columns are never narrower than what they draw, the text
+// columns give up the room), and "No data" on a light grey panel while it has no rows. Rows are never shown
+// selected. Action widgets are made only for the rows in sight, so a page of thousands of rows
+// costs no widget per row.
 #include "infrastructure/component/atom/datatable/check_table_model.h"
 
 #include <QHash>
@@ -26,6 +28,11 @@ public:
         // The widget of the Action column for `row` (its "Settings" menu).
         std::function<QWidget*(int row)> action;
         int minimumWidth = 600;
+        // Without: no tick column and no header tick.
+        bool ticks = true;
+        int rowHeight = 52;
+        // A tap anywhere on a row (not on its tick).
+        std::function<void(int row)> onRowTap;
     };
     explicit CheckDataTable(Options o, QWidget* parent = nullptr);
 

@@ -1,7 +1,14 @@
 #include "infrastructure/component/atom/datatable/check_table_model.h"
 
-CheckTableModel::CheckTableModel(QList<CheckColumn> columns, QObject* parent)
-    : QAbstractTableModel(parent), columns_(std::move(columns)) {}
+#include "infrastructure/component/ion/color.h"
+
+CheckTableModel::CheckTableModel(QList<CheckColumn> columns, QObject* parent, bool ticks)
+    : QAbstractTableModel(parent), columns_(std::move(columns)), first_(ticks ? 1 : 0) {}
+
+QRgb CheckTableModel::toneOf(int c, const QString& text) const {
+    if (c >= 0 && c < columns_.size() && columns_[c].tone) return columns_[c].tone(text);
+    return text == QLatin1String("Active") ? KitColor::successGreen : KitColor::brandRed;
+}
 
 void CheckTableModel::setRows(QList<QStringList> rows) {
     const bool hadTicks = ticked_ > 0;
@@ -32,7 +39,7 @@ bool CheckTableModel::tick(int row, bool ticked) {
 }
 
 void CheckTableModel::setTicked(int row, bool ticked) {
-    if (!tick(row, ticked)) return;
+    if (!hasTicks() || !tick(row, ticked)) return;
     const QModelIndex i = index(row, 0);
     emit dataChanged(i, i, {Qt::CheckStateRole});
     emit headerStateChanged();
@@ -44,7 +51,7 @@ Qt::CheckState CheckTableModel::headerState() const {
 }
 
 void CheckTableModel::toggleAll() {
-    if (rows_.isEmpty()) return;
+    if (!hasTicks() || rows_.isEmpty()) return;
     const bool target = ticked_ != rows_.size();
     for (int r = 0; r < rows_.size(); ++r) tick(r, target);
     emit dataChanged(index(0, 0), index(int(rows_.size()) - 1, 0), {Qt::CheckStateRole});
@@ -56,16 +63,16 @@ int CheckTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int CheckTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(columns_.size()) + 1;
+    return parent.isValid() ? 0 : int(columns_.size()) + first_;
 }
 
 QVariant CheckTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rows_.size()) return {};
-    if (index.column() == 0) {
+    if (hasTicks() && index.column() == 0) {
         if (role == Qt::CheckStateRole) return isTicked(index.row()) ? Qt::Checked : Qt::Unchecked;
         return {};
     }
-    const int c = index.column() - 1;
+    const int c = index.column() - first_;
     const QString text = cellText(index.row(), c);
     const CheckCell kind = columns_[c].cell;
     const bool active = text == QLatin1String("Active");
@@ -83,7 +90,7 @@ QVariant CheckTableModel::data(const QModelIndex& index, int role) const {
 }
 
 bool CheckTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || index.column() != 0 || role != Qt::CheckStateRole) return false;
+    if (!hasTicks() || !index.isValid() || index.column() != 0 || role != Qt::CheckStateRole) return false;
     setTicked(index.row(), value.toInt() == Qt::Checked);
     return true;
 }
@@ -91,12 +98,13 @@ bool CheckTableModel::setData(const QModelIndex& index, const QVariant& value, i
 Qt::ItemFlags CheckTableModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled;
-    if (index.column() == 0) f |= Qt::ItemIsUserCheckable;
+    if (hasTicks() && index.column() == 0) f |= Qt::ItemIsUserCheckable;
     return f;
 }
 
 QVariant CheckTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section <= 0 || section > columns_.size()) return {};
-    if (role == Qt::DisplayRole) return columns_[section - 1].title;
+    const int c = section - first_;
+    if (orientation != Qt::Horizontal || c < 0 || c >= columns_.size()) return {};
+    if (role == Qt::DisplayRole) return columns_[c].title;
     return {};
 }

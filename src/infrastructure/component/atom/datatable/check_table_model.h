@@ -1,11 +1,14 @@
 #pragma once
-// The rows of a data table with a tick box in front of each row: column 0 holds the tick, the
-// other columns the caller's cells. Ticks live here (a new set of rows starts unticked) and each
+// The rows of a data table, by default with a tick box in front of each row: column 0 holds the
+// tick, the other columns the caller's cells (a table without ticks has only the caller's). Ticks live here (a new set of rows starts unticked) and each
 // change is told through `tickChanged`, so the screen's controller can keep its list of ticked
 // records; the header's tick state is kept as a count, so it costs nothing to ask.
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <QColor>
+
+#include <functional>
 #include <vector>
 
 enum class CheckCell {
@@ -15,12 +18,18 @@ enum class CheckCell {
     Boxed,   // the text in a grey-bordered box 80 wide
     Percent, // the text in a grey-bordered box ending in the "%" tag
     Action,  // a widget of the host's (the row's "Settings" menu)
+    TwoLine, // "title\ndetail": a semibold title over a regular line, each cut with an ellipsis
+    Status,  // the text in semibold 14 in the colour the column's `tone` gives it
 };
 
 struct CheckColumn {
     QString title;
-    qreal flex = 1;  // share of the width left by the tick column
+    qreal flex = 1;  // share of the width left by the tick column and the fixed columns
     CheckCell cell = CheckCell::Text;
+    // A width of its own instead of a share (0: a share).
+    int fixedWidth = 0;
+    // The colour of a Status cell's text; absent: green for exactly "Active", red otherwise.
+    std::function<QRgb(const QString&)> tone;
 };
 
 class CheckTableModel : public QAbstractTableModel {
@@ -29,14 +38,19 @@ public:
     // True for a pill that reads "Active".
     static constexpr int ActiveRole = Qt::UserRole + 1;
 
-    explicit CheckTableModel(QList<CheckColumn> columns, QObject* parent = nullptr);
+    explicit CheckTableModel(QList<CheckColumn> columns, QObject* parent = nullptr, bool ticks = true);
 
     // Replaces every row; one text per caller column, in order. All rows start unticked.
     void setRows(QList<QStringList> rows);
 
     const QList<CheckColumn>& columns() const { return columns_; }
-    // The caller's column `c` as a model column (the tick column comes first).
+    // The caller's column `c` as a model column of a table with ticks (the tick column comes first).
     static int modelColumn(int c) { return c + 1; }
+    // The same for this table, with or without ticks.
+    int toModelColumn(int c) const { return c + first_; }
+    bool hasTicks() const { return first_ == 1; }
+    // The colour a Status cell of caller column `c` shows `text` in.
+    QRgb toneOf(int c, const QString& text) const;
     QString cellText(int row, int column) const;
 
     bool isTicked(int row) const;
@@ -63,6 +77,7 @@ private:
     bool tick(int row, bool ticked);
 
     QList<CheckColumn> columns_;
+    int first_ = 1;
     QList<QStringList> rows_;
     std::vector<char> ticks_;
     int ticked_ = 0;

@@ -38,7 +38,7 @@ PageBar::PageBar(Options o, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("pageBar"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
+    row->setSpacing(o.boxSize ? o.boxSize->spacing : 6);
     row->addStretch();
     for (int i = 0; i < o.links.size(); ++i) {
         const PageLink link = o.links.at(i);
@@ -46,7 +46,7 @@ PageBar::PageBar(Options o, QWidget* parent) : QWidget(parent) {
         look.background = link.active.value_or(false) ? KitColor::argb(KitColor::brandRed)
                                                       : KitColor::withOpacity(KitColor::greyShade, 0.5);
         look.radius = 4;
-        look.paddingH = 8;
+        look.paddingH = o.boxSize ? 0 : 8;
         look.textStyle = headingSemi5;
         look.textColor = Qt::white;
         switch (contentOf(link)) {
@@ -61,7 +61,7 @@ PageBar::PageBar(Options o, QWidget* parent) : QWidget(parent) {
             break;
         }
         if (!look.icon.isEmpty()) {
-            look.iconWidth = 16;
+            look.iconWidth = o.boxSize ? o.boxSize->icon : 16;
             look.iconOnly = true;
             look.iconTint = QColor(Qt::white);
         }
@@ -72,8 +72,12 @@ PageBar::PageBar(Options o, QWidget* parent) : QWidget(parent) {
         });
         box->setObjectName(QStringLiteral("pageBarLink%1").arg(i));
         box->setCursor(Qt::PointingHandCursor);
-        box->setMinimumWidth(kBox);
-        box->setFixedHeight(kBox);
+        if (o.boxSize) {
+            box->setFixedSize(o.boxSize->side, o.boxSize->side);
+        } else {
+            box->setMinimumWidth(kBox);
+            box->setFixedHeight(kBox);
+        }
         row->addWidget(box);
         boxes_.append(box);
     }

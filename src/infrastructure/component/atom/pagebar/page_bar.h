@@ -6,11 +6,19 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class PageBar : public QWidget {
     Q_OBJECT
 public:
     enum class Content { Previous, Next, Label };
+
+    // Square boxes of one size, `spacing` apart, arrows `icon` wide.
+    struct BoxSize {
+        int side = 35;
+        int spacing = 2;
+        int icon = 18;
+    };
 
     struct Options {
         QList<PageLink> links;
@@ -18,6 +26,8 @@ public:
         int currentPage = 1;
         // Called with the page a tap asks for.
         std::function<void(int page)> onPage;
+        // Absent: boxes 32 high and at least as wide, 6 apart, as most lists have them.
+        std::optional<BoxSize> boxSize;
     };
     explicit PageBar(Options o, QWidget* parent = nullptr);
 

@@ -50,7 +50,12 @@ InputVeltaroSufix::InputVeltaroSufix(Options o, QWidget* parent) : QWidget(paren
     pal.setColor(QPalette::PlaceholderText, KitColor::argb(KitColor::grey));
     edit_->setPalette(pal);
     frame->setEditor(edit_, nullptr, nullptr);
-    frame->setFixedSize(int(o.width), h);
+    if (o.fillWidth) {
+        frame->setFixedHeight(h);
+        frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    } else {
+        frame->setFixedSize(int(o.width), h);
+    }
 
     button_ = new QToolButton;
     button_->setObjectName(QStringLiteral("searchButton"));
@@ -64,9 +69,9 @@ InputVeltaroSufix::InputVeltaroSufix(Options o, QWidget* parent) : QWidget(paren
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(2, 2, 2, 2);  // room for the shadow
     row->setSpacing(0);
-    row->addWidget(frame);
+    row->addWidget(frame, o.fillWidth ? 1 : 0);
     row->addWidget(box);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setSizePolicy(o.fillWidth ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     if (o.controller) {
         QPointer<TextEditingController> c = o.controller;

@@ -17,6 +17,8 @@ public:
         std::optional<QString> hint;
         qreal height = 40;
         qreal width = 200;
+        // Takes the width its parent gives instead of `width`.
+        bool fillWidth = false;
         std::function<void()> onSearch;
     };
     explicit InputVeltaroSufix(Options o, QWidget* parent = nullptr);

@@ -1,0 +1,126 @@
+#pragma once
+// What the finance and the billing controllers share of their lists: the role rule, the two list
+// loads with their arguments (the contract mode's included), the newest-first sorts, the RENT
+// count, this month's harvest chart and its axis top, and the clock their dates come from. Each
+// controller hands its own fields in; a reply lands only while its controller lives and its load
+// is the latest of that list.
+#include "datalayers/models/finance/response/billing_contract_list_response_model.h"
+#include "datalayers/models/finance/response/billing_invoice_list_response_model.h"
+#include "datalayers/models/systemdata/chart_harvest_model.h"
+#include "platform/latest_load.h"
+#include "platform/rx.h"
+
+#include <QCoroTask>
+#include <QDateTime>
+#include <QPointer>
+
+#include <functional>
+
+class FinanceService;
+class SystemDataService;
+
+namespace billing {
+
+using ContractRow = finance::billing_contract_list::Datum;
+using InvoiceRow = finance::billing_invoice_list::Datum;
+
+// "Administrator", "Sales Veltaro", "Finance" and "Engineer Veltaro", as exact texts.
+bool isBackOffice(const QString& role);
+// `q_role`: "admin" for the back-office roles, "client" for every other text.
+QString roleFilter(const QString& role);
+
+// The time the controllers' dates start from; tests fix it.
+void setClock(std::function<QDateTime()> clock);
+QDateTime now();
+// The 5th of the month after `at`'s, at local midnight (December gives January of the next year).
+QDateTime usageMonthAfter(const QDateTime& at);
+
+// ---- Contract list ----
+struct ContractListAsk {
+    int page = 1;
+    QString roles;
+    QString search;
+    // The invoice list's sort values, sent as they stand (`q_type`, `q_order_type`).
+    QString sortBy;
+    QString sortType;
+};
+struct ContractListFields {
+    qb::RxList<ContractRow>& list;
+    qb::Rx<PageMeta>& meta;
+    qb::Rx<bool>& loading;
+    qb::LatestLoad& latest;
+};
+// On `status` true: the page's rows, newest `contract_date` first, and its meta.
+QCoro::Task<> loadContractList(QPointer<QObject> owner, const FinanceService& service, ContractListAsk ask,
+                               ContractListFields fields);
+
+// ---- Invoice list ----
+struct InvoiceListAsk {
+    QString roles;
+    // Contract mode: the invoices of contract `contractNo`.
+    bool contractMode = false;
+    QString contractNo;
+    int page = 1;
+    QString search;
+    QString sortBy;
+    QString sortType;
+    QString status;
+    QString cancelledFilter;
+};
+// The arguments of the billing client's invoice list call.
+struct InvoiceListQuery {
+    QString cancelled;
+    int page = 1;
+    QString paging;
+    QString contract;
+    QString role;
+    QString search;
+    QString orderBy;
+    QString orderByType;
+    QString status;
+    bool operator==(const InvoiceListQuery&) const = default;
+};
+// Outside contract mode the list's own values; in contract mode the contract's invoices: page 1,
+// 120 a page, no search, no status, live invoices only, so a statement never depends on where
+// the invoice list stands. The other roles always ask for live invoices.
+InvoiceListQuery invoiceListQuery(const InvoiceListAsk& ask);
+struct InvoiceListFields {
+    qb::RxList<InvoiceRow>& invoiceList;
+    qb::RxList<InvoiceRow>& contractInvoices;
+    qb::Rx<PageMeta>& meta;
+    qb::Rx<int>& rentInvoiceCount;
+    qb::Rx<bool>& loading;
+    qb::LatestLoad& latest;
+};
+// On `status` true: the rows into `contractInvoices` (newest `date` first) in contract mode,
+// else into `invoiceList`; the meta in both; the RENT count in contract mode, else 0. The mode
+// is the one the load started in.
+QCoro::Task<> loadInvoiceList(QPointer<QObject> owner, const FinanceService& service, InvoiceListAsk ask,
+                              InvoiceListFields fields);
+
+// Rows whose `number` holds "RENT" (that case, anywhere); a row without number holds none.
+int rentCount(const QList<InvoiceRow>& rows);
+// Newest first by the date text read as an instant (a text without zone is local time); rows
+// whose date cannot be read go last; equal dates keep their order.
+void sortContractsNewestFirst(QList<ContractRow>& rows);
+void sortInvoicesNewestFirst(QList<InvoiceRow>& rows);
+
+// ---- Harvest chart ----
+struct ChartFields {
+    qb::Rx<double>& harvest;
+    qb::RxList<systemdata::ChartHrKwh>& points;
+    qb::Rx<double>& maxHeight;
+    qb::Rx<bool>& isRefreshHarvestChart;
+};
+// "MMMM/yyyy" of `at` with English month names ("March/2024").
+QString chartPeriod(const QDateTime& at);
+// The largest `dataKwh` x 1.2 (a missing value counts 0; no points 0).
+double maxValueHeight(const QList<systemdata::ChartHrKwh>& points);
+// This month's harvest of `siteName`: on `success` the month's sum, its points and the axis top;
+// a failure changes nothing and shows nothing. The refresh flag ends false.
+QCoro::Task<> loadChartHarvest(QPointer<QObject> owner, const SystemDataService& service, QString siteName,
+                               ChartFields fields);
+// No site to chart: harvest 0, no points, axis top 0.
+void clearChartHarvest(ChartFields fields);
+
+}  // namespace billing

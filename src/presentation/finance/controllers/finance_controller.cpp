@@ -1,0 +1,293 @@
+#include "presentation/finance/controllers/finance_controller.h"
+
+#include "datalayers/domain/config_environments.h"
+#include "datalayers/models/global/global_response.h"
+#include "datalayers/service/remote/finance_service.h"
+#include "datalayers/service/remote/project_service.h"
+#include "datalayers/service/remote/system_data_service.h"
+#include "infrastructure/component/molekul/finance/view/contractview/contract_detail_view.h"
+#include "infrastructure/component/molekul/finance/view/contractview/contract_form_view.h"
+#include "infrastructure/component/molekul/finance/view/invoiceview/form_invoice_view.h"
+#include "infrastructure/component/molekul/finance/view/invoiceview/invoices_detail_view.h"
+#include "infrastructure/component/molekul/finance/view/invoiceview/payment_confirmation_view.h"
+#include "infrastructure/navigation/bindings/controllers/finance_controller_binding.h"
+#include "platform/latest_load.h"
+#include "platform/navigator.h"
+#include "platform/registry.h"
+#include "presentation/finance/controllers/billing_lists.h"
+#include "presentation/finance/controllers/finance_contract_detail_state.h"
+#include "presentation/finance/controllers/finance_contract_form_state.h"
+#include "presentation/finance/controllers/finance_invoice_form_state.h"
+#include "presentation/finance/controllers/finance_list_state.h"
+#include "presentation/finance/controllers/finance_payment_state.h"
+
+#include <QPointer>
+
+struct FinanceController::Loads {
+    qb::LatestLoad contracts;
+    qb::LatestLoad invoices;
+    qb::LatestLoad banks;
+};
+
+namespace {
+// A page of the finance screen, handed this controller, pushed on the finance binding with `args`.
+template <class Page>
+qb::RouteResult pushFinancePage(QPointer<FinanceController> self, const QString& label, const QVariantMap& args) {
+    return qb::Navigator::instance().toPageForResult(
+        [self]() -> QWidget* { return self ? new Page(self) : nullptr; }, label, args,
+        [] { FinanceControllerBinding::dependencies(); });
+}
+
+billing::ChartFields financeChartFields(FinanceContractDetailState& s) {
+    return {s.harvest, s.chartHarvestKwh, s.maxHeight, s.isRefreshHarvestChart};
+}
+}  // namespace
+
+FinanceController::FinanceController()
+    : lists_(std::make_unique<FinanceListState>()),
+      contractForm_(std::make_unique<FinanceContractFormState>(billing::now())),
+      contract_(std::make_unique<FinanceContractDetailState>(billing::usageMonthAfter(billing::now()))),
+      invoiceForm_(std::make_unique<FinanceInvoiceFormState>(billing::now())),
+      payment_(std::make_unique<FinancePaymentState>()),
+      loads_(std::make_unique<Loads>()) {}
+
+FinanceController::~FinanceController() = default;
+
+void FinanceController::onInit() {
+    lists_->roles = getRoles().value_or(QStringLiteral("null"));
+    auto& registry = qb::Registry::instance();
+    const auto env = ConfigEnvironments::getEnvironments();
+    const QString urlApps = env.value(QStringLiteral("urlApps"));
+    financeService_ = registry.put(new FinanceService(urlApps));
+    projectService_ = registry.put(new ProjectService(urlApps));
+    systemDataService_ = registry.put(new SystemDataService(env.value(QStringLiteral("urlSystemData"))));
+    if (lists_->menuIndex() != 0) {
+        fetchBillingContractList();
+    } else {
+        lists_->cancelledFilter = QStringLiteral("false");
+        fetchBillingInvoiceList();
+    }
+    qb::Controller::onInit();
+}
+
+QCoro::Task<> FinanceController::fetchBillingContractList() {
+    if (!financeService_) return [] -> QCoro::Task<> { co_return; }();
+    FinanceListState& s = *lists_;
+    return billing::loadContractList(this, *financeService_,
+                                     {.page = s.contractPage(),
+                                      .roles = s.roles(),
+                                      .search = s.contractSearch.text(),
+                                      .sortBy = s.sortBy(),
+                                      .sortType = s.sortType()},
+                                     {s.contractList, s.contractMeta, s.isLoadingContract, loads_->contracts});
+}
+
+QCoro::Task<> FinanceController::fetchBillingInvoiceList() {
+    if (!financeService_) return [] -> QCoro::Task<> { co_return; }();
+    FinanceListState& s = *lists_;
+    FinanceContractDetailState& d = *contract_;
+    return billing::loadInvoiceList(this, *financeService_,
+                                    {.roles = s.roles(),
+                                     .contractMode = d.contractInvoiceMode(),
+                                     .contractNo = d.contractNo(),
+                                     .page = s.invoicePage(),
+                                     .search = s.invoiceSearch.text(),
+                                     .sortBy = s.sortBy(),
+                                     .sortType = s.sortType(),
+                                     .status = s.invoiceStatus(),
+                                     .cancelledFilter = s.cancelledFilter()},
+                                    {s.invoiceList, d.contractInvoices, s.invoiceMeta, d.rentInvoiceCount,
+                                     s.isLoadingInvoice, loads_->invoices});
+}
+
+void FinanceController::fetchcontractsWithPagination(int page) {
+    lists_->contractPage = page;
+    fetchBillingContractList();
+}
+
+void FinanceController::fetchBilingWithPagination(int page) {
+    lists_->invoicePage = page;
+    fetchBillingInvoiceList();
+}
+
+QCoro::Task<> FinanceController::fetchBankAccountList() {
+    if (!financeService_) co_return;
+    QPointer<FinanceController> self(this);
+    FinanceContractFormState& f = *contractForm_;
+    const int ticket = loads_->banks.begin();
+    f.isLoadingBank = true;
+    const auto reply = co_await financeService_->fetchBankAccountList();
+    if (!self || !loads_->banks.isLatest(ticket)) co_return;
+    if (reply && reply->status == true)
+        f.bankList.assign(reply->data ? reply->data->data : QList<finance::bank_account_list::Datum>{});
+    f.isLoadingBank = false;
+}
+
+QCoro::Task<> FinanceController::fetchChartHarvest(QString siteName) {
+    if (!systemDataService_) return [] -> QCoro::Task<> { co_return; }();
+    return billing::loadChartHarvest(this, *systemDataService_, std::move(siteName), financeChartFields(*contract_));
+}
+
+double FinanceController::maxValueHeight() const {
+    return billing::maxValueHeight(contract_->chartHarvestKwh());
+}
+
+void FinanceController::cleanConfirmationPayment() {
+    FinancePaymentState& p = *payment_;
+    p.paymentImages = std::optional<QStringList>(QStringList{});
+    contractForm_->bankAccountId = QString();
+    p.paymentDate = billing::now().date().toString(QStringLiteral("yyyy-MM-dd"));
+    p.paymentDescField.renew();
+    p.paymentProviderField.renew();
+    p.accountNameField.renew();
+    p.accountNumberField.renew();
+    p.paymentAmountField.renew();
+}
+
+QCoro::Task<> FinanceController::addBillingContract() {
+    QPointer<FinanceController> self(this);
+    cleanConfirmationPayment();
+    fetchBankAccountList();
+    qb::RouteResult closed = pushFinancePage<ContractFormView>(self, QStringLiteral("ContractFormView"), {});
+    const std::optional<QVariant> result = co_await closed;
+    if (!self) co_return;
+    if (result && result->typeId() == QMetaType::Bool && result->toBool()) co_await fetchBillingContractList();
+}
+
+QCoro::Task<> FinanceController::openBillingContract(int row) {
+    if (openingContract_ || row < 0 || row >= lists_->contractList.size()) co_return;
+    QPointer<FinanceController> self(this);
+    const billing::ContractRow contract = lists_->contractList.at(row);
+    const QString siteName = contract.project ? contract.project->projectName.value_or(QString()) : QString();
+    openingContract_ = true;
+    if (!siteName.isEmpty()) {
+        co_await fetchChartHarvest(siteName);
+        if (!self) co_return;
+    } else {
+        billing::clearChartHarvest(financeChartFields(*contract_));
+    }
+    openingContract_ = false;
+    const QString id = contract.id.value_or(QString());
+    qb::RouteResult closed =
+        pushFinancePage<ContractDetailView>(self, QStringLiteral("ContractDetailView"), {{ContractDetailView::kContractIdArgument, id}});
+    co_await closed;
+    if (!self) co_return;
+    // The statement belongs to the page: later invoice loads are the invoice list's again.
+    contract_->contractInvoiceMode = false;
+    contract_->contractNo = QString();
+}
+
+QCoro::Task<> FinanceController::chooseInvoiceFilter(QString status, QString cancelled) {
+    FinanceListState& s = *lists_;
+    s.invoiceStatus = std::move(status);
+    s.cancelledFilter = std::move(cancelled);
+    s.selectedInvoiceIds.clear();
+    s.isSelectingInvoices = false;
+    return fetchBillingInvoiceList();
+}
+
+void FinanceController::setInvoiceTicked(const QString& id, bool ticked) {
+    qb::RxList<QString>& ids = lists_->selectedInvoiceIds;
+    const qsizetype at = ids().indexOf(id);
+    if (ticked && at < 0) ids.append(id);
+    else if (!ticked && at >= 0) ids.removeAt(at);
+}
+
+bool FinanceController::isInvoiceTicked(const QString& id) const {
+    return lists_->selectedInvoiceIds().contains(id);
+}
+
+QCoro::Task<> FinanceController::resetInvoiceSort() {
+    lists_->sortBy = QString();
+    lists_->sortType = QString();
+    return fetchBillingInvoiceList();
+}
+
+bool FinanceController::invoicesSelectable() const {
+    return lists_->cancelledFilter() == u"false" || lists_->roles() == u"Administrator";
+}
+
+QCoro::Task<> FinanceController::goToDeleteInvoice(QString id) {
+    return lists_->cancelledFilter() == u"false" ? fetchCancelBillingInvoice(std::move(id))
+                                                 : fetchDeleteInvoice(std::move(id));
+}
+
+QCoro::Task<> FinanceController::fetchCancelBillingInvoice(QString id) {
+    return writeInvoices(InvoiceWrite::CancelOne, {std::move(id)});
+}
+
+QCoro::Task<> FinanceController::fetchDeleteInvoice(QString id) {
+    return writeInvoices(InvoiceWrite::DeleteOne, {std::move(id)});
+}
+
+QCoro::Task<> FinanceController::goToDeleteSelectedInvoice(QList<QString> ids) {
+    return lists_->cancelledFilter() == u"false" ? fetchCancelSelectedInvoice(std::move(ids))
+                                                 : fetchDeleteSelectedInvoice(std::move(ids));
+}
+
+QCoro::Task<> FinanceController::fetchCancelSelectedInvoice(QList<QString> ids) {
+    return writeInvoices(InvoiceWrite::CancelSelected, std::move(ids));
+}
+
+QCoro::Task<> FinanceController::fetchDeleteSelectedInvoice(QList<QString> ids) {
+    return writeInvoices(InvoiceWrite::DeleteSelected, std::move(ids));
+}
+
+QCoro::Task<> FinanceController::writeInvoices(InvoiceWrite kind, QList<QString> ids) {
+    if (!financeService_) co_return;
+    QPointer<FinanceController> self(this);
+    // The write holds the list's loading state like a load does, so a load started meanwhile
+    // owns it from then on.
+    const int ticket = loads_->invoices.begin();
+    lists_->isLoadingInvoice = true;
+    finance::InvoiceRequest selection;
+    selection.selected = ids;
+    // No temporaries in the awaited calls (GCC 12 destroys such a temporary twice).
+    const QString id = ids.value(0);
+    std::optional<GlobalResponse> reply;
+    switch (kind) {
+    case InvoiceWrite::CancelOne:
+        reply = co_await financeService_->fetchCancelBillingInvoice(id);
+        break;
+    case InvoiceWrite::DeleteOne:
+        reply = co_await financeService_->fetchDeleteInvoice(id);
+        break;
+    case InvoiceWrite::CancelSelected:
+        reply = co_await financeService_->fetchCancelSelectedInvoice(selection);
+        break;
+    case InvoiceWrite::DeleteSelected:
+        reply = co_await financeService_->fetchDeleteSelectedInvoice(selection);
+        break;
+    }
+    if (!self) co_return;
+    if (reply && reply->status == true && reply->message == QStringLiteral("OK")) {
+        fetchBillingInvoiceList();
+        co_return;
+    }
+    if (loads_->invoices.isLatest(ticket)) lists_->isLoadingInvoice = false;
+}
+
+QCoro::Task<> FinanceController::addInvoice() {
+    QPointer<FinanceController> self(this);
+    qb::RouteResult closed =
+        pushFinancePage<FormInvoiceView>(self, QStringLiteral("FormInvoiceView"), {{QStringLiteral("type"), QStringLiteral("invoice")}});
+    co_await closed;
+    if (self) co_await fetchBillingInvoiceList();
+}
+
+void FinanceController::openInvoiceDetail(int row) {
+    if (row < 0 || row >= lists_->invoiceList.size()) return;
+    const billing::InvoiceRow& inv = lists_->invoiceList.at(row);
+    QVariantMap args{{QStringLiteral("billingId"), inv.id.value_or(QString())}};
+    if (inv.status != QStringLiteral("Paid")) args.insert(QStringLiteral("projectId"), inv.projectId.value_or(QString()));
+    pushFinancePage<InvoicesDetailView>(this, QStringLiteral("InvoicesDetailView"), args);
+}
+
+void FinanceController::openPaymentConfirmation(int row) {
+    if (row < 0 || row >= lists_->invoiceList.size()) return;
+    const billing::InvoiceRow& inv = lists_->invoiceList.at(row);
+    if (inv.items.isEmpty()) return;
+    pushFinancePage<PaymentConfirmationView>(this, QStringLiteral("PaymentConfirmationView"),
+                                             {{QStringLiteral("billingId"), inv.id.value_or(QString())},
+                                              {QStringLiteral("projectId"), inv.projectId.value_or(QString())}});
+}

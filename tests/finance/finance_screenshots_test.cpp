@@ -1,0 +1,121 @@
+// Writes PNGs of the finance screen when QUORBIT_SCREENSHOT_DIR is set (run under Xvfb with
+// QT_QPA_PLATFORM=xcb); skipped otherwise.
+#include "finance_fixture.h"
+
+#include "demo_billing.h"
+#include "demo_data.h"
+
+#include "infrastructure/component/atom/menuitem/menu_item.h"
+#include "infrastructure/component/molekul/finance/finace_menu.h"
+#include "infrastructure/component/organism/finance/organism_finance.h"
+#include "platform/main_window.h"
+#include "shot_size.h"
+#include "test_registry.h"
+
+#include <QDir>
+
+using namespace financefixture;
+
+class FinanceScreenshots : public QObject {
+    Q_OBJECT
+    Rig rig;
+    qb::MainWindow* window = nullptr;
+    QString dir;
+
+    void shoot(const QString& name) {
+        QTest::qWait(600);
+        const QSize size = window->size();
+        QVERIFY(window->grab().save(QDir(dir).filePath(
+            QStringLiteral("finance_%1_%2x%3.png").arg(name).arg(size.width()).arg(size.height()))));
+    }
+    FinanceController* openContracts() {
+        FinanceController* c = rig.open();
+        if (!c) return nullptr;
+        auto* screen = qobject_cast<FinanceScreen*>(qb::Navigator::instance().currentWidget());
+        screen->body()->menu()->menuActive(1);
+        return Rig::idle(c) ? c : nullptr;
+    }
+
+private slots:
+    void initTestCase() {
+        dir = qEnvironmentVariable("QUORBIT_SCREENSHOT_DIR");
+        if (dir.isEmpty()) return;
+        QDir().mkpath(dir);
+        installRoutes();
+    }
+    void init() {
+        if (dir.isEmpty()) QSKIP("QUORBIT_SCREENSHOT_DIR is not set");
+        QVERIFY(rig.start(this));
+        window = new qb::MainWindow;
+        qb::Navigator::instance().attach(window->pages(), window->overlay());
+        window->setUpAndShow();
+        window->resize(qbtest::shotSize(QSize(1024, 700)));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    void cleanup() {
+        if (!window) return;
+        rig.stop();
+        qb::Navigator::instance().attach(nullptr, nullptr);
+        delete window;
+        window = nullptr;
+    }
+
+    void invoicePane() {
+        QVERIFY(rig.open());
+        shoot("invoices");
+    }
+    void contractList() {
+        rig.contracts = contractRows(120);
+        QVERIFY(openContracts());
+        shoot("contracts");
+    }
+    void contractListLoading() {
+        FinanceController* c = rig.open();
+        QVERIFY(c);
+        rig.backend->hold("GET", kContractIndex);
+        c->lists().menuIndex = 1;
+        c->fetchBillingContractList();
+        shoot("contracts_loading");
+        rig.backend->releaseAll();
+        QVERIFY(Rig::idle(c));
+    }
+    void contractListEmpty() {
+        rig.contracts.clear();
+        QVERIFY(openContracts());
+        shoot("contracts_empty");
+    }
+    void contractPage() {
+        FinanceController* c = openContracts();
+        QVERIFY(c);
+        c->openBillingContract(1);
+        QTRY_COMPARE(qb::Navigator::instance().currentWidget()->objectName(), QString("ContractDetailView"));
+        shoot("contract_detail_stand_in");
+    }
+    // The demo back end's own store, as scripts/run serves it to the demo finance account.
+    void demoContracts() {
+        installLoginDemo(*rig.backend);
+        installBillingDemo(*rig.backend);
+        installHarvestChartDemo(*rig.backend);
+        FinanceController* c = rig.open();
+        QVERIFY(c);
+        CacheManager().saveToken(QStringLiteral("demo-token-finance"), QStringLiteral("finance@demo.quorbit.test"));
+        qobject_cast<FinanceScreen*>(qb::Navigator::instance().currentWidget())->body()->menu()->menuActive(1);
+        QVERIFY(Rig::idle(c));
+        QVERIFY(!c->lists().contractList.isEmpty());
+        shoot("demo_contracts");
+        c->openBillingContract(0);
+        QTRY_COMPARE(qb::Navigator::instance().currentWidget()->objectName(), QString("ContractDetailView"));
+        QVERIFY(c->contract().maxHeight() > 0 || c->lists().contractList.at(0).project == std::nullopt);
+    }
+    void contractForm() {
+        FinanceController* c = openContracts();
+        QVERIFY(c);
+        c->addBillingContract();
+        QVERIFY(Rig::idle(c));
+        shoot("contract_form_stand_in");
+    }
+};
+
+QB_TEST(FinanceScreenshots)
+
+#include "finance_screenshots_test.moc"
