@@ -33,15 +33,10 @@ Json costLine(const QString& recordId, const QString& id, const Json& type, cons
     return Json{{"id", stageText(id)}, {"project_id", stageText(recordId)}, {"type", type}, {"item_id", "pr-" + stageText(id)},
                 {"item_name", stageText(name)}, {"qty", qty}, {"price", stageText(price)}, {"created_by", "1"},
                 {"updated_by", "1"}, {"created_at", "2026-02-12T04:00:00.000000Z"},
-<<<<<<< HEAD
                 {"updated_at", "2026-02-12T04:00:00.000000Z"}, {"amount", stageText(price)},
-                {"product", {{"id", "pr-" + stageText(id)}, {"name", stageText(name)}, {"price_amount", stageText(price)}}}};
-=======
-                {"updated_at", "2026-02-12T04:00:00.000000Z"}, {"amount", t(price)},
-                {"product", {{"id", "pr-" + t(id)}, {"name", t(name)}, {"price_amount", t(price)},
-                             {"sub_category", {{"id", "sc-" + t(id)}, {"name", t(name)},
-                                               {"category", {{"id", "cat-" + t(id)}, {"name", type}}}}}}}};
->>>>>>> bids
+                {"product", {{"id", "pr-" + stageText(id)}, {"name", stageText(name)}, {"price_amount", stageText(price)},
+                             {"sub_category", {{"id", "sc-" + stageText(id)}, {"name", stageText(name)},
+                                               {"category", {{"id", "cat-" + stageText(id)}, {"name", type}}}}}}}};
 }
 
 Json picture(const QString& recordId, const QString& id, const QString& type, const QString& category,
