@@ -22,6 +22,12 @@ DropdownItem stringDropdownItem(const QString& text) {
     return DropdownItem{text, text, regular4.copyWith(KitColor::darkText)};
 }
 
+QList<DropdownItem> stringDropdownItems(const QStringList& texts) {
+    QList<DropdownItem> items;
+    for (const QString& t : texts) items.append(stringDropdownItem(t));
+    return items;
+}
+
 DropdownVeltaro::DropdownVeltaro(Options o, QWidget* parent) : QWidget(parent), o_(std::move(o)), value_(o_.value) {
     setObjectName(QStringLiteral("dropdownVeltaro"));
     auto* column = new QVBoxLayout(this);

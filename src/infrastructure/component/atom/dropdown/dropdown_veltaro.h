@@ -1,5 +1,6 @@
 #pragma once
 // The labelled dropdown with its read-only and loading forms.
+#include <QStringList>
 #include <QVariant>
 #include <QWidget>
 
@@ -22,6 +23,8 @@ struct DropdownItem {
 
 // A choice whose value is the text itself.
 DropdownItem stringDropdownItem(const QString& text);
+// One such choice per text, in order.
+QList<DropdownItem> stringDropdownItems(const QStringList& texts);
 
 class DropdownVeltaro : public QWidget {
     Q_OBJECT

@@ -26,11 +26,6 @@ QString shown(const std::optional<QString>& v) {
     return v.value_or(QString());
 }
 
-QList<DropdownItem> itemsOf(const QStringList& texts) {
-    QList<DropdownItem> items;
-    for (const QString& t : texts) items.append(stringDropdownItem(t));
-    return items;
-}
 
 QVariant choiceOf(const QString& v) {
     return v.isEmpty() ? QVariant() : QVariant(v);
@@ -163,7 +158,7 @@ int ContactDetailView::showEditDialog(ContactController* c) {
     column->addWidget(email);
     paddingEnterMid.addTo(column);
     auto* type = new DropdownVeltaro({.label = QStringLiteral("Contact Type"),
-                                      .items = itemsOf(c->contactTypes),
+                                      .items = stringDropdownItems(c->contactTypes),
                                       .value = choiceOf(c->contactType()),
                                       .onChanged = [guard](const QVariant& v) {
                                           if (guard) guard->contactType = v.toString();
@@ -173,7 +168,7 @@ int ContactDetailView::showEditDialog(ContactController* c) {
     column->addWidget(type);
     paddingEnterMid.addTo(column);
     auto* relation = new DropdownVeltaro({.label = QStringLiteral("Relation"),
-                                          .items = itemsOf(c->contactRelations),
+                                          .items = stringDropdownItems(c->contactRelations),
                                           .value = choiceOf(c->contactRelation()),
                                           .onChanged = [guard](const QVariant& v) {
                                               if (guard) guard->contactRelation = v.toString();

@@ -20,11 +20,6 @@
 
 namespace {
 
-QList<DropdownItem> contactChoiceItems(const QStringList& texts) {
-    QList<DropdownItem> items;
-    for (const QString& t : texts) items.append(stringDropdownItem(t));
-    return items;
-}
 
 // The e-mail's end mark keeps its colours also inside a read-only (disabled) field.
 class Mark : public QLabel {
@@ -117,7 +112,7 @@ AddContactDialog::AddContactDialog(ContactController* c, Options o, QWidget* par
     paddingEnterMid.addTo(column);
 
     auto* type = new DropdownVeltaro({.label = QStringLiteral("Contact Type"),
-                                      .items = contactChoiceItems(c->contactTypes),
+                                      .items = stringDropdownItems(c->contactTypes),
                                       .value = c->contactType().isEmpty() ? QVariant() : QVariant(c->contactType()),
                                       .onChanged = [guard](const QVariant& v) {
                                           if (guard) guard->contactType = v.toString();
@@ -127,7 +122,7 @@ AddContactDialog::AddContactDialog(ContactController* c, Options o, QWidget* par
     column->addWidget(type);
     paddingEnterMid.addTo(column);
     auto* relation = new DropdownVeltaro({.label = QStringLiteral("Relation"),
-                                          .items = contactChoiceItems(c->contactRelations),
+                                          .items = stringDropdownItems(c->contactRelations),
                                           .value = c->contactRelation().isEmpty() ? QVariant()
                                                                                   : QVariant(c->contactRelation()),
                                           .onChanged = [guard](const QVariant& v) {

@@ -27,11 +27,6 @@ QVBoxLayout* slotIn(QBoxLayout* parent, int stretch = 0) {
     return slot;
 }
 
-QList<DropdownItem> textItems(const QStringList& texts) {
-    QList<DropdownItem> items;
-    for (const QString& t : texts) items << stringDropdownItem(t);
-    return items;
-}
 
 }  // namespace
 
@@ -120,7 +115,7 @@ void TechnicalSpesificationGridView::rebuildUnits() {
     QPointer<CrmController> c = controller_;
     if (!c) return;
     const QString unit = c->technical().powerUnit();
-    auto* d = new DropdownVeltaro({.items = textItems(c->technical().unitList()),
+    auto* d = new DropdownVeltaro({.items = stringDropdownItems(c->technical().unitList()),
                                    .value = unit.isEmpty() ? QVariant() : QVariant(unit),
                                    .onChanged = [c](const QVariant& v) {
                                        if (c) c->technical().powerUnit = v.toString();
@@ -136,7 +131,7 @@ void TechnicalSpesificationGridView::rebuildVoltage() {
     if (!c) return;
     const QString phase = c->technical().voltagePhase();
     auto* d = new DropdownVeltaro({.label = QStringLiteral("Voltage and Phase"),
-                                   .items = textItems(c->technical().voltagePhaseList),
+                                   .items = stringDropdownItems(c->technical().voltagePhaseList),
                                    .value = phase.isEmpty() ? QVariant() : QVariant(phase),
                                    .onChanged = [c](const QVariant& v) {
                                        if (c) c->technical().voltagePhase = v.toString();
