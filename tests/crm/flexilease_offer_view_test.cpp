@@ -56,10 +56,6 @@ class FlexileaseOfferViewTest : public QObject {
         crm->bids().bidDetail = bid;
         crm->bids().bidId = QStringLiteral("41");
         crm->bids().flexiLeaseRate.assign(rates(10, QStringLiteral("200.00")));
-        // The same rows for the reload each view starts.
-        qb::Json rows = qb::Json::array();
-        for (int year = 1; year <= 10; ++year) rows.push_back({{"id", std::to_string(year)}, {"year", year}, {"total", "200.00"}});
-        rig.backend->onJson("GET", "/api/v1/flexilease_rate/index", crm_samples::envelope(true, "Success", {{"data", rows}}));
         crm->bids().depositAdjustment = 30;
         crm->bids().durationAdjustment = 4;
         crm->shared().statusSub = stage;
@@ -70,6 +66,11 @@ private slots:
     void initTestCase() { crmfixture::installRoutes(); }
     void init() {
         QVERIFY(rig.start(this));
+        // The same rows for the controller's own first load and for the reload each view starts:
+        // that first load can still be answered after a test has set the rates.
+        qb::Json rows = qb::Json::array();
+        for (int year = 1; year <= 10; ++year) rows.push_back({{"id", std::to_string(year)}, {"year", year}, {"total", "200.00"}});
+        rig.backend->onJson("GET", "/api/v1/flexilease_rate/index", crm_samples::envelope(true, "Success", {{"data", rows}}));
         crm = rig.openCrm();
         QVERIFY(crm);
     }
@@ -178,10 +179,6 @@ private slots:
         FlexileaseOfferReportView view(*crm);
         QTRY_COMPARE(rig.backend->requestsTo("/api/v1/flexilease_rate/index").size(), 1);
         QTest::qWait(20);
-        // Known intermittent fault, still open: on a loaded machine the rates are sometimes gone
-        // after the failed reload. Reported as a skip, so the run shows it, until it is found.
-        if (crm->bids().flexiLeaseRate.size() != 10)
-            QSKIP("the rates were lost after a failed reload (known intermittent fault)");
         QCOMPARE(crm->bids().flexiLeaseRate.size(), 10);
         QCOMPARE(textOf(&view, "durationMaxLabel"), "10yr");
         QCOMPARE(view.body()->chart()->columns().size(), 4);

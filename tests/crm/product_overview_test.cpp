@@ -479,6 +479,7 @@ private slots:
         // switch is taken only after that.
         QTRY_VERIFY(!rig.backend->requestsTo(crmfixture::kLeadIndex).isEmpty());
         QTRY_VERIFY(!c->shared().isLoadingDetail());
+        QTRY_VERIFY(!c->leads().isLoadingLead());
         QCoreApplication::processEvents();
         AnimatedToggle* toggle = view.toggle();
         FakeBackend* b = rig.backend;
@@ -495,11 +496,7 @@ private slots:
         rig.backend->clearRequests();
         const QRectF track = toggle->trackRect();
         QTest::mouseClick(toggle, Qt::LeftButton, {}, QPointF(track.right() - 8, track.center().y()).toPoint());
-        // Known intermittent fault, still open: a late rebuild of the body can take the switch
-        // away under the click on a loaded machine. Reported as a skip until it is mended.
-        if (!QTest::qWaitFor([&] { return !rig.backend->requestsTo(update).isEmpty(); }))
-            QSKIP("the switch was rebuilt under the click (known intermittent fault)");
-        QCOMPARE(rig.backend->requestsTo(update).size(), 1);
+        QTRY_COMPARE(rig.backend->requestsTo(update).size(), 1);
         QVERIFY(positiveWhenAsked);  // the tap alone does not move the thumb
         const Json sent = rig.backend->requestsTo(update).first().json;
         QCOMPARE(sent, Json({{"amount_final", "385000000"}, {"vat", "11"}, {"lead_type", "Indirect"}}));
