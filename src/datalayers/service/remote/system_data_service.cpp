@@ -6,13 +6,9 @@
 #include "platform/alerts.h"
 #include "platform/desktop.h"
 #include "platform/folder_file.h"
-#include "platform/http_client.h"
 
 #include <QDate>
-#include <QCoroNetworkReply>
 #include <QLocale>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPointer>
 #include <QUrl>
 #include <QWebSocket>
@@ -70,31 +66,6 @@ QString dispositionExtendedValue(const QByteArray& value) {
     if (charset == "utf-8") return QString::fromUtf8(bytes);
     if (charset == "iso-8859-1") return QString::fromLatin1(bytes);
     return {};
-}
-
-// What an export call brought back.
-struct EnergyExportReply {
-    int status = 0;
-    QByteArray body;
-    QByteArray disposition;  // the "content-disposition" value
-};
-
-// The export's transfer: the call frame's URL, the spreadsheet type as the one header, no token;
-// nothing when no reply came. It reads the reply's "content-disposition", which the frame's
-// transfer does not hand on.
-QCoro::Task<std::optional<EnergyExportReply>> transferEnergyExport(QUrl url) {
-    QNetworkRequest req(url);
-    req.setRawHeader("Content-Type", kEnergySpreadsheetType);
-    QNetworkReply* reply = qb::MyHttpOverrides::client()->get(req);
-    const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owner(reply,
-                                                                        [](QNetworkReply* r) { r->deleteLater(); });
-    co_await reply;
-    EnergyExportReply out;
-    out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (out.status == 0) co_return std::nullopt;
-    out.body = reply->readAll();
-    out.disposition = reply->rawHeader("content-disposition");
-    co_return out;
 }
 
 }  // namespace
@@ -221,10 +192,9 @@ QString SystemDataService::exportFileName(const QByteArray& contentDisposition) 
 
 QCoro::Task<void> SystemDataService::saveExport(QString data, Request request, QWidget* parent) const {
     QPointer<QWidget> owner(parent);
+    request.headers = {{"Content-Type", kEnergySpreadsheetType}};
     const qb::CallFrame f = frame(urlSystemDataLive);
-    const QUrl url = f.urlFor(request);
-    if (!url.isValid()) co_return;
-    const auto raw = co_await transferEnergyExport(url);
+    const auto raw = co_await qb::CallFrame::transfer(f, std::move(request));
     if (!raw) co_return;
     if (!f.inRange(raw->status)) {
         qb::Alerts::instance().failed(QStringLiteral("Request failed Download %1 with status: %2.")
@@ -235,7 +205,8 @@ QCoro::Task<void> SystemDataService::saveExport(QString data, Request request, Q
     const QString folder = qb::Desktop::instance().pickFolder(owner, QString());
     if (folder.isEmpty()) co_return;
     // A folder that cannot be written or a failed write ends silently; the old file stays whole.
-    if (!qb::writeFolderFile(folder, exportFileName(raw->disposition), raw->body).isEmpty()) co_return;
+    if (!qb::writeFolderFile(folder, exportFileName(raw->header("content-disposition")), raw->body).isEmpty())
+        co_return;
     qb::Alerts::instance().success(kExportSaved);
 }
 
