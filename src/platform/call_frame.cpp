@@ -91,6 +91,12 @@ Request Request::multipart(QString path, Pairs fields, QList<UploadFile> files) 
     return r;
 }
 
+QByteArray RawReply::header(const QByteArray& name) const {
+    for (const auto& [key, value] : headers)
+        if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
+    return {};
+}
+
 CallPolicy CallPolicy::jsonClient(int timeoutMs) {
     CallPolicy p;
     p.timeoutMs = timeoutMs;
@@ -239,6 +245,7 @@ QCoro::Task<std::optional<RawReply>> CallFrame::transfer(CallFrame frame, Reques
     }
     out.body = reply->readAll();
     out.contentType = reply->rawHeader("Content-Type");
+    out.headers = reply->rawHeaderPairs();
     co_return out;
 }
 

@@ -92,6 +92,11 @@ struct RawReply {
     QByteArray body;
     QByteArray contentType;
     bool timedOut = false;
+    // Every header of the reply, as received (an export's "content-disposition").
+    QList<QPair<QByteArray, QByteArray>> headers;
+
+    // The value of header `name` (compared without letter case), or empty.
+    QByteArray header(const QByteArray& name) const;
 };
 
 class CallFrame {

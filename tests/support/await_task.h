@@ -16,3 +16,16 @@ T awaitTask(QCoro::Task<T> task, int timeoutMs = 10000) {
     if (!out) qFatal("task did not finish in time");
     return std::move(*out);
 }
+
+// The same for a coroutine without a result.
+inline void awaitTask(QCoro::Task<void> task, int timeoutMs = 10000) {
+    bool done = false;
+    auto runner = [&]() -> QCoro::Task<> {
+        co_await std::move(task);
+        done = true;
+    };
+    auto t = runner();
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done && !deadline.hasExpired()) QTest::qWait(5);
+    if (!done) qFatal("task did not finish in time");
+}

@@ -12,6 +12,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
+#include <QWebSocket>
 
 QByteArray RecordedRequest::header(const QByteArray& name) const {
     for (const auto& [k, v] : headers)
@@ -45,6 +46,8 @@ public:
 
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
+        // An upgrade taken without an answer goes to the server's websocket server (takeWebSockets).
+        if (request.value("Upgrade").compare("websocket", Qt::CaseInsensitive) == 0) return true;
         RecordedRequest r;
         r.method = QString::fromLatin1(QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(request.method()))).toUpper();
         r.path = request.url().path(QUrl::FullyEncoded);
@@ -84,9 +87,45 @@ FakeBackend::FakeBackend(QObject* parent) : QObject(parent), server_(std::make_u
     fallback_ = [](const RecordedRequest&) {
         return ScriptedReply::json({{"status", false}, {"message", "Not Found"}}, 404);
     };
+    // The HTTP server hands upgrade requests to its websocket server only while this is connected.
+    connect(server_.get(), &QAbstractHttpServer::newWebSocketConnection, this, &FakeBackend::takeWebSockets);
 }
 
-FakeBackend::~FakeBackend() = default;
+FakeBackend::~FakeBackend() {
+    for (QWebSocket* socket : std::as_const(webSockets_)) socket->disconnect(this);
+}
+
+void FakeBackend::takeWebSockets() {
+    while (server_->hasPendingWebSocketConnections()) {
+        QWebSocket* socket = server_->nextPendingWebSocketConnection().release();
+        if (!socket) return;
+        socket->setParent(this);
+        const QString path = socket->requestUrl().path(QUrl::FullyEncoded);
+        webSockets_.append(socket);
+        webSocketPaths_.append(path);
+        connect(socket, &QWebSocket::textMessageReceived, this,
+                [this](const QString& text) { webSocketReceived_.append(text); });
+        connect(socket, &QWebSocket::binaryMessageReceived, this,
+                [this](const QByteArray& bytes) { webSocketReceived_.append(QString::fromUtf8(bytes)); });
+        connect(socket, &QWebSocket::disconnected, this, [this, socket] {
+            webSockets_.removeOne(socket);
+            socket->deleteLater();
+        });
+        emit webSocketConnected(socket, path);
+    }
+}
+
+qsizetype FakeBackend::openWebSocketCount() const {
+    return webSockets_.size();
+}
+
+void FakeBackend::pushText(const QString& text) {
+    for (QWebSocket* socket : std::as_const(webSockets_)) socket->sendTextMessage(text);
+}
+
+void FakeBackend::closeWebSockets() {
+    for (QWebSocket* socket : QList<QWebSocket*>(webSockets_)) socket->close();
+}
 
 bool FakeBackend::start(bool https, quint16 port) {
     https_ = https;

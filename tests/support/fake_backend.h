@@ -9,9 +9,12 @@
 #include <QObject>
 #include <QSslCertificate>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
+
+class QWebSocket;
 
 struct RecordedPart {
     QString name;
@@ -97,12 +100,25 @@ public:
     RecordedRequest last() const { return requests_.isEmpty() ? RecordedRequest{} : requests_.last(); }
     void clearRequests() { requests_.clear(); }
 
+    // Websockets on the same port (plain, not secure): every upgrade request is taken. Each
+    // connection's path is recorded; a test pushes text frames to the open ones.
+    QStringList webSocketPaths() const { return webSocketPaths_; }
+    qsizetype openWebSocketCount() const;
+    // Sends `text` as one text frame to every open connection.
+    void pushText(const QString& text);
+    // The server ends every open connection.
+    void closeWebSockets();
+    // Text frames the clients sent, in order.
+    QStringList webSocketReceived() const { return webSocketReceived_; }
+
     // Decoding helpers, shared with the demo back end.
     static qb::Pairs decodePairs(const QByteArray& encoded);
     static QList<RecordedPart> decodeMultipart(const QByteArray& contentType, const QByteArray& body);
 
 signals:
     void requestReceived(const RecordedRequest& request);
+    // A websocket opened; the back end owns `socket` (the demo pushes on it).
+    void webSocketConnected(QWebSocket* socket, const QString& path);
 
 private:
     class Server;
@@ -130,4 +146,8 @@ private:
     };
     QList<Matcher> holds_;
     QList<Held> held_;
+    void takeWebSockets();
+    QList<QWebSocket*> webSockets_;  // children of this object
+    QStringList webSocketPaths_;
+    QStringList webSocketReceived_;
 };

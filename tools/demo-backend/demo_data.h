@@ -53,5 +53,9 @@ void installProfilTabsDemo(FakeBackend& backend);
 void installUsersDemo(FakeBackend& backend);
 // The energy-data servers (`urlSystemData`, `urlSystemDataLive`): accounts and customer references.
 void installEnergyDataDemo(FakeBackend& backend);
+// The energy-data series, totals, references, verification, exports and live power (demo_system_data).
+void installSystemDataDemo(FakeBackend& base, FakeBackend& live);
+// The customer references `company` may watch: every one for "veltaro", else its own.
+qb::Json demoCustomerReferences(const QString& company);
 // Told of every registration the sign-in demo accepts.
 void onDemoRegistration(std::function<void(const QString& email, const QString& referral)> listener);

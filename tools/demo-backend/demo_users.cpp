@@ -63,16 +63,6 @@ QHash<QString, QString>& accounts() {
     return a;
 }
 
-const qb::Json& customerReferences() {
-    static const qb::Json refs = qb::Json::array({
-        {{"company", "surya abadi"}, {"siteName", "Gudang Cikarang"}, {"capacity", 120.5}, {"harvestRatio", 1.18}, {"sites", 3}},
-        {{"company", "mitra tani sejahtera"}, {"siteName", "Pabrik Karawang"}, {"capacity", 250.0}, {"harvestRatio", 1.24}, {"sites", 2}},
-        {{"company", "hotel nusa indah"}, {"siteName", "Hotel Nusa Dua"}, {"capacity", 88.2}, {"harvestRatio", 1.09}, {"sites", 1}},
-        {{"company", "koperasi bina usaha"}, {"siteName", "Kantor Yogyakarta"}, {"capacity", 45.0}, {"harvestRatio", 1.12}, {"sites", 4}},
-    });
-    return refs;
-}
-
 qb::Json activityOf(const QString& userId, int paging) {
     const int n = userId.toInt() % 3 == 0 ? 25 : 4;
     const QDateTime start(QDate(2025, 11, 28), QTime(9, 5), Qt::UTC);
@@ -115,8 +105,9 @@ void installEnergyDataDemo(FakeBackend& backend) {
                                               {"company", accounts().value(mail).toStdString()},
                                               {"created_at", "2025-10-01T02:00:00Z"}, {"updated_at", "2025-10-01T02:00:00Z"}}}});
     });
-    backend.onHandler("GET", "/api/v1/list-customer", [](const RecordedRequest&) {
-        return ScriptedReply::json({{"success", true}, {"message", {{"text", "Customer reference"}}}, {"data", customerReferences()}});
+    backend.onHandler("GET", "/api/v1/list-customer", [](const RecordedRequest& r) {
+        return ScriptedReply::json({{"success", true}, {"message", {{"text", "Customer reference"}}},
+                                    {"data", demoCustomerReferences(r.queryValue("company"))}});
     });
     backend.onHandler("POST", "/api/v1/signup_user", [](const RecordedRequest& r) {
         const QString mail = r.json.is_object() ? QString::fromStdString(r.json.value("email", "")) : QString();

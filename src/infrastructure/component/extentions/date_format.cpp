@@ -65,3 +65,46 @@ QString DateFormater::calculateDateDifference(const QString& start, const QStrin
     if (!s || !e) return {};
     return QString::number(calculateMonthDifference(*s, *e));
 }
+
+QString DatePattern::toQt(const QString& pattern) {
+    QString out;
+    for (qsizetype i = 0; i < pattern.size();) {
+        const QChar c = pattern.at(i);
+        if (c == u'\'') {
+            // A quoted literal passes whole, quotes included ("''" is one quote in both).
+            const qsizetype end = pattern.indexOf(u'\'', i + 1);
+            const qsizetype stop = end < 0 ? pattern.size() : end + 1;
+            out += pattern.mid(i, stop - i);
+            i = stop;
+            continue;
+        }
+        qsizetype run = 1;
+        while (i + run < pattern.size() && pattern.at(i + run) == c) ++run;
+        const QString same = pattern.mid(i, run);
+        switch (c.unicode()) {
+        case 'y': out += run == 2 ? QStringLiteral("yy") : QStringLiteral("yyyy"); break;
+        case 'E': out += run >= 4 ? QStringLiteral("dddd") : QStringLiteral("ddd"); break;
+        case 'M': out += run > 4 ? QStringLiteral("MMMM") : same; break;
+        case 'd': out += run > 2 ? QStringLiteral("dd") : same; break;
+        case 'H': case 'h': case 'm': case 's': out += run > 2 ? same.left(2) : same; break;
+        case 'a': out += QStringLiteral("AP"); break;
+        default:
+            // Qt reads other letters as fields of its own ("t", "z"): keep them as text.
+            out += c.isLetter() ? QStringLiteral("'") + same + QStringLiteral("'") : same;
+        }
+        i += run;
+    }
+    return out;
+}
+
+QString DatePattern::format(const QDate& value, const QString& pattern) {
+    return value.isValid() ? english().toString(value, toQt(pattern)) : QString();
+}
+
+QString DatePattern::format(const QDateTime& value, const QString& pattern) {
+    return value.isValid() ? english().toString(value, toQt(pattern)) : QString();
+}
+
+QDate DatePattern::parse(const QString& text, const QString& pattern) {
+    return english().toDate(text, toQt(pattern));
+}

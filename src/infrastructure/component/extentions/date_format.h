@@ -22,6 +22,20 @@ public:
     static QString asSent(const QString& value, const QString& pattern);
 };
 
+// The date patterns the system data pages and the site records are written in ("dd/MMMM/yyyy",
+// "EEE, dd MMM yyyy", "y-MMMM-d", "MMMM yyy", "d MMMM y HH:mm:ss"), for Qt's formatter and
+// parser, always with English names: "y" and "yyy" are the whole year, "EEE" the short weekday
+// name, "EEEE" the long one; any other letter is kept as literal text.
+class DatePattern {
+public:
+    static QString toQt(const QString& pattern);
+    // The empty text for an invalid value.
+    static QString format(const QDate& value, const QString& pattern);
+    static QString format(const QDateTime& value, const QString& pattern);
+    // An invalid date when `text` does not hold `pattern`.
+    static QDate parse(const QString& text, const QString& pattern);
+};
+
 // Months a contract runs, counting the start month and the end month when its day is reached.
 int calculateMonthDifference(const QDateTime& start, const QDateTime& end);
 

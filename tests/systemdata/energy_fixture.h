@@ -1,0 +1,38 @@
+#pragma once
+// The two energy-data fakes (the base server and the fixed one, which also serves the live
+// websocket) with the environment pointed at them, and a signed-in e-mail.
+#include "datalayers/domain/config_environments.h"
+#include "datalayers/service/local/cache_manager.h"
+#include "fake_backend.h"
+#include "platform/desktop.h"
+
+#include <QTest>
+
+#include <memory>
+
+struct EnergyServers {
+    std::unique_ptr<FakeBackend> base = std::make_unique<FakeBackend>();
+    std::unique_ptr<FakeBackend> live = std::make_unique<FakeBackend>();
+
+    bool start() {
+        if (!base->start() || !live->start()) return false;
+        qputenv("QUORBIT_URL_SYSTEM_DATA_LIVE", live->baseUrl().toUtf8());
+        ConfigEnvironments::reload();
+        return true;
+    }
+    ~EnergyServers() {
+        qunsetenv("QUORBIT_URL_SYSTEM_DATA_LIVE");
+        ConfigEnvironments::reload();
+    }
+};
+
+// The folder picker of the exports: answers `folder` ("" is a cancel) and counts the questions.
+class EnergyFolderPicker : public qb::Desktop {
+public:
+    QString folder;
+    int asked = 0;
+    QString pickFolder(QWidget*, const QString&) override {
+        ++asked;
+        return folder;
+    }
+};
