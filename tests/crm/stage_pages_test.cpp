@@ -27,10 +27,26 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <ctime>
+
 using Member = RecordInfoPanel::Member;
 Q_DECLARE_METATYPE(RecordInfoPanel::Member)
 
 namespace {
+
+// The workstation's zone while a panel test runs.
+struct PanelZone {
+    QByteArray old = qgetenv("TZ");
+    explicit PanelZone(const char* zone) {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~PanelZone() {
+        if (old.isEmpty()) qunsetenv("TZ");
+        else qputenv("TZ", old);
+        tzset();
+    }
+};
 
 using reporttest::lead;
 using reporttest::openRecord;
@@ -147,6 +163,23 @@ private slots:
         QCOMPARE(text(&panel, prefixOf(member) + "Date"), line);
         const bool surveyed = member == Member::PrintReportDetail || member == Member::LeadProposalDetail;
         QCOMPARE(panel.findChild<QLabel*>(prefixOf(member) + "Surveyed") != nullptr, surveyed);
+    }
+
+    void dateLineKeepsTheSentDay_data() {
+        QTest::addColumn<QString>("stamp");
+        QTest::newRow("UTC") << "2024-03-05T23:30:00.000000Z";
+        QTest::newRow("+07:00") << "2024-03-06T01:00:00+07:00";
+        QTest::newRow("no zone") << "2024-03-05T23:30:00";
+    }
+    // In Asia/Jakarta too: a stamp with a zone on its UTC clock, one without as written.
+    void dateLineKeepsTheSentDay() {
+        QFETCH(QString, stamp);
+        const PanelZone zone("Asia/Jakarta");
+        ReportTestHost h;
+        openRecord(h, "Lead");
+        h.lead.update([&](auto& l) { l.createdAt = stamp; });
+        RecordInfoPanel panel(h, Member::CommissionReportDetail);
+        QCOMPARE(text(&panel, prefixOf(Member::CommissionReportDetail) + "Date"), QString("Created at 05/03/2024"));
     }
 
     void rowsOfTheRecord_data() {

@@ -5,6 +5,7 @@
 #include "datalayers/models/crm/lead_detail_response_model.h"
 #include "datalayers/models/project/project_detail_response_model.h"
 #include "infrastructure/component/atom/formlist/form_list.h"
+#include "infrastructure/component/extentions/date_format.h"
 #include "infrastructure/component/extentions/format_number.h"
 #include "infrastructure/component/extentions/rating_bar.h"
 #include "infrastructure/component/ion/assets.h"
@@ -22,7 +23,6 @@
 #include "presentation/crm/controllers/crm_number_text.h"
 #include "presentation/crm/controllers/report_host.h"
 
-#include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -185,10 +185,10 @@ QString heading(const Facts& f, Kind kind, bool withVersion) {
 }
 
 // "dd/MM/yyyy" of a timestamp as the server wrote it: its own date, no zone conversion.
+// A server time stamp as every record panel shows it: a text with a zone on its UTC clock, one
+// without as written, never moved to the workstation's zone.
 QString dayOf(const std::optional<QString>& stamp) {
-    if (!stamp || stamp->size() < 10) return {};
-    const QDate day = QDate::fromString(stamp->left(10), Qt::ISODate);
-    return day.isValid() ? day.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    return stamp ? FormatTimeString::asSent(*stamp, QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
 QString dateLine(const Facts& f, const DateLine& line) {
