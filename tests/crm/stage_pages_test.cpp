@@ -21,32 +21,17 @@
 #include "report_test_records.h"
 #include "stage_panel_samples.h"
 #include "test_registry.h"
+#include "test_zone.h"
 
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
 
-#include <ctime>
-
 using Member = RecordInfoPanel::Member;
 Q_DECLARE_METATYPE(RecordInfoPanel::Member)
 
 namespace {
-
-// The workstation's zone while a panel test runs.
-struct PanelZone {
-    QByteArray old = qgetenv("TZ");
-    explicit PanelZone(const char* zone) {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~PanelZone() {
-        if (old.isEmpty()) qunsetenv("TZ");
-        else qputenv("TZ", old);
-        tzset();
-    }
-};
 
 using reporttest::lead;
 using reporttest::openRecord;
@@ -174,7 +159,7 @@ private slots:
     // In Asia/Jakarta too: a stamp with a zone on its UTC clock, one without as written.
     void dateLineKeepsTheSentDay() {
         QFETCH(QString, stamp);
-        const PanelZone zone("Asia/Jakarta");
+        const TestZone zone("Asia/Jakarta");
         ReportTestHost h;
         openRecord(h, "Lead");
         h.lead.update([&](auto& l) { l.createdAt = stamp; });
