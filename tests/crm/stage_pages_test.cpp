@@ -21,6 +21,7 @@
 #include "report_test_records.h"
 #include "stage_panel_samples.h"
 #include "test_registry.h"
+#include "test_zone.h"
 
 #include <QLabel>
 #include <QStackedWidget>
@@ -147,6 +148,23 @@ private slots:
         QCOMPARE(text(&panel, prefixOf(member) + "Date"), line);
         const bool surveyed = member == Member::PrintReportDetail || member == Member::LeadProposalDetail;
         QCOMPARE(panel.findChild<QLabel*>(prefixOf(member) + "Surveyed") != nullptr, surveyed);
+    }
+
+    void dateLineKeepsTheSentDay_data() {
+        QTest::addColumn<QString>("stamp");
+        QTest::newRow("UTC") << "2024-03-05T23:30:00.000000Z";
+        QTest::newRow("+07:00") << "2024-03-06T01:00:00+07:00";
+        QTest::newRow("no zone") << "2024-03-05T23:30:00";
+    }
+    // In Asia/Jakarta too: a stamp with a zone on its UTC clock, one without as written.
+    void dateLineKeepsTheSentDay() {
+        QFETCH(QString, stamp);
+        const TestZone zone("Asia/Jakarta");
+        ReportTestHost h;
+        openRecord(h, "Lead");
+        h.lead.update([&](auto& l) { l.createdAt = stamp; });
+        RecordInfoPanel panel(h, Member::CommissionReportDetail);
+        QCOMPARE(text(&panel, prefixOf(Member::CommissionReportDetail) + "Date"), QString("Created at 05/03/2024"));
     }
 
     void rowsOfTheRecord_data() {

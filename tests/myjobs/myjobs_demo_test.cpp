@@ -7,7 +7,9 @@
 #include "demo_myjobs.h"
 #include "datalayers/service/remote/notification_service.h"
 #include "presentation/myjobs/controllers/myjobs_installation_state.h"
+#include "presentation/crm/controllers/survey_work.h"
 #include "presentation/myjobs/controllers/myjobs_survey_job_state.h"
+#include "presentation/myjobs/controllers/myjobs_survey_work_state.h"
 #include "presentation/notification/notification_tap.h"
 #include "test_registry.h"
 
@@ -92,6 +94,32 @@ private slots:
         c->fetchWithPaginationSurveyList(1);
         QVERIFY(Rig::idle(c));
         for (const auto& e : c->lists().mySurveyorList()) QCOMPARE(e->status, std::optional<QString>("Rejected"));
+    }
+
+    // The job's lead is a CRM demo lead: its buildings and contact persons, a building added
+    // under its quoted name, and a building's progress kept for the run.
+    void surveyWorkOnJob2041() {
+        installCrmSurveyDemo(*backend);
+        MyjobsController* c = Rig{backend}.open();
+        QVERIFY(c);
+        c->lists().leadId = QStringLiteral("2041");
+        c->surveyJob().statusSub = QStringLiteral("Survey");
+        MyjobsSurveyWorkState& w = c->siteSurvey();
+        awaitTask([c]() -> QCoro::Task<bool> { co_await c->fetchLeadBuildingList(); co_return true; }());
+        QVERIFY(!w.buildingList.isEmpty());
+        QVERIFY(awaitTask(c->fetchLeadContactPersonEngineerList()));
+        QVERIFY(!w.contacts.contactPersonEngineerList.isEmpty());
+        const qsizetype before = w.buildingList.size();
+        w.survey.buildingName.renew();
+        w.survey.buildingName.current()->setText(QStringLiteral("Gudang Timur"));
+        QVERIFY(awaitTask(c->fetchLeadBuildingListAdd()).taken);
+        QTRY_COMPARE_WITH_TIMEOUT(w.buildingList.size(), before + 1, 5000);
+        const QString id = w.buildingList.at(0).id.value_or(QString());
+        QVERIFY(!id.isEmpty());
+        c->openBuilding(id);
+        QVERIFY(awaitTask(c->closeBuilding()));
+        awaitTask([c]() -> QCoro::Task<bool> { co_await c->fetchLeadBuildingList(); co_return true; }());
+        QVERIFY(w.buildingList.at(0).progressBuildings.has_value());
     }
 
     void engineerSeesTheInstallationJobs() {

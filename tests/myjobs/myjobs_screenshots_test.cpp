@@ -86,6 +86,19 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(qb::Navigator::instance().currentWidget()->objectName() == "SurveyMyJobsDetail", 5000);
         shoot("survey_job_page");
     }
+    // An approved job: the panel's full form.
+    void surveyJobPageFull() {
+        QVERIFY(rig.open({{"isNotif", "Survey Jobs"}, {"leadId", "2002"}}));
+        QTRY_VERIFY_WITH_TIMEOUT(qb::Navigator::instance().currentWidget()->objectName() == "SurveyMyJobsDetail", 5000);
+        shoot("survey_job_page_full");
+    }
+    // A job whose info does not load: the empty panel.
+    void surveyJobPageEmpty() {
+        rig.backend->onJson("GET", "/api/v1/myjob/survey/2041/show", Json{{"status", false}, {"message", "No"}});
+        QVERIFY(rig.open({{"isNotif", "Survey Jobs"}, {"leadId", "2041"}}));
+        QTRY_VERIFY_WITH_TIMEOUT(qb::Navigator::instance().currentWidget()->objectName() == "SurveyMyJobsDetail", 5000);
+        shoot("survey_job_page_empty");
+    }
 };
 
 QB_TEST(MyJobsScreenshots)

@@ -74,8 +74,25 @@ CrmController::CrmController()
       survey_(std::make_unique<CrmSurveyState>()),
       recordMenu_(std::make_unique<crmopen::Menu>()),
       loads_(std::make_unique<Loads>()) {
-    buildingLoads_ = new CrmBuildingLoads(this);
-    watchCalculationFiles();
+    loads_->surveyWork = new surveywork::SurveyWork(
+        this,
+        surveywork::Groups{.survey = survey_.get(),
+                           .contacts = contactPersons_.get(),
+                           .buildingList = &detail_->buildingList,
+                           .imageFileMulti = &projects_->imageFileMulti,
+                           .imageFile = &documents_->imageFile,
+                           .descUploadSurvey = &grid_->descUploadSurvey},
+        surveywork::Ids{.service = [this] { return crmService_; },
+                        .leadId = [this] { return shared_->leadId(); },
+                        .recordId = [this] { return openRecordId(); },
+                        .stage = [this] { return shared_->statusSub(); }},
+        surveywork::Options{.quotedBuildingNames = false,
+                            .othersDeletedText = QStringLiteral("Delete Subject Other Building Succefuly"),
+                            .buildingDeleteRefusedText = QStringLiteral("Delete Building Unsuccessful"),
+                            .progressOnlyInSurvey = true,
+                            .calculationByPresence = true,
+                            .afterUpload = [this](const QString& lead) { fetchLeadSurvey(lead); }});
+    buildingLoads_ = &loads_->surveyWork->loads();
 }
 
 CrmController::~CrmController() = default;

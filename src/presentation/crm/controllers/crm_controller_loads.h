@@ -1,7 +1,9 @@
 #pragma once
-// The controller's record of the latest load of each list (crm_controller*.cpp only).
+// The controller's record of the latest load of each list, and the survey work it forwards its
+// building, picture, calculation and contact-person operations to (crm_controller*.cpp only).
 #include "platform/latest_load.h"
 #include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/survey_work.h"
 
 struct CrmController::Loads {
     qb::LatestLoad leads;
@@ -12,4 +14,6 @@ struct CrmController::Loads {
     qb::LatestLoad record;
     int recordTicket = 0;
     int beginRecord() { return recordTicket = record.begin(); }
+    // A child of the controller, over its survey, contact-person, building-list and upload groups.
+    surveywork::SurveyWork* surveyWork = nullptr;
 };

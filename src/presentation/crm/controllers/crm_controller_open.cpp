@@ -114,10 +114,4 @@ QCoro::Task<bool> CrmController::openDeepLink() {
     co_return true;
 }
 
-QCoro::Task<> CrmController::fetchLeadBuildingList() {
-    if (!crmService_) co_return;
-    QPointer<CrmController> self(this);
-    const auto reply = co_await crmService_->fetchLeadBuildingList(openRecordId());
-    if (!self || !reply || reply->status != true || !reply->data) co_return;
-    detail_->buildingList.assign(reply->data->data);
-}
+QCoro::Task<> CrmController::fetchLeadBuildingList() { return loads_->surveyWork->fetchLeadBuildingList(); }

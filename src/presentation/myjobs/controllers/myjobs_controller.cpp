@@ -12,7 +12,9 @@
 #include "platform/tab_state.h"
 #include "presentation/myjobs/controllers/myjobs_installation_state.h"
 #include "presentation/myjobs/controllers/myjobs_list_state.h"
+#include "presentation/crm/controllers/survey_work.h"
 #include "presentation/myjobs/controllers/myjobs_survey_job_state.h"
+#include "presentation/myjobs/controllers/myjobs_survey_work_state.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -44,7 +46,30 @@ MyjobsController::MyjobsController()
     : lists_(std::make_unique<MyjobsListState>()),
       surveyJob_(std::make_unique<MyjobsSurveyJobState>()),
       installation_(std::make_unique<MyjobsInstallationState>()),
-      loads_(std::make_unique<Loads>()) {}
+      siteSurvey_(std::make_unique<MyjobsSurveyWorkState>()),
+      loads_(std::make_unique<Loads>()) {
+    MyjobsSurveyWorkState& w = *siteSurvey_;
+    const auto lead = [this] { return lists_->leadId(); };
+    surveyWork_ = new surveywork::SurveyWork(
+        this,
+        surveywork::Groups{.survey = &w.survey,
+                           .contacts = &w.contacts,
+                           .buildingList = &w.buildingList,
+                           .imageFileMulti = &w.imageFileMulti,
+                           .imageFile = &w.imageFile,
+                           .descUploadSurvey = &w.descUploadSurvey},
+        surveywork::Ids{.service = [this] { return crmService_; },
+                        .leadId = lead,
+                        .recordId = lead,
+                        .stage = [this] { return surveyJob_->statusSub(); }},
+        // The screens reload the building after an upload; the progress goes out in any stage.
+        surveywork::Options{.quotedBuildingNames = true,
+                            .othersDeletedText = QStringLiteral("Delete Subject Other Building Successfully"),
+                            .buildingDeleteRefusedText = QString(),
+                            .progressOnlyInSurvey = false,
+                            .calculationByPresence = true,
+                            .afterUpload = {}});
+}
 
 MyjobsController::~MyjobsController() = default;
 
@@ -233,6 +258,14 @@ QCoro::Task<> MyjobsController::fetchDetailInstallation(QString id) {
     lists_->isLoadingDetail = false;
 }
 
+void MyjobsController::clearSiteSurvey() {
+    MyjobsSurveyWorkState& w = *siteSurvey_;
+    w.buildingList.assign({});
+    w.contacts.contactPersonEngineerList.assign({});
+    w.survey.buildingId = QString();
+    surveyreads::clearBuildingFields(w.survey);
+}
+
 QCoro::Task<> MyjobsController::openSurveyJob(int row) {
     MyjobsListState& s = *lists_;
     if (row < 0 || row >= s.surveyList.size()) co_return;
@@ -243,6 +276,7 @@ QCoro::Task<> MyjobsController::openSurveyJob(int row) {
     surveyJob_->statusSurveyor = mine ? mine->status.value_or(QString()) : QString();
     surveyJob_->statusSub = job.statusSub.value_or(QString());
     s.leadId = id;
+    clearSiteSurvey();
     // The page never shows the job opened before: the record it reads starts empty.
     if (surveyJob_->statusSurveyor() == u"Approved") {
         surveyJob_->detailSurvey = myjobs::DataSurvey{};

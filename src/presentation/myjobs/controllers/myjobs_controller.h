@@ -16,6 +16,15 @@ class QWidget;
 namespace qb { class TabState; }
 
 struct MyjobsInstallationState;
+struct MyjobsSurveyWorkState;
+namespace crm::calculation_detail { struct DataCalculation; }
+namespace qb {
+template <class T> class Rx;
+}
+namespace surveywork {
+class SurveyWork;
+struct Outcome;
+}
 struct MyjobsListState;
 struct MyjobsSurveyJobState;
 
@@ -46,6 +55,14 @@ public:
     MyjobsListState& lists() const { return *lists_; }
     MyjobsSurveyJobState& surveyJob() const { return *surveyJob_; }
     MyjobsInstallationState& installation() const { return *installation_; }
+    MyjobsSurveyWorkState& siteSurvey() const { return *siteSurvey_; }
+    // The open building's calculation record and whether the server has one (the survey group
+    // keeps them as `calculationDetail` and `calculationSurveyData`).
+    qb::Rx<crm::calculation_detail::DataCalculation>& calculationSurveyData() const;
+    qb::Rx<bool>& hasCalculationData() const;
+    qb::Rx<bool>& isEditCalculation() const;
+    // The survey work over `siteSurvey`, on `leadId` (null before the constructor ends).
+    surveywork::SurveyWork& surveyWork() const { return *surveyWork_; }
 
     // ---- Services and tab states (set by onInit; null before) ----
     MYJOBSService* myJobsService() const { return myJobsService_; }
@@ -77,6 +94,55 @@ public:
     QCoro::Task<JobAnswer> fetchSurveyApproved();
     QCoro::Task<JobAnswer> fetchSurveyRejected();
 
+    // ---- Site survey work of the job (every call names `leadId`; each write tells whether the
+    // server took it, with the reply's `message`) ----
+    // Buildings: add, rename and removal name the building in double quotes; each reloads the
+    // list on success and shows nothing otherwise.
+    QCoro::Task<> fetchLeadBuildingList();
+    QCoro::Task<surveywork::Outcome> fetchLeadBuildingListAdd();
+    QCoro::Task<surveywork::Outcome> fetchLeadBuildingDetailEdit();
+    QCoro::Task<surveywork::Outcome> fetchLeadBuildingDetailDelete();
+    QCoro::Task<bool> fetchLeadBuildingDetail();
+    QCoro::Task<bool> fetchLeadBuildingDetailOther();
+    QCoro::Task<bool> fetchLeadBuildingDetailCalculation();
+    // Starts the three loads of the open building and returns at once.
+    void fetchLeadBuildingValue();
+    QCoro::Task<surveywork::Outcome> fetchUpdateBuilding();
+    // A building row tapped: `buildingId` set, the previous building's fields emptied, its three
+    // loads started. Its page closed: once those loads all succeeded its progress is sent, in any
+    // stage; a failed load or a newer opening sends nothing.
+    void openBuilding(const QString& buildingId);
+    QCoro::Task<bool> closeBuilding();
+    // Pictures and "Others" (none reloads; the screens reload the building).
+    void openSurveyPictureUpload();
+    QCoro::Task<surveywork::Outcome> fetchAddImageBuilding(QString category, QString categorySub);
+    QCoro::Task<surveywork::Outcome> fetchDeleteImageBuilding(QString pictureId);
+    QCoro::Task<surveywork::Outcome> fetchAddImageBuildingOther();
+    QCoro::Task<surveywork::Outcome> fetchDeleteOther(QString subjectId);
+    // The "Others" dialog opens on empty fields and no picked file.
+    void resetOtherSubject();
+    // PV calculation.
+    void calculateTotal();
+    void genrateRoofs(int roofs);
+    QCoro::Task<surveywork::Outcome> fetchCalculationUpdate();
+    // The roofs in edit mode: a roof of "0", "0" and no description after the last; roof `index`
+    // removed; an edited Wp or panel count ("0" when emptied), the totals summed again.
+    void addRoof();
+    void removeRoof(int index);
+    void editRoofPanel(int index, const QString& text);
+    void editRoofQuantity(int index, const QString& text);
+    // The calculation's attach dialog; its files are the only ones the save sends.
+    void pickCalculationFiles(QWidget* parent);
+    // Pickers over the 23 survey extensions; a cancelled dialog keeps what was picked.
+    void pickImagMultiple(QWidget* parent);
+    void pickImageSingle(QWidget* parent);
+    void pickImageFile(QWidget* parent) { pickImageSingle(parent); }
+    // Engineering contact persons of the job's lead.
+    QCoro::Task<bool> fetchLeadContactPersonEngineerList();
+    QCoro::Task<surveywork::Outcome> fetchLeadContactPersonEngineerListAdd();
+    QCoro::Task<surveywork::Outcome> fetchLeadContactPersonEngineerListEdit();
+    QCoro::Task<surveywork::Outcome> fetchLeadContactPersonEngineerListDelete();
+
     // ---- Installation job ----
     QCoro::Task<> fetchDetailInstallation(QString id);
 
@@ -95,10 +161,14 @@ private:
     struct Loads;
     QCoro::Task<> pushJobPage(bool survey, bool awaited);
     QCoro::Task<JobAnswer> answerSurvey(bool approve);
+    // Another job opens: nothing of the previous job's survey stays.
+    void clearSiteSurvey();
 
     std::unique_ptr<MyjobsListState> lists_;
     std::unique_ptr<MyjobsSurveyJobState> surveyJob_;
     std::unique_ptr<MyjobsInstallationState> installation_;
+    std::unique_ptr<MyjobsSurveyWorkState> siteSurvey_;
+    surveywork::SurveyWork* surveyWork_ = nullptr;
     std::unique_ptr<Loads> loads_;
     MYJOBSService* myJobsService_ = nullptr;
     CRMService* crmService_ = nullptr;

@@ -3,6 +3,7 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/myjobs/myjobs_job_pages.h"
+#include "infrastructure/component/molekul/myjobs/view/survey_my_jobs_detail_view.h"
 #include "infrastructure/component/organism/global/global_page.h"
 #include "infrastructure/component/organism/global/screen_blank.h"
 #include "platform/navigator.h"
@@ -69,9 +70,8 @@ QWidget* jobUnavailable() {
 namespace myjobspages {
 
 QWidget* surveyJobPage(MyjobsController* controller) {
-    Q_UNUSED(controller);
-    return jobPageFrame("SurveyMyJobsDetail", QStringLiteral("My Jobs Survey"), jobPane("SurveyMyJobsDetailView"),
-                        jobPane("SurveyMyJobsContentView"));
+    QWidget* left = controller ? new SurveyMyJobsDetailView(*controller) : jobPane("SurveyMyJobsDetailView");
+    return jobPageFrame("SurveyMyJobsDetail", QStringLiteral("My Jobs Survey"), left, jobPane("SurveyMyJobsContentView"));
 }
 
 QWidget* installationJobPage(MyjobsController* controller) {

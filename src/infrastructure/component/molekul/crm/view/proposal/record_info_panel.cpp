@@ -13,6 +13,7 @@
 #include "infrastructure/component/molekul/crm/view/commission/commission_submit_area.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/priority_star_item.h"
 #include "infrastructure/component/molekul/crm/view/proposal/proposal_stage_actions.h"
+#include "infrastructure/component/molekul/crm/view/proposal/record_panel_parts.h"
 #include "presentation/crm/controllers/crm_record_menu.h"
 #include "platform/money.h"
 #include "platform/navigator.h"
@@ -22,7 +23,6 @@
 #include "presentation/crm/controllers/crm_number_text.h"
 #include "presentation/crm/controllers/report_host.h"
 
-#include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -121,17 +121,13 @@ struct Facts {
     std::optional<QString> totalFinal;
 };
 
-QString oneLine(QString text) {
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
-}
-
 template <class Record>
 Facts factsOf(const Record& r) {
     Facts f;
     if (r.contactAddress) {
         f.hasAddress = true;
         f.site = r.contactAddress->name.value_or(QString());
-        f.address = oneLine(r.contactAddress->address.value_or(QString()));
+        f.address = recordpanel::oneLine(r.contactAddress->address.value_or(QString()));
         f.latitude = r.contactAddress->latitude.value_or(QString());
         f.longitude = r.contactAddress->longitude.value_or(QString());
     }
@@ -142,13 +138,11 @@ Facts factsOf(const Record& r) {
     f.category = r.category;
     f.type = r.type;
     f.desc = r.desc;
-    f.power = crmnumber::grouped(r.electricalUse) + QStringLiteral(" kVA - Rp. ") + crmnumber::grouped(r.estimatedMonthlyBill);
+    f.power = recordpanel::powerText(r.electricalUse, r.estimatedMonthlyBill);
     f.priority = int(r.priority.value_or(0));
     if (!r.chatRooms.isEmpty()) {
         const auto& room = r.chatRooms.first();
-        f.chat = QVariantMap{{QStringLiteral("isNotif"), QStringLiteral("Find Chat")},
-                             {QStringLiteral("idProject"), room.projectId.value_or(QString())},
-                             {QStringLiteral("idChat"), room.id.value_or(QString())}};
+        f.chat = recordpanel::chatArguments(room.projectId, room.id);
     }
     return f;
 }
@@ -185,12 +179,6 @@ QString heading(const Facts& f, Kind kind, bool withVersion) {
 }
 
 // "dd/MM/yyyy" of a timestamp as the server wrote it: its own date, no zone conversion.
-QString dayOf(const std::optional<QString>& stamp) {
-    if (!stamp || stamp->size() < 10) return {};
-    const QDate day = QDate::fromString(stamp->left(10), Qt::ISODate);
-    return day.isValid() ? day.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
-
 QString dateLine(const Facts& f, const DateLine& line) {
     const std::optional<QString>* stamp = nullptr;
     switch (line.stamp) {
@@ -199,7 +187,7 @@ QString dateLine(const Facts& f, const DateLine& line) {
     case Stamp::ProposeAt: stamp = &f.proposeAt; break;
     case Stamp::ProjectDate: stamp = &f.projectDate; break;
     }
-    const QString day = dayOf(*stamp);
+    const QString day = recordpanel::dayOf(*stamp);
     return day.isEmpty() ? QString() : QString::fromLatin1(line.prefix) + day;
 }
 
@@ -314,25 +302,15 @@ void RecordInfoPanel::rebuild() {
     }
     headerRow->addLayout(titles, 1);
 
-    chat_ = new QToolButton;
-    chat_->setObjectName(partName(rule.name, "Chat"));
-    chat_->setAutoRaise(true);
-    chat_->setFixedSize(34, 34);
-    chat_->setIconSize(QSize(22, 22));
-    // Without a chat room there is nothing to open: the icon is dimmed and inert.
-    chat_->setEnabled(all.chat.has_value());
-    chat_->setCursor(all.chat ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    chat_->setIcon(QIcon(Assets::svg(QStringLiteral("assets/icons/ic_movechat.svg"), 22,
-                                     all.chat ? QColor(Qt::white) : KitColor::argb(KitColor::grey), 2.0)));
-    chat_->setStyleSheet(QStringLiteral("QToolButton{border:none;border-radius:17px}"
-                                        "QToolButton:hover{background:rgba(255,255,255,30)}"
-                                        "QToolButton:disabled{background:transparent}"));
     ReportHost* host = &host_;
     QPointer<QObject> guard = hostGuard_;
-    connect(chat_, &QToolButton::clicked, chat_, [host, guard] {
-        if (!guard) return;
-        if (const auto args = chatArguments(*host)) qb::Navigator::instance().toNamed(QStringLiteral("/chat"), *args);
-    });
+    std::function<void()> openChat;
+    if (all.chat)
+        openChat = [host, guard] {
+            if (!guard) return;
+            if (const auto args = chatArguments(*host)) qb::Navigator::instance().toNamed(QStringLiteral("/chat"), *args);
+        };
+    chat_ = recordpanel::chatButton(partName(rule.name, "Chat"), std::move(openChat));
     headerRow->addWidget(chat_, 0, Qt::AlignTop);
     column->addWidget(header);
 
