@@ -443,6 +443,39 @@ private slots:
 
     // ---- the read-only panel ----
 
+    // A controller's stage list: its pictures as items, its replacement a fresh state.
+    void readsAControllersStageList() {
+        qb::RxList<CrmPicture> list;
+        const auto cover = [this](const char* id, const char* file, qb::Any desc, std::optional<QString> date) {
+            CrmPicture c;
+            c.id = QString::fromLatin1(id);
+            c.image = media(file);
+            c.desc = std::move(desc);
+            c.date = std::move(date);
+            c.createdBy = QStringLiteral("u-1");
+            return c;
+        };
+        list.assign({cover("31", "atap.png", "Truk tiba", QStringLiteral("2024-01-05")), cover("32", "clip.mp4", nullptr, std::nullopt),
+                     cover("33", "report.pdf", 7, std::nullopt)});
+        auto* p = new ProjectImageReport({.pictures = stagePictures(list), .title = "Arrival"}, stageTopWidget());
+        const QList<StageMediaItem> items = p->state()->items();
+        QCOMPARE(items.size(), 3);
+        QCOMPARE(items[0].id, QString("31"));
+        QCOMPARE(items[0].url, media("atap.png"));
+        QCOMPARE(items[0].desc, std::optional<QString>("Truk tiba"));
+        QCOMPARE(items[0].date, std::optional<QString>("2024-01-05"));
+        QCOMPARE(items[0].createdBy, QString("u-1"));
+        QVERIFY(!items[1].desc);
+        QCOMPARE(items[2].desc, std::optional<QString>("7"));
+        p->state()->selectMediaItem(0);
+        QCOMPARE(p->findChild<LinesLabel*>("cardNotes")->property("fullText").toString(), QString("Truk tiba"));
+        list.assign({cover("34", "panel.webp", nullptr, std::nullopt)});
+        QCOMPARE(p->tiles().size(), 1);
+        QCOMPARE(p->state()->items().first().id, QString("34"));
+        QCOMPARE(p->findChild<LinesLabel*>("cardNotes")->property("fullText").toString(), QString("No Notes"));
+        delete p;
+    }
+
     void emptyLogisticSection() {
         StageList l;
         ProjectImageReport* p = panel(l, true, QStringLiteral("Foto bukti saat pengiriman"));

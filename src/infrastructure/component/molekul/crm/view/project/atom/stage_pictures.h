@@ -1,8 +1,7 @@
 #pragma once
 // A stage section's picture list as the panels read it: the list's change notification and a
-// reader that gives its items. Both the CRM controller's and the project controller's lists
-// give one.
-#include "datalayers/models/project/project_detail_response_model.h"
+// reader that gives its items. The CRM controller's and the project controller's stage lists
+// both give one.
 #include "infrastructure/component/molekul/crm/view/project/atom/stage_media_viewer.h"
 #include "platform/rx.h"
 #include "presentation/crm/controllers/crm_record_state.h"
@@ -16,7 +15,6 @@ struct StagePictures {
 };
 
 StageMediaItem stageMediaItemOf(const CrmPicture& picture);
-StageMediaItem stageMediaItemOf(const project::project_detail::Image& picture);
 
 template <class Picture>
 StagePictures stagePictures(const qb::RxList<Picture>& list) {
