@@ -13,6 +13,7 @@
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/cardsubcategory/card_sub_category.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/cardsubcategory/card_sub_category_dialogs.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/survey_media_viewer.h"
+#include "infrastructure/component/molekul/crm/view/project/atom/stage_media_viewer.h"
 #include "platform/image_cache.h"
 #include "survey_media_samples.h"
 
@@ -111,17 +112,9 @@ void uploadGrid(const QStringList& paths, Figures& f, std::size_t& sink) {
     f.keep(show, scroll, stall, residentKb() - before);
 }
 
-void strip(const QStringList& urls, Figures& f, std::size_t& sink) {
-    // Each round fetches anew, as a preview opened on another card would.
-    qb::ImageCache::instance().clearAll();
-    const long before = residentKb();
-    QList<SurveyMediaItem> items;
-    for (const QString& u : urls) items.append({u, std::nullopt});
-    SurveyMediaViewer viewer({.title = QStringLiteral("Strip"), .items = items});
-    viewer.selectItem(1);
-    QElapsedTimer t;
-    t.start();
-    MediaPreview preview({.heading = QStringLiteral("Strip"), .urls = urls, .selection = &viewer});
+// Shows a preview made since `t` started and measures its strip: shown, scrolled to its end, the
+// longest stall while the thumbnails in view arrive.
+void stripFigures(MediaPreview& preview, QElapsedTimer& t, long before, Figures& f, std::size_t& sink) {
     preview.show();
     sink += preview.grab().width();
     const double show = double(t.nsecsElapsed()) / 1e6;
@@ -141,6 +134,39 @@ void strip(const QStringList& urls, Figures& f, std::size_t& sink) {
     const double scrolled = double(t.nsecsElapsed()) / 1e6;
     const double stall = std::max(firstStall, longestStallMs(visibleLoaded));
     f.keep(show, scrolled, stall, residentKb() - before);
+}
+
+void strip(const QStringList& urls, Figures& f, std::size_t& sink) {
+    // Each round fetches anew, as a preview opened on another card would.
+    qb::ImageCache::instance().clearAll();
+    const long before = residentKb();
+    QList<SurveyMediaItem> items;
+    for (const QString& u : urls) items.append({u, std::nullopt});
+    SurveyMediaViewer viewer({.title = QStringLiteral("Strip"), .items = items});
+    viewer.selectItem(1);
+    QElapsedTimer t;
+    t.start();
+    MediaPreview preview({.heading = QStringLiteral("Strip"), .urls = urls, .selection = &viewer});
+    stripFigures(preview, t, before, f, sink);
+}
+
+// The stage viewer's strip over every item of a section, on the stage preview's look.
+void stageStrip(const QStringList& urls, Figures& f, std::size_t& sink) {
+    qb::ImageCache::instance().clearAll();
+    const long before = residentKb();
+    QList<StageMediaItem> items;
+    for (int i = 0; i < urls.size(); ++i) items.append({.id = QString::number(i), .url = urls[i]});
+    StageMediaState state(StageMediaState::Mode::ReadOnly, items);
+    state.selectMediaItem(1);
+    QElapsedTimer t;
+    t.start();
+    MediaPreview preview({.heading = QStringLiteral("Stage"),
+                          .urls = urls,
+                          .selection = &state,
+                          .stage = true,
+                          .closeDistance = MediaViewerDialog::kCloseDistance,
+                          .stripTile = MediaViewerDialog::kStripTile});
+    stripFigures(preview, t, before, f, sink);
 }
 
 // The Edit Content grid of a card holding every item: the cells in and near view are made, the
@@ -246,6 +272,18 @@ private slots:
         }
         std::printf("preview strip of %d items (%d pictures): shown %.1f ms (%.2fx bare), scrolled to its end %.1f ms (%.2fx), "
                     "longest UI stall while thumbnails arrive %.1f ms, resident +%ld kB (sink %zu)\n",
+                    kItems, kItems / 2, strips.showMs, strips.showMs / bare.showMs, strips.scrollMs, strips.scrollMs / bare.showMs,
+                    strips.stallMs, strips.kb, sink);
+    }
+
+    void stageViewerStripOf2000Items() {
+        Figures strips;
+        for (int round = 0; round < 5; ++round) {
+            bareList(bare, sink);
+            stageStrip(urls, strips, sink);
+        }
+        std::printf("stage viewer strip of %d items (%d pictures): shown %.1f ms (%.2fx bare), scrolled to its end %.1f ms "
+                    "(%.2fx), longest UI stall while thumbnails arrive %.1f ms, resident +%ld kB (sink %zu)\n",
                     kItems, kItems / 2, strips.showMs, strips.showMs / bare.showMs, strips.scrollMs, strips.scrollMs / bare.showMs,
                     strips.stallMs, strips.kb, sink);
     }

@@ -86,6 +86,11 @@ private slots:
         QTest::newRow("data.zip") << "data.zip" << int(MediaKind::Document);
         QTest::newRow("https://h/a.jpg?size=2") << "https://h/a.jpg?size=2" << int(MediaKind::Document);
         QTest::newRow("scan.pdf.jpg") << "scan.pdf.jpg" << int(MediaKind::Picture);
+        QTest::newRow("a/PHOTO.JPG") << "a/PHOTO.JPG" << int(MediaKind::Picture);
+        QTest::newRow("clip.MOV") << "clip.MOV" << int(MediaKind::Video);
+        QTest::newRow("scan.tiff") << "scan.tiff" << int(MediaKind::Picture);
+        QTest::newRow("x.jpg?v=1") << "x.jpg?v=1" << int(MediaKind::Document);
+        QTest::newRow("notes") << "notes" << int(MediaKind::Document);
     }
     void shownAs() {
         QFETCH(QString, text);

@@ -15,6 +15,7 @@
 #include "presentation/crm/controllers/crm_record_loader.h"
 #include "presentation/crm/controllers/crm_record_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
+#include "presentation/crm/controllers/project_stage_table.h"
 
 #include <QPointer>
 
@@ -57,6 +58,14 @@ const Variation& project() {
                               S::TimelineImages, S::ProposedInstallation, S::CostGroups, S::StageImages,
                               S::FlexileaseTerms, S::DepositMinValue, S::CurrentTotal, S::AmountAndVat, S::TotalFinal,
                               S::Covers, S::ProductDirect, S::Documents},
+                             {}};
+    return v;
+}
+
+const Variation& projectScreen() {
+    static const Variation v{{S::DirectProject, S::SurveyorApproved, S::EngineerLists, S::TimelineImages,
+                              S::ProposedInstallation, S::CostGroups, S::FlexileaseDuration, S::FlexileaseDeposit,
+                              S::CurrentTotal, S::StageImages, S::ProductDirect, S::DirectDocuments, S::TotalFinal},
                              {}};
     return v;
 }
@@ -139,22 +148,6 @@ constexpr CostGroup kCostGroups[] = {
     {nullptr, &CrmRecordState::otherCost, &CrmRecordState::totalAmountOther},
 };
 
-// The project stages after the timeline, by category and sub-category.
-struct StageList {
-    const char16_t* category;
-    const char16_t* sub;
-    qb::RxList<CrmPicture> CrmProjectState::*list;
-};
-constexpr StageList kTimeline{u"Timeline", u"Project Timeline Implementation", &CrmProjectState::timelineImages};
-constexpr StageList kStages[] = {
-    {u"Logistic", u"Shipping", &CrmProjectState::shippingImages},
-    {u"Logistic", u"Stepping", &CrmProjectState::steppingImages},
-    {u"Logistic", u"Arrival", &CrmProjectState::arrivalImages},
-    {u"Installation", u"Installation", &CrmProjectState::installationImages},
-    {u"Commisioning", u"Commissioning Test", &CrmProjectState::commissioningTestImages},
-    {u"Commisioning", u"Running Test & Training", &CrmProjectState::runningTestImages},
-};
-
 // A fresh, empty text field in place of the old one.
 void renew(TextFieldHolder& field, const QString& text = QString()) {
     field.renew();
@@ -197,7 +190,7 @@ void reset(const crmload::Target& t, Step step) {
         break;
     case Step::DepositMinValue: r.depositMinValue = 0; break;
     case Step::DepositMinText: renew(r.depositMin); break;
-    case Step::TimelineImages: t.project->timelineImages.clear(); break;
+    case Step::TimelineImages: (t.stages->*projectstages::kTimeline.list).clear(); break;
     case Step::ProposedInstallation: r.proposedInstallation.clear(); break;
     case Step::EngineerLists:
         r.selectEngineerLead.clear();
@@ -210,7 +203,7 @@ void reset(const crmload::Target& t, Step step) {
         }
         break;
     case Step::StageImages:
-        for (const StageList& s : kStages) (t.project->*s.list).clear();
+        for (int s = 1; s < projectstages::kSectionCount; ++s) (t.stages->*projectstages::kSections[s].list).clear();
         break;
     case Step::FlexileaseTerms:
         *t.durationAdjustment = CrmBidState::kInitialTerm;
@@ -227,6 +220,7 @@ void reset(const crmload::Target& t, Step step) {
     case Step::Covers: t.lead->coverImages.clear(); break;
     case Step::ProductDirect: r.isProductDirect = false; break;
     case Step::Documents:
+    case Step::DirectDocuments:
         t.documents->quatationList.clear();
         t.documents->engineerReportFile.clear();
         break;
@@ -317,7 +311,7 @@ public:
             r_.depositMinValue = value;
             return true;
         }
-        case Step::TimelineImages: stage(kTimeline); return true;
+        case Step::TimelineImages: stage(projectstages::kTimeline); return true;
         case Step::ProposedInstallation:
             r_.proposedInstallation.assign(recastWhere<CrmPicture>(installationSource(rec_), [](const auto& p) {
                 return is(p.category, u"Proposed Installation") && is(p.type, u"Installation");
@@ -331,7 +325,7 @@ public:
             return true;
         case Step::CostGroups: return costGroups();
         case Step::StageImages:
-            for (const StageList& s : kStages) stage(s);
+            for (int s = 1; s < projectstages::kSectionCount; ++s) stage(projectstages::kSections[s]);
             return true;
         case Step::FlexileaseTerms: {
             const auto adjustment = depositOf(number(rec_.depositPercent), number(rec_.depositMin));
@@ -370,7 +364,8 @@ public:
             t_.lead->coverImages.assign(recastWhere<CrmPicture>(rec_.covers, [](const auto&) { return true; }));
             return true;
         case Step::ProductDirect: r_.isProductDirect = !is(rec_.leadType, u"Indirect"); return true;
-        case Step::Documents: return true;  // awaited by the loader itself
+        case Step::Documents:
+        case Step::DirectDocuments: return true;  // awaited by the loader itself
         }
         return true;
     }
@@ -438,10 +433,10 @@ private:
     }
 
     // Only a project's loader runs the stage steps; a bid has no `images` of its own.
-    void stage(const StageList& s) {
+    void stage(const projectstages::Section& s) {
         if constexpr (requires { rec_.images; })
-            (t_.project->*s.list).assign(recastWhere<CrmPicture>(
-                rec_.images, [&s](const auto& p) { return filedUnder(p, s.category, s.sub); }));
+            (t_.stages->*s.list).assign(recastWhere<CrmPicture>(
+                rec_.images, [&s](const auto& p) { return filedUnder(p, s.category, s.categorySub); }));
     }
 
     const crmload::Target& t_;
@@ -470,7 +465,8 @@ QCoro::Task<bool> loadRecord(QPointer<QObject> owner, crmload::Target t, QCoro::
             const bool emptyCommission = t.statusSub && variation.emptyCommissionIn.contains((*t.statusSub)());
             Steps<Record> steps(t, record, emptyCommission, variation.costKey);
             for (Step step : variation.steps) {
-                if (step == Step::Documents) {
+                if (step == Step::DirectDocuments && !is(record.leadType, u"Direct")) continue;
+                if (step == Step::Documents || step == Step::DirectDocuments) {
                     co_await t.fetchDocuments(record.id.value_or(QString()));
                     if (!owner || !latest.isLatest(ticket)) co_return false;
                     continue;
@@ -500,7 +496,7 @@ crmload::Target crmTarget(CrmController& c) {
         .isLoadingDetail = &c.shared().isLoadingDetail,
         .statusSub = &c.shared().statusSub,
         .lead = &c.detail(),
-        .project = &c.projects(),
+        .stages = &c.projects(),
         .fetchDocuments = [guard](QString id) { return crmDocumentsOf(guard, std::move(id)); },
     };
 }
@@ -537,6 +533,13 @@ QCoro::Task<bool> loadBid(QPointer<QObject> owner, Target target,
                           QCoro::Task<std::optional<bid::bid_detail::BidDetailResponseModel>> call,
                           const Variation& variation, qb::Rx<bid::bid_detail::BidDetail>& holder,
                           const qb::LatestLoad& latest, int ticket) {
+    return loadRecord(owner, std::move(target), std::move(call), variation, holder, latest, ticket);
+}
+
+QCoro::Task<bool> loadProject(QPointer<QObject> owner, Target target,
+                              QCoro::Task<std::optional<project::project_detail::ProjectDetailResponseModel>> call,
+                              const Variation& variation, qb::Rx<project::project_detail::ProjectDetail>& holder,
+                              const qb::LatestLoad& latest, int ticket) {
     return loadRecord(owner, std::move(target), std::move(call), variation, holder, latest, ticket);
 }
 

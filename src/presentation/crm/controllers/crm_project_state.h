@@ -5,11 +5,13 @@
 #include "datalayers/models/project/project_list_response_model.h"
 #include "infrastructure/component/atom/textfield/text_field_holder.h"
 #include "presentation/crm/controllers/crm_record_state.h"
+#include "presentation/crm/controllers/project_stage_table.h"
 #include "platform/rx.h"
 
 #include <QStringList>
 
-struct CrmProjectState {
+// The stage pictures of the open project are the stage table's lists.
+struct CrmProjectState : ProjectStageImages {
     qb::RxList<project::project_list::Datum> projectList;
     qb::Rx<int> paggingProjectList{1};
     qb::Rx<PageMeta> projectMeta;
@@ -21,15 +23,6 @@ struct CrmProjectState {
     // "yyyy-MM-dd"; today once the controller starts.
     qb::Rx<QString> imageDate;
     qb::Rx<QString> projectDate;
-
-    // The project's pictures by stage, record order kept.
-    qb::RxList<CrmPicture> timelineImages;
-    qb::RxList<CrmPicture> shippingImages;
-    qb::RxList<CrmPicture> steppingImages;
-    qb::RxList<CrmPicture> arrivalImages;
-    qb::RxList<CrmPicture> installationImages;
-    qb::RxList<CrmPicture> commissioningTestImages;
-    qb::RxList<CrmPicture> runningTestImages;
 
     // The direct project form, beside the lead form's values it shares (contact, address,
     // category, type, client name, description, electrical use, monthly bill, project status)

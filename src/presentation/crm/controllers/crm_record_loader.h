@@ -14,8 +14,8 @@
 class QObject;
 struct CrmDocumentState;
 struct CrmLeadDetailState;
-struct CrmProjectState;
 struct CrmRecordState;
+struct ProjectStageImages;
 namespace qb {
 class LatestLoad;
 template <class T> class Rx;
@@ -23,6 +23,10 @@ template <class T> class Rx;
 namespace bid::bid_detail {
 struct BidDetail;
 struct BidDetailResponseModel;
+}
+namespace project::project_detail {
+struct ProjectDetail;
+struct ProjectDetailResponseModel;
 }
 
 namespace crmload {
@@ -56,6 +60,7 @@ enum class Step {
     Covers,
     ProductDirect,
     Documents,
+    DirectDocuments,  // the documents only for a "Direct" lead type (emptied for any other)
 };
 
 // What a cost line is grouped by: the line's `type`, or the `name` of its product's category.
@@ -82,7 +87,7 @@ struct Target {
     // The open record's stage when the reply is applied.
     const qb::Rx<QString>* statusSub = nullptr;
     CrmLeadDetailState* lead = nullptr;
-    CrmProjectState* project = nullptr;
+    ProjectStageImages* stages = nullptr;
     // Loads the record's documents into `documents` (the "Documents" step awaits it).
     std::function<QCoro::Task<>(QString)> fetchDocuments;
 };
@@ -94,6 +99,10 @@ const Variation& project();
 // The bid screen's own: surveyors, engineers, installation pictures, costs by product category,
 // discount, years, deposit, running total, minimum deposit text, product flag, documents, total.
 const Variation& bidScreen();
+// The project screen's own: project type, surveyors, engineers, timeline, installation pictures,
+// costs by line type, years, deposit, running total, the other stages, product flag, documents
+// of a direct lead, total.
+const Variation& projectScreen();
 
 // Loads a bid into `target` and `holder`; only the latest load of `latest` (`ticket`) writes and
 // clears the busy flag. True when the reply's `status` was.
@@ -101,5 +110,11 @@ QCoro::Task<bool> loadBid(QPointer<QObject> owner, Target target,
                           QCoro::Task<std::optional<bid::bid_detail::BidDetailResponseModel>> call,
                           const Variation& variation, qb::Rx<bid::bid_detail::BidDetail>& holder,
                           const qb::LatestLoad& latest, int ticket);
+
+// The same for a project.
+QCoro::Task<bool> loadProject(QPointer<QObject> owner, Target target,
+                              QCoro::Task<std::optional<project::project_detail::ProjectDetailResponseModel>> call,
+                              const Variation& variation, qb::Rx<project::project_detail::ProjectDetail>& holder,
+                              const qb::LatestLoad& latest, int ticket);
 
 }  // namespace crmload

@@ -34,6 +34,7 @@ private:
 FullScreenPicture::FullScreenPicture(Options o, QWidget* parent) : QWidget(parent), spring_(new QVariantAnimation(this)) {
     setObjectName(QStringLiteral("fullScreenPicture"));
     setFocusPolicy(Qt::StrongFocus);
+    closeDistance_ = o.closeDistance;
     if (!o.image.isNull()) {
         picture_ = new ImageArea(std::move(o.image));
     } else {
@@ -93,7 +94,7 @@ void FullScreenPicture::mouseReleaseEvent(QMouseEvent* e) {
     if (!dragging_ || e->button() != Qt::LeftButton) return;
     dragging_ = false;
     setOffset(int(e->position().y()) - pressY_);
-    if (qAbs(offset_) > kCloseDistance) {
+    if (qAbs(offset_) > closeDistance_) {
         close();
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // A picture over the whole screen on black. Dragged up or down it follows the pointer; let go
-// beyond kCloseDistance it closes, nearer it springs back. Escape closes it too.
+// beyond its close distance (kCloseDistance unless the opener gives another) it closes, nearer it
+// springs back. Escape closes it too.
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
@@ -17,6 +18,8 @@ public:
         QString cacheGroup;  // its cache group
         QString fallbackSvg; // shown when it fails to load
         QImage image;        // or a picture at hand (a picked local file)
+        // How far a drag must go to close the view (the stage viewer closes sooner).
+        int closeDistance = kCloseDistance;
     };
     explicit FullScreenPicture(Options o, QWidget* parent = nullptr);
 
@@ -41,5 +44,6 @@ private:
     QVariantAnimation* spring_ = nullptr;
     int offset_ = 0;
     int pressY_ = 0;
+    int closeDistance_ = kCloseDistance;
     bool dragging_ = false;
 };

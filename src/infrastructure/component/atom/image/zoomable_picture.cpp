@@ -2,9 +2,13 @@
 
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
+#include "platform/image_cache.h"
 
 #include <QImageReader>
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
+#include <QTimer>
+#include <QUrl>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -20,11 +24,37 @@ ZoomablePicture::ZoomablePicture(QWidget* parent)
 
 bool ZoomablePicture::setFile(const QString& path) {
     path_ = path;
+    url_.clear();
+    loading_ = failed_ = false;
     QImageReader reader(path);
     reader.setAutoTransform(true);
     image_ = path.isEmpty() ? QImage() : reader.read();
     reset();
     return !image_.isNull();
+}
+
+void ZoomablePicture::setUrl(const QString& url, const QString& cacheGroup) {
+    path_.clear();
+    url_ = url;
+    cacheGroup_ = cacheGroup;
+    loadUrl();
+}
+
+void ZoomablePicture::loadUrl() {
+    image_ = QImage();
+    failed_ = false;
+    loading_ = !url_.isEmpty();
+    reset();
+    if (!loading_) return;
+    const QString wanted = url_;
+    qb::ImageCache::instance().load(QUrl(url_), cacheGroup_, this, [this, wanted](qb::Picture picture) {
+        // A reply for an address the view no longer shows is dropped.
+        if (wanted != url_) return;
+        loading_ = false;
+        failed_ = !picture || picture->isNull();
+        image_ = failed_ ? QImage() : *picture;
+        reset();
+    });
 }
 
 void ZoomablePicture::setFailedText(const QString& text) {
@@ -46,8 +76,27 @@ QRectF ZoomablePicture::pictureRect() const {
     return {centre - QPointF(s.width() / 2, s.height() / 2), s};
 }
 
-void ZoomablePicture::zoomTo(qreal factor, QPointF anchor) {
-    const qreal next = std::clamp(factor, kMinZoom, kMaxZoom);
+void ZoomablePicture::zoomTo(qreal factor, QPointF anchor) { applyZoom(std::clamp(factor, kMinZoom, kMaxZoom), anchor); }
+
+void ZoomablePicture::stretchTo(qreal factor, QPointF anchor) {
+    if (!elastic_) return zoomTo(factor, anchor);
+    applyZoom(std::clamp(factor, kElasticMin, kElasticMax), anchor);
+    if (zoom_ >= kMinZoom && zoom_ <= kMaxZoom) return;
+    if (!settleTimer_) {
+        settleTimer_ = new QTimer(this);
+        settleTimer_->setSingleShot(true);
+        settleTimer_->setInterval(250);
+        connect(settleTimer_, &QTimer::timeout, this, &ZoomablePicture::settle);
+    }
+    settleTimer_->start();
+}
+
+void ZoomablePicture::settle() {
+    if (settleTimer_) settleTimer_->stop();
+    zoomTo(zoom_, QRectF(rect()).center() + offset_);
+}
+
+void ZoomablePicture::applyZoom(qreal next, QPointF anchor) {
     if (image_.isNull() || qFuzzyCompare(next, zoom_)) return;
     // The anchor's offset from the picture's centre scales with the zoom.
     const QPointF centre = QRectF(rect()).center() + offset_;
@@ -83,7 +132,15 @@ void ZoomablePicture::keepInSight() {
 void ZoomablePicture::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (image_.isNull()) {
-        if (path_.isEmpty()) return;
+        if (loading_) {
+            // The progress circle: an open grey ring.
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(QColor::fromRgba(KitColor::grey), 3));
+            const QRectF ring(QRectF(rect()).center() - QPointF(12, 12), QSizeF(24, 24));
+            p.drawArc(ring, 90 * 16, 270 * 16);
+            return;
+        }
+        if (path_.isEmpty() && !failed_) return;
         p.setPen(QColor::fromRgba(KitColor::grey));
         p.setFont(regular5.font());
         p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, failedText_);
@@ -100,14 +157,31 @@ void ZoomablePicture::wheelEvent(QWheelEvent* e) {
         e->ignore();
         return;
     }
-    zoomTo(zoom_ * std::pow(1.2, steps), e->position());
+    stretchTo(zoom_ * std::pow(1.2, steps), e->position());
     e->accept();
 }
 
+bool ZoomablePicture::event(QEvent* e) {
+    // A touchpad pinch.
+    if (e->type() == QEvent::NativeGesture) {
+        auto* g = static_cast<QNativeGestureEvent*>(e);
+        if (g->gestureType() == Qt::ZoomNativeGesture && !image_.isNull()) {
+            stretchTo(zoom_ * (1 + g->value()), g->position());
+            return true;
+        }
+        if (g->gestureType() == Qt::EndNativeGesture) {
+            settle();
+            return true;
+        }
+    }
+    return QWidget::event(e);
+}
+
 void ZoomablePicture::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && failed_) return e->accept();
     if (e->button() != Qt::LeftButton || image_.isNull()) return QWidget::mousePressEvent(e);
     dragging_ = true;
-    dragFrom_ = e->position();
+    dragFrom_ = pressAt_ = e->position();
     setCursor(Qt::ClosedHandCursor);
 }
 
@@ -120,9 +194,14 @@ void ZoomablePicture::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void ZoomablePicture::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && failed_ && !url_.isEmpty() && rect().contains(e->position().toPoint())) {
+        loadUrl();
+        return e->accept();
+    }
     if (!dragging_) return QWidget::mouseReleaseEvent(e);
     dragging_ = false;
     setCursor(Qt::OpenHandCursor);
+    if ((e->position() - pressAt_).manhattanLength() < 4) emit tapped();
 }
 
 void ZoomablePicture::mouseDoubleClickEvent(QMouseEvent*) {

@@ -4,6 +4,7 @@
 #include "infrastructure/component/organism/global/global_page.h"
 #include "infrastructure/component/organism/global/screen_blank.h"
 #include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/project/controllers/project_controller.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -25,3 +26,8 @@ ProjectDetail::ProjectDetail(CrmController* controller)
     : CrmStandInPage(QStringLiteral("ProjectDetail"), QStringLiteral("Project Detail")), controller_(controller) {}
 
 CrmController* ProjectDetail::controller() const { return controller_; }
+
+ProjectDetailReport::ProjectDetailReport(ProjectController* controller)
+    : CrmStandInPage(QStringLiteral("ProjectDetailReport"), QStringLiteral("Project Report")), controller_(controller) {}
+
+ProjectController* ProjectDetailReport::controller() const { return controller_; }

@@ -1,10 +1,11 @@
 #pragma once
-// The record pages that come with later versions (the CRM's project page): made with the
-// controller as the page is, showing its app-bar title over an empty state.
+// The record pages that come with later versions (the CRM's project page, the project report):
+// made with the controller as the page is, showing its app-bar title over an empty state.
 #include <QPointer>
 #include <QWidget>
 
 class CrmController;
+class ProjectController;
 class GlobalAppBar;
 
 class CrmStandInPage : public QWidget {
@@ -27,4 +28,15 @@ public:
 
 private:
     QPointer<CrmController> controller_;
+};
+
+// The project report page of "/project", until the project pages come.
+class ProjectDetailReport : public CrmStandInPage {
+    Q_OBJECT
+public:
+    explicit ProjectDetailReport(ProjectController* controller);
+    ProjectController* controller() const;
+
+private:
+    QPointer<ProjectController> controller_;
 };

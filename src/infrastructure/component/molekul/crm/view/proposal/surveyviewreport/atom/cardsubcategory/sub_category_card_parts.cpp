@@ -25,9 +25,9 @@ QLabel* namedIcon(const QString& asset, int side, const char* name) {
 
 }  // namespace
 
-void addEmptyState(QVBoxLayout* box) {
+void addEmptyState(QVBoxLayout* box, int iconSize) {
     box->addStretch(1);
-    box->addWidget(namedIcon(QStringLiteral("assets/icons/ic_imagempty.svg"), 80, "cardMediaEmptyIcon"));
+    box->addWidget(namedIcon(QStringLiteral("assets/icons/ic_imagempty.svg"), iconSize, "cardMediaEmptyIcon"));
     auto* t = new QLabel(QStringLiteral("There are no uploaded pictures at the moment "));
     t->setObjectName(QStringLiteral("cardMediaEmptyText"));
     regular6.copyWith(KitColor::grey).applyTo(t);

@@ -16,8 +16,8 @@ namespace subcategorycard {
 inline constexpr int kMediaHeight = 220;
 
 // The empty state into `box`: "assets/icons/ic_imagempty.svg" over the grey "There are no
-// uploaded pictures at the moment " (the text ends in a blank).
-void addEmptyState(QVBoxLayout* box);
+// uploaded pictures at the moment " (the text ends in a blank); the picture `iconSize` wide.
+void addEmptyState(QVBoxLayout* box, int iconSize = 80);
 // The white panel with the heading "Notes", a divider and `notes` (at most 3 lines); the notes
 // label is handed back through `notesLabel`.
 QWidget* notesPanel(const QString& notes, LinesLabel** notesLabel);

@@ -6,11 +6,13 @@
 #include "infrastructure/component/atom/image/full_screen_picture.h"
 #include "infrastructure/component/atom/image/image_load_error_placeholder.h"
 #include "infrastructure/component/atom/image/network_picture.h"
+#include "infrastructure/component/atom/image/zoomable_picture.h"
 #include "infrastructure/component/atom/tap/tap_area.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_text.h"
 #include "infrastructure/component/atom/video/video_view.h"
 #include "infrastructure/component/extentions/is_image_file.h"
 #include "infrastructure/component/extentions/launch_in_browser.h"
+#include "infrastructure/component/molekul/crm/view/surveyview/atom/survey_media_dialogs.h"
 #include "infrastructure/component/ion/assets.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
@@ -32,7 +34,6 @@
 namespace {
 
 constexpr QRgb kSelectedTile = 0x333F3F3F;  // dark grey at 20 %
-constexpr int kStripTile = 60;
 constexpr int kPreviewWidth = 500;
 constexpr int kPreviewHeight = 200;
 
@@ -83,12 +84,21 @@ void SurveyMediaSelection::play(const QString& urlOrPath, bool picked) {
         if (qb::Player* p = player()) {
             // Opening replaces what played before; a video starts from its beginning.
             const bool opened = picked ? p->openLocalFile(urlOrPath) : p->openUrl(address);
-            if (opened) p->play();
+            if (opened) {
+                if (startPaused_) p->pause();
+                else p->play();
+            }
             loaded_ = true;
         }
         return;
     }
     pause();
+}
+
+void SurveyMediaSelection::releasePlayer() {
+    player_.reset();
+    playerTried_ = false;
+    loaded_ = false;
 }
 
 void SurveyMediaSelection::pause() {
@@ -172,6 +182,14 @@ void MediaTile::setVeil(const QString& text) {
 QString MediaTile::veilText() const { return veil_ ? veil_->text() : QString(); }
 
 void MediaTile::paintEvent(QPaintEvent*) {
+    if (o_.card) {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0, 0, 0, 31), 1));
+        p.setBrush(QColor::fromRgba(selected_ ? KitColor::lightGrey : KitColor::white));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), o_.radius, o_.radius);
+        return;
+    }
     if (!selected_) return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -186,11 +204,12 @@ void MediaTile::mouseReleaseEvent(QMouseEvent* e) {
 
 // ---- MediaStrip ----
 
-MediaStrip::MediaStrip(const QStringList& urls, SurveyMediaSelection* selection, QWidget* parent, MediaTile::Failed failed)
+MediaStrip::MediaStrip(const QStringList& urls, SurveyMediaSelection* selection, QWidget* parent, MediaTile::Failed failed,
+                       int tileSide, bool card)
     : QWidget(parent), selection_(selection) {
     setObjectName(QStringLiteral("mediaStrip"));
     // Room for the tiles and the sideways scroll bar under them.
-    setFixedSize(kPreviewWidth, kStripTile + 16);
+    setFixedSize(kPreviewWidth, tileSide + 16);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
@@ -215,14 +234,15 @@ MediaStrip::MediaStrip(const QStringList& urls, SurveyMediaSelection* selection,
                                     .cacheGroup = surveymedia::kCacheGroup,
                                     .failed = failed,
                                     .lazy = true,
-                                    .iconSize = 28,
+                                    .iconSize = qMin(28, tileSide - 10),
                                     .onTap =
                                         [guard, i, url] {
                                             if (guard) guard->select(i, url);
-                                        }},
+                                        },
+                                    .card = card},
                                    inner);
         tile->setObjectName(QStringLiteral("mediaStripTile%1").arg(i));
-        tile->setFixedSize(kStripTile, kStripTile);
+        tile->setFixedSize(tileSide, tileSide);
         tilesRow->addWidget(tile);
         tiles_.append(tile);
     }
@@ -266,14 +286,16 @@ MediaPreview::MediaPreview(Options o, QWidget* parent) : QWidget(parent), o_(std
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    auto* heading = new QLabel(o_.heading);
-    heading->setObjectName(QStringLiteral("mediaPreviewHeading"));
-    TextStyle{14, QFont::DemiBold}.copyWith(KitColor::darkText).applyTo(heading);
-    column->addWidget(heading);
+    if (!o_.stage) {
+        auto* heading = new QLabel(o_.heading);
+        heading->setObjectName(QStringLiteral("mediaPreviewHeading"));
+        TextStyle{14, QFont::DemiBold}.copyWith(KitColor::darkText).applyTo(heading);
+        column->addWidget(heading);
+    }
     mainBox_ = new QVBoxLayout;
     mainBox_->setContentsMargins(0, 0, 0, 0);
     column->addLayout(mainBox_);
-    strip_ = new MediaStrip(o_.urls, o_.selection, this, o_.stripFailed);
+    strip_ = new MediaStrip(o_.urls, o_.selection, this, o_.stripFailed, o_.stripTile, o_.stage);
     column->addWidget(strip_, 0, Qt::AlignHCenter);
     if (o_.below) column->addWidget(o_.below);
     if (o_.selection) o_.selection->url().listen(this, [this] { showSelected(); });
@@ -288,6 +310,20 @@ void MediaPreview::showSelected() {
     const QString url = o_.selection ? o_.selection->url()() : QString();
     switch (mediaKindOf(url)) {
     case MediaKind::Picture: {
+        if (o_.stage) {
+            auto* zoom = new ZoomablePicture;
+            zoom->setObjectName(QStringLiteral("mediaPreviewPicture"));
+            zoom->setElastic(true);
+            zoom->setUrl(url, surveymedia::kCacheGroup);
+            const int distance = o_.closeDistance;
+            connect(zoom, &ZoomablePicture::tapped, zoom, [url, distance] {
+                FullScreenPicture::open({.url = url, .cacheGroup = surveymedia::kCacheGroup, .closeDistance = distance});
+            });
+            auto* card = new CardVeltaro({.child = zoom});
+            card->setObjectName(QStringLiteral("mediaPreviewPictureCard"));
+            main_ = card;
+            break;
+        }
         auto* card = new CardVeltaro({.child = new TapArea([url] {
                                           FullScreenPicture::open({.url = url, .cacheGroup = surveymedia::kCacheGroup});
                                       })});
@@ -312,6 +348,16 @@ void MediaPreview::showSelected() {
         break;
     }
     case MediaKind::Document: {
+        if (o_.stage) {
+            QPointer<QWidget> context(this);
+            const auto saveFiles = o_.save ? o_.save : surveymedia::saveFiles;
+            main_ = SurveyMediaDialogs::documentView([url] { surveymedia::openDocument(url); },
+                                                     [context, url, saveFiles] {
+                                                         saveFiles(context ? context->window() : nullptr, {url});
+                                                     });
+            main_->setObjectName(QStringLiteral("mediaPreviewDocument"));
+            break;
+        }
         auto* box = new QWidget;
         box->setObjectName(QStringLiteral("mediaPreviewDocument"));
         box->setAutoFillBackground(true);

@@ -38,10 +38,14 @@ public:
     void play(const QString& urlOrPath, bool picked = false);
     // Pauses a video that plays (a preview closed).
     void pause();
+    // A video then opens paused at its start instead of playing (the editable stage panels).
+    void setStartPaused(bool startPaused) { startPaused_ = startPaused; }
     // The player, made at first need; null when the media library is missing.
     qb::Player* player();
     // The player if one was made.
     qb::Player* existingPlayer() const { return player_.get(); }
+    // Lets the player go (views showing it keep only a guard); a later video makes a new one.
+    void releasePlayer();
 
 private:
     qb::Rx<int> index_;
@@ -49,6 +53,7 @@ private:
     std::unique_ptr<qb::Player> player_;
     bool playerTried_ = false;
     bool loaded_ = false;
+    bool startPaused_ = false;
 };
 
 // One file drawn as a tile: the network picture, or the play or document icon by its kind.
@@ -72,6 +77,9 @@ public:
         std::function<void()> onThumbnailTap;
         // Room between the tile's edge and its thumbnail, where the selection shade shows.
         int inset = 3;
+        // The card look: a white rounded card whose inner area turns light grey while selected
+        // (in place of the dark shade).
+        bool card = false;
     };
     explicit MediaTile(Options o, QWidget* parent = nullptr);
 
@@ -101,9 +109,11 @@ private:
 class MediaStrip : public QWidget {
     Q_OBJECT
 public:
-    // `failed` is what a picture that fails to load shows in the strip.
+    static constexpr int kTileSide = 60;
+    // `failed` is what a picture that fails to load shows in the strip; `tileSide` the square
+    // tiles' side (the strip is that plus its scroll bar high); `card` the tiles' card look.
     MediaStrip(const QStringList& urls, SurveyMediaSelection* selection, QWidget* parent = nullptr,
-               MediaTile::Failed failed = MediaTile::Failed::Icon);
+               MediaTile::Failed failed = MediaTile::Failed::Icon, int tileSide = kTileSide, bool card = false);
     QList<MediaTile*> tiles() const { return tiles_; }
     QScrollArea* scrollArea() const { return scroll_; }
 
@@ -135,6 +145,12 @@ public:
         MediaTile::Failed stripFailed = MediaTile::Failed::Icon;
         // "Save Document": the download routine, or the caller's (its host's) one.
         std::function<void(QWidget* context, const QStringList& urls)> save;
+        // The stage viewer's look: no heading (its dialog carries it), a picture in a zoomable
+        // view whose tap opens it full screen (closed by a drag of `closeDistance`), the strip's
+        // tiles `stripTile` on the card look, and the document view of the media dialogs.
+        bool stage = false;
+        int closeDistance = 300;
+        int stripTile = MediaStrip::kTileSide;
     };
     explicit MediaPreview(Options o, QWidget* parent = nullptr);
 

@@ -1,0 +1,105 @@
+#include "infrastructure/component/molekul/crm/view/project/projectreport/atom/project_image_report.h"
+
+#include "infrastructure/component/atom/dashed/dashed_frame.h"
+#include "infrastructure/component/ion/color.h"
+#include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/atom/cardsubcategory/sub_category_card_parts.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kReportGridHeight = 160;
+constexpr int kReportColumns = 3;
+
+}  // namespace
+
+ProjectImageReport::ProjectImageReport(Options o, QWidget* parent) : QWidget(parent), o_(std::move(o)) {
+    setObjectName(QStringLiteral("projectImageReport"));
+    column_ = new QVBoxLayout(this);
+    column_->setContentsMargins(20, 20, 20, 20);
+    column_->setSpacing(12);
+    auto* title = new QLabel(o_.title);
+    title->setObjectName(QStringLiteral("stagePanelTitle"));
+    TextStyle{14, QFont::DemiBold}.copyWith(KitColor::darkText).applyTo(title);
+    column_->addWidget(title);
+    if (o_.pictures.changed) QObject::connect(o_.pictures.changed, &qb::RxSignal::changed, this, [this] { rebuild(); });
+    rebuild();
+}
+
+// The state and its player go with the panel (a viewer still open keeps the state a while).
+ProjectImageReport::~ProjectImageReport() {
+    delete body_;
+    if (state_) state_->retire();
+}
+
+void ProjectImageReport::rebuild() {
+    tiles_.clear();
+    if (body_) {
+        column_->removeWidget(body_);
+        delete body_;
+    }
+    // A replaced list starts a fresh state; the old one's player goes with it, and a viewer still
+    // open keeps working on the old state until it closes.
+    if (state_) state_->retire();
+    state_ = new StageMediaState(StageMediaState::Mode::ReadOnly, o_.pictures.read ? o_.pictures.read() : QList<StageMediaItem>{},
+                                 this);
+    body_ = new QWidget;
+    body_->setObjectName(QStringLiteral("stagePanelBody"));
+    auto* row = new QHBoxLayout(body_);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(20);
+
+    auto* left = new QVBoxLayout;
+    left->setSpacing(10);
+    auto* box = new DashedFrame;
+    box->setObjectName(QStringLiteral("stageMediaBox"));
+    const QList<StageMediaItem>& items = state_->items();
+    if (items.isEmpty()) {
+        subcategorycard::addEmptyState(box->body(), 100);
+    } else {
+        auto* gridArea = new QWidget;
+        gridArea->setObjectName(QStringLiteral("stageMediaGrid"));
+        gridArea->setFixedHeight(kReportGridHeight);
+        auto* grid = new QGridLayout(gridArea);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setSpacing(8);
+        for (int c = 0; c < kReportColumns; ++c) grid->setColumnStretch(c, 1);
+        grid->setRowStretch(0, 1);
+        grid->setRowStretch(1, 1);
+        const int shown = int(qMin<qsizetype>(items.size(), stagemedia::kGridTiles));
+        QPointer<ProjectImageReport> self(this);
+        for (int i = 0; i < shown; ++i) {
+            QPointer<StageMediaState> state(state_);
+            MediaTile* tile = stagemedia::gridTile(
+                state_, i,
+                [self, state, i] {
+                    if (self && state)
+                        MediaViewerDialog::open(i, {.title = self->o_.title, .state = state, .showDate = self->o_.showDate});
+                },
+                gridArea);
+            grid->addWidget(tile, i / kReportColumns, i % kReportColumns);
+            tiles_.append(tile);
+        }
+        box->body()->addWidget(gridArea);
+    }
+    left->addWidget(box);
+    if (o_.showDate) left->addWidget(stagemedia::dateField(state_->selectedDate(), 0));
+    left->addStretch(1);
+    row->addLayout(left, 1);
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(10);
+    LinesLabel* notes = nullptr;
+    right->addWidget(subcategorycard::notesPanel(state_->selectedNotes()(), &notes));
+    state_->selectedNotes().listen(notes, [notes, state = state_] {
+        if (state) notes->setFullText(state->selectedNotes()());
+    });
+    if (o_.hint) right->addLayout(subcategorycard::descriptionRow(*o_.hint));
+    right->addStretch(1);
+    row->addLayout(right, 1);
+    column_->addWidget(body_);
+}

@@ -1,0 +1,221 @@
+#include "presentation/project/controllers/project_controller.h"
+
+#include "datalayers/domain/config_environments.h"
+#include "datalayers/models/crm/lead_document_response_model.h"
+#include "datalayers/models/project/project_detail_response_model.h"
+#include "datalayers/models/project/project_list_response_model.h"
+#include "datalayers/service/remote/crm_service.h"
+#include "datalayers/service/remote/project_service.h"
+#include "infrastructure/component/molekul/crm/view/commission/proposalreport/proposal_report.h"
+#include "infrastructure/component/molekul/crm/view/crm_record_dialog.h"
+#include "infrastructure/component/molekul/crm/view/proposal/crm_stand_in_page.h"
+#include "infrastructure/component/molekul/crm/view/proposal/surveyreport/survey_report_detail.h"
+#include "platform/latest_load.h"
+#include "platform/navigator.h"
+#include "platform/registry.h"
+#include "platform/tab_state.h"
+#include "presentation/crm/controllers/crm_building_loads.h"
+#include "presentation/crm/controllers/crm_document_filter.h"
+#include "presentation/crm/controllers/crm_document_state.h"
+#include "presentation/crm/controllers/crm_record_loader.h"
+#include "presentation/crm/controllers/crm_record_menu.h"
+#include "presentation/crm/controllers/crm_record_state.h"
+#include "presentation/crm/controllers/crm_survey_state.h"
+#include "presentation/crm/controllers/project_stage_table.h"
+#include "presentation/crm/controllers/project_title.h"
+#include "presentation/crm/controllers/survey_reads.h"
+#include "presentation/project/controllers/project_state.h"
+
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+constexpr int kProjectPageSize = 50;
+const QString kProjectReportLink = QStringLiteral("Project Report");
+const QString kProjectPagesTitle = QStringLiteral("Project");
+
+QCoro::Task<> projectDocumentsOf(QPointer<ProjectController> c, QString id) {
+    if (c) co_await c->fetchDocumentList(id);
+}
+}  // namespace
+
+struct ProjectController::Loads {
+    qb::LatestLoad list;
+    qb::LatestLoad record;
+};
+
+ProjectController::ProjectController()
+    : list_(std::make_unique<ProjectListState>()),
+      open_(std::make_unique<ProjectOpenState>()),
+      record_(std::make_unique<CrmRecordState>()),
+      stages_(std::make_unique<ProjectStageImages>()),
+      documents_(std::make_unique<CrmDocumentState>()),
+      survey_(std::make_unique<CrmSurveyState>()),
+      reports_(std::make_unique<ProjectReportState>()),
+      loads_(std::make_unique<Loads>()) {
+    buildingLoads_ = new CrmBuildingLoads(this);
+}
+
+ProjectController::~ProjectController() = default;
+
+void ProjectController::onInit() {
+    auto& registry = qb::Registry::instance();
+    const QString urlApps = ConfigEnvironments::getEnvironments().value(QStringLiteral("urlApps"));
+    // An instance already registered is the one used.
+    projectService_ = registry.put(new ProjectService(urlApps));
+    crmService_ = registry.put(new CRMService(urlApps, kProjectPageSize));
+    list_->userRole = getRoles().value_or(QString());
+    fetchProjectList();
+    controllerProject_ = new qb::TabState(4, this);
+    controllerSurvey_ = new qb::TabState(3, this);
+    controllerProposal_ = new qb::TabState(4, this);
+    list_->idCreated = getIdUser().value_or(QString());
+    fetchFlexileaseRate();
+    qb::Controller::onInit();
+}
+
+void ProjectController::onReady() {
+    qb::Controller::onReady();
+    auto& nav = qb::Navigator::instance();
+    const QVariantMap args = nav.arguments();
+    // The home menus open the route without arguments: the fields keep their initial values.
+    if (args.isEmpty()) return;
+    auto text = [&args](const char* key) { return args.value(QString::fromLatin1(key)).toString(); };
+    open_->isNotif = text("isNotif");
+    open_->projectId = text("projectId");
+    open_->statusSub = text("statusSub");
+    open_->isStatusCRM = text("isStatusCRM");
+    open_->notifTitle = text("name");
+    if (open_->isNotif() != kProjectReportLink) return;
+    linkRouteId_ = nav.currentPageRouteId();
+    openReportLink();
+}
+
+QString ProjectController::roleCode(const QString& role) {
+    const bool backOffice = role == u"Administrator" || role == u"Sales Veltaro" || role == u"Finance";
+    return backOffice ? QStringLiteral("admin") : QStringLiteral("customer");
+}
+
+QCoro::Task<> ProjectController::fetchProjectList() {
+    if (!projectService_) co_return;
+    QPointer<ProjectController> self(this);
+    ProjectListState& s = *list_;
+    const int ticket = loads_->list.begin();
+    s.isLoadingList = true;
+    // Sent as typed, surrounding blanks included.
+    const QString search = s.searchController.text();
+    const auto reply = co_await projectService_->fetchProjectList(roleCode(s.userRole()), search, s.projectPage(),
+                                                                  kProjectPageSize, QString(), QString());
+    // An older load's reply never replaces the latest one's rows, nor ends its flag.
+    if (!self || !loads_->list.isLatest(ticket)) co_return;
+    if (reply && reply->status == true) {
+        s.projectList.assign(reply->data ? reply->data->data : QList<project::project_list::Datum>{});
+        s.projectMeta = reply->data && reply->data->meta ? *reply->data->meta : PageMeta{};
+    }
+    s.isLoadingList = false;
+}
+
+void ProjectController::fetchWithPagination(int page) {
+    list_->projectPage = page;
+    fetchProjectList();
+}
+
+QCoro::Task<bool> ProjectController::fetchProjectDetail(QString id) {
+    if (!projectService_) co_return false;
+    QPointer<ProjectController> self(this);
+    const int ticket = loads_->record.begin();
+    ProjectOpenState& o = *open_;
+    crmload::Target target{
+        .record = record_.get(),
+        .documents = documents_.get(),
+        .depositAdjustment = &o.depositAdjustment,
+        .durationAdjustment = &o.durationAdjustment,
+        .currentTotal = &o.currentTotal,
+        .directProject = &o.directProject,
+        .isLoadingDetail = &o.isLoadingDetail,
+        .statusSub = &o.statusSub,
+        .stages = stages_.get(),
+        .fetchDocuments = [self](QString recordId) { return projectDocumentsOf(self, std::move(recordId)); },
+    };
+    const bool loaded = co_await crmload::loadProject(this, std::move(target), projectService_->fetchProjectDetail(id),
+                                                      crmload::projectScreen(), o.projectDetail, loads_->record,
+                                                      ticket);
+    // Another project's buildings, contacts and connections never show under this one.
+    if (self && loaded) clearSurveyPart();
+    co_return self && loaded;
+}
+
+void ProjectController::clearSurveyPart() {
+    reports_->buildingList.clear();
+    reports_->contactPersonEngineerList.clear();
+    reports_->gridLeadList.clear();
+    survey_->buildingId = QString();
+    surveyreads::clearBuildingFields(*survey_);
+}
+
+QCoro::Task<> ProjectController::fetchDocumentList(QString id) {
+    if (!crmService_) co_return;
+    QPointer<ProjectController> self(this);
+    const auto reply = co_await crmService_->fetchDocumentList(id);
+    if (!self || !reply || reply->status != true) co_return;
+    crmdocs::fillDocumentLists(*documents_, reply->data);
+}
+
+int ProjectController::showReportDialog(const QString& heading) {
+    QPointer<ProjectController> self(this);
+    // The project's own page on this screen is its report.
+    const crmopen::Menu menu{
+        heading,
+        {crmopen::Entry{QStringLiteral("Survey Report"), QStringLiteral("assets/icons/ic_survey_report.svg"),
+                        crmopen::Page::SurveyReportDetail, kProjectPagesTitle, true},
+         crmopen::Entry{QStringLiteral("Proposal Report"), QStringLiteral("assets/icons/ic_proposal_report.svg"),
+                        crmopen::Page::ProposalReport, kProjectPagesTitle, true},
+         crmopen::Entry{QStringLiteral("Project Report"), QStringLiteral("assets/icons/ic_commision_survey.svg"),
+                        crmopen::Page::ProjectDetail, std::nullopt, true}}};
+    return CrmRecordDialog::show(menu, [self](const crmopen::Entry& e) {
+        if (self) self->openReportPage(int(e.page), e.text);
+    });
+}
+
+QCoro::Task<> ProjectController::openReportPage(int entry, QString label) {
+    QPointer<ProjectController> self(this);
+    const auto page = crmopen::Page(entry);
+    auto& nav = qb::Navigator::instance();
+    auto closed = nav.pushPageForResult(
+        [self, page]() -> QWidget* {
+            if (!self) return nullptr;
+            if (page == crmopen::Page::SurveyReportDetail) return new SurveyReportDetail(*self, kProjectPagesTitle);
+            if (page == crmopen::Page::ProposalReport) return new ProposalReport(*self, kProjectPagesTitle);
+            return new ProjectDetailReport(self);
+        },
+        label);
+    const int route = linkRouteId_;
+    if (!route) co_return;
+    co_await closed;
+    // Back to the screen the link came from, unless "/project" has already left the stack.
+    QTimer::singleShot(0, &nav, [route] {
+        auto& n = qb::Navigator::instance();
+        if (n.contains(route)) n.popRoute(route);
+    });
+}
+
+QCoro::Task<> ProjectController::openReportLink() {
+    QPointer<ProjectController> self(this);
+    co_await fetchProjectDetail(open_->projectId());
+    if (!self) co_return;
+    // The route's controller is new, so even a failed load shows no other project.
+    showReportDialog(open_->notifTitle());
+}
+
+QCoro::Task<> ProjectController::openProjectRow(int row) {
+    if (row < 0 || row >= list_->projectList.size()) co_return;
+    QPointer<ProjectController> self(this);
+    const project::project_list::Datum project = list_->projectList.at(row);
+    const bool loaded = co_await fetchProjectDetail(project.id.value_or(QString()));
+    // A project that did not load opens no dialog: its reports would show another project.
+    if (!self || !loaded) co_return;
+    open_->projectId = project.id.value_or(QString());
+    open_->statusSub = project.statusSub.value_or(QString());
+    open_->isStatusCRM = project.status.value_or(QString());
+    showReportDialog(projecttitle::title(project, false));
+}
