@@ -481,11 +481,42 @@ void installConfirmationCalls(FakeBackend& b, const std::shared_ptr<BillingStore
               [decide](const RecordedRequest& r) { return decide(r, "Fail"); });
 }
 
-// A reference table (banks are read only here; items and categories are kept by the settings).
+// The reference tables the settings keep: bank accounts, billing items and categories.
 void installReferenceCalls(FakeBackend& b, const std::shared_ptr<BillingStore>& st) {
     b.onHandler("GET", "/api/v1/bank_account/index", [st, &b](const RecordedRequest& r) {
         return ScriptedReply::json(sample::billingOk(
             sample::billingPage(st->banks, b.baseUrl() + "api/v1/bank_account/index", billingPageOf(r), billingPerPage(r, 50))));
+    });
+    // The settings keep the bank accounts: form writes of the six fields.
+    const auto fillBank = [](Json& row, const RecordedRequest& r) {
+        for (const char* key : {"provider", "branch", "name", "number", "status", "desc"})
+            row[key] = bs(r.formValue(key));
+        row["updated_at"] = bs(billingNow());
+    };
+    b.onHandler("POST", "/api/v1/bank_account/store", [st, fillBank](const RecordedRequest& r) {
+        if (r.formValue("provider").trimmed().isEmpty() || r.formValue("number").trimmed().isEmpty())
+            return billingRefused("The provider and number fields are required.", 422);
+        Json row = st->banks.isEmpty() ? Json::object() : st->banks.first();
+        row["id"] = bs(st->newId("bank-"));
+        row["created_by"] = "1";
+        row["updated_by"] = nullptr;
+        row["created_at"] = bs(billingNow());
+        fillBank(row, r);
+        st->banks << std::move(row);
+        return billingDone();
+    });
+    b.onShape("PUT", "/api/v1/bank_account/*/update", [st, fillBank](const RecordedRequest& r) {
+        for (auto& row : st->banks)
+            if (bq(row, "id") == billingId(r, 1)) {
+                fillBank(row, r);
+                return billingDone();
+            }
+        return billingMissing();
+    });
+    b.onShape("DELETE", "/api/v1/bank_account/*/delete", [st](const RecordedRequest& r) {
+        const auto before = st->banks.size();
+        st->banks.removeIf([&](const Json& row) { return bq(row, "id") == billingId(r, 1); });
+        return st->banks.size() < before ? billingDone() : billingMissing();
     });
     b.onHandler("GET", "/api/v1/billing/item/index", [st, &b](const RecordedRequest& r) {
         QList<Json> rows;

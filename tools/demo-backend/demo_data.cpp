@@ -27,4 +27,5 @@ void installDemoData(FakeBackend& backend) {
     installProfilTabsDemo(backend);
     installUsersDemo(backend);
     installBillingDemo(backend);
+    installSettingAdminDemo(backend);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/record.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -36,6 +37,8 @@ qb::Json demoBidMoved(qb::Json record);
 // The records of the proposal, commission, bid and project pages (after the two above).
 void installCrmStagesDemo(FakeBackend& backend);
 void installFlexileaseDemo(FakeBackend& backend);
+// The offer's yearly flexilease rates, as its list first answers them.
+qb::Json demoFlexileaseRates();
 // The records of the stage pages' info panel (ids from 9000).
 void installStagePanelsDemo(FakeBackend& backend);
 void installCommissionStagesDemo(FakeBackend& backend);
@@ -50,7 +53,11 @@ void installContactDemo(FakeBackend& backend);
 void installProductDemo(FakeBackend& backend);
 void installProfilDemo(FakeBackend& backend);
 void installProfilTabsDemo(FakeBackend& backend);
+// The skill catalogue the profile picks from.
+QList<qb::Json> demoSkillCatalogue();
 void installUsersDemo(FakeBackend& backend);
+// The settings' reference tables, one store each; after every demo whose lists it takes over.
+void installSettingAdminDemo(FakeBackend& backend);
 // The energy-data servers (`urlSystemData`, `urlSystemDataLive`): accounts and customer references.
 void installEnergyDataDemo(FakeBackend& backend);
 // The energy-data series, totals, references, verification, exports and live power (demo_system_data).

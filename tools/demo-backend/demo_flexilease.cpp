@@ -19,7 +19,9 @@ struct Terms {
     qint64 years = 8;
 };
 
-Json rates() {
+}  // namespace
+
+Json demoFlexileaseRates() {
     // The customer's yearly electricity cost the plan is measured against, growing 5 % a year.
     const char* totals[] = {"250.00", "262.50", "275.60", "289.40", "303.90",
                             "319.10", "335.00", "351.80", "369.40", "387.80"};
@@ -32,10 +34,8 @@ Json rates() {
     return sample::ok(Json{{"data", rows}, {"meta", {{"current_page", 1}, {"last_page", 1}, {"per_page", 50}, {"total", 10}}}});
 }
 
-}  // namespace
-
 void installFlexileaseDemo(FakeBackend& backend) {
-    backend.onJson("GET", "/api/v1/flexilease_rate/index", rates());
+    backend.onJson("GET", "/api/v1/flexilease_rate/index", demoFlexileaseRates());
     auto terms = std::make_shared<Terms>();
     const QString id = QString::fromLatin1(kOfferBid);
     backend.onHandler("GET", "/api/v1/bid/" + id + "/show", [&backend, terms, id](const RecordedRequest&) {

@@ -183,6 +183,8 @@ qb::Json demoRoleRequestJson(const DemoRoleRequest& r) {
             {"user", {{"name", account}, {"email", account + "@demo.quorbit.test"}, {"status", "Active"}}}};
 }
 
+QList<qb::Json> demoSkillCatalogue() { return catalogue(); }
+
 void installProfilTabsDemo(FakeBackend& backend) {
     ownSkills().clear();
     backend.onHandler("GET", "/api/v1/profile/skill/index", [](const RecordedRequest& req) {

@@ -1,9 +1,19 @@
 #pragma once
-// The page of "/settingadmin".
-#include "presentation/settingadmin/controllers/settingadmin_controller.h"
-#include "presentation/placeholder/placeholder_screen.h"
+// The page of "/settingadmin": the app bar "Setting" over the menu pane and the chosen page.
+#include <QPointer>
+#include <QWidget>
 
-class SettingadminScreen : public PlaceholderPage<SettingadminController> {
+class OrganismSettingAdmin;
+class SettingadminController;
+
+class SettingadminScreen : public QWidget {
+    Q_OBJECT
 public:
-    SettingadminScreen() : PlaceholderPage(QStringLiteral("settingadminScreen"), QStringLiteral("Setting Admin")) {}
+    explicit SettingadminScreen(QWidget* parent = nullptr);
+    SettingadminController* controller() const { return controller_; }
+    OrganismSettingAdmin* organism() const { return organism_; }
+
+private:
+    QPointer<SettingadminController> controller_;
+    OrganismSettingAdmin* organism_ = nullptr;
 };

@@ -1,0 +1,60 @@
+#include "infrastructure/component/molekul/settingadmin/card_content_setting_admin.h"
+
+#include "infrastructure/component/organism/global/system_blank.h"
+#include "presentation/settingadmin/controllers/settingadmin_controller.h"
+
+#include <QVBoxLayout>
+
+namespace {
+
+struct SettingPagePair {
+    const char* form;
+    const char* list;
+};
+
+// By menu entry: its form page and its list page.
+constexpr SettingPagePair kSettingPages[] = {
+    {"AddCommissionFeeView", "CommissionFeeView"},
+    {"AddFlexileaseRateView", "FlexileaseRateView"},
+    {"AddSkillsView", "SkillsView"},
+    {"AddRatePLNView", "RatePLNView"},
+    {"AddContactTypeView", "ContactTypeView"},
+    {"AddCustomerGroupView", "CustomerGroupView"},
+    {"AddLeadCategoryView", "LeadCategoryView"},
+    {"AddLeadTypeView", "LeadTypeView"},
+    {"AddSystemTypeView", "SystemTypeView"},
+    {"ListProjectSystemDataView", "ListProjectSystemDataView"},
+    {"RegisterAccountSystemData", "RegisterAccountSystemData"},
+    {"AddBillingItemView", "FormBillingItemsView"},
+    {"AddBillingCategoryView", "FormBillingCategoryView"},
+    {"AddBankAccountView", "BankAccountView"},
+};
+
+}  // namespace
+
+QString CardContentSettingAdmin::pageFor(int menuIndex, int subIndex) {
+    if (menuIndex < 0 || menuIndex >= int(std::size(kSettingPages))) return QStringLiteral("SystemBlank");
+    const SettingPagePair& pair = kSettingPages[menuIndex];
+    return QString::fromLatin1(subIndex == 1 ? pair.form : pair.list);
+}
+
+CardContentSettingAdmin::CardContentSettingAdmin(SettingadminController* controller, QWidget* parent)
+    : QWidget(parent), controller_(controller) {
+    setObjectName(QStringLiteral("CardContentSettingAdmin"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    rebuild();
+    if (!controller) return;
+    controller->menuIndex.listen(this, [this] { rebuild(); });
+    controller->subIndex.listen(this, [this] { rebuild(); });
+}
+
+void CardContentSettingAdmin::rebuild() {
+    if (current_) current_->deleteLater();
+    // The reference-table pages come with their own screens; until then the switch shows the
+    // empty box for every entry.
+    current_ = new SystemBlank;
+    current_->setProperty("settingPage",
+                          controller_ ? pageFor(controller_->menuIndex(), controller_->subIndex()) : QStringLiteral("SystemBlank"));
+    layout()->addWidget(current_);
+}
