@@ -2,6 +2,7 @@
 // the page bar, a card's tap through to the bid page, and the revision stages' spinner.
 #include "bid_fixture.h"
 #include "infrastructure/component/atom/card/two_band_card.h"
+#include "infrastructure/component/atom/formlist/form_list.h"
 #include "infrastructure/component/atom/loading/shimmer_row_placeholder.h"
 #include "infrastructure/component/atom/menuitem/subcategory.h"
 #include "infrastructure/component/atom/pagebar/page_bar.h"
@@ -310,6 +311,69 @@ private slots:
         QCOMPARE(page->appBarTitle(), title);
         QCOMPARE(page->tabs()->objectName(), tabs);
         QTRY_COMPARE(backend()->requestsTo("/api/v1/lead/connection/index").size(), qsizetype(1));
+    }
+
+    // The panel's power line and date line of a bid.
+    void thePanelsPowerAndDate_data() {
+        QTest::addColumn<QString>("createdAt");
+        QTest::newRow("with zone") << "2024-03-06T01:00:00+07:00";
+        QTest::newRow("without zone") << "2024-03-05T23:30:00";
+    }
+    void thePanelsPowerAndDate() {
+        QFETCH(QString, createdAt);
+        Json detail = sample::bidDetail("b-101");
+        detail["data"]["electrical_use"] = "2200";
+        detail["data"]["estimated_monthly_bill"] = "1500000";
+        detail["data"]["created_at"] = createdAt.toStdString();
+        backend()->onJson("GET", "/api/v1/bid/b-101/show", detail);
+        BidController* c = rig.open();
+        c->open().isStatusCRM = "Bid";
+        c->fetchBidDetail("b-101");
+        QVERIFY(bidfixture::BidRig::idle(c));
+        QTRY_VERIFY(c->bidDetail()().id.has_value());
+        BidDetail page(c, QStringLiteral("Bid Offer"));
+        auto* power = page.findChild<FormList*>("bidDetailViewPower");
+        QVERIFY(power);
+        QCOMPARE(power->valueLabel()->text(), QString("2.200 kVA - Rp. 1.500.000"));
+        QCOMPARE(page.findChild<QLabel*>("bidDetailViewDate")->text(), QString("Created at 05/03/2024"));
+    }
+
+    // "Cancel" sends nothing and keeps the page; while a confirmed decision runs a second press
+    // sends nothing.
+    void cancelAndASecondPress() {
+        const QString path = "/api/v1/bid/offer/b-101/approve";
+        backend()->onJson("POST", path, Json{{"status", false}, {"message", "Not now"}});
+        BidController* c = rig.open();
+        auto& nav = qb::Navigator::instance();
+        c->open().bidId = "b-101";
+        c->open().isStatusCRM = "Bid";
+        c->open().statusSub = "Offer";
+        c->openBidPage(0);
+        QTRY_VERIFY(dynamic_cast<BidDetail*>(nav.currentWidget()));
+        QWidget* page = nav.currentWidget();
+        backend()->clearRequests();
+        page->findChild<QAbstractButton*>("bidApprove")->click();
+        QTRY_VERIFY(nav.isDialog(nav.currentRouteId()));
+        nav.currentWidget()->findChild<QAbstractButton*>("dialogOutlinedButton")->click();
+        QTRY_VERIFY(!nav.isDialog(nav.currentRouteId()));
+        QCOMPARE(nav.currentWidget(), page);
+        QCoreApplication::processEvents();
+        QVERIFY(backend()->requestsTo(path).isEmpty());
+
+        backend()->hold("POST", path);
+        page->findChild<QAbstractButton*>("bidApprove")->click();
+        QTRY_VERIFY(nav.isDialog(nav.currentRouteId()));
+        nav.currentWidget()->findChild<QAbstractButton*>("dialogFilledButton")->click();
+        QTRY_COMPARE(backend()->heldCount(), qsizetype(1));
+        QVERIFY(c->open().isSubmitting());
+        page->findChild<QAbstractButton*>("bidApprove")->click();
+        page->findChild<QAbstractButton*>("bidReject")->click();
+        QVERIFY(!nav.isDialog(nav.currentRouteId()));
+        backend()->release(0);
+        QTRY_VERIFY(!c->open().isSubmitting());
+        QCOMPARE(backend()->requestsTo(path).size(), qsizetype(1));
+        QCOMPARE(nav.currentWidget(), page);
+        QCOMPARE(c->statusSub()(), QString("Offer"));
     }
 
     // The revision stages show the spinner only while a step runs; the deciding stages their
