@@ -637,6 +637,47 @@ private slots:
         QCOMPARE(spy.size(), 3);
     }
 
+    void projectRowOpensItsStream() {
+        auto* c = madeVerified();
+        SystemdataController::ProjectReference row;
+        row.projectId = "PV0012A";
+        row.projectName = "Roof";
+        row.displayName = "PV0012A: Main roof : Bali";
+        c->listPR.assign({SystemdataController::ProjectReference{}, row});
+        c->startDate = "05/June/2023";
+        c->startDateDay = "2023-06-05";
+        runChart(c, 0);
+        awaitTask(c->openProjectReference(1));
+        QCOMPARE(c->siteList(), "PV0012A: Main roof");
+        QVERIFY(c->isStream());
+        QVERIFY(!c->isNoProject());
+        QCOMPARE(c->projectId(), "Roof");
+        QCOMPARE(c->indexPR(), 2);
+        QCOMPARE(c->chartMode(), 1);
+        QCOMPARE(c->currentPeriod(), "05/June/2023");
+        QCOMPARE(c->currentPeriodDay(), "2023-06-05");
+        QTRY_COMPARE_WITH_TIMEOUT(servers->live->webSocketPaths(), QStringList{"/ws/PV0012a"}, 5000);
+        // Charts chosen: the stream closes, the date texts are today's and the charts load.
+        awaitTask(c->showChartsMode());
+        QVERIFY(!c->isStream());
+        QTRY_COMPARE_WITH_TIMEOUT(servers->live->openWebSocketCount(), 0, 5000);
+        QCOMPARE(periodsOf("harvest").value(0), "28/February/2024");
+    }
+    void pickedPeriodIsWhatTheRunAsks() {
+        auto* c = madeVerified();
+        c->chartMode = 1;
+        c->periodTypePicked = 1;
+        c->rangeCountPicked = 1;
+        c->startDate = "June/2023";
+        c->startDateDay = "2023-06-01";
+        c->applyPickedPeriod();
+        QCOMPARE(c->periodType(), 1);
+        QCOMPARE(c->rangeCount(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isRefreshChart(), 5000);
+        QCOMPARE(periodsOf("harvest"), (QStringList{"june/2023", "july/2023"}));
+        QCOMPARE(c->currentPeriod(), "June/2023");
+    }
+
     // ---- Export ----
 
     void exportTicks_data() {
