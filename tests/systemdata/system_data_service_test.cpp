@@ -253,14 +253,21 @@ private slots:
         QCOMPARE(alerts.size(), 0);
     }
 
+    void exportRefusedStatus_data() {
+        QTest::addColumn<int>("status");
+        QTest::newRow("500") << 500;
+        QTest::newRow("404 is no spreadsheet") << 404;
+        QTest::newRow("302") << 302;
+    }
     void exportRefusedStatus() {
-        servers->live->on("GET", "/api/export/day", sheet("attachment; filename=report.xlsx", "{}", 500));
+        QFETCH(int, status);
+        servers->live->on("GET", "/api/export/day", sheet("attachment; filename=report.xlsx", "{}", status));
         QSignalSpy alerts(&qb::Alerts::instance(), &qb::Alerts::requested);
         awaitTask(service().fetchPrintDays("A,B", "2024-02-29"));
         QCOMPARE(picker.asked, 0);
         QCOMPARE(alerts.size(), 1);
         QCOMPARE(alerts.at(0).at(0).value<qb::AlertKind>(), qb::AlertKind::Failed);
-        QCOMPARE(alerts.at(0).at(1).toString(), QString("Request failed Download A,B with status: 500."));
+        QCOMPARE(alerts.at(0).at(1).toString(), QString("Request failed Download A,B with status: %1.").arg(status));
         QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
     }
 

@@ -196,7 +196,9 @@ QCoro::Task<void> SystemDataService::saveExport(QString data, Request request, Q
     const qb::CallFrame f = frame(urlSystemDataLive);
     const auto raw = co_await qb::CallFrame::transfer(f, std::move(request));
     if (!raw) co_return;
-    if (!f.inRange(raw->status)) {
+    // Only a 2xx reply is the spreadsheet: a 3xx or 4xx body saved under the export's name would
+    // read as a successful download.
+    if (raw->status < 200 || raw->status > 299) {
         qb::Alerts::instance().failed(QStringLiteral("Request failed Download %1 with status: %2.")
                                           .arg(data)
                                           .arg(raw->status));

@@ -64,8 +64,9 @@ public:
     QUrl wsChannelUrl(const QString& id) const;
 
     // Spreadsheet exports of the sites `data` (joined with ",") for `day` ("yyyy-MM-dd"): the
-    // reply is saved into a folder the user picks, under the name the server gives. A month
-    // export of a day that is no date sends nothing.
+    // 2xx reply is saved into a folder the user picks, under the name the server gives; any other
+    // status shows "Request failed Download ...". A month export of a day that is no date sends
+    // nothing.
     QCoro::Task<void> fetchPrintDays(QString data, QString day, QWidget* parent = nullptr) const;
     QCoro::Task<void> fetchPrintMonth(QString data, QString day, QWidget* parent = nullptr) const;
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-double chartAxisTop(const QList<double>& values) {
+double chartLargestValue(const QList<double>& values) {
     if (values.isEmpty()) return 0;
-    return *std::max_element(values.begin(), values.end()) * 1.2;
+    return *std::max_element(values.begin(), values.end());
 }
+
+double chartAxisTop(const QList<double>& values) { return chartLargestValue(values) * 1.2; }

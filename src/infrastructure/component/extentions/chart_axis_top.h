@@ -4,3 +4,5 @@
 #include <QList>
 
 double chartAxisTop(const QList<double>& values);
+// The largest value itself; 0 without values.
+double chartLargestValue(const QList<double>& values);

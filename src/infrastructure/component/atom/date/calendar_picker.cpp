@@ -124,8 +124,34 @@ void CalendarPicker::pageBackward() {
     o_.controller->setDisplayDate(o_.controller->view() == DatePickerController::View::Year ? m.addYears(-1) : m.addMonths(-1));
 }
 
+void CalendarPicker::pickRangeEnd(QDate day) {
+    const QDate start = o_.controller->rangeStart();
+    if (!start.isValid() || o_.controller->rangeEnd().isValid()) {
+        o_.controller->setRange(day, QDate());
+        return;
+    }
+    const QDate first = std::min(start, day), last = std::max(start, day);
+    o_.controller->setRange(first, last);
+    o_.onRangeChanged(first, last);
+}
+
+// True when [first, last] overlaps the selected range.
+bool CalendarPicker::inRange(QDate first, QDate last) const {
+    if (!o_.controller || !o_.onRangeChanged) return false;
+    const QDate a = o_.controller->rangeStart();
+    const QDate b = o_.controller->rangeEnd().isValid() ? o_.controller->rangeEnd() : a;
+    return a.isValid() && first <= b && last >= a;
+}
+
 void CalendarPicker::pick(QDate day) {
-    if (!o_.controller || !isSelectable(day)) return;
+    if (!o_.controller) return;
+    if (o_.onRangeChanged) {
+        if (isSelectable(day) || (o_.controller->view() == DatePickerController::View::Year &&
+                                  isSelectable(day.addMonths(1).addDays(-1))))
+            pickRangeEnd(day);
+        return;
+    }
+    if (!isSelectable(day)) return;
     o_.controller->setSelectedDate(day);
     if (o_.onSelectionChanged) o_.onSelectionChanged(day);
 }
@@ -150,7 +176,7 @@ void CalendarPicker::mousePressEvent(QMouseEvent* e) {
                 o_.controller->setDisplayDate(first);
                 o_.controller->setView(DatePickerController::View::Month);
             } else {
-                pick(std::max(first, o_.minDate));
+                pick(o_.onRangeChanged ? first : std::max(first, o_.minDate));
             }
             return;
         }
@@ -206,7 +232,24 @@ void CalendarPicker::paintMonth(QPainter& p) {
         const QRectF cell = dayRect(d);
         const qreal r = std::min(cell.width(), cell.height()) / 2 - 2;
         QRgb text = isSelectable(d) ? KitColor::themeText : kDisabledText;
-        if (d == selected) {
+        if (inRange(d, d)) {
+            const QDate a = o_.controller->rangeStart(), b = o_.controller->rangeEnd();
+            if (b.isValid() && a != b) {
+                // The band joins the two ends through the days between.
+                QRectF band = cell.adjusted(0, cell.height() / 2 - r, 0, -(cell.height() / 2 - r));
+                if (d == a) band.setLeft(cell.center().x());
+                if (d == b) band.setRight(cell.center().x());
+                p.fillRect(band, QColor::fromRgba(rangeBetweenColor));
+            }
+            if (d == a || d == b) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor::fromRgba(rangeEndColor));
+                p.drawEllipse(cell.center(), r, r);
+                text = KitColor::white;
+            } else {
+                text = rangeEndColor;
+            }
+        } else if (!o_.onRangeChanged && d == selected) {
             p.setPen(Qt::NoPen);
             p.setBrush(QColor::fromRgba(selectionColor));
             p.drawEllipse(cell.center(), r, r);
@@ -234,7 +277,15 @@ void CalendarPicker::paintYear(QPainter& p) {
         const bool enabled = isSelectable(first) || isSelectable(first.addMonths(1).addDays(-1));
         const QRectF mark(cell.center() - QPointF(25, 15), QSizeF(50, 30));
         QRgb text = enabled ? yearCellTextColor : kDisabledText;
-        if (selected.isValid() && selected.year() == m.year() && selected.month() == month) {
+        if (inRange(first, first.addMonths(1).addDays(-1))) {
+            const QDate a = o_.controller->rangeStart();
+            const QDate b = o_.controller->rangeEnd().isValid() ? o_.controller->rangeEnd() : a;
+            const bool end = (a.year() == m.year() && a.month() == month) || (b.year() == m.year() && b.month() == month);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor::fromRgba(end ? rangeEndColor : rangeBetweenColor));
+            p.drawRoundedRect(mark, 15, 15);
+            text = end ? KitColor::white : rangeEndColor;
+        } else if (!o_.onRangeChanged && selected.isValid() && selected.year() == m.year() && selected.month() == month) {
             p.setPen(Qt::NoPen);
             p.setBrush(QColor::fromRgba(selectionColor));
             p.drawRoundedRect(mark, 15, 15);

@@ -29,6 +29,10 @@ public:
         // the year view); false: a month of the year view is picked at once.
         bool viewNavigation = false;
         std::function<void(QDate)> onSelectionChanged;
+        // Set: the picker selects a range, a first tap its first day (or month) and a second its
+        // last (the two in date order); each change with both ends is told here. The year view
+        // gives a month's first day.
+        std::function<void(QDate, QDate)> onRangeChanged;
     };
     explicit CalendarPicker(Options o, QWidget* parent = nullptr);
 
@@ -60,6 +64,8 @@ protected:
 private:
     QDate shownMonth() const;  // first day of the displayed month
     void pick(QDate day);
+    void pickRangeEnd(QDate day);
+    bool inRange(QDate first, QDate last) const;
     void paintMonth(QPainter& p);
     void paintYear(QPainter& p);
     void paintHeader(QPainter& p);

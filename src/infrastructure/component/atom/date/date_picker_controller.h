@@ -13,6 +13,9 @@ public:
     View view() const { return view_; }
     QDate selectedDate() const { return selected_; }
     QDate displayDate() const { return display_; }
+    // A range selection's ends: a first day alone while the second tap is awaited.
+    QDate rangeStart() const { return rangeStart_; }
+    QDate rangeEnd() const { return rangeEnd_; }
 
     // Each tells the picker only on a real change.
     void setView(View v) {
@@ -31,6 +34,13 @@ public:
         emit changed();
     }
 
+    void setRange(QDate first, QDate last) {
+        if (first == rangeStart_ && last == rangeEnd_) return;
+        rangeStart_ = first;
+        rangeEnd_ = last;
+        emit changed();
+    }
+
 signals:
     void changed();
 
@@ -38,4 +48,6 @@ private:
     View view_ = View::Month;
     QDate selected_;
     QDate display_;
+    QDate rangeStart_;
+    QDate rangeEnd_;
 };
