@@ -132,6 +132,18 @@ double FinanceController::maxValueHeight() const {
     return billing::maxValueHeight(contract_->chartHarvestKwh());
 }
 
+const qb::RxList<systemdata::ChartHrKwh>& FinanceController::chartHarvestKwh() const {
+    return contract_->chartHarvestKwh;
+}
+
+const qb::Rx<double>& FinanceController::maxHeight() const {
+    return contract_->maxHeight;
+}
+
+const qb::Rx<bool>& FinanceController::isRefreshHarvestChart() const {
+    return contract_->isRefreshHarvestChart;
+}
+
 void FinanceController::cleanConfirmationPayment() {
     FinancePaymentState& p = *payment_;
     p.paymentImages = std::optional<QStringList>(QStringList{});

@@ -4,6 +4,7 @@
 // and its payments. The state lives in one object per field group (finance_*_state.h); the list
 // loads, sorts and chart are the ones the billing controller shares (billing_lists.h).
 #include "datalayers/service/local/cache_manager.h"
+#include "infrastructure/component/molekul/systemdata/chart_column_source.h"
 #include "platform/controller.h"
 
 #include <QCoroTask>
@@ -21,7 +22,7 @@ struct FinanceInvoiceFormState;
 struct FinanceListState;
 struct FinancePaymentState;
 
-class FinanceController : public qb::Controller, public CacheManager {
+class FinanceController : public qb::Controller, public CacheManager, public ChartColumnSource {
     Q_OBJECT
 public:
     // Every field at its initial value; the dates of the forms and the usage month from the
@@ -56,6 +57,10 @@ public:
     // ---- Harvest chart of the open contract's site ----
     QCoro::Task<> fetchChartHarvest(QString siteName);
     double maxValueHeight() const;
+    // What the harvest chart reads.
+    const qb::RxList<systemdata::ChartHrKwh>& chartHarvestKwh() const override;
+    const qb::Rx<double>& maxHeight() const override;
+    const qb::Rx<bool>& isRefreshHarvestChart() const override;
 
     // ---- Payment form ----
     // No files, no bank, today's date, the five text fields new and empty.
