@@ -7,6 +7,7 @@
 
 #include "infrastructure/component/atom/menuitem/menu_item.h"
 #include "infrastructure/component/molekul/finance/finace_menu.h"
+#include "infrastructure/component/molekul/finance/view/invoiceview/invoice_list_view.h"
 #include "infrastructure/component/organism/finance/organism_finance.h"
 #include "platform/main_window.h"
 #include "shot_size.h"
@@ -60,9 +61,52 @@ private slots:
         window = nullptr;
     }
 
+    InvoiceListView* invoicePage() const { return window->findChild<InvoiceListView*>(); }
+
     void invoicePane() {
         QVERIFY(rig.open());
         shoot("invoices");
+    }
+    void invoicesSelecting() {
+        FinanceController* c = rig.open(QStringLiteral("Administrator"));
+        QVERIFY(c);
+        c->lists().isSelectingInvoices = true;
+        c->setInvoiceTicked(QStringLiteral("inv-2"), true);
+        c->setInvoiceTicked(QStringLiteral("inv-4"), true);
+        shoot("invoices_selecting");
+        QVERIFY(invoicePage()->openSelectionDeleteDialog());
+        shoot("invoices_delete_selected_dialog");
+    }
+    void invoiceBin() {
+        FinanceController* c = rig.open(QStringLiteral("Administrator"));
+        QVERIFY(c);
+        c->chooseInvoiceFilter(QString(), QStringLiteral("true"));
+        QVERIFY(Rig::idle(c));
+        shoot("invoices_bin");
+        QVERIFY(invoicePage()->openCardDeleteDialog(1));
+        shoot("invoices_delete_dialog");
+    }
+    void invoicesLoading() {
+        FinanceController* c = rig.open();
+        QVERIFY(c);
+        rig.backend->hold("GET", kInvoiceIndex);
+        c->fetchBillingInvoiceList();
+        shoot("invoices_loading");
+        rig.backend->releaseAll();
+        QVERIFY(Rig::idle(c));
+    }
+    void invoicesEmpty() {
+        rig.backend->onJson("GET", kInvoiceIndex, sample::billingOk(sample::billingPage({}, "https://x/", 1, 50)));
+        QVERIFY(rig.open());
+        shoot("invoices_empty");
+    }
+    void invoiceSortDialog() {
+        FinanceController* c = rig.open();
+        QVERIFY(c);
+        c->lists().sortType = QStringLiteral("desc");
+        c->lists().sortBy = QStringLiteral("date");
+        QVERIFY(invoicePage()->openSortDialog());
+        shoot("invoices_sort_dialog");
     }
     void contractList() {
         rig.contracts = contractRows(120);
