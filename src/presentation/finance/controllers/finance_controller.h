@@ -8,9 +8,15 @@
 #include "platform/controller.h"
 
 #include <QCoroTask>
+#include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <memory>
+
+namespace finance::billing_contract_detail {
+struct Data;
+}
 
 class FinanceService;
 class ProjectService;
@@ -53,6 +59,36 @@ public:
     void fetchcontractsWithPagination(int page);
     void fetchBilingWithPagination(int page);
     QCoro::Task<> fetchBankAccountList();
+
+    // ---- The open contract ----
+    // Once, when the contract page is first built: contract mode on, `contractId` the page's
+    // argument, the contract loaded.
+    QCoro::Task<> initBillingContractDetail(QString contractId);
+    // On `status` true the record (empty without `data`, and no more), its number, the items
+    // split and locked, the statement load started; a failed load of another contract than the
+    // one shown empties the page's record. The loading and saving flags end off in every case.
+    QCoro::Task<> fetchBillingContractDetail(QString id);
+    // The items by type in reply order ("Harvest", "Maintenance"; others in neither), and the
+    // lock: from 3 whole days after `created_at` (a missing or unreadable one locks).
+    void timeExpired(const finance::billing_contract_detail::Data& contract);
+    // Whether items created at `createdAt` are locked at `now` (a text without zone is local time).
+    static bool contractItemsLockedAt(const std::optional<QString>& createdAt, const QDateTime& now);
+
+    // ---- The open contract's items ----
+    // An item dialog opens: the picker and the three fields emptied, `category` asked for.
+    void initBillingItems(QString category);
+    // The billing items of `billingItemCategory` (page 1, 1000 a page); a failure leaves the
+    // picker empty. The loading flag ends off in every case.
+    QCoro::Task<> fetchBilingItemList();
+    // "Submit" of an item dialog of section `typeText` ("Rent": harvest). It stores only with a
+    // billing item chosen and the list loaded (and, for maintenance, the form's check passed);
+    // then `accepted` runs (the dialog closes) before the store. Otherwise nothing happens.
+    QCoro::Task<> goToSaveBillingContractItem(QString typeText, QString contractId, std::function<void()> accepted);
+    QCoro::Task<> fetchAddBillingHarvestItem(QString contractId);
+    QCoro::Task<> fetchAddBillingMaintenanceItem(QString type, QString contractId);
+    // No question: the item goes, then the contract and the contract list reload on "OK".
+    QCoro::Task<> goToDeleteBillingContractItem(QString contractId, QString itemId);
+    QCoro::Task<> fetchDeleteBillingContractItem(QString contractId, QString itemId);
 
     // ---- Harvest chart of the open contract's site ----
     QCoro::Task<> fetchChartHarvest(QString siteName);
@@ -110,6 +146,8 @@ private:
     struct Loads;
     enum class InvoiceWrite { CancelOne, DeleteOne, CancelSelected, DeleteSelected };
     QCoro::Task<> writeInvoices(InvoiceWrite kind, QList<QString> ids);
+    enum class ItemStore { Harvest, Maintenance };
+    QCoro::Task<> storeContractItem(ItemStore kind, QString type, QString contractId);
 
     std::unique_ptr<FinanceListState> lists_;
     std::unique_ptr<FinanceContractFormState> contractForm_;
