@@ -1,5 +1,8 @@
 #include "finance_fixture.h"
 
+#include "infrastructure/component/molekul/finance/view/contractview/contract_detail_view.h"
+#include "presentation/finance/controllers/finance_invoice_form_state.h"
+#include "presentation/finance/controllers/finance_payment_state.h"
 #include "test_registry.h"
 
 using qb::Json;
@@ -212,6 +215,37 @@ private slots:
         const qsizetype reloads = message == u"OK" ? 1 : 0;
         QCOMPARE(rig.backend->requestsTo(kContractEdit).size(), reloads);
         QCOMPARE(rig.backend->requestsTo(kContractIndex).size(), reloads);
+    }
+
+    void addInvoiceAndOpenARow() {
+        FinanceController* c = openContract();
+        QVERIFY(c);
+        auto& nav = qb::Navigator::instance();
+        const int depth = nav.depth();
+        rig.backend->clearRequests();
+        c->addContractInvoice();
+        QCOMPARE(nav.currentWidget()->objectName(), QString("FormInvoiceView"));
+        const QVariantMap args = nav.arguments();
+        QCOMPARE(args.value("type").toString(), QString("Harvest"));
+        QCOMPARE(args.value("contractNo").toString(), QString("KTR/RENT/2026/001"));
+        QCOMPARE(args.value("billingContractId").toString(), QString("c-1"));
+        QCOMPARE(args.value("projectId").toString(), QString("p-201"));
+        QCOMPARE(args.value("projectName").toString(), ContractDetailView::heading(c->contract().contractDetail()));
+        QVERIFY(!args.value("projectName").toString().isEmpty());
+        QCOMPARE(args.value("bank").toMap().value("id").toString(), QString("b-1"));
+        QCOMPARE(c->invoiceForm().selectedBanks.size(), qsizetype(1));
+        QCOMPARE(c->invoiceForm().selectedBanks.at(0).id, std::optional<QString>("b-1"));
+        nav.back();
+        QTRY_COMPARE(rig.backend->requestsTo(kInvoiceIndex).size(), qsizetype(1));
+        QCOMPARE(rig.backend->requestsTo(kInvoiceIndex).value(0).queryValue("q_contract"), QString("KTR/RENT/2026/001"));
+        QTRY_COMPARE(nav.depth(), depth);
+        QVERIFY(Rig::idle(c));
+        QVERIFY(!c->contract().contractInvoices.isEmpty());
+        const QString first = c->contract().contractInvoices.at(0).id.value_or(QString());
+        c->openContractInvoice(0);
+        QCOMPARE(nav.currentWidget()->objectName(), QString("InvoicesDetailView"));
+        QCOMPARE(nav.arguments().value("billingId").toString(), first);
+        QCOMPARE(c->payment().invoiceId(), first);
     }
 };
 

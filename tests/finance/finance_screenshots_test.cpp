@@ -151,6 +151,23 @@ private slots:
         QTRY_COMPARE(qb::Navigator::instance().currentWidget()->objectName(), QString("ContractDetailView"));
         QVERIFY(c->contract().maxHeight() > 0 || c->lists().contractList.at(0).project == std::nullopt);
     }
+    // The invoice list on the demo back end's store, in selection mode, then its bin.
+    void demoInvoices() {
+        installLoginDemo(*rig.backend);
+        installBillingDemo(*rig.backend);
+        FinanceController* c = rig.open(QStringLiteral("Administrator"));
+        QVERIFY(c);
+        CacheManager().saveToken(QStringLiteral("demo-token-administrator"), QStringLiteral("administrator@demo.quorbit.test"));
+        c->fetchBillingInvoiceList();
+        QVERIFY(Rig::idle(c));
+        QVERIFY(!c->lists().invoiceList.isEmpty());
+        c->lists().isSelectingInvoices = true;
+        c->setInvoiceTicked(c->lists().invoiceList.at(0).id.value_or(QString()), true);
+        shoot("demo_invoices");
+        c->chooseInvoiceFilter(QString(), QStringLiteral("true"));
+        QVERIFY(Rig::idle(c));
+        shoot("demo_invoices_bin");
+    }
     void contractForm() {
         FinanceController* c = openContracts();
         QVERIFY(c);

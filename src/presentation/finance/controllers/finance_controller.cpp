@@ -2,6 +2,7 @@
 
 #include "datalayers/domain/config_environments.h"
 #include "datalayers/models/finance/request/billing_contract_request_model.h"
+#include "datalayers/models/finance/request/billing_invoice_request_model.h"
 #include "datalayers/models/global/global_response.h"
 #include "datalayers/service/remote/finance_service.h"
 #include "datalayers/service/remote/project_service.h"
@@ -155,6 +156,42 @@ void FinanceController::timeExpired(const finance::billing_contract_detail::Data
     contract_->harvestItems.assign(std::move(harvest));
     contract_->maintenanceItems.assign(std::move(maintenance));
     contract_->contractItemsLocked = contractItemsLockedAt(contract.createdAt, billing::now());
+}
+
+QCoro::Task<> FinanceController::addContractInvoice() {
+    QPointer<FinanceController> self(this);
+    const finance::billing_contract_detail::Data contract = contract_->contractDetail();
+    const auto text = [](const std::optional<QString>& v) { return v.value_or(QString()); };
+    finance::BankItem bank;
+    QVariantMap bankArgument;
+    if (contract.bank) {
+        const auto& b = *contract.bank;
+        bank = {.id = text(b.id), .provider = text(b.provider), .branch = text(b.branch), .name = text(b.name),
+                .number = text(b.number), .status = text(b.status), .desc = std::nullopt};
+        bankArgument = {{QStringLiteral("id"), text(b.id)},         {QStringLiteral("provider"), text(b.provider)},
+                        {QStringLiteral("branch"), text(b.branch)}, {QStringLiteral("name"), text(b.name)},
+                        {QStringLiteral("number"), text(b.number)}, {QStringLiteral("status"), text(b.status)}};
+    } else {
+        bank = {.id = QString(), .provider = QString(), .branch = QString(), .name = QString(), .number = QString(),
+                .status = QString(), .desc = std::nullopt};
+    }
+    invoiceForm_->selectedBanks.assign({bank});
+    const QVariantMap args{{QStringLiteral("type"), QStringLiteral("Harvest")},
+                           {QStringLiteral("contractNo"), text(contract.number)},
+                           {QStringLiteral("billingContractId"), text(contract.id)},
+                           {QStringLiteral("projectId"), text(contract.projectId)},
+                           {QStringLiteral("projectName"), ContractDetailView::heading(contract)},
+                           {QStringLiteral("bank"), bankArgument}};
+    qb::RouteResult closed = pushFinancePage<FormInvoiceView>(self, QStringLiteral("FormInvoiceView"), args);
+    co_await closed;
+    if (self) co_await fetchBillingInvoiceList();
+}
+
+void FinanceController::openContractInvoice(int row) {
+    if (row < 0 || row >= contract_->contractInvoices.size()) return;
+    const QString id = contract_->contractInvoices.at(row).id.value_or(QString());
+    payment_->invoiceId = id;
+    pushFinancePage<InvoicesDetailView>(this, QStringLiteral("InvoicesDetailView"), {{QStringLiteral("billingId"), id}});
 }
 
 void FinanceController::initBillingItems(QString category) {

@@ -74,6 +74,13 @@ public:
     // Whether items created at `createdAt` are locked at `now` (a text without zone is local time).
     static bool contractItemsLockedAt(const std::optional<QString>& createdAt, const QDateTime& now);
 
+    // "Add Invoice" of the contract page: the contract's bank alone in `selectedBanks`, the
+    // invoice form of type "Harvest" with the contract's number, ids, heading and bank; the
+    // statement reloads however the form closes.
+    QCoro::Task<> addContractInvoice();
+    // A statement row: `invoiceId` set, then the invoice's page with "billingId".
+    void openContractInvoice(int row);
+
     // ---- The open contract's items ----
     // An item dialog opens: the picker and the three fields emptied, `category` asked for.
     void initBillingItems(QString category);

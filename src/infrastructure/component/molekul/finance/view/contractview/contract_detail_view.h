@@ -5,6 +5,9 @@
 #include <QWidget>
 
 class FinanceController;
+namespace finance::billing_contract_detail {
+struct Data;
+}
 
 class ContractDetailView : public QWidget {
     Q_OBJECT
@@ -13,6 +16,10 @@ public:
     static inline const QString kContractIdArgument = QStringLiteral("id");
 
     explicit ContractDetailView(FinanceController* controller, QWidget* parent = nullptr);
+
+    // The page's heading: the project number, a blank and the contact address's name (the
+    // number alone without an address; empty without a project).
+    static QString heading(const finance::billing_contract_detail::Data& contract);
     FinanceController* controller() const { return controller_; }
 
 private:
