@@ -247,6 +247,30 @@ private slots:
         QCOMPARE(nav.arguments().value("billingId").toString(), first);
         QCOMPARE(c->payment().invoiceId(), first);
     }
+
+    void print_data() {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("ready") << true;
+        QTest::newRow("failed") << false;
+    }
+    void print() {
+        QFETCH(bool, ok);
+        FinanceController* c = rig.open();
+        QVERIFY(c);
+        FinanceContractDetailState& d = c->contract();
+        d.printUrl = QStringLiteral("https://files.quorbit.example/old.pdf");
+        c->payment().invoiceId = QStringLiteral("inv-2");
+        rig.backend->onJson("GET", "/api/v1/billing/invoice/inv-2/print",
+                            ok ? Json{{"status", true}, {"data", "https://files.quorbit.example/inv-2.pdf"}}
+                               : Json{{"status", false}, {"message", "No"}});
+        c->fetchPrintInvoice();
+        QVERIFY(d.isPrinting());
+        QVERIFY(d.printUrl().isEmpty());
+        QCOMPARE(d.printStatus(), QString("Invoice is being created, please wait a moment"));
+        QTRY_VERIFY(!d.isPrinting());
+        QCOMPARE(d.printStatus(), QString(ok ? "Invoice ready" : "Invoice failed"));
+        QCOMPARE(d.printUrl(), QString(ok ? "https://files.quorbit.example/inv-2.pdf" : ""));
+    }
 };
 
 QB_TEST(FinanceContractDetailTest)

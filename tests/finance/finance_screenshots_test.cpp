@@ -8,6 +8,7 @@
 #include "infrastructure/component/atom/menuitem/menu_item.h"
 #include "infrastructure/component/molekul/finance/finace_menu.h"
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoice_list_view.h"
+#include "infrastructure/component/molekul/systemdata/chart_column.h"
 #include "infrastructure/component/organism/finance/organism_finance.h"
 #include "platform/main_window.h"
 #include "shot_size.h"
@@ -167,6 +168,20 @@ private slots:
         c->chooseInvoiceFilter(QString(), QStringLiteral("true"));
         QVERIFY(Rig::idle(c));
         shoot("demo_invoices_bin");
+    }
+    // The month's harvest chart of a contract page, with one column's bubble.
+    void harvestChart() {
+        FinanceController* c = rig.open();
+        QVERIFY(c);
+        QList<systemdata::ChartHrKwh> points;
+        for (int day = 1; day <= 30; ++day)
+            points.append({.dateTime = QString::number(day), .harvestRatio = {}, .dataKwh = 40.0 + (day * 37 % 23)});
+        c->contract().chartHarvestKwh.assign(points);
+        c->contract().maxHeight = c->maxValueHeight();
+        ChartColumn chart(c, c, {.period = 1, .isBiling = true});
+        chart.resize(700, ChartColumn::kHeight);
+        QTest::mouseClick(&chart, Qt::LeftButton, {}, chart.columnRect(11).center().toPoint());
+        QVERIFY(chart.grab().save(QDir(dir).filePath(QStringLiteral("finance_harvest_chart.png"))));
     }
     void contractForm() {
         FinanceController* c = openContracts();

@@ -3,6 +3,7 @@
 #include "datalayers/domain/config_environments.h"
 #include "datalayers/models/finance/request/billing_contract_request_model.h"
 #include "datalayers/models/finance/request/billing_invoice_request_model.h"
+#include "datalayers/models/crm/file_url_response.h"
 #include "datalayers/models/global/global_response.h"
 #include "datalayers/service/remote/finance_service.h"
 #include "datalayers/service/remote/project_service.h"
@@ -14,6 +15,7 @@
 #include "infrastructure/component/molekul/finance/view/invoiceview/payment_confirmation_view.h"
 #include "infrastructure/navigation/bindings/controllers/finance_controller_binding.h"
 #include "platform/latest_load.h"
+#include "presentation/biling/controllers/download_and_save_files.h"
 #include "platform/navigator.h"
 #include "platform/record.h"
 #include "platform/registry.h"
@@ -192,6 +194,29 @@ void FinanceController::openContractInvoice(int row) {
     const QString id = contract_->contractInvoices.at(row).id.value_or(QString());
     payment_->invoiceId = id;
     pushFinancePage<InvoicesDetailView>(this, QStringLiteral("InvoicesDetailView"), {{QStringLiteral("billingId"), id}});
+}
+
+QCoro::Task<> FinanceController::fetchPrintInvoice() {
+    if (!financeService_) co_return;
+    QPointer<FinanceController> self(this);
+    FinanceContractDetailState& d = *contract_;
+    d.isPrinting = true;
+    d.printUrl = QString();
+    d.printStatus = QStringLiteral("Invoice is being created, please wait a moment");
+    const QString id = payment_->invoiceId();
+    const auto reply = co_await financeService_->fetchPrintInvoice(id);
+    if (!self) co_return;
+    if (reply && reply->status == true) {
+        d.printUrl = reply->data.value_or(QString());
+        d.printStatus = QStringLiteral("Invoice ready");
+    } else {
+        d.printStatus = QStringLiteral("Invoice failed");
+    }
+    d.isPrinting = false;
+}
+
+QCoro::Task<> FinanceController::downloadAndSaveFiles(QWidget* context, QStringList urls) {
+    return ::downloadAndSaveFiles(context, std::move(urls));
 }
 
 void FinanceController::initBillingItems(QString category) {

@@ -10,6 +10,7 @@
 #include <QCoroTask>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@ struct Data;
 }
 
 class FinanceService;
+class QWidget;
 class ProjectService;
 class SystemDataService;
 
@@ -80,6 +82,14 @@ public:
     QCoro::Task<> addContractInvoice();
     // A statement row: `invoiceId` set, then the invoice's page with "billingId".
     void openContractInvoice(int row);
+
+    // ---- Invoice prints ----
+    // The PDF of invoice `invoiceId`: the status runs "Invoice is being created, please wait a
+    // moment", then "Invoice ready" (with its address in `printUrl`) or "Invoice failed". A new
+    // print first empties `printUrl`, so only the last print that succeeded is viewed or saved.
+    QCoro::Task<> fetchPrintInvoice();
+    // The program's one download routine.
+    QCoro::Task<> downloadAndSaveFiles(QWidget* context, QStringList urls);
 
     // ---- The open contract's items ----
     // An item dialog opens: the picker and the three fields emptied, `category` asked for.
