@@ -7,6 +7,8 @@
 
 #include "infrastructure/component/atom/menuitem/menu_item.h"
 #include "infrastructure/component/molekul/finance/finace_menu.h"
+#include "infrastructure/component/atom/dialog/close_current_route.h"
+#include "infrastructure/component/molekul/finance/view/contractview/contract_detail_view.h"
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoice_list_view.h"
 #include "infrastructure/component/molekul/systemdata/chart_column.h"
 #include "infrastructure/component/organism/finance/organism_finance.h"
@@ -14,7 +16,9 @@
 #include "shot_size.h"
 #include "test_registry.h"
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QScrollArea>
 
 using namespace financefixture;
 
@@ -134,7 +138,70 @@ private slots:
         QVERIFY(c);
         c->openBillingContract(1);
         QTRY_COMPARE(qb::Navigator::instance().currentWidget()->objectName(), QString("ContractDetailView"));
-        shoot("contract_detail_stand_in");
+        QTRY_VERIFY(!c->contract().isLoadingDetail());
+        QTRY_VERIFY(!c->lists().isLoadingInvoice());
+        shoot("contract_detail");
+        c->contract().isLoadingDetail = true;
+        shoot("contract_detail_veil");
+        c->contract().isLoadingDetail = false;
+    }
+    // The print dialog of a statement row: while the invoice is made, ready, failed.
+    void contractPrint() {
+        FinanceController* c = openContracts();
+        QVERIFY(c);
+        c->openBillingContract(0);
+        QTRY_COMPARE(qb::Navigator::instance().currentWidget()->objectName(), QString("ContractDetailView"));
+        QTRY_VERIFY(!c->contract().isLoadingDetail());
+        QTRY_VERIFY(!c->lists().isLoadingInvoice());
+        QWidget* page = qb::Navigator::instance().currentWidget();
+        auto* print = page->findChild<QAbstractButton*>("statementPrint0");
+        QVERIFY(print);
+        const QString id = c->contract().contractInvoices.at(0).id.value_or(QString());
+        const QString path = QStringLiteral("/api/v1/billing/invoice/%1/print").arg(id);
+        rig.backend->onJson("GET", path, qb::Json{{"status", true}, {"data", "https://files.quorbit.example/inv.pdf"}});
+        rig.backend->hold("GET", path);
+        print->click();
+        QTRY_COMPARE(rig.backend->heldCount(), qsizetype(1));
+        shoot("contract_print_running");
+        rig.backend->release(0);
+        QTRY_VERIFY(!c->contract().isPrinting());
+        shoot("contract_print_ready");
+        c->contract().printStatus = QStringLiteral("Invoice failed");
+        shoot("contract_print_failed");
+    }
+    // The item sections unlocked with rows, while saving, locked, and both item dialogs.
+    void contractItems() {
+        billing::setClock([] { return QDateTime(QDate(2026, 1, 6), QTime(8, 0), Qt::UTC); });
+        FinanceController* c = openContracts();
+        QVERIFY(c);
+        c->openBillingContract(0);
+        QTRY_COMPARE(qb::Navigator::instance().currentWidget()->objectName(), QString("ContractDetailView"));
+        QTRY_VERIFY(!c->contract().isLoadingDetail());
+        QTRY_VERIFY(!c->lists().isLoadingInvoice());
+        c->contract().harvest = 1000;
+        auto* scroll = qb::Navigator::instance().currentWidget()->findChild<QScrollArea*>("contractDetailScroll");
+        QVERIFY(scroll);
+        auto* usage = scroll->findChild<QWidget*>("harvestItems");
+        QVERIFY(usage);
+        scroll->ensureWidgetVisible(usage, 0, 0);
+        shoot("contract_items_open");
+        c->contract().isSavingMaintenanceItem = true;
+        scroll = qb::Navigator::instance().currentWidget()->findChild<QScrollArea*>("contractDetailScroll");
+        scroll->ensureWidgetVisible(scroll->findChild<QWidget*>("harvestItems"), 0, 0);
+        shoot("contract_items_saving");
+        c->contract().isSavingMaintenanceItem = false;
+        c->contract().maintenanceItems.assign({});
+        c->contract().contractItemsLocked = true;
+        scroll = qb::Navigator::instance().currentWidget()->findChild<QScrollArea*>("contractDetailScroll");
+        scroll->ensureWidgetVisible(scroll->findChild<QWidget*>("harvestItems"), 0, 0);
+        shoot("contract_items_locked");
+        ContractDetailView::openDetailItem(*c, QStringLiteral("Rent"));
+        QTRY_VERIFY(!c->contract().isLoadingBillingItem());
+        shoot("contract_item_dialog_harvest");
+        closeCurrentRoute();
+        ContractDetailView::openDetailItem(*c, QStringLiteral("Maintenance"));
+        QTRY_VERIFY(!c->contract().isLoadingBillingItem());
+        shoot("contract_item_dialog_maintenance");
     }
     // The demo back end's own store, as scripts/run serves it to the demo finance account.
     void demoContracts() {
@@ -151,6 +218,9 @@ private slots:
         c->openBillingContract(0);
         QTRY_COMPARE(qb::Navigator::instance().currentWidget()->objectName(), QString("ContractDetailView"));
         QVERIFY(c->contract().maxHeight() > 0 || c->lists().contractList.at(0).project == std::nullopt);
+        QTRY_VERIFY(!c->contract().isLoadingDetail());
+        QTRY_VERIFY(!c->lists().isLoadingInvoice());
+        shoot("demo_contract_detail");
     }
     // The invoice list on the demo back end's store, in selection mode, then its bin.
     void demoInvoices() {
