@@ -7,12 +7,18 @@
 
 #include "infrastructure/component/atom/menuitem/menu_item.h"
 #include "infrastructure/component/molekul/finance/finace_menu.h"
+#include "infrastructure/component/atom/dialog/close_current_route.h"
+#include "infrastructure/component/molekul/finance/view/contractview/contract_detail_view.h"
+#include "infrastructure/component/molekul/finance/view/invoiceview/invoice_list_view.h"
+#include "infrastructure/component/molekul/systemdata/chart_column.h"
 #include "infrastructure/component/organism/finance/organism_finance.h"
 #include "platform/main_window.h"
 #include "shot_size.h"
 #include "test_registry.h"
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QScrollArea>
 
 using namespace financefixture;
 
@@ -60,9 +66,52 @@ private slots:
         window = nullptr;
     }
 
+    InvoiceListView* invoicePage() const { return window->findChild<InvoiceListView*>(); }
+
     void invoicePane() {
         QVERIFY(rig.open());
         shoot("invoices");
+    }
+    void invoicesSelecting() {
+        FinanceController* c = rig.open(QStringLiteral("Administrator"));
+        QVERIFY(c);
+        c->lists().isSelectingInvoices = true;
+        c->setInvoiceTicked(QStringLiteral("inv-2"), true);
+        c->setInvoiceTicked(QStringLiteral("inv-4"), true);
+        shoot("invoices_selecting");
+        QVERIFY(invoicePage()->openSelectionDeleteDialog());
+        shoot("invoices_delete_selected_dialog");
+    }
+    void invoiceBin() {
+        FinanceController* c = rig.open(QStringLiteral("Administrator"));
+        QVERIFY(c);
+        c->chooseInvoiceFilter(QString(), QStringLiteral("true"));
+        QVERIFY(Rig::idle(c));
+        shoot("invoices_bin");
+        QVERIFY(invoicePage()->openCardDeleteDialog(1));
+        shoot("invoices_delete_dialog");
+    }
+    void invoicesLoading() {
+        FinanceController* c = rig.open();
+        QVERIFY(c);
+        rig.backend->hold("GET", kInvoiceIndex);
+        c->fetchBillingInvoiceList();
+        shoot("invoices_loading");
+        rig.backend->releaseAll();
+        QVERIFY(Rig::idle(c));
+    }
+    void invoicesEmpty() {
+        rig.backend->onJson("GET", kInvoiceIndex, sample::billingOk(sample::billingPage({}, "https://x/", 1, 50)));
+        QVERIFY(rig.open());
+        shoot("invoices_empty");
+    }
+    void invoiceSortDialog() {
+        FinanceController* c = rig.open();
+        QVERIFY(c);
+        c->lists().sortType = QStringLiteral("desc");
+        c->lists().sortBy = QStringLiteral("date");
+        QVERIFY(invoicePage()->openSortDialog());
+        shoot("invoices_sort_dialog");
     }
     void contractList() {
         rig.contracts = contractRows(120);
@@ -89,7 +138,70 @@ private slots:
         QVERIFY(c);
         c->openBillingContract(1);
         QTRY_COMPARE(qb::Navigator::instance().currentWidget()->objectName(), QString("ContractDetailView"));
-        shoot("contract_detail_stand_in");
+        QTRY_VERIFY(!c->contract().isLoadingDetail());
+        QTRY_VERIFY(!c->lists().isLoadingInvoice());
+        shoot("contract_detail");
+        c->contract().isLoadingDetail = true;
+        shoot("contract_detail_veil");
+        c->contract().isLoadingDetail = false;
+    }
+    // The print dialog of a statement row: while the invoice is made, ready, failed.
+    void contractPrint() {
+        FinanceController* c = openContracts();
+        QVERIFY(c);
+        c->openBillingContract(0);
+        QTRY_COMPARE(qb::Navigator::instance().currentWidget()->objectName(), QString("ContractDetailView"));
+        QTRY_VERIFY(!c->contract().isLoadingDetail());
+        QTRY_VERIFY(!c->lists().isLoadingInvoice());
+        QWidget* page = qb::Navigator::instance().currentWidget();
+        auto* print = page->findChild<QAbstractButton*>("statementPrint0");
+        QVERIFY(print);
+        const QString id = c->contract().contractInvoices.at(0).id.value_or(QString());
+        const QString path = QStringLiteral("/api/v1/billing/invoice/%1/print").arg(id);
+        rig.backend->onJson("GET", path, qb::Json{{"status", true}, {"data", "https://files.quorbit.example/inv.pdf"}});
+        rig.backend->hold("GET", path);
+        print->click();
+        QTRY_COMPARE(rig.backend->heldCount(), qsizetype(1));
+        shoot("contract_print_running");
+        rig.backend->release(0);
+        QTRY_VERIFY(!c->contract().isPrinting());
+        shoot("contract_print_ready");
+        c->contract().printStatus = QStringLiteral("Invoice failed");
+        shoot("contract_print_failed");
+    }
+    // The item sections unlocked with rows, while saving, locked, and both item dialogs.
+    void contractItems() {
+        billing::setClock([] { return QDateTime(QDate(2026, 1, 6), QTime(8, 0), Qt::UTC); });
+        FinanceController* c = openContracts();
+        QVERIFY(c);
+        c->openBillingContract(0);
+        QTRY_COMPARE(qb::Navigator::instance().currentWidget()->objectName(), QString("ContractDetailView"));
+        QTRY_VERIFY(!c->contract().isLoadingDetail());
+        QTRY_VERIFY(!c->lists().isLoadingInvoice());
+        c->contract().harvest = 1000;
+        auto* scroll = qb::Navigator::instance().currentWidget()->findChild<QScrollArea*>("contractDetailScroll");
+        QVERIFY(scroll);
+        auto* usage = scroll->findChild<QWidget*>("harvestItems");
+        QVERIFY(usage);
+        scroll->ensureWidgetVisible(usage, 0, 0);
+        shoot("contract_items_open");
+        c->contract().isSavingMaintenanceItem = true;
+        scroll = qb::Navigator::instance().currentWidget()->findChild<QScrollArea*>("contractDetailScroll");
+        scroll->ensureWidgetVisible(scroll->findChild<QWidget*>("harvestItems"), 0, 0);
+        shoot("contract_items_saving");
+        c->contract().isSavingMaintenanceItem = false;
+        c->contract().maintenanceItems.assign({});
+        c->contract().contractItemsLocked = true;
+        scroll = qb::Navigator::instance().currentWidget()->findChild<QScrollArea*>("contractDetailScroll");
+        scroll->ensureWidgetVisible(scroll->findChild<QWidget*>("harvestItems"), 0, 0);
+        shoot("contract_items_locked");
+        ContractDetailView::openDetailItem(*c, QStringLiteral("Rent"));
+        QTRY_VERIFY(!c->contract().isLoadingBillingItem());
+        shoot("contract_item_dialog_harvest");
+        closeCurrentRoute();
+        ContractDetailView::openDetailItem(*c, QStringLiteral("Maintenance"));
+        QTRY_VERIFY(!c->contract().isLoadingBillingItem());
+        shoot("contract_item_dialog_maintenance");
     }
     // The demo back end's own store, as scripts/run serves it to the demo finance account.
     void demoContracts() {
@@ -106,6 +218,40 @@ private slots:
         c->openBillingContract(0);
         QTRY_COMPARE(qb::Navigator::instance().currentWidget()->objectName(), QString("ContractDetailView"));
         QVERIFY(c->contract().maxHeight() > 0 || c->lists().contractList.at(0).project == std::nullopt);
+        QTRY_VERIFY(!c->contract().isLoadingDetail());
+        QTRY_VERIFY(!c->lists().isLoadingInvoice());
+        shoot("demo_contract_detail");
+    }
+    // The invoice list on the demo back end's store, in selection mode, then its bin.
+    void demoInvoices() {
+        installLoginDemo(*rig.backend);
+        installBillingDemo(*rig.backend);
+        FinanceController* c = rig.open(QStringLiteral("Administrator"));
+        QVERIFY(c);
+        CacheManager().saveToken(QStringLiteral("demo-token-administrator"), QStringLiteral("administrator@demo.quorbit.test"));
+        c->fetchBillingInvoiceList();
+        QVERIFY(Rig::idle(c));
+        QVERIFY(!c->lists().invoiceList.isEmpty());
+        c->lists().isSelectingInvoices = true;
+        c->setInvoiceTicked(c->lists().invoiceList.at(0).id.value_or(QString()), true);
+        shoot("demo_invoices");
+        c->chooseInvoiceFilter(QString(), QStringLiteral("true"));
+        QVERIFY(Rig::idle(c));
+        shoot("demo_invoices_bin");
+    }
+    // The month's harvest chart of a contract page, with one column's bubble.
+    void harvestChart() {
+        FinanceController* c = rig.open();
+        QVERIFY(c);
+        QList<systemdata::ChartHrKwh> points;
+        for (int day = 1; day <= 30; ++day)
+            points.append({.dateTime = QString::number(day), .harvestRatio = {}, .dataKwh = 40.0 + (day * 37 % 23)});
+        c->contract().chartHarvestKwh.assign(points);
+        c->contract().maxHeight = c->maxValueHeight();
+        ChartColumn chart(c, c, {.period = 1, .isBiling = true});
+        chart.resize(700, ChartColumn::kHeight);
+        QTest::mouseClick(&chart, Qt::LeftButton, {}, chart.columnRect(11).center().toPoint());
+        QVERIFY(chart.grab().save(QDir(dir).filePath(QStringLiteral("finance_harvest_chart.png"))));
     }
     void contractForm() {
         FinanceController* c = openContracts();

@@ -1,6 +1,9 @@
 #include "presentation/finance/controllers/finance_controller.h"
 
 #include "datalayers/domain/config_environments.h"
+#include "datalayers/models/finance/request/billing_contract_request_model.h"
+#include "datalayers/models/finance/request/billing_invoice_request_model.h"
+#include "datalayers/models/crm/file_url_response.h"
 #include "datalayers/models/global/global_response.h"
 #include "datalayers/service/remote/finance_service.h"
 #include "datalayers/service/remote/project_service.h"
@@ -12,7 +15,9 @@
 #include "infrastructure/component/molekul/finance/view/invoiceview/payment_confirmation_view.h"
 #include "infrastructure/navigation/bindings/controllers/finance_controller_binding.h"
 #include "platform/latest_load.h"
+#include "presentation/biling/controllers/download_and_save_files.h"
 #include "platform/navigator.h"
+#include "platform/record.h"
 #include "platform/registry.h"
 #include "presentation/finance/controllers/billing_lists.h"
 #include "presentation/finance/controllers/finance_contract_detail_state.h"
@@ -27,6 +32,8 @@ struct FinanceController::Loads {
     qb::LatestLoad contracts;
     qb::LatestLoad invoices;
     qb::LatestLoad banks;
+    qb::LatestLoad detail;
+    qb::LatestLoad billingItems;
 };
 
 namespace {
@@ -100,6 +107,224 @@ QCoro::Task<> FinanceController::fetchBillingInvoiceList() {
                                      s.isLoadingInvoice, loads_->invoices});
 }
 
+QCoro::Task<> FinanceController::initBillingContractDetail(QString contractId) {
+    contract_->contractInvoiceMode = true;
+    contract_->contractId = contractId;
+    return fetchBillingContractDetail(std::move(contractId));
+}
+
+QCoro::Task<> FinanceController::fetchBillingContractDetail(QString id) {
+    if (!financeService_) co_return;
+    QPointer<FinanceController> self(this);
+    FinanceContractDetailState& d = *contract_;
+    const int ticket = loads_->detail.begin();
+    d.isLoadingDetail = true;
+    const auto reply = co_await financeService_->fetchBillingContractDetail(id);
+    if (!self || !loads_->detail.isLatest(ticket)) co_return;
+    if (reply && reply->status == true) {
+        d.contractDetail = reply->data.value_or(finance::billing_contract_detail::Data{});
+        if (reply->data) {
+            d.contractNo = reply->data->number.value_or(QString());
+            timeExpired(*reply->data);
+            fetchBillingInvoiceList();
+        }
+    } else if (d.contractDetail().id.value_or(QString()) != id) {
+        // Never another contract's figures under this one's page.
+        d.contractDetail = finance::billing_contract_detail::Data{};
+        d.harvestItems.clear();
+        d.maintenanceItems.clear();
+    }
+    d.isLoadingDetail = false;
+    d.isSavingHarvestItem = false;
+    d.isSavingMaintenanceItem = false;
+}
+
+bool FinanceController::contractItemsLockedAt(const std::optional<QString>& createdAt, const QDateTime& now) {
+    if (!createdAt) return true;
+    const auto created = qb::parseIsoDateTime(createdAt->toStdString());
+    if (!created || !created->isValid()) return true;
+    // Whole days, cut toward zero: a time in the future is day 0.
+    constexpr qint64 kDayMs = 86'400'000;
+    const qint64 age = created->msecsTo(now);
+    return age / kDayMs >= 3;
+}
+
+void FinanceController::timeExpired(const finance::billing_contract_detail::Data& contract) {
+    QList<finance::billing_contract_detail::ItemElement> harvest, maintenance;
+    for (const auto& item : contract.items) {
+        if (item.type == QStringLiteral("Harvest")) harvest.append(item);
+        else if (item.type == QStringLiteral("Maintenance")) maintenance.append(item);
+    }
+    contract_->harvestItems.assign(std::move(harvest));
+    contract_->maintenanceItems.assign(std::move(maintenance));
+    contract_->contractItemsLocked = contractItemsLockedAt(contract.createdAt, billing::now());
+}
+
+QCoro::Task<> FinanceController::addContractInvoice() {
+    QPointer<FinanceController> self(this);
+    const finance::billing_contract_detail::Data contract = contract_->contractDetail();
+    const auto text = [](const std::optional<QString>& v) { return v.value_or(QString()); };
+    finance::BankItem bank;
+    QVariantMap bankArgument;
+    if (contract.bank) {
+        const auto& b = *contract.bank;
+        bank = {.id = text(b.id), .provider = text(b.provider), .branch = text(b.branch), .name = text(b.name),
+                .number = text(b.number), .status = text(b.status), .desc = std::nullopt};
+        bankArgument = {{QStringLiteral("id"), text(b.id)},         {QStringLiteral("provider"), text(b.provider)},
+                        {QStringLiteral("branch"), text(b.branch)}, {QStringLiteral("name"), text(b.name)},
+                        {QStringLiteral("number"), text(b.number)}, {QStringLiteral("status"), text(b.status)}};
+    } else {
+        bank = {.id = QString(), .provider = QString(), .branch = QString(), .name = QString(), .number = QString(),
+                .status = QString(), .desc = std::nullopt};
+    }
+    invoiceForm_->selectedBanks.assign({bank});
+    const QVariantMap args{{QStringLiteral("type"), QStringLiteral("Harvest")},
+                           {QStringLiteral("contractNo"), text(contract.number)},
+                           {QStringLiteral("billingContractId"), text(contract.id)},
+                           {QStringLiteral("projectId"), text(contract.projectId)},
+                           {QStringLiteral("projectName"), ContractDetailView::heading(contract)},
+                           {QStringLiteral("bank"), bankArgument}};
+    qb::RouteResult closed = pushFinancePage<FormInvoiceView>(self, QStringLiteral("FormInvoiceView"), args);
+    co_await closed;
+    if (self) co_await fetchBillingInvoiceList();
+}
+
+void FinanceController::openContractInvoice(int row) {
+    if (row < 0 || row >= contract_->contractInvoices.size()) return;
+    const QString id = contract_->contractInvoices.at(row).id.value_or(QString());
+    payment_->invoiceId = id;
+    pushFinancePage<InvoicesDetailView>(this, QStringLiteral("InvoicesDetailView"), {{QStringLiteral("billingId"), id}});
+}
+
+QCoro::Task<> FinanceController::fetchPrintInvoice() {
+    if (!financeService_) co_return;
+    QPointer<FinanceController> self(this);
+    FinanceContractDetailState& d = *contract_;
+    d.isPrinting = true;
+    d.printUrl = QString();
+    d.printStatus = QStringLiteral("Invoice is being created, please wait a moment");
+    const QString id = payment_->invoiceId();
+    const auto reply = co_await financeService_->fetchPrintInvoice(id);
+    if (!self) co_return;
+    if (reply && reply->status == true) {
+        d.printUrl = reply->data.value_or(QString());
+        d.printStatus = QStringLiteral("Invoice ready");
+    } else {
+        d.printStatus = QStringLiteral("Invoice failed");
+    }
+    d.isPrinting = false;
+}
+
+QCoro::Task<> FinanceController::downloadAndSaveFiles(QWidget* context, QStringList urls) {
+    return ::downloadAndSaveFiles(context, std::move(urls));
+}
+
+void FinanceController::initBillingItems(QString category) {
+    FinanceContractDetailState& d = *contract_;
+    d.billingItemList.clear();
+    d.billingItemId.reset();
+    d.selectedBillingItem = QString();
+    d.billingItemCategory = std::move(category);
+    d.itemQtyField.renew();
+    d.itemUnitField.renew();
+    d.itemPriceField.renew();
+    fetchBilingItemList();
+}
+
+QCoro::Task<> FinanceController::fetchBilingItemList() {
+    if (!financeService_) co_return;
+    QPointer<FinanceController> self(this);
+    FinanceContractDetailState& d = *contract_;
+    const int ticket = loads_->billingItems.begin();
+    d.isLoadingBillingItem = true;
+    const int page = d.billingItemPage();
+    const QString category = d.billingItemCategory();
+    const std::optional<QString> paging = QStringLiteral("1000");
+    const auto reply = co_await financeService_->fetchBillingItemList(page, paging, category);
+    if (!self || !loads_->billingItems.isLatest(ticket)) co_return;
+    if (reply && reply->status == true)
+        d.billingItemList.assign(reply->data ? reply->data->data : QList<finance::billing_item_list::Datum>{});
+    d.isLoadingBillingItem = false;
+}
+
+QCoro::Task<> FinanceController::goToSaveBillingContractItem(QString typeText, QString contractId,
+                                                             std::function<void()> accepted) {
+    FinanceContractDetailState& d = *contract_;
+    const bool harvest = typeText == u"Rent";
+    // Both kinds need a chosen billing item from a loaded list.
+    if (d.isLoadingBillingItem() || d.selectedBillingItem().isEmpty()) co_return;
+    if (!harvest && !d.itemFormKey.validate()) co_return;
+    if (accepted) accepted();
+    d.isLoadingDetail = true;
+    if (harvest) co_await fetchAddBillingHarvestItem(std::move(contractId));
+    else co_await fetchAddBillingMaintenanceItem(QStringLiteral("Maintenance"), std::move(contractId));
+}
+
+QCoro::Task<> FinanceController::fetchAddBillingHarvestItem(QString contractId) {
+    return storeContractItem(ItemStore::Harvest, QStringLiteral("Harvest"), std::move(contractId));
+}
+
+QCoro::Task<> FinanceController::fetchAddBillingMaintenanceItem(QString type, QString contractId) {
+    return storeContractItem(ItemStore::Maintenance, std::move(type), std::move(contractId));
+}
+
+QCoro::Task<> FinanceController::storeContractItem(ItemStore kind, QString type, QString contractId) {
+    if (!financeService_) co_return;
+    QPointer<FinanceController> self(this);
+    FinanceContractDetailState& d = *contract_;
+    qb::Rx<bool>& saving = kind == ItemStore::Harvest ? d.isSavingHarvestItem : d.isSavingMaintenanceItem;
+    std::optional<finance::HarvestItemRequestModel> harvest;
+    std::optional<finance::MaintenanceItemRequestModel> maintenance;
+    if (kind == ItemStore::Harvest) {
+        harvest = finance::HarvestItemRequestModel{.billingItemId = d.billingItemId, .type = type};
+    } else {
+        bool qtyOk = false, priceOk = false;
+        const qint64 qty = d.itemQtyField.text().trimmed().toLongLong(&qtyOk);
+        QString priceText = d.itemPriceField.text();
+        priceText.remove(u'.');
+        const double price = priceText.trimmed().toDouble(&priceOk);
+        // Digits only reach here; a figure that still cannot be read sends nothing.
+        if (!qtyOk || !priceOk) {
+            d.isLoadingDetail = false;
+            co_return;
+        }
+        maintenance = finance::MaintenanceItemRequestModel{
+            .billingItemId = d.billingItemId, .qty = qty, .unit = d.itemUnitField.text(), .price = price, .type = type};
+    }
+    saving = true;
+    const auto reply = co_await financeService_->fetchAddContractItem(contractId, harvest, maintenance);
+    if (!self) co_return;
+    if (reply && reply->status == true && reply->message == QStringLiteral("OK")) {
+        fetchBillingContractDetail(d.contractId());
+        co_return;
+    }
+    d.isLoadingDetail = false;
+    saving = false;
+}
+
+QCoro::Task<> FinanceController::goToDeleteBillingContractItem(QString contractId, QString itemId) {
+    return fetchDeleteBillingContractItem(std::move(contractId), std::move(itemId));
+}
+
+QCoro::Task<> FinanceController::fetchDeleteBillingContractItem(QString contractId, QString itemId) {
+    if (!financeService_) co_return;
+    QPointer<FinanceController> self(this);
+    FinanceContractDetailState& d = *contract_;
+    // The delete holds the contract list's loading state like a load does.
+    const int ticket = loads_->contracts.begin();
+    lists_->isLoadingContract = true;
+    d.isLoadingDetail = true;
+    const auto reply = co_await financeService_->fetchDeleteBillingContractItem(contractId, itemId);
+    if (!self) co_return;
+    if (reply && reply->status == true && reply->message == QStringLiteral("OK")) {
+        fetchBillingContractDetail(contractId);
+        fetchBillingContractList();
+        co_return;
+    }
+    d.isLoadingDetail = false;
+    if (loads_->contracts.isLatest(ticket)) lists_->isLoadingContract = false;
+}
+
 void FinanceController::fetchcontractsWithPagination(int page) {
     lists_->contractPage = page;
     fetchBillingContractList();
@@ -130,6 +355,18 @@ QCoro::Task<> FinanceController::fetchChartHarvest(QString siteName) {
 
 double FinanceController::maxValueHeight() const {
     return billing::maxValueHeight(contract_->chartHarvestKwh());
+}
+
+const qb::RxList<systemdata::ChartHrKwh>& FinanceController::chartHarvestKwh() const {
+    return contract_->chartHarvestKwh;
+}
+
+const qb::Rx<double>& FinanceController::maxHeight() const {
+    return contract_->maxHeight;
+}
+
+const qb::Rx<bool>& FinanceController::isRefreshHarvestChart() const {
+    return contract_->isRefreshHarvestChart;
 }
 
 void FinanceController::cleanConfirmationPayment() {

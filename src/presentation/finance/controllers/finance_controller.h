@@ -4,14 +4,23 @@
 // and its payments. The state lives in one object per field group (finance_*_state.h); the list
 // loads, sorts and chart are the ones the billing controller shares (billing_lists.h).
 #include "datalayers/service/local/cache_manager.h"
+#include "infrastructure/component/molekul/systemdata/chart_column_source.h"
 #include "platform/controller.h"
 
 #include <QCoroTask>
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
 
+namespace finance::billing_contract_detail {
+struct Data;
+}
+
 class FinanceService;
+class QWidget;
 class ProjectService;
 class SystemDataService;
 
@@ -21,7 +30,7 @@ struct FinanceInvoiceFormState;
 struct FinanceListState;
 struct FinancePaymentState;
 
-class FinanceController : public qb::Controller, public CacheManager {
+class FinanceController : public qb::Controller, public CacheManager, public ChartColumnSource {
     Q_OBJECT
 public:
     // Every field at its initial value; the dates of the forms and the usage month from the
@@ -53,9 +62,58 @@ public:
     void fetchBilingWithPagination(int page);
     QCoro::Task<> fetchBankAccountList();
 
+    // ---- The open contract ----
+    // Once, when the contract page is first built: contract mode on, `contractId` the page's
+    // argument, the contract loaded.
+    QCoro::Task<> initBillingContractDetail(QString contractId);
+    // On `status` true the record (empty without `data`, and no more), its number, the items
+    // split and locked, the statement load started; a failed load of another contract than the
+    // one shown empties the page's record. The loading and saving flags end off in every case.
+    QCoro::Task<> fetchBillingContractDetail(QString id);
+    // The items by type in reply order ("Harvest", "Maintenance"; others in neither), and the
+    // lock: from 3 whole days after `created_at` (a missing or unreadable one locks).
+    void timeExpired(const finance::billing_contract_detail::Data& contract);
+    // Whether items created at `createdAt` are locked at `now` (a text without zone is local time).
+    static bool contractItemsLockedAt(const std::optional<QString>& createdAt, const QDateTime& now);
+
+    // "Add Invoice" of the contract page: the contract's bank alone in `selectedBanks`, the
+    // invoice form of type "Harvest" with the contract's number, ids, heading and bank; the
+    // statement reloads however the form closes.
+    QCoro::Task<> addContractInvoice();
+    // A statement row: `invoiceId` set, then the invoice's page with "billingId".
+    void openContractInvoice(int row);
+
+    // ---- Invoice prints ----
+    // The PDF of invoice `invoiceId`: the status runs "Invoice is being created, please wait a
+    // moment", then "Invoice ready" (with its address in `printUrl`) or "Invoice failed". A new
+    // print first empties `printUrl`, so only the last print that succeeded is viewed or saved.
+    QCoro::Task<> fetchPrintInvoice();
+    // The program's one download routine.
+    QCoro::Task<> downloadAndSaveFiles(QWidget* context, QStringList urls);
+
+    // ---- The open contract's items ----
+    // An item dialog opens: the picker and the three fields emptied, `category` asked for.
+    void initBillingItems(QString category);
+    // The billing items of `billingItemCategory` (page 1, 1000 a page); a failure leaves the
+    // picker empty. The loading flag ends off in every case.
+    QCoro::Task<> fetchBilingItemList();
+    // "Submit" of an item dialog of section `typeText` ("Rent": harvest). It stores only with a
+    // billing item chosen and the list loaded (and, for maintenance, the form's check passed);
+    // then `accepted` runs (the dialog closes) before the store. Otherwise nothing happens.
+    QCoro::Task<> goToSaveBillingContractItem(QString typeText, QString contractId, std::function<void()> accepted);
+    QCoro::Task<> fetchAddBillingHarvestItem(QString contractId);
+    QCoro::Task<> fetchAddBillingMaintenanceItem(QString type, QString contractId);
+    // No question: the item goes, then the contract and the contract list reload on "OK".
+    QCoro::Task<> goToDeleteBillingContractItem(QString contractId, QString itemId);
+    QCoro::Task<> fetchDeleteBillingContractItem(QString contractId, QString itemId);
+
     // ---- Harvest chart of the open contract's site ----
     QCoro::Task<> fetchChartHarvest(QString siteName);
     double maxValueHeight() const;
+    // What the harvest chart reads.
+    const qb::RxList<systemdata::ChartHrKwh>& chartHarvestKwh() const override;
+    const qb::Rx<double>& maxHeight() const override;
+    const qb::Rx<bool>& isRefreshHarvestChart() const override;
 
     // ---- Payment form ----
     // No files, no bank, today's date, the five text fields new and empty.
@@ -105,6 +163,8 @@ private:
     struct Loads;
     enum class InvoiceWrite { CancelOne, DeleteOne, CancelSelected, DeleteSelected };
     QCoro::Task<> writeInvoices(InvoiceWrite kind, QList<QString> ids);
+    enum class ItemStore { Harvest, Maintenance };
+    QCoro::Task<> storeContractItem(ItemStore kind, QString type, QString contractId);
 
     std::unique_ptr<FinanceListState> lists_;
     std::unique_ptr<FinanceContractFormState> contractForm_;

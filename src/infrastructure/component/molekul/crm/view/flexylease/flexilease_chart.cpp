@@ -1,5 +1,6 @@
 #include "flexilease_chart.h"
 
+#include "infrastructure/component/ion/chart_tooltip.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
 
@@ -122,22 +123,8 @@ void FlexileaseChart::paintEvent(QPaintEvent*) {
     const qreal zero = yOf(0, s, plot);
     p.drawLine(QPointF(plot.left(), zero), QPointF(plot.right(), zero));
 
-    if (tapped_ >= 0) {
-        // The tooltip above the tapped column, kept inside the chart.
-        const QString text = tooltipText();
-        p.setFont(headingSemi7.font());
-        const QFontMetricsF fm(p.font());
-        const QSizeF box(fm.horizontalAdvance(text) + 16, fm.height() + 10);
-        const QRectF column = columnRect(tapped_);
-        QRectF tip(QPointF(column.center().x() - box.width() / 2, column.top() - box.height() - 6), box);
-        tip.moveLeft(std::clamp(tip.left(), 0.0, std::max(0.0, width() - box.width())));
-        tip.moveTop(std::max(0.0, tip.top()));
-        QPainterPath bubble;
-        bubble.addRoundedRect(tip, 6, 6);
-        p.fillPath(bubble, KitColor::argb(KitColor::darkText));
-        p.setPen(KitColor::argb(KitColor::white));
-        p.drawText(tip, Qt::AlignCenter, text);
-    }
+    // The tooltip above the tapped column, kept inside the chart.
+    if (tapped_ >= 0) KitPaint::chartTooltip(p, columnRect(tapped_), tooltipText(), width());
 }
 
 void FlexileaseChart::mousePressEvent(QMouseEvent* event) {

@@ -9,6 +9,7 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/size.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/molekul/finance/helperwidget/finance_list_parts.h"
 #include "infrastructure/component/molekul/finance/helperwidget/paging_view.h"
 #include "infrastructure/component/organism/global/screen_blank.h"
 #include "presentation/finance/controllers/finance_controller.h"
@@ -156,23 +157,13 @@ ContractListView::ContractListView(FinanceController* controller, QWidget* paren
 }
 
 void ContractListView::rebuildSearch() {
-    if (search_) {
-        search_->hide();
-        search_->deleteLater();
-        search_ = nullptr;
-    }
     if (!controller_) return;
     QPointer<FinanceController> guard = controller_;
-    search_ = new InputVeltaroSufix({.controller = controller_->lists().contractSearch.current(),
-                                     .hint = QStringLiteral("Search"),
-                                     .height = 48,
-                                     .fillWidth = true,
-                                     .onSearch = [guard] {
-                                         if (guard) guard->fetchBillingContractList();
-                                     }});
-    search_->setObjectName(QStringLiteral("contractSearch"));
-    search_->searchButton()->setObjectName(QStringLiteral("contractSearchButton"));
-    searchBox_->addWidget(search_);
+    auto* next = financelist::search(controller_->lists().contractSearch, [guard] {
+        if (guard) guard->fetchBillingContractList();
+    }, QStringLiteral("contractSearch"));
+    financelist::replace(searchBox_, search_, next);
+    search_ = next;
 }
 
 void ContractListView::rebuildBody() {
@@ -196,19 +187,12 @@ void ContractListView::rebuildBody() {
 }
 
 void ContractListView::rebuildPaging() {
-    if (paging_) {
-        paging_->hide();
-        paging_->deleteLater();
-        paging_ = nullptr;
-    }
     if (!controller_) return;
     const FinanceListState& s = controller_->lists();
     QPointer<FinanceController> guard = controller_;
-    paging_ = new PagingView({.visible = !s.contractList.isEmpty(),
-                              .links = s.contractMeta().links,
-                              .onPage = [guard](int page) {
-                                  if (guard) guard->fetchcontractsWithPagination(page);
-                              },
-                              .currentPage = s.contractPage()});
-    pagingBox_->addWidget(paging_);
+    auto* next = financelist::paging(!s.contractList.isEmpty(), s.contractMeta(), s.contractPage(), [guard](int page) {
+        if (guard) guard->fetchcontractsWithPagination(page);
+    });
+    financelist::replace(pagingBox_, paging_, next);
+    paging_ = next;
 }

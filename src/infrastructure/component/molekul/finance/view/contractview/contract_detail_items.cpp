@@ -1,0 +1,295 @@
+// The contract page's two item sections, their rows and the "Detail Item" dialog.
+#include "infrastructure/component/molekul/finance/view/contractview/contract_detail_view.h"
+
+#include "datalayers/models/finance/response/billing_contract_detail_response_model.h"
+#include "infrastructure/component/atom/button/text_button_veltaro.h"
+#include "infrastructure/component/atom/card/card_veltaro.h"
+#include "infrastructure/component/atom/dialog/close_current_route.h"
+#include "infrastructure/component/atom/dialog/dialog_veltaro.h"
+#include "infrastructure/component/atom/dropdown/dropdown_veltaro.h"
+#include "infrastructure/component/atom/loading/shimmer_row_placeholder.h"
+#include "infrastructure/component/atom/textfield/input_veltaro_text.h"
+#include "infrastructure/component/extentions/format_number.h"
+#include "infrastructure/component/extentions/threedigit/digit_splitter_input_formatter.h"
+#include "infrastructure/component/ion/color.h"
+#include "infrastructure/component/ion/text.h"
+#include "platform/money.h"
+#include "platform/navigator.h"
+#include "presentation/finance/controllers/finance_contract_detail_state.h"
+#include "presentation/finance/controllers/finance_controller.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+QLabel* itemLabel(const QString& text, const TextStyle& style, QRgb colour, const QString& name = {}) {
+    auto* l = new QLabel(text);
+    l->setTextFormat(Qt::PlainText);
+    if (!name.isEmpty()) l->setObjectName(name);
+    style.copyWith(colour).applyTo(l);
+    return l;
+}
+
+QFrame* itemDivider() {
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background: #1F000000; border: none;"));
+    return line;
+}
+
+// A quantity beyond 64 bits is refused: the field keeps what it showed.
+class ItemQtyLimit : public TextInputFormatter {
+public:
+    TextEditingValue formatEditUpdate(const TextEditingValue& oldValue, const TextEditingValue& newValue) const override {
+        if (newValue.text.isEmpty()) return newValue;
+        bool ok = false;
+        newValue.text.toLongLong(&ok);
+        return ok ? newValue : oldValue;
+    }
+};
+
+QWidget* itemCross(FinanceController* c, const finance::billing_contract_detail::ItemElement& item, const QString& name) {
+    QPointer<FinanceController> guard = c;
+    const QString contractId = item.billingProjectContractId.value_or(QString());
+    const QString itemId = item.id.value_or(QString());
+    auto* cross = new TextButtonVeltaro({.text = QString(),
+                                         .onPressed = [guard, contractId, itemId] {
+                                             if (guard) guard->goToDeleteBillingContractItem(contractId, itemId);
+                                         },
+                                         .icon = QStringLiteral("assets/icons/ic_false.svg"),
+                                         .iconWidth = 28,
+                                         .iconColor = KitColor::brandRed});
+    cross->setObjectName(name);
+    cross->setCursor(Qt::PointingHandCursor);
+    return cross;
+}
+
+// The picker of the dialog: rebuilt on every change of the list or its loading state.
+class ItemPickerBox : public QWidget {
+public:
+    explicit ItemPickerBox(FinanceController& c) : c_(&c) {
+        box_ = new QVBoxLayout(this);
+        box_->setContentsMargins(0, 0, 0, 0);
+        FinanceContractDetailState& d = c.contract();
+        d.billingItemList.listen(this, [this] { rebuild(); });
+        d.isLoadingBillingItem.listen(this, [this] { rebuild(); });
+        rebuild();
+    }
+
+private:
+    void rebuild() {
+        if (!c_) return;
+        if (picker_) {
+            box_->removeWidget(picker_);
+            picker_->hide();
+            picker_->setParent(nullptr);
+            picker_->deleteLater();
+        }
+        FinanceContractDetailState& d = c_->contract();
+        QList<DropdownItem> items;
+        for (const auto& row : d.billingItemList()) items.append({row.id.value_or(QString()), row.name.value_or(QString())});
+        QPointer<FinanceController> guard = c_;
+        auto* picker = new DropdownVeltaro({.label = QStringLiteral("Item"),
+                                            .items = std::move(items),
+                                            .value = d.billingItemId ? QVariant(*d.billingItemId) : QVariant(),
+                                            .onChanged = [guard](const QVariant& v) {
+                                                if (!guard) return;
+                                                guard->contract().billingItemId = v.toString();
+                                                guard->contract().selectedBillingItem = v.toString();
+                                            },
+                                            .hint = QStringLiteral("Item"),
+                                            .loading = d.isLoadingBillingItem()});
+        picker->setObjectName(QStringLiteral("detailItemPicker"));
+        picker_ = picker;
+        box_->addWidget(picker);
+    }
+    QPointer<FinanceController> c_;
+    QVBoxLayout* box_ = nullptr;
+    QPointer<QWidget> picker_;
+};
+
+InputVeltaroText* itemField(FinanceContractDetailState& d, TextFieldHolder& holder, const QString& label, const QString& hint,
+                            QList<TextInputFormatterPtr> formatters, bool number, const QString& name, QWidget* prefix = nullptr) {
+    auto* field = new InputVeltaroText({.controller = holder.current(),
+                                        .label = label,
+                                        .hint = hint,
+                                        .width = 0,
+                                        .keyboardType = number ? KeyboardType::Number : KeyboardType::Text,
+                                        .inputFormatters = std::move(formatters),
+                                        .prefix = prefix,
+                                        .validator = InputVeltaroText::defaultValidator(label, false)});
+    field->setObjectName(name);
+    d.itemFormKey.add(field);
+    return field;
+}
+
+}  // namespace
+
+QString ContractDetailView::harvestEstimateText(double harvest, const std::optional<QString>& plnPrice,
+                                                std::optional<qint64> discount) {
+    const auto price = qb::Fixed<2>::ofText(plnPrice).value_or(qb::Fixed<2>{});
+    const auto kwh = qb::Fixed<3>::parse(QString::number(harvest, 'f', 3)).value_or(qb::Fixed<3>{});
+    const auto gross = price.times(kwh);
+    if (!gross) return FormatCurrency::toCurrencyIdr(0.0);
+    const auto share = gross->percentShare(discount.value_or(0));
+    const auto shareAtScale = share ? share->to<5>() : std::nullopt;
+    const auto net = shareAtScale ? gross->minus(*shareAtScale) : std::nullopt;
+    return net ? FormatCurrency::toCurrencyIdr(*net) : FormatCurrency::toCurrencyIdr(0.0);
+}
+
+QString ContractDetailView::maintenanceLineText(const std::optional<QString>& qty, const std::optional<QString>& unit,
+                                                const std::optional<QString>& price) {
+    const double q = qty.value_or(QString()).toDouble();
+    const qint64 whole = std::isfinite(q) && std::fabs(q) < 9e18 ? qint64(std::trunc(q)) : 0;
+    const auto p = qb::Fixed<2>::ofText(price).value_or(qb::Fixed<2>{});
+    return QString::number(whole) + u' ' + unit.value_or(QString()) + QStringLiteral(" x ") + FormatCurrency::toCurrencyIdr(p);
+}
+
+QString ContractDetailView::maintenanceAmountText(const std::optional<QString>& amount) {
+    return FormatCurrency::toDecimal(qb::Fixed<2>::ofText(amount).value_or(qb::Fixed<2>{}), 0);
+}
+
+QWidget* ContractDetailView::contractItems(bool harvest) {
+    FinanceController* c = controller_;
+    const FinanceContractDetailState& d = c->contract();
+    const QString typeText = harvest ? QStringLiteral("Rent") : QStringLiteral("Maintenance");
+    const QString key = harvest ? QStringLiteral("harvest") : QStringLiteral("maintenance");
+    auto* box = new QWidget;
+    box->setObjectName(key + QStringLiteral("Items"));
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 8, 0, 0);
+    column->setSpacing(8);
+    auto* head = new QHBoxLayout;
+    head->addWidget(itemLabel(harvest ? QStringLiteral("Harvest Details") : QStringLiteral("Item Details"), headingB3,
+                              KitColor::darkText),
+                    1);
+    if (!d.contractItemsLocked()) {
+        QPointer<FinanceController> guard = c;
+        auto* add = new TextButtonVeltaro({.text = QStringLiteral("Add Item"),
+                                           .textStyle = headingSemi5.copyWith(KitColor::brandRed),
+                                           .onPressed = [guard, typeText] {
+                                               if (guard) openDetailItem(*guard, typeText);
+                                           },
+                                           .icon = QStringLiteral("assets/icons/ic_addcircle_negative.svg"),
+                                           .iconWidth = 18,
+                                           .iconColor = KitColor::brandRed});
+        add->setObjectName(key + QStringLiteral("AddItem"));
+        add->setCursor(Qt::PointingHandCursor);
+        head->addWidget(add);
+    }
+    column->addLayout(head);
+    column->addWidget(itemDivider());
+    const bool saving = harvest ? d.isSavingHarvestItem() : d.isSavingMaintenanceItem();
+    const auto& rows = harvest ? d.harvestItems : d.maintenanceItems;
+    if (saving) {
+        auto* shimmer = ShimmerRowPlaceholder::column(2);
+        shimmer->setObjectName(key + QStringLiteral("Saving"));
+        column->addWidget(shimmer);
+    } else if (rows.isEmpty()) {
+        auto* inner = new QWidget;
+        auto* lines = new QVBoxLayout(inner);
+        lines->setContentsMargins(16, 12, 16, 12);
+        lines->addWidget(itemLabel(QStringLiteral("You don\u2019t have any additional item to be filled."), headingSemi5,
+                                   KitColor::darkText));
+        lines->addWidget(itemLabel(QStringLiteral("Please click the button above right to add more item."), regular6,
+                                   KitColor::grey));
+        auto* empty = new CardVeltaro({.child = inner, .color = KitColor::lightGrey, .shadow = false, .border = false});
+        empty->setObjectName(key + QStringLiteral("Empty"));
+        column->addWidget(empty);
+    } else {
+        for (int i = 0; i < rows.size(); ++i) column->addWidget(harvest ? harvestItem(i) : maintenanceItem(i));
+    }
+    column->addWidget(itemDivider());
+    return box;
+}
+
+QWidget* ContractDetailView::harvestItem(int row) {
+    FinanceController* c = controller_;
+    const FinanceContractDetailState& d = c->contract();
+    const auto& item = d.harvestItems.at(row);
+    const auto& contract = d.contractDetail();
+    auto* w = new QWidget;
+    w->setObjectName(QStringLiteral("harvestRow%1").arg(row));
+    auto* line = new QHBoxLayout(w);
+    line->setContentsMargins(0, 4, 0, 4);
+    line->addWidget(itemLabel(item.item ? item.item->name.value_or(QString()) : QString(), headingSemi3, KitColor::darkText,
+                              QStringLiteral("harvestName")),
+                    1);
+    line->addWidget(itemLabel(QStringLiteral("(Estimate Billing: "), regular4, KitColor::darkText));
+    line->addWidget(itemLabel(harvestEstimateText(d.harvest(), contract.plnPrice, contract.discount), headingB4,
+                              KitColor::darkText, QStringLiteral("harvestEstimate")));
+    line->addWidget(itemLabel(QStringLiteral(")"), regular4, KitColor::darkText));
+    if (!d.contractItemsLocked()) line->addWidget(itemCross(c, item, QStringLiteral("harvestDelete%1").arg(row)));
+    return w;
+}
+
+QWidget* ContractDetailView::maintenanceItem(int row) {
+    FinanceController* c = controller_;
+    const FinanceContractDetailState& d = c->contract();
+    const auto& item = d.maintenanceItems.at(row);
+    auto* w = new QWidget;
+    w->setObjectName(QStringLiteral("maintenanceRow%1").arg(row));
+    auto* line = new QHBoxLayout(w);
+    line->setContentsMargins(0, 4, 0, 4);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addWidget(itemLabel(item.item ? item.item->name.value_or(QString()) : QString(), headingSemi3, KitColor::darkText,
+                               QStringLiteral("maintenanceName")));
+    texts->addWidget(itemLabel(maintenanceLineText(item.qty, item.unit, item.price), regular6, KitColor::grey,
+                               QStringLiteral("maintenanceLine")));
+    line->addLayout(texts, 1);
+    line->addWidget(itemLabel(QStringLiteral("IDR"), regular4, KitColor::darkText));
+    line->addWidget(itemLabel(maintenanceAmountText(item.amount), headingB4, KitColor::darkText,
+                              QStringLiteral("maintenanceAmount")));
+    if (!d.contractItemsLocked()) line->addWidget(itemCross(c, item, QStringLiteral("maintenanceDelete%1").arg(row)));
+    return w;
+}
+
+int ContractDetailView::openDetailItem(FinanceController& controller, const QString& typeText) {
+    controller.initBillingItems(typeText);
+    FinanceContractDetailState& d = controller.contract();
+    const bool harvest = typeText == u"Rent";
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("detailItemContent"));
+    const QWidget* window = QApplication::activeWindow();
+    content->setFixedWidth(window ? qMax(360, window->width() / 2) : 600);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    column->addWidget(new ItemPickerBox(controller));
+    if (!harvest) {
+        auto* pair = new QHBoxLayout;
+        pair->setSpacing(12);
+        pair->addWidget(itemField(d, d.itemQtyField, QStringLiteral("Qty"), QStringLiteral("0"),
+                                  {FilteringTextInputFormatter::digitsOnly(), std::make_shared<ItemQtyLimit>()}, true,
+                                  QStringLiteral("detailItemQty")),
+                        1);
+        pair->addWidget(itemField(d, d.itemUnitField, QStringLiteral("Unit"), QStringLiteral("Pcs, Hour, Day, Month"), {}, false,
+                                  QStringLiteral("detailItemUnit")),
+                        1);
+        column->addLayout(pair);
+        auto* idr = itemLabel(QStringLiteral("IDR"), headingSemi5, KitColor::grey);
+        column->addWidget(itemField(d, d.itemPriceField, QStringLiteral("Item Price per Unit"), QStringLiteral("0"),
+                                    {FilteringTextInputFormatter::digitsOnly(), DigitSplitterInputFormatter::shared()}, true,
+                                    QStringLiteral("detailItemPrice"), idr));
+    }
+    QPointer<FinanceController> guard = &controller;
+    return DialogVeltaro::confirmationDialog(
+        MainAxisAlignment::End,
+        {.titleHeading = QStringLiteral("Detail Item"),
+         .column = content,
+         .stringCancel = QStringLiteral("Submit"),
+         .onCancel =
+             [guard, typeText] {
+                 if (!guard) return;
+                 const QString contractId = guard->contract().contractDetail().id.value_or(QString());
+                 guard->goToSaveBillingContractItem(typeText, contractId, [] { closeCurrentRoute(); });
+             }});
+}

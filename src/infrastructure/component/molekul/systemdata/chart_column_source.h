@@ -1,0 +1,17 @@
+#pragma once
+// What the harvest column chart reads from the controller that holds its data: the points, the
+// top of the value axis and the refresh flag. The finance and billing controllers implement it;
+// the system-data screen adds its other series behind the same chart.
+#include "platform/rx.h"
+
+namespace systemdata {
+struct ChartHrKwh;
+}
+
+class ChartColumnSource {
+public:
+    virtual ~ChartColumnSource() = default;
+    virtual const qb::RxList<systemdata::ChartHrKwh>& chartHarvestKwh() const = 0;
+    virtual const qb::Rx<double>& maxHeight() const = 0;
+    virtual const qb::Rx<bool>& isRefreshHarvestChart() const = 0;
+};
