@@ -1,6 +1,8 @@
 // The demo back end's approved projects through the project controller: pages in each role's
 // scope, the search by client or number, and projects that load whole.
 #include "await_task.h"
+#include "datalayers/service/remote/crm_service.h"
+#include "datalayers/service/remote/project_service.h"
 #include "demo_data.h"
 #include "presentation/crm/controllers/project_stage_table.h"
 #include "project_fixture.h"
@@ -13,9 +15,53 @@ class ProjectDemoTest : public QObject {
 private slots:
     void init() {
         QVERIFY(rig.start(this));
+        installCrmDemo(*rig.backend);
         installBidProjectDemo(*rig.backend);
     }
-    void cleanup() { rig.stop(); }
+    void cleanup() {
+        demoDeletedRecords().clear();
+        rig.stop();
+    }
+
+    void bothSorts_data() {
+        QTest::addColumn<QString>("orderType");
+        QTest::addColumn<QString>("orderBy");
+        QTest::newRow("newest first") << "desc" << "created_at";
+        QTest::newRow("priority ascending") << "asc" << "priority";
+    }
+    void bothSorts() {
+        QFETCH(QString, orderType);
+        QFETCH(QString, orderBy);
+        ProjectController* c = rig.open();
+        bool done = false;
+        std::optional<project::project_list::ProjectListResponseModel> reply;
+        auto run = [&]() -> QCoro::Task<> {
+            reply = co_await c->projectService()->fetchProjectList("admin", QString(), 1, 50, orderBy, orderType);
+            done = true;
+        };
+        auto t = run();
+        QVERIFY(QTest::qWaitFor([&] { return done; }, 5000));
+        QVERIFY(reply && reply->data);
+        const auto& rows = reply->data->data;
+        QVERIFY(rows.size() > 2);
+        for (qsizetype i = 1; i < rows.size(); ++i) {
+            if (orderBy == "priority") QVERIFY(rows.at(i - 1).priority.value_or(0) <= rows.at(i).priority.value_or(0));
+            else QVERIFY(rows.at(i - 1).createdAt.value_or("") >= rows.at(i).createdAt.value_or(""));
+        }
+    }
+
+    // The CRM's deletion removes projects from the list for the rest of the run.
+    void deletedProjectsLeaveTheList() {
+        ProjectController* c = rig.open();
+        QCOMPARE(c->list().projectList.at(2).id.value_or(""), QString("p-203"));
+        CRMService crm(rig.backend->baseUrl(), 50);
+        const auto reply = awaitTask(crm.fetchDeleteCRM({"p-203", "p-204"}));
+        QVERIFY(reply && reply->status == true);
+        c->fetchWithPagination(1);
+        QVERIFY(projectfixture::ProjectRig::idle(c));
+        for (const auto& row : c->list().projectList())
+            QVERIFY(row.id != QString("p-203") && row.id != QString("p-204"));
+    }
 
     void pagesInEachScope_data() {
         QTest::addColumn<QString>("role");

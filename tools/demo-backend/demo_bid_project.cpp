@@ -3,6 +3,7 @@
 #include "platform/money.h"
 #include "sample/bid_project_sample.h"
 
+#include <QDate>
 #include <QHash>
 
 #include <algorithm>
@@ -110,6 +111,8 @@ Json demoProject(int n, bool full) {
     d["project_no"] = "PRJ/2026/" + std::to_string(201 + n);
     d["client_name"] = (n % 3 == 0 ? "PT " : "Ibu ") + site;
     d["project_status"] = n % 4 == 0 ? "Pending" : "Running";
+    d["priority"] = n % 4;
+    d["created_at"] = QDate(2026, 1, 1).addDays(n).toString(QStringLiteral("yyyy-MM-dd 08:00:00")).toStdString();
     static const char* subs[] = {"", "null", "2", nullptr};
     if (subs[n % 4]) d["project_sub"] = subs[n % 4];
     else d.erase("project_sub");
@@ -139,21 +142,42 @@ Json demoProject(int n, bool full) {
 }
 
 // The page of `rows` that the paged list asks for, with the page links of the server's shape.
-Json demoProjectPage(const QList<int>& rows, const QString& search, int page, int perPage, const QString& base) {
+// The list's query: search text, "asc" or "desc", and "created_at" or "priority".
+struct DemoProjectQuery {
+    QString search;
+    QString orderType;
+    QString orderBy;
+};
+
+Json demoProjectPage(const QList<int>& rows, const DemoProjectQuery& q, int page, int perPage, const QString& base) {
     QList<int> found;
+    QHash<int, Json> byRow;
     for (int n : rows) {
         const Json row = demoProject(n, false);
+        if (demoDeletedRecords().contains(QString::fromStdString(row.value("id", std::string())))) continue;
         const QString client = QString::fromStdString(row.value("client_name", std::string()));
         const QString number = QString::fromStdString(row.value("project_no", std::string()));
-        if (search.isEmpty() || client.contains(search, Qt::CaseInsensitive) || number.contains(search, Qt::CaseInsensitive))
+        if (q.search.isEmpty() || client.contains(q.search, Qt::CaseInsensitive) ||
+            number.contains(q.search, Qt::CaseInsensitive)) {
             found.append(n);
+            byRow.insert(n, row);
+        }
+    }
+    if (q.orderBy == u"created_at" || q.orderBy == u"priority") {
+        const std::string key = q.orderBy.toStdString();
+        const bool desc = q.orderType == u"desc";
+        std::stable_sort(found.begin(), found.end(), [&](int a, int b) {
+            const Json& x = byRow[a][key];
+            const Json& y = byRow[b][key];
+            return desc ? y < x : x < y;
+        });
     }
     perPage = std::max(1, perPage);
     const int last = std::max(1, int((found.size() + perPage - 1) / perPage));
     page = std::clamp(page, 1, last);
     Json data = Json::array();
     for (qsizetype i = qsizetype(page - 1) * perPage; i < found.size() && i < qsizetype(page) * perPage; ++i)
-        data.push_back(demoProject(found.at(i), false));
+        data.push_back(byRow.value(found.at(i)));
     const std::string path = base.toStdString();
     auto at = [&](int p) { return Json(path + "?page=" + std::to_string(p)); };
     Json links = Json::array({{{"url", page > 1 ? at(page - 1) : Json(nullptr)}, {"label", "&laquo; Previous"}, {"active", false}}});
@@ -168,6 +192,11 @@ Json demoProjectPage(const QList<int>& rows, const QString& search, int page, in
 }
 
 }  // namespace
+
+QSet<QString>& demoDeletedRecords() {
+    static QSet<QString> deleted;
+    return deleted;
+}
 
 Json demoBidMoved(Json record) {
     if (!record.is_object() || !record.contains("id") || !record["id"].is_string()) return record;
@@ -225,7 +254,8 @@ void installBidProjectDemo(FakeBackend& backend) {
         const bool admin = r.queryValue("q_role") == u"admin";
         for (int n = 0; n < kDemoProjects; ++n)
             if (admin || n % 2 == 0) rows.append(n);
-        return ScriptedReply::json(demoProjectPage(rows, r.queryValue("q_client_name"), r.queryValue("page").toInt(),
+        const DemoProjectQuery q{r.queryValue("q_client_name"), r.queryValue("q_order_type"), r.queryValue("q_order_by")};
+        return ScriptedReply::json(demoProjectPage(rows, q, r.queryValue("page").toInt(),
                                                    r.queryValue("q_paging").toInt(),
                                                    "https://api.quorbit.example/api/v1/project/approved/index"));
     });

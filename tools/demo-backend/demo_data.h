@@ -1,4 +1,5 @@
 #pragma once
+#include <QSet>
 #include "platform/record.h"
 
 #include <QString>
@@ -33,6 +34,8 @@ qb::Json demoEngineerEntries(const QString& base, const QString& recordId, const
 void installBidProjectDemo(FakeBackend& backend);
 // A bid record as the run's offer and finance decisions left it (its `status` and `status_sub`).
 qb::Json demoBidMoved(qb::Json record);
+// The bid and project ids the CRM's "delete_selected" removed for the rest of the run.
+QSet<QString>& demoDeletedRecords();
 // The records of the proposal, commission, bid and project pages (after the two above).
 void installCrmStagesDemo(FakeBackend& backend);
 void installFlexileaseDemo(FakeBackend& backend);
