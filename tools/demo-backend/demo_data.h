@@ -36,6 +36,9 @@ void installBidProjectDemo(FakeBackend& backend);
 qb::Json demoBidMoved(qb::Json record);
 // The bid and project ids the CRM's "delete_selected" removed for the rest of the run.
 QSet<QString>& demoDeletedRecords();
+// Rows another demo module shows first on a bid stage list (0 offer, 1 revised, 2 rejected,
+// 3 approval), asked at each load.
+void demoAddBidStageRows(int tab, std::function<qb::Json()> rows);
 // The records of the proposal, commission, bid and project pages (after the two above).
 void installCrmStagesDemo(FakeBackend& backend);
 void installFlexileaseDemo(FakeBackend& backend);

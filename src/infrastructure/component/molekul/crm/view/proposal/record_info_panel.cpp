@@ -5,6 +5,7 @@
 #include "datalayers/models/crm/lead_detail_response_model.h"
 #include "datalayers/models/project/project_detail_response_model.h"
 #include "infrastructure/component/atom/formlist/form_list.h"
+#include "infrastructure/component/extentions/date_format.h"
 #include "infrastructure/component/extentions/format_number.h"
 #include "infrastructure/component/extentions/rating_bar.h"
 #include "infrastructure/component/ion/assets.h"
@@ -185,10 +186,10 @@ QString heading(const Facts& f, Kind kind, bool withVersion) {
 }
 
 // "dd/MM/yyyy" of a timestamp as the server wrote it: its own date, no zone conversion.
+// The day as the server sent it: a stamp with a zone on its UTC clock, one without as written.
 QString dayOf(const std::optional<QString>& stamp) {
-    if (!stamp || stamp->size() < 10) return {};
-    const QDate day = QDate::fromString(stamp->left(10), Qt::ISODate);
-    return day.isValid() ? day.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    if (!stamp) return {};
+    return FormatTimeString::asSent(*stamp, QStringLiteral("dd/MM/yyyy"));
 }
 
 QString dateLine(const Facts& f, const DateLine& line) {
