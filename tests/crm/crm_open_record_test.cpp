@@ -132,6 +132,28 @@ private slots:
                                       << "Survey Report[Project]! | Proposal Report[Project]! | Commission Survey "
                                          "Report[Project] | Project Report[-]! | Print Report[-]";
         QTest::newRow("link Chat") << "Chat" << "Offer" << "Administrator" << "";
+        // Bid and project rows of the CRM's tabs: the same entries, none leaving the CRM.
+        QTest::newRow("bid row Proposal Revision")
+            << "row Bid" << "Proposal Revision" << "Administrator"
+            << "Survey Report[Proposal Revision] | Proposal Revision Report[Proposal Revision]";
+        QTest::newRow("bid row Sales Revision")
+            << "row Bid" << "Sales Revision" << "Finance"
+            << "Survey Report[Project]~ | Proposal Revision Report[Project] | Sales Revision Report[-]";
+        QTest::newRow("bid row Offer, Engineer Veltaro")
+            << "row Bid" << "Offer" << "Engineer Veltaro"
+            << "Survey Report[Bid Offer]~ | Proposal Report[Bid Offer] | Commission Survey Report[Bid Offer] | "
+               "Flexilease Offer[Bid Offer] | Print Report[-]";
+        QTest::newRow("bid row Approval, Sales")
+            << "row Bid" << "Approval" << "Sales"
+            << "Survey Report[Bid Approval]~ | Proposal Report[Bid Approval] | Commission Survey Report[Bid Approval] | "
+               "Flexilease Offer[Bid Approval]";
+        QTest::newRow("project row, Sales Veltaro")
+            << "row Project" << "Installation" << "Sales Veltaro"
+            << "Survey Report[Project] | Proposal Report[Project] | Commission Survey Report[Project] | Project "
+               "Report[-] | Print Report[-]";
+        QTest::newRow("project row, Client") << "row Project" << "Installation" << "Client"
+                                             << "Survey Report[Project] | Proposal Report[Project] | Commission "
+                                                "Survey Report[Project] | Project Report[-]";
     }
     void entries() {
         QFETCH(QString, how);
@@ -139,9 +161,10 @@ private slots:
         QFETCH(QString, role);
         QFETCH(QString, entries);
         const bool backOffice = CrmController::isBackOfficeRole(role);
-        QCOMPARE(describe(how == "row" ? crmopen::rowEntries(stage, backOffice)
-                                       : crmopen::linkEntries(how, stage, backOffice)),
-                 entries);
+        const QList<crmopen::Entry> got = how == "row"            ? crmopen::rowEntries(stage, backOffice)
+                                          : how.startsWith("row ") ? crmopen::recordRowEntries(how.mid(4), stage, backOffice)
+                                                                   : crmopen::linkEntries(how, stage, backOffice);
+        QCOMPARE(describe(got), entries);
     }
 
     void rowTap_data() {

@@ -16,6 +16,8 @@
 #include "infrastructure/component/organism/global/global_app_bar.h"
 #include "platform/alerts.h"
 #include "presentation/crm/controllers/crm_bid_state.h"
+#include "presentation/crm/controllers/crm_direct_project.h"
+#include "presentation/crm/controllers/crm_record_state.h"
 #include "presentation/crm/controllers/crm_lead_detail_state.h"
 #include "presentation/crm/controllers/crm_lead_form_state.h"
 #include "presentation/crm/controllers/crm_lead_list_state.h"
@@ -100,6 +102,41 @@ private slots:
     }
     void cleanup() {
         rig.stop();
+    }
+
+    // "Add Direct Project": every value of the form starts empty, the project date today, the
+    // contacts and customer groups loading, the form shown.
+    void aDirectProjectStartsEmpty() {
+        CrmController* c = open();
+        CrmProjectState& p = c->projects();
+        CrmLeadFormState& f = c->leadForm();
+        c->shared().isEdit = true;
+        c->record().isProductDirect = true;
+        p.hasSystemData = true;
+        f.contactId = "ct-1";
+        f.contactAddressId = "ad-1";
+        f.leadCategory = "Residential";
+        f.leadType = "On Grid";
+        c->shared().leadId = "l-1";
+        f.projectStatus = "Running";
+        p.systemType = "Hybrid";
+        p.groupId = "g-1";
+        QList<TextFieldHolder*> fields{&f.electricalUse, &f.clientName, &f.description, &f.estimatedMonthlyBill,
+                                       &p.projectNo, &p.projectName, &c->record().amountFinal, &p.capacity,
+                                       &p.storageCapacity, &p.contractNo, &c->record().ppnField};
+        for (TextFieldHolder* field : fields) field->current()->setText("old");
+        backend->clearRequests();
+        crmdirect::startDirectProject(*c);
+        QCOMPARE(c->menu().formMode(), 1);
+        QVERIFY(!c->shared().isEdit() && !c->record().isProductDirect() && !p.hasSystemData());
+        for (const QString& v : {f.contactId(), f.contactAddressId(), f.leadCategory(), f.leadType(), c->shared().leadId(),
+                                 f.projectStatus(), p.systemType(), p.groupId()})
+            QCOMPARE(v, QString());
+        for (TextFieldHolder* field : fields) QCOMPARE(field->text(), QString());
+        QCOMPARE(p.projectDate(), QDate::currentDate().toString("yyyy-MM-dd"));
+        QTRY_VERIFY(!backend->requestsTo("/api/v1/group/index").isEmpty());
+        QTRY_VERIFY(!c->leadForm().isLoadingContact());
+        QVERIFY(!backend->requestsTo("/api/v1/contact/index").isEmpty());
     }
 
     void contactDisplayNames() {

@@ -3,7 +3,11 @@
 #include "platform/money.h"
 #include "sample/bid_project_sample.h"
 
+#include <QDate>
 #include <QHash>
+
+#include <algorithm>
+#include <iterator>
 
 // Bids of every stage, approved projects (direct and converted) and flexilease rates; the contacts
 // they pick from are the contact demo's. Exports and reports are files the demo serves itself, so
@@ -66,6 +70,126 @@ bool mayDecide(const DemoDecision& d, const QString& userId) {
     return d.offer ? userId == u"4" : userId == u"2";
 }
 
+// The demo's approved projects: the sample's two, then generated ones over several pages, with
+// and without contact address and sub-number, pictures from none to every stage section, lead
+// types "Direct", "Indirect" and none, and costs in every group. A "customer" sees every second
+// one of them.
+constexpr int kDemoProjects = 260;
+
+struct DemoStagePair {
+    const char* category;
+    const char* sub;
+};
+constexpr DemoStagePair kDemoStagePairs[] = {
+    {"Timeline", "Project Timeline Implementation"}, {"Logistic", "Shipping"},   {"Logistic", "Stepping"},
+    {"Logistic", "Arrival"},                         {"Installation", "Installation"},
+    {"Commisioning", "Commissioning Test"},          {"Commisioning", "Running Test & Training"},
+};
+constexpr const char* kDemoSites[] = {"Villa Sanur Asri", "Gudang Cikarang", "Ruko Serpong", "Pabrik Tekstil Bandung",
+                                      "Hotel Kuta Permai", "Sekolah Harapan", "Klinik Sehat Medan"};
+constexpr const char* kDemoCostTypes[] = {"Harvest", "Standard Package", "Convert", "Accessories", "Enjoy", "Store", "Other"};
+
+// A project record as its list row: without the project's own keys.
+Json demoListRow(Json d) {
+    for (const char* key : {"project_single", "storage_capacity", "contract_no", "system_type", "project_name",
+                            "project_date", "project_type", "has_system_data", "estimated_monthly_bill", "lead_type",
+                            "capacity", "group_id", "project_surveys", "chat_rooms", "group", "covers"})
+        d.erase(key);
+    return d;
+}
+
+Json demoProject(int n, bool full) {
+    if (n < int(sample::projectIds().size())) {
+        const Json d = sample::projectDetail(sample::projectIds().at(n))["data"];
+        return full ? d : demoListRow(d);
+    }
+    Json d = sample::projectDetail(sample::projectIds().at(n % 2))["data"];
+    const std::string id = "p-" + std::to_string(201 + n);
+    const std::string site = kDemoSites[n % std::size(kDemoSites)];
+    d["id"] = id;
+    d["project_id"] = id;
+    d["project_no"] = "PRJ/2026/" + std::to_string(201 + n);
+    d["client_name"] = (n % 3 == 0 ? "PT " : "Ibu ") + site;
+    d["project_status"] = n % 4 == 0 ? "Pending" : "Running";
+    d["priority"] = n % 4;
+    d["created_at"] = QDate(2026, 1, 1).addDays(n).toString(QStringLiteral("yyyy-MM-dd 08:00:00")).toStdString();
+    static const char* subs[] = {"", "null", "2", nullptr};
+    if (subs[n % 4]) d["project_sub"] = subs[n % 4];
+    else d.erase("project_sub");
+    if (n % 5 == 4) d.erase("contact_address");
+    else d["contact_address"]["name"] = site;
+    Json images = Json::array();
+    const int sections = n % 8;
+    for (int k = 0; k < sections; ++k)
+        images.push_back({{"id", id + "-im-" + std::to_string(k)}, {"project_id", id}, {"type", "Project"},
+                          {"category", kDemoStagePairs[k].category}, {"category_sub", kDemoStagePairs[k].sub},
+                          {"image", "https://files.quorbit.example/project/stage-" + std::to_string(k) + ".jpg"},
+                          {"desc", "Dokumentasi tahap"}, {"date", "2026-03-0" + std::to_string(1 + k)}});
+    d["images"] = images;
+    Json costs = Json::array();
+    for (int k = 0; k < int(std::size(kDemoCostTypes)); ++k)
+        costs.push_back({{"id", id + "-c-" + std::to_string(k)}, {"project_id", id}, {"type", kDemoCostTypes[k]},
+                         {"item_id", "pr-" + std::to_string(9 + k)}, {"item_name", std::string(kDemoCostTypes[k]) + " unit"},
+                         {"qty", 1 + k % 3}, {"price", std::to_string(1500000 * (k + 1)) + ".00"},
+                         {"amount", std::to_string(1500000 * (k + 1) * (1 + k % 3)) + ".00"}});
+    d["costs"] = costs;
+    if (full) {
+        d["project_type"] = n % 3 == 0 ? "Direct" : "Indirect";
+        if (n % 3 == 2) d.erase("lead_type");
+        else d["lead_type"] = n % 3 == 0 ? "Direct" : "Indirect";
+    }
+    return full ? d : demoListRow(std::move(d));
+}
+
+// The page of `rows` that the paged list asks for, with the page links of the server's shape.
+// The list's query: search text, "asc" or "desc", and "created_at" or "priority".
+struct DemoProjectQuery {
+    QString search;
+    QString orderType;
+    QString orderBy;
+};
+
+Json demoProjectPage(const QList<int>& rows, const DemoProjectQuery& q, int page, int perPage, const QString& base) {
+    QList<int> found;
+    QHash<int, Json> byRow;
+    for (int n : rows) {
+        const Json row = demoProject(n, false);
+        if (demoDeletedRecords().contains(QString::fromStdString(row.value("id", std::string())))) continue;
+        const QString client = QString::fromStdString(row.value("client_name", std::string()));
+        const QString number = QString::fromStdString(row.value("project_no", std::string()));
+        if (q.search.isEmpty() || client.contains(q.search, Qt::CaseInsensitive) ||
+            number.contains(q.search, Qt::CaseInsensitive)) {
+            found.append(n);
+            byRow.insert(n, row);
+        }
+    }
+    if (q.orderBy == u"created_at" || q.orderBy == u"priority") {
+        const std::string key = q.orderBy.toStdString();
+        const bool desc = q.orderType == u"desc";
+        std::stable_sort(found.begin(), found.end(), [&](int a, int b) {
+            const Json& x = byRow[a][key];
+            const Json& y = byRow[b][key];
+            return desc ? y < x : x < y;
+        });
+    }
+    perPage = std::max(1, perPage);
+    const int last = std::max(1, int((found.size() + perPage - 1) / perPage));
+    page = std::clamp(page, 1, last);
+    Json data = Json::array();
+    for (qsizetype i = qsizetype(page - 1) * perPage; i < found.size() && i < qsizetype(page) * perPage; ++i)
+        data.push_back(byRow.value(found.at(i)));
+    const std::string path = base.toStdString();
+    auto at = [&](int p) { return Json(path + "?page=" + std::to_string(p)); };
+    Json links = Json::array({{{"url", page > 1 ? at(page - 1) : Json(nullptr)}, {"label", "&laquo; Previous"}, {"active", false}}});
+    for (int p = 1; p <= last; ++p) links.push_back({{"url", at(p)}, {"label", std::to_string(p)}, {"active", p == page}});
+    links.push_back({{"url", page < last ? at(page + 1) : Json(nullptr)}, {"label", "Next &raquo;"}, {"active", false}});
+    const qint64 from = found.isEmpty() ? 0 : qint64(page - 1) * perPage + 1;
+    return Json{{"status", true}, {"message", "Success"},
+                {"data", {{"data", data},
+                          {"meta", {{"current_page", page}, {"from", from}, {"last_page", last}, {"links", links},
+                                    {"path", path}, {"per_page", perPage}, {"to", from ? from + qint64(data.size()) - 1 : 0},
+                                    {"total", found.size()}}}}}};
+}
 
 // Each stage list of the back office holds more than one page: the sample's bids, then these
 // made from the sample bid of the stage, versions 1 and 3, every other one without address.
@@ -127,6 +251,11 @@ bool demoBidMatches(const Json& row, const QString& search) {
 }
 
 }  // namespace
+
+QSet<QString>& demoDeletedRecords() {
+    static QSet<QString> deleted;
+    return deleted;
+}
 
 void demoAddBidStageRows(int tab, std::function<Json()> rows) {
     if (tab >= 0 && tab < 4 && rows) firstStageRows(tab).append(std::move(rows));
@@ -207,9 +336,19 @@ void installBidProjectDemo(FakeBackend& backend) {
         return ScriptedReply::json(sample::bidConnections(req.queryValue("q_lead_id")));
     });
 
-    backend.onJson("GET", "/api/v1/project/approved/index", sample::projectList());
-    for (const QString& id : sample::projectIds()) {
-        backend.onJson("GET", "/api/v1/project/approved/" + id + "/show", sample::projectDetail(id));
+    backend.onHandler("GET", "/api/v1/project/approved/index", [](const RecordedRequest& r) {
+        QList<int> rows;
+        const bool admin = r.queryValue("q_role") == u"admin";
+        for (int n = 0; n < kDemoProjects; ++n)
+            if (admin || n % 2 == 0) rows.append(n);
+        const DemoProjectQuery q{r.queryValue("q_client_name"), r.queryValue("q_order_type"), r.queryValue("q_order_by")};
+        return ScriptedReply::json(demoProjectPage(rows, q, r.queryValue("page").toInt(),
+                                                   r.queryValue("q_paging").toInt(),
+                                                   "https://api.quorbit.example/api/v1/project/approved/index"));
+    });
+    for (int n = 0; n < kDemoProjects; ++n) {
+        const QString id = QStringLiteral("p-%1").arg(201 + n);
+        backend.onJson("GET", "/api/v1/project/approved/" + id + "/show", sample::ok(demoProject(n, true)));
         backend.onJson("PUT", "/api/v1/project/direct/" + id + "/update", ok());
         backend.on("GET", "/storage/report/project-" + id + ".pdf",
                    fileReply(pdf("Laporan Proyek " + id), "application/pdf"));

@@ -472,6 +472,8 @@ void installCrmDemo(FakeBackend& backend) {
         QStringList ids;
         for (const auto& id : r.json.value("selected", Json::array())) if (id.is_string()) ids << QString::fromStdString(id.get<std::string>());
         state->details.removeIf([&](const Json& d) { return ids.contains(idOf(d)); });
+        // The CRM's bid and project tabs delete through the same call.
+        for (const QString& id : ids) demoDeletedRecords().insert(id);
         return ScriptedReply::json(ok);
     });
 

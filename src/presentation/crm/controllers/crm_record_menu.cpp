@@ -85,4 +85,10 @@ QList<Entry> linkEntries(const QString& kind, const QString& statusSub, bool bac
     return out;
 }
 
+QList<Entry> recordRowEntries(const QString& kind, const QString& statusSub, bool backOffice) {
+    QList<Entry> out = linkEntries(kind, statusSub, backOffice);
+    for (Entry& e : out) e.leaves = false;
+    return out;
+}
+
 }  // namespace crmopen

@@ -48,5 +48,8 @@ QString stageTitle(const QString& statusSub);
 QList<Entry> rowEntries(const QString& statusSub, bool backOffice);
 // A record opened by a deep link of `kind` ("Lead", "Bid" or "Project").
 QList<Entry> linkEntries(const QString& kind, const QString& statusSub, bool backOffice);
+// A bid or project opened from its row of the CRM's tab: the link's entries, each page staying
+// over the CRM screen.
+QList<Entry> recordRowEntries(const QString& kind, const QString& statusSub, bool backOffice);
 
 }  // namespace crmopen

@@ -54,8 +54,8 @@ void CrmRecordDialog::choose(CrmController* c, const crmopen::Entry& e) {
         c->record().commissionPercentFields.clear();
     }
     if (e.page == Page::PrintReport) {
-        c->fetchContectionList();
-        c->fetchLeadBuildingList();
+        openPrintReport(c);
+        return;
     }
     QPointer<CrmController> guard = c;
     const crmopen::Entry entry = e;
@@ -71,6 +71,16 @@ void CrmRecordDialog::choose(CrmController* c, const crmopen::Entry& e) {
         };
     nav.pushPage([guard, entry]() -> QWidget* { return guard ? pageFor(guard, entry) : nullptr; }, e.text,
                  std::move(onClosed));
+}
+
+void CrmRecordDialog::openPrintReport(CrmController* c) {
+    if (!c) return;
+    // Both pick the record by `isStatusCRM`.
+    c->fetchContectionList();
+    c->fetchLeadBuildingList();
+    QPointer<CrmController> guard = c;
+    qb::Navigator::instance().pushPage([guard]() -> QWidget* { return guard ? new PrintReport(*guard) : nullptr; },
+                                       QStringLiteral("Print Report"));
 }
 
 int CrmRecordDialog::show(CrmController* c) {

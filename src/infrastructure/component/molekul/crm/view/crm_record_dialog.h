@@ -22,6 +22,9 @@ public:
     static int show(const crmopen::Menu& menu, std::function<void(const crmopen::Entry&)> choose);
     // What one entry does once the dialog is closed.
     static void choose(CrmController* controller, const crmopen::Entry& entry);
+    // "Print Report" of the lead, bid and project menus: the open record's connections and
+    // buildings start loading and the print page opens over the CRM screen.
+    static void openPrintReport(CrmController* controller);
     // The page of an entry, made with the controller (and title).
     static QWidget* pageFor(CrmController* controller, const crmopen::Entry& entry);
     // Closes an entry's page to go on within the CRM screen (the lead form, the next stage's
