@@ -128,7 +128,8 @@ Json record(const QString& id) {
         r["type"] = "On Grid";
         r["electrical_use"] = s.use;
         r["estimated_monthly_bill"] = s.bill;
-        r["desc"] = std::string("Atap ") + s.siteName + ", rencana PLTS atap dengan monitoring jarak jauh.";
+        r["desc"] = std::string("Atap ") + (*s.siteName ? s.siteName : s.client) +
+                    ", rencana PLTS atap dengan monitoring jarak jauh.";
         r["created_at"] = "2025-10-02T09:00:00.000000Z";
         r["propose_at"] = "2025-11-14T13:30:00.000000Z";
         r["contact"] = contact(s.contactFirst, s.contactLast, "kontak@example.test");
