@@ -7,7 +7,6 @@
 #include "infrastructure/component/molekul/crm/card_menu_crm.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/lead_detail.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/lead_detail_view.h"
-#include "infrastructure/component/molekul/crm/view/proposal/crm_stand_in_page.h"
 #include "infrastructure/component/molekul/crm/view/proposal/lead_proposal_detail.h"
 #include "infrastructure/component/molekul/crm/view/proposal/product_overview_proposal_view.h"
 #include "infrastructure/component/molekul/crm/view/proposal/stage_page_frame.h"
@@ -56,7 +55,6 @@ bool tap(const QString& entry) {
 
 QString topTitle() {
     QWidget* top = qb::Navigator::instance().currentWidget();
-    if (auto* page = qobject_cast<CrmStandInPage*>(top)) return page->objectName() + ": " + page->appBarTitle();
     if (auto* page = qobject_cast<StagePage*>(top)) return page->objectName() + ": " + page->appBarTitle();
     return top ? QString::fromLatin1(top->metaObject()->className()) : QString();
 }

@@ -3,7 +3,7 @@
 // report dialog opened by a card or by a link.
 #include "await_task.h"
 #include "infrastructure/component/molekul/crm/view/commission/proposalreport/proposal_report.h"
-#include "infrastructure/component/molekul/crm/view/proposal/crm_stand_in_page.h"
+#include "infrastructure/component/molekul/crm/view/project/projectreport/project_detail_report.h"
 #include "infrastructure/component/molekul/crm/view/proposal/surveyreport/survey_report_detail.h"
 #include "platform/tab_state.h"
 #include "presentation/crm/controllers/crm_document_state.h"

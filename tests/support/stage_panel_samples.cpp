@@ -53,7 +53,44 @@ const SampleRecord kRecords[] = {
      "Jl. Pemuda 45", "Semarang, Jawa Tengah", "345", "96000000"},
     {"9005", "Project", "Project", "PRJ-2026-9005", 1, 3, "PT Baja Ringan Sentosa", "Hendra", "Wijaya", "Pabrik Cilegon",
      "Kawasan Industri Krakatau Kav. 7", "Cilegon, Banten", "555", "187000000"},
+    // Without contact address.
+    {"9006", "Project", "Project", "PRJ-2026-9006", 1, 0, "CV Mebel Jati Asri", "Budi", "Hartono", "", "", "",
+     "41", "9800000"},
+    // Without project date or chat room.
+    {"9007", "Project", "Project", "PRJ-2026-9007", 1, 1, "Hotel Laguna Biru", "Lina", "Marpaung", "Resort Tuban",
+     "Jl. Kartika Plaza 12", "Badung, Bali", "131", "64000000"},
 };
+
+// The stage pictures of a demo project: two in the timeline, one in each logistic step and the
+// installation, one commissioning test, and one filed under "Commissioning" that no section shows.
+Json stagePicture(const std::string& id, const char* project, const char* category, const char* sub, const char* file,
+                  const char* desc, const char* date) {
+    return Json{{"id", id}, {"project_id", project}, {"type", "Project"}, {"category", category},
+                {"category_sub", sub}, {"image", std::string("https://files.quorbit.example/project/") + file},
+                {"desc", desc}, {"date", date}, {"created_by", "1"}, {"updated_by", nullptr},
+                {"created_at", "2026-02-20 10:00:00"}, {"updated_at", "2026-02-20 10:00:00"}};
+}
+
+Json stagePictures(const char* project) {
+    const std::string p = project;
+    return Json::array({
+        stagePicture("sp-1-" + p, project, "Timeline", "Project Timeline Implementation", "jadwal.pdf",
+                     "Jadwal pelaksanaan", "2026-02-16"),
+        stagePicture("sp-2-" + p, project, "Timeline", "Project Timeline Implementation", "kickoff.jpg",
+                     "Rapat awal di lokasi", "2026-02-17"),
+        stagePicture("sp-3-" + p, project, "Logistic", "Shipping", "kirim-panel.jpg", "Panel dimuat ke truk",
+                     "2026-02-24"),
+        stagePicture("sp-4-" + p, project, "Logistic", "Stepping", "transit.jpg", "Transit gudang Cikampek",
+                     "2026-02-25"),
+        stagePicture("sp-5-" + p, project, "Logistic", "Arrival", "tiba.jpg", "Barang tiba lengkap", "2026-02-26"),
+        stagePicture("sp-6-" + p, project, "Installation", "Installation", "mounting.jpg", "Pemasangan rangka",
+                     "2026-03-02"),
+        stagePicture("sp-7-" + p, project, "Commisioning", "Commissioning Test", "uji.jpg", "Uji tegangan",
+                     "2026-03-10"),
+        stagePicture("sp-8-" + p, project, "Commissioning", "Commissioning Test", "salah.jpg", "Kategori lain",
+                     "2026-03-10"),
+    });
+}
 
 }  // namespace
 
@@ -91,18 +128,23 @@ Json record(const QString& id) {
         r["type"] = "On Grid";
         r["electrical_use"] = s.use;
         r["estimated_monthly_bill"] = s.bill;
-        r["desc"] = std::string("Atap ") + s.siteName + ", rencana PLTS atap dengan monitoring jarak jauh.";
+        r["desc"] = std::string("Atap ") + (*s.siteName ? s.siteName : s.client) +
+                    ", rencana PLTS atap dengan monitoring jarak jauh.";
         r["created_at"] = "2025-10-02T09:00:00.000000Z";
         r["propose_at"] = "2025-11-14T13:30:00.000000Z";
         r["contact"] = contact(s.contactFirst, s.contactLast, "kontak@example.test");
-        r["contact_address"] = site(s.siteName, s.street, s.city, "-6.0175", "106.0554");
-        r["chat_rooms"] = Json::array({room("cr-" + std::string(s.id), "cp-" + std::string(s.id))});
+        const bool noSite = !*s.siteName;
+        const bool noDate = id == u"9007";
+        r["contact_address"] = noSite ? Json(nullptr) : site(s.siteName, s.street, s.city, "-6.0175", "106.0554");
+        r["chat_rooms"] = noDate ? Json::array() : Json::array({room("cr-" + std::string(s.id), "cp-" + std::string(s.id))});
         if (kind == "Project") {
-            r["project_date"] = "2026-02-16";
+            r["project_date"] = noDate ? Json(nullptr) : Json("2026-02-16");
+            r["project_sub"] = id == u"9005" ? Json("2") : Json(nullptr);
+            r["images"] = stagePictures(s.id);
             r["group"] = Json{{"id", "g-9000"}, {"name", "Industri Manufaktur"}, {"desc", nullptr}};
             r["capacity"] = "425.60";
             r["storage_capacity"] = "215";
-            r["contract_no"] = "KTR/2026/02/9005";
+            r["contract_no"] = "KTR/2026/02/" + std::string(s.id);
             r["total_final"] = "125000000.00";
         }
         return r;

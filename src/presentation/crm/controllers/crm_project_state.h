@@ -23,6 +23,8 @@ struct CrmProjectState : ProjectStageImages {
     // "yyyy-MM-dd"; today once the controller starts.
     qb::Rx<QString> imageDate;
     qb::Rx<QString> projectDate;
+    // The form's shown date, "dd MMMM y" with English month names.
+    qb::Rx<QString> projectDateText;
 
     // The direct project form, beside the lead form's values it shares (contact, address,
     // category, type, client name, description, electrical use, monthly bill, project status)

@@ -8,7 +8,7 @@
 #include "datalayers/service/remote/project_service.h"
 #include "infrastructure/component/molekul/crm/view/commission/proposalreport/proposal_report.h"
 #include "infrastructure/component/molekul/crm/view/crm_record_dialog.h"
-#include "infrastructure/component/molekul/crm/view/proposal/crm_stand_in_page.h"
+#include "infrastructure/component/molekul/crm/view/project/projectreport/project_detail_report.h"
 #include "infrastructure/component/molekul/crm/view/proposal/surveyreport/survey_report_detail.h"
 #include "platform/latest_load.h"
 #include "platform/navigator.h"

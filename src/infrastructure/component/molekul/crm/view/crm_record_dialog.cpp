@@ -8,7 +8,7 @@
 #include "infrastructure/component/molekul/crm/view/commission/proposalreport/proposal_report.h"
 #include "infrastructure/component/molekul/crm/view/flexylease/flexilease_offer.h"
 #include "infrastructure/component/molekul/crm/view/printreport/print_report.h"
-#include "infrastructure/component/molekul/crm/view/proposal/crm_stand_in_page.h"
+#include "infrastructure/component/molekul/crm/view/project/project_detail.h"
 #include "infrastructure/component/molekul/crm/view/proposal/lead_proposal_detail.h"
 #include "infrastructure/component/molekul/crm/view/proposal/surveyreport/survey_report_detail.h"
 #include "platform/navigator.h"

@@ -22,6 +22,7 @@
 #include "presentation/crm/controllers/crm_contact_name.h"
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_number_text.h"
+#include "presentation/crm/controllers/project_title.h"
 #include "presentation/crm/controllers/report_host.h"
 
 #include <QHBoxLayout>
@@ -37,8 +38,9 @@ namespace {
 using Member = RecordInfoPanel::Member;
 
 enum Kind { Lead, Bid, Project };
-enum class Stamp { None, CreatedAt, ProposeAt, ProjectDate };
-enum class Tail { ProjectFigures, Priority, None };
+// `ProjectDay`: the project date as sent, the prefix alone without one.
+enum class Stamp { None, CreatedAt, ProposeAt, ProjectDate, ProjectDay };
+enum class Tail { ProjectFigures, Priority, None, FiguresAndPriority };
 
 struct DateLine {
     const char* prefix = nullptr;
@@ -57,12 +59,21 @@ struct MemberRule {
     // Rows these members take from a record of any kind.
     bool anyKindDescription;
     bool anyKindPower;
+    // The project pages: rows of the record only for the kind "Project" as written, the title
+    // with the sub-number, their own label of the description.
+    bool projectPage = false;
+    // Without the kind "Project", the title and the two rows still read a project record (not
+    // a lead's or bid's).
+    bool projectFallback = false;
+    const char* descLabel = "Description";
+    bool starsFixed = false;
 };
 
 constexpr DateLine none{};
 constexpr DateLine created{"Created at ", Stamp::CreatedAt};
 constexpr DateLine surveyedAt{"Surveyed at ", Stamp::ProposeAt};
 constexpr DateLine surveyAt{"Survey at ", Stamp::ProposeAt};
+constexpr DateLine projectDay{"Project at ", Stamp::ProjectDay};
 
 const MemberRule& ruleOf(Member m) {
     static const MemberRule specs[] = {
@@ -84,6 +95,10 @@ const MemberRule& ruleOf(Member m) {
          false, false, false},
         {"bidDetailView", {true, true, true}, true, {created, created, created}, false, Tail::None, true, false,
          false},
+        {"projectDetailView", {false, false, true}, false, {none, none, projectDay}, false, Tail::FiguresAndPriority,
+         true, true, true, true, false, "Description", true},
+        {"projectDetailViewReport", {false, false, true}, false, {none, none, projectDay}, false, Tail::ProjectFigures,
+         true, false, false, true, true, "Desctiption", false},
     };
     return specs[int(m)];
 }
@@ -97,6 +112,8 @@ Kind kindOf(const QString& text) {
 // What the panel shows of one record, whatever its type.
 struct Facts {
     QString number;
+    // A project's title with its sub-number.
+    QString projectTitle;
     std::optional<qint64> version;
     bool hasAddress = false;
     QString site;
@@ -165,6 +182,7 @@ Facts factsOf(ReportHost& host, Kind kind) {
     const project::ProjectDetailRecord& p = host.projectDetail()();
     Facts f = factsOf(p);
     f.number = p.projectNo.value_or(QString());
+    f.projectTitle = projecttitle::title(p);
     f.projectDate = p.projectDate;
     f.group = p.group ? p.group->name.value_or(QString()) : QString();
     f.capacity = p.capacity;
@@ -186,6 +204,10 @@ QString dateLine(const Facts& f, const DateLine& line) {
     case Stamp::CreatedAt: stamp = &f.createdAt; break;
     case Stamp::ProposeAt: stamp = &f.proposeAt; break;
     case Stamp::ProjectDate: stamp = &f.projectDate; break;
+    case Stamp::ProjectDay: {
+        const QString day = f.projectDate ? FormatTimeString::asSent(*f.projectDate, QStringLiteral("dd/MM/yyyy")) : QString();
+        return day.isEmpty() ? QString::fromLatin1(line.prefix).trimmed() : QString::fromLatin1(line.prefix) + day;
+    }
     }
     const QString day = recordpanel::dayOf(*stamp);
     return day.isEmpty() ? QString() : QString::fromLatin1(line.prefix) + day;
@@ -220,7 +242,10 @@ QString partName(const char* member, const char* part) {
 }  // namespace
 
 RecordInfoPanel::RecordInfoPanel(ReportHost& host, Member member, QWidget* parent)
-    : QWidget(parent), host_(host), hostGuard_(host.hostObject()), member_(member) {
+    : RecordInfoPanel(host, member, {}, parent) {}
+
+RecordInfoPanel::RecordInfoPanel(ReportHost& host, Member member, std::function<void()> onEdit, QWidget* parent)
+    : QWidget(parent), host_(host), onEdit_(std::move(onEdit)), hostGuard_(host.hostObject()), member_(member) {
     setObjectName(QString::fromLatin1(ruleOf(member).name));
     column_ = new QVBoxLayout(this);
     column_->setContentsMargins(0, 0, 0, 0);
@@ -250,18 +275,27 @@ void RecordInfoPanel::rebuild() {
         body_ = nullptr;
     }
     chat_ = nullptr;
+    pencil_ = nullptr;
     stars_ = nullptr;
     if (!hostGuard_) return;
     const MemberRule& rule = ruleOf(member_);
     const Kind kind = kindOf(host_.isStatusCRM()());
-    const bool shown = rule.kinds[kind];
+    const bool shown = rule.kinds[kind] && (!rule.projectPage || host_.isStatusCRM()() == u"Project");
     const Facts all = factsOf(host_, kind);
     // A kind the member does not handle shows empty rows, but the chat link of its record.
     Facts f = shown ? all : Facts{};
+    QString title = shown ? (rule.projectPage ? all.projectTitle : heading(all, kind, rule.bidVersion)) : QString();
     if (!shown) {
         if (rule.anyKindDescription) f.desc = all.desc;
         if (rule.anyKindPower) f.power = all.power;
+        if (rule.projectFallback && kind == Project) {
+            title = all.projectTitle;
+            f.desc = all.desc;
+            f.power = all.power;
+        }
     }
+    const bool figures = kind == Project && (!rule.projectPage || shown) &&
+                         (rule.tail == Tail::ProjectFigures || rule.tail == Tail::FiguresAndPriority);
 
     body_ = new QWidget;
     auto* column = new QVBoxLayout(body_);
@@ -277,10 +311,10 @@ void RecordInfoPanel::rebuild() {
     headerRow->setContentsMargins(16, 12, 10, 12);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(4);
-    auto* title = new ElidedTitle(shown ? heading(f, kind, rule.bidVersion) : QString());
-    title->setObjectName(partName(rule.name, "Heading"));
-    headingB3.copyWith(KitColor::white).applyTo(title);
-    titles->addWidget(title);
+    auto* titleLabel = new ElidedTitle(title);
+    titleLabel->setObjectName(partName(rule.name, "Heading"));
+    headingB3.copyWith(KitColor::white).applyTo(titleLabel);
+    titles->addWidget(titleLabel);
     auto* date = new QLabel(shown ? dateLine(f, rule.dates[kind]) : QString());
     date->setObjectName(partName(rule.name, "Date"));
     regular6.copyWith(KitColor::grey).applyTo(date);
@@ -312,6 +346,20 @@ void RecordInfoPanel::rebuild() {
         };
     chat_ = recordpanel::chatButton(partName(rule.name, "Chat"), std::move(openChat));
     headerRow->addWidget(chat_, 0, Qt::AlignTop);
+    if (onEdit_) {
+        pencil_ = new QToolButton;
+        pencil_->setObjectName(partName(rule.name, "Pencil"));
+        pencil_->setAutoRaise(true);
+        pencil_->setFixedSize(34, 34);
+        pencil_->setIconSize(QSize(20, 20));
+        pencil_->setCursor(Qt::PointingHandCursor);
+        pencil_->setIcon(QIcon(Assets::svg(QStringLiteral("assets/icons/ic_pencil.svg"), 20, QColor(Qt::white), 2.0)));
+        pencil_->setStyleSheet(chat_->styleSheet());
+        connect(pencil_, &QToolButton::clicked, pencil_, [this] {
+            if (onEdit_) onEdit_();
+        });
+        headerRow->addWidget(pencil_, 0, Qt::AlignTop);
+    }
     column->addWidget(header);
 
     auto* scroll = new PanelScroll;
@@ -337,12 +385,12 @@ void RecordInfoPanel::rebuild() {
     row({.label = QStringLiteral("Address"), .value = f.site, .subValue = f.address}, "Address");
     row({.label = QStringLiteral("Power & Estimated Monthly Bill"), .value = f.power}, "Power");
     if (member_ != Member::BidDetail)
-        row({.label = QStringLiteral("Description"), .value = f.desc, .maxLines = 2}, "Description");
+        row({.label = QString::fromLatin1(rule.descLabel), .value = f.desc, .maxLines = 2}, "Description");
     else if (kind == Bid)
         // The bid page's own label, as the system writes it.
         row({.label = QStringLiteral("Desctiption"), .value = f.desc, .maxLines = 2}, "Description");
 
-    if (rule.tail == Tail::ProjectFigures && kind == Project) {
+    if (figures) {
         const auto capacity = numberOf(f.capacity);
         const auto storage = numberOf(f.storageCapacity);
         row({.label = QStringLiteral("Groups"), .value = f.group, .maxLines = 2}, "Groups");
@@ -359,24 +407,9 @@ void RecordInfoPanel::rebuild() {
             "GeoCoordinates");
         row({.label = QStringLiteral("Contact No"), .value = f.contractNo}, "ContractNo");
 
-        auto* card = new QWidget;
-        card->setObjectName(partName(rule.name, "ValueCard"));
-        card->setAttribute(Qt::WA_StyledBackground);
-        card->setStyleSheet(QStringLiteral("#%1{background:%2;border-radius:6px}")
-                                .arg(card->objectName(), KitColor::argb(KitColor::darkText).name()));
-        auto* cardColumn = new QVBoxLayout(card);
-        cardColumn->setContentsMargins(16, 12, 16, 12);
-        auto* label = new QLabel(QStringLiteral("Project Value (inc. VAT)"));
-        regular6.copyWith(KitColor::white).applyTo(label);
-        auto* value = new QLabel(projectValue(f.totalFinal));
-        value->setObjectName(partName(rule.name, "Value"));
-        headingB3.copyWith(KitColor::white).applyTo(value);
-        cardColumn->addWidget(label);
-        cardColumn->addWidget(value);
-        rows->addWidget(card);
     }
 
-    if (rule.tail == Tail::Priority) {
+    if (rule.tail == Tail::Priority || rule.tail == Tail::FiguresAndPriority) {
         auto* card = new QWidget;
         card->setObjectName(partName(rule.name, "PriorityCard"));
         card->setAttribute(Qt::WA_StyledBackground);
@@ -391,10 +424,27 @@ void RecordInfoPanel::rebuild() {
         // The stars react only in "Draft", and what they show there is neither kept nor sent.
         stars_ = new RatingBar({.onRatingUpdate = [](qreal) {},
                                 .initialRating = qreal(f.priority),
-                                .ignoreGestures = host_.statusSub()() != u"Draft",
+                                .ignoreGestures = rule.starsFixed || host_.statusSub()() != u"Draft",
                                 .itemBuilder = priorityStarItem});
         stars_->setObjectName(partName(rule.name, "Stars"));
         cardColumn->addWidget(stars_, 0, Qt::AlignLeft);
+        rows->addWidget(card);
+    }
+    if (figures) {
+        auto* card = new QWidget;
+        card->setObjectName(partName(rule.name, "ValueCard"));
+        card->setAttribute(Qt::WA_StyledBackground);
+        card->setStyleSheet(QStringLiteral("#%1{background:%2;border-radius:6px}")
+                                .arg(card->objectName(), KitColor::argb(KitColor::darkText).name()));
+        auto* cardColumn = new QVBoxLayout(card);
+        cardColumn->setContentsMargins(16, 12, 16, 12);
+        auto* label = new QLabel(QStringLiteral("Project Value (inc. VAT)"));
+        regular6.copyWith(KitColor::white).applyTo(label);
+        auto* value = new QLabel(projectValue(f.totalFinal));
+        value->setObjectName(partName(rule.name, "Value"));
+        headingB3.copyWith(KitColor::white).applyTo(value);
+        cardColumn->addWidget(label);
+        cardColumn->addWidget(value);
         rows->addWidget(card);
     }
     scroll->setWidget(rowsBox);

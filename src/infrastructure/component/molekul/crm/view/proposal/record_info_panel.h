@@ -6,6 +6,7 @@
 #include <QVariantMap>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class CrmController;
@@ -26,6 +27,8 @@ public:
         FlexileaseOffer,
         SurveyReportDetail,
         BidDetail,
+        ProjectDetail,
+        ProjectDetailReport,
     };
 
     RecordInfoPanel(ReportHost& host, Member member, QWidget* parent = nullptr);
@@ -34,21 +37,29 @@ public:
     static std::optional<QVariantMap> chatArguments(ReportHost& host);
 
     QToolButton* chatButton() const { return chat_; }
+    // The head bar's pencil; null on members without an edit.
+    QToolButton* pencilButton() const { return pencil_; }
     // The priority stars of the action members (null on the report members).
     RatingBar* stars() const { return stars_; }
     // Where a page's stage actions go, under the rest of the panel.
     QVBoxLayout* actionArea() const { return actions_; }
 
+protected:
+    // A member whose head bar carries a pencil that runs `onEdit`.
+    RecordInfoPanel(ReportHost& host, Member member, std::function<void()> onEdit, QWidget* parent = nullptr);
+
 private:
     void rebuild();
 
     ReportHost& host_;
+    std::function<void()> onEdit_;
     QPointer<QObject> hostGuard_;
     Member member_;
     QVBoxLayout* column_ = nullptr;
     QVBoxLayout* actions_ = nullptr;
     QWidget* body_ = nullptr;
     QToolButton* chat_ = nullptr;
+    QToolButton* pencil_ = nullptr;
     RatingBar* stars_ = nullptr;
 };
 
