@@ -55,7 +55,7 @@ void CardContentSettingAdmin::rebuild() {
     const int menu = controller_ ? controller_->menuIndex() : -1;
     const int sub = controller_ ? controller_->subIndex() : 0;
     // The pages not built yet show the empty box.
-    if (const settingpages::TableDesc* desc = settingpages::nameDescTable(menu))
+    if (const settingpages::TableDesc* desc = settingpages::settingTable(menu))
         current_ = sub == 1 ? static_cast<QWidget*>(new settingpages::SettingFormPage(controller_, *desc))
                             : new settingpages::SettingListPage(controller_, *desc);
     else

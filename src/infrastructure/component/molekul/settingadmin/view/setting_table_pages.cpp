@@ -12,6 +12,8 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/product/view/product_delete_dialog.h"
+#include "infrastructure/component/molekul/settingadmin/view/commissionfee/commission_fee_pages.h"
+#include "infrastructure/component/molekul/settingadmin/view/flexyleaserate/flexilease_rate_pages.h"
 #include "infrastructure/component/molekul/product/view/product_form_parts.h"
 #include "infrastructure/component/organism/global/popup_settings_global.h"
 #include "presentation/settingadmin/controllers/settingadmin_controller.h"
@@ -140,6 +142,12 @@ const TableDesc* nameDescTable(int menuIndex) {
     return nullptr;
 }
 
+const TableDesc* settingTable(int menuIndex) {
+    if (menuIndex == 0) return &commissionFeeTable();
+    if (menuIndex == 1) return &flexileaseRateTable();
+    return nameDescTable(menuIndex);
+}
+
 // ---- List page ----
 
 SettingListPage::SettingListPage(SettingadminController* controller, const TableDesc& desc, QWidget* parent)
@@ -167,13 +175,17 @@ SettingListPage::SettingListPage(SettingadminController* controller, const Table
                                            .onPressed =
                                                [c, d] {
                                                    if (!c) return;
-                                                   d->name(*c).renew();
-                                                   d->desc(*c).renew();
+                                                   if (d->onAdd) {
+                                                       d->onAdd(*c);
+                                                   } else {
+                                                       d->name(*c).renew();
+                                                       d->desc(*c).renew();
+                                                   }
                                                    c->isEdit = false;
                                                    c->subIndex = 1;
                                                },
                                            .shape = 10,
-                                           .width = 150,
+                                           .width = qreal(desc.addWidth),
                                            .height = 48,
                                            .icon = QStringLiteral("assets/icons/ic_add.svg"),
                                            .iconWidth = 20,
@@ -182,9 +194,10 @@ SettingListPage::SettingListPage(SettingadminController* controller, const Table
     tools->addWidget(add);
     column->addLayout(tools);
 
-    table_ = new CheckDataTable({.columns = {{desc.nameColumn, desc.nameFlex},
-                                             {QStringLiteral("Description"), 1},
-                                             {QStringLiteral("Action"), 0.5, CheckCell::Action}},
+    QList<CheckColumn> columns = desc.columns;
+    if (columns.isEmpty()) columns = {{desc.nameColumn, desc.nameFlex}, {QStringLiteral("Description"), 1}};
+    columns.append({QStringLiteral("Action"), desc.actionFlex, CheckCell::Action});
+    table_ = new CheckDataTable({.columns = std::move(columns),
                                  .action = [this](int row) -> QWidget* {
                                      auto* menu = new PopupSettingsGlobal({.onEdit = [this, row] { editRow(row); },
                                                                            .onDelete = [this, row] { deleteRow(row); }});
@@ -207,7 +220,12 @@ SettingListPage::SettingListPage(SettingadminController* controller, const Table
 
 void SettingListPage::showRows() {
     QList<QStringList> rows;
-    for (const NameDescRow& r : desc_.rows(*controller_)) rows.append({r.name, r.desc, QString()});
+    if (desc_.cells) {
+        rows = desc_.cells(*controller_);
+        for (QStringList& cells : rows) cells.append(QString());
+    } else {
+        for (const NameDescRow& r : desc_.rows(*controller_)) rows.append({r.name, r.desc, QString()});
+    }
     table_->setRows(std::move(rows));
 }
 
@@ -233,6 +251,10 @@ void SettingListPage::editRow(int row) {
     if (!controller_) return;
     const QList<NameDescRow> rows = desc_.rows(*controller_);
     if (row < 0 || row >= rows.size()) return;
+    if (desc_.onEdit) {
+        desc_.onEdit(*controller_, rows[row]);
+        return;
+    }
     SettingadminController::renewField(desc_.name(*controller_), rows[row].name);
     SettingadminController::renewField(desc_.desc(*controller_), rows[row].desc);
     controller_->subIndex = 1;
@@ -291,6 +313,19 @@ SettingFormPage::SettingFormPage(SettingadminController* controller, const Table
     head->addLayout(trail);
     column->addLayout(head);
     QVBoxLayout* fields = ProductFormParts::card(this, column);
+    buttons_ = new QHBoxLayout;
+    if (desc.fields)
+        desc.fields(fields, controller, this);
+    else
+        addNameDescFields(fields, controller, desc);
+    fields->addLayout(buttons_);
+    redraw();
+    if (!controller) return;
+    controller->isLoading.listen(this, [this] { redraw(); });
+    controller->isEdit.listen(this, [this] { redraw(); });
+}
+
+void SettingFormPage::addNameDescFields(QVBoxLayout* fields, SettingadminController* controller, const TableDesc& desc) {
     auto* name = new InputVeltaroText({.controller = controller ? desc.name(*controller).current() : nullptr,
                                        .label = desc.nameLabel,
                                        .hint = desc.nameHint,
@@ -303,12 +338,6 @@ SettingFormPage::SettingFormPage(SettingadminController* controller, const Table
                                               .width = 0});
     description->setObjectName(desc.key + QStringLiteral("DescField"));
     fields->addWidget(description);
-    buttons_ = new QHBoxLayout;
-    fields->addLayout(buttons_);
-    redraw();
-    if (!controller) return;
-    controller->isLoading.listen(this, [this] { redraw(); });
-    controller->isEdit.listen(this, [this] { redraw(); });
 }
 
 void SettingFormPage::redraw() {

@@ -3,6 +3,7 @@
 // table: its texts and the controller's fields and operations it works on. The five
 // name-and-description tables are five descriptions.
 #include "datalayers/models/global/paged_list.h"
+#include "infrastructure/component/atom/datatable/check_table_model.h"
 #include "platform/rx.h"
 
 #include <QCoroTask>
@@ -13,12 +14,13 @@
 
 class CheckDataTable;
 class QHBoxLayout;
+class QVBoxLayout;
 class SettingadminController;
 class TextFieldHolder;
 
 namespace settingpages {
 
-// One row as the pages show it.
+// One row as the pages show it; `name` is also the row's line in the delete dialog.
 struct NameDescRow {
     QString id;
     QString name;
@@ -53,10 +55,23 @@ struct TableDesc {
     std::function<QCoro::Task<>(SettingadminController&)> load;
     std::function<QCoro::Task<bool>(SettingadminController&)> add, edit;
     std::function<QCoro::Task<bool>(SettingadminController&, QString)> remove;
+
+    // Tables of other figures set these; left unset, the name-and-description forms apply.
+    QList<CheckColumn> columns;  // before the Action column
+    qreal actionFlex = 0.5;
+    int addWidth = 150;
+    std::function<QList<QStringList>(SettingadminController&)> cells;
+    std::function<void(SettingadminController&)> onAdd;
+    // Edit of a row: fills the form and opens it (a table may load the row first).
+    std::function<void(SettingadminController&, const NameDescRow&)> onEdit;
+    // The form's fields, above the buttons.
+    std::function<void(QVBoxLayout*, SettingadminController*, QWidget* page)> fields;
 };
 
 // The description of entry `menuIndex` (2, 5, 6, 7 or 8), or null.
 const TableDesc* nameDescTable(int menuIndex);
+// The description of any entry built on these pages (also 0 and 1), or null.
+const TableDesc* settingTable(int menuIndex);
 
 class SettingListPage : public QWidget {
     Q_OBJECT
@@ -84,6 +99,7 @@ public:
 
 private:
     void redraw();
+    static void addNameDescFields(QVBoxLayout* fields, SettingadminController* controller, const TableDesc& desc);
     QPointer<SettingadminController> controller_;
     const TableDesc& desc_;
     QWidget* title_ = nullptr;
