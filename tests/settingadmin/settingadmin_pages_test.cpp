@@ -1,13 +1,9 @@
 #include "infrastructure/component/atom/datatable/check_data_table.h"
 #include "infrastructure/component/atom/pagebar/page_bar.h"
-#include "infrastructure/component/ion/app_theme.h"
 #include "infrastructure/component/molekul/settingadmin/card_content_setting_admin.h"
 #include "infrastructure/component/molekul/settingadmin/card_menu_setting_admin.h"
 #include "infrastructure/component/molekul/settingadmin/view/setting_table_pages.h"
-#include "infrastructure/navigation/bindings/controllers/settingadmin_controller_binding.h"
-#include "presentation/settingadmin/settingadmin_screen.h"
-#include "settingadmin_fixture.h"
-#include "shot_size.h"
+#include "settingadmin_pages_fixture.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -33,13 +29,6 @@ QAbstractButton* pagesButton(const QString& text) {
     return nullptr;
 }
 
-void installSettingRoutes() {
-    AppTheme::install(*qobject_cast<QApplication*>(QCoreApplication::instance()));
-    qb::Navigator::instance().setRoutes({
-        {"/home", [] { return new QLabel(QStringLiteral("home")); }, {}},
-        {"/settingadmin", [] { return new SettingadminScreen; }, [] { SettingadminControllerBinding::dependencies(); }},
-    });
-}
 
 // Three pages of one table: page N holds rows "N-1" and "N-2" (the second without `desc`).
 Json pagedRows(const RecordedRequest& r) {
@@ -66,21 +55,18 @@ class SettingadminPagesTest : public QObject {
             if (r.path.endsWith("/index")) return ScriptedReply::json(empty ? listReply(Json::array(), 0) : pagedRows(r));
             return ScriptedReply::json(done(!refuse, refuse ? "No" : "Success"), refuse ? 422 : 200);
         });
-        signIn("Administrator");
-        qb::Navigator::instance().offAllNamed("/home");
-        qb::Navigator::instance().toNamed("/settingadmin");
-        auto* c = qb::Registry::instance().find<SettingadminController>();
+        auto* c = openSettingScreen("Administrator");
         CardMenuSettingAdmin::select(c, menu);
         return c;
     }
     CheckDataTable* table(const QString& key) { return pagesFind<CheckDataTable>(key + "Table"); }
 
 private slots:
-    void initTestCase() { installSettingRoutes(); }
+    void initTestCase() { installSettingScreenRoutes(); }
     void init() {
         empty = refuse = false;
         QVERIFY(rig.start(this));
-        installSettingRoutes();
+        installSettingScreenRoutes();
     }
     void cleanup() { rig.stop(); }
 
@@ -254,24 +240,16 @@ private slots:
     void init() {
         if (dir.isEmpty()) QSKIP("QUORBIT_SCREENSHOT_DIR not set");
         QVERIFY(rig.start(this));
-        installSettingRoutes();
+        installSettingScreenRoutes();
     }
     void cleanup() { rig.stop(); }
     void pages() {
         rig.backend->setFallback([](const RecordedRequest& r) { return ScriptedReply::json(pagedRows(r)); });
-        signIn("Administrator");
+        auto* c = openSettingScreen("Administrator");
         auto& nav = qb::Navigator::instance();
-        nav.offAllNamed("/home");
-        nav.toNamed("/settingadmin");
-        auto* c = qb::Registry::instance().find<SettingadminController>();
         QWidget* w = nav.currentWidget();
-        w->resize(qbtest::shotSize({1366, 800}));
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        const auto shoot = [&](const QString& name) {
-            QTest::qWait(400);
-            QVERIFY(nav.currentWidget()->grab().save(QDir(dir).filePath("settings_" + name + ".png")));
-        };
+        const auto shoot = settingShots(dir);
+        QVERIFY(shoot);
         CardMenuSettingAdmin::select(c, 5);
         shoot("customer_groups");
         auto* page = qobject_cast<settingpages::SettingListPage*>(w->findChild<CardContentSettingAdmin*>()->current());

@@ -1,14 +1,10 @@
 #include "infrastructure/component/atom/datatable/check_data_table.h"
 #include "infrastructure/component/atom/slider/bubble_slider.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_text.h"
-#include "infrastructure/component/ion/app_theme.h"
 #include "infrastructure/component/molekul/settingadmin/card_content_setting_admin.h"
 #include "infrastructure/component/molekul/settingadmin/card_menu_setting_admin.h"
 #include "infrastructure/component/molekul/settingadmin/view/setting_table_pages.h"
-#include "infrastructure/navigation/bindings/controllers/settingadmin_controller_binding.h"
-#include "presentation/settingadmin/settingadmin_screen.h"
-#include "settingadmin_fixture.h"
-#include "shot_size.h"
+#include "settingadmin_pages_fixture.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -40,13 +36,6 @@ settingpages::SettingListPage* rateListPage() {
     return qobject_cast<settingpages::SettingListPage*>(rateTop()->findChild<CardContentSettingAdmin*>()->current());
 }
 
-void installRateRoutes() {
-    AppTheme::install(*qobject_cast<QApplication*>(QCoreApplication::instance()));
-    qb::Navigator::instance().setRoutes({
-        {"/home", [] { return new QLabel(QStringLiteral("home")); }, {}},
-        {"/settingadmin", [] { return new SettingadminScreen; }, [] { SettingadminControllerBinding::dependencies(); }},
-    });
-}
 
 Json commissionRows() {
     return Json::array({{{"id", "a"}, {"commission_amount", "5000000.00"}, {"commission_percent", "5.00"}},
@@ -79,10 +68,7 @@ class SettingadminRatePagesTest : public QObject {
             if (r.path.endsWith("/b/edit")) return ScriptedReply::json({{"status", true}});
             return ScriptedReply::json(done());
         });
-        signIn("Administrator");
-        qb::Navigator::instance().offAllNamed("/home");
-        qb::Navigator::instance().toNamed("/settingadmin");
-        auto* c = qb::Registry::instance().find<SettingadminController>();
+        auto* c = openSettingScreen("Administrator");
         CardMenuSettingAdmin::select(c, menu);
         return c;
     }
@@ -95,10 +81,10 @@ class SettingadminRatePagesTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { installRateRoutes(); }
+    void initTestCase() { installSettingScreenRoutes(); }
     void init() {
         QVERIFY(rig.start(this));
-        installRateRoutes();
+        installSettingScreenRoutes();
     }
     void cleanup() { rig.stop(); }
 
@@ -248,7 +234,7 @@ private slots:
     void init() {
         if (dir.isEmpty()) QSKIP("QUORBIT_SCREENSHOT_DIR not set");
         QVERIFY(rig.start(this));
-        installRateRoutes();
+        installSettingScreenRoutes();
     }
     void cleanup() { rig.stop(); }
     void pages() {
@@ -260,19 +246,10 @@ private slots:
             return ScriptedReply::json({{"status", true},
                                         {"data", {{"id", "a"}, {"commission_amount", "5000000.00"}, {"commission_percent", "5.00"}}}});
         });
-        signIn("Administrator");
+        auto* c = openSettingScreen("Administrator");
         auto& nav = qb::Navigator::instance();
-        nav.offAllNamed("/home");
-        nav.toNamed("/settingadmin");
-        auto* c = qb::Registry::instance().find<SettingadminController>();
-        QWidget* w = nav.currentWidget();
-        w->resize(qbtest::shotSize({1366, 800}));
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        const auto shoot = [&](const QString& name) {
-            QTest::qWait(400);
-            QVERIFY(nav.currentWidget()->grab().save(QDir(dir).filePath("settings_" + name + ".png")));
-        };
+        const auto shoot = settingShots(dir);
+        QVERIFY(shoot);
         CardMenuSettingAdmin::select(c, 0);
         shoot("commission");
         rateListPage()->editRow(0);
