@@ -1,4 +1,5 @@
 #include "infrastructure/component/atom/datatable/check_data_table.h"
+#include "infrastructure/component/atom/dropdown/dropdown_veltaro.h"
 #include "infrastructure/component/atom/slider/bubble_slider.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_text.h"
 #include "infrastructure/component/molekul/settingadmin/card_content_setting_admin.h"
@@ -49,6 +50,20 @@ Json leaseRows() {
          {{"id", "f1"}, {"year", 1}, {"yield", "100"}, {"price", "200"}, {"total", "300"}}});
 }
 
+Json tariffRows() {
+    return Json::array({{{"id", "t1"},
+                         {"rate_group", "R-1/TR"},
+                         {"power_limit", "900 VA"},
+                         {"electrical_charges", "1444.70"},
+                         {"power_limit_min", "1300"},
+                         {"power_limit_min_uom", "VA"},
+                         {"power_limit_max", "2200"},
+                         {"power_limit_max_uom", "kva"},
+                         {"power_limit_conversion", "1000"},
+                         {"phase_voltage", "220 V - 1 Phase"}},
+                        {{"id", "t2"}, {"rate_group", "B-2"}}});
+}
+
 }  // namespace
 
 class SettingadminRatePagesTest : public QObject {
@@ -59,6 +74,7 @@ class SettingadminRatePagesTest : public QObject {
         rig.backend->setFallback([](const RecordedRequest& r) {
             if (r.path.endsWith("commission_rate/index")) return ScriptedReply::json(listReply(commissionRows(), 3));
             if (r.path.endsWith("flexilease_rate/index")) return ScriptedReply::json(listReply(leaseRows(), 2));
+            if (r.path.endsWith("rate/index")) return ScriptedReply::json(listReply(tariffRows(), 2));
             if (r.path.endsWith("/a/edit"))
                 return ScriptedReply::json({{"status", true},
                                             {"data",
@@ -221,6 +237,52 @@ private slots:
         QCOMPARE(sent.formValue("year"), QString("4"));
         QCOMPARE(sent.formValue("yield"), QString("12000"));
     }
+
+    void tariffCellsEditAndAdd() {
+        SettingadminController* c = openRates(3);
+        QTRY_COMPARE(rateTable("ratePln")->model()->rowCount(), 2);
+        auto* m = rateTable("ratePln")->model();
+        const QStringList first{"R-1/TR", "1.300VA - 2.200kva", "1.445", "1.000"};
+        for (int col = 0; col < 4; ++col) QCOMPARE(m->cellText(0, col), first[col]);
+        QCOMPARE(m->cellText(1, 1), QString("- - -"));
+        QCOMPARE(deleteLine(0), QString("R-1/TR"));
+        // Edit: the limit as stored, the figures grouped, a unit not among the choices kept.
+        rateListPage()->editRow(0);
+        QTRY_VERIFY(rateEditor("ratePlnPowerLimitField"));
+        QCOMPARE(rateEditor("ratePlnPowerLimitField")->text(), QString("900 VA"));
+        QCOMPARE(rateEditor("ratePlnMinField")->text(), QString("1.300"));
+        QCOMPARE(rateFind<DropdownVeltaro>("ratePlnMaxUom")->shownText(), QString("kva"));
+        QCOMPARE(rateFind<DropdownVeltaro>("ratePlnPhaseVoltage")->shownText(), QString("220 V - 1 Phase"));
+        rateFind<QAbstractButton>("ratePlnUpdate")->click();
+        QTRY_COMPARE(c->subIndex(), 0);
+        Json sent = rig.backend->requestsTo("/api/v1/rate/t1/update").last().json;
+        QCOMPARE(QString::fromStdString(sent.value("power_limit_max_uom", "")), QString("kva"));
+        QCOMPARE(QString::fromStdString(sent.value("electrical_charges", "")), QString("1444.70"));
+        QCOMPARE(QString::fromStdString(sent.value("power_limit", "")), QString("900 VA"));
+        // Add after an Edit: six empty fields and no choices; typed figures go out by their rules.
+        QTRY_VERIFY(rateFind<QAbstractButton>("ratePlnAdd"));
+        rateFind<QAbstractButton>("ratePlnAdd")->click();
+        QTRY_VERIFY(rateEditor("ratePlnRateGroupField"));
+        for (const char* f : {"ratePlnRateGroupField", "ratePlnPowerLimitField", "ratePlnChargesField", "ratePlnMinField",
+                              "ratePlnMaxField", "ratePlnConversionField"})
+            QCOMPARE(rateEditor(f)->text(), QString());
+        QCOMPARE(rateFind<DropdownVeltaro>("ratePlnMinUom")->shownText(), QString("Choose Power Limit Min Uom"));
+        QCOMPARE(c->phaseVoltage(), QString());
+        QTest::keyClicks(rateEditor("ratePlnPowerLimitField"), "1300");
+        QTest::keyClicks(rateEditor("ratePlnChargesField"), "1300");
+        QCOMPARE(rateEditor("ratePlnPowerLimitField")->text(), QString("1.300"));
+        QCOMPARE(rateEditor("ratePlnChargesField")->text(), QString("1.300"));
+        rateFind<DropdownVeltaro>("ratePlnMinUom")->choose(1);
+        QCOMPARE(c->powerLimitMinUom(), QString("kVA"));
+        rateFind<QAbstractButton>("ratePlnSave")->click();
+        QTRY_COMPARE(c->subIndex(), 0);
+        sent = rig.backend->requestsTo("/api/v1/rate/store").last().json;
+        QCOMPARE(QString::fromStdString(sent.value("power_limit", "")), QString("1.300"));
+        QCOMPARE(QString::fromStdString(sent.value("electrical_charges", "")), QString("1300"));
+        QCOMPARE(QString::fromStdString(sent.value("power_limit_min_uom", "x")), QString("kVA"));
+        QCOMPARE(QString::fromStdString(sent.value("power_limit_max_uom", "x")), QString());
+        QCOMPARE(QString::fromStdString(sent.value("phase_voltage", "x")), QString());
+    }
 };
 
 // Writes PNGs of the commission and flexilease pages when QUORBIT_SCREENSHOT_DIR is set.
@@ -243,6 +305,7 @@ private slots:
             if (none) return ScriptedReply::json(listReply(Json::array(), 0));
             if (r.path.endsWith("commission_rate/index")) return ScriptedReply::json(listReply(commissionRows(), 3));
             if (r.path.endsWith("flexilease_rate/index")) return ScriptedReply::json(listReply(leaseRows(), 2));
+            if (r.path.endsWith("rate/index")) return ScriptedReply::json(listReply(tariffRows(), 2));
             return ScriptedReply::json({{"status", true},
                                         {"data", {{"id", "a"}, {"commission_amount", "5000000.00"}, {"commission_percent", "5.00"}}}});
         });
@@ -269,7 +332,21 @@ private slots:
         rateFind<QAbstractButton>("flexileaseRateAdd")->click();
         shoot("flexilease_add");
         c->subIndex = 0;
+        CardMenuSettingAdmin::select(c, 3);
+        shoot("tariff");
+        rateListPage()->editRow(0);
+        QTRY_COMPARE(c->subIndex(), 1);
+        shoot("tariff_edit");
+        rateFind<DropdownVeltaro>("ratePlnPhaseVoltage")->open();
+        QTest::qWait(300);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top != nav.currentWidget()->window())
+                QVERIFY(top->grab().save(QDir(dir).filePath("settings_tariff_dropdown.png")));
+        QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : nav.currentWidget(), Qt::Key_Escape);
+        c->subIndex = 0;
         none = true;
+        CardMenuSettingAdmin::select(c, 3);
+        shoot("tariff_no_data");
         CardMenuSettingAdmin::select(c, 0);
         shoot("commission_no_data");
         rateFind<QAbstractButton>("commissionFeeAdd")->click();

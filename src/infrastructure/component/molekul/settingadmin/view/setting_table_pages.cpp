@@ -14,6 +14,7 @@
 #include "infrastructure/component/molekul/product/view/product_delete_dialog.h"
 #include "infrastructure/component/molekul/settingadmin/view/commissionfee/commission_fee_pages.h"
 #include "infrastructure/component/molekul/settingadmin/view/flexyleaserate/flexilease_rate_pages.h"
+#include "infrastructure/component/molekul/settingadmin/view/ratepln/rate_pln_pages.h"
 #include "infrastructure/component/molekul/product/view/product_form_parts.h"
 #include "infrastructure/component/organism/global/popup_settings_global.h"
 #include "presentation/settingadmin/controllers/settingadmin_controller.h"
@@ -145,6 +146,7 @@ const TableDesc* nameDescTable(int menuIndex) {
 const TableDesc* settingTable(int menuIndex) {
     if (menuIndex == 0) return &commissionFeeTable();
     if (menuIndex == 1) return &flexileaseRateTable();
+    if (menuIndex == 3) return &ratePlnTable();
     return nameDescTable(menuIndex);
 }
 
@@ -313,6 +315,11 @@ SettingFormPage::SettingFormPage(SettingadminController* controller, const Table
     head->addLayout(trail);
     column->addLayout(head);
     QVBoxLayout* fields = ProductFormParts::card(this, column);
+    if (desc.fillHeight) {
+        // The card takes the stretch that would sit under it.
+        delete column->takeAt(column->count() - 1);
+        column->setStretch(column->count() - 1, 1);
+    }
     buttons_ = new QHBoxLayout;
     if (desc.fields)
         desc.fields(fields, controller, this);

@@ -64,6 +64,8 @@ struct TableDesc {
     std::function<void(SettingadminController&)> onAdd;
     // Edit of a row: fills the form and opens it (a table may load the row first).
     std::function<void(SettingadminController&, const NameDescRow&)> onEdit;
+    // The form card fills the height under the header (its fields scroll).
+    bool fillHeight = false;
     // The form's fields, above the buttons.
     std::function<void(QVBoxLayout*, SettingadminController*, QWidget* page)> fields;
 };
