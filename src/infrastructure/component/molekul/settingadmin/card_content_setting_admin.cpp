@@ -1,5 +1,6 @@
 #include "infrastructure/component/molekul/settingadmin/card_content_setting_admin.h"
 
+#include "infrastructure/component/molekul/settingadmin/view/setting_table_pages.h"
 #include "infrastructure/component/organism/global/system_blank.h"
 #include "presentation/settingadmin/controllers/settingadmin_controller.h"
 
@@ -51,10 +52,14 @@ CardContentSettingAdmin::CardContentSettingAdmin(SettingadminController* control
 
 void CardContentSettingAdmin::rebuild() {
     if (current_) current_->deleteLater();
-    // The reference-table pages come with their own screens; until then the switch shows the
-    // empty box for every entry.
-    current_ = new SystemBlank;
-    current_->setProperty("settingPage",
-                          controller_ ? pageFor(controller_->menuIndex(), controller_->subIndex()) : QStringLiteral("SystemBlank"));
+    const int menu = controller_ ? controller_->menuIndex() : -1;
+    const int sub = controller_ ? controller_->subIndex() : 0;
+    // The pages not built yet show the empty box.
+    if (const settingpages::TableDesc* desc = settingpages::settingTable(menu))
+        current_ = sub == 1 ? static_cast<QWidget*>(new settingpages::SettingFormPage(controller_, *desc))
+                            : new settingpages::SettingListPage(controller_, *desc);
+    else
+        current_ = new SystemBlank;
+    current_->setProperty("settingPage", pageFor(menu, sub));
     layout()->addWidget(current_);
 }

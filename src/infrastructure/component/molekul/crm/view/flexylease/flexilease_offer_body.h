@@ -3,27 +3,12 @@
 // the saving chart. It holds no terms of its own: its view hands in the computed offer and the
 // stored terms, and decides what a drag or a release does.
 #include "flexilease_computation.h"
+#include "infrastructure/component/atom/slider/bubble_slider.h"
 
-#include <QSlider>
 #include <QWidget>
 
 class FlexileaseChart;
 class QLabel;
-
-// A slider that shows its value in a bubble over the handle while it is dragged.
-class BubbleSlider : public QSlider {
-    Q_OBJECT
-public:
-    explicit BubbleSlider(QWidget* parent = nullptr);
-    void setBubbleText(const QString& text);
-    QString bubbleText() const { return bubble_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QString bubble_;
-};
 
 class FlexileaseOfferBody : public QWidget {
     Q_OBJECT

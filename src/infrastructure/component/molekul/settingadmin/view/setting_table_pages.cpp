@@ -1,0 +1,389 @@
+#include "infrastructure/component/molekul/settingadmin/view/setting_table_pages.h"
+
+#include "infrastructure/component/atom/button/elevated_veltaro_button.h"
+#include "infrastructure/component/atom/button/outlined_veltaro_button.h"
+#include "infrastructure/component/atom/card/card_veltaro.h"
+#include "infrastructure/component/atom/datatable/check_data_table.h"
+#include "infrastructure/component/atom/loading/circular_progress.h"
+#include "infrastructure/component/atom/pagebar/page_bar.h"
+#include "infrastructure/component/atom/textfield/input_veltaro_sufix.h"
+#include "infrastructure/component/atom/textfield/input_veltaro_text.h"
+#include "infrastructure/component/atom/textfield/text_field_holder.h"
+#include "infrastructure/component/ion/color.h"
+#include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/molekul/product/view/product_delete_dialog.h"
+#include "infrastructure/component/molekul/settingadmin/view/commissionfee/commission_fee_pages.h"
+#include "infrastructure/component/molekul/settingadmin/view/flexyleaserate/flexilease_rate_pages.h"
+#include "infrastructure/component/molekul/settingadmin/view/ratepln/rate_pln_pages.h"
+#include "infrastructure/component/molekul/product/view/product_form_parts.h"
+#include "infrastructure/component/organism/global/popup_settings_global.h"
+#include "presentation/settingadmin/controllers/settingadmin_controller.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace settingpages {
+
+namespace {
+
+using C = SettingadminController;
+
+constexpr TextStyle kSettingButtonText{14, QFont::DemiBold};
+
+QString pageText(const std::optional<QString>& v) { return v.value_or(QString()); }
+QString pageText(const qb::Any& v) {
+    if (v.is_string()) return QString::fromStdString(v.get<std::string>());
+    return v.is_null() ? QString() : QString::fromStdString(v.dump());
+}
+
+struct PageTexts {
+    const char* key;
+    const char* title;
+    const char* addLabel;
+    const char* nameColumn;
+    qreal nameFlex;
+    const char* deleteHeading;
+    const char* addTitle;
+    const char* editTitle;
+    const char* trailName;
+    const char* trailAdd;
+    const char* trailEdit;
+    const char* nameLabel;
+    const char* nameHint;
+    const char* descHint;
+};
+
+template <class Row>
+TableDesc describe(const PageTexts& t, TextFieldHolder C::*search, TextFieldHolder C::*name, TextFieldHolder C::*desc,
+                   qb::Rx<int> C::*page, qb::Rx<QString> C::*id, qb::Rx<PageMeta> C::*meta, qb::RxList<Row> C::*rows,
+                   QCoro::Task<> (C::*load)(), QCoro::Task<bool> (C::*add)(), QCoro::Task<bool> (C::*edit)(),
+                   QCoro::Task<bool> (C::*remove)(QString)) {
+    TableDesc d;
+    d.key = QString::fromLatin1(t.key);
+    d.title = QString::fromUtf8(t.title);
+    d.addLabel = QString::fromUtf8(t.addLabel);
+    d.nameColumn = QString::fromUtf8(t.nameColumn);
+    d.nameFlex = t.nameFlex;
+    d.deleteHeading = QString::fromUtf8(t.deleteHeading);
+    d.addTitle = QString::fromUtf8(t.addTitle);
+    d.editTitle = QString::fromUtf8(t.editTitle);
+    d.trailName = QString::fromUtf8(t.trailName);
+    d.trailAdd = QString::fromUtf8(t.trailAdd);
+    d.trailEdit = QString::fromUtf8(t.trailEdit);
+    d.nameLabel = QString::fromUtf8(t.nameLabel);
+    d.nameHint = QString::fromUtf8(t.nameHint);
+    d.descHint = QString::fromUtf8(t.descHint);
+    d.search = [search](C& c) -> TextFieldHolder& { return c.*search; };
+    d.name = [name](C& c) -> TextFieldHolder& { return c.*name; };
+    d.desc = [desc](C& c) -> TextFieldHolder& { return c.*desc; };
+    d.page = [page](C& c) -> qb::Rx<int>& { return c.*page; };
+    d.selectedId = [id](C& c) -> qb::Rx<QString>& { return c.*id; };
+    d.meta = [meta](C& c) -> const qb::Rx<PageMeta>& { return c.*meta; };
+    d.rows = [rows](C& c) {
+        QList<NameDescRow> out;
+        for (const Row& r : (c.*rows)()) out.append({pageText(r.id), pageText(r.name), pageText(r.desc)});
+        return out;
+    };
+    d.rowsChanged = [rows](C& c) { return (c.*rows).signal(); };
+    d.load = [load](C& c) { return (c.*load)(); };
+    d.add = [add](C& c) { return (c.*add)(); };
+    d.edit = [edit](C& c) { return (c.*edit)(); };
+    d.remove = [remove](C& c, QString rowId) { return (c.*remove)(std::move(rowId)); };
+    return d;
+}
+
+const QList<QPair<int, TableDesc>>& nameDescTables() {
+    static const QList<QPair<int, TableDesc>> tables{
+        {5, describe({"customerGroup", "Customer Group", "Add Value", "Name", 1, "Delete Customer Group", "Add Value",
+                      "Edit Value", "Customer Group", " / Add Value", " / Edit Value", "Customer Name", "e.g veltaro",
+                      "e.g Customer Name. Description"},
+                     &C::searchCostumerGroup, &C::costumerGroupName, &C::costumerGroupDesc, &C::pageCostumerGroup,
+                     &C::idCostumerGroup, &C::metaCostumerGroup, &C::listCostumerGroup, &C::fetchListCostumerGroup,
+                     &C::fetchAddCostumerGroup, &C::fetchEditCostumerGroup, &C::fetchDeleteCostumerGroup)},
+        {6, describe({"leadCategory", "Lead Category", "Add Value", "Name", 1, "Delete Lead Category", "Add Value",
+                      "Edit Value", "Lead Category", " / Add Value", " / Edit Value", "Lead Category", "e.g Enterprise",
+                      "e.g Description"},
+                     &C::searchLeadCategory, &C::leadCategoryName, &C::leadCategoryDesc, &C::pageLeadCategory,
+                     &C::idLeadCategory, &C::metaLeadCategory, &C::listLeadCategory, &C::fetchListLeadCategory,
+                     &C::fetchAddLeadCategory, &C::fetchEditLeadCategory, &C::fetchDeleteLeadCategory)},
+        {7, describe({"leadType", "Lead Type", "Add Value", "Name", 1, "Delete Lead Type", "Add Value", "Edit Value",
+                      "Lead Type", " / Add Value", " / Edit Value", "Lead Type", "e.g Small residential",
+                      "e.g Description"},
+                     &C::searchLeadType, &C::leadTypeName, &C::leadTypeDesc, &C::pageLeadType, &C::idLeadType,
+                     &C::metaLeadType, &C::listLeadType, &C::fetchListLeadType, &C::fetchAddLeadType,
+                     &C::fetchEditLeadType, &C::fetchDeleteLeadType)},
+        {8, describe({"systemType", "System Type", "Add Value", "Name", 1, "Delete System Type", "Add Value",
+                      "Edit Value", "System Type", " / Add Value", " / Edit Value", "System Type", "e.g On Grid",
+                      "e.g Description"},
+                     &C::searchSystemType, &C::systemTypeName, &C::systemTypeDesc, &C::pageSystemType,
+                     &C::idSystemType, &C::metaSystemType, &C::listSystemType, &C::fetchListSystemType,
+                     &C::fetchAddSystemType, &C::fetchEditSystemType, &C::fetchDeleteSystemType)},
+        {2, describe({"skills", "Skills", "Add Skill", "Skill", 1.5, "Delete Skill", "Add Skill", "Edit Skill",
+                      "Skills", " / Add Skill", " / Edit Skill", "Skill", "e.g Python", "e.g Skill Description"},
+                     &C::searchController, &C::skillName, &C::skillDesc, &C::pageSkills, &C::idSkills, &C::metaSkills,
+                     &C::listSkills, &C::fetchListSkills, &C::fetchAddSkills, &C::fetchEditSkills,
+                     &C::fetchDeleteSkills)},
+    };
+    return tables;
+}
+
+QLabel* pageTitle(const QString& text, const QString& name) {
+    auto* label = new QLabel(text);
+    label->setObjectName(name);
+    headingB1.copyWith(KitColor::darkText).applyTo(label);
+    return label;
+}
+
+}  // namespace
+
+const TableDesc* nameDescTable(int menuIndex) {
+    for (const auto& [index, desc] : nameDescTables())
+        if (index == menuIndex) return &desc;
+    return nullptr;
+}
+
+const TableDesc* settingTable(int menuIndex) {
+    if (menuIndex == 0) return &commissionFeeTable();
+    if (menuIndex == 1) return &flexileaseRateTable();
+    if (menuIndex == 3) return &ratePlnTable();
+    return nameDescTable(menuIndex);
+}
+
+// ---- List page ----
+
+SettingListPage::SettingListPage(SettingadminController* controller, const TableDesc& desc, QWidget* parent)
+    : QWidget(parent), controller_(controller), desc_(desc) {
+    setObjectName(desc.key + QStringLiteral("ListPage"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+    column->addWidget(pageTitle(desc.title, desc.key + QStringLiteral("Title")));
+
+    auto* tools = new QHBoxLayout;
+    auto* search = new InputVeltaroSufix({.controller = controller ? desc.search(*controller).current() : nullptr,
+                                          .hint = QStringLiteral("Search"),
+                                          .height = 48,
+                                          .width = 300});
+    search->setObjectName(desc.key + QStringLiteral("Search"));
+    tools->addWidget(search);
+    tools->addStretch();
+    QPointer<SettingadminController> c = controller_;
+    const TableDesc* d = &desc_;
+    auto* add = new ElevatedVeltaroButton({.text = desc.addLabel,
+                                           .textStyle = kSettingButtonText,
+                                           .textColor = KitColor::white,
+                                           .backgroundColor = KitColor::darkText,
+                                           .onPressed =
+                                               [c, d] {
+                                                   if (!c) return;
+                                                   if (d->onAdd) {
+                                                       d->onAdd(*c);
+                                                   } else {
+                                                       d->name(*c).renew();
+                                                       d->desc(*c).renew();
+                                                   }
+                                                   c->isEdit = false;
+                                                   c->subIndex = 1;
+                                               },
+                                           .shape = 10,
+                                           .width = qreal(desc.addWidth),
+                                           .height = 48,
+                                           .icon = QStringLiteral("assets/icons/ic_add.svg"),
+                                           .iconWidth = 20,
+                                           .iconColor = KitColor::white});
+    add->setObjectName(desc.key + QStringLiteral("Add"));
+    tools->addWidget(add);
+    column->addLayout(tools);
+
+    QList<CheckColumn> columns = desc.columns;
+    if (columns.isEmpty()) columns = {{desc.nameColumn, desc.nameFlex}, {QStringLiteral("Description"), 1}};
+    columns.append({QStringLiteral("Action"), desc.actionFlex, CheckCell::Action});
+    table_ = new CheckDataTable({.columns = std::move(columns),
+                                 .action = [this](int row) -> QWidget* {
+                                     auto* menu = new PopupSettingsGlobal({.onEdit = [this, row] { editRow(row); },
+                                                                           .onDelete = [this, row] { deleteRow(row); }});
+                                     menu->setObjectName(desc_.key + QStringLiteral("Settings%1").arg(row));
+                                     return menu;
+                                 },
+                                 .ticks = false});
+    table_->setObjectName(desc.key + QStringLiteral("Table"));
+    column->addWidget(new CardVeltaro({.child = table_}), 1);
+
+    pagerRow_ = new QHBoxLayout;
+    pagerRow_->addStretch();
+    column->addLayout(pagerRow_);
+    if (!controller) return;
+    QObject::connect(desc.rowsChanged(*controller), &qb::RxSignal::changed, this, [this] { showRows(); });
+    desc.meta(*controller).listen(this, [this] { showPages(); });
+    showRows();
+    showPages();
+}
+
+void SettingListPage::showRows() {
+    QList<QStringList> rows;
+    if (desc_.cells) {
+        rows = desc_.cells(*controller_);
+        for (QStringList& cells : rows) cells.append(QString());
+    } else {
+        for (const NameDescRow& r : desc_.rows(*controller_)) rows.append({r.name, r.desc, QString()});
+    }
+    table_->setRows(std::move(rows));
+}
+
+void SettingListPage::showPages() {
+    if (pageBar_) pageBar_->deleteLater();
+    QPointer<SettingadminController> c = controller_;
+    const TableDesc* d = &desc_;
+    auto* bar = new PageBar({.links = desc_.meta(*controller_)().links,
+                             .currentPage = desc_.page(*controller_)(),
+                             .onPage =
+                                 [c, d](int page) {
+                                     if (!c) return;
+                                     d->page(*c) = page;
+                                     d->load(*c);
+                                 },
+                             .boxSize = PageBar::BoxSize{}});
+    bar->setObjectName(desc_.key + QStringLiteral("PageBar"));
+    pageBar_ = bar;
+    pagerRow_->addWidget(bar);
+}
+
+void SettingListPage::editRow(int row) {
+    if (!controller_) return;
+    const QList<NameDescRow> rows = desc_.rows(*controller_);
+    if (row < 0 || row >= rows.size()) return;
+    if (desc_.onEdit) {
+        desc_.onEdit(*controller_, rows[row]);
+        return;
+    }
+    SettingadminController::renewField(desc_.name(*controller_), rows[row].name);
+    SettingadminController::renewField(desc_.desc(*controller_), rows[row].desc);
+    controller_->subIndex = 1;
+    controller_->isEdit = true;
+    desc_.selectedId(*controller_) = rows[row].id;
+}
+
+int SettingListPage::deleteRow(int row) {
+    if (!controller_) return 0;
+    const QList<NameDescRow> rows = desc_.rows(*controller_);
+    if (row < 0 || row >= rows.size()) return 0;
+    QPointer<SettingadminController> c = controller_;
+    const TableDesc* d = &desc_;
+    return ProductDeleteDialog::show(desc_.deleteHeading, rows[row].name, [c, d, id = rows[row].id] {
+        if (c) d->remove(*c, id);
+    });
+}
+
+// ---- Form page ----
+
+QCoro::Task<> saveForm(QPointer<SettingadminController> c, const TableDesc* desc) {
+    if (!c || c->isLoading()) co_return;
+    const int menu = c->menuIndex();
+    c->isLoading = true;
+    // Named, not a temporary of the co_await: GCC 12 mishandles those across the suspension.
+    QCoro::Task<bool> call = c->isEdit() ? desc->edit(*c) : desc->add(*c);
+    const bool ok = co_await std::move(call);
+    if (!c) co_return;
+    c->isLoading = false;
+    // A failure keeps the form with what was typed; a user who left meanwhile stays where he went.
+    if (ok && c->menuIndex() == menu && c->subIndex() == 1) c->subIndex = 0;
+}
+
+SettingFormPage::SettingFormPage(SettingadminController* controller, const TableDesc& desc, QWidget* parent)
+    : QWidget(parent), controller_(controller), desc_(desc) {
+    setObjectName(desc.key + QStringLiteral("FormPage"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+    auto* head = new QHBoxLayout;
+    auto* title = pageTitle(QString(), desc.key + QStringLiteral("FormTitle"));
+    title_ = title;
+    head->addWidget(title, 0, Qt::AlignBottom);
+    head->addStretch();
+    auto* trailName = new QLabel(desc.trailName);
+    trailName->setObjectName(desc.key + QStringLiteral("TrailName"));
+    regular5.copyWith(KitColor::brandRed).applyTo(trailName);
+    auto* trail = new QHBoxLayout;
+    trail->setSpacing(0);
+    trail->addWidget(trailName, 0, Qt::AlignBottom);
+    auto* trailStep = new QLabel;
+    trailStep->setObjectName(desc.key + QStringLiteral("TrailStep"));
+    regular5.copyWith(KitColor::grey).applyTo(trailStep);
+    heading_ = trailStep;
+    trail->addWidget(trailStep, 0, Qt::AlignBottom);
+    head->addLayout(trail);
+    column->addLayout(head);
+    QVBoxLayout* fields = ProductFormParts::card(this, column);
+    if (desc.fillHeight) {
+        // The card takes the stretch that would sit under it.
+        delete column->takeAt(column->count() - 1);
+        column->setStretch(column->count() - 1, 1);
+    }
+    buttons_ = new QHBoxLayout;
+    if (desc.fields)
+        desc.fields(fields, controller, this);
+    else
+        addNameDescFields(fields, controller, desc);
+    fields->addLayout(buttons_);
+    redraw();
+    if (!controller) return;
+    controller->isLoading.listen(this, [this] { redraw(); });
+    controller->isEdit.listen(this, [this] { redraw(); });
+}
+
+void SettingFormPage::addNameDescFields(QVBoxLayout* fields, SettingadminController* controller, const TableDesc& desc) {
+    auto* name = new InputVeltaroText({.controller = controller ? desc.name(*controller).current() : nullptr,
+                                       .label = desc.nameLabel,
+                                       .hint = desc.nameHint,
+                                       .width = 0});
+    name->setObjectName(desc.key + QStringLiteral("NameField"));
+    fields->addWidget(name);
+    auto* description = new InputVeltaroText({.controller = controller ? desc.desc(*controller).current() : nullptr,
+                                              .label = QStringLiteral("Description"),
+                                              .hint = desc.descHint,
+                                              .width = 0});
+    description->setObjectName(desc.key + QStringLiteral("DescField"));
+    fields->addWidget(description);
+}
+
+void SettingFormPage::redraw() {
+    const bool editingNow = controller_ && controller_->isEdit();
+    static_cast<QLabel*>(title_)->setText(editingNow ? desc_.editTitle : desc_.addTitle);
+    static_cast<QLabel*>(heading_)->setText(editingNow ? desc_.trailEdit : desc_.trailAdd);
+    while (QLayoutItem* item = buttons_->takeAt(0)) {
+        if (item->widget()) item->widget()->deleteLater();
+        delete item;
+    }
+    buttons_->addStretch();
+    QPointer<SettingadminController> c = controller_;
+    const TableDesc* d = &desc_;
+    auto* cancel = new OutlinedVeltaroButton({.text = QStringLiteral("Cancel"),
+                                              .textStyle = kSettingButtonText,
+                                              .borderColor = KitColor::brandRed,
+                                              .onPressed =
+                                                  [c] {
+                                                      if (c) c->subIndex = 0;
+                                                  },
+                                              .height = 40});
+    cancel->setObjectName(desc_.key + QStringLiteral("Cancel"));
+    buttons_->addWidget(cancel);
+    buttons_->addSpacing(12);
+    if (c && c->isLoading()) {
+        auto* ring = new CircularProgress(KitColor::brandRed, 36, 4);
+        ring->setObjectName(desc_.key + QStringLiteral("Saving"));
+        buttons_->addWidget(ring);
+        return;
+    }
+    const bool editing = c && c->isEdit();
+    auto* save = new ElevatedVeltaroButton({.text = editing ? QStringLiteral("Update") : QStringLiteral("Save"),
+                                            .textStyle = kSettingButtonText,
+                                            .textColor = KitColor::white,
+                                            .backgroundColor = KitColor::brandRed,
+                                            .onPressed = [c, d] { saveForm(c, d); },
+                                            .height = 40});
+    save->setObjectName(desc_.key + (editing ? QStringLiteral("Update") : QStringLiteral("Save")));
+    buttons_->addWidget(save);
+}
+
+}  // namespace settingpages

@@ -1,0 +1,116 @@
+#pragma once
+// The list page and the form page of a settings reference table, driven by a description of the
+// table: its texts and the controller's fields and operations it works on. The five
+// name-and-description tables are five descriptions.
+#include "datalayers/models/global/paged_list.h"
+#include "infrastructure/component/atom/datatable/check_table_model.h"
+#include "platform/rx.h"
+
+#include <QCoroTask>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class CheckDataTable;
+class QHBoxLayout;
+class QVBoxLayout;
+class SettingadminController;
+class TextFieldHolder;
+
+namespace settingpages {
+
+// One row as the pages show it; `name` is also the row's line in the delete dialog.
+struct NameDescRow {
+    QString id;
+    QString name;
+    QString desc;
+};
+
+struct TableDesc {
+    QString key;  // object-name stem ("customerGroup")
+    // List page.
+    QString title;
+    QString addLabel;
+    QString nameColumn;
+    qreal nameFlex = 1;  // medium 1, large 1.5
+    QString deleteHeading;
+    // Form page.
+    QString addTitle;
+    QString editTitle;
+    QString trailName;
+    QString trailAdd;   // " / Add Value"
+    QString trailEdit;  // " / Edit Value"
+    QString nameLabel;
+    QString nameHint;
+    QString descHint;
+    // The controller's fields and operations.
+    std::function<TextFieldHolder&(SettingadminController&)> search, name, desc;
+    std::function<qb::Rx<int>&(SettingadminController&)> page;
+    std::function<qb::Rx<QString>&(SettingadminController&)> selectedId;
+    std::function<const qb::Rx<PageMeta>&(SettingadminController&)> meta;
+    std::function<QList<NameDescRow>(SettingadminController&)> rows;
+    // The rows' observable, for redraws.
+    std::function<qb::RxSignal*(SettingadminController&)> rowsChanged;
+    std::function<QCoro::Task<>(SettingadminController&)> load;
+    std::function<QCoro::Task<bool>(SettingadminController&)> add, edit;
+    std::function<QCoro::Task<bool>(SettingadminController&, QString)> remove;
+
+    // Tables of other figures set these; left unset, the name-and-description forms apply.
+    QList<CheckColumn> columns;  // before the Action column
+    qreal actionFlex = 0.5;
+    int addWidth = 150;
+    std::function<QList<QStringList>(SettingadminController&)> cells;
+    std::function<void(SettingadminController&)> onAdd;
+    // Edit of a row: fills the form and opens it (a table may load the row first).
+    std::function<void(SettingadminController&, const NameDescRow&)> onEdit;
+    // The form card fills the height under the header (its fields scroll).
+    bool fillHeight = false;
+    // The form's fields, above the buttons.
+    std::function<void(QVBoxLayout*, SettingadminController*, QWidget* page)> fields;
+};
+
+// The description of entry `menuIndex` (2, 5, 6, 7 or 8), or null.
+const TableDesc* nameDescTable(int menuIndex);
+// The description of any entry built on these pages (also 0 and 1), or null.
+const TableDesc* settingTable(int menuIndex);
+
+class SettingListPage : public QWidget {
+    Q_OBJECT
+public:
+    SettingListPage(SettingadminController* controller, const TableDesc& desc, QWidget* parent = nullptr);
+    CheckDataTable* table() const { return table_; }
+    // What "Edit" and "Delete" of row `row` do (the delete asks first).
+    void editRow(int row);
+    int deleteRow(int row);
+
+private:
+    void showRows();
+    void showPages();
+    QPointer<SettingadminController> controller_;
+    const TableDesc& desc_;
+    CheckDataTable* table_ = nullptr;
+    QHBoxLayout* pagerRow_ = nullptr;
+    QPointer<QWidget> pageBar_;
+};
+
+class SettingFormPage : public QWidget {
+    Q_OBJECT
+public:
+    SettingFormPage(SettingadminController* controller, const TableDesc& desc, QWidget* parent = nullptr);
+
+private:
+    void redraw();
+    static void addNameDescFields(QVBoxLayout* fields, SettingadminController* controller, const TableDesc& desc);
+    QPointer<SettingadminController> controller_;
+    const TableDesc& desc_;
+    QWidget* title_ = nullptr;
+    QHBoxLayout* buttons_ = nullptr;
+    QWidget* heading_ = nullptr;
+};
+
+// Save or Update of the form: `isLoading` while it runs; the list only after a success, unless
+// the user has left the form meanwhile.
+QCoro::Task<> saveForm(QPointer<SettingadminController> c, const TableDesc* desc);
+
+}  // namespace settingpages

@@ -1,0 +1,47 @@
+#pragma once
+// The settings screen on its route, for the page tests: the shown page, lookups in it, and a
+// window for screenshots.
+#include "infrastructure/component/ion/app_theme.h"
+#include "infrastructure/navigation/bindings/controllers/settingadmin_controller_binding.h"
+#include "presentation/settingadmin/settingadmin_screen.h"
+#include "settingadmin_fixture.h"
+#include "shot_size.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+
+namespace settingfixture {
+
+inline void installSettingScreenRoutes() {
+    AppTheme::install(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    qb::Navigator::instance().setRoutes({
+        {"/home", [] { return new QLabel(QStringLiteral("home")); }, {}},
+        {"/settingadmin", [] { return new SettingadminScreen; }, [] { SettingadminControllerBinding::dependencies(); }},
+    });
+}
+
+// The screen opened for `role`, and its controller.
+inline SettingadminController* openSettingScreen(const QString& role) {
+    signIn(role);
+    qb::Navigator::instance().offAllNamed("/home");
+    qb::Navigator::instance().toNamed("/settingadmin");
+    return qb::Registry::instance().find<SettingadminController>();
+}
+
+// Shows the screen at screenshot size; the returned call saves it as settings_<name>.png.
+inline std::function<void(const QString&)> settingShots(const QString& dir) {
+    auto& nav = qb::Navigator::instance();
+    QWidget* w = nav.currentWidget();
+    w->resize(qbtest::shotSize({1366, 800}));
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w)) return {};
+    return [dir](const QString& name) {
+        QTest::qWait(400);
+        const bool saved = qb::Navigator::instance().currentWidget()->grab().save(
+            QDir(dir).filePath("settings_" + name + ".png"));
+        if (!saved) qWarning("screenshot %s not saved", qPrintable(name));
+    };
+}
+
+}  // namespace settingfixture

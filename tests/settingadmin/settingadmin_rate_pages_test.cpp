@@ -1,0 +1,361 @@
+#include "infrastructure/component/atom/datatable/check_data_table.h"
+#include "infrastructure/component/atom/dropdown/dropdown_veltaro.h"
+#include "infrastructure/component/atom/slider/bubble_slider.h"
+#include "infrastructure/component/atom/textfield/input_veltaro_text.h"
+#include "infrastructure/component/molekul/settingadmin/card_content_setting_admin.h"
+#include "infrastructure/component/molekul/settingadmin/card_menu_setting_admin.h"
+#include "infrastructure/component/molekul/settingadmin/view/setting_table_pages.h"
+#include "settingadmin_pages_fixture.h"
+#include "test_registry.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+
+using qb::Json;
+using namespace settingfixture;
+
+namespace {
+
+// Pages replaced meanwhile go first, so a lookup finds the page shown.
+QWidget* rateTop() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return qb::Navigator::instance().currentWidget();
+}
+template <class W = QWidget>
+W* rateFind(const QString& name) {
+    QWidget* t = rateTop();
+    return t ? t->findChild<W*>(name) : nullptr;
+}
+QLineEdit* rateEditor(const QString& field) {
+    auto* f = rateFind<InputVeltaroText>(field);
+    return f ? qobject_cast<QLineEdit*>(f->editor()) : nullptr;
+}
+settingpages::SettingListPage* rateListPage() {
+    return qobject_cast<settingpages::SettingListPage*>(rateTop()->findChild<CardContentSettingAdmin*>()->current());
+}
+
+
+Json commissionRows() {
+    return Json::array({{{"id", "a"}, {"commission_amount", "5000000.00"}, {"commission_percent", "5.00"}},
+                        {{"id", "b"}, {"commission_amount", "10000000.00"}, {"commission_percent", "7.50"}},
+                        {{"id", "c"}, {"commission_amount", "many"}}});
+}
+
+Json leaseRows() {
+    return Json::array(
+        {{{"id", "f3"}, {"year", 3}, {"yield", "1500.00"}, {"price", "12000"}, {"total", "13500"}},
+         {{"id", "f1"}, {"year", 1}, {"yield", "100"}, {"price", "200"}, {"total", "300"}}});
+}
+
+Json tariffRows() {
+    return Json::array({{{"id", "t1"},
+                         {"rate_group", "R-1/TR"},
+                         {"power_limit", "900 VA"},
+                         {"electrical_charges", "1444.70"},
+                         {"power_limit_min", "1300"},
+                         {"power_limit_min_uom", "VA"},
+                         {"power_limit_max", "2200"},
+                         {"power_limit_max_uom", "kva"},
+                         {"power_limit_conversion", "1000"},
+                         {"phase_voltage", "220 V - 1 Phase"}},
+                        {{"id", "t2"}, {"rate_group", "B-2"}}});
+}
+
+}  // namespace
+
+class SettingadminRatePagesTest : public QObject {
+    Q_OBJECT
+    Rig rig;
+
+    SettingadminController* openRates(int menu) {
+        rig.backend->setFallback([](const RecordedRequest& r) {
+            if (r.path.endsWith("commission_rate/index")) return ScriptedReply::json(listReply(commissionRows(), 3));
+            if (r.path.endsWith("flexilease_rate/index")) return ScriptedReply::json(listReply(leaseRows(), 2));
+            if (r.path.endsWith("rate/index")) return ScriptedReply::json(listReply(tariffRows(), 2));
+            if (r.path.endsWith("/a/edit"))
+                return ScriptedReply::json({{"status", true},
+                                            {"data",
+                                             {{"id", "a"},
+                                              {"commission_amount", "5000000.00"},
+                                              {"commission_percent", "7.50"}}}});
+            if (r.path.endsWith("/b/edit")) return ScriptedReply::json({{"status", true}});
+            return ScriptedReply::json(done());
+        });
+        auto* c = openSettingScreen("Administrator");
+        CardMenuSettingAdmin::select(c, menu);
+        return c;
+    }
+    CheckDataTable* rateTable(const QString& key) { return rateFind<CheckDataTable>(key + "Table"); }
+    QString deleteLine(int row) {
+        rateListPage()->deleteRow(row);
+        const QString text = rateFind<QLabel>("deleteDialogName")->text();
+        qb::Navigator::instance().back();
+        return text;
+    }
+
+private slots:
+    void initTestCase() { installSettingScreenRoutes(); }
+    void init() {
+        QVERIFY(rig.start(this));
+        installSettingScreenRoutes();
+    }
+    void cleanup() { rig.stop(); }
+
+    void commissionRangesPercentsAndDeleteLines() {
+        SettingadminController* c = openRates(0);
+        QTRY_COMPARE(rateTable("commissionFee")->model()->rowCount(), 3);
+        auto* m = rateTable("commissionFee")->model();
+        const QList<QStringList> expected{{"0", "5.000.000", "5%"}, {"5.000.001", "10.000.000", "8%"}, {"10.000.001", "-", "-"}};
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col) QCOMPARE(m->cellText(row, col), expected[row][col]);
+        QCOMPARE(deleteLine(0), QString("0 - 5.000.000 - 5%"));
+        QCOMPARE(deleteLine(1), QString("5.000.001 - 10.000.000 - 7.50"));
+        // Page 2 starts over at 0.
+        c->pageCommision = 2;
+        settingAwait(c->fetchListCommision());
+        QCOMPARE(rig.backend->requestsTo("/api/v1/commission_rate/index").last().queryValue("page"), QString("2"));
+        QCOMPARE(rateTable("commissionFee")->model()->cellText(0, 0), QString("0"));
+    }
+
+    void commissionEditOpensOnlyOnTheLoadedRow() {
+        SettingadminController* c = openRates(0);
+        QTRY_COMPARE(rateTable("commissionFee")->model()->rowCount(), 3);
+        // A read without the row empties the form's values, and the list stays.
+        c->commisionPercentValue = 42;
+        rateListPage()->editRow(1);
+        QTRY_COMPARE(c->commisionPercentValue(), 0);
+        QCOMPARE(rig.backend->requestsTo("/api/v1/commission_rate/b/edit").size(), 1);
+        QCOMPARE(c->subIndex(), 0);
+        rateListPage()->editRow(0);
+        QTRY_COMPARE(c->subIndex(), 1);
+        QVERIFY(c->isEdit());
+        QCOMPARE(c->idCommision(), QString("a"));
+        QTRY_VERIFY(rateEditor("commissionFeeAmountField"));
+        QCOMPARE(rateEditor("commissionFeeAmountField")->text(), QString("5.000.000"));
+        QCOMPARE(rateEditor("commissionFeePercentField")->text(), QString("8"));
+        QCOMPARE(rateFind<BubbleSlider>("commissionFeeSlider")->value(), 8);
+        // Untouched, the stored figures go back.
+        rateFind<QAbstractButton>("commissionFeeUpdate")->click();
+        QTRY_COMPARE(c->subIndex(), 0);
+        const auto sent = rig.backend->requestsTo("/api/v1/commission_rate/a/update").last();
+        QCOMPARE(sent.formValue("commission_amount"), QString("5000000.00"));
+        QCOMPARE(sent.formValue("commission_percent"), QString("7.50"));
+    }
+
+    void commissionPercentFieldAndSlider() {
+        SettingadminController* c = openRates(0);
+        QTRY_VERIFY(rateFind<QAbstractButton>("commissionFeeAdd"));
+        rateFind<QAbstractButton>("commissionFeeAdd")->click();
+        QTRY_VERIFY(rateEditor("commissionFeePercentField"));
+        QCOMPARE(c->commisionPercentValue(), 0);
+        QLineEdit* percent = rateEditor("commissionFeePercentField");
+        auto* slider = rateFind<BubbleSlider>("commissionFeeSlider");
+        const QStringList shown{"1", "10", "100", ""};
+        const QList<int> values{1, 10, 100, 100};
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(percent, Qt::Key_0 + (i == 0 ? 1 : 0));
+            QCOMPARE(percent->text(), shown[i]);
+            QCOMPARE(c->commisionPercentValue(), values[i]);
+            QCOMPARE(slider->value(), values[i]);
+        }
+        // The slider at its far left writes 0, which typing cannot.
+        slider->setValue(0);
+        QCOMPARE(c->commisionPercentValue(), 0);
+        QTRY_COMPARE(rateEditor("commissionFeePercentField")->text(), QString("0"));
+        // An emptied amount turns into 0.
+        QLineEdit* amount = rateEditor("commissionFeeAmountField");
+        QTest::keyClicks(amount, "12");
+        QCOMPARE(amount->text(), QString("12"));
+        QTest::keyClick(amount, Qt::Key_Backspace);
+        QTest::keyClick(amount, Qt::Key_Backspace);
+        QCOMPARE(amount->text(), QString("0"));
+        rateFind<QAbstractButton>("commissionFeeSave")->click();
+        QTRY_COMPARE(c->subIndex(), 0);
+        const auto sent = rig.backend->requestsTo("/api/v1/commission_rate/store").last();
+        QCOMPARE(sent.formValue("commission_amount"), QString("0"));
+        QCOMPARE(sent.formValue("commission_percent"), QString("0"));
+    }
+
+    void flexileaseBeforeAnyReplyProposesYearZero() {
+        rig.backend->hold("GET", "/api/v1/flexilease_rate/index");
+        SettingadminController* c = openRates(1);
+        QTRY_VERIFY(rateFind<QAbstractButton>("flexileaseRateAdd"));
+        rateFind<QAbstractButton>("flexileaseRateAdd")->click();
+        QTRY_VERIFY(rateEditor("flexileaseRateYearField"));
+        QCOMPARE(rateEditor("flexileaseRateYearField")->text(), QString("0"));
+        QVERIFY(rateFind<InputVeltaroText>("flexileaseRateYearField")->isReadOnly());
+        QCOMPARE(c->subIndex(), 1);
+        rig.backend->releaseAll();
+    }
+
+    void flexileaseCellsEditAddAndSend() {
+        SettingadminController* c = openRates(1);
+        QTRY_COMPARE(rateTable("flexileaseRate")->model()->rowCount(), 2);
+        auto* m = rateTable("flexileaseRate")->model();
+        const QStringList first{"Year 3", "1.500", "12.000", "13500"};
+        for (int col = 0; col < 4; ++col) QCOMPARE(m->cellText(0, col), first[col]);
+        QCOMPARE(deleteLine(0), QString("3"));
+        // Edit of year 3, Cancel, Add: the next year with year 3's yield and price.
+        rateListPage()->editRow(0);
+        QTRY_VERIFY(rateEditor("flexileaseRateYieldField"));
+        QCOMPARE(rateFind<QLabel>("flexileaseRateFormTitle")->text(), QString("Edit Flexilease Rate"));
+        QCOMPARE(rateEditor("flexileaseRateYearField")->text(), QString("3"));
+        QCOMPARE(rateEditor("flexileaseRateYieldField")->text(), QString("1.500"));
+        // Untouched: the stored decimals go back.
+        rateFind<QAbstractButton>("flexileaseRateUpdate")->click();
+        QTRY_COMPARE(c->subIndex(), 0);
+        auto sent = rig.backend->requestsTo("/api/v1/flexilease_rate/f3/update").last();
+        QCOMPARE(sent.formValue("year"), QString("3"));
+        QCOMPARE(sent.formValue("yield"), QString("1500.00"));
+        QCOMPARE(sent.formValue("price"), QString("12000"));
+        QTRY_VERIFY(rateFind<QAbstractButton>("flexileaseRateAdd"));
+        rateListPage()->editRow(0);
+        QTRY_VERIFY(rateFind<QAbstractButton>("flexileaseRateCancel"));
+        rateFind<QAbstractButton>("flexileaseRateCancel")->click();
+        QTRY_VERIFY(rateFind<QAbstractButton>("flexileaseRateAdd"));
+        rateFind<QAbstractButton>("flexileaseRateAdd")->click();
+        QTRY_VERIFY(rateEditor("flexileaseRateYearField"));
+        QCOMPARE(rateFind<QLabel>("flexileaseRateTrailStep")->text(), QString(" / Add Flexilease Rate"));
+        QCOMPARE(rateEditor("flexileaseRateYearField")->text(), QString::number(c->nextYearFlexileaseRate()));
+        QCOMPARE(rateEditor("flexileaseRateYearField")->text(), QString("4"));
+        QCOMPARE(rateEditor("flexileaseRateYieldField")->text(), QString("1.500"));
+        QCOMPARE(rateEditor("flexileaseRatePriceField")->text(), QString("12.000"));
+        // 12000 typed shows grouped and goes out as digits.
+        QLineEdit* yield = rateEditor("flexileaseRateYieldField");
+        yield->selectAll();
+        QTest::keyClick(yield, Qt::Key_Backspace);
+        QCOMPARE(yield->text(), QString("0"));
+        yield->selectAll();
+        QTest::keyClicks(yield, "12000");
+        QCOMPARE(yield->text(), QString("12.000"));
+        rateFind<QAbstractButton>("flexileaseRateSave")->click();
+        QTRY_COMPARE(c->subIndex(), 0);
+        sent = rig.backend->requestsTo("/api/v1/flexilease_rate/store").last();
+        QCOMPARE(sent.formValue("year"), QString("4"));
+        QCOMPARE(sent.formValue("yield"), QString("12000"));
+    }
+
+    void tariffCellsEditAndAdd() {
+        SettingadminController* c = openRates(3);
+        QTRY_COMPARE(rateTable("ratePln")->model()->rowCount(), 2);
+        auto* m = rateTable("ratePln")->model();
+        const QStringList first{"R-1/TR", "1.300VA - 2.200kva", "1.445", "1.000"};
+        for (int col = 0; col < 4; ++col) QCOMPARE(m->cellText(0, col), first[col]);
+        QCOMPARE(m->cellText(1, 1), QString("- - -"));
+        QCOMPARE(deleteLine(0), QString("R-1/TR"));
+        // Edit: the limit as stored, the figures grouped, a unit not among the choices kept.
+        rateListPage()->editRow(0);
+        QTRY_VERIFY(rateEditor("ratePlnPowerLimitField"));
+        QCOMPARE(rateEditor("ratePlnPowerLimitField")->text(), QString("900 VA"));
+        QCOMPARE(rateEditor("ratePlnMinField")->text(), QString("1.300"));
+        QCOMPARE(rateFind<DropdownVeltaro>("ratePlnMaxUom")->shownText(), QString("kva"));
+        QCOMPARE(rateFind<DropdownVeltaro>("ratePlnPhaseVoltage")->shownText(), QString("220 V - 1 Phase"));
+        rateFind<QAbstractButton>("ratePlnUpdate")->click();
+        QTRY_COMPARE(c->subIndex(), 0);
+        Json sent = rig.backend->requestsTo("/api/v1/rate/t1/update").last().json;
+        QCOMPARE(QString::fromStdString(sent.value("power_limit_max_uom", "")), QString("kva"));
+        QCOMPARE(QString::fromStdString(sent.value("electrical_charges", "")), QString("1444.70"));
+        QCOMPARE(QString::fromStdString(sent.value("power_limit", "")), QString("900 VA"));
+        // Add after an Edit: six empty fields and no choices; typed figures go out by their rules.
+        QTRY_VERIFY(rateFind<QAbstractButton>("ratePlnAdd"));
+        rateFind<QAbstractButton>("ratePlnAdd")->click();
+        QTRY_VERIFY(rateEditor("ratePlnRateGroupField"));
+        for (const char* f : {"ratePlnRateGroupField", "ratePlnPowerLimitField", "ratePlnChargesField", "ratePlnMinField",
+                              "ratePlnMaxField", "ratePlnConversionField"})
+            QCOMPARE(rateEditor(f)->text(), QString());
+        QCOMPARE(rateFind<DropdownVeltaro>("ratePlnMinUom")->shownText(), QString("Choose Power Limit Min Uom"));
+        QCOMPARE(c->phaseVoltage(), QString());
+        QTest::keyClicks(rateEditor("ratePlnPowerLimitField"), "1300");
+        QTest::keyClicks(rateEditor("ratePlnChargesField"), "1300");
+        QCOMPARE(rateEditor("ratePlnPowerLimitField")->text(), QString("1.300"));
+        QCOMPARE(rateEditor("ratePlnChargesField")->text(), QString("1.300"));
+        rateFind<DropdownVeltaro>("ratePlnMinUom")->choose(1);
+        QCOMPARE(c->powerLimitMinUom(), QString("kVA"));
+        rateFind<QAbstractButton>("ratePlnSave")->click();
+        QTRY_COMPARE(c->subIndex(), 0);
+        sent = rig.backend->requestsTo("/api/v1/rate/store").last().json;
+        QCOMPARE(QString::fromStdString(sent.value("power_limit", "")), QString("1.300"));
+        QCOMPARE(QString::fromStdString(sent.value("electrical_charges", "")), QString("1300"));
+        QCOMPARE(QString::fromStdString(sent.value("power_limit_min_uom", "x")), QString("kVA"));
+        QCOMPARE(QString::fromStdString(sent.value("power_limit_max_uom", "x")), QString());
+        QCOMPARE(QString::fromStdString(sent.value("phase_voltage", "x")), QString());
+    }
+};
+
+// Writes PNGs of the commission and flexilease pages when QUORBIT_SCREENSHOT_DIR is set.
+class SettingadminRatePagesScreenshots : public QObject {
+    Q_OBJECT
+    Rig rig;
+    QString dir;
+
+private slots:
+    void initTestCase() { dir = qEnvironmentVariable("QUORBIT_SCREENSHOT_DIR"); }
+    void init() {
+        if (dir.isEmpty()) QSKIP("QUORBIT_SCREENSHOT_DIR not set");
+        QVERIFY(rig.start(this));
+        installSettingScreenRoutes();
+    }
+    void cleanup() { rig.stop(); }
+    void pages() {
+        bool none = false;
+        rig.backend->setFallback([&none](const RecordedRequest& r) {
+            if (none) return ScriptedReply::json(listReply(Json::array(), 0));
+            if (r.path.endsWith("commission_rate/index")) return ScriptedReply::json(listReply(commissionRows(), 3));
+            if (r.path.endsWith("flexilease_rate/index")) return ScriptedReply::json(listReply(leaseRows(), 2));
+            if (r.path.endsWith("rate/index")) return ScriptedReply::json(listReply(tariffRows(), 2));
+            return ScriptedReply::json({{"status", true},
+                                        {"data", {{"id", "a"}, {"commission_amount", "5000000.00"}, {"commission_percent", "5.00"}}}});
+        });
+        auto* c = openSettingScreen("Administrator");
+        auto& nav = qb::Navigator::instance();
+        const auto shoot = settingShots(dir);
+        QVERIFY(shoot);
+        CardMenuSettingAdmin::select(c, 0);
+        shoot("commission");
+        rateListPage()->editRow(0);
+        QTRY_COMPARE(c->subIndex(), 1);
+        shoot("commission_edit");
+        c->isLoading = true;
+        shoot("commission_busy");
+        c->isLoading = false;
+        c->subIndex = 0;
+        QTest::qWait(50);
+        rateListPage()->deleteRow(1);
+        QTest::qWait(300);
+        QVERIFY(nav.currentWidget()->grab().save(QDir(dir).filePath("settings_commission_delete.png")));
+        nav.back();
+        CardMenuSettingAdmin::select(c, 1);
+        shoot("flexilease");
+        rateFind<QAbstractButton>("flexileaseRateAdd")->click();
+        shoot("flexilease_add");
+        c->subIndex = 0;
+        CardMenuSettingAdmin::select(c, 3);
+        shoot("tariff");
+        rateListPage()->editRow(0);
+        QTRY_COMPARE(c->subIndex(), 1);
+        shoot("tariff_edit");
+        rateFind<DropdownVeltaro>("ratePlnPhaseVoltage")->open();
+        QTest::qWait(300);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top != nav.currentWidget()->window())
+                QVERIFY(top->grab().save(QDir(dir).filePath("settings_tariff_dropdown.png")));
+        QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : nav.currentWidget(), Qt::Key_Escape);
+        c->subIndex = 0;
+        none = true;
+        CardMenuSettingAdmin::select(c, 3);
+        shoot("tariff_no_data");
+        CardMenuSettingAdmin::select(c, 0);
+        shoot("commission_no_data");
+        rateFind<QAbstractButton>("commissionFeeAdd")->click();
+        shoot("commission_add");
+        CardMenuSettingAdmin::select(c, 1);
+        shoot("flexilease_no_data");
+    }
+};
+
+QB_TEST(SettingadminRatePagesTest)
+QB_TEST(SettingadminRatePagesScreenshots)
+#include "settingadmin_rate_pages_test.moc"
