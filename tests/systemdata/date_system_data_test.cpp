@@ -89,6 +89,7 @@ private slots:
         auto* dialog = qb::Navigator::instance().currentWidget();
         auto* picker = dialog->findChild<CalendarPicker*>("periodPicker");
         QVERIFY(picker);
+        QCOMPARE(picker->size(), QSize(300, 250));
         QVERIFY(!picker->isSelectable(QDate(2023, 5, 31)));
         QVERIFY(!picker->isSelectable(QDate(2023, 6, 21)));
         QTest::mouseClick(picker, Qt::LeftButton, {}, picker->dayRect(QDate(2023, 6, 12)).center().toPoint());

@@ -28,7 +28,7 @@ QDate firstOfMonth(QDate d) {
 
 CalendarPicker::CalendarPicker(Options o, QWidget* parent) : QWidget(parent), o_(std::move(o)) {
     setObjectName(QStringLiteral("calendarPicker"));
-    setFixedSize(boxSize, boxSize);
+    setFixedSize(o_.boxWidth, o_.boxHeight);
     if (!o_.maxDate.isValid()) o_.maxDate = QDate::currentDate();
     if (o_.controller) connect(o_.controller, &DatePickerController::changed, this, qOverload<>(&QWidget::update));
 }
@@ -69,13 +69,13 @@ QString CalendarPicker::title() const {
 }
 
 QRectF CalendarPicker::titleRect() const {
-    return QRectF(0, 0, boxSize - 2 * kArrowWidth, headerHeight);
+    return QRectF(0, 0, o_.boxWidth - 2 * kArrowWidth, headerHeight);
 }
 QRectF CalendarPicker::backwardRect() const {
-    return QRectF(boxSize - 2 * kArrowWidth, 0, kArrowWidth, headerHeight);
+    return QRectF(o_.boxWidth - 2 * kArrowWidth, 0, kArrowWidth, headerHeight);
 }
 QRectF CalendarPicker::forwardRect() const {
-    return QRectF(boxSize - kArrowWidth, 0, kArrowWidth, headerHeight);
+    return QRectF(o_.boxWidth - kArrowWidth, 0, kArrowWidth, headerHeight);
 }
 
 QRectF CalendarPicker::dayRect(QDate day) const {
@@ -84,15 +84,15 @@ QRectF CalendarPicker::dayRect(QDate day) const {
     if (!day.isValid() || firstOfMonth(day) != first) return {};
     const int lead = first.dayOfWeek() % 7;  // weeks start on Sunday
     const int cell = lead + day.day() - 1;
-    const qreal w = qreal(boxSize) / 7;
-    const qreal h = (boxSize - headerHeight - kWeekdayRow) / kWeeks;
+    const qreal w = qreal(o_.boxWidth) / 7;
+    const qreal h = (o_.boxHeight - headerHeight - kWeekdayRow) / kWeeks;
     return QRectF((cell % 7) * w, headerHeight + kWeekdayRow + (cell / 7) * h, w, h);
 }
 
 QRectF CalendarPicker::monthRect(int month) const {
     if (!o_.controller || o_.controller->view() != DatePickerController::View::Year || month < 1 || month > 12) return {};
-    const qreal w = qreal(boxSize) / kYearColumns;
-    const qreal h = qreal(boxSize - headerHeight) / kYearRows;
+    const qreal w = qreal(o_.boxWidth) / kYearColumns;
+    const qreal h = qreal(o_.boxHeight - headerHeight) / kYearRows;
     const int i = month - 1;
     return QRectF((i % kYearColumns) * w, headerHeight + (i / kYearColumns) * h, w, h);
 }
@@ -216,7 +216,7 @@ void CalendarPicker::paintHeader(QPainter& p) {
 
 void CalendarPicker::paintMonth(QPainter& p) {
     const QLocale en = english();
-    const qreal w = qreal(boxSize) / 7;
+    const qreal w = qreal(o_.boxWidth) / 7;
     p.setFont(regular5.font());
     p.setPen(QColor::fromRgba(KitColor::darkText));
     for (int i = 0; i < 7; ++i) {

@@ -13,7 +13,7 @@
 class CalendarPicker : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int boxSize = 250;
+    static constexpr int defaultBoxSize = 250;
     static constexpr int headerHeight = 40;
     static constexpr QRgb selectionColor = 0xFFE11F26;
     static constexpr QRgb todayColor = 0xFFE11F26;
@@ -33,6 +33,9 @@ public:
         // last (the two in date order); each change with both ends is told here. The year view
         // gives a month's first day.
         std::function<void(QDate, QDate)> onRangeChanged;
+        // The picker's box; the cells share it evenly.
+        int boxWidth = defaultBoxSize;
+        int boxHeight = defaultBoxSize;
     };
     explicit CalendarPicker(Options o, QWidget* parent = nullptr);
 

@@ -155,6 +155,8 @@ QWidget* DateSystemData::buildDialogColumn() {
     po.controller = picking;
     po.minDate = QDate::fromString(c_->activeSince(), QStringLiteral("yyyy-MM-dd"));
     po.maxDate = c_->today();
+    po.boxWidth = 300;
+    po.boxHeight = 250;
     po.onRangeChanged = [ctl](QDate a, QDate b) {
         if (ctl) sdperiod::pickRange(*ctl, a, b);
     };
