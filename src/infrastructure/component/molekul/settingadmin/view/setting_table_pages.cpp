@@ -17,6 +17,7 @@
 #include "infrastructure/component/molekul/settingadmin/view/ratepln/rate_pln_pages.h"
 #include "infrastructure/component/molekul/product/view/product_form_parts.h"
 #include "infrastructure/component/organism/global/popup_settings_global.h"
+#include "presentation/crm/controllers/crm_number_text.h"
 #include "presentation/settingadmin/controllers/settingadmin_controller.h"
 
 #include <QHBoxLayout>
@@ -141,6 +142,11 @@ const TableDesc* nameDescTable(int menuIndex) {
     for (const auto& [index, desc] : nameDescTables())
         if (index == menuIndex) return &desc;
     return nullptr;
+}
+
+QString settingFigure(const std::optional<QString>& value) {
+    const QString shown = crmnumber::grouped(value);
+    return shown.isEmpty() ? QStringLiteral("-") : shown;
 }
 
 const TableDesc* settingTable(int menuIndex) {

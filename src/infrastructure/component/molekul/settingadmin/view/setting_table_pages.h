@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class CheckDataTable;
 class QHBoxLayout;
@@ -69,6 +70,9 @@ struct TableDesc {
     // The form's fields, above the buttons.
     std::function<void(QVBoxLayout*, SettingadminController*, QWidget* page)> fields;
 };
+
+// A figure sent as text, grouped with "." and without decimals; "-" when missing or not a number.
+QString settingFigure(const std::optional<QString>& value);
 
 // The description of entry `menuIndex` (2, 5, 6, 7 or 8), or null.
 const TableDesc* nameDescTable(int menuIndex);
