@@ -60,6 +60,7 @@ struct TableDesc {
     // Tables of other figures set these; left unset, the name-and-description forms apply.
     QList<CheckColumn> columns;  // before the Action column
     qreal actionFlex = 0.5;
+    int rowHeight = 52;
     int addWidth = 150;
     std::function<QList<QStringList>(SettingadminController&)> cells;
     std::function<void(SettingadminController&)> onAdd;
