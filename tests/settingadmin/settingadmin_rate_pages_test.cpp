@@ -64,6 +64,17 @@ Json tariffRows() {
                         {{"id", "t2"}, {"rate_group", "B-2"}}});
 }
 
+Json bankRows() {
+    return Json::array({{{"id", "k1"},
+                         {"provider", "Bank Veltaro"},
+                         {"branch", "Sentul"},
+                         {"name", "PT Veltaro"},
+                         {"number", "123456789"},
+                         {"status", "Active"},
+                         {"desc", "Main account"}},
+                        {{"id", "k2"}, {"provider", "Bank Dua"}, {"name", "Kas"}, {"number", "42"}, {"status", "Dormant"}}});
+}
+
 }  // namespace
 
 class SettingadminRatePagesTest : public QObject {
@@ -75,6 +86,7 @@ class SettingadminRatePagesTest : public QObject {
             if (r.path.endsWith("commission_rate/index")) return ScriptedReply::json(listReply(commissionRows(), 3));
             if (r.path.endsWith("flexilease_rate/index")) return ScriptedReply::json(listReply(leaseRows(), 2));
             if (r.path.endsWith("rate/index")) return ScriptedReply::json(listReply(tariffRows(), 2));
+            if (r.path.endsWith("bank_account/index")) return ScriptedReply::json(listReply(bankRows(), 2));
             if (r.path.endsWith("/a/edit"))
                 return ScriptedReply::json({{"status", true},
                                             {"data",
@@ -283,6 +295,40 @@ private slots:
         QCOMPARE(QString::fromStdString(sent.value("power_limit_max_uom", "x")), QString());
         QCOMPARE(QString::fromStdString(sent.value("phase_voltage", "x")), QString());
     }
+
+    void bankCellsEditAddAndSharedSearch() {
+        SettingadminController* c = openRates(13);
+        QTRY_COMPARE(rateTable("bankAccount")->model()->rowCount(), 2);
+        auto* m = rateTable("bankAccount")->model();
+        QCOMPARE(m->cellText(0, 0), QString("Bank Veltaro\n123456789\nBranch : Sentul"));
+        QCOMPARE(m->cellText(0, 2), QString("Active Main account"));
+        QCOMPARE(m->cellText(1, 2), QString("Dormant"));
+        QCOMPARE(deleteLine(0), QString("Bank Veltaro - PT Veltaro (123456789)"));
+        // One search box with the commission and skills pages.
+        QTest::keyClicks(rateFind<QWidget>("bankAccountSearch")->findChild<QLineEdit*>(), "abc");
+        QCOMPARE(c->searchController.text(), QString("abc"));
+        // Edit keeps a status that is not among the choices.
+        rateListPage()->editRow(1);
+        QTRY_VERIFY(rateEditor("bankAccountProviderField"));
+        QCOMPARE(rateEditor("bankAccountProviderField")->text(), QString("Bank Dua"));
+        QCOMPARE(rateFind<DropdownVeltaro>("bankAccountStatus")->shownText(), QString("Dormant"));
+        rateFind<QAbstractButton>("bankAccountUpdate")->click();
+        QTRY_COMPARE(c->subIndex(), 0);
+        QCOMPARE(rig.backend->requestsTo("/api/v1/bank_account/k2/update").last().formValue("status"), QString("Dormant"));
+        // Add after an Edit: empty fields, the status hint, the id kept; no status sends "".
+        QTRY_VERIFY(rateFind<QAbstractButton>("bankAccountAdd"));
+        rateFind<QAbstractButton>("bankAccountAdd")->click();
+        QTRY_VERIFY(rateEditor("bankAccountProviderField"));
+        QCOMPARE(rateEditor("bankAccountProviderField")->text(), QString());
+        QCOMPARE(rateFind<DropdownVeltaro>("bankAccountStatus")->shownText(), QString("Choose Status Bank Account"));
+        QCOMPARE(c->idBankAccount(), QString("k2"));
+        QTest::keyClicks(rateEditor("bankAccountProviderField"), "Bank Tiga");
+        rateFind<QAbstractButton>("bankAccountSave")->click();
+        QTRY_COMPARE(c->subIndex(), 0);
+        const auto sent = rig.backend->requestsTo("/api/v1/bank_account/store").last();
+        QCOMPARE(sent.formValue("provider"), QString("Bank Tiga"));
+        QCOMPARE(sent.formValue("status"), QString());
+    }
 };
 
 // Writes PNGs of the commission and flexilease pages when QUORBIT_SCREENSHOT_DIR is set.
@@ -306,6 +352,7 @@ private slots:
             if (r.path.endsWith("commission_rate/index")) return ScriptedReply::json(listReply(commissionRows(), 3));
             if (r.path.endsWith("flexilease_rate/index")) return ScriptedReply::json(listReply(leaseRows(), 2));
             if (r.path.endsWith("rate/index")) return ScriptedReply::json(listReply(tariffRows(), 2));
+            if (r.path.endsWith("bank_account/index")) return ScriptedReply::json(listReply(bankRows(), 2));
             return ScriptedReply::json({{"status", true},
                                         {"data", {{"id", "a"}, {"commission_amount", "5000000.00"}, {"commission_percent", "5.00"}}}});
         });
@@ -344,9 +391,17 @@ private slots:
                 QVERIFY(top->grab().save(QDir(dir).filePath("settings_tariff_dropdown.png")));
         QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : nav.currentWidget(), Qt::Key_Escape);
         c->subIndex = 0;
+        CardMenuSettingAdmin::select(c, 13);
+        shoot("bank");
+        rateListPage()->editRow(0);
+        QTRY_COMPARE(c->subIndex(), 1);
+        shoot("bank_edit");
+        c->subIndex = 0;
         none = true;
         CardMenuSettingAdmin::select(c, 3);
         shoot("tariff_no_data");
+        CardMenuSettingAdmin::select(c, 13);
+        shoot("bank_no_data");
         CardMenuSettingAdmin::select(c, 0);
         shoot("commission_no_data");
         rateFind<QAbstractButton>("commissionFeeAdd")->click();

@@ -131,19 +131,22 @@ public:
             p->drawText(value, Qt::AlignVCenter | Qt::AlignLeft,
                         p->fontMetrics().elidedText(text, Qt::ElideRight, value.width()));
         } else if (kind == CheckCell::TwoLine) {
-            const QString title = text.section(u'\n', 0, 0);
-            const QString detail = text.section(u'\n', 1);
+            // The title, then each further line of the text in the regular style.
+            const QStringList lines = text.split(u'\n');
             const QFont top = TextStyle{13, QFont::DemiBold}.font();
             const QFont bottom = regular5.font();
             const int topHeight = QFontMetrics(top).height(), bottomHeight = QFontMetrics(bottom).height();
-            const int y = inner.center().y() - (topHeight + 2 + bottomHeight) / 2;
+            const int details = std::max<int>(1, int(lines.size()) - 1);
+            int y = inner.center().y() - (topHeight + details * (2 + bottomHeight)) / 2;
             p->setPen(KitColor::argb(KitColor::darkText));
             p->setFont(top);
             p->drawText(QRect(inner.left(), y, inner.width(), topHeight), Qt::AlignVCenter | Qt::AlignLeft,
-                        p->fontMetrics().elidedText(title, Qt::ElideRight, inner.width()));
+                        p->fontMetrics().elidedText(lines.first(), Qt::ElideRight, inner.width()));
             p->setFont(bottom);
-            p->drawText(QRect(inner.left(), y + topHeight + 2, inner.width(), bottomHeight), Qt::AlignVCenter | Qt::AlignLeft,
-                        p->fontMetrics().elidedText(detail, Qt::ElideRight, inner.width()));
+            y += topHeight + 2;
+            for (qsizetype i = 1; i < lines.size(); ++i, y += bottomHeight + 2)
+                p->drawText(QRect(inner.left(), y, inner.width(), bottomHeight), Qt::AlignVCenter | Qt::AlignLeft,
+                            p->fontMetrics().elidedText(lines[i], Qt::ElideRight, inner.width()));
         } else if (kind == CheckCell::Status) {
             p->setFont(TextStyle{14, QFont::DemiBold}.font());
             p->setPen(KitColor::argb(model_->toneOf(column, text)));

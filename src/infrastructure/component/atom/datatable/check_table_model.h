@@ -18,7 +18,7 @@ enum class CheckCell {
     Boxed,   // the text in a grey-bordered box 80 wide
     Percent, // the text in a grey-bordered box ending in the "%" tag
     Action,  // a widget of the host's (the row's "Settings" menu)
-    TwoLine, // "title\ndetail": a semibold title over a regular line, each cut with an ellipsis
+    TwoLine, // "title\ndetail[\nmore]": a semibold title over regular lines, each cut with an ellipsis
     Status,  // the text in semibold 14 in the colour the column's `tone` gives it
 };
 

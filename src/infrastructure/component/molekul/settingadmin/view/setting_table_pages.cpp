@@ -12,11 +12,13 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/product/view/product_delete_dialog.h"
+#include "infrastructure/component/molekul/settingadmin/view/bankaccount/bank_account_pages.h"
 #include "infrastructure/component/molekul/settingadmin/view/commissionfee/commission_fee_pages.h"
 #include "infrastructure/component/molekul/settingadmin/view/flexyleaserate/flexilease_rate_pages.h"
 #include "infrastructure/component/molekul/settingadmin/view/ratepln/rate_pln_pages.h"
 #include "infrastructure/component/molekul/product/view/product_form_parts.h"
 #include "infrastructure/component/organism/global/popup_settings_global.h"
+#include "presentation/crm/controllers/crm_number_text.h"
 #include "presentation/settingadmin/controllers/settingadmin_controller.h"
 
 #include <QHBoxLayout>
@@ -143,10 +145,16 @@ const TableDesc* nameDescTable(int menuIndex) {
     return nullptr;
 }
 
+QString settingFigure(const std::optional<QString>& value) {
+    const QString shown = crmnumber::grouped(value);
+    return shown.isEmpty() ? QStringLiteral("-") : shown;
+}
+
 const TableDesc* settingTable(int menuIndex) {
     if (menuIndex == 0) return &commissionFeeTable();
     if (menuIndex == 1) return &flexileaseRateTable();
     if (menuIndex == 3) return &ratePlnTable();
+    if (menuIndex == 13) return &bankAccountTable();
     return nameDescTable(menuIndex);
 }
 
@@ -206,7 +214,8 @@ SettingListPage::SettingListPage(SettingadminController* controller, const Table
                                      menu->setObjectName(desc_.key + QStringLiteral("Settings%1").arg(row));
                                      return menu;
                                  },
-                                 .ticks = false});
+                                 .ticks = false,
+                                 .rowHeight = desc.rowHeight});
     table_->setObjectName(desc.key + QStringLiteral("Table"));
     column->addWidget(new CardVeltaro({.child = table_}), 1);
 

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class CheckDataTable;
 class QHBoxLayout;
@@ -59,6 +60,7 @@ struct TableDesc {
     // Tables of other figures set these; left unset, the name-and-description forms apply.
     QList<CheckColumn> columns;  // before the Action column
     qreal actionFlex = 0.5;
+    int rowHeight = 52;
     int addWidth = 150;
     std::function<QList<QStringList>(SettingadminController&)> cells;
     std::function<void(SettingadminController&)> onAdd;
@@ -69,6 +71,9 @@ struct TableDesc {
     // The form's fields, above the buttons.
     std::function<void(QVBoxLayout*, SettingadminController*, QWidget* page)> fields;
 };
+
+// A figure sent as text, grouped with "." and without decimals; "-" when missing or not a number.
+QString settingFigure(const std::optional<QString>& value);
 
 // The description of entry `menuIndex` (2, 5, 6, 7 or 8), or null.
 const TableDesc* nameDescTable(int menuIndex);

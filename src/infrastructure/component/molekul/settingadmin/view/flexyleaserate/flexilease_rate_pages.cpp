@@ -15,11 +15,6 @@ namespace {
 
 using C = SettingadminController;
 
-QString leaseFigure(const std::optional<QString>& value) {
-    const QString shown = crmnumber::grouped(value);
-    return shown.isEmpty() ? QStringLiteral("-") : shown;
-}
-
 QString leaseYear(const std::optional<qint64>& year) {
     return year ? QString::number(*year) : QString();
 }
@@ -49,7 +44,7 @@ TableDesc describeFlexilease() {
         QList<QStringList> out;
         for (const auto& r : c.listFlexileaseRate())
             out.append({r.year ? QStringLiteral("Year ") + leaseYear(r.year) : QStringLiteral("-"),
-                        leaseFigure(r.yield), leaseFigure(r.price), r.total.value_or(QStringLiteral("-"))});
+                        settingFigure(r.yield), settingFigure(r.price), r.total.value_or(QStringLiteral("-"))});
         return out;
     };
     // The delete line is the year alone.

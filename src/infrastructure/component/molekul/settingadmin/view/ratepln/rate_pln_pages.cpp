@@ -20,11 +20,6 @@ namespace {
 
 using C = SettingadminController;
 
-QString tariffFigure(const std::optional<QString>& value) {
-    const QString shown = crmnumber::grouped(value);
-    return shown.isEmpty() ? QStringLiteral("-") : shown;
-}
-
 QList<TextInputFormatterPtr> tariffGrouping() {
     return {FilteringTextInputFormatter::allow(QStringLiteral("[0-9]")), DigitSplitterInputFormatter::shared()};
 }
@@ -91,11 +86,11 @@ TableDesc describeRatePln() {
         QList<QStringList> out;
         for (const auto& r : c.listRatePLN()) {
             // The range, each figure directly followed by its unit.
-            const QString range = tariffFigure(r.powerLimitMin) + r.powerLimitMinUom.value_or(QString()) +
-                                  QStringLiteral(" - ") + tariffFigure(r.powerLimitMax) +
+            const QString range = settingFigure(r.powerLimitMin) + r.powerLimitMinUom.value_or(QString()) +
+                                  QStringLiteral(" - ") + settingFigure(r.powerLimitMax) +
                                   r.powerLimitMaxUom.value_or(QString());
-            out.append({r.rateGroup.value_or(QString()), range, tariffFigure(r.electricalCharges),
-                        tariffFigure(r.powerLimitConversion)});
+            out.append({r.rateGroup.value_or(QString()), range, settingFigure(r.electricalCharges),
+                        settingFigure(r.powerLimitConversion)});
         }
         return out;
     };
