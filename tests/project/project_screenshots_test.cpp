@@ -89,7 +89,7 @@ private slots:
         rig.backend->releaseAll();
         QVERIFY(projectfixture::ProjectRig::idle(c));
         // A search that finds nothing.
-        frame()->search()->editor()->setText("zzz-none");
+        QTest::keyClicks(frame()->search()->editor(), "zzz-none");
         frame()->search()->searchButton()->click();
         QVERIFY(projectfixture::ProjectRig::idle(c));
         grab("list_empty");
