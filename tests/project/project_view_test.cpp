@@ -203,19 +203,23 @@ private slots:
         QCOMPARE(c->list().projectPage(), 1);
     }
 
+    // On page 3 of 5, and on page 1 where "Previous" has no url (which asks nothing).
     void pageBarOnPageThree_data() {
+        QTest::addColumn<int>("shown");
         QTest::addColumn<QString>("label");
         QTest::addColumn<int>("asked");
-        QTest::newRow("previous") << "&laquo; Previous" << 2;
-        QTest::newRow("next") << "Next &raquo;" << 4;
-        QTest::newRow("five") << "5" << 5;
+        QTest::newRow("previous") << 3 << "&laquo; Previous" << 2;
+        QTest::newRow("next") << 3 << "Next &raquo;" << 4;
+        QTest::newRow("five") << 3 << "5" << 5;
+        QTest::newRow("previous without url") << 1 << "&laquo; Previous" << 0;
     }
     void pageBarOnPageThree() {
+        QFETCH(int, shown);
         QFETCH(QString, label);
         QFETCH(int, asked);
         servePages(5);
         ProjectController* c = rig.open();
-        c->fetchWithPagination(3);
+        c->fetchWithPagination(shown);
         QVERIFY(projectfixture::ProjectRig::idle(c));
         const auto links = c->list().projectMeta().links;
         QWidget* box = nullptr;
@@ -224,12 +228,18 @@ private slots:
         QVERIFY(box);
         backend()->clearRequests();
         tap(box);
+        if (!asked) {
+            QVERIFY(!c->list().isLoadingList());
+            QVERIFY(listLoads().isEmpty());
+            QCOMPARE(c->list().projectPage(), shown);
+            return;
+        }
         QVERIFY(projectfixture::ProjectRig::idle(c));
         QTRY_COMPARE(listLoads().size(), qsizetype(1));
         QCOMPARE(listLoads()[0].queryValue("page"), QString::number(asked));
     }
 
-    // A failed list keeps the rows shown.
+    // A failed list keeps the rows shown; the only message is the service's.
     void aFailedListKeepsTheRows() {
         ProjectController* c = rig.open();
         const qsizetype shown = frame()->cards().size();
@@ -238,6 +248,7 @@ private slots:
         frame()->search()->searchButton()->click();
         QVERIFY(projectfixture::ProjectRig::idle(c));
         QCOMPARE(frame()->cards().size(), shown);
+        QTRY_VERIFY(rig.snacks.size() <= 1);
     }
 
     // A card's tap: the veil and an inert back arrow while the project loads, then the dialog
