@@ -1,5 +1,6 @@
 #include "infrastructure/component/organism/project/organism_project.h"
 
+#include "infrastructure/component/molekul/project/card_content_project.h"
 #include "infrastructure/component/molekul/project/card_menu_project.h"
 #include "infrastructure/component/molekul/project/project_view.h"
 #include "infrastructure/component/organism/global/organism_base.h"
@@ -14,12 +15,15 @@ OrganismProject::OrganismProject(ProjectController* controller, QWidget* parent)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     menu_ = new CardMenuProject(controller);
-    // The one menu entry has one content: the list itself is the content card's body.
-    view_ = new ProjectView(controller);
-    auto* base = new OrganismBase({.menu = menu_, .content = view_});
+    content_ = new CardContentProject(controller);
+    auto* base = new OrganismBase({.menu = menu_, .content = content_});
     row->addWidget(base);
     veil_ = new WaitingVeil(this, {base->menuPane(), base->contentPane()},
                             controller ? &controller->open().isLoadingDetail : nullptr);
+}
+
+ProjectView* OrganismProject::view() const {
+    return content_->view();
 }
 
 LoadingWaitingDetail* OrganismProject::veil() const {

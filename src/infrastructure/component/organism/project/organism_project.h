@@ -3,6 +3,7 @@
 // a waiting veil while a project loads.
 #include <QWidget>
 
+class CardContentProject;
 class CardMenuProject;
 class LoadingWaitingDetail;
 class ProjectController;
@@ -14,12 +15,13 @@ class OrganismProject : public QWidget {
 public:
     explicit OrganismProject(ProjectController* controller, QWidget* parent = nullptr);
     CardMenuProject* menu() const { return menu_; }
-    ProjectView* view() const { return view_; }
+    CardContentProject* content() const { return content_; }
+    ProjectView* view() const;
     // The veil, or nullptr while none is shown.
     LoadingWaitingDetail* veil() const;
 
 private:
     CardMenuProject* menu_ = nullptr;
-    ProjectView* view_ = nullptr;
+    CardContentProject* content_ = nullptr;
     WaitingVeil* veil_ = nullptr;
 };
