@@ -1,9 +1,23 @@
 #pragma once
-// The page of "/project".
-#include "presentation/project/controllers/project_controller.h"
-#include "presentation/placeholder/placeholder_screen.h"
+// The page of "/project": the app bar "Project" over the menu and the approved projects. The back
+// arrow (and every way back) waits while the list or a project loads.
+#include <QPointer>
+#include <QWidget>
 
-class ProjectScreen : public PlaceholderPage<ProjectController> {
+class GlobalAppBar;
+class OrganismProject;
+class ProjectController;
+
+class ProjectScreen : public QWidget {
+    Q_OBJECT
 public:
-    ProjectScreen() : PlaceholderPage(QStringLiteral("projectScreen"), QStringLiteral("Project")) {}
+    explicit ProjectScreen(QWidget* parent = nullptr);
+    ProjectController* controller() const { return controller_; }
+    GlobalAppBar* appBar() const { return appBar_; }
+    OrganismProject* body() const { return body_; }
+
+private:
+    QPointer<ProjectController> controller_;
+    GlobalAppBar* appBar_ = nullptr;
+    OrganismProject* body_ = nullptr;
 };
