@@ -29,7 +29,7 @@ void installSurveyReportDemo(FakeBackend& backend) {
     const std::string pictures = backend.baseUrl().toStdString() + "stage-pictures/surveyor/";
     int n = 0;
     for (const auto& s : stage_panel_samples::samples()) {
-        Json r = stage_panel_samples::record(s.id);
+        Json r = stage_panel_samples::record(s.id, backend.baseUrl() + "stage-pictures/");
         const std::string id = s.id.toStdString();
         r["survey_at"] = n % 2 ? "2026-01-14T10:00:00+07:00" : "2025-11-05T23:30:00-05:00";
         Json people = Json::array({surveyor(id, "71", "Putu", "Eka", "Saputra", pictures + "putu.png"),
