@@ -5,6 +5,7 @@
 #include "infrastructure/component/atom/formlist/form_list.h"
 #include "infrastructure/component/atom/tabbar/kit_tab_bar.h"
 #include "infrastructure/component/extentions/rating_bar.h"
+#include "infrastructure/component/molekul/crm/view/project/atom/project_image.h"
 #include "infrastructure/component/molekul/crm/view/project/project_detail.h"
 #include "infrastructure/component/molekul/crm/view/project/projectreport/atom/project_image_report.h"
 #include "platform/tab_state.h"
@@ -277,9 +278,12 @@ private slots:
             QCOMPARE(tabs->label(t), titles[t]);
             QWidget* body = tabs->body(t);
             QCOMPARE(body->objectName(), views[t]);
-            const auto panels = body->findChildren<ProjectImageReport*>();
-            for (ProjectImageReport* panel : panels) {
+            // The CRM page's panels are the editable ones, on the page's controller.
+            QVERIFY(body->findChildren<ProjectImageReport*>().isEmpty());
+            const auto panels = body->findChildren<ProjectImage*>();
+            for (ProjectImage* panel : panels) {
                 const auto& s = projectstages::kSections[sections++];
+                QCOMPARE(panel->options().controller, c);
                 QCOMPARE(s.tab, t);
                 QCOMPARE(panel->options().title, QString::fromUtf16(s.categorySub));
                 QCOMPARE(panel->options().category, QString::fromUtf16(s.category));

@@ -2,13 +2,18 @@
 // project report when QUORBIT_SCREENSHOT_DIR is set (run under Xvfb with QT_QPA_PLATFORM=xcb);
 // skipped otherwise.
 #include "crm_fixture.h"
+#include "infrastructure/component/molekul/crm/view/project/atom/project_image.h"
 #include "infrastructure/component/molekul/crm/view/project/project_detail.h"
+#include "presentation/crm/controllers/crm_project_state.h"
 #include "platform/main_window.h"
 #include "platform/tab_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
 #include "test_registry.h"
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 using namespace crmfixture;
 
@@ -55,6 +60,40 @@ private slots:
             shoot(QStringLiteral("page_tab%1").arg(t));
         }
         c->controllerProject()->jumpTo(0);
+    }
+    // The upload dialog of the logistic tab's first section with two picked files, then the
+    // alert its "Cancel" shows.
+    void uploadDialogAndAlert() {
+        QVERIFY(openStageSample(c, "9005"));
+        c->controllerProject()->jumpTo(1);
+        QPointer<CrmController> guard = c;
+        auto& nav = qb::Navigator::instance();
+        nav.pushPage([guard] { return new ProjectDetail(guard); });
+        QTest::qWait(200);
+        ProjectImage* panel = nav.currentWidget()->findChild<ProjectImage*>();
+        QVERIFY(panel);
+        QVERIFY(panel->openUpload());
+        QTemporaryDir files;
+        QStringList picked;
+        for (const char* name : {"kirim-1.jpg", "kirim-2.mp4", "surat-jalan.pdf"}) {
+            QFile f(files.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("bytes");
+            picked << f.fileName();
+        }
+        c->projects().imageFileMulti.assign(picked);
+        QTest::qWait(300);
+        QVERIFY(window->grab().save(QDir(dir).filePath("project_upload_dialog.png")));
+        nav.currentWidget()->findChild<QAbstractButton*>("uploadCancel")->click();
+        QTest::qWait(300);
+        QVERIFY(window->grab().save(QDir(dir).filePath("project_upload_alert.png")));
+        for (auto* b : nav.currentWidget()->findChildren<QAbstractButton*>())
+            if (b->text() == u"Cancel Anyway") {
+                b->click();
+                break;
+            }
+        c->controllerProject()->jumpTo(0);
+        nav.back();
     }
     void withoutAddressOrDate() {
         QVERIFY(openStageSample(c, "9006"));

@@ -63,31 +63,31 @@ const SampleRecord kRecords[] = {
 
 // The stage pictures of a demo project: two in the timeline, one in each logistic step and the
 // installation, one commissioning test, and one filed under "Commissioning" that no section shows.
-Json stagePicture(const std::string& id, const char* project, const char* category, const char* sub, const char* file,
-                  const char* desc, const char* date) {
+Json stagePicture(const std::string& base, const std::string& id, const char* project, const char* category,
+                  const char* sub, const char* file, const char* desc, const char* date) {
     return Json{{"id", id}, {"project_id", project}, {"type", "Project"}, {"category", category},
-                {"category_sub", sub}, {"image", std::string("https://files.quorbit.example/project/") + file},
+                {"category_sub", sub}, {"image", base + "project/" + file},
                 {"desc", desc}, {"date", date}, {"created_by", "1"}, {"updated_by", nullptr},
                 {"created_at", "2026-02-20 10:00:00"}, {"updated_at", "2026-02-20 10:00:00"}};
 }
 
-Json stagePictures(const char* project) {
+Json stagePictures(const char* project, const std::string& base) {
     const std::string p = project;
     return Json::array({
-        stagePicture("sp-1-" + p, project, "Timeline", "Project Timeline Implementation", "jadwal.pdf",
+        stagePicture(base, "sp-1-" + p, project, "Timeline", "Project Timeline Implementation", "jadwal.pdf",
                      "Jadwal pelaksanaan", "2026-02-16"),
-        stagePicture("sp-2-" + p, project, "Timeline", "Project Timeline Implementation", "kickoff.jpg",
+        stagePicture(base, "sp-2-" + p, project, "Timeline", "Project Timeline Implementation", "kickoff.jpg",
                      "Rapat awal di lokasi", "2026-02-17"),
-        stagePicture("sp-3-" + p, project, "Logistic", "Shipping", "kirim-panel.jpg", "Panel dimuat ke truk",
+        stagePicture(base, "sp-3-" + p, project, "Logistic", "Shipping", "kirim-panel.jpg", "Panel dimuat ke truk",
                      "2026-02-24"),
-        stagePicture("sp-4-" + p, project, "Logistic", "Stepping", "transit.jpg", "Transit gudang Cikampek",
+        stagePicture(base, "sp-4-" + p, project, "Logistic", "Stepping", "transit.jpg", "Transit gudang Cikampek",
                      "2026-02-25"),
-        stagePicture("sp-5-" + p, project, "Logistic", "Arrival", "tiba.jpg", "Barang tiba lengkap", "2026-02-26"),
-        stagePicture("sp-6-" + p, project, "Installation", "Installation", "mounting.jpg", "Pemasangan rangka",
+        stagePicture(base, "sp-5-" + p, project, "Logistic", "Arrival", "tiba.jpg", "Barang tiba lengkap", "2026-02-26"),
+        stagePicture(base, "sp-6-" + p, project, "Installation", "Installation", "mounting.jpg", "Pemasangan rangka",
                      "2026-03-02"),
-        stagePicture("sp-7-" + p, project, "Commisioning", "Commissioning Test", "uji.jpg", "Uji tegangan",
+        stagePicture(base, "sp-7-" + p, project, "Commisioning", "Commissioning Test", "uji.jpg", "Uji tegangan",
                      "2026-03-10"),
-        stagePicture("sp-8-" + p, project, "Commissioning", "Commissioning Test", "salah.jpg", "Kategori lain",
+        stagePicture(base, "sp-8-" + p, project, "Commissioning", "Commissioning Test", "salah.jpg", "Kategori lain",
                      "2026-03-10"),
     });
 }
@@ -108,7 +108,8 @@ QList<Sample> samples() {
     return out;
 }
 
-Json record(const QString& id) {
+Json record(const QString& id, const QString& pictureBase) {
+    const std::string base = pictureBase.isEmpty() ? std::string("https://files.quorbit.example/") : pictureBase.toStdString();
     for (const SampleRecord& s : kRecords) {
         if (id != QLatin1String(s.id)) continue;
         const std::string kind = s.kind;
@@ -140,7 +141,7 @@ Json record(const QString& id) {
         if (kind == "Project") {
             r["project_date"] = noDate ? Json(nullptr) : Json("2026-02-16");
             r["project_sub"] = id == u"9005" ? Json("2") : Json(nullptr);
-            r["images"] = stagePictures(s.id);
+            r["images"] = stagePictures(s.id, base);
             r["group"] = Json{{"id", "g-9000"}, {"name", "Industri Manufaktur"}, {"desc", nullptr}};
             r["capacity"] = "425.60";
             r["storage_capacity"] = "215";

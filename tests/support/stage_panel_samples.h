@@ -16,7 +16,8 @@ struct Sample {
     QString path;   // the show path of its loader, from "/api/v1/"
 };
 QList<Sample> samples();
-// The record (the reply's `data`) of a sample.
-qb::Json record(const QString& id);
+// The record (the reply's `data`) of a sample; a project's stage pictures lie under
+// `pictureBase` + "project/" (a fixed address the tests never load when empty).
+qb::Json record(const QString& id, const QString& pictureBase = {});
 
 }  // namespace stage_panel_samples

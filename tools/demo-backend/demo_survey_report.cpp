@@ -26,21 +26,27 @@ Json surveyor(const std::string& record, const char* id, const char* first, cons
 }  // namespace
 
 void installSurveyReportDemo(FakeBackend& backend) {
-    const std::string pictures = backend.baseUrl().toStdString() + "stage-pictures/surveyor/";
     int n = 0;
     for (const auto& s : stage_panel_samples::samples()) {
-        Json r = stage_panel_samples::record(s.id);
-        const std::string id = s.id.toStdString();
-        r["survey_at"] = n % 2 ? "2026-01-14T10:00:00+07:00" : "2025-11-05T23:30:00-05:00";
-        Json people = Json::array({surveyor(id, "71", "Putu", "Eka", "Saputra", pictures + "putu.png"),
-                                   surveyor(id, "72", "Wayan", nullptr, "Sudarsana", pictures + "wayan.png"),
-                                   surveyor(id, "73", "Nyoman", nullptr, "Arta", "")});
-        // A surveyor who has not answered is not on the report.
-        Json waiting = surveyor(id, "74", "Kadek", nullptr, "Dwi", "");
-        waiting["status"] = "Waiting";
-        people.push_back(waiting);
-        r["surveyors"] = people;
-        backend.onJson("GET", "/api/v1/" + s.path, sample::ok(r));
+        const QString sampleId = s.id;
+        const bool later = n % 2;
+        // Built on each request: the pictures' address is known once the back end listens.
+        backend.onHandler("GET", "/api/v1/" + s.path, [&backend, sampleId, later](const RecordedRequest&) {
+            const QString base = backend.baseUrl() + "stage-pictures/";
+            const std::string pictures = base.toStdString() + "surveyor/";
+            Json r = stage_panel_samples::record(sampleId, base);
+            const std::string id = sampleId.toStdString();
+            r["survey_at"] = later ? "2026-01-14T10:00:00+07:00" : "2025-11-05T23:30:00-05:00";
+            Json people = Json::array({surveyor(id, "71", "Putu", "Eka", "Saputra", pictures + "putu.png"),
+                                       surveyor(id, "72", "Wayan", nullptr, "Sudarsana", pictures + "wayan.png"),
+                                       surveyor(id, "73", "Nyoman", nullptr, "Arta", "")});
+            // A surveyor who has not answered is not on the report.
+            Json waiting = surveyor(id, "74", "Kadek", nullptr, "Dwi", "");
+            waiting["status"] = "Waiting";
+            people.push_back(waiting);
+            r["surveyors"] = people;
+            return ScriptedReply::json(sample::ok(r));
+        });
         ++n;
     }
 }

@@ -1,6 +1,7 @@
 #include "infrastructure/component/molekul/crm/view/project/project_detail.h"
 
 #include "infrastructure/component/molekul/crm/view/crm_record_dialog.h"
+#include "infrastructure/component/molekul/crm/view/project/atom/project_image.h"
 #include "infrastructure/component/molekul/crm/view/project/project_stage_views.h"
 #include "platform/navigator.h"
 #include "presentation/crm/controllers/crm_controller.h"
@@ -86,7 +87,15 @@ ProjectDetail::ProjectDetail(CrmController* controller)
                 new ProjectDetailView(*controller, qb::Navigator::instance().currentPageRouteId()),
                 projectstageviews::tabSet(QStringLiteral("ProjectDetailContent"), QString(), controller->controllerProject(),
                                           [controller](const projectstages::Section& s) {
-                                              return projectstageviews::readOnlyPanel(s, controller->projects());
+                                              const ProjectStageImages& images = controller->projects();
+                                              return new ProjectImage(
+                                                  {.controller = controller,
+                                                   .pictures = stagePictures(images.*s.list),
+                                                   .category = QString::fromUtf16(s.category),
+                                                   .title = QString::fromUtf16(s.categorySub),
+                                                   .showDate = s.showDate,
+                                                   .hint = s.note ? std::optional<QString>(QString::fromUtf16(s.note))
+                                                                  : std::nullopt});
                                           })),
       controller_(controller) {
     view_ = static_cast<ProjectDetailView*>(panel());

@@ -7,6 +7,9 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
 
+#include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/atom/cardsubcategory/sub_category_card_parts.h"
+
+#include <QGridLayout>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -161,6 +164,45 @@ MediaTile* gridTile(StageMediaState* state, int index, std::function<void()> onT
 
 QWidget* dateField(TextEditingController* controller, int width) {
     return stageReadOnlyField(controller, QStringLiteral("Date"), QStringLiteral("No Date"), width, false, "stageDate");
+}
+
+QWidget* panelGrid(StageMediaState* state, std::function<void(int)> onTap, QList<MediaTile*>& tiles) {
+    constexpr int kPanelGridHeight = 160;
+    constexpr int kPanelColumns = 3;
+    auto* gridArea = new QWidget;
+    gridArea->setObjectName(QStringLiteral("stageMediaGrid"));
+    gridArea->setFixedHeight(kPanelGridHeight);
+    auto* grid = new QGridLayout(gridArea);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(8);
+    for (int c = 0; c < kPanelColumns; ++c) grid->setColumnStretch(c, 1);
+    grid->setRowStretch(0, 1);
+    grid->setRowStretch(1, 1);
+    const int shown = int(qMin<qsizetype>(state->items().size(), kGridTiles));
+    for (int i = 0; i < shown; ++i) {
+        MediaTile* tile = gridTile(
+            state, i,
+            [onTap, i] {
+                if (onTap) onTap(i);
+            },
+            gridArea);
+        grid->addWidget(tile, i / kPanelColumns, i % kPanelColumns);
+        tiles.append(tile);
+    }
+    return gridArea;
+}
+
+QVBoxLayout* notesColumn(StageMediaState* state, const std::optional<QString>& hint) {
+    auto* right = new QVBoxLayout;
+    right->setSpacing(10);
+    LinesLabel* notes = nullptr;
+    right->addWidget(subcategorycard::notesPanel(state->selectedNotes()(), &notes));
+    QPointer<StageMediaState> guard(state);
+    state->selectedNotes().listen(notes, [notes, guard] {
+        if (guard) notes->setFullText(guard->selectedNotes()());
+    });
+    if (hint) right->addLayout(subcategorycard::descriptionRow(*hint));
+    return right;
 }
 
 }  // namespace stagemedia

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class QVBoxLayout;
 class TextEditingController;
 
 // One stored stage picture, video or document.
@@ -109,4 +110,9 @@ inline constexpr int kGridTiles = 6;
 MediaTile* gridTile(StageMediaState* state, int index, std::function<void()> onTap, QWidget* parent = nullptr);
 // The read-only "Date" field on `controller` (hint "No Date"), `width` wide.
 QWidget* dateField(TextEditingController* controller, int width);
+// Both panels' grid of `state`'s items: 160 high, three columns, up to six `gridTile`s, a tap on
+// one running `onTap` with its index; the tiles are added to `tiles`.
+QWidget* panelGrid(StageMediaState* state, std::function<void(int)> onTap, QList<MediaTile*>& tiles);
+// Both panels' right column: the notes card following the state's notes, then the hint.
+QVBoxLayout* notesColumn(StageMediaState* state, const std::optional<QString>& hint);
 }  // namespace stagemedia

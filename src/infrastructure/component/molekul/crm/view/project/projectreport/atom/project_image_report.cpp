@@ -5,17 +5,9 @@
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/atom/cardsubcategory/sub_category_card_parts.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-
-namespace {
-
-constexpr int kReportGridHeight = 160;
-constexpr int kReportColumns = 3;
-
-}  // namespace
 
 ProjectImageReport::ProjectImageReport(Options o, QWidget* parent) : QWidget(parent), o_(std::move(o)) {
     setObjectName(QStringLiteral("projectImageReport"));
@@ -61,44 +53,22 @@ void ProjectImageReport::rebuild() {
     if (items.isEmpty()) {
         subcategorycard::addEmptyState(box->body(), 100);
     } else {
-        auto* gridArea = new QWidget;
-        gridArea->setObjectName(QStringLiteral("stageMediaGrid"));
-        gridArea->setFixedHeight(kReportGridHeight);
-        auto* grid = new QGridLayout(gridArea);
-        grid->setContentsMargins(0, 0, 0, 0);
-        grid->setSpacing(8);
-        for (int c = 0; c < kReportColumns; ++c) grid->setColumnStretch(c, 1);
-        grid->setRowStretch(0, 1);
-        grid->setRowStretch(1, 1);
-        const int shown = int(qMin<qsizetype>(items.size(), stagemedia::kGridTiles));
         QPointer<ProjectImageReport> self(this);
-        for (int i = 0; i < shown; ++i) {
-            QPointer<StageMediaState> state(state_);
-            MediaTile* tile = stagemedia::gridTile(
-                state_, i,
-                [self, state, i] {
-                    if (self && state)
-                        MediaViewerDialog::open(i, {.title = self->o_.title, .state = state, .showDate = self->o_.showDate});
-                },
-                gridArea);
-            grid->addWidget(tile, i / kReportColumns, i % kReportColumns);
-            tiles_.append(tile);
-        }
-        box->body()->addWidget(gridArea);
+        QPointer<StageMediaState> state(state_);
+        box->body()->addWidget(stagemedia::panelGrid(
+            state_,
+            [self, state](int i) {
+                if (self && state)
+                    MediaViewerDialog::open(i, {.title = self->o_.title, .state = state, .showDate = self->o_.showDate});
+            },
+            tiles_));
     }
     left->addWidget(box);
     if (o_.showDate) left->addWidget(stagemedia::dateField(state_->selectedDate(), 0));
     left->addStretch(1);
     row->addLayout(left, 1);
 
-    auto* right = new QVBoxLayout;
-    right->setSpacing(10);
-    LinesLabel* notes = nullptr;
-    right->addWidget(subcategorycard::notesPanel(state_->selectedNotes()(), &notes));
-    state_->selectedNotes().listen(notes, [notes, state = state_] {
-        if (state) notes->setFullText(state->selectedNotes()());
-    });
-    if (o_.hint) right->addLayout(subcategorycard::descriptionRow(*o_.hint));
+    QVBoxLayout* right = stagemedia::notesColumn(state_, o_.hint);
     right->addStretch(1);
     row->addLayout(right, 1);
     column_->addWidget(body_);

@@ -303,6 +303,70 @@ QWidget* pickedFiles(qb::RxList<QString>& files, QPointer<SurveyMediaViewer> vie
     return area;
 }
 
+QWidget* uploadBody(const UploadForm& form) {
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("uploadBody"));
+    // The picked-files grid is 500 wide inside the dashed box.
+    body->setMinimumWidth(kEditBoxWidth + 2 * 10);
+    auto* v = new QVBoxLayout(body);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(10);
+    v->addWidget(dialogText(QStringLiteral("Attach File"), headingSemi5.copyWith(KitColor::darkText), "uploadHeading"));
+    auto* box = new DashedFrame;
+    box->setObjectName(QStringLiteral("uploadBox"));
+    // The picked-files area follows the shared list of picked files.
+    QWidget* picked = pickedFiles(*form.files, form.viewer, 100, "uploadEmptyIcon");
+    picked->setObjectName(QStringLiteral("uploadPicked"));
+    box->body()->addWidget(picked);
+    auto* choose = new ElevatedVeltaroButton({.text = QStringLiteral("Choose Picture"),
+                                              .textStyle = headingSemi6,
+                                              .textColor = KitColor::white,
+                                              .backgroundColor = KitColor::darkText,
+                                              .onPressed =
+                                                  [choose = form.choose, body] {
+                                                      if (choose) choose(body->window());
+                                                  },
+                                              .shape = 5,
+                                              .width = 160,
+                                              .height = 32});
+    choose->setObjectName(QStringLiteral("uploadChoose"));
+    box->body()->addWidget(choose, 0, Qt::AlignHCenter);
+    v->addWidget(box);
+    if (form.extra) v->addWidget(form.extra);
+    auto* notes = new InputVeltaroText({.controller = form.notes,
+                                        .label = QStringLiteral("Notes"),
+                                        .width = 0,
+                                        .keyboardType = KeyboardType::Multiline,
+                                        .minLines = 3,
+                                        .maxLines = 5,
+                                        .optional = true});
+    notes->setObjectName(QStringLiteral("uploadNotes"));
+    v->addWidget(notes);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
+    buttons->addStretch(1);
+    auto* cancel = new OutlinedVeltaroButton({.text = QStringLiteral("Cancel"),
+                                              .textStyle = headingSemi5.copyWith(KitColor::brandRed),
+                                              .borderColor = KitColor::brandRed,
+                                              .onPressed = form.cancel,
+                                              .width = 120});
+    cancel->setObjectName(QStringLiteral("uploadCancel"));
+    auto* send = new ElevatedVeltaroButton({.text = QStringLiteral("Submit"),
+                                            .textStyle = headingSemi5,
+                                            .textColor = KitColor::white,
+                                            .backgroundColor = KitColor::brandRed,
+                                            .onPressed = form.submit,
+                                            .width = 120});
+    send->setObjectName(QStringLiteral("uploadSubmit"));
+    buttons->addWidget(cancel);
+    buttons->addWidget(send);
+    buttons->addStretch(1);
+    v->addLayout(buttons);
+
+    return body;
+}
+
 }  // namespace cardsubcategory
 
 int CardSubCategory::openEditContent() {
@@ -391,73 +455,24 @@ int CardSubCategory::openUpload() {
         cardsubcategory::uploadThenReload(host, w, self->o_.host->nameCategorySurvey()(), sub);
     };
 
-    auto* body = new QWidget;
-    body->setObjectName(QStringLiteral("uploadBody"));
-    // The picked-files grid is 500 wide inside the dashed box.
-    body->setMinimumWidth(kEditBoxWidth + 2 * 10);
-    auto* v = new QVBoxLayout(body);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(10);
-    v->addWidget(dialogText(QStringLiteral("Attach File"), headingSemi5.copyWith(KitColor::darkText), "uploadHeading"));
-    auto* box = new DashedFrame;
-    box->setObjectName(QStringLiteral("uploadBox"));
-    // The picked-files area follows the shared list of picked files.
-    QWidget* picked = cardsubcategory::pickedFiles(w->imageFileMulti(), viewer_, 100, "uploadEmptyIcon");
-    picked->setObjectName(QStringLiteral("uploadPicked"));
-    box->body()->addWidget(picked);
-    auto* choose = new ElevatedVeltaroButton({.text = QStringLiteral("Choose Picture"),
-                                              .textStyle = headingSemi6,
-                                              .textColor = KitColor::white,
-                                              .backgroundColor = KitColor::darkText,
-                                              .onPressed =
-                                                  [host, w, body] {
-                                                      if (host) w->pickImagMultiple(body->window());
-                                                  },
-                                              .shape = 5,
-                                              .width = 160,
-                                              .height = 32});
-    choose->setObjectName(QStringLiteral("uploadChoose"));
-    box->body()->addWidget(choose, 0, Qt::AlignHCenter);
-    v->addWidget(box);
-    auto* notes = new InputVeltaroText({.controller = w->descUploadSurvey().current(),
-                                        .label = QStringLiteral("Notes"),
-                                        .width = 0,
-                                        .keyboardType = KeyboardType::Multiline,
-                                        .minLines = 3,
-                                        .maxLines = 5,
-                                        .optional = true});
-    notes->setObjectName(QStringLiteral("uploadNotes"));
-    v->addWidget(notes);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(12);
-    buttons->addStretch(1);
-    auto* cancel = new OutlinedVeltaroButton({.text = QStringLiteral("Cancel"),
-                                              .textStyle = headingSemi5.copyWith(KitColor::brandRed),
-                                              .borderColor = KitColor::brandRed,
-                                              .onPressed =
-                                                  [route, host, w, submit] {
-                                                      // Notes alone are no change.
-                                                      cardsubcategory::cancelPicked(*route, w->imageFileMulti(), host, submit);
-                                                  },
-                                              .width = 120});
-    cancel->setObjectName(QStringLiteral("uploadCancel"));
-    auto* send = new ElevatedVeltaroButton({.text = QStringLiteral("Submit"),
-                                            .textStyle = headingSemi5,
-                                            .textColor = KitColor::white,
-                                            .backgroundColor = KitColor::brandRed,
-                                            .onPressed =
-                                                [route, submit] {
-                                                    closeRoute(route);
-                                                    submit();
-                                                },
-                                            .width = 120});
-    send->setObjectName(QStringLiteral("uploadSubmit"));
-    buttons->addWidget(cancel);
-    buttons->addWidget(send);
-    buttons->addStretch(1);
-    v->addLayout(buttons);
-
+    QWidget* body = cardsubcategory::uploadBody(
+        {.files = &w->imageFileMulti(),
+         .viewer = viewer_,
+         .choose =
+             [host, w](QWidget* window) {
+                 if (host) w->pickImagMultiple(window);
+             },
+         .notes = w->descUploadSurvey().current(),
+         .cancel =
+             [route, host, w, submit] {
+                 // Notes alone are no change.
+                 cardsubcategory::cancelPicked(*route, w->imageFileMulti(), host, submit);
+             },
+         .submit =
+             [route, submit] {
+                 closeRoute(route);
+                 submit();
+             }});
     DialogVeltaro::Options o;
     o.titleHeading = o_.title;
     o.column = body;

@@ -12,6 +12,7 @@
 #include <functional>
 
 class CardSubCategory;
+class TextEditingController;
 class SurveyMediaViewer;
 class SurveyPictureWrites;
 namespace qb {
@@ -101,4 +102,18 @@ void cancelPicked(int dialog, qb::RxList<QString>& files, QPointer<QObject> guar
 // square, named `iconName`) while there are none, else `viewer`'s upload grid of them.
 QWidget* pickedFiles(qb::RxList<QString>& files, QPointer<SurveyMediaViewer> viewer, int iconSize, const char* iconName,
                      bool allPictures = false);
+// What an upload dialog's body shows and runs.
+struct UploadForm {
+    qb::RxList<QString>* files = nullptr;
+    QPointer<SurveyMediaViewer> viewer;
+    std::function<void(QWidget* window)> choose;  // "Choose Picture", with the dialog's window
+    TextEditingController* notes = nullptr;
+    // Between the box and "Notes"; may be null.
+    QWidget* extra = nullptr;
+    std::function<void()> cancel;
+    std::function<void()> submit;
+};
+// An upload dialog's body: "Attach File", the dashed box with the picked files and "Choose
+// Picture", `extra`, "Notes", then "Cancel" and "Submit".
+QWidget* uploadBody(const UploadForm& form);
 }  // namespace cardsubcategory
