@@ -12,6 +12,7 @@
 #include "test_registry.h"
 
 #include <QDir>
+#include <QSet>
 
 namespace {
 
@@ -86,6 +87,37 @@ private slots:
         QVERIFY(financed && financed->taken);
         QVERIFY(bidfixture::BidRig::idle(c));
         QCOMPARE(c->bidDetail()().status.value_or(""), QString("Project"));
+    }
+
+    // Every stage list of the back office runs past one page, with versions 1 and 3 and bids
+    // with and without address; the sales account's rejected list starts empty.
+    void theStageListsOfTheDemo() {
+        BidController* c = openAs("Administrator", "administrator", "1");
+        QVERIFY(c);
+        for (int tab = 0; tab < BidController::kStageCount; ++tab) {
+            c->selectMenu(tab);
+            QVERIFY(bidfixture::BidRig::idle(c));
+            QCOMPARE(c->list().bidList.size(), qsizetype(50));
+            QVERIFY(c->list().bidMeta().total.value_or(0) > 50);
+            QSet<qint64> versions;
+            bool withSite = false, withoutSite = false;
+            for (const auto& row : c->list().bidList()) {
+                versions.insert(row.bidVersion.value_or(0));
+                (row.contactAddress ? withSite : withoutSite) = true;
+            }
+            QVERIFY(versions.contains(1) && versions.contains(3));
+            QVERIFY(withSite && withoutSite);
+            c->fetchBidWithPagination(2);
+            QVERIFY(bidfixture::BidRig::idle(c));
+            QVERIFY(c->list().bidList.size() > 0);
+            QCOMPARE(c->list().bidMeta().currentPage.value_or(0), 2);
+        }
+        c = openAs("Sales", "sales", "3");
+        QVERIFY(c);
+        QVERIFY(c->list().bidList.size() > 0);
+        c->selectMenu(2);
+        QVERIFY(bidfixture::BidRig::idle(c));
+        QVERIFY(c->list().bidList.isEmpty());
     }
 
     void shots() {

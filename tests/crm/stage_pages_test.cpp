@@ -28,6 +28,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <ctime>
+
 using Member = RecordInfoPanel::Member;
 Q_DECLARE_METATYPE(RecordInfoPanel::Member)
 
@@ -501,6 +503,31 @@ private slots:
         QCOMPARE(text(&panel, "proposalReportViewContact").isEmpty(), false);
         QVERIFY(panel.chatButton()->isEnabled());
         if (id == u"9005") QCOMPARE(text(&panel, "proposalReportViewValue"), QString("IDR 125.000.000"));
+    }
+
+    // The date line shows the day the server sent: a stamp with a zone on its UTC clock, one
+    // without as written, whatever the workstation's zone.
+    void theDateLineReadsTheSentClock_data() {
+        QTest::addColumn<QString>("stamp");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("with zone") << "2024-03-06T01:00:00+07:00" << "Created at 05/03/2024";
+        QTest::newRow("without zone") << "2024-03-05T23:30:00" << "Created at 05/03/2024";
+        QTest::newRow("unreadable") << "soon" << "";
+    }
+    void theDateLineReadsTheSentClock() {
+        QFETCH(QString, stamp);
+        QFETCH(QString, line);
+        const QByteArray oldZone = qgetenv("TZ");
+        qputenv("TZ", "Pacific/Kiritimati");
+        tzset();
+        ReportTestHost h;
+        openRecord(h, "Bid");
+        h.bid.update([&](auto& b) { b.createdAt = stamp; });
+        BidDetailView panel(h);
+        QCOMPARE(text(&panel, "bidDetailViewDate"), line);
+        if (oldZone.isEmpty()) qunsetenv("TZ");
+        else qputenv("TZ", oldZone);
+        tzset();
     }
 
     void flexileasePageHoldsTheEditableView() {

@@ -66,7 +66,71 @@ bool mayDecide(const DemoDecision& d, const QString& userId) {
     return d.offer ? userId == u"4" : userId == u"2";
 }
 
+
+// Each stage list of the back office holds more than one page: the sample's bids, then these
+// made from the sample bid of the stage, versions 1 and 3, every other one without address.
+constexpr int kDemoBidsPerStage = 56;
+constexpr int kDemoBidsPerPage = 50;
+
+QList<Json>& madeBids(int tab) {
+    static QList<Json> made[4];
+    if (made[tab].isEmpty()) {
+        static const char* templates[4][2] = {{"b-101", "b-101"}, {"b-102", "b-103"}, {"b-104", "b-104"}, {"b-105", "b-105"}};
+        static const char* clients[] = {"PT Cahaya Nusantara", "CV Energi Hijau", "Pabrik Tekstil Makmur", "Gudang Utara Logistik",
+                                        "Sekolah Harapan Bangsa", "Hotel Laut Biru", "Koperasi Tani Subur"};
+        for (int n = 0; n < kDemoBidsPerStage; ++n) {
+            Json r = sample::bidDetail(QString::fromLatin1(templates[tab][n % 2]))["data"];
+            const std::string id = "b-" + std::to_string(2000 + tab * 100 + n);
+            r["id"] = id;
+            r["bid_no"] = "BID/2026/" + std::to_string(300 + tab * 100 + n);
+            r["client_name"] = clients[n % 7];
+            r["bid_version"] = n % 3 == 1 ? 3 : 1;
+            if (n % 2 == 1) r["contact_address"] = nullptr;
+            if (r.contains("chat_rooms") && r["chat_rooms"].is_array() && !r["chat_rooms"].empty())
+                r["chat_rooms"][0]["id"] = "room-" + id;
+            made[tab].push_back(std::move(r));
+        }
+    }
+    return made[tab];
+}
+
+Json demoBidPage(Json rows, int page, const std::string& path) {
+    const int total = int(rows.size());
+    const int last = qMax(1, (total + kDemoBidsPerPage - 1) / kDemoBidsPerPage);
+    page = qBound(1, page, last);
+    Json shown = Json::array();
+    for (int i = (page - 1) * kDemoBidsPerPage; i < qMin(total, page * kDemoBidsPerPage); ++i) shown.push_back(rows[i]);
+    auto link = [&path](int p) { return Json(path + "?page=" + std::to_string(p)); };
+    Json links = Json::array({{{"url", page > 1 ? link(page - 1) : Json()}, {"label", "&laquo; Previous"}, {"active", false}}});
+    for (int p = 1; p <= last; ++p) links.push_back({{"url", link(p)}, {"label", std::to_string(p)}, {"active", p == page}});
+    links.push_back({{"url", page < last ? link(page + 1) : Json()}, {"label", "Next &raquo;"}, {"active", false}});
+    const int from = total ? (page - 1) * kDemoBidsPerPage + 1 : 0;
+    return Json{{"data", std::move(shown)},
+                {"links", {{"first", link(1)}, {"last", link(last)}, {"prev", page > 1 ? link(page - 1) : Json()},
+                           {"next", page < last ? link(page + 1) : Json()}}},
+                {"meta", {{"current_page", page}, {"from", from}, {"last_page", last}, {"links", links}, {"path", path},
+                          {"per_page", kDemoBidsPerPage}, {"to", total ? from + int(shown.size()) - 1 : 0}, {"total", total}}}};
+}
+
+QList<std::function<Json()>>& firstStageRows(int tab) {
+    static QList<std::function<Json()>> first[4];
+    return first[tab];
+}
+
+bool demoBidMatches(const Json& row, const QString& search) {
+    if (search.isEmpty()) return true;
+    for (const char* key : {"bid_no", "client_name"})
+        if (row.contains(key) && row[key].is_string() &&
+            QString::fromStdString(row[key].get<std::string>()).contains(search, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 }  // namespace
+
+void demoAddBidStageRows(int tab, std::function<Json()> rows) {
+    if (tab >= 0 && tab < 4 && rows) firstStageRows(tab).append(std::move(rows));
+}
 
 Json demoBidMoved(Json record) {
     if (!record.is_object() || !record.contains("id") || !record["id"].is_string()) return record;
@@ -78,26 +142,41 @@ Json demoBidMoved(Json record) {
 }
 
 void installBidProjectDemo(FakeBackend& backend) {
+    // Modules installed after this one on the same back end add their rows again.
+    for (int tab = 0; tab < 4; ++tab) firstStageRows(tab).clear();
     backend.onJson("GET", "/api/v1/bid/index", sample::bidList(QString()));
     // The stage lists follow the run's decisions: a decided bid shows under its new stage.
     static const char* stagePaths[] = {"/api/v1/bid/offer/index", "/api/v1/bid/revised/index",
                                        "/api/v1/bid/rejected/index", "/api/v1/bid/approval/index"};
     for (int tab = 0; tab < 4; ++tab)
-        backend.onHandler("GET", stagePaths[tab], [tab](const RecordedRequest&) {
-            Json list = sample::bidList(QString());
+        backend.onHandler("GET", stagePaths[tab], [tab, &backend](const RecordedRequest& r) {
+            // The sales account's rejected list starts empty: only what this run rejects shows.
+            const bool sales = demoUserIdForToken(r.header("Authorization")) == u"3";
+            const QString search = r.queryValue("q_bid_no");
             Json rows = Json::array();
-            for (const Json& row : list["data"]["data"]) {
+            auto take = [&](const Json& row) {
                 const Json now = demoBidMoved(row);
-                if (tabOfStage(QString::fromStdString(now.value("status_sub", std::string()))) == tab) rows.push_back(now);
-            }
-            list["data"]["data"] = rows;
-            list["data"]["meta"]["to"] = rows.size();
-            list["data"]["meta"]["total"] = rows.size();
-            return ScriptedReply::json(list);
+                if (tabOfStage(QString::fromStdString(now.value("status_sub", std::string()))) != tab) return;
+                if (sales && tab == 2 && !movedBids().contains(QString::fromStdString(now["id"].get<std::string>())))
+                    return;
+                if (demoBidMatches(now, search)) rows.push_back(now);
+            };
+            for (const auto& extra : firstStageRows(tab))
+                for (const Json& row : extra())
+                    if (demoBidMatches(row, search)) rows.push_back(row);
+            const Json sampleList = sample::bidList(QString());
+            for (const Json& row : sampleList["data"]["data"]) take(row);
+            for (int t = 0; t < 4; ++t)
+                for (const Json& row : madeBids(t)) take(row);
+            const std::string path = (backend.baseUrl() + QString(stagePaths[tab]).mid(1)).toStdString();
+            return ScriptedReply::json(sample::ok(demoBidPage(std::move(rows), r.queryValue("page").toInt(), path)));
         });
     backend.onJson("GET", "/api/v1/flexilease_rate/index", sample::flexileaseRates());
-    for (const QString& id : sample::bidIds()) {
-        backend.onJson("GET", "/api/v1/bid/" + id + "/show", sample::bidDetail(id));
+    QStringList everyBid = sample::bidIds();
+    for (int tab = 0; tab < 4; ++tab)
+        for (const Json& made : madeBids(tab)) everyBid << QString::fromStdString(made["id"].get<std::string>());
+    for (const QString& id : everyBid) {
+        if (sample::bidIds().contains(id)) backend.onJson("GET", "/api/v1/bid/" + id + "/show", sample::bidDetail(id));
         for (const DemoDecision& d : kDecisions)
             backend.onHandler("POST", "/api/v1/bid/" + QString::fromLatin1(d.path).arg(id), [d, id](const RecordedRequest& r) {
                 if (!mayDecide(d, demoUserIdForToken(r.header("Authorization"))))
@@ -114,6 +193,15 @@ void installBidProjectDemo(FakeBackend& backend) {
         const QString report = "storage/report/bid-" + id + ".pdf";
         backend.on("GET", "/" + report, fileReply(pdf("Laporan Bid " + id), "application/pdf"));
     }
+    for (int tab = 0; tab < 4; ++tab)
+        for (const Json& made : madeBids(tab)) {
+            const QString id = QString::fromStdString(made["id"].get<std::string>());
+            backend.onHandler("GET", "/api/v1/bid/" + id + "/show", [tab, id](const RecordedRequest&) {
+                for (const Json& r : madeBids(tab))
+                    if (r["id"] == id.toStdString()) return ScriptedReply::json(sample::ok(demoBidMoved(r)));
+                return ScriptedReply::json(Json{{"status", false}, {"message", "Data not found"}});
+            });
+        }
     // The connection list is asked by query (q_lead_id), so one handler answers every id.
     backend.onHandler("GET", "/api/v1/lead/connection/index", [](const RecordedRequest& req) {
         return ScriptedReply::json(sample::bidConnections(req.queryValue("q_lead_id")));

@@ -116,15 +116,17 @@ void installCommissionStagesDemo(FakeBackend& backend) {
             backend.onJson("PUT", "/api/v1/bid/" + QString::fromLatin1(path).arg(key), sample::ok(nullptr));
     }
     // The whole bid list and the revised tab show the two bids first.
-    for (const auto& [path, stage] : {std::pair{"/api/v1/bid/index", ""}, std::pair{"/api/v1/bid/revised/index", "1"}}) {
-        const QString tab = QString::fromLatin1(stage);
-        backend.onHandler("GET", path, [bids, tab](const RecordedRequest&) {
-            Json list = sample::bidList(tab);
-            Json rows = Json::array();
-            for (const Json& b : bids()) rows.push_back(bidRow(b));
-            for (const Json& row : list["data"]["data"]) rows.push_back(row);
-            list["data"]["data"] = rows;
-            return ScriptedReply::json(list);
-        });
-    }
+    backend.onHandler("GET", "/api/v1/bid/index", [bids](const RecordedRequest&) {
+        Json list = sample::bidList(QString());
+        Json rows = Json::array();
+        for (const Json& b : bids()) rows.push_back(bidRow(b));
+        for (const Json& row : list["data"]["data"]) rows.push_back(row);
+        list["data"]["data"] = rows;
+        return ScriptedReply::json(list);
+    });
+    demoAddBidStageRows(1, [bids] {
+        Json rows = Json::array();
+        for (const Json& b : bids()) rows.push_back(bidRow(b));
+        return rows;
+    });
 }

@@ -2,6 +2,7 @@
 #include "crm_stage_samples.h"
 #include "demo_commission_stages.h"
 #include "demo_data.h"
+#include "demo_media.h"
 #include "fake_backend.h"
 #include "sample/contact_book.h"
 
@@ -522,15 +523,21 @@ void installCrmDemo(FakeBackend& backend) {
         return ScriptedReply::json(crm_samples::envelope(true, "Document uploaded"));
     });
 
+    // Reports take a second, so the print dialog's spinner shows; the commissioning report is
+    // refused, so its failure can be seen too.
     backend.onPrefix("GET", p + "projects/export/pdf/", [state](const RecordedRequest& r) {
+        constexpr int kReportMs = 1000;
         const QString base = state->base();
         const QString name = r.path.mid(QString("/api/v1/projects/export/pdf/").size()).replace('/', '-');
-        return ScriptedReply::json(crm_samples::envelope(
-            true, "Report ready", crmText(base + "files/" + name + "-" + r.queryValue("q_project_id") + ".pdf")));
+        if (name == u"project-commission-report")
+            return ScriptedReply::json(crm_samples::envelope(false, "Report could not be made"), 200, kReportMs);
+        return ScriptedReply::json(crm_samples::envelope(true, "Report ready",
+                                                         crmText(base + "files/" + name + "-" + r.queryValue("q_project_id") + ".pdf")),
+                                   200, kReportMs);
     });
     backend.onPrefix("GET", "/files/", [state](const RecordedRequest& r) {
         ScriptedReply file;
-        file.body = state->files.value(r.path, "%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\n%%EOF\n");
+        file.body = state->files.value(r.path, demomedia::pdf(QStringLiteral("Quorbit report"), r.path.section('/', -1)));
         file.contentType = r.path.endsWith(".pdf") ? "application/pdf" : "application/octet-stream";
         return file;
     });

@@ -69,7 +69,19 @@ void installCrmStagesDemo(FakeBackend& backend) {
     }
     for (const QString& id : sample::projectIds()) {
         serve(p + "project/approved/" + id + "/show", [id](const QString& base) {
-            return crm_stage_samples::stageRecord(sample::projectDetail(id)["data"], base);
+            Json record = crm_stage_samples::stageRecord(sample::projectDetail(id)["data"], base);
+            // The second project has shipped and arrived without stepping pictures, so its print
+            // page offers no "Logistic" report.
+            if (id == u"p-202") {
+                for (const char* key : {"images", "image_installations"}) {
+                    if (!record.contains(key) || !record[key].is_array()) continue;
+                    Json kept = Json::array();
+                    for (const Json& picture : record[key])
+                        if (picture.value("category_sub", std::string()) != "Stepping") kept.push_back(picture);
+                    record[key] = std::move(kept);
+                }
+            }
+            return record;
         });
         serve(p + "lead/docs/" + id + "/index", documents(id));
     }

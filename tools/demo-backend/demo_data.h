@@ -34,6 +34,9 @@ qb::Json demoEngineerEntries(const QString& base, const QString& recordId, const
 void installBidProjectDemo(FakeBackend& backend);
 // A bid record as the run's offer and finance decisions left it (its `status` and `status_sub`).
 qb::Json demoBidMoved(qb::Json record);
+// Rows another demo module shows first on a bid stage list (0 offer, 1 revised, 2 rejected,
+// 3 approval), asked at each load.
+void demoAddBidStageRows(int tab, std::function<qb::Json()> rows);
 // The records of the proposal, commission, bid and project pages (after the two above).
 void installCrmStagesDemo(FakeBackend& backend);
 void installFlexileaseDemo(FakeBackend& backend);

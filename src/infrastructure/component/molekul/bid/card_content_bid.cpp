@@ -1,6 +1,6 @@
 #include "infrastructure/component/molekul/bid/card_content_bid.h"
 
-#include "infrastructure/component/organism/global/screen_blank.h"
+#include "infrastructure/component/molekul/bid/bid_view.h"
 #include "presentation/bid/controllers/bid_controller.h"
 #include "presentation/bid/controllers/bid_list_state.h"
 
@@ -22,9 +22,7 @@ void CardContentBID::rebuild() {
     }
     const int index = controller_ ? controller_->list().menuIndex() : -1;
     if (index >= 0 && index < BidController::kStageCount) {
-        current_ = new ScreenBlank({.title = BidController::stageLabel(index),
-                                    .desc = QStringLiteral("The bid list comes with a later version.")});
-        current_->setObjectName(QStringLiteral("bidListStandIn"));
+        current_ = new BidView(controller_);
     } else {
         current_ = new QWidget;
     }

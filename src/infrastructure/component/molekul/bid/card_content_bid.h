@@ -1,6 +1,6 @@
 #pragma once
 // The bid screen's content card: the bid list of the chosen stage, built anew whenever the stage
-// changes. Until the list view comes it stands as an empty state naming the stage.
+// changes.
 #include <QPointer>
 #include <QWidget>
 

@@ -1,18 +1,15 @@
 #include "infrastructure/component/molekul/crm/view/lead_card.h"
 
 #include "datalayers/models/crm/lead_list_response_model.h"
-#include "infrastructure/component/atom/card/card_veltaro.h"
+#include "infrastructure/component/atom/card/two_band_card.h"
 #include "infrastructure/component/ion/assets.h"
 #include "infrastructure/component/ion/color.h"
-#include "infrastructure/component/ion/kit_paint.h"
-#include "infrastructure/component/ion/size.h"
 #include "infrastructure/component/ion/text.h"
 
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -20,28 +17,6 @@
 namespace {
 constexpr int kStar = 16;
 
-QLabel* leadLabel(const QString& text, TextStyle style, const char* name) {
-    auto* l = new QLabel(text);
-    l->setObjectName(QString::fromLatin1(name));
-    style.applyTo(l);
-    l->setTextFormat(Qt::PlainText);
-    // A long text wraps inside the card rather than widening it (and every card of the page).
-    l->setWordWrap(true);
-    return l;
-}
-
-// The grey band at the foot of the card, rounded like the card's lower corners.
-class Band : public QWidget {
-public:
-    Band() { setObjectName(QStringLiteral("leadCardBand")); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(KitPaint::roundedPath(rect(), InputBorder{0, 0, 10, 10, 0}), KitColor::argb(KitColor::lightGrey));
-    }
-};
 }  // namespace
 
 QString LeadCard::titleOf(const crm::lead_list::Datum& row) {
@@ -72,44 +47,31 @@ LeadCard::LeadCard(const crm::lead_list::Datum& row, Options o, QWidget* parent)
         line->addWidget(check_);
     }
 
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    auto* top = new QWidget;
-    auto* topColumn = new QVBoxLayout(top);
-    topColumn->setContentsMargins(15, 10, 15, 6);
-    topColumn->setSpacing(2);
-    auto* first = new QHBoxLayout;
-    first->setSpacing(2);
-    first->addWidget(leadLabel(titleOf(row), headingB4.copyWith(KitColor::darkText), "leadTitle"), 1);
     // Priorities run 0 to 3; none shows no star.
     stars_ = int(std::clamp<qint64>(row.priority.value_or(0), 0, 3));
-    const QPixmap star = Assets::svg(QStringLiteral("assets/icons/ic_star.svg"), kStar, std::nullopt, 2.0);
-    for (int i = 0; i < stars_; ++i) {
-        auto* s = new QLabel;
-        s->setObjectName(QStringLiteral("leadStar"));
-        s->setPixmap(star);
-        first->addWidget(s);
-    }
-    topColumn->addLayout(first);
-    auto* stage = leadLabel(row.statusSub.value_or(QString()), regular6.copyWith(KitColor::grey), "leadStage");
-    stage->setAlignment(Qt::AlignRight);
-    topColumn->addWidget(stage);
-    column->addWidget(top);
-
-    auto* band = new Band;
-    auto* bandRow = new QHBoxLayout(band);
-    bandRow->setContentsMargins(15, 6, 15, 6);
-    bandRow->addWidget(leadLabel(row.clientName.value_or(QString()), regular5.copyWith(KitColor::darkText), "leadClient"), 1);
     const QString history = row.histories.isEmpty() ? QString() : row.histories.first().desc.value_or(QString());
-    auto* desc = leadLabel(history, regular5.copyWith(KitColor::darkText), "leadHistory");
-    desc->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    bandRow->addWidget(desc, 1);
-    column->addWidget(band);
-
-    line->addWidget(new CardVeltaro({.child = body, .blurRadius = 2}), 1);
+    const QString stage = row.statusSub.value_or(QString());
+    const int stars = stars_;
+    auto* card = new TwoBandCard(
+        {.title = titleOf(row),
+         .bandLeft = row.clientName.value_or(QString()),
+         .bandRight = history,
+         .namePrefix = QStringLiteral("lead"),
+         .decorate =
+             [stars, stage](QBoxLayout* titleRow, QBoxLayout* upper) {
+                 const QPixmap star = Assets::svg(QStringLiteral("assets/icons/ic_star.svg"), kStar, std::nullopt, 2.0);
+                 for (int i = 0; i < stars; ++i) {
+                     auto* s = new QLabel;
+                     s->setObjectName(QStringLiteral("leadStar"));
+                     s->setPixmap(star);
+                     titleRow->addWidget(s);
+                 }
+                 auto* label = TwoBandCard::cardText(stage, regular6.copyWith(KitColor::grey), QStringLiteral("leadStage"));
+                 label->setAlignment(Qt::AlignRight);
+                 upper->addWidget(label);
+             },
+         .upperMargins = QMargins(15, 10, 15, 6)});
+    line->addWidget(card, 1);
 }
 
 void LeadCard::setSelected(bool selected) {

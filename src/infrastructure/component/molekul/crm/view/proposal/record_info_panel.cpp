@@ -5,6 +5,7 @@
 #include "datalayers/models/crm/lead_detail_response_model.h"
 #include "datalayers/models/project/project_detail_response_model.h"
 #include "infrastructure/component/atom/formlist/form_list.h"
+#include "infrastructure/component/extentions/date_format.h"
 #include "infrastructure/component/extentions/format_number.h"
 #include "infrastructure/component/extentions/rating_bar.h"
 #include "infrastructure/component/ion/assets.h"
@@ -178,7 +179,6 @@ QString heading(const Facts& f, Kind kind, bool withVersion) {
                                 f.hasAddress ? std::optional<QString>(f.site) : std::nullopt);
 }
 
-// "dd/MM/yyyy" of a timestamp as the server wrote it: its own date, no zone conversion.
 QString dateLine(const Facts& f, const DateLine& line) {
     const std::optional<QString>* stamp = nullptr;
     switch (line.stamp) {

@@ -1,0 +1,79 @@
+#pragma once
+// The frame of a paged list screen: a heading, the search field that searches on its button,
+// the body (shimmering placeholders while loading, one card per row, or the empty state) and the
+// page bar while there are rows. The list it shows lives on its controller; the frame reads it
+// through its options and redraws whenever one of the followed fields changes.
+#include "datalayers/models/global/paged_list.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class InputVeltaroSufix;
+class PageBar;
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+class TextFieldHolder;
+namespace qb { class RxSignal; }
+
+class PagedListFrame : public QWidget {
+    Q_OBJECT
+public:
+    struct EmptyState {
+        QString title;
+        QString desc;
+        QString icon;
+        int iconWidth = 160;
+    };
+    struct Options {
+        std::function<QString()> heading;
+        // The search field's holder; a replaced field is followed.
+        TextFieldHolder* search = nullptr;
+        QString searchHint = QStringLiteral("Search");
+        // The search button (typing and Enter do not search): each list says what it does to
+        // the page.
+        std::function<void()> onSearch;
+        int placeholderCount = 10;
+        int placeholderHeight = 95;
+        std::function<bool()> isLoading;
+        std::function<int()> rowCount;
+        std::function<QWidget*(int row)> card;
+        std::function<EmptyState()> emptyState;
+        std::function<QList<PageLink>()> links;
+        std::function<int()> currentPage;
+        std::function<void(int page)> onPage;
+        // Fields whose change redraws the heading, the body and the page bar.
+        QList<qb::RxSignal*> changes;
+        // The names of the frame's parts: `<prefix>Heading`, `<prefix>Search`, `<prefix>Body`,
+        // `<prefix>Placeholder`, `<prefix>Empty`.
+        QString namePrefix = QStringLiteral("list");
+    };
+    explicit PagedListFrame(Options o, QWidget* parent = nullptr);
+
+    QLabel* heading() const { return heading_; }
+    InputVeltaroSufix* search() const { return search_; }
+    // The page bar, or nullptr while there are no rows.
+    PageBar* pageBar() const { return pageBar_; }
+    QList<QWidget*> cards() const { return cards_; }
+    QScrollArea* body() const { return body_; }
+
+    // Redraws the heading, body and page bar from the options.
+    void refresh();
+
+private:
+    void rebuildSearch();
+    void rebuildBody();
+    void rebuildPageBar();
+    QString name(const char* part) const;
+
+    Options o_;
+    QLabel* heading_ = nullptr;
+    QVBoxLayout* searchBox_ = nullptr;
+    InputVeltaroSufix* search_ = nullptr;
+    QScrollArea* body_ = nullptr;
+    QList<QWidget*> cards_;
+    QVBoxLayout* pageBarBox_ = nullptr;
+    PageBar* pageBar_ = nullptr;
+};
