@@ -333,11 +333,12 @@ Json jobHead(const std::string& id, int n, const char* stage, const char* leadNo
                 {"category", site.category},
                 {"type", site.type},
                 {"client_name", site.client},
-                {"electrical_use", site.power},
+                // The demo notification's job shows round figures on its panel.
+                {"electrical_use", id == "2041" ? "5500" : site.power},
                 {"desc", std::string("Solar PV for ") + site.site + ", " + site.type + " system"},
                 {"status", std::string(stage) == "Survey" ? "Lead" : "Project"},
                 {"status_sub", stage},
-                {"priority", n % 4},
+                {"priority", id == "2041" ? 2 : n % 4},
                 {"price_amount", "0"},
                 {"survey_at", jobStamp(n % 28 + 3)},
                 {"propose_at", n % 3 ? Json(nullptr) : Json(jobStamp(n % 28 + 10))},
@@ -437,7 +438,7 @@ Json projectKeysOf(Json j, int n) {
     j["project_type"] = site.type;
     j["has_system_data"] = n % 2 == 0;
     j["project_status"] = "Active";
-    j["estimated_monthly_bill"] = site.bill;
+    j["estimated_monthly_bill"] = j["id"] == "2041" ? "1500000" : site.bill;
     j["project_surveys"] = Json::array({Json{{"id", "ps-" + j["id"].get<std::string>()}, {"status", "Done"}}});
     return j;
 }
@@ -489,6 +490,8 @@ Json surveyJobInfo(const QString& id) {
     j["histories"] = jobHistories(sid, n);
     j["image_installations"] = Json::array();
     j["chat_rooms"] = Json::array({jobChatRoom(sid, kJobSites[jobSiteIndex(sid, n)], n % 28)});
+    // A waiting job whose client has no first name: its panel names the client by e-mail.
+    if (sid == "2005") j["contact"]["user"]["first_name"] = nullptr;
     return j;
 }
 

@@ -92,7 +92,6 @@ CrmController::CrmController()
                             .progressOnlyInSurvey = true,
                             .calculationByPresence = true,
                             .afterUpload = [this](const QString& lead) { fetchLeadSurvey(lead); }});
-    buildingLoads_ = &loads_->surveyWork->loads();
 }
 
 CrmController::~CrmController() = default;

@@ -44,7 +44,6 @@ struct CrmProposalState;
 struct CrmRecordState;
 struct CrmSharedState;
 struct CrmSurveyState;
-class CrmBuildingLoads;
 struct CrmTechnicalState;
 struct CrmYearlyEnjoyState;
 
@@ -490,18 +489,9 @@ private:
     // Runs a loader; when it fails without a snackbar of its own, says so in red.
     QCoro::Task<bool> openWith(QCoro::Task<bool> load);
 
-    // Buildings (crm_controller_survey*.cpp): the loads of the building opened last.
-    CrmBuildingLoads* buildingLoads_ = nullptr;
-    QCoro::Task<> trackBuildingLoad(int ticket, QCoro::Task<bool> load);
+    // Buildings, pictures, calculation and contact persons forward to the shared survey work
+    // (`Loads::surveyWork`, crm_controller_loads.h).
     bool isCurrentOpening(int ticket) const;
-    void clearBuildingFields();
-    void clearCalculationFields();
-    // Drops the calculation's claim on `imageFileMulti` when another pick or upload changes it.
-    void watchCalculationFiles();
-    bool pickingCalculationFiles_ = false;
-    // The end of a survey picture or "Others" upload: its snackbar; on success the lead reloads
-    // and the files and notes are emptied. Returns `accepted`.
-    bool surveyUploadEnded(bool accepted, const QString& lead);
 
     // Each list applies only the reply of its latest load.
     struct Loads;

@@ -9,7 +9,6 @@
 #include "presentation/crm/controllers/crm_controller_loads.h"
 #include "presentation/crm/controllers/crm_document_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
-#include "presentation/crm/controllers/crm_survey_state.h"
 
 #include <QPointer>
 
@@ -24,9 +23,6 @@ bool surveyAccepted(const std::optional<GlobalResponse>& reply) { return reply &
 
 bool CrmController::isCurrentOpening(int ticket) const { return loads_->surveyWork->isCurrentOpening(ticket); }
 
-void CrmController::clearBuildingFields() { surveyreads::clearBuildingFields(*survey_); }
-
-void CrmController::clearCalculationFields() { surveyreads::clearCalculationFields(*survey_); }
 
 QCoro::Task<bool> CrmController::fetchLeadBuildingListAdd() {
     co_return (co_await loads_->surveyWork->fetchLeadBuildingListAdd()).taken;
