@@ -241,6 +241,7 @@ private slots:
         QVERIFY(page);
         SurveyMyJobsContentView* view = page->contentView();
         QCOMPARE(view->stage(), SurveyMyJobsContentView::Stage::Waiting);
+        rig.backend->onJson("POST", "/api/v1/myjob/survey/2041/approve", Json{{"status", true}, {"message", "Success"}});
         // While the answer runs the buttons are inert.
         rig.backend->hold("POST", "/api/v1/myjob/survey/2041/approve");
         QTest::mouseClick(view->findChild<QWidget*>("surveyJobApprove"), Qt::LeftButton);
@@ -267,6 +268,7 @@ private slots:
         QVERIFY(c);
         SurveyMyJobsDetail* page = openRow(c, 40);
         QVERIFY(page);
+        rig.backend->onJson("POST", "/api/v1/myjob/survey/2041/reject", Json{{"status", true}, {"message", "Success"}});
         rig.backend->clearRequests();
         QTest::mouseClick(page->contentView()->findChild<QWidget*>("surveyJobReject"), Qt::LeftButton);
         QTRY_COMPARE(page->contentView()->stage(), SurveyMyJobsContentView::Stage::Rejected);
