@@ -71,7 +71,7 @@ private slots:
             stages << c->lists().surveyList.at(i).statusSub.value_or(QString());
         }
         QCOMPARE(answers, QSet<QString>({"Waiting", "Approved", "Accepted", "Rejected"}));
-        QCOMPARE(stages, QSet<QString>({"Survey", "Proposal"}));
+        QCOMPARE(stages, QSet<QString>({"Survey", "Proposal", "Draft"}));
 
         c->lists().leadId = QStringLiteral("2041");
         std::optional<JobAnswer> answer;

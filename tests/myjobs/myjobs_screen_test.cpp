@@ -6,6 +6,8 @@
 #include "infrastructure/component/molekul/myjobs/card_content_my_jobs.h"
 #include "infrastructure/component/molekul/myjobs/card_menu_my_jobs.h"
 #include "infrastructure/component/molekul/myjobs/view/my_jobs_list_view.h"
+#include "infrastructure/component/molekul/myjobs/view/myjobsurvey/survey_my_jobs.h"
+#include "infrastructure/component/organism/global/paged_list_frame.h"
 #include "infrastructure/component/organism/myjobs/organism_my_jobs.h"
 #include "presentation/myjobs/controllers/myjobs_survey_job_state.h"
 #include "test_registry.h"
@@ -22,10 +24,12 @@ class MyJobsScreenTest : public QObject {
     Rig rig;
 
     static MyjobsScreen* screen() { return qobject_cast<MyjobsScreen*>(qb::Navigator::instance().currentWidget()); }
-    static MyJobsListView* list() {
+    static QWidget* list() {
         auto* s = screen();
         return s ? s->body()->content()->current() : nullptr;
     }
+    static SurveyMyJobs* surveyList() { return qobject_cast<SurveyMyJobs*>(list()); }
+    static MyJobsListView* installationList() { return qobject_cast<MyJobsListView*>(list()); }
 
 private slots:
     void initTestCase() { installRoutes(); }
@@ -42,19 +46,22 @@ private slots:
         QCOMPARE(items[1]->objectName(), QString("myJobsMenuInstallation"));
         QVERIFY(items[0]->look().background != items[1]->look().background);
         QCOMPARE(list()->objectName(), QString("SurveyMyJobs"));
-        const auto rows = list()->rowTexts();
-        QCOMPARE(rows.size(), 50);
-        QCOMPARE(rows[40], QStringList({"LD-2025-3040", "Gudang Surya Abadi", "PT Surya Abadi", "Waiting"}));
+        const auto cards = surveyList()->frame()->cards();
+        QCOMPARE(cards.size(), 50);
+        QCOMPARE(cards[40]->findChild<QLabel*>("surveyJobTitle")->text(), QString("LD-2025-3040 Gudang Surya Abadi"));
+        QCOMPARE(cards[40]->findChild<QLabel*>("surveyJobClient")->text(), QString("PT Surya Abadi"));
+        QCOMPARE(cards[40]->findChild<QLabel*>("surveyJobStatus")->property("icon").toString(),
+                 QString("assets/icons/ic_waiting_job.svg"));
         QVERIFY(screen()->findChild<QWidget*>("surveyJobsPageBar"));
 
         // "Installation" with a search typed: the search emptied, the installation rows shown.
-        QTest::keyClicks(list()->search()->editor(), "Braga");
+        QTest::keyClicks(surveyList()->frame()->search()->editor(), "Braga");
         QCOMPARE(c->lists().searchController.text(), QString("Braga"));
         items[1]->click();
         QVERIFY(Rig::idle(c));
         QCOMPARE(list()->objectName(), QString("InstallationMyJobs"));
-        QVERIFY(list()->search()->editor()->text().isEmpty());
-        QCOMPARE(list()->rowTexts().size(), 20);
+        QVERIFY(installationList()->search()->editor()->text().isEmpty());
+        QCOMPARE(installationList()->rowTexts().size(), 20);
         QVERIFY(items[1]->look().background != items[0]->look().background);
     }
 
@@ -62,8 +69,8 @@ private slots:
         MyjobsController* c = rig.open();
         QVERIFY(c);
         rig.backend->clearRequests();
-        QTest::keyClicks(list()->search()->editor(), "Surya");
-        list()->search()->searchButton()->click();
+        QTest::keyClicks(surveyList()->frame()->search()->editor(), "Surya");
+        surveyList()->frame()->search()->searchButton()->click();
         QVERIFY(Rig::idle(c));
         QCOMPARE(rig.backend->last().queryValue("q_client_name"), QString("Surya"));
     }
@@ -74,15 +81,14 @@ private slots:
         QVERIFY(c);
         auto* blank = screen()->findChild<QWidget*>("surveyJobsEmpty");
         QVERIFY(blank && blank->isVisibleTo(screen()));
-        QVERIFY(list()->rowTexts().isEmpty());
+        QVERIFY(surveyList()->frame()->cards().isEmpty());
     }
 
     void rowTapOpensTheJob() {
         MyjobsController* c = rig.open();
         QVERIFY(c);
-        QTableView* rows = list()->rows();
         // Row 2 ("2003") is one the surveyor has accepted: the info load, then the page.
-        emit rows->clicked(rows->model()->index(2, 0));
+        QTest::mouseClick(surveyList()->frame()->cards().at(2), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(qb::Navigator::instance().currentWidget()->objectName() == "SurveyMyJobsDetail", 5000);
         QCOMPARE(c->lists().leadId(), QString("2003"));
         QCOMPARE(c->surveyJob().statusSurveyor(), QString("Accepted"));
@@ -91,10 +97,12 @@ private slots:
         auto* info = page->findChild<QWidget*>("SurveyMyJobsDetailView");
         auto* content = page->findChild<QWidget*>("SurveyMyJobsContentView");
         QVERIFY(info && content);
-        // The row gives the panel three parts of ten.
+        // The row gives the panel's card three parts of ten.
+        auto* panelCard = page->findChild<QWidget*>("SurveyMyJobsDetailPanelCard");
+        QVERIFY(panelCard && panelCard->isAncestorOf(info));
         QHBoxLayout* row = nullptr;
-        for (auto* l : info->parentWidget()->findChildren<QHBoxLayout*>())
-            if (l->indexOf(info) == 0) row = l;
+        for (auto* l : panelCard->parentWidget()->findChildren<QHBoxLayout*>())
+            if (l->indexOf(panelCard) == 0) row = l;
         QVERIFY(row);
         QCOMPARE(row->stretch(0), 3);
         QCOMPARE(row->stretch(1), 7);

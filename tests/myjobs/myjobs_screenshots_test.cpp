@@ -3,6 +3,8 @@
 #include "myjobs_fixture.h"
 
 #include "infrastructure/component/molekul/myjobs/card_menu_my_jobs.h"
+#include "infrastructure/component/molekul/myjobs/view/myjobsurvey/survey_my_jobs.h"
+#include "presentation/myjobs/controllers/myjobs_survey_job_state.h"
 #include "infrastructure/component/atom/menuitem/menu_item.h"
 #include "infrastructure/component/organism/myjobs/organism_my_jobs.h"
 #include "platform/main_window.h"
@@ -98,6 +100,42 @@ private slots:
         QVERIFY(rig.open({{"isNotif", "Survey Jobs"}, {"leadId", "2041"}}));
         QTRY_VERIFY_WITH_TIMEOUT(qb::Navigator::instance().currentWidget()->objectName() == "SurveyMyJobsDetail", 5000);
         shoot("survey_job_page_empty");
+    }
+    void surveyPlaceholders() {
+        MyjobsController* c = rig.open();
+        QVERIFY(c);
+        c->lists().isLoadingSurvey = true;
+        shoot("survey_placeholders");
+        c->lists().isLoadingSurvey = false;
+    }
+    void surveySortDialog() {
+        MyjobsController* c = rig.open();
+        QVERIFY(c);
+        c->lists().statusFilter = QStringLiteral("Approved");
+        SurveyMyJobs::showSortDialog(c);
+        shoot("survey_sort_dialog");
+    }
+    // The stages by the job's stage and the surveyor's answer; "2046" shows its three surveyors.
+    void surveyJobStages_data() {
+        QTest::addColumn<QString>("statusSub");
+        QTest::addColumn<QString>("statusSurveyor");
+        QTest::addColumn<QString>("job");
+        QTest::newRow("unavailable") << "Draft" << "Waiting" << "2048";
+        QTest::newRow("accepted") << "Survey" << "Accepted" << "2041";
+        QTest::newRow("rejected") << "Survey" << "Rejected" << "2041";
+        QTest::newRow("assignment") << "Survey" << "Approved" << "2046";
+    }
+    void surveyJobStages() {
+        QFETCH(QString, statusSub);
+        QFETCH(QString, statusSurveyor);
+        QFETCH(QString, job);
+        QVERIFY(rig.open({{"isNotif", "Survey Jobs"}, {"leadId", job}}));
+        QTRY_VERIFY_WITH_TIMEOUT(qb::Navigator::instance().currentWidget()->objectName() == "SurveyMyJobsDetail", 5000);
+        auto* c = qb::Registry::instance().find<MyjobsController>();
+        QVERIFY(Rig::idle(c));
+        c->surveyJob().statusSub = statusSub;
+        c->surveyJob().statusSurveyor = statusSurveyor;
+        shoot("survey_stage_" + QString::fromLatin1(QTest::currentDataTag()));
     }
 };
 

@@ -7,8 +7,8 @@
 
 #include <memory>
 
-// My Jobs: the survey jobs of the demo surveyor ("sales") in every answer and in "Survey" and
-// "Proposal", over two pages, and the installation jobs of the demo engineer ("engineer-veltaro").
+// My Jobs: the survey jobs of the demo surveyor ("sales") in every answer and in "Survey",
+// "Proposal" and "Draft", over two pages, and the installation jobs of the demo engineer ("engineer-veltaro").
 // The surveyor's answers change what the lists and jobs show.
 namespace {
 
@@ -102,9 +102,12 @@ void installMyJobsDemo(FakeBackend& backend) {
         jobApplyAnswer(job, demoUserIdForToken(r.header("Authorization")), *store);
         return jobOk(std::move(job));
     });
-    // An answer counts once, and only from a surveyor of the job.
+    // An answer counts once, and only from a surveyor of the job; job "2049" takes no approval.
     const auto answer = [store](const RecordedRequest& r, const char* to) {
         const QString id = jobPathId(r);
+        if (id == u"2049" && QByteArray(to) == "Approved")
+            return ScriptedReply::json(
+                Json{{"status", false}, {"message", "The survey schedule of this job is closed, please contact the office"}});
         Json job = sample::surveyJobInfo(id);
         if (job.is_null()) return jobNotFound();
         const QString me = demoUserIdForToken(r.header("Authorization"));

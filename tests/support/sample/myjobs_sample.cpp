@@ -389,7 +389,9 @@ int installationIndex(const QString& id) {
 const char* surveyAnswerAt(int n) {
     return n == 40 ? "Waiting" : kJobAnswers[n % 4];
 }
+// Job "2048" is still a draft.
 const char* surveyStageAt(int n) {
+    if (n == 47) return "Draft";
     return n != 40 && n % 5 == 4 ? "Proposal" : "Survey";
 }
 
@@ -401,6 +403,11 @@ Json surveyBase(const QString& qid, int n) {
     j["contact_address"] = jobAddress(id, kJobClients[n % 4], kJobSites[jobSiteIndex(id, n)]);
     Json surveyors = Json::array({jobSurveyor(id, kJobSurveyor, surveyAnswerAt(n), n % 28 + 2)});
     if (n % 2) surveyors.push_back(jobSurveyor(id, kJobSecondSurveyor, kJobAnswers[(n + 1) % 4], n % 28 + 2));
+    // Job "2046" has three surveyors, the second of whom created the lead.
+    if (n == 45) {
+        surveyors.push_back(jobSurveyor(id, kJobSecondEngineer, "Rejected", n % 28 + 2));
+        j["created_by"] = kJobSecondSurveyor.userId;
+    }
     j["surveyors"] = std::move(surveyors);
     return j;
 }

@@ -14,7 +14,8 @@ inline constexpr const char* kJobEngineerUserId = "5";
 
 // Survey jobs "2001" to "2056" ("2041", a waiting job in "Survey", among them): the demo
 // surveyor's answer runs through "Waiting", "Approved", "Accepted" and "Rejected", every fifth job
-// is in "Proposal", and a second surveyor is on every other job.
+// is in "Proposal" ("2048" in "Draft"), and a second surveyor is on every other job ("2046" has a
+// third, and the second created its lead).
 QStringList surveyJobIds();
 // Installation jobs "1961" to "1980" ("1977" among them), led by the demo engineer.
 QStringList installationJobIds();

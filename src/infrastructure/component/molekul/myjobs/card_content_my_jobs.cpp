@@ -1,6 +1,7 @@
 #include "infrastructure/component/molekul/myjobs/card_content_my_jobs.h"
 
 #include "infrastructure/component/molekul/myjobs/view/my_jobs_list_view.h"
+#include "infrastructure/component/molekul/myjobs/view/myjobsurvey/survey_my_jobs.h"
 #include "presentation/myjobs/controllers/myjobs_controller.h"
 #include "presentation/myjobs/controllers/myjobs_list_state.h"
 
@@ -24,7 +25,7 @@ void CardContentMyJobs::rebuild() {
         current_->deleteLater();
     }
     shown_ = index;
-    current_ = new MyJobsListView(controller_, index == 0 ? MyJobsListView::Kind::Survey
-                                                          : MyJobsListView::Kind::Installation);
+    if (index == 0) current_ = new SurveyMyJobs(controller_);
+    else current_ = new MyJobsListView(controller_, MyJobsListView::Kind::Installation);
     column_->addWidget(current_);
 }

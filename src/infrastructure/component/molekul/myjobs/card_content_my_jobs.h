@@ -13,12 +13,13 @@ class CardContentMyJobs : public QWidget {
     Q_OBJECT
 public:
     explicit CardContentMyJobs(MyjobsController* controller, QWidget* parent = nullptr);
-    MyJobsListView* current() const { return current_; }
+    // The list shown: `SurveyMyJobs` or the installation list.
+    QWidget* current() const { return current_; }
 
 private:
     void rebuild();
     QPointer<MyjobsController> controller_;
     QVBoxLayout* column_ = nullptr;
-    QPointer<MyJobsListView> current_;
+    QPointer<QWidget> current_;
     int shown_ = -1;
 };

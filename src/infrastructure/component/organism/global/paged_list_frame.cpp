@@ -10,6 +10,7 @@
 #include "infrastructure/component/organism/global/screen_blank.h"
 #include "platform/rx.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -23,7 +24,15 @@ PagedListFrame::PagedListFrame(Options o, QWidget* parent) : QWidget(parent), o_
     heading_ = new QLabel;
     heading_->setObjectName(name("Heading"));
     headingB1.copyWith(KitColor::darkText).applyTo(heading_);
-    column->addWidget(heading_);
+    if (o_.headingAction) {
+        auto* headingRow = new QHBoxLayout;
+        headingRow->setContentsMargins(0, 0, 0, 0);
+        headingRow->addWidget(heading_, 1);
+        headingRow->addWidget(o_.headingAction, 0, Qt::AlignVCenter);
+        column->addLayout(headingRow);
+    } else {
+        column->addWidget(heading_);
+    }
     paddingEnterMid.addTo(column);
 
     searchBox_ = new QVBoxLayout;

@@ -29,6 +29,8 @@ public:
     };
     struct Options {
         std::function<QString()> heading;
+        // A control at the right of the heading (a sort button); may be null.
+        QWidget* headingAction = nullptr;
         // The search field's holder; a replaced field is followed.
         TextFieldHolder* search = nullptr;
         QString searchHint = QStringLiteral("Search");

@@ -1,9 +1,10 @@
-// The job pages until their own panels come: the frame, the panes and the unavailable state.
+// The job pages: the survey job page, and the installation page until its own panels come (the
+// frame, the panes and the unavailable state).
 #include "infrastructure/component/atom/button/elevated_veltaro_button.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/myjobs/myjobs_job_pages.h"
-#include "infrastructure/component/molekul/myjobs/view/survey_my_jobs_detail_view.h"
+#include "infrastructure/component/molekul/myjobs/view/myjobsurvey/survey_my_jobs_detail.h"
 #include "infrastructure/component/organism/global/global_page.h"
 #include "infrastructure/component/organism/global/screen_blank.h"
 #include "platform/navigator.h"
@@ -70,8 +71,7 @@ QWidget* jobUnavailable() {
 namespace myjobspages {
 
 QWidget* surveyJobPage(MyjobsController* controller) {
-    QWidget* left = controller ? new SurveyMyJobsDetailView(*controller) : jobPane("SurveyMyJobsDetailView");
-    return jobPageFrame("SurveyMyJobsDetail", QStringLiteral("My Jobs Survey"), left, jobPane("SurveyMyJobsContentView"));
+    return new SurveyMyJobsDetail(controller);
 }
 
 QWidget* installationJobPage(MyjobsController* controller) {

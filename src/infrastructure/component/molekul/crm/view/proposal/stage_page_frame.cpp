@@ -72,8 +72,8 @@ QWidget* StageTabSet::laterBody(const QString& viewName, const QString& label) {
     return blank;
 }
 
-StagePage::StagePage(const QString& objectName, const QString& title, QWidget* panel, StageTabSet* tabs, QWidget* parent)
-    : QWidget(parent), panel_(panel), tabs_(tabs) {
+StagePage::StagePage(const QString& objectName, const QString& title, QWidget* panel, QWidget* content, QWidget* parent)
+    : QWidget(parent), panel_(panel), tabs_(qobject_cast<StageTabSet*>(content)), content_(content) {
     setObjectName(objectName);
     QVBoxLayout* column = GlobalPage::frame(this, {.title = title});
     appBar_ = findChild<GlobalAppBar*>();
@@ -84,7 +84,7 @@ StagePage::StagePage(const QString& objectName, const QString& title, QWidget* p
     auto* left = new CardVeltaro({.child = panel, .radius = 6, .blurRadius = 8, .border = false});
     left->setObjectName(objectName + QStringLiteral("PanelCard"));
     left->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Maximum);
-    auto* right = new CardVeltaro({.child = tabs, .radius = 6, .blurRadius = 8, .border = false});
+    auto* right = new CardVeltaro({.child = content, .radius = 6, .blurRadius = 8, .border = false});
     right->setObjectName(objectName + QStringLiteral("TabCard"));
     right->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(left, 3, Qt::AlignTop);

@@ -45,12 +45,15 @@ private:
 class StagePage : public QWidget {
     Q_OBJECT
 public:
-    StagePage(const QString& objectName, const QString& title, QWidget* panel, StageTabSet* tabs, QWidget* parent = nullptr);
+    // `content` is the right card's body: a tab set, or a view that shows one among other states.
+    StagePage(const QString& objectName, const QString& title, QWidget* panel, QWidget* content, QWidget* parent = nullptr);
 
     GlobalAppBar* appBar() const { return appBar_; }
     QString appBarTitle() const;
     QWidget* panel() const { return panel_; }
+    // The tab set when it is the right card's body itself.
     StageTabSet* tabs() const { return tabs_; }
+    QWidget* content() const { return content_; }
 
     // The title an opener's stage label gives a page: "<title> / <page>".
     static QString titled(const QString& title, const QString& page);
@@ -59,4 +62,5 @@ private:
     GlobalAppBar* appBar_ = nullptr;
     QWidget* panel_ = nullptr;
     StageTabSet* tabs_ = nullptr;
+    QWidget* content_ = nullptr;
 };
