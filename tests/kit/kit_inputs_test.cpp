@@ -319,6 +319,18 @@ private slots:
         QVERIFY(value->height() >= value->text().count(u'\n') * fm.lineSpacing());
     }
 
+    void formListCutsALongSubValueWithAnEllipsis() {
+        const QString address = QStringLiteral("Kawasan Industri Krakatau Kav. 7 Cilegon, Banten 42435");
+        FormList row({.label = QStringLiteral("Address"), .value = QStringLiteral("Pabrik Cilegon"), .subValue = address});
+        row.resize(180, row.sizeHint().height());
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        QLabel* sub = row.subValueLabel();
+        QTRY_VERIFY(sub->text().endsWith(QChar(0x2026)));
+        QVERIFY(QFontMetrics(sub->font()).horizontalAdvance(sub->text()) <= sub->width());
+        QCOMPARE(sub->property("fullText").toString(), address);
+    }
+
     void formListShowsNullAsEmptyAndEditWhenGiven() {
         int edits = 0;
         FormList row({.label = QStringLiteral("Phone"), .value = QStringLiteral("null"), .subValue = QStringLiteral("null"),

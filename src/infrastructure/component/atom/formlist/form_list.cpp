@@ -142,7 +142,8 @@ FormList::FormList(Options o, QWidget* parent) : QWidget(parent) {
         value_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         values->addWidget(value_);
         if (o.subValue) {
-            sub_ = new QLabel(shown(o.subValue));
+            // One line like the value above it: a long address ends in an ellipsis instead of being clipped.
+            sub_ = new ElidedLabel(shown(o.subValue), 1);
             sub_->setObjectName(QStringLiteral("formListSubValue"));
             TextStyle{12, QFont::Normal}.applyTo(sub_);
             sub_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
