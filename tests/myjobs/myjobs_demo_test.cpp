@@ -5,6 +5,11 @@
 #include "await_task.h"
 #include "demo_data.h"
 #include "demo_myjobs.h"
+#include "datalayers/models/crm/connection_add.h"
+#include "datalayers/models/crm/connection_list.h"
+#include "datalayers/models/crm/rate_list.h"
+#include "datalayers/service/remote/crm_service.h"
+#include "datalayers/service/remote/myjobs_service.h"
 #include "datalayers/service/remote/notification_service.h"
 #include "presentation/myjobs/controllers/myjobs_installation_state.h"
 #include "presentation/crm/controllers/survey_work.h"
@@ -12,6 +17,8 @@
 #include "presentation/myjobs/controllers/myjobs_survey_work_state.h"
 #include "presentation/notification/notification_tap.h"
 #include "test_registry.h"
+
+#include <algorithm>
 
 using namespace myjobsfixture;
 
@@ -120,6 +127,26 @@ private slots:
         QVERIFY(awaitTask(c->closeBuilding()));
         awaitTask([c]() -> QCoro::Task<bool> { co_await c->fetchLeadBuildingList(); co_return true; }());
         QVERIFY(w.buildingList.at(0).progressBuildings.has_value());
+    }
+
+    // The job's connections are the CRM lead's: a connection added through My Jobs shows in the
+    // CRM's list, and the list answers without paging.
+    void gridConnectionsOfJob2041AreTheLeads() {
+        installCrmSurveyDemo(*backend);
+        const MYJOBSService jobs(backend->baseUrl());
+        auto list = awaitTask(jobs.fetchContectionListMyJobs("2041"));
+        QVERIFY(list && list->status == true && list->data);
+        QVERIFY(!list->data->data.isEmpty());
+        QCOMPARE(backend->last().queryValue("q_paging"), QString());
+        auto added = awaitTask(jobs.fetchConnectionAddMyJobs("2041", "Sambungan Gudang"));
+        QVERIFY(added && added->status == true && added->data && added->data->id);
+        const QString id = *added->data->id;
+        auto crmList = awaitTask(CRMService(backend->baseUrl()).fetchContectionList("2041"));
+        QVERIFY(crmList && crmList->data);
+        QVERIFY(std::any_of(crmList->data->data.cbegin(), crmList->data->data.cend(),
+                            [&](const auto& row) { return row.id == id; }));
+        auto rates = awaitTask(jobs.fetchRateMyJobs());
+        QVERIFY(rates && rates->data && !rates->data->data.isEmpty());
     }
 
     void engineerSeesTheInstallationJobs() {

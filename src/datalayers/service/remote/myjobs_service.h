@@ -2,6 +2,7 @@
 // The REST client of My Jobs: the surveyor's survey jobs and the engineer's installation jobs,
 // the surveyor's answer to a job, and the engineering report pictures of a job. A job's id is its
 // lead's id.
+#include "datalayers/models/crm/survey_records_fwd.h"
 #include "datalayers/service/local/cache_manager.h"
 #include "platform/call_frame.h"
 
@@ -38,6 +39,40 @@ public:
     QCoro::Task<std::optional<myjobs::add_images::MyJobsAddImageResponseModel>> fetchAddImageProposedInstallation(
         const QString& leadId, const QString& desc, const QString& file, const QString& title) const;
     QCoro::Task<std::optional<GlobalResponse>> fetchDeleteImage(const QString& imageId) const;
+
+    // ---- Grid connections of a job's lead (silent on any failure; an empty id sends nothing) ----
+    // One page of the server's default size: no paging is sent.
+    QCoro::Task<std::optional<crm::ConnectionListResponseModel>> fetchContectionListMyJobs(
+        const QString& leadId) const;
+    QCoro::Task<std::optional<crm::ConnectionAddResponseModel>> fetchConnectionAddMyJobs(const QString& leadId,
+                                                                                       const QString& name) const;
+    QCoro::Task<std::optional<GlobalResponse>> fetchConnectionDeleteMyJobs(const QString& connectionId) const;
+    QCoro::Task<std::optional<crm::LeadConnectionDetailTechnicalSpesificationResponseModel>>
+    fetchConnectionTechnicalSpesificationMyJobs(const QString& connectionId) const;
+    QCoro::Task<std::optional<GlobalResponse>> fetchConnectionTechnicalSpesificationUpdateMyJobs(
+        const QString& connectionId, const QString& amount, const QString& unit, const QString& rateId,
+        const QString& phase) const;
+    QCoro::Task<std::optional<crm::RateResponseModel>> fetchRateMyJobs() const;
+    QCoro::Task<std::optional<crm::LeadConnectionDetailYearEnjoyResponseModel>> fetchConnectionYearEnjoyInfoMyJobs(
+        const QString& connectionId) const;
+    QCoro::Task<std::optional<crm::LeadConnectionDetailYearEnjoyResponseModel>>
+    fetchConnectionEditYearEnjoyInfoMyJobs(const QString& connectionId, const QString& dataSource) const;
+    QCoro::Task<std::optional<crm::LeadConnectionDetailBillResponseModel>> fetchConnectionBillMyJobs(
+        const QString& connectionId) const;
+    QCoro::Task<std::optional<crm::LeadConnectionDetailBillResponseModel>> fetchConnectionAddBillMyJobs(
+        const QString& connectionId, const QString& date, const QString& lwbp, const QString& wbp) const;
+    QCoro::Task<std::optional<crm::LeadConnectionEditDetailBillResponseModel>> fetchConnectionEditDetailBillMyJobs(
+        const QString& connectionId, const QString& billId) const;
+    QCoro::Task<std::optional<GlobalResponse>> fetchConnectionEditBillMyJobs(const QString& connectionId,
+                                                                             const QString& billId,
+                                                                             const QString& date,
+                                                                             const QString& lwbp,
+                                                                             const QString& wbp) const;
+    QCoro::Task<std::optional<crm::LeadConnectionEditDetailBillResponseModel>> fetchConnectionDeleteBillMyJobs(
+        const QString& connectionId, const QString& billId) const;
+    // The connection's one picture, read whole and sent as image/png under its base name.
+    QCoro::Task<std::optional<myjobs::add_images::MyJobsAddImageResponseModel>> fetchAddImage(
+        const QString& leadId, const QString& desc, const QString& file, const QString& connectionId) const;
 
     // The job calls report an exception; the picture store and delete are silent.
     qb::CallFrame alerting() const;
