@@ -339,6 +339,36 @@ private slots:
         QCOMPARE(qty->errorText(), QString("Please Enter Qty"));
     }
 
+    // The harvest dialog's "Submit" with an item chosen closes the dialog and stores the item.
+    void harvestDialogStores() {
+        billing::setClock([] { return QDateTime(QDate(2026, 1, 6), QTime(8, 0), Qt::UTC); });
+        FinanceController* c = rig.open();
+        QVERIFY(c);
+        rig.backend->onJson("GET", kPageContractEdit, sample::contractDetailReply());
+        rig.backend->onJson("GET", "/api/v1/billing/item/index", sample::billingItemListReply());
+        rig.backend->onJson("POST", "/api/v1/billing/contract/item/c-1/store", Json{{"status", true}, {"message", "OK"}});
+        ContractDetailView* page = push(c);
+        QVERIFY(page);
+        QTRY_VERIFY(!c->contract().isLoadingDetail());
+        auto* add = page->findChild<QAbstractButton*>("harvestAddItem");
+        QVERIFY(add);
+        add->click();
+        QVERIFY(dialog());
+        QTRY_VERIFY(!c->contract().isLoadingBillingItem());
+        QCOMPARE(rig.backend->requestsTo("/api/v1/billing/item/index").value(0).queryValue("q_category"), QString("Rent"));
+        QVERIFY(!dialog()->findChild<InputVeltaroText*>("detailItemQty"));
+        dialog()->findChild<DropdownVeltaro*>("detailItemPicker")->choose(0);
+        const QString chosen = c->contract().selectedBillingItem();
+        rig.backend->clearRequests();
+        dialog()->findChild<QAbstractButton*>("dialogFilledButton")->click();
+        QTRY_VERIFY(!dialog());
+        QTRY_COMPARE(rig.backend->requestsTo("/api/v1/billing/contract/item/c-1/store").size(), qsizetype(1));
+        const Json body = rig.backend->requestsTo("/api/v1/billing/contract/item/c-1/store")[0].json;
+        QCOMPARE(QString::fromStdString(body.value("billing_item_id", std::string())), chosen);
+        QCOMPARE(QString::fromStdString(body.value("type", std::string())), QString("Harvest"));
+        QTRY_COMPARE(rig.backend->requestsTo(kPageContractEdit).size(), qsizetype(1));
+    }
+
     // "Add Invoice" of the page pushes the invoice form for this contract.
     void addInvoiceFromThePage() {
         FinanceController* c = rig.open();

@@ -42,6 +42,18 @@ class FinanceScreenshots : public QObject {
         return Rig::idle(c) ? c : nullptr;
     }
 
+    // Contract row `row`'s page over the first sample contract's record, once it and its
+    // statement are loaded.
+    bool openContractPage(FinanceController* c, int row) {
+        const QString id = c->lists().contractList.at(row).id.value_or(QString());
+        rig.backend->onJson("GET", QStringLiteral("/api/v1/billing/contract/%1/edit").arg(id), sample::contractDetailReply());
+        c->openBillingContract(row);
+        return QTest::qWaitFor([c] {
+            return qb::Navigator::instance().currentWidget()->objectName() == u"ContractDetailView" &&
+                   !c->contract().isLoadingDetail() && !c->lists().isLoadingInvoice();
+        });
+    }
+
 private slots:
     void initTestCase() {
         dir = qEnvironmentVariable("QUORBIT_SCREENSHOT_DIR");
@@ -136,23 +148,25 @@ private slots:
     void contractPage() {
         FinanceController* c = openContracts();
         QVERIFY(c);
-        c->openBillingContract(1);
-        QTRY_COMPARE(qb::Navigator::instance().currentWidget()->objectName(), QString("ContractDetailView"));
-        QTRY_VERIFY(!c->contract().isLoadingDetail());
-        QTRY_VERIFY(!c->lists().isLoadingInvoice());
+        QVERIFY(openContractPage(c, 1));
         shoot("contract_detail");
         c->contract().isLoadingDetail = true;
         shoot("contract_detail_veil");
         c->contract().isLoadingDetail = false;
+        // A contract without project, dates or invoices.
+        finance::billing_contract_detail::Data bare;
+        bare.id = QStringLiteral("c-5");
+        bare.number = QStringLiteral("KTR/RENT/2026/005");
+        c->contract().contractInvoices.assign({});
+        c->contract().rentInvoiceCount = 0;
+        c->contract().contractDetail = bare;
+        shoot("contract_detail_bare");
     }
     // The print dialog of a statement row: while the invoice is made, ready, failed.
     void contractPrint() {
         FinanceController* c = openContracts();
         QVERIFY(c);
-        c->openBillingContract(0);
-        QTRY_COMPARE(qb::Navigator::instance().currentWidget()->objectName(), QString("ContractDetailView"));
-        QTRY_VERIFY(!c->contract().isLoadingDetail());
-        QTRY_VERIFY(!c->lists().isLoadingInvoice());
+        QVERIFY(openContractPage(c, 0));
         QWidget* page = qb::Navigator::instance().currentWidget();
         auto* print = page->findChild<QAbstractButton*>("statementPrint0");
         QVERIFY(print);
@@ -174,10 +188,7 @@ private slots:
         billing::setClock([] { return QDateTime(QDate(2026, 1, 6), QTime(8, 0), Qt::UTC); });
         FinanceController* c = openContracts();
         QVERIFY(c);
-        c->openBillingContract(0);
-        QTRY_COMPARE(qb::Navigator::instance().currentWidget()->objectName(), QString("ContractDetailView"));
-        QTRY_VERIFY(!c->contract().isLoadingDetail());
-        QTRY_VERIFY(!c->lists().isLoadingInvoice());
+        QVERIFY(openContractPage(c, 0));
         c->contract().harvest = 1000;
         auto* scroll = qb::Navigator::instance().currentWidget()->findChild<QScrollArea*>("contractDetailScroll");
         QVERIFY(scroll);

@@ -1,5 +1,6 @@
 // The contract page's two item sections, their rows and the "Detail Item" dialog.
 #include "infrastructure/component/molekul/finance/view/contractview/contract_detail_view.h"
+#include "infrastructure/component/molekul/finance/view/contractview/contract_detail_parts.h"
 
 #include "datalayers/models/finance/response/billing_contract_detail_response_model.h"
 #include "infrastructure/component/atom/button/text_button_veltaro.h"
@@ -27,22 +28,6 @@
 #include <cmath>
 
 namespace {
-
-QLabel* itemLabel(const QString& text, const TextStyle& style, QRgb colour, const QString& name = {}) {
-    auto* l = new QLabel(text);
-    l->setTextFormat(Qt::PlainText);
-    if (!name.isEmpty()) l->setObjectName(name);
-    style.copyWith(colour).applyTo(l);
-    return l;
-}
-
-QFrame* itemDivider() {
-    auto* line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: #1F000000; border: none;"));
-    return line;
-}
 
 // A quantity beyond 64 bits is refused: the field keeps what it showed.
 class ItemQtyLimit : public TextInputFormatter {
@@ -167,7 +152,7 @@ QWidget* ContractDetailView::contractItems(bool harvest) {
     column->setContentsMargins(0, 8, 0, 0);
     column->setSpacing(8);
     auto* head = new QHBoxLayout;
-    head->addWidget(itemLabel(harvest ? QStringLiteral("Harvest Details") : QStringLiteral("Item Details"), headingB3,
+    head->addWidget(contractdetail::label(harvest ? QStringLiteral("Harvest Details") : QStringLiteral("Item Details"), headingB3,
                               KitColor::darkText),
                     1);
     if (!d.contractItemsLocked()) {
@@ -185,7 +170,7 @@ QWidget* ContractDetailView::contractItems(bool harvest) {
         head->addWidget(add);
     }
     column->addLayout(head);
-    column->addWidget(itemDivider());
+    column->addWidget(contractdetail::divider());
     const bool saving = harvest ? d.isSavingHarvestItem() : d.isSavingMaintenanceItem();
     const auto& rows = harvest ? d.harvestItems : d.maintenanceItems;
     if (saving) {
@@ -196,9 +181,9 @@ QWidget* ContractDetailView::contractItems(bool harvest) {
         auto* inner = new QWidget;
         auto* lines = new QVBoxLayout(inner);
         lines->setContentsMargins(16, 12, 16, 12);
-        lines->addWidget(itemLabel(QStringLiteral("You don\u2019t have any additional item to be filled."), headingSemi5,
+        lines->addWidget(contractdetail::label(QStringLiteral("You don\u2019t have any additional item to be filled."), headingSemi5,
                                    KitColor::darkText));
-        lines->addWidget(itemLabel(QStringLiteral("Please click the button above right to add more item."), regular6,
+        lines->addWidget(contractdetail::label(QStringLiteral("Please click the button above right to add more item."), regular6,
                                    KitColor::grey));
         auto* empty = new CardVeltaro({.child = inner, .color = KitColor::lightGrey, .shadow = false, .border = false});
         empty->setObjectName(key + QStringLiteral("Empty"));
@@ -206,7 +191,7 @@ QWidget* ContractDetailView::contractItems(bool harvest) {
     } else {
         for (int i = 0; i < rows.size(); ++i) column->addWidget(harvest ? harvestItem(i) : maintenanceItem(i));
     }
-    column->addWidget(itemDivider());
+    column->addWidget(contractdetail::divider());
     return box;
 }
 
@@ -219,13 +204,16 @@ QWidget* ContractDetailView::harvestItem(int row) {
     w->setObjectName(QStringLiteral("harvestRow%1").arg(row));
     auto* line = new QHBoxLayout(w);
     line->setContentsMargins(0, 4, 0, 4);
-    line->addWidget(itemLabel(item.item ? item.item->name.value_or(QString()) : QString(), headingSemi3, KitColor::darkText,
+    line->addWidget(contractdetail::label(item.item ? item.item->name.value_or(QString()) : QString(), headingSemi3, KitColor::darkText,
                               QStringLiteral("harvestName")),
                     1);
-    line->addWidget(itemLabel(QStringLiteral("(Estimate Billing: "), regular4, KitColor::darkText));
-    line->addWidget(itemLabel(harvestEstimateText(d.harvest(), contract.plnPrice, contract.discount), headingB4,
-                              KitColor::darkText, QStringLiteral("harvestEstimate")));
-    line->addWidget(itemLabel(QStringLiteral(")"), regular4, KitColor::darkText));
+    auto* estimate = new QHBoxLayout;
+    estimate->setSpacing(0);
+    estimate->addWidget(contractdetail::label(QStringLiteral("(Estimate Billing: "), regular4, KitColor::darkText));
+    estimate->addWidget(contractdetail::label(harvestEstimateText(d.harvest(), contract.plnPrice, contract.discount), headingB4,
+                                              KitColor::darkText, QStringLiteral("harvestEstimate")));
+    estimate->addWidget(contractdetail::label(QStringLiteral(")"), regular4, KitColor::darkText));
+    line->addLayout(estimate);
     if (!d.contractItemsLocked()) line->addWidget(itemCross(c, item, QStringLiteral("harvestDelete%1").arg(row)));
     return w;
 }
@@ -240,13 +228,13 @@ QWidget* ContractDetailView::maintenanceItem(int row) {
     line->setContentsMargins(0, 4, 0, 4);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(itemLabel(item.item ? item.item->name.value_or(QString()) : QString(), headingSemi3, KitColor::darkText,
+    texts->addWidget(contractdetail::label(item.item ? item.item->name.value_or(QString()) : QString(), headingSemi3, KitColor::darkText,
                                QStringLiteral("maintenanceName")));
-    texts->addWidget(itemLabel(maintenanceLineText(item.qty, item.unit, item.price), regular6, KitColor::grey,
+    texts->addWidget(contractdetail::label(maintenanceLineText(item.qty, item.unit, item.price), regular6, KitColor::grey,
                                QStringLiteral("maintenanceLine")));
     line->addLayout(texts, 1);
-    line->addWidget(itemLabel(QStringLiteral("IDR"), regular4, KitColor::darkText));
-    line->addWidget(itemLabel(maintenanceAmountText(item.amount), headingB4, KitColor::darkText,
+    line->addWidget(contractdetail::label(QStringLiteral("IDR"), regular4, KitColor::darkText));
+    line->addWidget(contractdetail::label(maintenanceAmountText(item.amount), headingB4, KitColor::darkText,
                               QStringLiteral("maintenanceAmount")));
     if (!d.contractItemsLocked()) line->addWidget(itemCross(c, item, QStringLiteral("maintenanceDelete%1").arg(row)));
     return w;
@@ -275,7 +263,7 @@ int ContractDetailView::openDetailItem(FinanceController& controller, const QStr
                                   QStringLiteral("detailItemUnit")),
                         1);
         column->addLayout(pair);
-        auto* idr = itemLabel(QStringLiteral("IDR"), headingSemi5, KitColor::grey);
+        auto* idr = contractdetail::label(QStringLiteral("IDR"), headingSemi5, KitColor::grey);
         column->addWidget(itemField(d, d.itemPriceField, QStringLiteral("Item Price per Unit"), QStringLiteral("0"),
                                     {FilteringTextInputFormatter::digitsOnly(), DigitSplitterInputFormatter::shared()}, true,
                                     QStringLiteral("detailItemPrice"), idr));

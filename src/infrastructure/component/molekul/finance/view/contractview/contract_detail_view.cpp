@@ -1,4 +1,5 @@
 #include "infrastructure/component/molekul/finance/view/contractview/contract_detail_view.h"
+#include "infrastructure/component/molekul/finance/view/contractview/contract_detail_parts.h"
 
 #include "datalayers/models/finance/response/billing_contract_detail_response_model.h"
 #include "infrastructure/component/atom/button/elevated_veltaro_button.h"
@@ -34,22 +35,6 @@ namespace {
 constexpr QRgb kDetailCardGreen = KitColor::successGreen;
 constexpr QRgb kDetailCardAmber = KitColor::amberStar;
 
-QLabel* detailLabel(const QString& text, const TextStyle& style, QRgb colour, const QString& name = {}) {
-    auto* l = new QLabel(text);
-    l->setTextFormat(Qt::PlainText);
-    if (!name.isEmpty()) l->setObjectName(name);
-    style.copyWith(colour).applyTo(l);
-    return l;
-}
-
-QFrame* detailDivider() {
-    auto* line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: #1F000000; border: none;"));
-    return line;
-}
-
 QWidget* detailCard(QWidget* inner, const QString& name, QRgb colour = KitColor::white) {
     auto* card = new CardVeltaro({.child = inner, .color = colour});
     card->setObjectName(name);
@@ -63,14 +48,14 @@ QWidget* contractValueCard(bool firstBold, const QString& title, const QString& 
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(8);
-    auto* titleLabel = detailLabel(title, headingSemi5, textColor);
+    auto* titleLabel = contractdetail::label(title, headingSemi5, textColor);
     titleLabel->setWordWrap(true);
     column->addWidget(titleLabel);
     auto* row = new QHBoxLayout;
     row->setSpacing(5);
     row->addStretch(1);
-    row->addWidget(detailLabel(first, firstBold ? headingB4 : regular4, textColor, name + QStringLiteral("First")));
-    row->addWidget(detailLabel(second, firstBold ? regular4 : headingB4, textColor, name + QStringLiteral("Value")));
+    row->addWidget(contractdetail::label(first, firstBold ? headingB4 : regular4, textColor, name + QStringLiteral("First")));
+    row->addWidget(contractdetail::label(second, firstBold ? regular4 : headingB4, textColor, name + QStringLiteral("Value")));
     column->addLayout(row);
     return detailCard(box, name, cardColor);
 }
@@ -98,8 +83,8 @@ QWidget* statementChip(const QString& status) {
     row->setContentsMargins(10, 4, 12, 4);
     row->setSpacing(6);
     const QRgb dot = (!paid && status == QStringLiteral("Unpaid")) ? KitColor::failedRed : KitColor::successGreen;
-    row->addWidget(detailLabel(QStringLiteral("\u25CF"), regular6, dot, QStringLiteral("statementChipDot")));
-    row->addWidget(detailLabel(paid ? QStringLiteral("Paid") : QStringLiteral("Unpaid"), headingSemi5,
+    row->addWidget(contractdetail::label(QStringLiteral("\u25CF"), regular6, dot, QStringLiteral("statementChipDot")));
+    row->addWidget(contractdetail::label(paid ? QStringLiteral("Paid") : QStringLiteral("Unpaid"), headingSemi5,
                                paid ? KitColor::successGreen : KitColor::failedRed, QStringLiteral("statementChipText")));
     return chip;
 }
@@ -230,10 +215,11 @@ QWidget* ContractDetailView::buildBody() {
     const auto& contract = controller_->contract().contractDetail();
 
     auto* head = new QHBoxLayout;
+    head->setContentsMargins(12, 8, 4, 0);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
-    texts->addWidget(detailLabel(heading(contract), headingB1, KitColor::darkText, QStringLiteral("contractHeading")));
-    auto* where = detailLabel(address(contract), regular4, KitColor::grey, QStringLiteral("contractAddress"));
+    texts->addWidget(contractdetail::label(heading(contract), headingB1, KitColor::darkText, QStringLiteral("contractHeading")));
+    auto* where = contractdetail::label(address(contract), regular4, KitColor::grey, QStringLiteral("contractAddress"));
     where->setWordWrap(true);
     where->setMaximumHeight(where->fontMetrics().lineSpacing() * 2 + 2);
     texts->addWidget(where);
@@ -298,11 +284,11 @@ QWidget* ContractDetailView::monthUsegeView() {
     column->setSpacing(12);
 
     auto* title = new QHBoxLayout;
-    title->addWidget(detailLabel(QStringLiteral("Current Month Usage"), headingB2, KitColor::darkText), 1);
+    title->addWidget(contractdetail::label(QStringLiteral("Current Month Usage"), headingB2, KitColor::darkText), 1);
     auto* monthBox = new QWidget;
     auto* monthLine = new QHBoxLayout(monthBox);
     monthLine->setContentsMargins(12, 6, 12, 6);
-    monthLine->addWidget(detailLabel(FormatTime::toMonthYear(d.usageMonth()), headingSemi5, KitColor::darkText,
+    monthLine->addWidget(contractdetail::label(FormatTime::toMonthYear(d.usageMonth()), headingSemi5, KitColor::darkText,
                                      QStringLiteral("usageMonthText")));
     title->addWidget(detailCard(monthBox, QStringLiteral("usageMonthCard")));
     column->addLayout(title);
@@ -316,7 +302,7 @@ QWidget* ContractDetailView::monthUsegeView() {
                            QStringLiteral("plnTotalPriceCard")),
          contractValueCard(false, QStringLiteral("On Going"), QStringLiteral("kWh"), FormatCurrency::toDecimal(d.harvest(), 2),
                            QStringLiteral("onGoingCard"))}));
-    column->addWidget(detailDivider());
+    column->addWidget(contractdetail::divider());
     auto* chart = new ChartColumn(c, c, {.period = 1, .type = systemdata::ChartType::HARVEST, .isBiling = true});
     chart->setObjectName(QStringLiteral("contractHarvestChart"));
     column->addWidget(chart);
@@ -332,7 +318,7 @@ QWidget* ContractDetailView::billingStatementView() {
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(10);
     auto* title = new QHBoxLayout;
-    title->addWidget(detailLabel(QStringLiteral("Billing Statement"), headingB2, KitColor::darkText), 1);
+    title->addWidget(contractdetail::label(QStringLiteral("Billing Statement"), headingB2, KitColor::darkText), 1);
     auto* add = new ElevatedVeltaroButton({.text = QStringLiteral("Add Invoice"),
                                            .textStyle = headingSemi5,
                                            .textColor = KitColor::white,
@@ -352,7 +338,7 @@ QWidget* ContractDetailView::billingStatementView() {
     column->addLayout(title);
     const int rows = int(controller_->contract().contractInvoices.size());
     for (int i = 0; i < rows; ++i) {
-        if (i > 0) column->addWidget(detailDivider());
+        if (i > 0) column->addWidget(contractdetail::divider());
         column->addWidget(billingItem(i));
     }
     return detailCard(inner, QStringLiteral("billingStatement"));
@@ -370,9 +356,9 @@ QWidget* ContractDetailView::billingItem(int row) {
     line->setContentsMargins(4, 8, 4, 8);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(detailLabel(FormatTimeString::asSent(invoice.date.value_or(QString()), QStringLiteral("MMMM yyyy")),
+    texts->addWidget(contractdetail::label(FormatTimeString::asSent(invoice.date.value_or(QString()), QStringLiteral("MMMM yyyy")),
                                  headingSemi3, KitColor::darkText, QStringLiteral("statementMonth")));
-    texts->addWidget(detailLabel(invoice.number.value_or(QString()), regular6, KitColor::grey, QStringLiteral("statementNumber")));
+    texts->addWidget(contractdetail::label(invoice.number.value_or(QString()), regular6, KitColor::grey, QStringLiteral("statementNumber")));
     line->addLayout(texts, 1);
     line->addWidget(statementChip(invoice.status.value_or(QString())), 0, Qt::AlignVCenter);
     auto* print = new ElevatedVeltaroButton({.text = QStringLiteral("Print Bills"),

@@ -4,6 +4,8 @@
 // the item sections, and the billing statement. It keeps no state of its own: every change of
 // the open contract's fields builds the body again; the waiting veil covers the page while the
 // contract loads.
+#include "infrastructure/component/atom/loading/loading_waiting_detail.h"
+
 #include <QPointer>
 #include <QtGlobal>
 #include <QWidget>
@@ -11,7 +13,6 @@
 #include <optional>
 
 class FinanceController;
-#include "infrastructure/component/atom/loading/loading_waiting_detail.h"
 class QVBoxLayout;
 namespace finance::billing_contract_detail {
 struct Data;
