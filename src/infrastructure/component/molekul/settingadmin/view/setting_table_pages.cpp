@@ -1,10 +1,13 @@
 #include "infrastructure/component/molekul/settingadmin/view/setting_table_pages.h"
 
 #include "infrastructure/component/atom/button/elevated_veltaro_button.h"
+#include "infrastructure/component/atom/button/kit_button.h"
 #include "infrastructure/component/atom/button/outlined_veltaro_button.h"
 #include "infrastructure/component/atom/card/card_veltaro.h"
 #include "infrastructure/component/atom/datatable/check_data_table.h"
+#include "infrastructure/component/atom/dropdown/dropdown_veltaro.h"
 #include "infrastructure/component/atom/loading/circular_progress.h"
+#include "infrastructure/component/atom/loading/shimmer_row_placeholder.h"
 #include "infrastructure/component/atom/pagebar/page_bar.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_sufix.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_text.h"
@@ -13,6 +16,7 @@
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/product/view/product_delete_dialog.h"
 #include "infrastructure/component/molekul/settingadmin/view/bankaccount/bank_account_pages.h"
+#include "infrastructure/component/molekul/settingadmin/view/billing/billing_setting_pages.h"
 #include "infrastructure/component/molekul/settingadmin/view/commissionfee/commission_fee_pages.h"
 #include "infrastructure/component/molekul/settingadmin/view/flexyleaserate/flexilease_rate_pages.h"
 #include "infrastructure/component/molekul/settingadmin/view/ratepln/rate_pln_pages.h"
@@ -21,7 +25,9 @@
 #include "presentation/crm/controllers/crm_number_text.h"
 #include "presentation/settingadmin/controllers/settingadmin_controller.h"
 
+#include <QAction>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -130,6 +136,34 @@ const QList<QPair<int, TableDesc>>& nameDescTables() {
     return tables;
 }
 
+// Ten full-width bars from the top, cut off at the bottom: a stand-in that never scrolls and never
+// asks for more height than the page has.
+class SettingPlaceholderBars : public QWidget {
+public:
+    SettingPlaceholderBars() {
+        setObjectName(QStringLiteral("settingPlaceholders"));
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+        for (int i = 0; i < 10; ++i) bars_.append(new ShimmerRowPlaceholder(95, this));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        int y = 0;
+        for (QWidget* bar : bars_) {
+            bar->setGeometry(0, y, width(), bar->height());
+            y += bar->height();
+        }
+    }
+
+private:
+    QList<QWidget*> bars_;
+};
+
+// The add button as wide as its text, its icon and its paddings.
+int addButtonWidth(const QString& text) {
+    return QFontMetrics(kSettingButtonText.font()).horizontalAdvance(text) + 20 + 8 + 2 * 20;
+}
+
 QLabel* pageTitle(const QString& text, const QString& name) {
     auto* label = new QLabel(text);
     label->setObjectName(name);
@@ -154,6 +188,8 @@ const TableDesc* settingTable(int menuIndex) {
     if (menuIndex == 0) return &commissionFeeTable();
     if (menuIndex == 1) return &flexileaseRateTable();
     if (menuIndex == 3) return &ratePlnTable();
+    if (menuIndex == 11) return &billingItemTable();
+    if (menuIndex == 12) return &billingCategoryTable();
     if (menuIndex == 13) return &bankAccountTable();
     return nameDescTable(menuIndex);
 }
@@ -195,7 +231,7 @@ SettingListPage::SettingListPage(SettingadminController* controller, const Table
                                                    c->subIndex = 1;
                                                },
                                            .shape = 10,
-                                           .width = qreal(desc.addWidth),
+                                           .width = qreal(desc.addWidth > 0 ? desc.addWidth : addButtonWidth(desc.addLabel)),
                                            .height = 48,
                                            .icon = QStringLiteral("assets/icons/ic_add.svg"),
                                            .iconWidth = 20,
@@ -206,7 +242,7 @@ SettingListPage::SettingListPage(SettingadminController* controller, const Table
 
     QList<CheckColumn> columns = desc.columns;
     if (columns.isEmpty()) columns = {{desc.nameColumn, desc.nameFlex}, {QStringLiteral("Description"), 1}};
-    columns.append({QStringLiteral("Action"), desc.actionFlex, CheckCell::Action});
+    columns.append({QStringLiteral("Action"), desc.actionFlex, CheckCell::Action, desc.actionWidth});
     table_ = new CheckDataTable({.columns = std::move(columns),
                                  .action = [this](int row) -> QWidget* {
                                      auto* menu = new PopupSettingsGlobal({.onEdit = [this, row] { editRow(row); },
@@ -217,16 +253,47 @@ SettingListPage::SettingListPage(SettingadminController* controller, const Table
                                  .ticks = false,
                                  .rowHeight = desc.rowHeight});
     table_->setObjectName(desc.key + QStringLiteral("Table"));
-    column->addWidget(new CardVeltaro({.child = table_}), 1);
+    tableCard_ = new CardVeltaro({.child = table_});
+    tableCard_->setObjectName(desc.key + QStringLiteral("TableCard"));
+    column->addWidget(tableCard_, 1);
+    if (desc.listLoading) {
+        placeholders_ = new SettingPlaceholderBars;
+        column->addWidget(placeholders_, 1);
+        auto* ring = new CircularProgress(KitColor::brandRed, 36, 4);
+        ring->setObjectName(desc.key + QStringLiteral("ListSaving"));
+        auto* ringBox = new QWidget;
+        auto* ringLayout = new QVBoxLayout(ringBox);
+        ringLayout->addWidget(ring, 0, Qt::AlignCenter);
+        ringCard_ = new CardVeltaro({.child = ringBox});
+        ringCard_->setObjectName(desc.key + QStringLiteral("RingCard"));
+        column->addWidget(ringCard_, 1);
+    }
 
     pagerRow_ = new QHBoxLayout;
     pagerRow_->addStretch();
     column->addLayout(pagerRow_);
     if (!controller) return;
-    QObject::connect(desc.rowsChanged(*controller), &qb::RxSignal::changed, this, [this] { showRows(); });
+    QObject::connect(desc.rowsChanged(*controller), &qb::RxSignal::changed, this, [this] {
+        showRows();
+        if (desc_.pagesOnlyWithRows) showPages();
+    });
     desc.meta(*controller).listen(this, [this] { showPages(); });
+    if (desc.listLoading) {
+        desc.listLoading(*controller).listen(this, [this] { showState(); });
+        controller->isLoading.listen(this, [this] { showState(); });
+    }
     showRows();
     showPages();
+    showState();
+}
+
+void SettingListPage::showState() {
+    if (!placeholders_) return;
+    const bool listBusy = controller_ && desc_.listLoading(*controller_)();
+    const bool saving = !listBusy && controller_ && controller_->isLoading();
+    placeholders_->setVisible(listBusy);
+    ringCard_->setVisible(saving);
+    tableCard_->setVisible(!listBusy && !saving);
 }
 
 void SettingListPage::showRows() {
@@ -242,6 +309,7 @@ void SettingListPage::showRows() {
 
 void SettingListPage::showPages() {
     if (pageBar_) pageBar_->deleteLater();
+    if (desc_.pagesOnlyWithRows && desc_.rows(*controller_).isEmpty()) return;
     QPointer<SettingadminController> c = controller_;
     const TableDesc* d = &desc_;
     auto* bar = new PageBar({.links = desc_.meta(*controller_)().links,
@@ -252,8 +320,21 @@ void SettingListPage::showPages() {
                                      d->page(*c) = page;
                                      d->load(*c);
                                  },
-                             .boxSize = PageBar::BoxSize{}});
+                             .boxSize = desc_.pageBox});
     bar->setObjectName(desc_.key + QStringLiteral("PageBar"));
+    if (desc_.pageLabelSize > 0 || desc_.pagePreviousIcon > 0) {
+        const QList<PageLink> links = desc_.meta(*controller_)().links;
+        const QList<QWidget*> boxes = bar->boxes();
+        for (int i = 0; i < boxes.size() && i < links.size(); ++i) {
+            auto* box = static_cast<KitButton*>(boxes[i]);
+            KitButton::Look look = box->look();
+            const PageBar::Content content = PageBar::contentOf(links[i]);
+            if (content == PageBar::Content::Label && desc_.pageLabelSize > 0)
+                look.textStyle = TextStyle{desc_.pageLabelSize, QFont::Normal};
+            if (content == PageBar::Content::Previous && desc_.pagePreviousIcon > 0) look.iconWidth = desc_.pagePreviousIcon;
+            box->setLook(look);
+        }
+    }
     pageBar_ = bar;
     pagerRow_->addWidget(bar);
 }
@@ -282,6 +363,13 @@ int SettingListPage::deleteRow(int row) {
     return ProductDeleteDialog::show(desc_.deleteHeading, rows[row].name, [c, d, id = rows[row].id] {
         if (c) d->remove(*c, id);
     });
+}
+
+void nameDropdownEntries(DropdownVeltaro* dropdown, const QString& stem) {
+    // The loading and read-only forms have no entries.
+    if (!dropdown->menu()) return;
+    const QList<QAction*> entries = dropdown->menu()->actions();
+    for (int i = 0; i < entries.size(); ++i) entries[i]->setObjectName(stem + QString::number(i));
 }
 
 // ---- Form page ----
@@ -342,16 +430,19 @@ SettingFormPage::SettingFormPage(SettingadminController* controller, const Table
 }
 
 void SettingFormPage::addNameDescFields(QVBoxLayout* fields, SettingadminController* controller, const TableDesc& desc) {
+    const std::optional<int> lines = desc.wrapFields ? std::optional<int>(0) : std::nullopt;
     auto* name = new InputVeltaroText({.controller = controller ? desc.name(*controller).current() : nullptr,
                                        .label = desc.nameLabel,
                                        .hint = desc.nameHint,
-                                       .width = 0});
+                                       .width = 0,
+                                       .maxLines = lines});
     name->setObjectName(desc.key + QStringLiteral("NameField"));
     fields->addWidget(name);
     auto* description = new InputVeltaroText({.controller = controller ? desc.desc(*controller).current() : nullptr,
                                               .label = QStringLiteral("Description"),
                                               .hint = desc.descHint,
-                                              .width = 0});
+                                              .width = 0,
+                                              .maxLines = lines});
     description->setObjectName(desc.key + QStringLiteral("DescField"));
     fields->addWidget(description);
 }

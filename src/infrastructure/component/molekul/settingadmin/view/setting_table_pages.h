@@ -4,6 +4,7 @@
 // name-and-description tables are five descriptions.
 #include "datalayers/models/global/paged_list.h"
 #include "infrastructure/component/atom/datatable/check_table_model.h"
+#include "infrastructure/component/atom/pagebar/page_bar.h"
 #include "platform/rx.h"
 
 #include <QCoroTask>
@@ -14,6 +15,7 @@
 #include <optional>
 
 class CheckDataTable;
+class DropdownVeltaro;
 class QHBoxLayout;
 class QVBoxLayout;
 class SettingadminController;
@@ -60,8 +62,9 @@ struct TableDesc {
     // Tables of other figures set these; left unset, the name-and-description forms apply.
     QList<CheckColumn> columns;  // before the Action column
     qreal actionFlex = 0.5;
+    int actionWidth = 0;  // a fixed width instead of the share
     int rowHeight = 52;
-    int addWidth = 150;
+    int addWidth = 150;  // 0: as wide as its text
     std::function<QList<QStringList>(SettingadminController&)> cells;
     std::function<void(SettingadminController&)> onAdd;
     // Edit of a row: fills the form and opens it (a table may load the row first).
@@ -70,6 +73,16 @@ struct TableDesc {
     bool fillHeight = false;
     // The form's fields, above the buttons.
     std::function<void(QVBoxLayout*, SettingadminController*, QWidget* page)> fields;
+    // The name-and-description fields wrap long text onto further lines.
+    bool wrapFields = false;
+
+    // Lists with their own loading states: placeholder bars instead of the table while this flag
+    // is set (a load or a delete), and a ring in the card while a form's save runs.
+    std::function<qb::Rx<bool>&(SettingadminController&)> listLoading;
+    bool pagesOnlyWithRows = false;
+    PageBar::BoxSize pageBox;
+    int pageLabelSize = 0;     // regular labels of this size instead of the semibold ones
+    int pagePreviousIcon = 0;  // the "previous" arrow this wide instead of the box's icon size
 };
 
 // A figure sent as text, grouped with "." and without decimals; "-" when missing or not a number.
@@ -92,9 +105,13 @@ public:
 private:
     void showRows();
     void showPages();
+    void showState();
     QPointer<SettingadminController> controller_;
     const TableDesc& desc_;
     CheckDataTable* table_ = nullptr;
+    QWidget* tableCard_ = nullptr;
+    QWidget* placeholders_ = nullptr;
+    QWidget* ringCard_ = nullptr;
     QHBoxLayout* pagerRow_ = nullptr;
     QPointer<QWidget> pageBar_;
 };
@@ -103,16 +120,20 @@ class SettingFormPage : public QWidget {
     Q_OBJECT
 public:
     SettingFormPage(SettingadminController* controller, const TableDesc& desc, QWidget* parent = nullptr);
+    // The name and description fields of `desc`.
+    static void addNameDescFields(QVBoxLayout* fields, SettingadminController* controller, const TableDesc& desc);
 
 private:
     void redraw();
-    static void addNameDescFields(QVBoxLayout* fields, SettingadminController* controller, const TableDesc& desc);
     QPointer<SettingadminController> controller_;
     const TableDesc& desc_;
     QWidget* title_ = nullptr;
     QHBoxLayout* buttons_ = nullptr;
     QWidget* heading_ = nullptr;
 };
+
+// Names the dropdown's entries `stem` + their index, for lookups.
+void nameDropdownEntries(DropdownVeltaro* dropdown, const QString& stem);
 
 // Save or Update of the form: `isLoading` while it runs; the list only after a success, unless
 // the user has left the form meanwhile.

@@ -114,6 +114,7 @@ TableDesc describeBankAccount() {
                                                 },
                                             .hint = QStringLiteral("Choose Status Bank Account")});
         status->setObjectName(QStringLiteral("bankAccountStatus"));
+        nameDropdownEntries(status, QStringLiteral("bankAccountStatusEntry"));
         column->addWidget(status);
         addField(&C::bankAccountDesc, "Description", "e.g Active Account Bank 26/04/2024", "bankAccountDescField");
         column->addStretch();

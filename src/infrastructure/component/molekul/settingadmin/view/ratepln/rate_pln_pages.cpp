@@ -41,6 +41,7 @@ DropdownVeltaro* tariffChoice(C* c, qb::Rx<QString> C::*bound, const QStringList
                                             },
                                         .hint = hint});
     choice->setObjectName(name);
+    nameDropdownEntries(choice, name + QStringLiteral("Entry"));
     return choice;
 }
 

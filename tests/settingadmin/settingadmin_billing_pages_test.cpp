@@ -1,0 +1,357 @@
+#include "infrastructure/component/atom/datatable/check_data_table.h"
+#include "infrastructure/component/atom/dropdown/dropdown_veltaro.h"
+#include "infrastructure/component/atom/pagebar/page_bar.h"
+#include "infrastructure/component/atom/textfield/input_veltaro_text.h"
+#include "infrastructure/component/molekul/settingadmin/card_content_setting_admin.h"
+#include "infrastructure/component/molekul/settingadmin/card_menu_setting_admin.h"
+#include "infrastructure/component/molekul/settingadmin/view/setting_table_pages.h"
+#include "settingadmin_pages_fixture.h"
+#include "test_registry.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+using qb::Json;
+using namespace settingfixture;
+
+namespace {
+
+const QString kBillItems = QStringLiteral("/api/v1/billing/item/index");
+const QString kBillCategories = QStringLiteral("/api/v1/billing/item/category/index");
+
+QWidget* billTop() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return qb::Navigator::instance().currentWidget();
+}
+template <class W = QWidget>
+W* billFind(const QString& name) {
+    QWidget* t = billTop();
+    return t ? t->findChild<W*>(name) : nullptr;
+}
+settingpages::SettingListPage* billListPage() {
+    return qobject_cast<settingpages::SettingListPage*>(billTop()->findChild<CardContentSettingAdmin*>()->current());
+}
+// A field's text, whichever editor it has.
+QString billFieldText(const QString& field) {
+    auto* f = billFind<InputVeltaroText>(field);
+    if (!f) return QStringLiteral("<none>");
+    if (auto* line = qobject_cast<QLineEdit*>(f->editor())) return line->text();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(f->editor())) return plain->toPlainText();
+    if (auto* rich = qobject_cast<QTextEdit*>(f->editor())) return rich->toPlainText();
+    return QStringLiteral("<editor>");
+}
+// Whether the list page shows its bars, its ring or its table.
+QString billState(const QString& key) {
+    auto* bars = billFind("settingPlaceholders");
+    auto* ring = billFind(key + "RingCard");
+    if (bars && !bars->isHidden()) return QStringLiteral("bars");
+    if (ring && !ring->isHidden()) return QStringLiteral("ring");
+    auto* table = billFind(key + "TableCard");
+    return table && !table->isHidden() ? QStringLiteral("table") : QStringLiteral("none");
+}
+
+Json billCategoryRows() {
+    return Json::array({{{"id", "c1"}, {"name", "Rent"}, {"desc", "Monthly rent"}}, {{"id", "c2"}, {"name", "Service"}}});
+}
+
+Json billItemRows() {
+    return Json::array({{{"id", "i1"},
+                         {"billing_item_category_id", "c1"},
+                         {"name", "On Grid PV Solar System 10 kWp"},
+                         {"desc", "Roof"},
+                         {"category", {{"id", "c1"}, {"name", "Rent"}}}},
+                        {{"id", "i2"}, {"billing_item_category_id", "c9"}, {"name", "Old item"}}});
+}
+
+// A page of rows with two page links, so a page row has something to show.
+Json billPage(Json rows) {
+    Json reply = listReply(std::move(rows), 2);
+    reply["data"]["meta"]["links"].push_back({{"url", "http://x/?page=1"}, {"label", "1"}, {"active", true}});
+    return reply;
+}
+
+}  // namespace
+
+class SettingadminBillingPagesTest : public QObject {
+    Q_OBJECT
+    Rig rig;
+    bool emptyLists = false;
+    Json writeReply = done(true, "OK");
+
+    SettingadminController* openBilling(int menu, const QString& role = QStringLiteral("Administrator")) {
+        rig.backend->setFallback([this](const RecordedRequest& r) {
+            if (r.path == kBillCategories) return ScriptedReply::json(billPage(emptyLists ? Json::array() : billCategoryRows()));
+            if (r.path == kBillItems) return ScriptedReply::json(billPage(emptyLists ? Json::array() : billItemRows()));
+            return ScriptedReply::json(writeReply);
+        });
+        auto* c = openSettingScreen(role);
+        if (menu >= 0) CardMenuSettingAdmin::select(c, menu);
+        return c;
+    }
+    CheckDataTable* billTable(const QString& key) { return billFind<CheckDataTable>(key + "Table"); }
+
+private slots:
+    void initTestCase() { installSettingScreenRoutes(); }
+    void init() {
+        QVERIFY(rig.start(this));
+        installSettingScreenRoutes();
+        emptyLists = false;
+        writeReply = done(true, "OK");
+    }
+    void cleanup() { rig.stop(); }
+
+    void cellsDashesAndDeleteHeading_data() {
+        QTest::addColumn<int>("menu");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QList<QStringList>>("cells");
+        QTest::newRow("categories") << 12 << "billingCategory"
+                                    << QList<QStringList>{{"Rent", "Monthly rent"}, {"Service", "-"}};
+        QTest::newRow("items") << 11 << "billingItem"
+                               << QList<QStringList>{{"On Grid PV Solar System 10 kWp", "Rent", "Roof"},
+                                                     {"Old item", "-", "-"}};
+    }
+    void cellsDashesAndDeleteHeading() {
+        QFETCH(int, menu);
+        QFETCH(QString, key);
+        QFETCH(QList<QStringList>, cells);
+        openBilling(menu);
+        QTRY_COMPARE(billTable(key)->model()->rowCount(), 2);
+        QCOMPARE(billState(key), QString("table"));
+        auto* m = billTable(key)->model();
+        for (int row = 0; row < cells.size(); ++row)
+            for (int col = 0; col < cells[row].size(); ++col) QCOMPARE(m->cellText(row, col), cells[row][col]);
+        QCOMPARE(billTable(key)->view()->verticalHeader()->defaultSectionSize(), 55);
+        QVERIFY(billFind<PageBar>(key + "PageBar"));
+        QCOMPARE(billFind<PageBar>(key + "PageBar")->boxes().first()->height(), 32);
+        billListPage()->deleteRow(1);
+        QCOMPARE(billFind<QLabel>("deleteDialogName")->text(), cells[1][0]);
+        QVERIFY(billTop()->findChildren<QLabel*>().end() !=
+                std::find_if(billTop()->findChildren<QLabel*>().begin(), billTop()->findChildren<QLabel*>().end(),
+                             [](QLabel* l) { return l->text() == u"Delete Main Category Item"; }));
+        qb::Navigator::instance().back();
+    }
+
+    void noRowsShowNoDataAndNoPageRow_data() {
+        QTest::addColumn<int>("menu");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("categories") << 12 << "billingCategory";
+        QTest::newRow("items") << 11 << "billingItem";
+    }
+    void noRowsShowNoDataAndNoPageRow() {
+        QFETCH(int, menu);
+        QFETCH(QString, key);
+        emptyLists = true;
+        auto* c = openBilling(menu);
+        QTRY_VERIFY(!(menu == 12 ? c->isLoadingBilingCategory() : c->isLoadingBilingItem()));
+        QCOMPARE(billState(key), QString("table"));
+        QVERIFY(!billTable(key)->noData()->isHidden());
+        QCOMPARE(billTable(key)->noData()->text(), QString("No data"));
+        QVERIFY(!billFind<PageBar>(key + "PageBar"));
+    }
+
+    // Loading shows the bars, a running save the ring, a delete the bars and then the reloaded rows
+    // or, after a failure, the rows shown before.
+    void loadingSavingAndDeleteStates() {
+        rig.backend->hold("GET", kBillCategories);
+        auto* c = openBilling(12);
+        QTRY_COMPARE(rig.backend->heldCount(), qsizetype(1));
+        QCOMPARE(billState("billingCategory"), QString("bars"));
+        QCOMPARE(billFind("settingPlaceholders")->findChildren<QWidget*>("shimmerRowPlaceholder").size(), 10);
+        rig.backend->stopHolding();
+        rig.backend->releaseAll();
+        QTRY_COMPARE(billState("billingCategory"), QString("table"));
+        c->isLoading = true;
+        QCOMPARE(billState("billingCategory"), QString("ring"));
+        c->isLoading = false;
+        QCOMPARE(billState("billingCategory"), QString("table"));
+
+        const qsizetype loads = rig.backend->requestsTo(kBillCategories).size();
+        // A held reply is the one scripted when its request came.
+        writeReply = done(false, "Refused");
+        rig.backend->hold("DELETE", "/api/v1/billing/item/category/c2/delete");
+        c->goToDeleteBillingCategory("c2");
+        QTRY_COMPARE(rig.backend->heldCount(), qsizetype(1));
+        QCOMPARE(billState("billingCategory"), QString("bars"));
+        rig.backend->stopHolding();
+        rig.backend->releaseAll();
+        QTRY_COMPARE(billState("billingCategory"), QString("table"));
+        QCOMPARE(billTable("billingCategory")->model()->rowCount(), 2);
+        QCOMPARE(rig.backend->requestsTo(kBillCategories).size(), loads);
+        writeReply = done(true, "OK");
+        settingAwait([](SettingadminController* ctl) -> QCoro::Task<> { co_await ctl->goToDeleteBillingCategory("c2"); }(c));
+        QTRY_COMPARE(rig.backend->requestsTo(kBillCategories).size(), loads + 1);
+        QTRY_COMPARE(billState("billingCategory"), QString("table"));
+    }
+
+    void categoryAddKeepsIdAndEditFills() {
+        auto* c = openBilling(12);
+        QTRY_COMPARE(billTable("billingCategory")->model()->rowCount(), 2);
+        billListPage()->editRow(1);
+        QTRY_COMPARE(c->subIndex(), 1);
+        QCOMPARE(c->idBilingCategory(), QString("c2"));
+        QCOMPARE(billFieldText("billingCategoryNameField"), QString("Service"));
+        QCOMPARE(billFieldText("billingCategoryDescField"), QString());
+        QCOMPARE(billFind<QLabel>("billingCategoryFormTitle")->text(), QString("Edit Value"));
+        c->subIndex = 0;
+        QTRY_VERIFY(billFind<QAbstractButton>("billingCategoryAdd"));
+        billFind<QAbstractButton>("billingCategoryAdd")->click();
+        QTRY_COMPARE(c->subIndex(), 1);
+        QCOMPARE(c->idBilingCategory(), QString("c2"));
+        QCOMPARE(billFieldText("billingCategoryNameField"), QString());
+        QCOMPARE(billFind<QLabel>("billingCategoryTrailStep")->text(), QString(" / Add Value"));
+    }
+
+    void itemDropdownChoicesAndHeldId() {
+        auto* c = openBilling(11);
+        QTRY_COMPARE(billTable("billingItem")->model()->rowCount(), 2);
+        QTRY_COMPARE(c->listBilingCategory.size(), qsizetype(2));
+        // An edited item keeps its category id, shown by the item's category name when not loaded.
+        billListPage()->editRow(1);
+        QTRY_VERIFY(billFind<DropdownVeltaro>("billingItemCategory"));
+        QCOMPARE(c->idBilingCategory(), QString("c9"));
+        QCOMPARE(billFind<DropdownVeltaro>("billingItemCategory")->shownText(), QString("c9"));
+        billFind<QAbstractButton>("billingItemUpdate")->click();
+        QTRY_COMPARE(c->subIndex(), 0);
+        QCOMPARE(QString::fromStdString(rig.backend->requestsTo("/api/v1/billing/item/i2/update").last().json.value("category_id", "")),
+                 QString("c9"));
+        // The update reloads the categories; the choice follows them.
+        QTRY_VERIFY(!c->isLoadingBilingCategory() && !c->isLoadingBilingItem());
+        billListPage()->editRow(0);
+        QTRY_VERIFY(billFind<DropdownVeltaro>("billingItemCategory"));
+        QCOMPARE(billFind<DropdownVeltaro>("billingItemCategory")->shownText(), QString("Rent"));
+        QCOMPARE(billFieldText("billingItemNameField"), QString("On Grid PV Solar System 10 kWp"));
+        // Add empties the choice; the entries are the loaded categories by name.
+        c->subIndex = 0;
+        QTRY_VERIFY(billFind<QAbstractButton>("billingItemAdd"));
+        billFind<QAbstractButton>("billingItemAdd")->click();
+        QTRY_VERIFY(billFind<DropdownVeltaro>("billingItemCategory"));
+        auto* choice = billFind<DropdownVeltaro>("billingItemCategory");
+        QCOMPARE(c->idBilingCategory(), QString());
+        QCOMPARE(choice->shownText(), QString("Choose Billing Category Name"));
+        QStringList entries;
+        for (QAction* a : choice->menu()->actions()) entries << a->text();
+        QCOMPARE(entries, (QStringList{"Rent", "Service"}));
+        QVERIFY(choice->menu()->findChild<QAction*>("billingItemCategoryEntry1"));
+        choice->choose(1);
+        QCOMPARE(c->idBilingCategory(), QString("c2"));
+        // While the categories load, the loading field stands in for the choice.
+        rig.backend->hold("GET", kBillCategories);
+        c->fetchBilingCategoryList();
+        QTRY_VERIFY(billFind<DropdownVeltaro>("billingItemCategory") &&
+                    billFind<DropdownVeltaro>("billingItemCategory")->isStatic());
+        rig.backend->stopHolding();
+        rig.backend->releaseAll();
+        QTRY_VERIFY(!billFind<DropdownVeltaro>("billingItemCategory")->isStatic());
+        QCOMPARE(billFind<DropdownVeltaro>("billingItemCategory")->shownText(), QString("Service"));
+    }
+
+    void financeUserHasNoCategoriesUntilAnEntryLoads() {
+        auto* c = openBilling(-1, QStringLiteral("Finance"));
+        QCOMPARE(c->menuIndex(), 11);
+        QTRY_COMPARE(billTable("billingItem")->model()->rowCount(), 2);
+        billFind<QAbstractButton>("billingItemAdd")->click();
+        QTRY_VERIFY(billFind<DropdownVeltaro>("billingItemCategory"));
+        QVERIFY(billFind<DropdownVeltaro>("billingItemCategory")->menu()->actions().isEmpty());
+        QCOMPARE(rig.backend->requestsTo(kBillCategories).size(), 0);
+        c->subIndex = 0;
+        CardMenuSettingAdmin::select(c, 11);
+        QTRY_COMPARE(c->listBilingCategory.size(), qsizetype(2));
+        billFind<QAbstractButton>("billingItemAdd")->click();
+        QTRY_VERIFY(billFind<DropdownVeltaro>("billingItemCategory"));
+        QCOMPARE(billFind<DropdownVeltaro>("billingItemCategory")->menu()->actions().size(), 2);
+    }
+
+    // A save answered "Done" is no success: the form stays with what was typed.
+    void itemSaveNotOkKeepsTheForm() {
+        auto* c = openBilling(11);
+        QTRY_COMPARE(billTable("billingItem")->model()->rowCount(), 2);
+        AlertLog log;
+        writeReply = done(true, "Done");
+        billFind<QAbstractButton>("billingItemAdd")->click();
+        QTRY_VERIFY(billFind<InputVeltaroText>("billingItemNameField"));
+        auto* editor = billFind<InputVeltaroText>("billingItemNameField")->editor();
+        editor->setFocus();
+        QTest::keyClicks(editor, "Panel");
+        billFind<QAbstractButton>("billingItemSave")->click();
+        QTRY_VERIFY(!c->isLoading());
+        QCOMPARE(c->subIndex(), 1);
+        QCOMPARE(billFieldText("billingItemNameField"), QString("Panel"));
+        QCOMPARE(log.lines, QStringList{"Failed!: Add Billing Item Unsuccessful"});
+        const Json sent = rig.backend->requestsTo("/api/v1/billing/item/store").last().json;
+        QCOMPARE(QString::fromStdString(sent.value("category_id", "x")), QString());
+    }
+};
+
+// Writes PNGs of the billing pages when QUORBIT_SCREENSHOT_DIR is set.
+class SettingadminBillingPagesScreenshots : public QObject {
+    Q_OBJECT
+    Rig rig;
+    QString dir;
+
+private slots:
+    void initTestCase() { dir = qEnvironmentVariable("QUORBIT_SCREENSHOT_DIR"); }
+    void init() {
+        if (dir.isEmpty()) QSKIP("QUORBIT_SCREENSHOT_DIR not set");
+        QVERIFY(rig.start(this));
+        installSettingScreenRoutes();
+    }
+    void cleanup() { rig.stop(); }
+    void pages() {
+        bool none = false;
+        rig.backend->setFallback([&none](const RecordedRequest& r) {
+            if (none) return ScriptedReply::json(listReply(Json::array(), 0));
+            if (r.path == kBillCategories) return ScriptedReply::json(billPage(billCategoryRows()));
+            if (r.path == kBillItems) return ScriptedReply::json(billPage(billItemRows()));
+            return ScriptedReply::json(done(true, "OK"));
+        });
+        auto* c = openSettingScreen("Administrator");
+        auto& nav = qb::Navigator::instance();
+        const auto shoot = settingShots(dir);
+        QVERIFY(shoot);
+        CardMenuSettingAdmin::select(c, 12);
+        shoot("billing_categories");
+        billListPage()->editRow(0);
+        QTRY_COMPARE(c->subIndex(), 1);
+        shoot("billing_category_edit");
+        c->isLoading = true;
+        c->subIndex = 0;
+        shoot("billing_categories_saving");
+        c->isLoading = false;
+        CardMenuSettingAdmin::select(c, 11);
+        shoot("billing_items");
+        billListPage()->editRow(0);
+        QTRY_COMPARE(c->subIndex(), 1);
+        shoot("billing_item_edit");
+        billFind<DropdownVeltaro>("billingItemCategory")->open();
+        QTest::qWait(300);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top != nav.currentWidget()->window())
+                QVERIFY(top->grab().save(QDir(dir).filePath("settings_billing_item_dropdown.png")));
+        QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : nav.currentWidget(), Qt::Key_Escape);
+        c->isLoadingBilingCategory = true;
+        shoot("billing_item_category_loading");
+        c->isLoadingBilingCategory = false;
+        c->subIndex = 0;
+        c->isLoadingBilingItem = true;
+        shoot("billing_items_loading");
+        c->isLoadingBilingItem = false;
+        none = true;
+        CardMenuSettingAdmin::select(c, 11);
+        shoot("billing_items_no_data");
+        CardMenuSettingAdmin::select(c, 12);
+        shoot("billing_categories_no_data");
+    }
+};
+
+QB_TEST(SettingadminBillingPagesTest)
+QB_TEST(SettingadminBillingPagesScreenshots)
+#include "settingadmin_billing_pages_test.moc"
