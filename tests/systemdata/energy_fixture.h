@@ -26,6 +26,20 @@ struct EnergyServers {
     }
 };
 
+// The kind of an energy path ("harvest", "source", "excess", "details", "cr", "pr", "verify",
+// "export"; "other" for the rest).
+inline QString energyPathKind(const QString& path) {
+    if (path.startsWith("/api/v1/chart/harvest/")) return "harvest";
+    if (path.startsWith("/api/v1/enjoy/")) return "source";
+    if (path.startsWith("/api/v1/excess/")) return "excess";
+    if (path == "/api/v1/report/" || path == "/api/v1/single/month") return "details";
+    if (path == "/api/v1/list-customer") return "cr";
+    if (path == "/api/v1/list-projects") return "pr";
+    if (path == "/api/v1/verify_user") return "verify";
+    if (path.startsWith("/api/export/")) return "export";
+    return "other";
+}
+
 // The folder picker of the exports: answers `folder` ("" is a cancel) and counts the questions.
 class EnergyFolderPicker : public qb::Desktop {
 public:

@@ -53,18 +53,6 @@ Json sdcDetails(const QString& activeSince) {
 
 Json sdcFailed() { return {{"success", false}}; }
 
-// The kind of an energy path ("harvest", "source", "excess", "details", "cr", "pr", "verify").
-QString sdcKind(const QString& path) {
-    if (path.startsWith("/api/v1/chart/harvest/")) return "harvest";
-    if (path.startsWith("/api/v1/enjoy/")) return "source";
-    if (path.startsWith("/api/v1/excess/")) return "excess";
-    if (path == "/api/v1/report/" || path == "/api/v1/single/month") return "details";
-    if (path == "/api/v1/list-customer") return "cr";
-    if (path == "/api/v1/list-projects") return "pr";
-    if (path == "/api/v1/verify_user") return "verify";
-    if (path.startsWith("/api/export/")) return "export";
-    return "other";
-}
 
 }  // namespace
 
@@ -133,14 +121,14 @@ private slots:
         answer("details", {sdcDetails("05/03/2021")});
         for (auto* fake : {servers->base.get(), servers->live.get()}) {
             fake->setFallback([this](const RecordedRequest& r) {
-                const QString kind = sdcKind(r.path);
+                const QString kind = energyPathKind(r.path);
                 const auto& list = replies.value(kind);
                 if (list.isEmpty()) return ScriptedReply::json(Json{{"success", true}}, 200);
                 const int i = qMin(served[kind]++, int(list.size()) - 1);
                 return ScriptedReply::json(list.at(i));
             });
             connect(fake, &FakeBackend::requestReceived, this, [this](const RecordedRequest& r) {
-                const QString kind = sdcKind(r.path);
+                const QString kind = energyPathKind(r.path);
                 QString period = r.queryValue("search_date");
                 if (period.isEmpty()) period = r.queryValue("search_month");
                 if (period.isEmpty() && !r.queryValue("month").isEmpty())

@@ -19,23 +19,12 @@
 
 namespace {
 
-
 QToolButton* dsdArrow(const QString& name, QWidget* parent) {
     auto* b = new QToolButton(parent);
     b->setObjectName(name);
     b->setAutoRaise(true);
     b->setCursor(Qt::PointingHandCursor);
     b->setIconSize(QSize(23, 23));
-    return b;
-}
-
-QPushButton* dsdTextButton(const QString& text, const QString& name, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setFlat(true);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setFont(headingB4.font());
-    b->setStyleSheet(QStringLiteral("QPushButton { color: #E11F26; border: none; padding: 6px 12px; }"));
     return b;
 }
 
@@ -128,6 +117,24 @@ void DateSystemData::openPeriodDialog() {
     });
 }
 
+QPushButton* DateSystemData::textButton(const QString& text, const QString& name, QWidget* parent) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setFlat(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFont(headingB4.font());
+    b->setStyleSheet(QStringLiteral("QPushButton { color: #E11F26; border: none; padding: 6px 12px; }"));
+    return b;
+}
+
+void DateSystemData::styleTypeButton(QPushButton* b, bool chosen) {
+    b->setFixedHeight(35);
+    b->setStyleSheet(chosen ? QStringLiteral("QPushButton { background: #E11F26; color: white; border: 1px solid "
+                                             "#E11F26; border-radius: 6px; padding: 0 16px; }")
+                            : QStringLiteral("QPushButton { background: white; color: #E11F26; border: 1px solid "
+                                             "#E11F26; border-radius: 6px; padding: 0 16px; }"));
+}
+
 void DateSystemData::closeDialog() {
     if (dialog_) qb::Navigator::instance().popRoute(dialog_);
     dialog_ = 0;
@@ -167,14 +174,7 @@ QWidget* DateSystemData::buildDialogColumn() {
     auto paintToggle = [daily, monthly, picking, ctl] {
         if (!ctl) return;
         const int type = ctl->periodTypePicked();
-        for (auto* b : {daily, monthly}) {
-            const bool chosen = (b == monthly) == (type == 1);
-            b->setFixedHeight(35);
-            b->setStyleSheet(chosen ? QStringLiteral("QPushButton { background: #E11F26; color: white; border: 1px solid "
-                                                     "#E11F26; border-radius: 6px; padding: 0 16px; }")
-                                    : QStringLiteral("QPushButton { background: white; color: #E11F26; border: 1px solid "
-                                                     "#E11F26; border-radius: 6px; padding: 0 16px; }"));
-        }
+        for (auto* b : {daily, monthly}) styleTypeButton(b, (b == monthly) == (type == 1));
         picking->setView(type == 1 ? DatePickerController::View::Year : DatePickerController::View::Month);
     };
     paintToggle();
@@ -189,8 +189,8 @@ QWidget* DateSystemData::buildDialogColumn() {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto* cancel = dsdTextButton(QStringLiteral("Cancel"), QStringLiteral("periodCancel"), column);
-    auto* ok = dsdTextButton(QStringLiteral("OK"), QStringLiteral("periodOk"), column);
+    auto* cancel = textButton(QStringLiteral("Cancel"), QStringLiteral("periodCancel"), column);
+    auto* ok = textButton(QStringLiteral("OK"), QStringLiteral("periodOk"), column);
     buttons->addWidget(cancel);
     buttons->addWidget(ok);
     v->addLayout(buttons);

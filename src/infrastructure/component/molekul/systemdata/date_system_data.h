@@ -9,6 +9,7 @@
 
 class LoadingText;
 class QLabel;
+class QPushButton;
 class QToolButton;
 class SystemdataController;
 
@@ -27,6 +28,10 @@ public:
     // Whether an arrow is drawn in its enabled colour.
     bool arrowEnabled(bool next) const;
     void openPeriodDialog();
+
+    // The dialog's red text button, and the look of a "Daily" or "Monthly" toggle button.
+    static QPushButton* textButton(const QString& text, const QString& name, QWidget* parent);
+    static void styleTypeButton(QPushButton* button, bool chosen);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
