@@ -272,27 +272,37 @@ void ChartColumn::paintEvent(QPaintEvent*) {
     // Day numbers as often as they fit.
     const qreal slot = n > 0 ? plot.width() / n : plot.width();
     const int every = std::max(1, int(std::ceil((fm.horizontalAdvance(QStringLiteral("00")) + 4) / std::max<qreal>(slot, 1))));
+    // Columns no wider than their rounding (a month of 5-minute points) are plain rectangles
+    // without antialiasing: they look the same and cost a fraction.
+    const bool thin = n > 0 && columnRect(0).width() <= 3;
+    p.setRenderHint(QPainter::Antialiasing, !thin);
     for (int i = 0; i < n; ++i) {
         const QRectF r = columnRect(i);
         if (r.height() > 0) {
             const QList<double>& parts = points_.at(i);
+            const bool single = parts.size() == 1 || i == shown_;
+            const QRgb first = i == shown_ ? KitColor::darkText : chartPartColour(o_.type, 0);
             QPainterPath column;
-            column.addRoundedRect(r, std::min<qreal>(2, r.width() / 2), std::min<qreal>(2, r.width() / 2));
-            if (parts.size() == 1 || i == shown_) {
-                p.fillPath(column, KitColor::argb(i == shown_ ? KitColor::darkText : chartPartColour(o_.type, 0)));
+            if (!thin) column.addRoundedRect(r, std::min<qreal>(2, r.width() / 2), std::min<qreal>(2, r.width() / 2));
+            if (single && thin) {
+                p.fillRect(r, KitColor::argb(first));
+            } else if (single) {
+                p.fillPath(column, KitColor::argb(first));
             } else {
                 // Stacked parts, bottom first, in shares of the column's height.
                 double total = 0;
                 for (double part : parts) total += part;
-                p.save();
-                p.setClipPath(column);
+                if (!thin) {
+                    p.save();
+                    p.setClipPath(column);
+                }
                 qreal bottom = r.bottom();
                 for (int k = 0; k < parts.size() && total > 0; ++k) {
                     const qreal h = r.height() * parts[k] / total;
                     p.fillRect(QRectF(r.left(), bottom - h, r.width(), h), KitColor::argb(chartPartColour(o_.type, k)));
                     bottom -= h;
                 }
-                p.restore();
+                if (!thin) p.restore();
             }
         }
         if (i % every == 0) {
@@ -301,5 +311,6 @@ void ChartColumn::paintEvent(QPaintEvent*) {
                        Qt::AlignLeft | Qt::AlignTop, QString::number(i + 1));
         }
     }
+    p.setRenderHint(QPainter::Antialiasing);
     if (shown_ >= 0 && shown_ < n) KitPaint::chartTooltip(p, columnRect(shown_), tooltipFor(shown_), width(), 8, 4);
 }
