@@ -143,7 +143,9 @@ SystemDataDetailContent::SystemDataDetailContent(SystemdataController* controlle
                       controller->isFromSiteLocation.signal()})
         connect(sig, &qb::RxSignal::changed, this, [this] { showMode(); });
     connect(controller, &SystemdataController::eventStream, this, [this] { showLive(); });
-    controller->rangeCount.listen(this, [this] { buildCharts(); });
+    // The groups and their captions follow the applied range, its kind and its first day.
+    for (auto* sig : {controller->rangeCount.signal(), controller->periodType.signal(), controller->startDateDay.signal()})
+        connect(sig, &qb::RxSignal::changed, this, [this] { buildCharts(); });
     for (auto* sig : {controller->isRefreshChart.signal(), controller->detailSystemData.signal(),
                       controller->expandTotals.signal(), controller->sumHarvest.signal(), controller->sumEnjoy.signal(),
                       controller->sumExcess.signal()})
