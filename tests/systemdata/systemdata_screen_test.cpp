@@ -1,4 +1,6 @@
 #include "await_task.h"
+#include "demo_billing.h"
+#include "demo_data.h"
 #include "datalayers/models/systemdata/power_detail_response_model.h"
 #include "datalayers/service/remote/system_data_service.h"
 #include "energy_fixture.h"
@@ -106,13 +108,22 @@ public:
     std::unique_ptr<EnergyServers> servers;
     QHash<QString, Json> replies;
 
-    bool start() {
+    // `demo`: the demo back end's energy services answer instead of the scripted replies.
+    bool start(bool demo = false) {
         qb::Navigator::instance().reset();
         qb::Registry::instance().reset();
         AppTheme::install(*qobject_cast<QApplication*>(QCoreApplication::instance()));
         servers = std::make_unique<EnergyServers>();
+        if (demo) {
+            for (auto* fake : {servers->base.get(), servers->live.get()}) installEnergyDataDemo(*fake);
+            installHarvestChartDemo(*servers->live);
+            installSystemDataDemo(*servers->base, *servers->live);
+        }
         if (!servers->start()) return false;
-        CacheManager().saveToken("tok-1", "finance@demo.quorbit.test");
+        CacheManager().saveToken("tok-1", demo ? "administrator@demo.quorbit.test" : "finance@demo.quorbit.test");
+        qb::Navigator::instance().setRoutes({{"/home", [] { return new QLabel("home"); }, {}},
+                                             {"/systemdata", [] { return new SystemdataScreen; }, {}}});
+        if (demo) return true;
         replies = {{"verify", Json{{"success", true}, {"message", "ok"}, {"data", {{"company", "surya"}}}}},
                    {"cr", Json{{"success", true},
                                {"data",
@@ -131,8 +142,6 @@ public:
             fake->setFallback([this](const RecordedRequest& r) {
                 return ScriptedReply::json(replies.value(energyPathKind(r.path), Json{{"success", true}}));
             });
-        qb::Navigator::instance().setRoutes({{"/home", [] { return new QLabel("home"); }, {}},
-                                             {"/systemdata", [] { return new SystemdataScreen; }, {}}});
         return true;
     }
     void stop() {
@@ -399,6 +408,32 @@ private slots:
     }
 };
 
+// The screen against the demo back end's energy services, as scripts/run shows it.
+class SystemdataScreenDemoTest : public QObject {
+    Q_OBJECT
+    SystemdataScreenRig rig;
+
+private slots:
+    void init() { QVERIFY(rig.start(true)); }
+    void cleanup() { rig.stop(); }
+    void listLiveCardsAndCharts() {
+        auto* c = rig.open();
+        QTRY_VERIFY_WITH_TIMEOUT(sdsFind<QListView>("systemDataCustomerList")->model()->rowCount() > 0, 5000);
+        sdsClickRow(sdsFind<QListView>("systemDataCustomerList"), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(sdsFind("SystemDataMenuDetailView"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(sdsFind<QListView>("systemDataProjectList")->model()->rowCount() > 0, 5000);
+        sdsClickRow(sdsFind<QListView>("systemDataProjectList"), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(c->isStream(), 5000);
+        // The demo pushes a frame at once and then every 2 s.
+        QTRY_VERIFY_WITH_TIMEOUT(sdsText("liveValuePVInputPower") != u"-", 5000);
+        QVERIFY(sdsText("liveValueReadingTime") != u"-");
+        sdsFind<QAbstractButton>("systemDataMode")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isStream() && !c->isRefreshChart(), 10000);
+        QVERIFY(sdsFind<ChartColumn>("chartHarvest")->columnCount() > 0);
+        QVERIFY(c->maxHeight() > 0);
+    }
+};
+
 // Writes PNGs of the system-data pages when QUORBIT_SCREENSHOT_DIR is set.
 class SystemdataScreenScreenshots : public QObject {
     Q_OBJECT
@@ -488,5 +523,6 @@ private slots:
 };
 
 QB_TEST(SystemdataScreenTest)
+QB_TEST(SystemdataScreenDemoTest)
 QB_TEST(SystemdataScreenScreenshots)
 #include "systemdata_screen_test.moc"
