@@ -13,6 +13,8 @@
 #include "test_registry.h"
 
 #include <QDir>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace myjobsfixture;
 
@@ -77,6 +79,8 @@ private slots:
         cards[0]->setExpanded(false);
         cards[1]->setExpanded(true);
         shoot("list_without_picture");
+        cards[1]->setExpanded(false);
+        shoot("list_other_user");
     }
     void uploadDialog() {
         MyjobsController* c = openTab();
@@ -95,6 +99,10 @@ private slots:
         QVERIFY(c);
         QVERIFY(awaitTask(c->openYearEnjoyInfo(firstConnection(c))));
         shoot("yearly");
+        // Down to the summary.
+        for (auto* area : qb::Navigator::instance().currentWidget()->findChildren<QScrollArea*>())
+            if (area->isVisible()) area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        shoot("yearly_summary");
         YearEnjoyDialogs::showAddBill(c);
         shoot("bill_form");
         YearEnjoyDialogs::showMonthPicker(c);
