@@ -144,6 +144,29 @@ private slots:
         QCOMPARE(count(kGridRates), 1);
     }
 
+    // A tariff group chosen on the page: its units (all three for anything but VA and kVA), no
+    // unit chosen.
+    void choosingATariffGroupRefillsTheUnits_data() {
+        QTest::addColumn<QString>("rateId");
+        QTest::addColumn<QStringList>("units");
+        QTest::newRow("VA") << "1" << QStringList{"VA"};
+        QTest::newRow("kVA") << "2" << QStringList{"VA", "kVA"};
+        QTest::newRow("W") << "4" << QStringList{"VA", "kVA", "MVA"};
+    }
+    void choosingATariffGroupRefillsTheUnits() {
+        QFETCH(QString, rateId);
+        QFETCH(QStringList, units);
+        MyjobsController* c = openJob();
+        awaitTask(c->fetchRateMyJobs());
+        MyjobsGridState& g = c->gridJob();
+        QCOMPARE(g.technical.rateList().size(), 4);
+        g.technical.powerUnit = "MVA";
+        c->chooseRate(rateId);
+        QCOMPARE(g.technical.unitList(), units);
+        QCOMPARE(g.technical.powerUnit(), QString());
+        QCOMPARE(g.technical.rateId(), rateId);
+    }
+
     // A save sends the page's values on the job's call; a refusal keeps the page and its edits
     // and shows the reply's words (the network text when none came); a success returns.
     void specificationSave_data() {
