@@ -10,6 +10,17 @@ namespace {
 using Row = crm::connection_list::Datum;
 using Bill = crm::bill_list::Datum;
 
+// "P" pencil, "M" "More", "A" add picture, "C" change picture, "D" delete; "-" where not allowed.
+QString permissionLetters(const crmgrid::CardPermissions& p) {
+    QString got;
+    got += p.editSpecification ? u'P' : u'-';
+    got += p.openYearlyEnjoy ? u'M' : u'-';
+    got += p.addPicture ? u'A' : u'-';
+    got += p.changePicture ? u'C' : u'-';
+    got += p.deleteConnection ? u'D' : u'-';
+    return got;
+}
+
 }  // namespace
 
 class CrmGridRulesTest : public QObject {
@@ -101,14 +112,7 @@ private slots:
         QFETCH(QString, stage);
         QFETCH(bool, hasPicture);
         QFETCH(QString, allowed);
-        const auto p = crmgrid::cardPermissions(own, role, stage, hasPicture);
-        QString got;
-        got += p.editSpecification ? u'P' : u'-';
-        got += p.openYearlyEnjoy ? u'M' : u'-';
-        got += p.addPicture ? u'A' : u'-';
-        got += p.changePicture ? u'C' : u'-';
-        got += p.deleteConnection ? u'D' : u'-';
-        QCOMPARE(got, allowed);
+        QCOMPARE(permissionLetters(crmgrid::cardPermissions(own, role, stage, hasPicture)), allowed);
     }
 
     void takesNewConnections_data() {
@@ -124,6 +128,38 @@ private slots:
         QFETCH(QString, stage);
         QFETCH(bool, takes);
         QCOMPARE(crmgrid::takesNewConnections(flag, stage), takes);
+    }
+
+    // A field job's variant: the creator alone gets every control, whatever the role or stage;
+    // the list (and with it the adding) only in "Survey".
+    void fieldJobCardPermissions_data() {
+        QTest::addColumn<bool>("own");
+        QTest::addColumn<bool>("hasPicture");
+        QTest::addColumn<QString>("allowed");
+        QTest::newRow("creator, no picture") << true << false << "PMACD";
+        QTest::newRow("creator, picture") << true << true << "PM-CD";
+        QTest::newRow("other user, no picture") << false << false << "-----";
+        QTest::newRow("other user, picture") << false << true << "-----";
+    }
+    void fieldJobCardPermissions() {
+        QFETCH(bool, own);
+        QFETCH(bool, hasPicture);
+        QFETCH(QString, allowed);
+        QCOMPARE(permissionLetters(crmgrid::fieldJobCardPermissions(own, hasPicture)), allowed);
+    }
+
+    void fieldJobShowsConnections_data() {
+        QTest::addColumn<QString>("stage");
+        QTest::addColumn<bool>("shows");
+        QTest::newRow("Survey") << "Survey" << true;
+        QTest::newRow("Proposal") << "Proposal" << false;
+        QTest::newRow("Draft") << "Draft" << false;
+        QTest::newRow("none") << "" << false;
+    }
+    void fieldJobShowsConnections() {
+        QFETCH(QString, stage);
+        QFETCH(bool, shows);
+        QCOMPARE(crmgrid::fieldJobShowsConnections(stage), shows);
     }
 
     void units_data() {

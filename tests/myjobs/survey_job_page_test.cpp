@@ -18,6 +18,7 @@
 #include "test_registry.h"
 
 #include <QLineEdit>
+#include <QToolButton>
 #include <QSignalSpy>
 
 using qb::Json;

@@ -361,7 +361,22 @@ void installConnections(FakeBackend& b, const std::shared_ptr<Store>& st) {
     auto connections = [st](const QString& lead) -> Json& {
         auto it = st->connections.find(lead);
         if (it == st->connections.end()) {
-            it = st->connections.insert(lead, ss::connectionList(lead)["data"]["data"]);
+            Json rows = ss::connectionList(lead)["data"]["data"];
+            // A third connection, someone else's and with its picture: the demo surveyor sees it
+            // read-only on a field job.
+            Json other = ss::connectionRow(lead, 0);
+            const std::string otherId = other["id"].get<std::string>() + "7";
+            other["id"] = otherId;
+            other["connection_name"] = "Sambungan Pompa Air";
+            other["created_by"] = "5";
+            other["ts_amount_uom"] = "kVA";
+            other["grid_connection"]["id"] = otherId + "9";
+            other["grid_connection"]["created_by"] = "5";
+            other["grid_connection"]["project_connection_id"] = otherId;
+            other["grid_connection"]["desc"] = "Panel pompa";
+            other["image_connections"] = Json::array({other["grid_connection"]});
+            rows.push_back(other);
+            it = st->connections.insert(lead, rows);
             for (const auto& row : *it) st->connectionLead.insert(QString::fromStdString(row["id"]), lead);
         }
         return *it;
@@ -396,6 +411,8 @@ void installConnections(FakeBackend& b, const std::shared_ptr<Store>& st) {
         Json row = ss::connectionRow(lead, 1);
         row["id"] = s(id);
         row["connection_name"] = s(r.formValue("connection_name"));
+        // The signed-in user's: its creator may work on it.
+        row["created_by"] = s(demoUserIdForToken(r.header("Authorization")));
         for (const char* k : {"ts_amount", "ts_amount_uom", "ts_phase", "yei_ds", "yei_amount", "yei_ur", "ts_rate_id",
                               "rate", "fi_amount", "fi_avg_rate"})
             row[k] = nullptr;

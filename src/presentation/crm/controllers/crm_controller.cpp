@@ -1,6 +1,15 @@
 #include "presentation/crm/controllers/crm_controller.h"
 
 #include "datalayers/domain/config_environments.h"
+#include "datalayers/models/crm/add_image.h"
+#include "datalayers/models/crm/bill_detail.h"
+#include "datalayers/models/crm/bill_list.h"
+#include "datalayers/models/crm/connection_add.h"
+#include "datalayers/models/crm/connection_list.h"
+#include "datalayers/models/crm/connection_technical_data.h"
+#include "datalayers/models/crm/rate_list.h"
+#include "datalayers/models/crm/year_enjoy.h"
+#include "datalayers/models/global/global_response.h"
 #include "datalayers/service/remote/bid_service.h"
 #include "datalayers/service/remote/contact_service.h"
 #include "datalayers/service/remote/crm_service.h"
@@ -26,6 +35,7 @@
 #include "presentation/crm/controllers/crm_survey_state.h"
 #include "presentation/crm/controllers/crm_technical_state.h"
 #include "presentation/crm/controllers/crm_yearly_enjoy_state.h"
+#include "presentation/crm/controllers/grid_calls_over.h"
 #include "presentation/login/controllers/form_key.h"
 
 #include <QDate>
@@ -92,6 +102,19 @@ CrmController::CrmController()
                             .progressOnlyInSurvey = true,
                             .calculationByPresence = true,
                             .afterUpload = [this](const QString& lead) { fetchLeadSurvey(lead); }});
+    loads_->gridWork = new gridwork::GridWork(
+        this,
+        gridwork::Groups{.grid = grid_.get(),
+                         .technical = technical_.get(),
+                         .yearly = yearlyEnjoy_.get(),
+                         .imageFile = &documents_->imageFile,
+                         .descUploadSurvey = &grid_->descUploadSurvey},
+        gridwork::Ids{.calls = [this] { return loads_->gridCalls.get(); },
+                      .leadId = [this] { return shared_->leadId(); },
+                      .listId = [this] { return openRecordId(); }},
+        gridwork::Options{.addRefusedText = QStringLiteral("Add Grid Connection Unsuccessful"),
+                          .specificationRefusedText = QStringLiteral("Failed to Update Technical Specification"),
+                          .addWithoutIdRefused = false});
 }
 
 CrmController::~CrmController() = default;
@@ -104,6 +127,24 @@ void CrmController::onInit() {
     bidService_ = registry.put(new BidService(urlApps, kPageSize));
     crmService_ = registry.put(new CRMService(urlApps, kPageSize));
     projectService_ = registry.put(new ProjectService(urlApps));
+    loads_->gridCalls = gridwork::callsOver(
+        *crmService_,
+        gridwork::CallTable<CRMService, crm::AddImageResponseModel>{
+            .list = &CRMService::fetchContectionList,
+            .add = &CRMService::fetchConnectionAdd,
+            .remove = &CRMService::fetchConnectionDelete,
+            .specification = &CRMService::fetchConnectionTechnicalSpesification,
+            .specificationUpdate = &CRMService::fetchConnectionTechnicalSpesificationUpdate,
+            .rates = &CRMService::fetchRate,
+            .yearEnjoy = &CRMService::fetchConnectionYearEnjoyInfo,
+            .yearEnjoyUpdate = &CRMService::fetchConnectionEditYearEnjoyInfo,
+            .bills = &CRMService::fetchConnectionBill,
+            .billAdd = &CRMService::fetchConnectionAddBill,
+            .billDetail = &CRMService::fetchConnectionEditDetailBill,
+            .billUpdate = &CRMService::fetchConnectionEditBill,
+            .billDelete = &CRMService::fetchConnectionDeleteBill,
+            .addPicture = &CRMService::fetchAddImage,
+            .deletePicture = &CRMService::fetchDeleteImage});
     formKey_ = new FormKey(this);
 
     shared_->idCreated = getIdUser().value_or(QString());

@@ -7,6 +7,7 @@
 #include "presentation/crm/controllers/crm_project_progress.h"
 #include "presentation/crm/controllers/building_edits.h"
 #include "presentation/crm/controllers/building_report_host.h"
+#include "presentation/crm/controllers/grid_connection_host.h"
 #include "presentation/crm/controllers/others_subject_writes.h"
 #include "presentation/crm/controllers/proposal_report_host.h"
 #include "presentation/crm/controllers/survey_report_host.h"
@@ -30,6 +31,7 @@ namespace contact::contact_list { struct Datum; }
 namespace crm::bill_list { struct Datum; }
 namespace crm::lead_list { struct Datum; }
 namespace crmopen { struct Menu; }
+namespace gridwork { class GridWork; }
 
 struct CrmBidState;
 struct CrmContactPersonState;
@@ -55,7 +57,8 @@ class CrmController : public qb::Controller,
                       public BuildingReportHost,
                       public BuildingEdits,
                       public OthersSubjectWrites,
-                      public SurveyPictureWrites {
+                      public SurveyPictureWrites,
+                      public GridConnectionHost {
     Q_OBJECT
 public:
     // Sets every field to its initial value; loads nothing.
@@ -305,7 +308,23 @@ public:
     template <class Pictures>
     static QString countPercent(const Pictures& pictures);
 
-    // ---- Grid connections of the open record ----
+    // ---- Grid connections of the open record (forwarded to the shared grid work; the CRM's
+    // refusals of an add and a specification save show its own texts) ----
+    gridwork::GridWork& gridWork() const override;
+    // The pages' host: the CRM's groups, `imageFile`, the record's survey rules.
+    QObject* gridHostObject() override { return this; }
+    CrmGridState& gridConnections() const override { return *grid_; }
+    CrmTechnicalState& gridTechnical() const override { return *technical_; }
+    CrmYearlyEnjoyState& gridYearly() const override { return *yearlyEnjoy_; }
+    qb::Rx<QString>& connectionPicture() const override;
+    TextFieldHolder& connectionPictureDesc() const override;
+    void pickConnectionPicture(QWidget* parent) override { pickImageSinglePhoto(parent); }
+    bool showsConnectionList() const override { return true; }
+    bool takesNewConnections() const override;
+    int emptyAddButtonHeight() const override { return 40; }
+    crmgrid::CardPermissions connectionPermissions(const QString& createdBy, bool hasPicture) const override;
+    bool editsGridData() const override;
+    void listenGridRules(QObject* context, std::function<void()> again) override;
     // The open record's connections (up to 100) into `gridLeadList`; a failure keeps the list.
     QCoro::Task<> fetchContectionList();
     // Adds `connectionName` to `leadId` and selects it; a refusal keeps the name. True on success.
@@ -477,12 +496,6 @@ private:
     qb::TabState* controllerProject_ = nullptr;
     qb::TabState* controllerPrint_ = nullptr;
 
-    // Grid connections (crm_controller_grid*.cpp).
-    QCoro::Task<bool> uploadConnectionPicture(QString connectionId, QString successText);
-    void clearYearEnjoyInfo();
-    void setBills(QList<crm::bill_list::Datum> bills);
-    void clearBills();
-    void refreshBillsAfterChange();
     std::unique_ptr<crmopen::Menu> recordMenu_;
     int linkRouteId_ = 0;
     QCoro::Task<bool> openDeepLink();

@@ -3,7 +3,10 @@
 // building, picture, calculation and contact-person operations to (crm_controller*.cpp only).
 #include "platform/latest_load.h"
 #include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/grid_work.h"
 #include "presentation/crm/controllers/survey_work.h"
+
+#include <memory>
 
 struct CrmController::Loads {
     qb::LatestLoad leads;
@@ -16,4 +19,8 @@ struct CrmController::Loads {
     int beginRecord() { return recordTicket = record.begin(); }
     // A child of the controller, over its survey, contact-person, building-list and upload groups.
     surveywork::SurveyWork* surveyWork = nullptr;
+    // A child of the controller, over its grid, technical, yearly and upload groups; its calls
+    // are the CRM service's once onInit made it.
+    gridwork::GridWork* gridWork = nullptr;
+    std::unique_ptr<gridwork::GridCalls> gridCalls;
 };

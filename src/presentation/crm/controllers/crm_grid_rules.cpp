@@ -39,6 +39,20 @@ CardPermissions cardPermissions(bool own, const QString& userRole, const QString
     return p;
 }
 
+bool fieldJobShowsConnections(const QString& statusSub) {
+    return statusSub == u"Survey";
+}
+
+CardPermissions fieldJobCardPermissions(bool own, bool hasPicture) {
+    CardPermissions p;
+    p.editSpecification = own;
+    p.openYearlyEnjoy = own;
+    p.addPicture = own && !hasPicture;
+    p.changePicture = own;
+    p.deleteConnection = own;
+    return p;
+}
+
 std::optional<QString> integerPart(const std::optional<QString>& decimal) {
     if (!decimal) return std::nullopt;
     bool ok = false;

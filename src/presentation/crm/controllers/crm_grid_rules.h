@@ -23,6 +23,12 @@ struct CardPermissions {
 };
 CardPermissions cardPermissions(bool own, const QString& userRole, const QString& statusSub, bool hasPicture);
 
+// A field job's list: shown, and taking new connections, only while the job is in "Survey".
+bool fieldJobShowsConnections(const QString& statusSub);
+// A field job's card: every control for the connection's creator alone (no role sees more); the
+// picture's add icon only while the connection has none.
+CardPermissions fieldJobCardPermissions(bool own, bool hasPicture);
+
 // The decimal text read as a number and truncated toward zero, without grouping ("1500.75" gives
 // "1500"); an absent or unreadable text gives nothing.
 std::optional<QString> integerPart(const std::optional<QString>& decimal);

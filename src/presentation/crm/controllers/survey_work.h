@@ -5,6 +5,7 @@
 // groups and forwards each operation to it; what differs between the controllers (texts, which id
 // a call names, what reloads, when the progress goes out) is passed as `Options`.
 #include "presentation/crm/controllers/survey_reads.h"
+#include "presentation/crm/controllers/work_outcome.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -26,12 +27,6 @@ template <class T> class RxList;
 namespace crm::building_list { struct Datum; }
 
 namespace surveywork {
-
-// Whether the server took a write (`status` true), with the reply's `message` when one came.
-struct Outcome {
-    bool taken = false;
-    QString message;
-};
 
 // The state the work reads and writes; each points into its controller's own groups.
 struct Groups {

@@ -10,6 +10,7 @@
 #include "platform/navigator.h"
 #include "platform/registry.h"
 #include "platform/tab_state.h"
+#include "presentation/myjobs/controllers/myjobs_grid_state.h"
 #include "presentation/myjobs/controllers/myjobs_installation_state.h"
 #include "presentation/myjobs/controllers/myjobs_list_state.h"
 #include "presentation/crm/controllers/survey_work.h"
@@ -69,6 +70,7 @@ MyjobsController::MyjobsController()
                             .progressOnlyInSurvey = false,
                             .calculationByPresence = true,
                             .afterUpload = {}});
+    makeGridWork();
 }
 
 MyjobsController::~MyjobsController() = default;
@@ -82,6 +84,7 @@ void MyjobsController::onInit() {
     lists_->idUser = getIdUser().value_or(QString());
     controllerInstallation_ = new qb::TabState(2, this);
     controllerSurvey_ = new qb::TabState(3, this);
+    startGridWork();
     fetchListSurvey();
     qb::Controller::onInit();
 }
@@ -264,6 +267,7 @@ void MyjobsController::clearSiteSurvey() {
     w.contacts.contactPersonEngineerList.assign({});
     w.survey.buildingId = QString();
     surveyreads::clearBuildingFields(w.survey);
+    clearGridWork();
 }
 
 QCoro::Task<> MyjobsController::openSurveyJob(int row) {

@@ -4,6 +4,7 @@
 // (myjobs_*_state.h); the operations are spread over myjobs_controller*.cpp by the same groups.
 #include "datalayers/service/local/cache_manager.h"
 #include "platform/controller.h"
+#include "presentation/crm/controllers/grid_connection_host.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -25,8 +26,11 @@ namespace surveywork {
 class SurveyWork;
 struct Outcome;
 }
+struct MyjobsGridParts;
+struct MyjobsGridState;
 struct MyjobsListState;
 struct MyjobsSurveyJobState;
+namespace gridwork { class GridWork; }
 
 // The outcome of the surveyor's answer to a job.
 struct JobAnswer {
@@ -39,7 +43,7 @@ struct JobAnswer {
     QString failureText;
 };
 
-class MyjobsController : public qb::Controller, public CacheManager {
+class MyjobsController : public qb::Controller, public CacheManager, public GridConnectionHost {
     Q_OBJECT
 public:
     // Sets every field to its initial value; loads nothing.
@@ -143,6 +147,57 @@ public:
     QCoro::Task<surveywork::Outcome> fetchLeadContactPersonEngineerListEdit();
     QCoro::Task<surveywork::Outcome> fetchLeadContactPersonEngineerListDelete();
 
+    // ---- Grid connection work of the job's lead (myjobs_controller_grid.cpp: the shared grid
+    // work over `gridJob`; each write tells whether the server took it, with the reply's
+    // `message`; a refused add, specification save or data source save shows that message in
+    // red, or "An unknown network error has occurred") ----
+    MyjobsGridState& gridJob() const;
+    gridwork::GridWork& gridWork() const override;
+    // The tab's host: the job's groups, the site survey's picked file and description; the list
+    // only in "Survey", every control for the connection's creator alone.
+    QObject* gridHostObject() override { return this; }
+    CrmGridState& gridConnections() const override;
+    CrmTechnicalState& gridTechnical() const override;
+    CrmYearlyEnjoyState& gridYearly() const override;
+    qb::Rx<QString>& connectionPicture() const override;
+    TextFieldHolder& connectionPictureDesc() const override;
+    void pickConnectionPicture(QWidget* parent) override { pickImageSingle(parent); }
+    bool showsConnectionList() const override;
+    bool takesNewConnections() const override { return showsConnectionList(); }
+    int emptyAddButtonHeight() const override { return 48; }
+    crmgrid::CardPermissions connectionPermissions(const QString& createdBy, bool hasPicture) const override;
+    bool editsGridData() const override { return showsConnectionList(); }
+    void listenGridRules(QObject* context, std::function<void()> again) override;
+    QCoro::Task<> fetchContectionListMyJobs();
+    QCoro::Task<surveywork::Outcome> fetchConnectionAddMyJobs();
+    // The add dialog's "Save": the add, the tariff groups, the new connection's specification,
+    // page 1; nothing opens after a refusal.
+    QCoro::Task<surveywork::Outcome> submitConnectionAdd();
+    QCoro::Task<surveywork::Outcome> fetchConnectionDeleteMyJobs(QString connectionId);
+    QCoro::Task<> fetchRateMyJobs();
+    QCoro::Task<bool> fetchConnectionTechnicalSpesificationMyJobs(QString connectionId);
+    QCoro::Task<surveywork::Outcome> fetchConnectionTechnicalSpesificationUpdateMyJobs();
+    // Page 1 once the specification loaded (the tariff groups alongside when `loadRates`).
+    QCoro::Task<bool> openTechnicalSpesification(QString connectionId, bool loadRates = true);
+    void chooseRate(const QString& rateId);
+    // Page 2 with the connection's data source and bills (empty where a load failed).
+    QCoro::Task<bool> openYearEnjoyInfo(QString connectionId);
+    QCoro::Task<bool> fetchConnectionYearEnjoyInfoMyJobs(QString connectionId);
+    QCoro::Task<surveywork::Outcome> fetchConnectionEditYearEnjoyInfoMyJobs();
+    QCoro::Task<bool> fetchConnectionBillMyJobs(QString connectionId);
+    QCoro::Task<surveywork::Outcome> fetchConnectionAddBill();
+    QCoro::Task<bool> fetchConnectionEditDetailBillMyJobs(QString billId);
+    // The bill into the dialog's fields, then `billId`; false (nothing set) when it failed.
+    QCoro::Task<bool> openBillEdit(QString billId);
+    QCoro::Task<surveywork::Outcome> fetchConnectionEditBillMyJobs();
+    QCoro::Task<surveywork::Outcome> fetchConnectionDeleteBillMyJobs(QString billId);
+    // The picture dialog opens empty; the upload needs a picked file; a change uploads first and
+    // deletes `oldPictureId` only once the new picture is stored.
+    void openConnectionUpload();
+    QCoro::Task<surveywork::Outcome> fetchSaveImageConnectionMyJobs(QString connectionId);
+    QCoro::Task<surveywork::Outcome> fetchChangeImageConnection(QString connectionId, QString oldPictureId);
+    QCoro::Task<> fetchDeleteImageConnection(QString pictureId);
+
     // ---- Installation job ----
     QCoro::Task<> fetchDetailInstallation(QString id);
 
@@ -159,6 +214,11 @@ public:
 
 private:
     struct Loads;
+    // Grid connection work (myjobs_controller_grid.cpp).
+    std::unique_ptr<MyjobsGridParts> grid_;
+    void makeGridWork();
+    void startGridWork();
+    void clearGridWork();
     QCoro::Task<> pushJobPage(bool survey, bool awaited);
     QCoro::Task<JobAnswer> answerSurvey(bool approve);
     // Another job opens: nothing of the previous job's survey stays.

@@ -16,13 +16,19 @@
 
 namespace {
 
-void fill(DashedFrame* frame, QPointer<CrmController> c, QSize size) {
+struct PictureSource {
+    QPointer<QObject> owner;
+    qb::Rx<QString>* file = nullptr;
+    std::function<void(QWidget*)> pick;
+};
+
+void fill(DashedFrame* frame, const PictureSource& c, QSize size) {
     QVBoxLayout* body = frame->body();
     while (QLayoutItem* item = body->takeAt(0)) {
         delete item->widget();
         delete item;
     }
-    const QString file = c ? c->documents().imageFile() : QString();
+    const QString file = c.owner ? (*c.file)() : QString();
     if (!file.isEmpty()) {
         auto* preview = new ZoomablePicture;
         preview->setObjectName(QStringLiteral("uploadPicturePreview"));
@@ -44,7 +50,7 @@ void fill(DashedFrame* frame, QPointer<CrmController> c, QSize size) {
                                             .textColor = KitColor::white,
                                             .backgroundColor = KitColor::darkText,
                                             .onPressed = [c, frame] {
-                                                if (c) c->pickImageSinglePhoto(frame->window());
+                                                if (c.owner && c.pick) c.pick(frame->window());
                                             },
                                             .width = 160,
                                             .height = 40});
@@ -55,10 +61,22 @@ void fill(DashedFrame* frame, QPointer<CrmController> c, QSize size) {
 
 }  // namespace
 
-DashedFrame* attachPictureFrame(CrmController* controller, QSize preview) {
-    QPointer<CrmController> c(controller);
+DashedFrame* attachPictureFrame(QObject* owner, qb::Rx<QString>& file, std::function<void(QWidget*)> pick,
+                                QSize preview) {
+    const PictureSource c{owner, &file, std::move(pick)};
     auto* frame = new DashedFrame;
     fill(frame, c, preview);
-    if (c) c->documents().imageFile.listen(frame, [frame, c, preview] { fill(frame, c, preview); });
+    if (owner) file.listen(frame, [frame, c, preview] { fill(frame, c, preview); });
     return frame;
+}
+
+DashedFrame* attachPictureFrame(CrmController* controller, QSize preview) {
+    static qb::Rx<QString> none;
+    if (!controller) return attachPictureFrame(nullptr, none, {}, preview);
+    QPointer<CrmController> c(controller);
+    return attachPictureFrame(controller, controller->documents().imageFile,
+                              [c](QWidget* window) {
+                                  if (c) c->pickImageSinglePhoto(window);
+                              },
+                              preview);
 }

@@ -4,6 +4,7 @@
 #include "infrastructure/component/atom/button/outlined_veltaro_button.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection.h"
 #include "infrastructure/component/molekul/myjobs/view/myjobsurvey/assigment_survey_my_jobs.h"
 #include "infrastructure/component/molekul/myjobs/view/survey_my_jobs_detail_view.h"
 #include "infrastructure/component/organism/global/screen_blank.h"
@@ -18,6 +19,13 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The CRM's grid connection pages on the job's controller, with the field job's rules.
+QWidget* gridConnectionTab(MyjobsController* c) {
+    auto* tab = new GridConnection(c);
+    tab->setObjectName(QStringLiteral("GridConnectionMyJobs"));
+    return tab;
+}
 
 // Closes the page the widget is on, like the app bar's back arrow.
 void closeSurveyJobPage() {
@@ -99,9 +107,7 @@ void SurveyMyJobsContentView::rebuild() {
             {{QStringLiteral("Survey"), [c] { return static_cast<QWidget*>(new AssigmentSurveyMyJobs(c)); }},
              {QStringLiteral("Survey Picture"),
               [] { return StageTabSet::laterBody(QStringLiteral("SurveyPictureMyJobs"), QStringLiteral("Survey Picture")); }},
-             {QStringLiteral("Grid Connection"), [] {
-                  return StageTabSet::laterBody(QStringLiteral("GridConnectionMyJobs"), QStringLiteral("Grid Connection"));
-              }}});
+             {QStringLiteral("Grid Connection"), [c] { return gridConnectionTab(c); }}});
         current_ = tabs_;
     } else {
         current_ = stageBlank(stage_);

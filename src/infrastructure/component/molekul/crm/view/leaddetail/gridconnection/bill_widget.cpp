@@ -5,9 +5,9 @@
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection_parts.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/year_enjoy_dialogs.h"
-#include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/grid_connection_host.h"
+#include "presentation/crm/controllers/grid_work.h"
 #include "presentation/crm/controllers/crm_grid_rules.h"
-#include "presentation/crm/controllers/crm_shared_state.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -29,7 +29,7 @@ QToolButton* icon(const QString& asset, QRgb tint, const char* name) {
 
 }  // namespace
 
-BillWidget::BillWidget(CrmController* controller, crm::bill_list::Datum bill, QWidget* parent)
+BillWidget::BillWidget(GridConnectionHost* controller, crm::bill_list::Datum bill, QWidget* parent)
     : QWidget(parent), controller_(controller), bill_(std::move(bill)) {
     setObjectName(QStringLiteral("billWidget"));
     const QString id = bill_.id.value_or(QString());
@@ -50,8 +50,8 @@ BillWidget::BillWidget(CrmController* controller, crm::bill_list::Datum bill, QW
     headingSemi5.copyWith(KitColor::darkText).applyTo(date);
     dateColumn->addWidget(date);
     top->addLayout(dateColumn, 1);
-    QPointer<CrmController> c = controller;
-    if (c && c->shared().statusSub() == u"Survey") {
+    GridHostRef c = controller;
+    if (c && c->editsGridData()) {
         auto* remove = icon(QStringLiteral("assets/icons/ic_delete.svg"), KitColor::brandRed, "billDelete");
         connect(remove, &QToolButton::clicked, this, [c, id, month] {
             if (c) YearEnjoyDialogs::showDeleteBill(c, id, month);

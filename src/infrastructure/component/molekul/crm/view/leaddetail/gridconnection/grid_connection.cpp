@@ -3,19 +3,20 @@
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection_view.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/technical_spesification_grid_view.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/year_enjoy_info_grid_view.h"
-#include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/grid_connection_host.h"
+#include "presentation/crm/controllers/grid_work.h"
 #include "presentation/crm/controllers/crm_grid_state.h"
 
 #include <QVBoxLayout>
 
-GridConnection::GridConnection(CrmController* controller, QWidget* parent) : QWidget(parent), controller_(controller) {
+GridConnection::GridConnection(GridConnectionHost* controller, QWidget* parent) : QWidget(parent), controller_(controller) {
     setObjectName(QStringLiteral("GridConnection"));
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     if (controller) {
         // A record's tab opens on its list, whatever page the record before was left on.
-        controller->grid().gridPageIndex = 0;
-        controller->grid().gridPageIndex.listen(this, [this] { showPage(); });
+        controller->gridConnections().gridPageIndex = 0;
+        controller->gridConnections().gridPageIndex.listen(this, [this] { showPage(); });
     }
     showPage();
 }
@@ -28,9 +29,9 @@ void GridConnection::showPage() {
         page_->deleteLater();
     }
     page_ = nullptr;
-    CrmController* c = controller_;
+    GridConnectionHost* c = controller_;
     if (!c) return;
-    switch (c->grid().gridPageIndex()) {
+    switch (c->gridConnections().gridPageIndex()) {
     case 0: page_ = new GridConnectionView(c); break;
     case 1: page_ = new TechnicalSpesificationGridView(c); break;
     case 2: page_ = new YearEnjoyInfoGridView(c); break;

@@ -3,20 +3,20 @@
 // the technical specification, 2 the yearly enjoy information, anything else nothing), made anew
 // on every change so the list reloads on every return. A new tab (a record opened) starts on the
 // list.
+#include "presentation/crm/controllers/grid_connection_host.h"
 #include <QPointer>
 #include <QWidget>
 
-class CrmController;
 
 class GridConnection : public QWidget {
     Q_OBJECT
 public:
-    explicit GridConnection(CrmController* controller, QWidget* parent = nullptr);
+    explicit GridConnection(GridConnectionHost* controller, QWidget* parent = nullptr);
     QWidget* page() const { return page_; }
 
 private:
     void showPage();
 
-    QPointer<CrmController> controller_;
+    GridHostRef controller_;
     QWidget* page_ = nullptr;
 };

@@ -8,9 +8,9 @@
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection_dialogs.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/main_content.h"
-#include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/grid_connection_host.h"
+#include "presentation/crm/controllers/grid_work.h"
 #include "presentation/crm/controllers/crm_grid_rules.h"
-#include "presentation/crm/controllers/crm_shared_state.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -55,7 +55,7 @@ protected:
 
 }  // namespace
 
-GridConnectionCard::GridConnectionCard(CrmController* controller, crm::connection_list::Datum row, bool expanded,
+GridConnectionCard::GridConnectionCard(GridConnectionHost* controller, crm::connection_list::Datum row, bool expanded,
                                        QWidget* parent)
     : QWidget(parent), controller_(controller), row_(std::move(row)), expanded_(expanded) {
     build();
@@ -115,17 +115,15 @@ void GridConnectionCard::setExpanded(bool expanded) {
 }
 
 QWidget* GridConnectionCard::buildBody() {
-    CrmController* c = controller_;
-    const QString role = c ? c->shared().userRole() : QString();
-    const QString stage = c ? c->shared().statusSub() : QString();
-    const bool own = c && c->isCreatedBySignedInUser(row_.createdBy.value_or(QString()));
+    GridConnectionHost* c = controller_;
     const bool hasPicture = row_.gridConnection.has_value();
     // The report's card acts on nothing.
     const crmgrid::CardPermissions may =
-        reportOwn_ ? crmgrid::CardPermissions{} : crmgrid::cardPermissions(own, role, stage, hasPicture);
+        reportOwn_ || !c ? crmgrid::CardPermissions{}
+                         : c->connectionPermissions(row_.createdBy.value_or(QString()), hasPicture);
     const crmgrid::CardTexts t = crmgrid::cardTexts(row_);
     const QString id = connectionId();
-    QPointer<CrmController> guard = c;
+    GridHostRef guard = c;
 
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("gridConnectionBody"));
@@ -140,7 +138,7 @@ QWidget* GridConnectionCard::buildBody() {
     if (may.editSpecification) {
         auto* b = iconButton(QStringLiteral("assets/icons/ic_pencil.svg"), KitColor::darkText, "technicalSpecificationEdit");
         connect(b, &QToolButton::clicked, b, [guard, id] {
-            if (guard) guard->openTechnicalSpesification(id);
+            if (guard) guard->gridWork().openTechnicalSpesification(id);
         });
         pencil = b;
     }
@@ -156,7 +154,7 @@ QWidget* GridConnectionCard::buildBody() {
         more = new TextButtonVeltaro({.text = QStringLiteral("More"),
                                       .textStyle = headingSemi5.copyWith(KitColor::brandRed),
                                       .onPressed = [guard, id] {
-                                          if (guard) guard->openYearEnjoyInfo(id);
+                                          if (guard) guard->gridWork().openYearEnjoyInfo(id);
                                       }});
         more->setObjectName(QStringLiteral("yearlyEnjoyMore"));
     }
@@ -200,7 +198,7 @@ QWidget* GridConnectionCard::buildBody() {
 }
 
 QWidget* GridConnectionCard::pictureSection(bool canAdd, bool canChange) {
-    QPointer<CrmController> guard = controller_;
+    GridHostRef guard = controller_;
     const QString id = connectionId();
     auto* add = iconButton(QStringLiteral("assets/icons/ic_add.svg"), canAdd ? KitColor::darkText : kInertGrey,
                            "connectionPictureAdd");

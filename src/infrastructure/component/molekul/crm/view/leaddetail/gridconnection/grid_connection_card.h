@@ -3,6 +3,7 @@
 // sections (technical specification, yearly enjoy, finance, picture) and "Delete Connection".
 // Which controls show follows the signed-in user, the role and the stage. The survey report shows
 // the same card read-only.
+#include "presentation/crm/controllers/grid_connection_host.h"
 #include "datalayers/models/crm/connection_list.h"
 
 #include <QPointer>
@@ -10,13 +11,12 @@
 
 #include <optional>
 
-class CrmController;
 class QVBoxLayout;
 
 class GridConnectionCard : public QWidget {
     Q_OBJECT
 public:
-    GridConnectionCard(CrmController* controller, crm::connection_list::Datum row, bool expanded,
+    GridConnectionCard(GridConnectionHost* controller, crm::connection_list::Datum row, bool expanded,
                        QWidget* parent = nullptr);
     // The survey report's card: closed at first, no control that acts; the picture's add icon is
     // grey and left out for a connection without picture that the signed-in user created.
@@ -34,7 +34,7 @@ private:
     QWidget* pictureSection(bool canAdd, bool canChange);
     void build();
 
-    QPointer<CrmController> controller_;
+    GridHostRef controller_;
     crm::connection_list::Datum row_;
     bool expanded_ = false;
     // Set on the survey report's card: whether the signed-in user created the connection.

@@ -8,8 +8,8 @@
 #include "infrastructure/component/molekul/crm/view/attach_picture_frame.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection_parts.h"
 #include "platform/navigator.h"
-#include "presentation/crm/controllers/crm_controller.h"
-#include "presentation/crm/controllers/crm_document_state.h"
+#include "presentation/crm/controllers/grid_connection_host.h"
+#include "presentation/crm/controllers/grid_work.h"
 #include "presentation/crm/controllers/crm_grid_state.h"
 
 #include <QLabel>
@@ -33,15 +33,15 @@ void pop(int route) {
 
 }  // namespace
 
-int GridConnectionDialogs::showAdd(CrmController* controller) {
-    QPointer<CrmController> c = controller;
+int GridConnectionDialogs::showAdd(GridConnectionHost* controller) {
+    GridHostRef c = controller;
     if (!c) return 0;
     auto route = std::make_shared<int>(0);
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("addConnectionBody"));
     auto* v = new QVBoxLayout(body);
     v->setContentsMargins(0, 0, 0, 0);
-    auto* name = new InputVeltaroText({.controller = c->grid().connectionName.current(),
+    auto* name = new InputVeltaroText({.controller = c->gridConnections().connectionName.current(),
                                        .label = QStringLiteral("Connection Name"),
                                        .width = 300});
     name->setObjectName(QStringLiteral("connectionNameField"));
@@ -52,37 +52,43 @@ int GridConnectionDialogs::showAdd(CrmController* controller) {
     o.stringCancel = QStringLiteral("Save");
     o.onCancel = [route, c] {
         pop(*route);
-        if (c) c->submitConnectionAdd();
+        if (c) c->gridWork().submitConnectionAdd();
     };
     *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::End, o);
     return *route;
 }
 
-int GridConnectionDialogs::showDelete(CrmController* controller, const QString& connectionId, const QString& name) {
-    QPointer<CrmController> c = controller;
+int GridConnectionDialogs::showDelete(GridConnectionHost* controller, const QString& connectionId, const QString& name) {
+    GridHostRef c = controller;
     if (!c) return 0;
     // Closes at once; the list reloads when the delete is through.
     return gridparts::deleteAlert(QStringLiteral("Are you sure want to delete ") + name + QStringLiteral(" ?"),
                                   [c, connectionId] {
-                                      if (c) c->fetchConnectionDelete(connectionId);
+                                      if (c) c->gridWork().fetchConnectionDelete(connectionId);
                                   });
 }
 
-QWidget* GridConnectionDialogs::uploadBody(CrmController* controller) {
-    QPointer<CrmController> c = controller;
+QWidget* GridConnectionDialogs::uploadBody(GridConnectionHost* controller) {
+    GridHostRef c = controller;
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("uploadPictureBody"));
     auto* v = new QVBoxLayout(body);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(10);
     v->addWidget(gridLabel(QStringLiteral("Attach File"), headingSemi5.copyWith(KitColor::darkText), "attachFileHeading"));
-    DashedFrame* frame = attachPictureFrame(c, QSize(0, 200));
+    DashedFrame* frame =
+        c ? attachPictureFrame(c->gridHostObject(), c->connectionPicture(),
+                               [c](QWidget* window) {
+                                   if (c) c->pickConnectionPicture(window);
+                               },
+                               QSize(0, 200))
+          : attachPictureFrame(nullptr, QSize(0, 200));
     frame->setObjectName(QStringLiteral("uploadPictureFrame"));
     frame->setMinimumWidth(500);
     frame->setMinimumHeight(220);
     v->addWidget(frame);
     v->addWidget(gridLabel(QStringLiteral("Description"), headingSemi5.copyWith(KitColor::darkText), "descriptionHeading"));
-    auto* desc = new InputVeltaroText({.controller = c ? c->grid().descUploadSurvey.current() : nullptr,
+    auto* desc = new InputVeltaroText({.controller = c ? c->connectionPictureDesc().current() : nullptr,
                                        .label = QStringLiteral("Description"),
                                        // The "Description" heading above already names it.
                                        .hideLabel = true,
@@ -97,18 +103,18 @@ QWidget* GridConnectionDialogs::uploadBody(CrmController* controller) {
     return body;
 }
 
-int GridConnectionDialogs::showUpload(CrmController* controller, const QString& connectionId,
+int GridConnectionDialogs::showUpload(GridConnectionHost* controller, const QString& connectionId,
                                       const QString& oldPictureId) {
-    QPointer<CrmController> c = controller;
+    GridHostRef c = controller;
     if (!c) return 0;
-    c->openConnectionUpload();
+    c->gridWork().openConnectionUpload();
     auto route = std::make_shared<int>(0);
     DialogVeltaro::Options o;
     o.titleHeading = QStringLiteral("Upload Picture Grid Connection");
     o.column = uploadBody(c);
     o.stringConfirm = QStringLiteral("Cancel");
     o.onConfirm = [route, c] {
-        if (c) c->documents().imageFile = QString();
+        if (c) c->connectionPicture() = QString();
         pop(*route);
     };
     o.stringCancel = QStringLiteral("Save");
@@ -116,9 +122,9 @@ int GridConnectionDialogs::showUpload(CrmController* controller, const QString& 
         pop(*route);
         if (!c) return;
         if (oldPictureId.isEmpty())
-            c->fetchSaveImageConnection(connectionId);
+            c->gridWork().fetchSaveImageConnection(connectionId);
         else
-            c->fetchChangeImageConnection(connectionId, oldPictureId);
+            c->gridWork().fetchChangeImageConnection(connectionId, oldPictureId);
     };
     *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::End, o);
     return *route;

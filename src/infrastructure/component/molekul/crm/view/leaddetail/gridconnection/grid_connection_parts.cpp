@@ -5,7 +5,8 @@
 #include "infrastructure/component/atom/dialog/dialog_veltaro.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
-#include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/grid_connection_host.h"
+#include "presentation/crm/controllers/grid_work.h"
 #include "presentation/crm/controllers/crm_grid_state.h"
 #include "platform/navigator.h"
 
@@ -50,13 +51,13 @@ QFrame* divider(int thickness) {
     return line;
 }
 
-QWidget* backToList(CrmController* controller, const char* objectName) {
-    QPointer<CrmController> c = controller;
+QWidget* backToList(GridConnectionHost* controller, const char* objectName) {
+    GridHostRef c = controller;
     auto* back = new OutlinedVeltaroButton({.text = QStringLiteral("Back"),
                                             .textStyle = headingSemi5.copyWith(KitColor::brandRed),
                                             .borderColor = KitColor::brandRed,
                                             .onPressed = [c] {
-                                                if (c) c->grid().gridPageIndex = 0;
+                                                if (c) c->gridConnections().gridPageIndex = 0;
                                             },
                                             .shape = 10,
                                             .width = 120,

@@ -1,11 +1,11 @@
 #pragma once
 // Small pieces the grid connection pages share.
+#include "presentation/crm/controllers/grid_connection_host.h"
 #include <QMargins>
 #include <QString>
 
 #include <functional>
 
-class CrmController;
 class QFrame;
 class QLayout;
 class QVBoxLayout;
@@ -20,7 +20,7 @@ QVBoxLayout* scrollColumn(QWidget* page, QMargins margins);
 // A horizontal line `thickness` high in the theme's divider grey.
 QFrame* divider(int thickness);
 // The outlined red "Back" of pages 1 and 2: back to the list.
-QWidget* backToList(CrmController* controller, const char* objectName);
+QWidget* backToList(GridConnectionHost* controller, const char* objectName);
 // The "Alert" question with the no-connection picture, "Cancel" and "Delete"; "Delete" runs
 // `onDelete` and closes at once. Returns the dialog's route id.
 int deleteAlert(const QString& question, std::function<void()> onDelete);

@@ -7,11 +7,10 @@
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection_dialogs.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection_parts.h"
 #include "infrastructure/component/organism/global/screen_blank.h"
-#include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/grid_connection_host.h"
+#include "presentation/crm/controllers/grid_work.h"
 #include "presentation/crm/controllers/crm_grid_rules.h"
 #include "presentation/crm/controllers/crm_grid_state.h"
-#include "presentation/crm/controllers/crm_lead_detail_state.h"
-#include "presentation/crm/controllers/crm_shared_state.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -19,7 +18,7 @@
 
 namespace {
 
-QWidget* addConnectionButton(QPointer<CrmController> c, qreal width, qreal height, const char* name) {
+QWidget* addConnectionButton(GridHostRef c, qreal width, qreal height, const char* name) {
     return gridparts::addButton(
         QStringLiteral("Add Connection"),
         [c] {
@@ -30,15 +29,17 @@ QWidget* addConnectionButton(QPointer<CrmController> c, qreal width, qreal heigh
 
 }  // namespace
 
-GridConnectionView::GridConnectionView(CrmController* controller, QWidget* parent)
+GridConnectionView::GridConnectionView(GridConnectionHost* controller, QWidget* parent)
     : QWidget(parent), controller_(controller) {
     setObjectName(QStringLiteral("GridConnectionView"));
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 8, 0, 0);
     v->setSpacing(12);
-    auto* top = new QHBoxLayout;
+    header_ = new QWidget;
+    header_->setObjectName(QStringLiteral("gridConnectionHeaderRow"));
+    auto* top = new QHBoxLayout(header_);
     top->setContentsMargins(0, 0, 0, 0);
-    auto* search = new InputVeltaroSufix({.controller = controller ? controller->grid().searchConnection.current() : nullptr,
+    auto* search = new InputVeltaroSufix({.controller = controller ? controller->gridConnections().searchConnection.current() : nullptr,
                                           .hint = QStringLiteral("Search"),
                                           .height = 48,
                                           .width = 300});
@@ -47,9 +48,10 @@ GridConnectionView::GridConnectionView(CrmController* controller, QWidget* paren
     top->addStretch();
     addButton_ = addConnectionButton(controller, 200, 48, "addConnectionTop");
     top->addWidget(addButton_);
-    v->addLayout(top);
+    v->addWidget(header_);
 
     auto* scroll = new QScrollArea;
+    scroll_ = scroll;
     scroll->setObjectName(QStringLiteral("gridConnectionScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -64,26 +66,29 @@ GridConnectionView::GridConnectionView(CrmController* controller, QWidget* paren
 
     if (!controller) return;
     const auto again = [this] { rebuild(); };
-    controller->grid().gridLeadList.listen(this, again);
-    controller->shared().statusSub.listen(this, again);
-    controller->detail().selfSurveyFlag.listen(this, again);
+    controller->gridConnections().gridLeadList.listen(this, again);
+    controller->listenGridRules(this, again);
     rebuild();
-    controller->fetchContectionList();
+    controller->gridWork().fetchContectionList();
 }
 
 void GridConnectionView::rebuild() {
-    CrmController* c = controller_;
+    GridConnectionHost* c = controller_;
     if (!c) return;
     gridparts::clearLayout(list_);
-    const auto& rows = c->grid().gridLeadList();
-    const bool takesNew = crmgrid::takesNewConnections(c->detail().selfSurveyFlag(), c->shared().statusSub());
+    const bool shown = c->showsConnectionList();
+    header_->setVisible(shown);
+    scroll_->setVisible(shown);
+    if (!shown) return;
+    const auto& rows = c->gridConnections().gridLeadList();
+    const bool takesNew = c->takesNewConnections();
     addButton_->setVisible(!rows.isEmpty() && takesNew);
     if (rows.isEmpty()) {
         auto* blank = new ScreenBlank({.title = QStringLiteral("There are no grid connection yet"),
                                        .desc = takesNew ? QStringLiteral("Please add grid connection first") : QString(),
                                        .icon = QStringLiteral("assets/icons/ic_no_gridconnection.svg"),
                                        .iconWidth = 200,
-                                       .extra = takesNew ? addConnectionButton(c, 220, 40, "addConnectionEmpty") : nullptr});
+                                       .extra = takesNew ? addConnectionButton(c, 220, c->emptyAddButtonHeight(), "addConnectionEmpty") : nullptr});
         blank->setObjectName(QStringLiteral("gridConnectionBlank"));
         list_->addWidget(blank, 1);
         return;

@@ -8,7 +8,8 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection_parts.h"
-#include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/grid_connection_host.h"
+#include "presentation/crm/controllers/grid_work.h"
 #include "presentation/crm/controllers/crm_grid_state.h"
 #include "presentation/crm/controllers/crm_technical_state.h"
 
@@ -30,12 +31,12 @@ QVBoxLayout* slotIn(QBoxLayout* parent, int stretch = 0) {
 
 }  // namespace
 
-TechnicalSpesificationGridView::TechnicalSpesificationGridView(CrmController* controller, QWidget* parent)
+TechnicalSpesificationGridView::TechnicalSpesificationGridView(GridConnectionHost* controller, QWidget* parent)
     : QWidget(parent), controller_(controller) {
     setObjectName(QStringLiteral("TechnicalSpesificationGridView"));
     QVBoxLayout* v = gridparts::scrollColumn(this, QMargins(4, 12, 4, 12));
     if (!controller) return;
-    CrmTechnicalState& t = controller->technical();
+    CrmTechnicalState& t = controller->gridTechnical();
 
     auto* name = new QLabel(t.connectionNameDetail());
     name->setObjectName(QStringLiteral("specificationConnectionName"));
@@ -75,18 +76,18 @@ TechnicalSpesificationGridView::TechnicalSpesificationGridView(CrmController* co
 
 void TechnicalSpesificationGridView::rebuildRates() {
     clearLayout(rateSlot_);
-    QPointer<CrmController> c = controller_;
+    GridHostRef c = controller_;
     if (!c) return;
     QList<DropdownItem> items;
-    for (const auto& r : c->technical().rateList())
+    for (const auto& r : c->gridTechnical().rateList())
         items << DropdownItem{r.id.value_or(QString()), r.rateGroup.value_or(QString()) + QStringLiteral(" (") +
                                                             r.powerLimit.value_or(QString()) + u')'};
-    const QString id = c->technical().rateId();
+    const QString id = c->gridTechnical().rateId();
     auto* d = new DropdownVeltaro({.label = QStringLiteral("PLN Tariff Group"),
                                    .items = items,
                                    .value = id.isEmpty() ? QVariant() : QVariant(id),
                                    .onChanged = [c](const QVariant& v) {
-                                       if (c) c->chooseRate(v.toString());
+                                       if (c) c->gridWork().chooseRate(v.toString());
                                    },
                                    .hint = QStringLiteral("Choose PLN Tariff Group")});
     d->setObjectName(QStringLiteral("tariffGroupDropdown"));
@@ -95,9 +96,9 @@ void TechnicalSpesificationGridView::rebuildRates() {
 
 void TechnicalSpesificationGridView::rebuildCapacity() {
     clearLayout(capacitySlot_);
-    CrmController* c = controller_;
+    GridConnectionHost* c = controller_;
     if (!c) return;
-    auto* field = new InputVeltaroText({.controller = c->technical().powerCapacity.current(),
+    auto* field = new InputVeltaroText({.controller = c->gridTechnical().powerCapacity.current(),
                                         .label = QStringLiteral("Power Capacity"),
                                         .hint = QStringLiteral("Amount"),
                                         .width = 0,
@@ -112,13 +113,13 @@ void TechnicalSpesificationGridView::rebuildCapacity() {
 
 void TechnicalSpesificationGridView::rebuildUnits() {
     clearLayout(unitSlot_);
-    QPointer<CrmController> c = controller_;
+    GridHostRef c = controller_;
     if (!c) return;
-    const QString unit = c->technical().powerUnit();
-    auto* d = new DropdownVeltaro({.items = stringDropdownItems(c->technical().unitList()),
+    const QString unit = c->gridTechnical().powerUnit();
+    auto* d = new DropdownVeltaro({.items = stringDropdownItems(c->gridTechnical().unitList()),
                                    .value = unit.isEmpty() ? QVariant() : QVariant(unit),
                                    .onChanged = [c](const QVariant& v) {
-                                       if (c) c->technical().powerUnit = v.toString();
+                                       if (c) c->gridTechnical().powerUnit = v.toString();
                                    },
                                    .hint = QStringLiteral("Unit")});
     d->setObjectName(QStringLiteral("powerUnitDropdown"));
@@ -127,14 +128,14 @@ void TechnicalSpesificationGridView::rebuildUnits() {
 
 void TechnicalSpesificationGridView::rebuildVoltage() {
     clearLayout(voltageSlot_);
-    QPointer<CrmController> c = controller_;
+    GridHostRef c = controller_;
     if (!c) return;
-    const QString phase = c->technical().voltagePhase();
+    const QString phase = c->gridTechnical().voltagePhase();
     auto* d = new DropdownVeltaro({.label = QStringLiteral("Voltage and Phase"),
-                                   .items = stringDropdownItems(c->technical().voltagePhaseList),
+                                   .items = stringDropdownItems(c->gridTechnical().voltagePhaseList),
                                    .value = phase.isEmpty() ? QVariant() : QVariant(phase),
                                    .onChanged = [c](const QVariant& v) {
-                                       if (c) c->technical().voltagePhase = v.toString();
+                                       if (c) c->gridTechnical().voltagePhase = v.toString();
                                    },
                                    .hint = QStringLiteral("Choose Voltage and Phase")});
     d->setObjectName(QStringLiteral("voltagePhaseDropdown"));
@@ -143,11 +144,11 @@ void TechnicalSpesificationGridView::rebuildVoltage() {
 
 void TechnicalSpesificationGridView::rebuildButtons() {
     clearLayout(buttons_);
-    QPointer<CrmController> c = controller_;
+    GridHostRef c = controller_;
     if (!c) return;
     buttons_->addStretch();
     buttons_->addWidget(gridparts::backToList(c, "specificationBack"));
-    if (c->technical().isSavingSpecification()) {
+    if (c->gridTechnical().isSavingSpecification()) {
         auto* busy = new LoadingVeltaro;
         busy->setObjectName(QStringLiteral("specificationSaving"));
         buttons_->addWidget(busy);
@@ -158,7 +159,7 @@ void TechnicalSpesificationGridView::rebuildButtons() {
                                             .textColor = KitColor::white,
                                             .backgroundColor = KitColor::brandRed,
                                             .onPressed = [c] {
-                                                if (c) c->fetchConnectionTechnicalSpesificationUpdate();
+                                                if (c) c->gridWork().fetchConnectionTechnicalSpesificationUpdate();
                                             },
                                             .shape = 10,
                                             .width = 120,

@@ -1,17 +1,17 @@
 #pragma once
 // Page 1 of the "Grid Connection" tab: the selected connection's tariff group, power capacity
 // with its unit, and voltage and phase, with "Back" and "Save".
+#include "presentation/crm/controllers/grid_connection_host.h"
 #include <QPointer>
 #include <QWidget>
 
-class CrmController;
 class QHBoxLayout;
 class QVBoxLayout;
 
 class TechnicalSpesificationGridView : public QWidget {
     Q_OBJECT
 public:
-    explicit TechnicalSpesificationGridView(CrmController* controller, QWidget* parent = nullptr);
+    explicit TechnicalSpesificationGridView(GridConnectionHost* controller, QWidget* parent = nullptr);
 
 private:
     void rebuildRates();
@@ -20,7 +20,7 @@ private:
     void rebuildVoltage();
     void rebuildButtons();
 
-    QPointer<CrmController> controller_;
+    GridHostRef controller_;
     QVBoxLayout* rateSlot_ = nullptr;
     QVBoxLayout* capacitySlot_ = nullptr;
     QVBoxLayout* unitSlot_ = nullptr;

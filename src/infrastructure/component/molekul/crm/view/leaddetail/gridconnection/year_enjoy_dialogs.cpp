@@ -9,7 +9,8 @@
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection_parts.h"
 #include "platform/navigator.h"
-#include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/grid_connection_host.h"
+#include "presentation/crm/controllers/grid_work.h"
 #include "presentation/crm/controllers/crm_grid_rules.h"
 #include "presentation/crm/controllers/crm_grid_state.h"
 #include "presentation/crm/controllers/crm_yearly_enjoy_state.h"
@@ -43,8 +44,8 @@ InputVeltaroText* figureField(TextEditingController* controller, const QString& 
 }
 
 // The add and edit dialogs differ in their title, field width and save call.
-int showBillDialog(QPointer<CrmController> c, const QString& title, qreal fieldWidth,
-                   std::function<void(QPointer<CrmController>)> save) {
+int showBillDialog(GridHostRef c, const QString& title, qreal fieldWidth,
+                   std::function<void(GridHostRef)> save) {
     if (!c) return 0;
     auto route = std::make_shared<int>(0);
     DialogVeltaro::Options o;
@@ -63,14 +64,14 @@ int showBillDialog(QPointer<CrmController> c, const QString& title, qreal fieldW
 
 }  // namespace
 
-QCoro::Task<> YearEnjoyDialogs::editDataSource(QPointer<CrmController> c) {
+QCoro::Task<> YearEnjoyDialogs::editDataSource(GridHostRef c) {
     if (!c) co_return;
-    co_await c->fetchConnectionYearEnjoyInfo(c->grid().connectionId());
+    co_await c->gridWork().fetchConnectionYearEnjoyInfo(c->gridConnections().connectionId());
     if (!c) co_return;
     QList<DropdownItem> items;
-    for (const auto& entry : c->yearlyEnjoy().dataSourceList)
+    for (const auto& entry : c->gridYearly().dataSourceList)
         items << DropdownItem{entry.value(QStringLiteral("id")), entry.value(QStringLiteral("nameDateSource"))};
-    const QString chosen = c->yearlyEnjoy().dataSource();
+    const QString chosen = c->gridYearly().dataSource();
     auto* body = new QWidget;
     auto* v = new QVBoxLayout(body);
     v->setContentsMargins(0, 0, 0, 0);
@@ -78,7 +79,7 @@ QCoro::Task<> YearEnjoyDialogs::editDataSource(QPointer<CrmController> c) {
                                    .items = items,
                                    .value = chosen.isEmpty() ? QVariant() : QVariant(chosen),
                                    .onChanged = [c](const QVariant& value) {
-                                       if (c) c->yearlyEnjoy().dataSource = value.toString();
+                                       if (c) c->gridYearly().dataSource = value.toString();
                                    },
                                    .hint = QStringLiteral("Choose Data Source")});
     d->setObjectName(QStringLiteral("dataSourceDropdown"));
@@ -92,18 +93,21 @@ QCoro::Task<> YearEnjoyDialogs::editDataSource(QPointer<CrmController> c) {
     o.onConfirm = [route, c] {
         popYearEnjoy(*route);
         // The stored choice comes back.
-        if (c) c->fetchConnectionYearEnjoyInfo(c->grid().connectionId());
+        if (c) c->gridWork().fetchConnectionYearEnjoyInfo(c->gridConnections().connectionId());
     };
     o.stringCancel = QStringLiteral("Save");
+    // "Save" closes the dialog once the choice is stored; a refusal keeps it open on the choice.
     o.onCancel = [route, c] {
-        popYearEnjoy(*route);
-        if (c) c->fetchConnectionEditYearEnjoyInfo();
+        if (!c) return;
+        [](GridHostRef host, std::shared_ptr<int> dialog) -> QCoro::Task<> {
+            if ((co_await host->gridWork().fetchConnectionEditYearEnjoyInfo()).taken) popYearEnjoy(*dialog);
+        }(c, route);
     };
     *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::End, o);
 }
 
-QWidget* YearEnjoyDialogs::billBody(CrmController* controller, qreal fieldWidth) {
-    QPointer<CrmController> c = controller;
+QWidget* YearEnjoyDialogs::billBody(GridConnectionHost* controller, qreal fieldWidth) {
+    GridHostRef c = controller;
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("billDialogBody"));
     auto* v = new QVBoxLayout(body);
@@ -132,51 +136,51 @@ QWidget* YearEnjoyDialogs::billBody(CrmController* controller, qreal fieldWidth)
     v->addLayout(dateRow);
     if (c) {
         const auto show = [month, c] {
-            if (c) month->setText(crmgrid::monthYear(c->yearlyEnjoy().dateFormat()));
+            if (c) month->setText(crmgrid::monthYear(c->gridYearly().dateFormat()));
         };
         show();
-        c->yearlyEnjoy().dateFormat.listen(month, show);
+        c->gridYearly().dateFormat.listen(month, show);
     }
     auto* fields = new QHBoxLayout;
     fields->setSpacing(16);
-    fields->addWidget(figureField(c ? c->yearlyEnjoy().lwbp.current() : nullptr, QStringLiteral("LWBP"), fieldWidth,
+    fields->addWidget(figureField(c ? c->gridYearly().lwbp.current() : nullptr, QStringLiteral("LWBP"), fieldWidth,
                                   "billLwbpField"));
-    fields->addWidget(figureField(c ? c->yearlyEnjoy().wbp.current() : nullptr, QStringLiteral("WBP"), fieldWidth,
+    fields->addWidget(figureField(c ? c->gridYearly().wbp.current() : nullptr, QStringLiteral("WBP"), fieldWidth,
                                   "billWbpField"));
     v->addLayout(fields);
     return body;
 }
 
-int YearEnjoyDialogs::showAddBill(CrmController* controller) {
+int YearEnjoyDialogs::showAddBill(GridConnectionHost* controller) {
     return showBillDialog(controller, QStringLiteral("Add Energy Bill Data"), 200,
-                          [](QPointer<CrmController> c) { c->fetchConnectionAddBill(); });
+                          [](GridHostRef c) { c->gridWork().fetchConnectionAddBill(); });
 }
 
-QCoro::Task<> YearEnjoyDialogs::editBill(QPointer<CrmController> c, QString billId) {
+QCoro::Task<> YearEnjoyDialogs::editBill(GridHostRef c, QString billId) {
     if (!c) co_return;
-    if (!co_await c->openBillEdit(billId) || !c) co_return;
+    if (!co_await c->gridWork().openBillEdit(billId) || !c) co_return;
     showBillDialog(c, QStringLiteral("Edit Energy Bill Data"), 300,
-                   [](QPointer<CrmController> cc) { cc->fetchConnectionEditBill(); });
+                   [](GridHostRef cc) { cc->gridWork().fetchConnectionEditBill(); });
 }
 
-int YearEnjoyDialogs::showDeleteBill(CrmController* controller, const QString& billId, const QString& month) {
-    QPointer<CrmController> c = controller;
+int YearEnjoyDialogs::showDeleteBill(GridConnectionHost* controller, const QString& billId, const QString& month) {
+    GridHostRef c = controller;
     if (!c) return 0;
     return gridparts::deleteAlert(QStringLiteral("Are you sure want to delete Bill Date : ") + month + QStringLiteral(" ?"),
                                   [c, billId] {
-                                      if (c) c->fetchConnectionDeleteBill(billId);
+                                      if (c) c->gridWork().fetchConnectionDeleteBill(billId);
                                   });
 }
 
-int YearEnjoyDialogs::showMonthPicker(CrmController* controller) {
-    QPointer<CrmController> c = controller;
+int YearEnjoyDialogs::showMonthPicker(GridConnectionHost* controller) {
+    GridHostRef c = controller;
     if (!c) return 0;
     auto route = std::make_shared<int>(0);
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("monthPickerBody"));
     auto* v = new QVBoxLayout(body);
     v->setContentsMargins(0, 0, 0, 0);
-    auto* picker = DateVeltaro::of(c->yearlyEnjoy());
+    auto* picker = DateVeltaro::of(c->gridYearly());
     picker->setObjectName(QStringLiteral("billMonthPicker"));
     picker->setMinimumSize(320, 300);
     v->addWidget(picker);

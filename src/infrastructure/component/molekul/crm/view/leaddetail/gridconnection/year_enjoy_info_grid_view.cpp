@@ -9,10 +9,10 @@
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/bill_widget.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/item_summary.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/year_enjoy_dialogs.h"
-#include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/grid_connection_host.h"
+#include "presentation/crm/controllers/grid_work.h"
 #include "presentation/crm/controllers/crm_grid_rules.h"
 #include "presentation/crm/controllers/crm_grid_state.h"
-#include "presentation/crm/controllers/crm_shared_state.h"
 #include "presentation/crm/controllers/crm_technical_state.h"
 #include "presentation/crm/controllers/crm_yearly_enjoy_state.h"
 
@@ -38,27 +38,27 @@ QWidget* filled(QRgb color, const char* name) {
 
 }  // namespace
 
-YearEnjoyInfoGridView::YearEnjoyInfoGridView(CrmController* controller, QWidget* parent)
+YearEnjoyInfoGridView::YearEnjoyInfoGridView(GridConnectionHost* controller, QWidget* parent)
     : QWidget(parent), controller_(controller) {
     setObjectName(QStringLiteral("YearEnjoyInfoGridView"));
     column_ = gridparts::scrollColumn(this, QMargins(4, 12, 4, 12));
     if (!controller) return;
     const auto again = [this] { rebuild(); };
-    controller->technical().connectionNameDetail.listen(this, again);
-    controller->yearlyEnjoy().dataSource.listen(this, again);
-    controller->yearlyEnjoy().billList.listen(this, again);
-    controller->shared().statusSub.listen(this, again);
+    controller->gridTechnical().connectionNameDetail.listen(this, again);
+    controller->gridYearly().dataSource.listen(this, again);
+    controller->gridYearly().billList.listen(this, again);
+    controller->listenGridRules(this, again);
     rebuild();
 }
 
 void YearEnjoyInfoGridView::rebuild() {
     gridparts::clearLayout(column_);
-    QPointer<CrmController> c = controller_;
+    GridHostRef c = controller_;
     if (!c) return;
-    const bool survey = c->shared().statusSub() == u"Survey";
-    CrmYearlyEnjoyState& y = c->yearlyEnjoy();
+    const bool survey = c->editsGridData();
+    CrmYearlyEnjoyState& y = c->gridYearly();
 
-    auto* name = new QLabel(c->technical().connectionNameDetail());
+    auto* name = new QLabel(c->gridTechnical().connectionNameDetail());
     name->setObjectName(QStringLiteral("yearlyConnectionName"));
     headingB2.copyWith(KitColor::darkText).applyTo(name);
     column_->addWidget(name);

@@ -2,20 +2,20 @@
 // Page 2 of the "Grid Connection" tab: the selected connection's data source, its bills and the
 // summary of their sums with the yearly projection; in "Survey" the data source and the bills can
 // be changed.
+#include "presentation/crm/controllers/grid_connection_host.h"
 #include <QPointer>
 #include <QWidget>
 
-class CrmController;
 class QVBoxLayout;
 
 class YearEnjoyInfoGridView : public QWidget {
     Q_OBJECT
 public:
-    explicit YearEnjoyInfoGridView(CrmController* controller, QWidget* parent = nullptr);
+    explicit YearEnjoyInfoGridView(GridConnectionHost* controller, QWidget* parent = nullptr);
 
 private:
     void rebuild();
 
-    QPointer<CrmController> controller_;
+    GridHostRef controller_;
     QVBoxLayout* column_ = nullptr;
 };

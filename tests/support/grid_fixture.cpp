@@ -5,7 +5,7 @@
 namespace gridfixture {
 
 namespace {
-std::string s(const QString& t) {
+std::string gridText(const QString& t) {
     return t.toStdString();
 }
 }  // namespace
@@ -13,9 +13,9 @@ std::string s(const QString& t) {
 qb::Json connectionList(const QList<Connection>& rows) {
     qb::Json data = qb::Json::array();
     for (const Connection& c : rows) {
-        qb::Json row = {{"id", s(c.id)},
-                        {"connection_name", s(c.name)},
-                        {"created_by", s(c.createdBy)},
+        qb::Json row = {{"id", gridText(c.id)},
+                        {"connection_name", gridText(c.name)},
+                        {"created_by", gridText(c.createdBy)},
                         {"ts_amount", "2200.00"},
                         {"ts_amount_uom", "VA"},
                         {"ts_phase", "220 V - 1 Phase"},
@@ -28,8 +28,8 @@ qb::Json connectionList(const QList<Connection>& rows) {
                         {"fi_avg_rate", "1444.70"},
                         {"rate", {{"id", "2"}, {"rate_group", "R-1/TR"}, {"power_limit", "2200 VA"}}}};
         if (c.picture) {
-            qb::Json pic = {{"id", s(c.id + "9")}, {"image", "http://127.0.0.1:9/none.png"}};
-            pic["desc"] = c.pictureDesc.isEmpty() ? qb::Json(nullptr) : qb::Json(s(c.pictureDesc));
+            qb::Json pic = {{"id", gridText(c.id + "9")}, {"image", "http://127.0.0.1:9/none.png"}};
+            pic["desc"] = c.pictureDesc.isEmpty() ? qb::Json(nullptr) : qb::Json(gridText(c.pictureDesc));
             row["grid_connection"] = pic;
         }
         data.push_back(row);
@@ -39,13 +39,13 @@ qb::Json connectionList(const QList<Connection>& rows) {
 
 qb::Json specification(const QString& name, const char* tsAmount, const QString& unit, const QString& phase,
                        const QString& rateId, const QString& maxUom, const QString& tsRateId) {
-    qb::Json d = {{"id", "51"}, {"connection_name", s(name)}};
+    qb::Json d = {{"id", "51"}, {"connection_name", gridText(name)}};
     d["ts_amount"] = tsAmount ? qb::Json(tsAmount) : qb::Json(nullptr);
-    d["ts_amount_uom"] = unit.isEmpty() ? qb::Json(nullptr) : qb::Json(s(unit));
-    d["ts_phase"] = phase.isEmpty() ? qb::Json(nullptr) : qb::Json(s(phase));
-    d["ts_rate_id"] = tsRateId.isEmpty() ? qb::Json(nullptr) : qb::Json(s(tsRateId));
+    d["ts_amount_uom"] = unit.isEmpty() ? qb::Json(nullptr) : qb::Json(gridText(unit));
+    d["ts_phase"] = phase.isEmpty() ? qb::Json(nullptr) : qb::Json(gridText(phase));
+    d["ts_rate_id"] = tsRateId.isEmpty() ? qb::Json(nullptr) : qb::Json(gridText(tsRateId));
     if (!maxUom.isEmpty() || !rateId.isEmpty())
-        d["rate"] = {{"id", s(rateId)}, {"power_limit_max_uom", maxUom.isEmpty() ? qb::Json(nullptr) : qb::Json(s(maxUom))}};
+        d["rate"] = {{"id", gridText(rateId)}, {"power_limit_max_uom", maxUom.isEmpty() ? qb::Json(nullptr) : qb::Json(gridText(maxUom))}};
     return crm_samples::envelope(true, "Success", d);
 }
 
@@ -61,10 +61,10 @@ qb::Json rates() {
 }
 
 qb::Json bill(const QString& date, const QString& lwbp, const QString& wbp) {
-    return {{"id", "7" + s(date.left(7)).substr(5)},
-            {"bill_date", s(date)},
-            {"lwbp", s(lwbp)},
-            {"wbp", s(wbp)},
+    return {{"id", "7" + gridText(date.left(7)).substr(5)},
+            {"bill_date", gridText(date)},
+            {"lwbp", gridText(lwbp)},
+            {"wbp", gridText(wbp)},
             {"amount_kwh", "1000.00"},
             {"amount_idr", "1699530.00"}};
 }
@@ -82,13 +82,13 @@ qb::Json bills(const QStringList& lwbp) {
 }
 
 qb::Json yearEnjoy(const QString& name, int yeiDs) {
-    qb::Json d = {{"id", "51"}, {"connection_name", s(name)}};
+    qb::Json d = {{"id", "51"}, {"connection_name", gridText(name)}};
     d["yei_ds"] = yeiDs ? qb::Json(yeiDs) : qb::Json(nullptr);
     return crm_samples::envelope(true, "Success", d);
 }
 
 qb::Json added(const QString& id) {
-    return crm_samples::envelope(true, "Success", {{"id", s(id)}, {"connection_name", "Sambungan Baru"}});
+    return crm_samples::envelope(true, "Success", {{"id", gridText(id)}, {"connection_name", "Sambungan Baru"}});
 }
 
 qb::Json status(bool ok) {

@@ -1,0 +1,28 @@
+#pragma once
+// The grid connections of the open job's lead: the CRM's three groups, worked by the shared grid
+// work (the picked picture and its description are the site survey's `imageFile` and
+// `descUploadSurvey`).
+#include "presentation/crm/controllers/crm_grid_state.h"
+#include "presentation/crm/controllers/crm_technical_state.h"
+#include "presentation/crm/controllers/crm_yearly_enjoy_state.h"
+#include "presentation/crm/controllers/grid_work.h"
+
+#include <memory>
+
+struct MyjobsGridState {
+    CrmGridState grid;
+    CrmTechnicalState technical;
+    CrmYearlyEnjoyState yearly;
+    MyjobsGridState() {
+        // Every unit is offered until a specification is loaded.
+        technical.unitList.assign({QStringLiteral("VA"), QStringLiteral("kVA"), QStringLiteral("MVA")});
+    }
+};
+
+// The state, the calls over the service (once onInit made it) and the work, a child of the
+// controller.
+struct MyjobsGridParts {
+    MyjobsGridState state;
+    std::unique_ptr<gridwork::GridCalls> calls;
+    gridwork::GridWork* work = nullptr;
+};
