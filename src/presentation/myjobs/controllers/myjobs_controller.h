@@ -12,6 +12,7 @@
 
 class CRMService;
 class MYJOBSService;
+class MyjobsSurveyHost;
 class QWidget;
 namespace qb { class TabState; }
 
@@ -143,6 +144,9 @@ public:
     QCoro::Task<surveywork::Outcome> fetchLeadContactPersonEngineerListEdit();
     QCoro::Task<surveywork::Outcome> fetchLeadContactPersonEngineerListDelete();
 
+    // ---- The survey pages' host (the CRM's building, picture, "Others" and edit contracts) ----
+    MyjobsSurveyHost& surveyHost() const { return *surveyHost_; }
+
     // ---- Installation job ----
     QCoro::Task<> fetchDetailInstallation(QString id);
 
@@ -170,6 +174,7 @@ private:
     std::unique_ptr<MyjobsSurveyWorkState> siteSurvey_;
     surveywork::SurveyWork* surveyWork_ = nullptr;
     std::unique_ptr<Loads> loads_;
+    std::unique_ptr<MyjobsSurveyHost> surveyHost_;
     MYJOBSService* myJobsService_ = nullptr;
     CRMService* crmService_ = nullptr;
     qb::TabState* controllerSurvey_ = nullptr;
