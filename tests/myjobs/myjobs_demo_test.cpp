@@ -163,6 +163,28 @@ private slots:
         QVERIFY(w.buildingList.isEmpty());
     }
 
+    // Job "2041"'s first building has a calculation of two roofs (1200 shown "1.200") and seven
+    // attachments; its second has none.
+    void job2041Calculations() {
+        installCrmSurveyDemo(*backend);
+        MyjobsController* c = Rig{backend}.open();
+        QVERIFY(c);
+        c->lists().leadId = QStringLiteral("2041");
+        c->surveyJob().statusSub = QStringLiteral("Survey");
+        MyjobsSurveyWorkState& w = c->siteSurvey();
+        awaitTask([c]() -> QCoro::Task<bool> { co_await c->fetchLeadBuildingList(); co_return true; }());
+        QVERIFY(w.buildingList.size() >= 2);
+        c->surveyWork().beginOpening(w.buildingList.at(0).id.value_or(QString()));
+        QVERIFY(awaitTask(c->fetchLeadBuildingDetailCalculation()));
+        QVERIFY(c->hasCalculationData()());
+        QCOMPARE(w.survey.roofsLength(), 2);
+        QCOMPARE(w.survey.pvPanel.at(0)->text(), QString("1.200"));
+        QCOMPARE(w.survey.pvImage.size(), qsizetype(7));
+        c->surveyWork().beginOpening(w.buildingList.at(1).id.value_or(QString()));
+        awaitTask(c->fetchLeadBuildingDetailCalculation());
+        QVERIFY(!c->hasCalculationData()());
+    }
+
     // The job's connections are the CRM lead's: a connection added through My Jobs shows in the
     // CRM's list, and the list answers without paging.
     void gridConnectionsOfJob2041AreTheLeads() {

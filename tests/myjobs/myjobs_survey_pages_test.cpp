@@ -12,6 +12,7 @@
 #include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/atom/media/survey_media.h"
 #include "infrastructure/component/molekul/myjobs/view/myjobsurvey/card_sub_category_my_jobs.h"
 #include "infrastructure/component/molekul/myjobs/view/myjobsurvey/survey_picture_other_image_view_my_jobs.h"
+#include "infrastructure/component/atom/textfield/text_editing_controller.h"
 #include "infrastructure/component/organism/global/global_app_bar.h"
 #include "platform/desktop.h"
 #include "presentation/myjobs/controllers/myjobs_survey_host.h"
@@ -314,6 +315,24 @@ private slots:
         SurveyPictureOtherImageViewMyJobs page(c, "My Jobs Survey");
         QCOMPARE(page.findChild<QLabel*>("buildingBandRecord")->text(), record);
         QCOMPARE(page.findChild<QLabel*>("buildingBandAddress")->text(), QString("Gudang - Jl. Raya 1 Cikarang"));
+    }
+
+    // "Cancel" with a subject typed and no file closes without the alert; reopening starts empty.
+    void othersAddDialog() {
+        MyjobsController* c = openJob("Survey", "Others");
+        SurveyPictureOtherImageViewMyJobs page(c, "My Jobs Survey");
+        auto& nav = qb::Navigator::instance();
+        const int first = SurveyOthersPage::showAddSubject(c->surveyHost(), SurveyOthersPage::Variant::Editable, page.viewer());
+        QVERIFY(first);
+        c->siteSurvey().survey.subjectOther.current()->setText("Pagar");
+        c->siteSurvey().descUploadSurvey.current()->setText("Catatan");
+        QVERIFY(pressTopButton("Cancel"));
+        QVERIFY(!nav.contains(first));
+        QVERIFY(!pressTopButton("Cancel Anyway"));
+        QVERIFY(SurveyOthersPage::showAddSubject(c->surveyHost(), SurveyOthersPage::Variant::Editable, page.viewer()));
+        QCOMPARE(c->siteSurvey().survey.subjectOther.text(), QString());
+        QCOMPARE(c->siteSurvey().descUploadSurvey.text(), QString());
+        QVERIFY(c->siteSurvey().imageFileMulti.isEmpty());
     }
 
     void othersRemoval_data() {
