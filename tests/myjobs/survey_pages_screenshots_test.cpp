@@ -111,6 +111,16 @@ private slots:
         shoot("building_edit");
         SurveyBuildingPage::showRemove(c->surveyHost(), edit, page);
         shoot("building_remove_alert");
+        back();
+        back();
+        back();
+        // Another user's building: no pencil.
+        if (c->siteSurvey().buildingList.size() > 1) {
+            const QString other = c->siteSurvey().buildingList.at(1).id.value_or(QString());
+            SurveyPictureMyJobs::openBuilding(c, other);
+            (void)QTest::qWaitFor([c, other] { return c->siteSurvey().survey.buildingDetail().id == std::optional<QString>(other); }, 5000);
+            shoot("building_page_other_user");
+        }
     }
     void categoryPages_data() {
         QTest::addColumn<QString>("category");
