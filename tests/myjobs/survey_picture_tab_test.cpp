@@ -4,6 +4,7 @@
 // category pages' cards and title.
 #include "await_task.h"
 #include "myjobs_fixture.h"
+#include "datalayers/models/crm/building_detail.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/contact_person_engineer_box.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/cardsubcategory/card_sub_category.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/survey_picture_checklist.h"
@@ -226,6 +227,30 @@ private slots:
         QCOMPARE(qb::Navigator::instance().contains(pageRoute), !taken);
         QVERIFY(!qb::Navigator::instance().contains(edit));
         QCOMPARE(rig.backend->requestsTo(remove).size(), qsizetype(1));
+    }
+
+    void pencil_data() {
+        QTest::addColumn<QString>("stage");
+        QTest::addColumn<QString>("creator");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("Survey, creator") << "Survey" << "3" << true;
+        QTest::newRow("Survey, another user") << "Survey" << "9" << false;
+        QTest::newRow("Draft, creator") << "Draft" << "3" << false;
+    }
+    // The building page's pencil on the job: "Survey" and the building's creator.
+    void pencil() {
+        QFETCH(QString, stage);
+        QFETCH(QString, creator);
+        QFETCH(bool, shown);
+        MyjobsController* c = openJob(stage);
+        crm::building_detail::BuildingDetail b;
+        b.id = "b1";
+        b.name = "Gedung 1";
+        b.createdBy = creator;
+        c->siteSurvey().survey.buildingDetail = b;
+        QCOMPARE(SurveyBuildingPage::mayEdit(c->surveyHost()), shown);
+        SurveyPictureDetailViewMyJobs page(c);
+        QCOMPARE(page.pencil() != nullptr, shown);
     }
 
     void categoryPages_data() {
