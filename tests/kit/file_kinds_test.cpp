@@ -62,6 +62,11 @@ private slots:
         QTest::newRow("query after a picture name") << "https://h/a.jpg?size=2" << "none";
         QTest::newRow("picture at the end of a web address") << "https://h/x/photo.JPG" << "image";
         QTest::newRow("no slash: the whole text") << "kabel atap.tiff" << "image";
+        QTest::newRow("an empty last segment") << "https://h/b/video.mov/" << "none";
+        QTest::newRow("video of mixed case") << "https://h/b/video.Mov" << "video";
+        QTest::newRow("IMG_01.JPG") << "IMG_01.JPG" << "image";
+        QTest::newRow("query after a video name") << "clip.mp4?x=1" << "none";
+        QTest::newRow("no extension") << "https://h/b/README" << "none";
     }
     void kinds() {
         QFETCH(QString, text);

@@ -1,5 +1,5 @@
-// My Jobs against the demo back end: the demo notification "Survey Job" opens job 2041, and the
-// surveyor's answer changes what the list shows.
+// My Jobs against the demo back end: the demo notification "Survey Job" opens job 2041, which the
+// demo surveyor has taken, and the surveyor's answer on a waiting job changes what the list shows.
 #include "myjobs_fixture.h"
 
 #include "await_task.h"
@@ -62,8 +62,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(nav.currentWidget() && nav.currentWidget()->objectName() == "SurveyMyJobsDetail", 5000);
         QCOMPARE(c->lists().leadId(), QString("2041"));
         QCOMPARE(c->surveyJob().infoSurvey().id, std::optional<QString>("2041"));
-        QCOMPARE(c->surveyJob().statusSurveyor(), QString("Waiting"));
+        // Taken: the full job loads beside the info, so the page shows the survey tabs.
+        QCOMPARE(c->surveyJob().statusSurveyor(), QString("Approved"));
         QCOMPARE(c->surveyJob().statusSub(), QString("Survey"));
+        QTRY_COMPARE_WITH_TIMEOUT(c->surveyJob().detailSurvey().id, std::optional<QString>("2041"), 5000);
     }
 
     void answersChangeTheList() {
@@ -80,15 +82,19 @@ private slots:
         QCOMPARE(answers, QSet<QString>({"Waiting", "Approved", "Accepted", "Rejected"}));
         QCOMPARE(stages, QSet<QString>({"Survey", "Proposal", "Draft"}));
 
-        c->lists().leadId = QStringLiteral("2041");
+        // "2001", the first row, still waits in "Survey"; "2041" was taken before.
+        QCOMPARE(c->lists().surveyList.at(0).id, std::optional<QString>("2001"));
+        QCOMPARE(c->lists().mySurveyorList.at(0)->status, std::optional<QString>("Waiting"));
+        QCOMPARE(c->lists().mySurveyorList.at(40)->status, std::optional<QString>("Approved"));
+        c->lists().leadId = QStringLiteral("2001");
         std::optional<JobAnswer> answer;
         auto run = [&]() -> QCoro::Task<> { answer = co_await c->fetchSurveyApproved(); };
         run();
         QVERIFY(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
         QVERIFY(answer->taken);
         QVERIFY(Rig::idle(c));
-        QCOMPARE(c->lists().mySurveyorList.at(40)->status, std::optional<QString>("Approved"));
-        QCOMPARE(c->surveyJob().detailSurvey().id, std::optional<QString>("2041"));
+        QCOMPARE(c->lists().mySurveyorList.at(0)->status, std::optional<QString>("Approved"));
+        QCOMPARE(c->surveyJob().detailSurvey().id, std::optional<QString>("2001"));
         // A second answer is refused, with the server's message.
         answer.reset();
         auto again = [&]() -> QCoro::Task<> { answer = co_await c->fetchSurveyRejected(); };
@@ -127,6 +133,56 @@ private slots:
         QVERIFY(awaitTask(c->closeBuilding()));
         awaitTask([c]() -> QCoro::Task<bool> { co_await c->fetchLeadBuildingList(); co_return true; }());
         QVERIFY(w.buildingList.at(0).progressBuildings.has_value());
+    }
+
+    // Job "102" is the CRM demo's lead in "Survey", taken by the demo surveyor: contacts by the
+    // surveyor and by another user, a first building with pictures, subjects and a calculation;
+    // the draft job "2048" has no building.
+    void surveyedLeadJob102() {
+        installCrmSurveyDemo(*backend);
+        installSurveyBuildingsDemo(*backend);
+        MyjobsController* c = Rig{backend}.open({{"isNotif", "Survey Jobs"}, {"leadId", "102"}});
+        QVERIFY(c);
+        QTRY_COMPARE_WITH_TIMEOUT(c->surveyJob().detailSurvey().id, std::optional<QString>("102"), 5000);
+        QCOMPARE(c->surveyJob().statusSurveyor(), QString("Approved"));
+        QCOMPARE(c->surveyJob().statusSub(), QString("Survey"));
+        MyjobsSurveyWorkState& w = c->siteSurvey();
+        QVERIFY(awaitTask(c->fetchLeadContactPersonEngineerList()));
+        QStringList creators;
+        for (const auto& p : w.contacts.contactPersonEngineerList()) creators << p.createdBy.value_or(QString());
+        QCOMPARE(creators, (QStringList{"3", "4"}));
+        awaitTask([c]() -> QCoro::Task<bool> { co_await c->fetchLeadBuildingList(); co_return true; }());
+        QVERIFY(!w.buildingList.isEmpty());
+        c->openBuilding(w.buildingList.at(0).id.value_or(QString()));
+        QVERIFY(awaitTask(c->closeBuilding()));
+        QVERIFY(w.survey.outsideOne.size() > 8);
+        QVERIFY(!w.survey.otherBuildingSurvey.isEmpty());
+        QVERIFY(c->hasCalculationData()());
+        c->lists().leadId = QStringLiteral("2048");
+        awaitTask([c]() -> QCoro::Task<bool> { co_await c->fetchLeadBuildingList(); co_return true; }());
+        QVERIFY(w.buildingList.isEmpty());
+    }
+
+    // Job "2041"'s first building has a calculation of two roofs (1200 shown "1.200") and seven
+    // attachments; its second has none.
+    void job2041Calculations() {
+        installCrmSurveyDemo(*backend);
+        MyjobsController* c = Rig{backend}.open();
+        QVERIFY(c);
+        c->lists().leadId = QStringLiteral("2041");
+        c->surveyJob().statusSub = QStringLiteral("Survey");
+        MyjobsSurveyWorkState& w = c->siteSurvey();
+        awaitTask([c]() -> QCoro::Task<bool> { co_await c->fetchLeadBuildingList(); co_return true; }());
+        QVERIFY(w.buildingList.size() >= 2);
+        c->surveyWork().beginOpening(w.buildingList.at(0).id.value_or(QString()));
+        QVERIFY(awaitTask(c->fetchLeadBuildingDetailCalculation()));
+        QVERIFY(c->hasCalculationData()());
+        QCOMPARE(w.survey.roofsLength(), 2);
+        QCOMPARE(w.survey.pvPanel.at(0)->text(), QString("1.200"));
+        QCOMPARE(w.survey.pvImage.size(), qsizetype(7));
+        c->surveyWork().beginOpening(w.buildingList.at(1).id.value_or(QString()));
+        awaitTask(c->fetchLeadBuildingDetailCalculation());
+        QVERIFY(!c->hasCalculationData()());
     }
 
     // The job's connections are the CRM lead's: a connection added through My Jobs shows in the

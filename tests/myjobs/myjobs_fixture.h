@@ -15,6 +15,7 @@
 #include "sample/bid_project_sample.h"
 #include "sample/myjobs_sample.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -86,6 +87,34 @@ inline void pointAt(const FakeBackend& b) {
     qputenv("QUORBIT_URL_APPS", b.baseUrl().toUtf8());
     ConfigEnvironments::reload();
 }
+
+// Presses the visible button `text` of the dialog or page on top; false when there is none.
+inline bool pressTopButton(const QString& text) {
+    QWidget* top = qb::Navigator::instance().currentWidget();
+    if (!top) return false;
+    for (auto* b : top->findChildren<QAbstractButton*>())
+        if (b->text() == text && b->isVisibleTo(top)) {
+            b->click();
+            return true;
+        }
+    return false;
+}
+
+// The snackbars shown while it is attached, in order, with the snackbar timings shortened.
+struct SnackLog : QObject {
+    QStringList texts;
+    void attach() {
+        texts.clear();
+        AlertVeltaro::instance().setTimings(1, 1);
+        connect(&AlertVeltaro::instance(), &AlertVeltaro::shown, this, [this] {
+            if (const auto* s = AlertVeltaro::instance().current()) texts << s->message;
+        });
+    }
+    void detach() {
+        disconnect(&AlertVeltaro::instance(), nullptr, this, nullptr);
+        AlertVeltaro::instance().setTimings(3000, 1000);
+    }
+};
 
 struct Rig {
     FakeBackend* backend = nullptr;

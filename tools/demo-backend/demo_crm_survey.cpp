@@ -123,6 +123,8 @@ Json allOfTheirRecord(const Json& rows, const QString& lead) {
 void installBuildings(FakeBackend& b, const std::shared_ptr<Store>& st) {
     auto buildings = [st](const QString& lead) -> Json& {
         return rowsOf(st->buildings, lead, [&] {
+            // Survey job "2048", still a draft, has no building yet.
+            if (lead == u"2048") return Json::array();
             Json rows = ss::buildingList(lead)["data"]["data"];
             // The first building is the demo surveyor's ("sales", id 3): its page offers rename
             // and removal in "Survey"; the others are someone else's.
@@ -293,7 +295,13 @@ void installCalculationAndOthers(FakeBackend& b, const std::shared_ptr<Store>& s
 
 void installContactsAndDocuments(FakeBackend& b, const std::shared_ptr<Store>& st) {
     auto contacts = [st](const QString& lead) -> Json& {
-        return rowsOf(st->contacts, lead, [&] { return ss::contactPersons(lead)["data"]["data"]; });
+        return rowsOf(st->contacts, lead, [&] {
+            Json rows = ss::contactPersons(lead)["data"]["data"];
+            // The first is the demo surveyor's ("sales", id 3), the second another user's: a job's
+            // tab offers "Remove Contact" on the first only.
+            if (rows.size() > 1) rows[1]["created_by"] = "4";
+            return rows;
+        });
     };
     auto documents = [st](const QString& record) -> Json& {
         return rowsOf(st->documents, record, [&] { return ss::documents(record)["data"]; });
@@ -312,6 +320,7 @@ void installContactsAndDocuments(FakeBackend& b, const std::shared_ptr<Store>& s
         const QString lead = segs(r)[2];
         Json row = ss::contactRow(lead, 0);
         row["id"] = s(st->newId());
+        row["created_by"] = s(demoUserIdForToken(r.header("Authorization")));
         fill(row, r);
         row["created_at"] = row["updated_at"];
         contacts(lead).push_back(row);

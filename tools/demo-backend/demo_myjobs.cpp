@@ -61,6 +61,26 @@ bool jobMatches(const Json& job, const QString& search) {
            jobText(job["lead_no"]).contains(search, Qt::CaseInsensitive);
 }
 
+// Survey job "102" is the CRM demo's lead in "Survey", whose first building the survey demo
+// fills (pictures by two uploaders, subjects, a calculation): the demo surveyor has taken it.
+const QString kSurveyedLeadJob = QStringLiteral("102");
+
+// A survey job's record of `kind` ("row", "info", "detail"); "102" is written over job "2041".
+Json demoSurveyJob(const QString& id, const char* kind) {
+    const QString from = id == kSurveyedLeadJob ? QStringLiteral("2041") : id;
+    const QByteArray k(kind);
+    Json job = k == "row" ? sample::surveyJobRow(from) : k == "info" ? sample::surveyJobInfo(from)
+                                                                    : sample::surveyJobDetail(from);
+    if (id == kSurveyedLeadJob && job.is_object()) {
+        job["id"] = id.toStdString();
+        job["lead_no"] = "LD-2025-0102";
+    }
+    return job;
+}
+
+// Job "102" comes last, after the sample jobs keep their places.
+QStringList demoSurveyJobIds() { return sample::surveyJobIds() << kSurveyedLeadJob; }
+
 int jobPageSize(const RecordedRequest& r) {
     bool ok = false;
     const int n = r.queryValue("q_paging").toInt(&ok);
@@ -72,6 +92,10 @@ int jobPageSize(const RecordedRequest& r) {
 void installMyJobsDemo(FakeBackend& backend) {
     auto store = std::make_shared<JobStore>();
     for (const QString& id : sample::surveyJobIds()) store->answers.insert(id, sample::surveyJobAnswer(id));
+    store->answers.insert(kSurveyedLeadJob, QStringLiteral("Approved"));
+    // The demo surveyor has taken job "2041" (the one the demo notification opens), so its page
+    // shows the full job and the survey tabs; "2001" still waits in "Survey" for an answer.
+    store->answers.insert(QStringLiteral("2041"), QStringLiteral("Approved"));
     // Page addresses name the page; the client asks by number.
     const QString base = QStringLiteral("https://api.quorbit.example/");
 
@@ -80,8 +104,8 @@ void installMyJobsDemo(FakeBackend& backend) {
         const QString status = r.queryValue("q_surveyors_status");
         const QString search = r.queryValue("q_client_name");
         Json rows = Json::array();
-        for (const QString& id : sample::surveyJobIds()) {
-            Json job = sample::surveyJobRow(id);
+        for (const QString& id : demoSurveyJobIds()) {
+            Json job = demoSurveyJob(id, "row");
             if (!jobApplyAnswer(job, me, *store)) continue;
             if (!status.isEmpty() && jobAnswerOf(job, me) != status) continue;
             if (!jobMatches(job, search)) continue;
@@ -91,13 +115,13 @@ void installMyJobsDemo(FakeBackend& backend) {
                                      jobPageSize(r)));
     });
     backend.onShape("GET", "/api/v1/myjob/survey/*/show", [store](const RecordedRequest& r) {
-        Json job = sample::surveyJobInfo(jobPathId(r));
+        Json job = demoSurveyJob(jobPathId(r), "info");
         if (job.is_null()) return jobNotFound();
         jobApplyAnswer(job, demoUserIdForToken(r.header("Authorization")), *store);
         return jobOk(std::move(job));
     });
     backend.onShape("GET", "/api/v1/myjob/survey/*/edit", [store](const RecordedRequest& r) {
-        Json job = sample::surveyJobDetail(jobPathId(r));
+        Json job = demoSurveyJob(jobPathId(r), "detail");
         if (job.is_null()) return jobNotFound();
         jobApplyAnswer(job, demoUserIdForToken(r.header("Authorization")), *store);
         return jobOk(std::move(job));
@@ -108,7 +132,7 @@ void installMyJobsDemo(FakeBackend& backend) {
         if (id == u"2049" && QByteArray(to) == "Approved")
             return ScriptedReply::json(
                 Json{{"status", false}, {"message", "The survey schedule of this job is closed, please contact the office"}});
-        Json job = sample::surveyJobInfo(id);
+        Json job = demoSurveyJob(id, "info");
         if (job.is_null()) return jobNotFound();
         const QString me = demoUserIdForToken(r.header("Authorization"));
         if (!jobApplyAnswer(job, me, *store))

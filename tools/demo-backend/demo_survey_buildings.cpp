@@ -146,6 +146,40 @@ Json sampleSurveyCalculation(const FakeBackend& backend, const QString& lead, co
     return calc;
 }
 
+// Survey job "2041"'s first building: two roofs (one stored as 1200, shown "1.200"), cables, an
+// inverter and seven attachments (pictures, a video, a PDF and a ".HEIC" file, a document here).
+Json jobSurveyCalculation(const FakeBackend& backend, const QString& lead, const QString& building) {
+    Json calc = surveysamples::calculation(lead, building)["data"];
+    const char* const roofs[2][3] = {{"1200", "4", "Dak beton, arah utara"}, {"550", "10", "Genteng metal, arah barat"}};
+    Json rows = Json::array();
+    for (int i = 0; i < 2; ++i) {
+        Json roof = calc["roofs"][0];
+        roof["id"] = building.toStdString() + "9" + std::to_string(i);
+        roof["wp"] = roofs[i][0];
+        roof["pcs"] = roofs[i][1];
+        roof["desc"] = roofs[i][2];
+        rows.push_back(roof);
+    }
+    calc["roofs"] = rows;
+    Json& cable = calc["cables"][0];
+    cable["dc_cable"] = "1500";
+    cable["ac_cable"] = "40";
+    cable["inverter_type"] = "SUN-10K";
+    cable["inventer_qty"] = "1";
+    const Json image = calc["images"][0];
+    Json images = Json::array();
+    int n = 0;
+    for (const char* name : {"denah_panel.png", "jalur_kabel.png", "keliling_atap.avi", "perhitungan_pv.pdf",
+                             "posisi_inverter.png", "panel_mdp.png", "foto_atap.HEIC"}) {
+        Json row = image;
+        row["id"] = building.toStdString() + "6" + std::to_string(n++);
+        row["image"] = (backend.baseUrl() + "survey-media/" + QString::fromLatin1(name)).toStdString();
+        images.push_back(row);
+    }
+    calc["images"] = images;
+    return calc;
+}
+
 }  // namespace
 
 Json demoSurveyPictures(const FakeBackend& backend, const QString& lead, const QString& building) {
@@ -178,6 +212,11 @@ Json demoSurveyCalculation(const FakeBackend& backend, const QString& lead, cons
         const auto idOf = [&](int index) { return QString::fromStdString(surveysamples::buildingRow(lead, index)["id"]); };
         if (building == idOf(1)) return nullptr;
         if (building == idOf(0)) return sampleSurveyCalculation(backend, lead, building);
+    }
+    if (lead == u"2041") {
+        const auto idOf = [&](int index) { return QString::fromStdString(surveysamples::buildingRow(lead, index)["id"]); };
+        if (building == idOf(0)) return jobSurveyCalculation(backend, lead, building);
+        if (building == idOf(1)) return nullptr;
     }
     if (addedThisRun(building) || seedOf(building) % 2) return nullptr;
     return surveysamples::calculation(lead, building)["data"];

@@ -14,6 +14,7 @@
 #include "presentation/myjobs/controllers/myjobs_installation_state.h"
 #include "presentation/myjobs/controllers/myjobs_list_state.h"
 #include "presentation/crm/controllers/survey_work.h"
+#include "presentation/myjobs/controllers/myjobs_survey_host.h"
 #include "presentation/myjobs/controllers/myjobs_survey_job_state.h"
 #include "presentation/myjobs/controllers/myjobs_survey_work_state.h"
 
@@ -48,7 +49,8 @@ MyjobsController::MyjobsController()
       surveyJob_(std::make_unique<MyjobsSurveyJobState>()),
       installation_(std::make_unique<MyjobsInstallationState>()),
       siteSurvey_(std::make_unique<MyjobsSurveyWorkState>()),
-      loads_(std::make_unique<Loads>()) {
+      loads_(std::make_unique<Loads>()),
+      surveyHost_(std::make_unique<MyjobsSurveyHost>(*this)) {
     MyjobsSurveyWorkState& w = *siteSurvey_;
     const auto lead = [this] { return lists_->leadId(); };
     surveyWork_ = new surveywork::SurveyWork(

@@ -13,6 +13,7 @@
 
 class CRMService;
 class MYJOBSService;
+class MyjobsSurveyHost;
 class QWidget;
 namespace qb { class TabState; }
 
@@ -197,6 +198,8 @@ public:
     QCoro::Task<surveywork::Outcome> fetchSaveImageConnectionMyJobs(QString connectionId);
     QCoro::Task<surveywork::Outcome> fetchChangeImageConnection(QString connectionId, QString oldPictureId);
     QCoro::Task<> fetchDeleteImageConnection(QString pictureId);
+    // ---- The survey pages' host (the CRM's building, picture, "Others" and edit contracts) ----
+    MyjobsSurveyHost& surveyHost() const { return *surveyHost_; }
 
     // ---- Installation job ----
     QCoro::Task<> fetchDetailInstallation(QString id);
@@ -230,6 +233,7 @@ private:
     std::unique_ptr<MyjobsSurveyWorkState> siteSurvey_;
     surveywork::SurveyWork* surveyWork_ = nullptr;
     std::unique_ptr<Loads> loads_;
+    std::unique_ptr<MyjobsSurveyHost> surveyHost_;
     MYJOBSService* myJobsService_ = nullptr;
     CRMService* crmService_ = nullptr;
     qb::TabState* controllerSurvey_ = nullptr;

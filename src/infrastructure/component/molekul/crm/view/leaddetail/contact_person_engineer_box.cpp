@@ -15,6 +15,7 @@
 #include "presentation/crm/controllers/crm_contact_person_state.h"
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
+#include "presentation/crm/controllers/survey_report_host.h"
 #include "presentation/crm/controllers/survey_report_writes.h"
 
 #include <QHBoxLayout>
@@ -112,7 +113,10 @@ int fieldsDialog(const QString& title, QWidget* body, std::function<void()> writ
 }  // namespace
 
 ContactPersonEngineerBox::ContactPersonEngineerBox(CrmController* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller) {
+    : ContactPersonEngineerBox(static_cast<SurveyReportHost*>(controller), Rules{}, parent) {}
+
+ContactPersonEngineerBox::ContactPersonEngineerBox(SurveyReportHost* host, Rules rules, QWidget* parent)
+    : QWidget(parent), host_(host), hostObject_(host ? host->hostObject() : nullptr), rules_(rules) {
     setObjectName(QStringLiteral("ContactPersonEngineerBox"));
     auto* inner = new QWidget;
     auto* v = new QVBoxLayout(inner);
@@ -130,8 +134,11 @@ ContactPersonEngineerBox::ContactPersonEngineerBox(CrmController* controller, QW
     barRow->addWidget(title, 1);
     add_ = personIconButton(QStringLiteral("assets/icons/ic_addengginer.svg"), std::nullopt, "contactPersonAdd");
     add_->setIconSize(QSize(24, 24));
-    QPointer<CrmController> guard = controller;
-    connect(add_, &QToolButton::clicked, add_, [guard] { showAdd(guard); });
+    QPointer<QObject> guard = hostObject_;
+    SurveyReportHost* h = host_;
+    connect(add_, &QToolButton::clicked, add_, [guard, h] {
+        if (guard && h->surveyWrites()) showAdd(*h->surveyWrites(), guard);
+    });
     barRow->addWidget(add_);
     v->addWidget(bar);
 
@@ -158,16 +165,26 @@ ContactPersonEngineerBox::ContactPersonEngineerBox(CrmController* controller, QW
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(new CardVeltaro({.child = inner, .radius = 10, .blurRadius = 6, .border = false}));
 
-    if (!controller) return;
+    if (!hostObject_) return;
     const auto again = [this] { rebuild(); };
-    controller->contactPersons().contactPersonEngineerList.listen(this, again);
-    controller->shared().statusSub.listen(this, again);
+    host->contactPersonEngineerList().listen(this, again);
+    host->statusSub().listen(this, again);
     rebuild();
+}
+
+int ContactPersonEngineerBox::fittedHeight(qsizetype count) {
+    if (count <= 0) return 70;
+    return count == 1 ? 120 : kListHeight;
+}
+
+bool ContactPersonEngineerBox::createdBy(const crm::contact_person_list::Datum& row, const QString& userId) {
+    const QString creator = row.createdBy.value_or(QString());
+    return !creator.isEmpty() && !userId.isEmpty() && creator == userId;
 }
 
 void ContactPersonEngineerBox::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    if (!e->spontaneous() && controller_) controller_->fetchLeadContactPersonEngineerList();
+    if (!e->spontaneous() && hostObject_) host_->fetchLeadContactPersonEngineerList();
 }
 
 QString ContactPersonEngineerBox::descriptionText(const crm::contact_person_list::Datum& row) {
@@ -176,12 +193,14 @@ QString ContactPersonEngineerBox::descriptionText(const crm::contact_person_list
 }
 
 void ContactPersonEngineerBox::rebuild() {
-    CrmController* c = controller_;
-    if (!c) return;
+    if (!hostObject_) return;
+    SurveyReportHost* h = host_;
     gridparts::clearLayout(list_);
-    const bool survey = c->shared().statusSub() == u"Survey";
-    add_->setVisible(survey);
-    const auto& rows = c->contactPersons().contactPersonEngineerList();
+    const bool survey = h->statusSub()() == u"Survey";
+    SurveyReportWrites* writes = h->surveyWrites();
+    add_->setVisible(writes && (survey || rules_.addAlways));
+    const auto& rows = h->contactPersonEngineerList()();
+    if (rules_.fittedHeight) scroll_->setFixedHeight(fittedHeight(rows.size()));
     showMoreArrow(more_, rows.size());
     more_->setVisible(!rows.isEmpty());
     if (rows.isEmpty()) {
@@ -189,12 +208,17 @@ void ContactPersonEngineerBox::rebuild() {
         list_->addStretch();
         return;
     }
-    QPointer<CrmController> guard = c;
+    QPointer<QObject> guard = hostObject_;
+    const bool creatorOnly = rules_.removeByCreatorOnly;
     for (const auto& row : rows) {
         QToolButton* edit = nullptr;
-        if (survey) {
+        if (writes && (survey || rules_.addAlways)) {
             edit = editButton();
-            connect(edit, &QToolButton::clicked, edit, [guard, row] { showEdit(guard, row); });
+            connect(edit, &QToolButton::clicked, edit, [guard, h, row, creatorOnly] {
+                if (!guard || !h->surveyWrites()) return;
+                const bool remove = !creatorOnly || createdBy(row, h->idCreated()());
+                showEdit(*h->surveyWrites(), guard, row, {}, remove);
+            });
         }
         list_->addWidget(contactCard(row, edit));
     }
@@ -270,7 +294,7 @@ int ContactPersonEngineerBox::showAdd(SurveyReportWrites& writes, QObject* owner
 }
 
 int ContactPersonEngineerBox::showEdit(SurveyReportWrites& writes, QObject* owner,
-                                       const crm::contact_person_list::Datum& row, Look look) {
+                                       const crm::contact_person_list::Datum& row, Look look, bool offerRemove) {
     QPointer<QObject> guard = owner;
     if (!guard) return 0;
     SurveyReportWrites* w = &writes;
@@ -291,6 +315,10 @@ int ContactPersonEngineerBox::showEdit(SurveyReportWrites& writes, QObject* owne
                                           .iconWidth = 18,
                                           .iconOwnColors = true});
     remove->setObjectName(QStringLiteral("contactPersonRemove"));
+    if (!offerRemove) {
+        delete remove;
+        remove = nullptr;
+    }
     *route = fieldsDialog(QStringLiteral("Edit Contact Person Engineering"), fieldsBody(writes, remove, look), [guard, w] {
         if (guard) w->fetchLeadContactPersonEngineerListEdit();
     });

@@ -7,6 +7,7 @@
 
 class CrmController;
 class QShowEvent;
+class SurveyReportHost;
 class QToolButton;
 class QVBoxLayout;
 class QLabel;
@@ -24,7 +25,21 @@ struct ContactPersonDialogLook {
 class ContactPersonEngineerBox : public QWidget {
     Q_OBJECT
 public:
+    // What the placing tab decides: the CRM offers the add icon and the pencils in "Survey" and
+    // keeps the list 190 high; a job's tab offers the add icon always, fits the body to its rows
+    // (70, 120, 190 for none, one, two or more) and offers "Remove Contact" to its creator only.
+    struct Rules {
+        bool addAlways = false;
+        bool fittedHeight = false;
+        bool removeByCreatorOnly = false;
+    };
+
     explicit ContactPersonEngineerBox(CrmController* controller, QWidget* parent = nullptr);
+    ContactPersonEngineerBox(SurveyReportHost* host, Rules rules, QWidget* parent = nullptr);
+    // The body's height for `count` rows under the fitted rule.
+    static int fittedHeight(qsizetype count);
+    // Whether the signed-in user `userId` created the row (both ids present and equal).
+    static bool createdBy(const crm::contact_person_list::Datum& row, const QString& userId);
 
     using Look = ContactPersonDialogLook;
     static Look reportLook() { return {400, false}; }
@@ -35,7 +50,7 @@ public:
     static int showAdd(SurveyReportWrites& writes, QObject* owner, Look look = {});
     // The row's values in fresh fields, then "Edit Contact Person Engineering".
     static int showEdit(SurveyReportWrites& writes, QObject* owner, const crm::contact_person_list::Datum& row,
-                        Look look = {});
+                        Look look = {}, bool offerRemove = true);
     // "Alert!" over the edit dialog `editRoute`; its "Remove Contact" closes both.
     static int showRemove(SurveyReportWrites& writes, QObject* owner, const QString& name, const QString& phone,
                           int editRoute);
@@ -59,7 +74,9 @@ protected:
 private:
     void rebuild();
 
-    QPointer<CrmController> controller_;
+    SurveyReportHost* host_ = nullptr;
+    QPointer<QObject> hostObject_;
+    Rules rules_;
     QToolButton* add_ = nullptr;
     QVBoxLayout* list_ = nullptr;
     QWidget* scroll_ = nullptr;

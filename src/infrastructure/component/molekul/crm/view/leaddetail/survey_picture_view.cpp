@@ -17,6 +17,8 @@
 #include "presentation/crm/controllers/crm_lead_detail_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
 #include "presentation/crm/controllers/crm_survey_state.h"
+#include "presentation/crm/controllers/survey_report_host.h"
+#include "presentation/crm/controllers/survey_report_writes.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,11 +46,11 @@ private:
     std::function<void()> onTap_;
 };
 
-QWidget* addBuildingButton(QPointer<CrmController> c, const char* name) {
+QWidget* addBuildingButton(QPointer<QObject> guard, SurveyReportHost* host, bool anyStage, const char* name) {
     return gridparts::addButton(
         QStringLiteral("Add Building"),
-        [c] {
-            if (c) SurveyPictureView::showAddBuilding(c);
+        [guard, host, anyStage] {
+            if (guard) SurveyPictureView::showAddBuilding(*host, anyStage);
         },
         200, 44, name);
 }
@@ -56,7 +58,12 @@ QWidget* addBuildingButton(QPointer<CrmController> c, const char* name) {
 }  // namespace
 
 SurveyPictureView::SurveyPictureView(CrmController* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller) {
+    : SurveyPictureView(static_cast<SurveyReportHost*>(controller),
+                        {.open = [c = QPointer<CrmController>(controller)](const QString& id) { openBuilding(c, id); }},
+                        parent) {}
+
+SurveyPictureView::SurveyPictureView(SurveyReportHost* host, Options options, QWidget* parent)
+    : QWidget(parent), host_(host), hostObject_(host ? host->hostObject() : nullptr), options_(std::move(options)) {
     setObjectName(QStringLiteral("SurveyPictureView"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -69,7 +76,7 @@ SurveyPictureView::SurveyPictureView(CrmController* controller, QWidget* parent)
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(4, 8, 4, 8);
     column->setSpacing(14);
-    column->addWidget(new ContactPersonEngineerBox(controller));
+    column->addWidget(new ContactPersonEngineerBox(host, options_.contacts));
     auto* buildings = new QWidget;
     buildings->setObjectName(QStringLiteral("surveyBuildings"));
     body_ = new QVBoxLayout(buildings);
@@ -80,16 +87,21 @@ SurveyPictureView::SurveyPictureView(CrmController* controller, QWidget* parent)
     scroll->setWidget(content);
     outer->addWidget(scroll);
 
-    if (!controller) return;
+    if (!hostObject_) return;
     const auto again = [this] { rebuild(); };
-    controller->detail().buildingList.listen(this, again);
-    controller->shared().statusSub.listen(this, again);
+    host->buildingList().listen(this, again);
+    host->statusSub().listen(this, again);
     rebuild();
+}
+
+bool SurveyPictureView::offersAdd(const QString& stage, bool hasBuildings, bool addOutsideSurvey) {
+    if (!addOutsideSurvey) return stage == u"Survey";
+    return hasBuildings || stage != u"Draft";
 }
 
 void SurveyPictureView::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    if (!e->spontaneous() && controller_) controller_->fetchLeadBuildingList();
+    if (!e->spontaneous() && hostObject_) host_->fetchLeadBuildingList();
 }
 
 qreal SurveyPictureView::ringValue(const crm::building_list::Datum& row, const QString& stage) {
@@ -104,20 +116,21 @@ QString SurveyPictureView::ringText(const crm::building_list::Datum& row, const 
 }
 
 void SurveyPictureView::rebuild() {
-    CrmController* c = controller_;
-    if (!c) return;
+    if (!hostObject_) return;
+    SurveyReportHost* h = host_;
     gridparts::clearLayout(body_);
     cards_.clear();
-    QPointer<CrmController> guard = c;
-    const QString stage = c->shared().statusSub();
-    const bool survey = stage == u"Survey";
-    const auto& rows = c->detail().buildingList();
+    QPointer<QObject> guard = hostObject_;
+    const QString stage = h->statusSub()();
+    const auto& rows = h->buildingList()();
+    const bool anyStage = options_.addOutsideSurvey;
+    const bool adds = h->surveyWrites() && offersAdd(stage, !rows.isEmpty(), anyStage);
     if (rows.isEmpty()) {
         auto* blank = new ScreenBlank({.title = QStringLiteral("There are no building to survey yet"),
                                        .desc = QStringLiteral("Please add building to survey"),
                                        .icon = QStringLiteral("assets/icons/ic_not_building.svg"),
                                        .iconWidth = 180,
-                                       .extra = survey ? addBuildingButton(guard, "addBuildingEmpty") : nullptr});
+                                       .extra = adds ? addBuildingButton(guard, h, anyStage, "addBuildingEmpty") : nullptr});
         blank->setObjectName(QStringLiteral("surveyBuildingsBlank"));
         blank->setMinimumHeight(340);
         body_->addWidget(blank);
@@ -128,19 +141,22 @@ void SurveyPictureView::rebuild() {
     topRow->setObjectName(QStringLiteral("surveyBuildingsTop"));
     auto* top = new QHBoxLayout(topRow);
     top->setContentsMargins(0, 0, 0, 0);
-    TextEditingController* searchField = c->survey().searchBuilding.current();
+    TextEditingController* searchField = h->searchBuilding().current();
     auto* search = new InputVeltaroSufix({.controller = searchField, .hint = QStringLiteral("Search"), .height = 44, .width = 300});
     search->setObjectName(QStringLiteral("surveyBuildingSearch"));
     connect(searchField, &TextEditingController::textChanged, search, [this] { filter(); });
     top->addWidget(search);
     top->addStretch();
-    if (survey) top->addWidget(addBuildingButton(guard, "addBuildingTop"));
+    if (adds) top->addWidget(addBuildingButton(guard, h, anyStage, "addBuildingTop"));
     body_->addWidget(topRow);
 
     for (const auto& row : rows) {
         const QString id = row.id.value_or(QString());
         const QString name = row.name.value_or(QString());
-        auto* card = new BuildingCard([guard, id] { openBuilding(guard, id); });
+        const auto open = options_.open;
+        auto* card = new BuildingCard([guard, open, id] {
+            if (guard && open) open(id);
+        });
         card->setObjectName(QStringLiteral("surveyBuildingCard"));
         card->setProperty("buildingId", id);
         card->setProperty("buildingName", name);
@@ -164,10 +180,9 @@ void SurveyPictureView::rebuild() {
 }
 
 void SurveyPictureView::filter() {
-    CrmController* c = controller_;
-    if (!c) return;
+    if (!hostObject_) return;
     // By name, ignoring letter case.
-    const QString needle = c->survey().searchBuilding.text().trimmed();
+    const QString needle = host_->searchBuilding().text().trimmed();
     for (QWidget* framed : cards_) {
         auto* card = framed->findChild<QWidget*>(QStringLiteral("surveyBuildingCard"));
         const QString name = card ? card->property("buildingName").toString() : QString();
@@ -176,15 +191,20 @@ void SurveyPictureView::filter() {
 }
 
 int SurveyPictureView::showAddBuilding(CrmController* controller) {
-    QPointer<CrmController> c = controller;
-    if (!c || c->shared().statusSub() != u"Survey") return 0;
-    c->survey().buildingName.renew();
+    return controller ? showAddBuilding(*controller, false) : 0;
+}
+
+int SurveyPictureView::showAddBuilding(SurveyReportHost& host, bool anyStage) {
+    QPointer<QObject> c = host.hostObject();
+    SurveyReportWrites* w = host.surveyWrites();
+    if (!c || !w || (!anyStage && host.statusSub()() != u"Survey")) return 0;
+    w->buildingName().renew();
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("addBuildingBody"));
     auto* v = new QVBoxLayout(body);
     v->setContentsMargins(0, 0, 0, 0);
     // The name is not checked on the client: an empty one is sent empty.
-    auto* name = new InputVeltaroText({.controller = c->survey().buildingName.current(),
+    auto* name = new InputVeltaroText({.controller = w->buildingName().current(),
                                        .label = QStringLiteral("Building Name"),
                                        .hint = QStringLiteral("e.g. Building 1"),
                                        .width = 420,
@@ -198,9 +218,9 @@ int SurveyPictureView::showAddBuilding(CrmController* controller) {
     o.stringConfirm = QStringLiteral("Cancel");
     o.onConfirm = [route] { qb::Navigator::instance().popRoute(*route); };
     o.stringCancel = QStringLiteral("Save");
-    o.onCancel = [route, c] {
+    o.onCancel = [route, c, w] {
         qb::Navigator::instance().popRoute(*route);
-        if (c) c->fetchLeadBuildingListAdd();
+        if (c) w->fetchLeadBuildingListAdd();
     };
     *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::End, o);
     return *route;

@@ -23,6 +23,9 @@
 #include "presentation/crm/controllers/building_edits.h"
 #include "presentation/crm/controllers/building_report_host.h"
 #include "presentation/crm/controllers/crm_record_menu.h"
+#include "presentation/crm/controllers/own_record_survey_host.h"
+#include "presentation/crm/controllers/survey_work.h"
+#include "platform/alerts.h"
 
 #include <QCoroTask>
 #include <QGridLayout>
@@ -209,6 +212,19 @@ void SurveyBuildingPage::resizeEvent(QResizeEvent* e) {
     arrangeCards();
 }
 
+namespace surveybuilding {
+QCoro::Task<> removeAwaited(QPointer<QObject> guard, OwnRecordSurveyHost* host, int pageRoute) {
+    const surveywork::Outcome outcome = co_await host->removeOpenBuilding();
+    if (!guard) co_return;
+    if (outcome.taken) {
+        qb::Navigator::instance().popRoute(pageRoute);
+        co_return;
+    }
+    qb::Alerts::instance().failed(outcome.message.isEmpty() ? QStringLiteral("An unknown network error has occurred")
+                                                            : outcome.message);
+}
+}  // namespace surveybuilding
+
 int SurveyBuildingPage::showEdit(BuildingReportHost& host, int pageRoute) {
     BuildingEdits* edits = host.buildingEdits();
     if (!edits) return 0;
@@ -259,6 +275,15 @@ int SurveyBuildingPage::showRemove(BuildingReportHost& host, int editRoute, int 
     o.column = removalQuestion(QStringLiteral("buildingRemove"), QStringLiteral("Are you sure to remove this building?"),
                                {{host.buildingDetail()().name.value_or(QString()), QStringLiteral("buildingRemoveName")}});
     o.stringConfirm = QStringLiteral("Remove Building");
+    if (auto* own = dynamic_cast<OwnRecordSurveyHost*>(&host)) {
+        // The page waits for the outcome and closes only when the server took the removal.
+        o.onConfirm = [route, editRoute, pageRoute, guard, own] {
+            auto& nav = qb::Navigator::instance();
+            nav.popRoute(*route);
+            nav.popRoute(editRoute);
+            if (guard) surveybuilding::removeAwaited(guard, own, pageRoute);
+        };
+    } else
     o.onConfirm = [route, editRoute, pageRoute, guard, edits] {
         auto& nav = qb::Navigator::instance();
         // The question, the edit dialog and the building page, each by its own route.

@@ -11,8 +11,11 @@
 
 #include <functional>
 
+#include <QCoroTask>
+
 class BuildingReportHost;
 class CardCategory;
+class OwnRecordSurveyHost;
 class GlobalAppBar;
 class QVBoxLayout;
 
@@ -28,6 +31,9 @@ void openOthers(BuildingReportHost& host, PageFactory page);
 // "Calculation": the category set, the totals zeroed, the calculation awaited, the totals run,
 // edit mode left, the page pushed.
 void openCalculation(BuildingReportHost& host, PageFactory page);
+// A job's building removal: awaited; taken, the page of route `pageRoute` closes; refused, the
+// reply's message (or "An unknown network error has occurred") shows in red and the page stays.
+QCoro::Task<> removeAwaited(QPointer<QObject> guard, OwnRecordSurveyHost* host, int pageRoute);
 
 }  // namespace surveybuilding
 

@@ -19,9 +19,11 @@
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/survey_media_viewer.h"
 #include "platform/navigator.h"
 #include "platform/rx.h"
+#include "presentation/crm/controllers/calculation_writes.h"
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_project_state.h"
 #include "presentation/crm/controllers/crm_survey_state.h"
+#include "presentation/crm/controllers/proposal_report_host.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -43,7 +45,8 @@ QLabel* calcLabel(const QString& t, TextStyle style, const char* name) {
 // Picture". It follows the calculation's choice while it shows.
 class AttachBody : public QWidget {
 public:
-    AttachBody(CrmController& controller, SurveyMediaViewer* viewer) : controller_(&controller), viewer_(viewer) {
+    AttachBody(QObject* host, CalculationWrites& writes, SurveyMediaViewer* viewer)
+        : host_(host), writes_(&writes), viewer_(viewer) {
         setObjectName(QStringLiteral("calculationAttachDialog"));
         // Room for the 500-wide grid of chosen files inside the dashed box.
         setMinimumWidth(540);
@@ -66,16 +69,16 @@ public:
                                                   .backgroundColor = KitColor::darkText,
                                                   .onPressed =
                                                       [self] {
-                                                          if (self && self->controller_)
-                                                              self->controller_->pickCalculationFiles(self->window());
+                                                          if (self && self->host_)
+                                                              self->writes_->pickCalculationFiles(self->window());
                                                       },
                                                   .width = 180});
         choose->setObjectName(QStringLiteral("calculationChoosePicture"));
         box->body()->addWidget(choose, 0, Qt::AlignHCenter);
         v->addWidget(box);
         const auto again = [this] { fill(); };
-        controller.projects().imageFileMulti.listen(this, again);
-        controller.survey().calculationFilesChosen.listen(this, again);
+        writes.imageFileMulti().listen(this, again);
+        writes.calculationFilesChosen().listen(this, again);
         fill();
     }
 
@@ -85,8 +88,8 @@ private:
             if (item->widget()) item->widget()->deleteLater();
             delete item;
         }
-        if (!controller_) return;
-        const QStringList files = controller_->calculationFiles();
+        if (!host_) return;
+        const QStringList files = writes_->calculationFiles();
         if (files.isEmpty()) {
             auto* picture = new QLabel;
             picture->setObjectName(QStringLiteral("calculationAttachEmpty"));
@@ -102,32 +105,64 @@ private:
         files_->addWidget(grid, 0, Qt::AlignHCenter);
     }
 
-    QPointer<CrmController> controller_;
+    QPointer<QObject> host_;
+    CalculationWrites* writes_;
     QPointer<SurveyMediaViewer> viewer_;
     QVBoxLayout* files_ = nullptr;
+};
+
+// The CRM controller's calculation operations as the page's writes.
+class CrmCalculationWrites : public CalculationWrites {
+public:
+    explicit CrmCalculationWrites(CrmController& c) : c_(c) {}
+    void addRoof() override { c_.addRoof(); }
+    void removeRoof(int index) override { c_.removeRoof(index); }
+    void genrateRoofs(int roofs) override { c_.genrateRoofs(roofs); }
+    QCoro::Task<bool> fetchCalculationUpdate() override { return c_.fetchCalculationUpdate(); }
+    void pickCalculationFiles(QWidget* parent) override { c_.pickCalculationFiles(parent); }
+    QStringList calculationFiles() const override { return c_.calculationFiles(); }
+    qb::RxList<QString>& imageFileMulti() override { return c_.projects().imageFileMulti; }
+    qb::Rx<bool>& calculationFilesChosen() override { return c_.survey().calculationFilesChosen; }
+
+private:
+    CrmController& c_;
 };
 
 }  // namespace
 
 SurveyCalculationView::SurveyCalculationView(CrmController& controller, const QString& title, QWidget* parent)
-    : QWidget(parent), controller_(&controller), title_(title) {
+    : QWidget(parent), host_(&controller), ownWrites_(std::make_unique<CrmCalculationWrites>(controller)),
+      hostObject_(&controller) {
+    writes_ = ownWrites_.get();
+    start(title);
+}
+
+SurveyCalculationView::SurveyCalculationView(BuildingReportHost& host, CalculationWrites& writes, const QString& title,
+                                             bool groupDigits, QWidget* parent)
+    : QWidget(parent), host_(&host), writes_(&writes), hostObject_(host.hostObject()), groupDigits_(groupDigits) {
+    start(title);
+}
+
+void SurveyCalculationView::start(const QString& title) {
+    title_ = title;
+    BuildingReportHost& controller = *host_;
     setObjectName(QStringLiteral("SurveyCalculationView"));
     viewer_ = new SurveyMediaViewer({.title = QStringLiteral("Calculation"),
                                      .items = SurveyMediaItem::fromAttachments(controller.pvImage()()),
-                                     .host = &controller},
+                                     .host = dynamic_cast<ProposalReportHost*>(&controller)},
                                     this);
     bodyBox_ = calculationparts::frame(this, controller, title, &appBar_);
 
     // Any field the page draws redraws it; the Summary follows the totals and the roofs' fields
     // itself.
     const auto redraw = [this] {
-        if (controller_) rebuild();
+        if (hostObject_) rebuild();
     };
     controller.isEdit().listen(this, redraw);
     calculationparts::onChange(controller, this, redraw);
     controller.pvImage().listen(this, [this] {
-        if (!controller_) return;
-        viewer_->setItems(SurveyMediaItem::fromAttachments(controller_->pvImage()()));
+        if (!hostObject_) return;
+        viewer_->setItems(SurveyMediaItem::fromAttachments(host_->pvImage()()));
         rebuild();
     });
     viewer_->selectedIndex().listen(this, [this] {
@@ -143,12 +178,12 @@ QList<MediaTile*> SurveyCalculationView::thumbnails() const {
 }
 
 bool SurveyCalculationView::editable() const {
-    return controller_ && controller_->isEdit()() && controller_->statusSub()() == kSurvey;
+    return hostObject_ && host_->isEdit()() && host_->statusSub()() == kSurvey;
 }
 
 QList<QWidget*> SurveyCalculationView::actions() {
     QList<QWidget*> out;
-    CrmController& c = *controller_;
+    BuildingReportHost& c = *host_;
     QPointer<SurveyCalculationView> self(this);
     const bool edit = editable();
     if (!edit && !c.pvImage().isEmpty()) {
@@ -158,9 +193,9 @@ QList<QWidget*> SurveyCalculationView::actions() {
                                                 .backgroundColor = KitColor::brandRed,
                                                 .onPressed =
                                                     [self] {
-                                                        if (self && self->controller_)
-                                                            self->controller_->downloadAndSaveFiles(
-                                                                self->window(), calculationparts::savedAttachmentUrls(*self->controller_));
+                                                        if (self && self->hostObject_)
+                                                            self->host_->downloadAndSaveFiles(
+                                                                self->window(), calculationparts::savedAttachmentUrls(*self->host_));
                                                     },
                                                 .width = 120});
         save->setObjectName(QStringLiteral("calculationSave"));
@@ -174,7 +209,7 @@ QList<QWidget*> SurveyCalculationView::actions() {
                                                  .backgroundColor = KitColor::brandRed,
                                                  .onPressed =
                                                      [self] {
-                                                         if (self && self->controller_) self->controller_->isEdit() = true;
+                                                         if (self && self->hostObject_) self->host_->isEdit() = true;
                                                      },
                                                  .width = 160,
                                                  .icon = QStringLiteral("assets/icons/ic_pencil.svg"),
@@ -217,26 +252,29 @@ void SurveyCalculationView::rebuild() {
         body_->deleteLater();
     }
     grid_ = nullptr;
-    if (!controller_) return;
-    CrmController& c = *controller_;
+    if (!hostObject_) return;
+    BuildingReportHost& c = *host_;
     QPointer<SurveyCalculationView> self(this);
-    QPointer<CrmController> host(controller_);
+    QPointer<QObject> alive(hostObject_);
+    CalculationWrites* writes = writes_;
+    BuildingReportHost* host = host_;
     const calculationparts::Page page = calculationparts::page(
         c, {.numbering = buildingband::RecordRule::Editable,
             .editable = editable(),
             .inverterHint = QStringLiteral("ZED 50"),
             .roofs = {.onRemove =
-                          [host](int i) {
-                              if (host) host->removeRoof(i);
+                          [alive, writes](int i) {
+                              if (alive) writes->removeRoof(i);
                           },
                       .onAdd =
-                          [host] {
-                              if (host) host->addRoof();
+                          [alive, writes] {
+                              if (alive) writes->addRoof();
                           },
                       .onValueChanged =
-                          [host] {
-                              if (host) host->calculateTotal();
-                          }},
+                          [alive, host] {
+                              if (alive) host->calculateTotal();
+                          },
+                      .groupDigits = groupDigits_},
             .attachmentPictureSide = 50,
             .onAttachmentTap =
                 [self](int i) {
@@ -256,28 +294,31 @@ void SurveyCalculationView::rebuild() {
 }
 
 QCoro::Task<> SurveyCalculationView::submit() {
-    if (busy_ || !controller_) co_return;
+    if (busy_ || !hostObject_) co_return;
     busy_ = true;
     QPointer<SurveyCalculationView> self(this);
-    QPointer<CrmController> c(controller_);
-    c->genrateRoofs(c->roofsLength()());
-    co_await c->fetchCalculationUpdate();
+    QPointer<QObject> alive(hostObject_);
+    BuildingReportHost* c = host_;
+    CalculationWrites* w = writes_;
+    w->genrateRoofs(c->roofsLength()());
+    co_await w->fetchCalculationUpdate();
     if (self) self->busy_ = false;
     // Read mode whatever the outcome; a failure leaves the typed values on screen.
-    if (c) c->isEdit() = false;
+    if (alive) c->isEdit() = false;
 }
 
 // Not locked: leaving edit mode hides the buttons, and a second reload is harmless.
 QCoro::Task<> SurveyCalculationView::cancel() {
-    if (!controller_) co_return;
-    QPointer<CrmController> c(controller_);
+    if (!hostObject_) co_return;
+    QPointer<QObject> alive(hostObject_);
+    BuildingReportHost* c = host_;
     c->isEdit() = false;
     co_await c->fetchLeadBuildingDetailCalculation();
-    if (c) c->calculateTotal();
+    if (alive) c->calculateTotal();
 }
 
 int SurveyCalculationView::openPreview(int index) {
-    if (!controller_ || index < 0 || index >= viewer_->items().size()) return -1;
+    if (!hostObject_ || index < 0 || index >= viewer_->items().size()) return -1;
     viewer_->selectItem(index);
     QPointer<SurveyMediaViewer> viewer(viewer_);
     // The calculation's preview has no notes below its strip.
@@ -290,12 +331,12 @@ int SurveyCalculationView::openPreview(int index) {
 }
 
 int SurveyCalculationView::openAttach() {
-    if (!controller_) return -1;
+    if (!hostObject_) return -1;
     QPointer<SurveyMediaViewer> viewer(viewer_);
     return DialogVeltaro::confirmationDialog(MainAxisAlignment::Center,
                                              {.titleHeading = QStringLiteral("Image"),
                                               .styleheading = headingSemi3,
-                                              .column = new AttachBody(*controller_, viewer_),
+                                              .column = new AttachBody(hostObject_, *writes_, viewer_),
                                               .hide = false,
                                               .barrierDismissible = false},
                                              [viewer] {

@@ -1,13 +1,18 @@
 #pragma once
 // The PV calculation of the open building, editable while the record is in "Survey": the roofs
 // with their Summary and totals, the cables, the inverter and the attachments, with "Edit
-// Content", "Cancel", "Submit" and "Add Roof". Every value is a field of the CRM controller; the
-// page draws them, edits them in place and runs the controller's operations. It owns the one
+// Content", "Cancel", "Submit" and "Add Roof". Every value is a field of the host (the CRM
+// controller or a job's survey host); the page draws them, edits them in place and runs the
+// host's calculation writes. It owns the one
 // player its attachments play on.
 #include <QCoroTask>
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
+class BuildingReportHost;
+class CalculationWrites;
 class CrmController;
 class GlobalAppBar;
 class MediaTile;
@@ -19,6 +24,10 @@ class SurveyCalculationView : public QWidget {
     Q_OBJECT
 public:
     SurveyCalculationView(CrmController& controller, const QString& title, QWidget* parent = nullptr);
+    // The same page on any host with calculation writes (a job's survey host); `groupDigits`
+    // false keeps the number fields as typed, digits only.
+    SurveyCalculationView(BuildingReportHost& host, CalculationWrites& writes, const QString& title,
+                          bool groupDigits, QWidget* parent = nullptr);
     ~SurveyCalculationView() override;
 
     GlobalAppBar* appBar() const { return appBar_; }
@@ -39,8 +48,14 @@ private:
     QCoro::Task<> submit();
     QCoro::Task<> cancel();
 
-    QPointer<CrmController> controller_;
+    void start(const QString& title);
+
+    BuildingReportHost* host_ = nullptr;
+    CalculationWrites* writes_ = nullptr;
+    std::unique_ptr<CalculationWrites> ownWrites_;
+    QPointer<QObject> hostObject_;
     QString title_;
+    bool groupDigits_ = true;
     GlobalAppBar* appBar_ = nullptr;
     SurveyMediaViewer* viewer_ = nullptr;
     QVBoxLayout* bodyBox_ = nullptr;

@@ -16,6 +16,7 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/building_report_band.h"
+#include "infrastructure/component/molekul/crm/view/removal_question.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/survey_media_viewer.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/cardsubcategory/card_sub_category_dialogs.h"
 #include "infrastructure/component/organism/global/global_app_bar.h"
@@ -236,6 +237,25 @@ int SurveyOthersPage::showAddSubject(BuildingReportHost& host, Variant variant, 
         qb::Navigator::instance().popRoute(*route);
         if (guard) submitOtherSubject(h);
     };
+    *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::Center, o);
+    return *route;
+}
+
+int SurveyOthersPage::askRemoveSubject(QObject* owner, const QString& subject, std::function<void()> remove) {
+    QPointer<QObject> guard = owner;
+    auto route = std::make_shared<int>(0);
+    DialogVeltaro::Options o;
+    o.titleHeading = QStringLiteral("Alert!");
+    o.centerTitleHeading = true;
+    o.column = removalQuestion(QStringLiteral("subjectRemove"), QStringLiteral("Are you sure to remove this subject?"),
+                               {{subject, QStringLiteral("subjectRemoveName")}});
+    o.stringConfirm = QStringLiteral("Remove Subject");
+    o.onConfirm = [route, guard, remove] {
+        qb::Navigator::instance().popRoute(*route);
+        if (guard && remove) remove();
+    };
+    o.stringCancel = QStringLiteral("Cancel");
+    o.onCancel = [route] { qb::Navigator::instance().popRoute(*route); };
     *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::Center, o);
     return *route;
 }

@@ -60,6 +60,9 @@ public:
     // picked files are tiles of `viewer` (without one, of a viewer of the dialog's own); on the
     // report page every picked file is drawn as a picture thumbnail.
     static int showAddSubject(BuildingReportHost& host, Variant variant, SurveyMediaViewer* viewer = nullptr);
+    // The removal question of a subject's card: "Remove Subject" closes it and runs `remove`
+    // while `owner` lives. Its route id.
+    static int askRemoveSubject(QObject* owner, const QString& subject, std::function<void()> remove);
     // The editable page's viewer (its one media player), null on the report page.
     SurveyMediaViewer* viewer() const { return viewer_; }
 

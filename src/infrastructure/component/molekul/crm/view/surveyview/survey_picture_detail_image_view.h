@@ -1,17 +1,17 @@
 #pragma once
 // The editable category picture page of one building ("Outside", "Inside" or "Electrical", by the
-// CRM controller's `nameCategorySurvey`): the header, the record band, the building's name and
+// host's `nameCategorySurvey`; the CRM controller or a job's survey host): the header, the record band, the building's name and
 // the category's checklist of sub-category cards. Drawn once; the cards follow their lists.
 #include <QWidget>
 
-class CrmController;
+class BuildingReportHost;
 class GlobalAppBar;
 namespace surveychecklist { class Checklist; }
 
 class SurveyPictureDetailImageView : public QWidget {
     Q_OBJECT
 public:
-    SurveyPictureDetailImageView(CrmController& host, const QString& title, QWidget* parent = nullptr);
+    SurveyPictureDetailImageView(BuildingReportHost& host, const QString& title, QWidget* parent = nullptr);
 
     GlobalAppBar* appBar() const { return appBar_; }
     surveychecklist::Checklist* checklist() const { return checklist_; }

@@ -61,19 +61,5 @@ int SurveyPictureOtherImageView::showRemoveSubject(CrmController* controller, co
                                                    const QString& subject) {
     QPointer<CrmController> c = controller;
     if (!c || subjectId.isEmpty()) return 0;
-    auto route = std::make_shared<int>(0);
-    DialogVeltaro::Options o;
-    o.titleHeading = QStringLiteral("Alert!");
-    o.centerTitleHeading = true;
-    o.column = removalQuestion(QStringLiteral("subjectRemove"), QStringLiteral("Are you sure to remove this subject?"),
-                               {{subject, QStringLiteral("subjectRemoveName")}});
-    o.stringConfirm = QStringLiteral("Remove Subject");
-    o.onConfirm = [route, c, subjectId] {
-        qb::Navigator::instance().popRoute(*route);
-        removeOtherSubject(c, subjectId);
-    };
-    o.stringCancel = QStringLiteral("Cancel");
-    o.onCancel = [route] { qb::Navigator::instance().popRoute(*route); };
-    *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::Center, o);
-    return *route;
+    return askRemoveSubject(c, subject, [c, subjectId] { removeOtherSubject(c, subjectId); });
 }

@@ -6,6 +6,7 @@
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection.h"
 #include "infrastructure/component/molekul/myjobs/view/myjobsurvey/assigment_survey_my_jobs.h"
+#include "infrastructure/component/molekul/myjobs/view/myjobsurvey/survey_picture_my_jobs.h"
 #include "infrastructure/component/molekul/myjobs/view/survey_my_jobs_detail_view.h"
 #include "infrastructure/component/organism/global/screen_blank.h"
 #include "platform/alerts.h"
@@ -105,8 +106,7 @@ void SurveyMyJobsContentView::rebuild() {
         tabs_ = new StageTabSet(
             QStringLiteral("surveyWork"), controller_->controllerSurvey(),
             {{QStringLiteral("Survey"), [c] { return static_cast<QWidget*>(new AssigmentSurveyMyJobs(c)); }},
-             {QStringLiteral("Survey Picture"),
-              [] { return StageTabSet::laterBody(QStringLiteral("SurveyPictureMyJobs"), QStringLiteral("Survey Picture")); }},
+             {QStringLiteral("Survey Picture"), [c] { return static_cast<QWidget*>(new SurveyPictureMyJobs(c)); }},
              {QStringLiteral("Grid Connection"), [c] { return gridConnectionTab(c); }}});
         current_ = tabs_;
     } else {

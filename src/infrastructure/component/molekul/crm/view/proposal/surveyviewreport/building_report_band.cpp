@@ -11,6 +11,7 @@
 #include "infrastructure/component/organism/global/global_page.h"
 #include "platform/rx.h"
 #include "presentation/crm/controllers/building_report_host.h"
+#include "presentation/crm/controllers/own_record_survey_host.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,9 +35,7 @@ QString bandOneLine(QString t) {
 template <class Record>
 QString addressOf(const Record& r) {
     if (!r.contactAddress) return {};
-    const QString address = r.contactAddress->address.value_or(QString());
-    if (address.isEmpty()) return {};
-    return r.contactAddress->name.value_or(QString()) + QStringLiteral(" - ") + bandOneLine(address);
+    return buildingband::addressText(r.contactAddress->name, r.contactAddress->address);
 }
 
 // The dark bar with rounded top corners.
@@ -86,7 +85,14 @@ QString recordLine(BuildingReportHost& host, RecordRule rule) {
     return lead;
 }
 
+QString addressText(const std::optional<QString>& name, const std::optional<QString>& address) {
+    const QString text = address.value_or(QString());
+    if (text.isEmpty()) return {};
+    return name.value_or(QString()) + QStringLiteral(" - ") + bandOneLine(text);
+}
+
 QString addressLine(BuildingReportHost& host) {
+    if (auto* own = dynamic_cast<OwnRecordSurveyHost*>(&host)) return own->bandAddress();
     const auto& project = host.buildingDetail()().project;
     if (!project) return {};
     const QString status = project->status.value_or(QString());
@@ -149,6 +155,8 @@ void onBandChange(BuildingReportHost& host, const QObject* context, const std::f
     host.leadDetail().listen(context, redraw);
     host.bidDetail().listen(context, redraw);
     host.projectDetail().listen(context, redraw);
+    if (auto* own = dynamic_cast<OwnRecordSurveyHost*>(&host))
+        QObject::connect(own->bandAddressChanged(), &qb::RxSignal::changed, context, redraw);
     host.statusSub().listen(context, redraw);
     host.idCreated().listen(context, redraw);
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class BuildingReportHost;
 struct TextStyle;
@@ -31,6 +32,8 @@ enum class RecordRule {
 QString recordLine(BuildingReportHost& host, RecordRule rule = RecordRule::Report);
 // "<name> - <address>" of the contact address, the address on one line.
 QString addressLine(BuildingReportHost& host);
+// The same of one contact address's two parts; empty without address text.
+QString addressText(const std::optional<QString>& name, const std::optional<QString>& address);
 QWidget* build(BuildingReportHost& host, RecordRule rule = RecordRule::Report);
 // The light grey line under the building row of both pages.
 QWidget* divider();

@@ -111,7 +111,7 @@ QWidget* section(const QString& title, const char* name, QWidget* content) {
 }
 
 InputVeltaroText* field(const FieldSpec& spec, TextEditingController* controller, bool editable, const QString& name,
-                        std::function<void()> onChanged) {
+                        std::function<void()> onChanged, bool groupDigits) {
     InputVeltaroText::Options o{.controller = controller,
                                 .label = spec.label,
                                 .hint = spec.hint,
@@ -123,7 +123,8 @@ InputVeltaroText* field(const FieldSpec& spec, TextEditingController* controller
     if (spec.number) {
         o.keyboardType = KeyboardType::Number;
         o.textAlign = Qt::AlignRight;
-        o.inputFormatters = {FilteringTextInputFormatter::digitsOnly(), DigitSplitterInputFormatter::shared()};
+        o.inputFormatters = {FilteringTextInputFormatter::digitsOnly()};
+        if (groupDigits) o.inputFormatters.append(DigitSplitterInputFormatter::shared());
     }
     if (onChanged) o.onChanged = [onChanged = std::move(onChanged)](const QString&) { onChanged(); };
     if (!spec.unit.isEmpty()) {
@@ -149,18 +150,18 @@ QWidget* pair(QWidget* left, QWidget* right) {
 }
 }  // namespace
 
-QWidget* cableRow(BuildingReportHost& host, bool editable) {
+QWidget* cableRow(BuildingReportHost& host, bool editable, bool groupDigits) {
     const FieldSpec dc{QStringLiteral("Quantity of PV DC Cable"), QStringLiteral("e.g. 30"), QStringLiteral("meters"), true};
     const FieldSpec ac{QStringLiteral("Quantity of PV AC Cable"), QStringLiteral("e.g. 30"), QStringLiteral("meters"), true};
-    return pair(field(dc, host.dcCable().current(), editable, QStringLiteral("calculationDcCable")),
-                field(ac, host.acCable().current(), editable, QStringLiteral("calculationAcCable")));
+    return pair(field(dc, host.dcCable().current(), editable, QStringLiteral("calculationDcCable"), {}, groupDigits),
+                field(ac, host.acCable().current(), editable, QStringLiteral("calculationAcCable"), {}, groupDigits));
 }
 
-QWidget* inverterRow(BuildingReportHost& host, const QString& typeHint, bool editable) {
+QWidget* inverterRow(BuildingReportHost& host, const QString& typeHint, bool editable, bool groupDigits) {
     const FieldSpec type{QStringLiteral("Inverter Type"), typeHint, {}, false};
     const FieldSpec qty{QStringLiteral("Quantity of Inverter"), QStringLiteral("e.g. 30"), QStringLiteral("pcs"), true};
     return pair(field(type, host.inverterType().current(), editable, QStringLiteral("calculationInverterType")),
-                field(qty, host.inverterQty().current(), editable, QStringLiteral("calculationInverterQty")));
+                field(qty, host.inverterQty().current(), editable, QStringLiteral("calculationInverterQty"), {}, groupDigits));
 }
 
 QWidget* roofRow(BuildingReportHost& host, const RoofRowOptions& o) {
@@ -197,9 +198,9 @@ QWidget* roofRow(BuildingReportHost& host, const RoofRowOptions& o) {
         }
         rv->addLayout(head);
         rv->addWidget(field(kPvPanels, host.pvPanel().at(i).get(), o.editable, QStringLiteral("roofPvPanel%1").arg(i),
-                            o.onValueChanged));
+                            o.onValueChanged, o.groupDigits));
         rv->addWidget(field(kQuantityPv, host.quantityPv().at(i).get(), o.editable, QStringLiteral("roofQuantityPv%1").arg(i),
-                            o.onValueChanged));
+                            o.onValueChanged, o.groupDigits));
         rv->addWidget(field(kDescPv, host.descPv().at(i).get(), o.editable, QStringLiteral("roofDescPv%1").arg(i)));
         rv->addStretch(1);
         auto* card = new CardVeltaro({.child = body});
@@ -448,9 +449,9 @@ Page page(BuildingReportHost& host, const PageOptions& o) {
     }
     cv->addWidget(section(QStringLiteral("Estimated PV Array"), "calculationArrayCard", shown ? array : noData()));
     cv->addWidget(section(QStringLiteral("Estimated PV Cable"), "calculationCableCard",
-                          shown ? cableRow(host, o.editable) : noData()));
+                          shown ? cableRow(host, o.editable, o.roofs.groupDigits) : noData()));
     cv->addWidget(section(QStringLiteral("Inverter Type"), "calculationInverterCard",
-                          shown ? inverterRow(host, o.inverterHint, o.editable) : noData()));
+                          shown ? inverterRow(host, o.inverterHint, o.editable, o.roofs.groupDigits) : noData()));
     cv->addStretch(1);
     scroll->setWidget(cards);
     v->addWidget(scroll, 1);

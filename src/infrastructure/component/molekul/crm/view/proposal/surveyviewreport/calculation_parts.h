@@ -48,13 +48,14 @@ inline const FieldSpec kDescPv{QStringLiteral("Description"), QStringLiteral("e.
 
 // A field bound to `controller`: numbers take digits only, grouped with ".", right-aligned; a
 // field that is not `editable` is greyed and takes no input. `onChanged` follows the user's edits.
+// `groupDigits` false: digits only, as typed (the field-job page).
 InputVeltaroText* field(const FieldSpec& spec, TextEditingController* controller, bool editable, const QString& name,
-                        std::function<void()> onChanged = {});
+                        std::function<void()> onChanged = {}, bool groupDigits = true);
 
 // "Quantity of PV DC Cable" and "Quantity of PV AC Cable" side by side.
-QWidget* cableRow(BuildingReportHost& host, bool editable);
+QWidget* cableRow(BuildingReportHost& host, bool editable, bool groupDigits = true);
 // "Inverter Type" (with the page's hint) and "Quantity of Inverter" side by side.
-QWidget* inverterRow(BuildingReportHost& host, const QString& typeHint, bool editable);
+QWidget* inverterRow(BuildingReportHost& host, const QString& typeHint, bool editable, bool groupDigits = true);
 
 struct RoofRowOptions {
     bool editable = false;
@@ -63,6 +64,8 @@ struct RoofRowOptions {
     std::function<void(int)> onRemove;
     std::function<void()> onAdd;
     std::function<void()> onValueChanged;
+    // The number fields group with "." while typing (false: digits as typed).
+    bool groupDigits = true;
 };
 // The roofs side by side in a row that scrolls sideways, 300 high, each card 240 wide; in edit
 // mode a close button on each card and the "Add Roof" tile last.
@@ -130,6 +133,7 @@ struct PageOptions {
     // saved calculation.
     bool editable = false;
     QString inverterHint;
+    // The roofs' options; their `groupDigits` also rules the cable and inverter counts.
     RoofRowOptions roofs;
     int attachmentPictureSide = 0;
     std::function<void(int)> onAttachmentTap;

@@ -13,6 +13,7 @@
 #include "platform/rx.h"
 #include "presentation/crm/controllers/building_report_host.h"
 #include "presentation/crm/controllers/proposal_report_host.h"
+#include "presentation/crm/controllers/own_record_survey_host.h"
 #include "presentation/crm/controllers/survey_picture_writes.h"
 
 #include <QHBoxLayout>
@@ -142,7 +143,8 @@ QStringList CardSubCategory::downloadUrls() const {
 bool CardSubCategory::canDelete(int index) const {
     SurveyPictureWrites* w = writes();
     if (!w || index < 0 || index >= items_.size()) return false;
-    if (w->userRole()() == u"Administrator") return true;
+    // A host of one record's own survey (a job) grants no role the removal of others' uploads.
+    if (!dynamic_cast<OwnRecordSurveyHost*>(o_.host) && w->userRole()() == u"Administrator") return true;
     const QString user = w->idCreated()();
     const auto& creator = items_[index].createdBy;
     // An unknown uploader never matches an unknown user.

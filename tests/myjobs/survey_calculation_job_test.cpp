@@ -1,0 +1,201 @@
+// The PV calculation page of a job's building: the survey's calculation page on the job's survey
+// host. Its title and band, the building page's opener, a save on `leadId` in both outcomes with
+// the job's edit flag, "Cancel", and "Save" downloading in another stage.
+#include "await_task.h"
+#include "myjobs_fixture.h"
+#include "infrastructure/component/atom/textfield/input_veltaro_text.h"
+#include "infrastructure/component/molekul/myjobs/view/myjobsurvey/survey_picture_my_jobs.h"
+#include "infrastructure/component/organism/global/global_app_bar.h"
+#include "platform/desktop.h"
+#include "presentation/myjobs/controllers/myjobs_survey_host.h"
+#include "presentation/myjobs/controllers/myjobs_survey_job_state.h"
+#include "presentation/myjobs/controllers/myjobs_survey_work_state.h"
+#include "test_registry.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+
+using qb::Json;
+using namespace myjobsfixture;
+
+namespace {
+
+const QString kJobCalc = "/api/v1/lead/calculation/104/b1";
+const QString kJobCalcSave = kJobCalc + "/save";
+
+Json jobCalcOk(Json data) { return Json{{"status", true}, {"message", "OK"}, {"data", std::move(data)}}; }
+
+Json jobCalcSaved(const char* pcs, const QStringList& images = {}) {
+    Json files = Json::array();
+    for (const QString& u : images) files.push_back(Json{{"id", "i"}, {"image", u.toStdString()}});
+    return Json{{"id", "c1"},
+                {"roofs", Json::array({Json{{"id", "r"}, {"wp", "1200"}, {"pcs", pcs}, {"desc", "Barat"}}})},
+                {"cables", Json::array({Json{{"dc_cable", "1500"}, {"ac_cable", "25"}, {"inverter_type", "SUN-5K"},
+                                             {"inventer_qty", "2"}}})},
+                {"images", files}};
+}
+
+struct JobCalcDesktop : qb::Desktop {
+    QString folder;
+    int folderAsked = 0;
+    QStringList pickFiles(QWidget*, const QString&, const QStringList&, bool) override { return {}; }
+    QString pickFolder(QWidget*, const QString&) override {
+        ++folderAsked;
+        return folder;
+    }
+};
+
+QString jobCalcLabel(QWidget* root, const char* name) {
+    auto* l = root->findChild<QLabel*>(QString::fromLatin1(name));
+    return l ? l->text() : QStringLiteral("<missing>");
+}
+
+}  // namespace
+
+class SurveyCalculationJobTest : public QObject {
+    Q_OBJECT
+    Rig rig;
+    JobCalcDesktop desktop;
+    SnackLog snackLog;
+    QStringList& snacks = snackLog.texts;
+
+    MyjobsController* openJob(const QString& stage, const Json& saved) {
+        rig.backend->onJson("GET", kJobCalc, jobCalcOk(saved));
+        MyjobsController* c = rig.open();
+        c->lists().leadId = "104";
+        c->surveyJob().statusSub = stage;
+        c->siteSurvey().survey.buildingId = "b1";
+        crm::building_detail::BuildingDetail b;
+        b.id = "b1";
+        b.name = "Gedung Utama";
+        c->siteSurvey().survey.buildingDetail = b;
+        snacks.clear();
+        return c;
+    }
+    // The building page's "Calculation" step on the job, pushing the job's page.
+    SurveyCalculationViewMyJobs* openPage(MyjobsController* c) {
+        QPointer<MyjobsController> guard(c);
+        surveybuilding::openCalculation(c->surveyHost(), [guard](const QString&) -> QWidget* {
+            return guard ? new SurveyCalculationViewMyJobs(guard) : nullptr;
+        });
+        QTest::qWaitFor([] {
+            auto* w = qb::Navigator::instance().currentWidget();
+            return w && w->objectName() == "SurveyCalculationViewMyJobs";
+        }, 5000);
+        return qobject_cast<SurveyCalculationViewMyJobs*>(qb::Navigator::instance().currentWidget());
+    }
+    static void press(QWidget* root, const char* name) {
+        auto* b = root->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        QVERIFY2(b, name);
+        b->click();
+    }
+
+private slots:
+    void initTestCase() { installRoutes(); }
+    void init() {
+        QVERIFY(rig.start(this));
+        desktop = JobCalcDesktop{};
+        qb::Desktop::setInstance(&desktop);
+        snackLog.attach();
+    }
+    void cleanup() {
+        snackLog.detach();
+        qb::Desktop::setInstance(nullptr);
+        rig.stop();
+    }
+
+    // The opener's steps on the job: the page opens in read mode on the stored roofs, titled for
+    // the job; the stored 1200 shows "1.200" and × 4 counts 4,80 kWp.
+    void opensOnTheJob() {
+        MyjobsController* c = openJob("Survey", jobCalcSaved("4"));
+        c->isEditCalculation() = true;
+        SurveyCalculationViewMyJobs* page = openPage(c);
+        QVERIFY(page);
+        QVERIFY(!c->isEditCalculation()());
+        QVERIFY(c->hasCalculationData()());
+        QCOMPARE(page->appBar()->titleLabel()->text(), QString("My Jobs Survey / Survey Result / Calculation"));
+        QTRY_COMPARE(jobCalcLabel(page, "summaryTotalPower"), QString("4,80 kWp"));
+        QCOMPARE(c->siteSurvey().survey.pvPanel.at(0)->text(), QString("1.200"));
+        QVERIFY(page->findChild<QWidget*>("calculationEditContent"));
+    }
+
+    void submit_data() {
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QString>("snack");
+        QTest::newRow("taken") << true << "Update Calculation Successfully";
+        QTest::newRow("refused") << false << "Failed to Update Calculation";
+    }
+    // "Submit" on the job's flag: the save goes out on the job's lead, read mode after.
+    void submit() {
+        QFETCH(bool, taken);
+        QFETCH(QString, snack);
+        MyjobsController* c = openJob("Survey", jobCalcSaved("4"));
+        SurveyCalculationViewMyJobs* page = openPage(c);
+        QVERIFY(page);
+        press(page, "calculationEditContent");
+        QVERIFY(c->isEditCalculation()());
+        rig.backend->onJson("POST", kJobCalcSave, Json{{"status", taken}, {"message", "x"}});
+        press(page, "calculationSubmit");
+        QTRY_COMPARE_WITH_TIMEOUT(snacks, QStringList{snack}, 5000);
+        QTRY_VERIFY(!c->isEditCalculation()());
+        // The path names the job's lead and the open building.
+        QCOMPARE(rig.backend->requestsTo(kJobCalcSave).size(), qsizetype(1));
+    }
+
+    void digitFields_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Wp as typed") << "roofPvPanel0" << "1500" << "1500";
+        QTest::newRow("letters refused") << "roofQuantityPv0" << "1a2" << "12";
+        QTest::newRow("cable as typed") << "calculationDcCable" << "25000" << "25000";
+        QTest::newRow("description takes anything") << "roofDescPv0" << "Barat, {1}" << "Barat, {1}";
+    }
+    // The job's number fields take digits and keep them as typed, without grouping.
+    void digitFields() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        MyjobsController* c = openJob("Survey", jobCalcSaved("4"));
+        SurveyCalculationViewMyJobs* page = openPage(c);
+        QVERIFY(page);
+        press(page, "calculationEditContent");
+        QLineEdit* e = nullptr;
+        QVERIFY(QTest::qWaitFor([&] {
+            auto* f = page->findChild<InputVeltaroText*>(field);
+            e = f ? qobject_cast<QLineEdit*>(f->editor()) : nullptr;
+            return e && e->isEnabled();
+        }, 3000));
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, typed);
+        QCOMPARE(e->text(), shown);
+    }
+
+    // "Cancel": read mode at once, the stored calculation again.
+    void cancel() {
+        MyjobsController* c = openJob("Survey", jobCalcSaved("4"));
+        SurveyCalculationViewMyJobs* page = openPage(c);
+        QVERIFY(page);
+        press(page, "calculationEditContent");
+        rig.backend->clearRequests();
+        press(page, "calculationCancel");
+        QVERIFY(!c->isEditCalculation()());
+        QTRY_COMPARE_WITH_TIMEOUT(rig.backend->requestsTo(kJobCalc).size(), qsizetype(1), 5000);
+    }
+
+    // Outside "Survey": no stage button, and "Save" hands the attachments to the download routine.
+    void anotherStageSaves() {
+        const QStringList urls{rig.backend->baseUrl() + "/files/a.jpg", rig.backend->baseUrl() + "/files/b.pdf"};
+        MyjobsController* c = openJob("Proposal", jobCalcSaved("4", urls));
+        SurveyCalculationViewMyJobs* page = openPage(c);
+        QVERIFY(page);
+        QVERIFY(!page->findChild<QWidget*>("calculationEditContent"));
+        press(page, "calculationSave");
+        QCOMPARE(desktop.folderAsked, 1);
+    }
+};
+
+QB_TEST(SurveyCalculationJobTest)
+#include "survey_calculation_job_test.moc"
