@@ -17,6 +17,7 @@
 #include "presentation/myjobs/controllers/myjobs_survey_job_state.h"
 #include "test_registry.h"
 
+#include <QToolButton>
 #include <QLineEdit>
 #include <QSignalSpy>
 

@@ -1,11 +1,34 @@
 #pragma once
-// The dashed frame of a single-picture upload on the CRM controller's picked file (`imageFile`):
-// the upload illustration over "Upload Picture", which picks one picture, while none is picked;
-// then the picked picture, zoomed by the wheel and moved by dragging, `preview` large (a width of
-// 0: as wide as the frame). It follows the picked file.
+// The dashed frame of a single-file upload on a picked-file slot: an idle mark over a pick button
+// while nothing is picked, then the picked file's preview. It follows the slot.
+// `attachPictureFrame` is the CRM controller's picture form of it: the upload illustration over
+// "Upload Picture", which picks one picture, then the picked picture, zoomed by the wheel and
+// moved by dragging, `preview` large (a width of 0: as wide as the frame).
+#include <QPointer>
 #include <QSize>
+#include <QString>
+
+#include <functional>
 
 class CrmController;
 class DashedFrame;
+class QObject;
+class QWidget;
+namespace qb { template <class T> class Rx; }
 
+struct AttachFileFrame {
+    // The slot and what owns it; once the owner is gone the frame stays as it is.
+    qb::Rx<QString>* file = nullptr;
+    QPointer<QObject> owner;
+    // Shown while nothing is picked, above the dark pick button.
+    std::function<QWidget*()> idleMark;
+    QString pickText;
+    QString pickName;
+    qreal pickWidth = 160;
+    std::function<void(QWidget* window)> pick;
+    // The preview of a picked path.
+    std::function<QWidget*(const QString& path)> preview;
+};
+
+DashedFrame* attachFileFrame(AttachFileFrame options);
 DashedFrame* attachPictureFrame(CrmController* controller, QSize preview);
