@@ -172,7 +172,7 @@ public:
     // ---- Opening a job ----
     // Row `row` of the survey list: status, stage and id set, the job loaded, its page pushed.
     QCoro::Task<> openSurveyJob(int row);
-    // Row `row` of the installation list: the job loaded, its page pushed, `leadId` set.
+    // Row `row` of the installation list: `leadId` set first, the job loaded, its page pushed.
     QCoro::Task<> openInstallationJob(int row);
     // The deep links: the job loaded, its page pushed and awaited, then "/myjobs" closed.
     QCoro::Task<> surveyJobs();
