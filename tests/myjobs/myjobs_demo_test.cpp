@@ -216,7 +216,9 @@ private slots:
         QVERIFY(c->installation().isInstallationAvailable());
         c->fetchListInstallation();
         QVERIFY(Rig::idle(c));
-        QCOMPARE(c->lists().installationList.size(), qsizetype(20));
+        // More than one page of fifty.
+        QCOMPARE(c->lists().installationList.size(), qsizetype(50));
+        QCOMPARE(c->lists().metaInstallation().lastPage, std::optional<qint64>(2));
     }
 };
 

@@ -5,7 +5,7 @@
 #include "infrastructure/component/atom/textfield/input_veltaro_sufix.h"
 #include "infrastructure/component/molekul/myjobs/card_content_my_jobs.h"
 #include "infrastructure/component/molekul/myjobs/card_menu_my_jobs.h"
-#include "infrastructure/component/molekul/myjobs/view/my_jobs_list_view.h"
+#include "infrastructure/component/molekul/myjobs/view/myjobinstallation/installation_my_jobs.h"
 #include "infrastructure/component/molekul/myjobs/view/myjobsurvey/survey_my_jobs.h"
 #include "infrastructure/component/organism/global/paged_list_frame.h"
 #include "infrastructure/component/organism/myjobs/organism_my_jobs.h"
@@ -29,7 +29,7 @@ class MyJobsScreenTest : public QObject {
         return s ? s->body()->content()->current() : nullptr;
     }
     static SurveyMyJobs* surveyList() { return qobject_cast<SurveyMyJobs*>(list()); }
-    static MyJobsListView* installationList() { return qobject_cast<MyJobsListView*>(list()); }
+    static InstallationMyJobs* installationList() { return qobject_cast<InstallationMyJobs*>(list()); }
 
 private slots:
     void initTestCase() { installRoutes(); }
@@ -60,8 +60,8 @@ private slots:
         items[1]->click();
         QVERIFY(Rig::idle(c));
         QCOMPARE(list()->objectName(), QString("InstallationMyJobs"));
-        QVERIFY(installationList()->search()->editor()->text().isEmpty());
-        QCOMPARE(installationList()->rowTexts().size(), 20);
+        QVERIFY(installationList()->frame()->search()->editor()->text().isEmpty());
+        QCOMPARE(installationList()->frame()->cards().size(), qsizetype(20));
         QVERIFY(items[1]->look().background != items[0]->look().background);
     }
 

@@ -1,4 +1,5 @@
 #include "demo_data.h"
+#include "demo_engineering_report.h"
 #include "fake_backend.h"
 #include "survey_samples.h"
 
@@ -303,8 +304,11 @@ void installContactsAndDocuments(FakeBackend& b, const std::shared_ptr<Store>& s
             return rows;
         });
     };
-    auto documents = [st](const QString& record) -> Json& {
-        return rowsOf(st->documents, record, [&] { return ss::documents(record)["data"]; });
+    auto documents = [st, backend = &b](const QString& record) -> Json& {
+        return rowsOf(st->documents, record, [&] {
+            return record == QLatin1String(demoreport::kReportJob) ? demoreport::jobDocuments(backend->baseUrl())
+                                                                   : ss::documents(record)["data"];
+        });
     };
     b.onShape("GET", "/api/v1/lead/contact/*", [=](const RecordedRequest& r) {
         const QString lead = segs(r)[2];
@@ -352,6 +356,9 @@ void installContactsAndDocuments(FakeBackend& b, const std::shared_ptr<Store>& s
         row["extension"] = s(extensionOf(urls.first()));
         row["date"] = s(QDate::currentDate().toString("yyyy-MM-dd"));
         row["created_at"] = row["updated_at"] = s(now());
+        // The uploader may delete it later.
+        const QString by = demoUserIdForToken(r.header("Authorization"));
+        if (!by.isEmpty()) row["created_by"] = row["updated_by"] = s(by);
         documents(record).push_back(row);
         Json reply = ss::addedImage(record, field(r, "category"), field(r, "type"));
         reply["data"]["id"] = row["id"];
@@ -500,6 +507,15 @@ void installConnections(FakeBackend& b, const std::shared_ptr<Store>& st) {
         const QString id = field(r, "lead_connection_id");
         Json* row = connection(id);
         const QStringList urls = keepFiles(*st, r);
+        Json report;
+        if (!urls.isEmpty() && demoreport::storePicture(field(r, "id"), field(r, "category"), urls.first(), field(r, "desc"),
+                                                        field(r, "category_sub"),
+                                                        demoUserIdForToken(r.header("Authorization")), report)) {
+            Json reply = ss::addedImage(field(r, "id"), "Proposed Installation", "Installation");
+            reply["data"]["id"] = report["id"];
+            reply["data"]["image"] = report["image"];
+            return ok(reply);
+        }
         if (!row || urls.isEmpty()) return missing("Connection");
         Json pic = {{"id", s(st->newId())},
                     {"project_id", s(field(r, "id"))},
@@ -521,6 +537,7 @@ void installConnections(FakeBackend& b, const std::shared_ptr<Store>& st) {
         return ok(reply);
     });
     b.onShape("DELETE", "/api/v1/lead/image/*/delete", [=](const RecordedRequest& r) {
+        if (demoreport::removePicture(segs(r)[2])) return done("Image has been deleted");
         const std::string id = s(segs(r)[2]);
         for (auto& rows : st->connections)
             for (auto& row : rows) {

@@ -1,5 +1,6 @@
 #include "demo_billing.h"
 #include "demo_data.h"
+#include "demo_engineering_report.h"
 #include "demo_myjobs.h"
 
 void installDemoData(FakeBackend& backend) {
@@ -20,6 +21,7 @@ void installDemoData(FakeBackend& backend) {
     installSurveyReportDemo(backend);
     installProductOverviewDemo(backend);
     installMyJobsDemo(backend);
+    demoreport::install(backend);
     installChatDemo(backend);
     installContactDemo(backend);
     installProductDemo(backend);

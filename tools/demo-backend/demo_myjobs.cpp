@@ -1,4 +1,5 @@
 #include "demo_data.h"
+#include "demo_engineering_report.h"
 #include "demo_myjobs.h"
 #include "fake_backend.h"
 #include "sample/myjobs_sample.h"
@@ -158,6 +159,9 @@ void installMyJobsDemo(FakeBackend& backend) {
             for (const auto& e : job["engineers"]) mine = mine || jobText(e["user_id"]) == me;
             if (mine && jobMatches(job, search)) rows.push_back(std::move(job));
         }
+        if (me == QLatin1String(sample::kJobEngineerUserId))
+            for (Json& job : demoreport::moreInstallationRows())
+                if (jobMatches(job, search)) rows.push_back(std::move(job));
         return jobOk(sample::jobPage(rows, base + "api/v1/myjob/installation/index", r.queryValue("page").toInt(),
                                      jobPageSize(r)));
     });

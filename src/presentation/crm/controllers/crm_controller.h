@@ -58,7 +58,8 @@ class CrmController : public qb::Controller,
                       public BuildingEdits,
                       public OthersSubjectWrites,
                       public SurveyPictureWrites,
-                      public GridConnectionHost {
+                      public GridConnectionHost,
+                      public EngineeringReportPruning {
     Q_OBJECT
 public:
     // Sets every field to its initial value; loads nothing.
@@ -237,7 +238,7 @@ public:
     QCoro::Task<> fetchDocumentList(QString recordId);
     // Uploads `imageFile` as a quotation of the open record; true when the reply's `status` was.
     QCoro::Task<bool> fetchAddDocument();
-    QCoro::Task<bool> fetchDeleteDocument(QString documentId);
+    QCoro::Task<bool> fetchDeleteDocument(QString documentId) override;
     // The report family: `isPrinting`, `printStatus` and `printUrl` follow the call.
     QCoro::Task<> fetchPrintPDF(QString kind);
     QCoro::Task<> fetchPrintPDFAllReport(QString kind);
@@ -269,7 +270,7 @@ public:
     QCoro::Task<bool> fetchSubmitProposalApprove();
     // Sends `leadId` back to "Draft", then reloads it and the list; true on success.
     QCoro::Task<bool> fetchSubmitProposalRevise();
-    QCoro::Task<bool> fetchDeleteImageProposedInstallation(QString imageId);
+    QCoro::Task<bool> fetchDeleteImageProposedInstallation(QString imageId) override;
 
     // ---- Commission stage ----
     QCoro::Task<bool> fetchCommissionDeposit();

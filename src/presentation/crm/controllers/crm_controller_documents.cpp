@@ -7,6 +7,7 @@
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_document_filter.h"
 #include "presentation/crm/controllers/crm_document_state.h"
+#include "presentation/crm/controllers/engineering_report_ops.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -25,39 +26,27 @@ QCoro::Task<> CrmController::fetchDocumentList(QString recordId) {
 }
 
 QCoro::Task<bool> CrmController::fetchAddDocument() {
-    if (!crmService_) co_return false;
     QPointer<CrmController> self(this);
     const QString record = openRecordId();
-    const QString file = documents_->imageFile();
-    // Nothing picked: nothing to send, and nothing shown.
-    if (file.isEmpty()) {
-        qDebug().noquote() << "error no file picked";
-        co_return false;
-    }
-    const auto reply = co_await crmService_->fetchAddDocument(record, QStringLiteral("Lead"), QStringLiteral("Quotation"), file);
-    if (!self) co_return false;
-    if (reply && reply->status == true) {
-        AlertVeltaro::validSnackBar(QStringLiteral("Add document successful"));
-        fetchDocumentList(record);
-        co_return true;
-    }
-    AlertVeltaro::errorSnackBar(QStringLiteral("Unable to upload document: The file size exceeds the maximum limit. "
-                                               "Please choose a smaller file size and try again"));
-    co_return false;
+    // Named first: no temporary lives inside the awaited expression.
+    QString type = QStringLiteral("Lead");
+    QString category = QStringLiteral("Quotation");
+    QString file = documents_->imageFile();
+    std::function<void()> reload = [self, record] {
+        if (self) self->fetchDocumentList(record);
+    };
+    const bool done = co_await engreport::addDocument(crmService_, record, std::move(type), std::move(category),
+                                                      std::move(file), std::move(reload));
+    co_return done;
 }
 
 QCoro::Task<bool> CrmController::fetchDeleteDocument(QString documentId) {
-    if (!crmService_) co_return false;
     QPointer<CrmController> self(this);
-    const auto reply = co_await crmService_->fetchDeleteDocument(documentId);
-    if (!self) co_return false;
-    if (reply && reply->status == true) {
-        AlertVeltaro::validSnackBar(QStringLiteral("Delete document successful"));
-        fetchDocumentList(openRecordId());
-        co_return true;
-    }
-    AlertVeltaro::errorSnackBar(QStringLiteral("Delete document unsuccessful"));
-    co_return false;
+    std::function<void()> reload = [self] {
+        if (self) self->fetchDocumentList(self->openRecordId());
+    };
+    const bool done = co_await engreport::deleteDocument(crmService_, documentId, std::move(reload));
+    co_return done;
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "infrastructure/component/atom/alert/refusal_snack_bar.h"
 #include "presentation/crm/controllers/crm_bid_state.h"
 #include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/engineering_report_ops.h"
 #include "presentation/crm/controllers/crm_project_state.h"
 #include "presentation/crm/controllers/crm_lead_form_state.h"
 #include "presentation/crm/controllers/crm_proposal_state.h"
@@ -132,9 +133,11 @@ QCoro::Task<bool> CrmController::fetchSubmitProposalApprove() {
 QCoro::Task<bool> CrmController::fetchDeleteImageProposedInstallation(QString imageId) {
     if (!crmService_) co_return false;
     QPointer<CrmController> self(this);
-    const auto reply = co_await crmService_->fetchDeleteImage(imageId);
-    if (!self || !reply || reply->status != true) co_return false;
-    AlertVeltaro::validSnackBar(QStringLiteral("The picture has been successfully deleted"));
-    fetchLeadProposal(shared_->leadId());
-    co_return true;
+    // Named first: no temporary lives inside the awaited expression.
+    std::function<void()> reload = [self] {
+        if (self) self->fetchLeadProposal(self->shared_->leadId());
+    };
+    auto call = crmService_->fetchDeleteImage(imageId);
+    const bool done = co_await engreport::deletePicture(std::move(call), std::move(reload));
+    co_return done;
 }

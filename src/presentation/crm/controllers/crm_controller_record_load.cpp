@@ -6,6 +6,7 @@
 #include "datalayers/service/remote/crm_service.h"
 #include "datalayers/service/remote/project_service.h"
 #include "infrastructure/component/extentions/format_number.h"
+#include "presentation/crm/controllers/engineering_report_ops.h"
 #include "presentation/crm/controllers/crm_bid_state.h"
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_controller_loads.h"
@@ -314,7 +315,7 @@ public:
         case Step::TimelineImages: stage(projectstages::kTimeline); return true;
         case Step::ProposedInstallation:
             r_.proposedInstallation.assign(recastWhere<CrmPicture>(installationSource(rec_), [](const auto& p) {
-                return is(p.category, u"Proposed Installation") && is(p.type, u"Installation");
+                return engreport::isReportPicture(p.category, p.type);
             }));
             return true;
         case Step::EngineerLists:

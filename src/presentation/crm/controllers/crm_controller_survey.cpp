@@ -6,6 +6,7 @@
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
 #include "platform/desktop.h"
 #include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/engineering_report_ops.h"
 #include "presentation/crm/controllers/crm_controller_loads.h"
 #include "presentation/crm/controllers/crm_document_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
@@ -102,6 +103,6 @@ void CrmController::openSurveyPictureUpload() { loads_->surveyWork->openSurveyPi
 void CrmController::pickImagMultiple(QWidget* parent) { loads_->surveyWork->pickImagMultiple(parent); }
 
 void CrmController::pickImageSingleDocument(QWidget* parent) {
-    const QStringList files = qb::Desktop::instance().pickFiles(parent, QString(), documentExtensions(), false);
-    if (!files.isEmpty()) documents_->imageFile = files.first();
+    const QString file = engreport::pickSingleDocument(parent);
+    if (!file.isEmpty()) documents_->imageFile = file;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the proposal report reads of its host beyond the report contract: its tab state, the
 // product flag and the flexilease terms of the open bid or project.
+#include "presentation/crm/controllers/engineering_report_host.h"
 #include "presentation/crm/controllers/report_host.h"
 
 #include "datalayers/models/crm/report_records_fwd.h"
@@ -20,7 +21,7 @@ namespace bid::rate_flexilease { struct Datum; }
 namespace crm::lead_document { struct Datum; }
 struct CrmCostLine;
 
-class ProposalReportHost : public virtual ReportHost {
+class ProposalReportHost : public virtual ReportHost, public virtual EngineeringReportHost {
 public:
     // Four tabs, made when the host starts; keeps the chosen tab while the host lives.
     virtual qb::TabState* controllerProposal() const = 0;
@@ -34,14 +35,10 @@ public:
     virtual qb::RxList<bid::rate_flexilease::Datum>& flexiLeaseRate() = 0;
     virtual QCoro::Task<> fetchFlexileaseRate() = 0;
 
-    // The engineers and engineering report tabs: the record's engineers by type, its
-    // proposed-installation media, its engineering report files (newest first) and the download
-    // routine that saves files into a folder the user picks.
+    // The engineers tab: the record's engineers by type (the engineering report tab reads the
+    // report host).
     virtual qb::RxList<crm::lead_detail::Engineer>& selectEngineerLead() = 0;
     virtual qb::RxList<crm::lead_detail::Engineer>& selectEngineer() = 0;
-    virtual qb::RxList<crm::lead_detail::Cover>& proposedInstallation() = 0;
-    virtual qb::RxList<crm::lead_document::Datum>& engineerReportFile() = 0;
-    virtual QCoro::Task<> downloadAndSaveFiles(QWidget* context, QStringList urls) = 0;
     // The product overview twin: the cost lines of the seven groups and their whole-rupiah
     // totals, the final price of a direct record, grouped, and its quotations, newest first.
     virtual qb::RxList<CrmCostLine>& harvestCost() = 0;

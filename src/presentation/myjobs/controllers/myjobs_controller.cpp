@@ -246,23 +246,6 @@ QCoro::Task<JobAnswer> MyjobsController::fetchSurveyRejected() {
     return answerSurvey(false);
 }
 
-QCoro::Task<> MyjobsController::fetchDetailInstallation(QString id) {
-    if (!myJobsService_) co_return;
-    QPointer<MyjobsController> self(this);
-    lists_->isLoadingDetail = true;
-    const auto reply = co_await myJobsService_->fetchDetailInstallation(id);
-    if (!self) co_return;
-    MyjobsInstallationState& s = *installation_;
-    if (reply && reply->status == true) {
-        s.detailInstallation = reply->data.value_or(myjobs::DataInstallation{});
-        // A reply without a job stops here; the report pictures and files come with the job.
-        if (reply->data) s.isInstallationAvailable = true;
-    } else {
-        s.isInstallationAvailable = false;
-    }
-    lists_->isLoadingDetail = false;
-}
-
 void MyjobsController::clearSiteSurvey() {
     MyjobsSurveyWorkState& w = *siteSurvey_;
     w.buildingList.assign({});
@@ -300,10 +283,11 @@ QCoro::Task<> MyjobsController::openInstallationJob(int row) {
     if (row < 0 || row >= s.installationList.size()) co_return;
     QPointer<MyjobsController> self(this);
     const QString id = s.installationList.at(row).id.value_or(QString());
+    // The job is the open one from the start: the page's uploads never go to the job before.
+    s.leadId = id;
     installation_->detailInstallation = myjobs::DataInstallation{};
     co_await fetchDetailInstallation(id);
     if (!self) co_return;
-    s.leadId = id;
     co_await pushJobPage(false, false);
 }
 

@@ -5,6 +5,7 @@
 #include "datalayers/service/local/cache_manager.h"
 #include "platform/controller.h"
 #include "presentation/crm/controllers/grid_connection_host.h"
+#include "presentation/crm/controllers/engineering_report_host.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -44,7 +45,11 @@ struct JobAnswer {
     QString failureText;
 };
 
-class MyjobsController : public qb::Controller, public CacheManager, public GridConnectionHost {
+class MyjobsController : public qb::Controller,
+                         public CacheManager,
+                         public GridConnectionHost,
+                         public EngineeringReportHost,
+                         public EngineeringReportWrites {
     Q_OBJECT
 public:
     // Sets every field to its initial value; loads nothing.
@@ -141,7 +146,6 @@ public:
     // Pickers over the 23 survey extensions; a cancelled dialog keeps what was picked.
     void pickImagMultiple(QWidget* parent);
     void pickImageSingle(QWidget* parent);
-    void pickImageFile(QWidget* parent) { pickImageSingle(parent); }
     // Engineering contact persons of the job's lead.
     QCoro::Task<bool> fetchLeadContactPersonEngineerList();
     QCoro::Task<surveywork::Outcome> fetchLeadContactPersonEngineerListAdd();
@@ -201,13 +205,33 @@ public:
     // ---- The survey pages' host (the CRM's building, picture, "Others" and edit contracts) ----
     MyjobsSurveyHost& surveyHost() const { return *surveyHost_; }
 
-    // ---- Installation job ----
+    // ---- Installation job and its engineering report (myjobs_controller_installation.cpp) ----
+    // The job with its report pictures; its report files started, not awaited. A refused or
+    // failed load, or one without a job, makes `isInstallationAvailable` false.
     QCoro::Task<> fetchDetailInstallation(QString id);
+    // The lead's report files, newest first; only the latest load applies. Silent.
+    QCoro::Task<> fetchDocumentList(QString id);
+    qb::RxList<crm::lead_detail::Cover>& proposedInstallation() override;
+    qb::RxList<crm::lead_document::Datum>& engineerReportFile() override;
+    QCoro::Task<> downloadAndSaveFiles(QWidget* context, QStringList urls) override;
+    const qb::Rx<QString>& engineeringReportUser() const override;
+    qb::Rx<QString>& imageFile() override;
+    TextFieldHolder& titleUploadInstallation() override;
+    TextFieldHolder& descUploadSurvey() override;
+    // One picture, video or document (the survey extensions); one document.
+    void pickImageFile(QWidget* parent) override { pickImageSingle(parent); }
+    void pickImageSingleDocument(QWidget* parent) override;
+    // Each write shows its outcome; after success the pictures reload through the whole job, the
+    // files through the document list, started without waiting.
+    QCoro::Task<bool> fetchSaveImageProposedInstallation() override;
+    QCoro::Task<bool> fetchDeleteImageProposedInstallation(QString imageId) override;
+    QCoro::Task<bool> fetchAddDocument() override;
+    QCoro::Task<bool> fetchDeleteDocument(QString documentId) override;
 
     // ---- Opening a job ----
     // Row `row` of the survey list: status, stage and id set, the job loaded, its page pushed.
     QCoro::Task<> openSurveyJob(int row);
-    // Row `row` of the installation list: the job loaded, its page pushed, `leadId` set.
+    // Row `row` of the installation list: `leadId` set first, the job loaded, its page pushed.
     QCoro::Task<> openInstallationJob(int row);
     // The deep links: the job loaded, its page pushed and awaited, then "/myjobs" closed.
     QCoro::Task<> surveyJobs();

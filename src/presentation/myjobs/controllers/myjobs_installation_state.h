@@ -1,10 +1,24 @@
 #pragma once
-// The open installation job.
+// The open installation job, with its engineering report.
+#include "datalayers/models/crm/lead_detail_response_model.h"
+#include "datalayers/models/crm/lead_document_response_model.h"
 #include "datalayers/models/myjobs/myjobs_installation_detail_response.h"
+#include "infrastructure/component/atom/textfield/text_field_holder.h"
+#include "platform/latest_load.h"
 #include "platform/rx.h"
 
 struct MyjobsInstallationState {
     qb::Rx<myjobs::DataInstallation> detailInstallation;
     // The last installation job load succeeded.
     qb::Rx<bool> isInstallationAvailable{false};
+    // The job's report pictures, in the CRM's picture row so the one report view reads them.
+    qb::RxList<crm::lead_detail::Cover> proposedInstallation;
+    // The job's report files, newest first.
+    qb::RxList<crm::lead_document::Datum> engineerReportFile;
+    // The title of the next report picture (its description is the survey's upload notes).
+    TextFieldHolder titleUploadInstallation;
+    // The "Engineer" tab's search field (it filters nothing).
+    TextFieldHolder searchEngineer;
+    // Only the latest document load of the open job fills `engineerReportFile`.
+    qb::LatestLoad documentLoads;
 };

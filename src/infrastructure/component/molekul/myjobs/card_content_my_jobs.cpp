@@ -1,6 +1,6 @@
 #include "infrastructure/component/molekul/myjobs/card_content_my_jobs.h"
 
-#include "infrastructure/component/molekul/myjobs/view/my_jobs_list_view.h"
+#include "infrastructure/component/molekul/myjobs/view/myjobinstallation/installation_my_jobs.h"
 #include "infrastructure/component/molekul/myjobs/view/myjobsurvey/survey_my_jobs.h"
 #include "presentation/myjobs/controllers/myjobs_controller.h"
 #include "presentation/myjobs/controllers/myjobs_list_state.h"
@@ -26,6 +26,6 @@ void CardContentMyJobs::rebuild() {
     }
     shown_ = index;
     if (index == 0) current_ = new SurveyMyJobs(controller_);
-    else current_ = new MyJobsListView(controller_, MyJobsListView::Kind::Installation);
+    else current_ = new InstallationMyJobs(controller_);
     column_->addWidget(current_);
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The My Jobs content pane: the survey job list while the menu is on "Survey", the installation
 // job list otherwise.
-#include "infrastructure/component/molekul/myjobs/view/my_jobs_list_view.h"
 
 #include <QPointer>
 #include <QWidget>

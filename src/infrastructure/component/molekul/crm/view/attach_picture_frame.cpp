@@ -11,72 +11,89 @@
 #include "presentation/crm/controllers/crm_document_state.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
-struct PictureSource {
-    QPointer<QObject> owner;
-    qb::Rx<QString>* file = nullptr;
-    std::function<void(QWidget*)> pick;
-};
-
-void fill(DashedFrame* frame, const PictureSource& c, QSize size) {
+void fillAttachFrame(DashedFrame* frame, const AttachFileFrame& o) {
     QVBoxLayout* body = frame->body();
     while (QLayoutItem* item = body->takeAt(0)) {
         delete item->widget();
         delete item;
     }
-    const QString file = c.owner ? (*c.file)() : QString();
+    const QString file = o.owner && o.file ? (*o.file)() : QString();
     if (!file.isEmpty()) {
-        auto* preview = new ZoomablePicture;
-        preview->setObjectName(QStringLiteral("uploadPicturePreview"));
-        if (size.width() > 0) preview->setFixedSize(size);
-        else preview->setFixedHeight(size.height());
-        preview->setFile(file);
-        body->addWidget(preview, 0, size.width() > 0 ? Qt::AlignHCenter : Qt::Alignment());
+        if (!o.preview) return;
+        QWidget* shown = o.preview(file);
+        // A preview of a fixed width is centred; one without fills the frame.
+        const bool fixedWidth = shown->maximumWidth() < QWIDGETSIZE_MAX;
+        body->addWidget(shown, 0, fixedWidth ? Qt::AlignHCenter : Qt::Alignment());
         return;
     }
     body->addSpacing(10);
-    auto* icon = new QLabel;
-    icon->setObjectName(QStringLiteral("uploadPictureIcon"));
-    icon->setAlignment(Qt::AlignCenter);
-    icon->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_upload_image.svg"), 120, std::nullopt, 2.0));
-    body->addWidget(icon, 0, Qt::AlignHCenter);
+    if (o.idleMark) body->addWidget(o.idleMark(), 0, Qt::AlignHCenter);
     body->addSpacing(10);
-    auto* pick = new ElevatedVeltaroButton({.text = QStringLiteral("Upload Picture"),
-                                            .textStyle = headingSemi5,
-                                            .textColor = KitColor::white,
-                                            .backgroundColor = KitColor::darkText,
-                                            .onPressed = [c, frame] {
-                                                if (c.owner && c.pick) c.pick(frame->window());
-                                            },
-                                            .width = 160,
-                                            .height = 40});
-    pick->setObjectName(QStringLiteral("uploadPictureButton"));
-    body->addWidget(pick, 0, Qt::AlignHCenter);
+    auto pick = o.pick;
+    auto* button = new ElevatedVeltaroButton({.text = o.pickText,
+                                              .textStyle = headingSemi5,
+                                              .textColor = KitColor::white,
+                                              .backgroundColor = KitColor::darkText,
+                                              .onPressed = [pick, frame] {
+                                                  if (pick) pick(frame->window());
+                                              },
+                                              .width = o.pickWidth,
+                                              .height = 40});
+    button->setObjectName(o.pickName);
+    body->addWidget(button, 0, Qt::AlignHCenter);
     body->addSpacing(10);
 }
 
 }  // namespace
 
-DashedFrame* attachPictureFrame(QObject* owner, qb::Rx<QString>& file, std::function<void(QWidget*)> pick,
-                                QSize preview) {
-    const PictureSource c{owner, &file, std::move(pick)};
+DashedFrame* attachFileFrame(AttachFileFrame options) {
     auto* frame = new DashedFrame;
-    fill(frame, c, preview);
-    if (owner) file.listen(frame, [frame, c, preview] { fill(frame, c, preview); });
+    auto o = std::make_shared<AttachFileFrame>(std::move(options));
+    fillAttachFrame(frame, *o);
+    if (o->owner && o->file) o->file->listen(frame, [frame, o] { fillAttachFrame(frame, *o); });
     return frame;
 }
 
-DashedFrame* attachPictureFrame(CrmController* controller, QSize preview) {
+DashedFrame* attachPictureFrame(QObject* owner, qb::Rx<QString>& file, std::function<void(QWidget*)> pick,
+                                QSize size) {
+    return attachFileFrame({.file = owner ? &file : nullptr,
+                            .owner = owner,
+                            .idleMark =
+                                [] {
+                                    auto* icon = new QLabel;
+                                    icon->setObjectName(QStringLiteral("uploadPictureIcon"));
+                                    icon->setAlignment(Qt::AlignCenter);
+                                    icon->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_upload_image.svg"), 120,
+                                                                std::nullopt, 2.0));
+                                    return icon;
+                                },
+                            .pickText = QStringLiteral("Upload Picture"),
+                            .pickName = QStringLiteral("uploadPictureButton"),
+                            .pickWidth = 160,
+                            .pick = std::move(pick),
+                            .preview = [size](const QString& path) -> QWidget* {
+                                auto* preview = new ZoomablePicture;
+                                preview->setObjectName(QStringLiteral("uploadPicturePreview"));
+                                if (size.width() > 0) preview->setFixedSize(size);
+                                else preview->setFixedHeight(size.height());
+                                preview->setFile(path);
+                                return preview;
+                            }});
+}
+
+DashedFrame* attachPictureFrame(CrmController* controller, QSize size) {
     static qb::Rx<QString> none;
-    if (!controller) return attachPictureFrame(nullptr, none, {}, preview);
+    if (!controller) return attachPictureFrame(nullptr, none, {}, size);
     QPointer<CrmController> c(controller);
     return attachPictureFrame(controller, controller->documents().imageFile,
                               [c](QWidget* window) {
                                   if (c) c->pickImageSinglePhoto(window);
                               },
-                              preview);
+                              size);
 }

@@ -1,8 +1,10 @@
 #pragma once
-// The dashed frame of a single-picture upload on a controller's picked file: the upload
-// illustration over "Upload Picture", which picks one picture, while none is picked; then the
-// picked picture, zoomed by the wheel and moved by dragging, `preview` large (a width of 0: as
-// wide as the frame). It follows the picked file.
+// The dashed frame of a single-file upload on a picked-file slot: an idle mark over a pick button
+// while nothing is picked, then the picked file's preview. It follows the slot.
+// `attachPictureFrame` is the CRM controller's picture form of it: the upload illustration over
+// "Upload Picture", which picks one picture, then the picked picture, zoomed by the wheel and
+// moved by dragging, `preview` large (a width of 0: as wide as the frame).
+#include <QPointer>
 #include <QSize>
 #include <QString>
 
@@ -12,12 +14,25 @@ class CrmController;
 class DashedFrame;
 class QObject;
 class QWidget;
-namespace qb {
-template <class T> class Rx;
-}
+namespace qb { template <class T> class Rx; }
 
-// The picked file `file` of the controller `owner` (the frame empties when it goes), picked with
-// `pick` (given the frame's window).
+struct AttachFileFrame {
+    // The slot and what owns it; once the owner is gone the frame stays as it is.
+    qb::Rx<QString>* file = nullptr;
+    QPointer<QObject> owner;
+    // Shown while nothing is picked, above the dark pick button.
+    std::function<QWidget*()> idleMark;
+    QString pickText;
+    QString pickName;
+    qreal pickWidth = 160;
+    std::function<void(QWidget* window)> pick;
+    // The preview of a picked path.
+    std::function<QWidget*(const QString& path)> preview;
+};
+
+DashedFrame* attachFileFrame(AttachFileFrame options);
+// The picture form on any picked file `file` of `owner` (the frame empties when it goes), picked
+// with `pick` (given the frame's window).
 DashedFrame* attachPictureFrame(QObject* owner, qb::Rx<QString>& file, std::function<void(QWidget*)> pick,
                                 QSize preview);
 // On the CRM controller's `imageFile`, picked with `pickImageSinglePhoto`.

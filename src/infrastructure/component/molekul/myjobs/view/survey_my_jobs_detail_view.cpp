@@ -2,23 +2,16 @@
 
 #include "datalayers/models/myjobs/myjobs_info_survey_response.h"
 #include "datalayers/models/myjobs/myjobs_survey_detail_response.h"
-#include "infrastructure/component/atom/formlist/form_list.h"
-#include "infrastructure/component/atom/label/elided_title.h"
-#include "infrastructure/component/extentions/rating_bar.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
-#include "infrastructure/component/molekul/crm/view/leaddetail/priority_star_item.h"
 #include "infrastructure/component/molekul/crm/view/proposal/record_panel_parts.h"
+#include "infrastructure/component/molekul/myjobs/view/job_info_panel.h"
 #include "platform/navigator.h"
 #include "platform/rx.h"
 #include "presentation/crm/controllers/crm_contact_name.h"
 #include "presentation/myjobs/controllers/myjobs_controller.h"
 #include "presentation/myjobs/controllers/myjobs_survey_job_state.h"
 
-#include <QGraphicsDropShadowEffect>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -108,88 +101,19 @@ void SurveyMyJobsDetailView::rebuild() {
     const JobPanelFacts f = full ? jobPanelFacts(s.detailSurvey(), true) : jobPanelFacts(s.infoSurvey(), false);
 
     auto* column = new QVBoxLayout(body_);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    auto* header = new QWidget;
-    header->setObjectName(QStringLiteral("myJobsSurveyHeader"));
-    header->setAttribute(Qt::WA_StyledBackground);
-    header->setStyleSheet(QStringLiteral("#myJobsSurveyHeader{background:%1;border-top-left-radius:8px;"
-                                         "border-top-right-radius:8px}")
-                              .arg(KitColor::argb(KitColor::darkText).name()));
-    auto* headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(16, 12, 10, 12);
-    auto* titles = new QVBoxLayout;
-    titles->setSpacing(4);
-    auto* title = new ElidedTitle(f.title);
-    title->setObjectName(QStringLiteral("myJobsSurveyTitle"));
-    headingB3.copyWith(KitColor::white).applyTo(title);
-    titles->addWidget(title);
-    auto* date = new QLabel(f.date);
-    date->setObjectName(QStringLiteral("myJobsSurveyDate"));
-    regular6.copyWith(KitColor::grey).applyTo(date);
-    titles->addWidget(date);
-    headerRow->addLayout(titles, 1);
+    QToolButton* chat = nullptr;
     if (full) {
         std::function<void()> openChat;
         if (f.chat) openChat = [args = *f.chat] { qb::Navigator::instance().toNamed(QStringLiteral("/chat"), args); };
-        auto* chat = recordpanel::chatButton(QStringLiteral("myJobsSurveyChat"), std::move(openChat));
-        headerRow->addWidget(chat, 0, Qt::AlignTop);
+        chat = recordpanel::chatButton(QStringLiteral("myJobsSurveyChat"), std::move(openChat));
     }
-    column->addWidget(header);
-
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* rowsBox = new QWidget;
-    rowsBox->setObjectName(QStringLiteral("myJobsSurveyRows"));
-    rowsBox->setStyleSheet(QStringLiteral("#myJobsSurveyRows{background:white}"));
-    auto* rows = new QVBoxLayout(rowsBox);
-    rows->setContentsMargins(16, 12, 16, 16);
-    rows->setSpacing(10);
-    const auto row = [rows](FormList::Options o, const char* name) {
-        auto* r = new FormList(std::move(o));
-        r->setObjectName(QString::fromLatin1(name));
-        // A long text is cut at the panel's width instead of widening the panel.
-        r->setSizePolicy(QSizePolicy::Ignored, r->sizePolicy().verticalPolicy());
-        rows->addWidget(r);
-    };
-    row({.label = QStringLiteral("Contact"), .value = f.contact}, "myJobsSurveyContact");
-    row({.label = QStringLiteral("Client Name"), .value = f.clientName}, "myJobsSurveyClientName");
-    row({.label = QStringLiteral("Lead Category"), .value = f.category}, "myJobsSurveyCategory");
-    row({.label = QStringLiteral("Lead Type"), .value = f.type}, "myJobsSurveyType");
-    row({.label = QStringLiteral("Address"), .value = f.site, .subValue = f.address}, "myJobsSurveyAddress");
+    jobpanel::Facts facts{.title = f.title, .date = f.date, .contact = f.contact, .clientName = f.clientName,
+                          .category = f.category, .type = f.type, .site = f.site, .address = f.address,
+                          .priority = f.priority};
     if (full) {
-        row({.label = QStringLiteral("Power & Estimated Monthly Bill"),
-             .value = recordpanel::powerText(s.detailSurvey().electricalUse, s.detailSurvey().estimatedMonthlyBill)},
-            "myJobsSurveyPower");
-        row({.label = QStringLiteral("Lead Desctiption"), .value = f.desc, .maxLines = 2}, "myJobsSurveyDescription");
+        facts.figures = true;
+        facts.power = recordpanel::powerText(s.detailSurvey().electricalUse, s.detailSurvey().estimatedMonthlyBill);
+        facts.desc = f.desc;
     }
-
-    auto* card = new QWidget;
-    card->setObjectName(QStringLiteral("myJobsSurveyPriorityCard"));
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("#myJobsSurveyPriorityCard{background:white;border-radius:6px}"));
-    auto* shadow = new QGraphicsDropShadowEffect(card);
-    shadow->setBlurRadius(8);
-    shadow->setOffset(0, 1);
-    shadow->setColor(QColor(0, 0, 0, 40));
-    card->setGraphicsEffect(shadow);
-    auto* cardColumn = new QVBoxLayout(card);
-    cardColumn->setContentsMargins(12, 10, 12, 10);
-    auto* label = new QLabel(QStringLiteral("Priority"));
-    headingSemi5.copyWith(KitColor::darkText).applyTo(label);
-    cardColumn->addWidget(label);
-    // The panel never changes the priority: the stars take no pointer input.
-    auto* stars = new RatingBar({.onRatingUpdate = [](qreal) {},
-                                 .initialRating = qreal(f.priority),
-                                 .ignoreGestures = true,
-                                 .itemBuilder = priorityStarItem});
-    stars->setObjectName(QStringLiteral("myJobsSurveyStars"));
-    cardColumn->addWidget(stars, 0, Qt::AlignLeft);
-    rows->addWidget(card);
-    rows->addStretch(1);
-    scroll->setWidget(rowsBox);
-    column->addWidget(scroll, 1);
+    jobpanel::build(column, facts, QStringLiteral("myJobsSurvey"), chat);
 }

@@ -1,6 +1,7 @@
 #include "infrastructure/component/molekul/crm/view/proposal/lead_proposal_detail.h"
 
 #include "infrastructure/component/molekul/crm/view/commission/proposalreport/proposal_report.h"
+#include "infrastructure/component/molekul/crm/view/commission/proposalreport/proposed_installation_report_view.h"
 #include "infrastructure/component/molekul/crm/view/proposal/assigned_engineer_proposal.h"
 #include "infrastructure/component/molekul/crm/view/proposal/product_overview_proposal_view.h"
 #include "infrastructure/component/molekul/crm/view/proposal/record_info_panel.h"
@@ -16,7 +17,11 @@ LeadProposalContentView::LeadProposalContentView(CrmController& controller, QWid
                         return view;
                     }},
                    {QStringLiteral("Engineering Report"),
-                    [] { return laterBody(QStringLiteral("ProposedInstallationProposalView"), QStringLiteral("Engineering Report")); }},
+                    [&controller] {
+                        auto* view = new ProposedInstallationProposalView(controller);
+                        view->reloadOnReturnTo(controller.controllerProposal(), 1);
+                        return view;
+                    }},
                    {ProposalReportContent::productLabel(controller.isProductDirect()()),
                     [&controller] {
                         auto* view = new ProductOverviewProposalView(controller);

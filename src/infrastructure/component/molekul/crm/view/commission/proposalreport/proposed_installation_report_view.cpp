@@ -19,7 +19,19 @@
 #include "infrastructure/component/organism/global/screen_blank.h"
 #include "platform/player.h"
 #include "platform/rx.h"
-#include "presentation/crm/controllers/proposal_report_host.h"
+#include "infrastructure/component/atom/button/text_button_veltaro.h"
+#include "infrastructure/component/atom/dialog/dialog_veltaro.h"
+#include "infrastructure/component/atom/image/zoomable_picture.h"
+#include "infrastructure/component/atom/textfield/input_veltaro_text.h"
+#include "infrastructure/component/atom/textfield/text_field_holder.h"
+#include "infrastructure/component/atom/video/video_view.h"
+#include "infrastructure/component/molekul/crm/view/attach_picture_frame.h"
+#include "platform/navigator.h"
+#include "platform/tab_state.h"
+#include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/crm_shared_state.h"
+#include "presentation/crm/controllers/engineering_report_host.h"
+#include "presentation/myjobs/controllers/myjobs_controller.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -122,10 +134,32 @@ QString descText(const qb::Any& desc) {
     return QString::fromStdString(desc.dump());
 }
 
+constexpr int kHistoryRow = 66;
+constexpr int kHistoryMax = 200;
+constexpr int kHistoryWidth = 430;
+const char* const kDateFormat = "dd MMMM yyyy - HH:mm:ss";
+
+QString reportFileDate(const crm::lead_document::Datum& file) {
+    return FormatTimeString::asSent(file.createdAt.value_or(QString()), QString::fromLatin1(kDateFormat));
+}
+
+void closeRoute(int route) {
+    if (route) qb::Navigator::instance().popRoute(route);
+}
+
+QLabel* fieldHeading(const QString& text, const char* name) {
+    return installLabel(text, headingSemi5, name);
+}
+
 }  // namespace
 
-ProposedInstallationReportView::ProposedInstallationReportView(ProposalReportHost& host, QWidget* parent)
-    : QWidget(parent), host_(host) {
+ProposedInstallationReportView::ProposedInstallationReportView(EngineeringReportHost& host, QWidget* parent)
+    : ProposedInstallationReportView(host, Variant::Report, nullptr, nullptr, parent) {}
+
+ProposedInstallationReportView::ProposedInstallationReportView(EngineeringReportHost& host, Variant variant,
+                                                               EngineeringReportPruning* pruning,
+                                                               EngineeringReportWrites* writes, QWidget* parent)
+    : QWidget(parent), host_(host), variant_(variant), pruning_(pruning), writes_(writes) {
     setObjectName(QStringLiteral("ProposedInstallationReportView"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(20, 20, 20, 20);
@@ -168,14 +202,48 @@ QString ProposedInstallationReportView::cacheGroup() {
     return QStringLiteral("ProposedInstallation");
 }
 
+int ProposedInstallationReportView::historyHeight(int files) {
+    const int older = files - 1;
+    if (older <= 0) return 0;
+    return older <= 3 ? kHistoryRow * older : kHistoryMax;
+}
+
+bool ProposedInstallationReportView::mayRemove(const QString& createdBy) const {
+    switch (variant_) {
+    case Variant::Report: return false;
+    case Variant::Proposal: return pruning_ != nullptr;
+    case Variant::MyJobs: {
+        if (!writes_) return false;
+        const QString user = writes_->engineeringReportUser()();
+        return !user.isEmpty() && user == createdBy;
+    }
+    }
+    return false;
+}
+
 void ProposedInstallationReportView::rebuildEntries() {
     clear(reportSection_);
     scroll_ = nullptr;
     const auto& entries = host_.proposedInstallation()();
     auto* header = new QHBoxLayout;
+    header->setSpacing(10);
     header->addWidget(installLabel(QStringLiteral("Engineering Report"), headingB2, "engineeringReportHeading"));
     header->addStretch();
-    if (!entries.isEmpty()) {
+    if (writes_) {
+        auto* add = new ElevatedVeltaroButton({.text = QStringLiteral("Add Picture"),
+                                               .textStyle = headingSemi5,
+                                               .textColor = KitColor::white,
+                                               .backgroundColor = KitColor::darkText,
+                                               .onPressed = [this] { openPictureUpload(); },
+                                               .width = 150,
+                                               .height = 40,
+                                               .icon = QStringLiteral("assets/icons/ic_add.svg"),
+                                               .iconWidth = 16,
+                                               .iconColor = KitColor::white});
+        add->setObjectName(QStringLiteral("addPictureButton"));
+        header->addWidget(add);
+    }
+    if (!entries.isEmpty() && variant_ != Variant::Proposal) {
         auto* save = new ElevatedVeltaroButton({.text = QStringLiteral("Save Picture"),
                                                 .textStyle = headingSemi5,
                                                 .textColor = KitColor::white,
@@ -209,8 +277,7 @@ void ProposedInstallationReportView::rebuildEntries() {
     auto* v = new QVBoxLayout(list);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(10);
-    for (const auto& e : entries)
-        v->addWidget(entry(e.image.value_or(QString()), e.categorySub.value_or(QString()), descText(e.desc)));
+    for (int i = 0; i < entries.size(); ++i) v->addWidget(entry(i));
     v->addStretch();
     scroll->setWidget(list);
     scroll->viewport()->installEventFilter(this);
@@ -220,30 +287,47 @@ void ProposedInstallationReportView::rebuildEntries() {
     scheduleLoadVisible();
 }
 
-QWidget* ProposedInstallationReportView::entry(const QString& image, const QString& title, const QString& desc) {
+QWidget* ProposedInstallationReportView::entry(int index) {
+    const auto& e = host_.proposedInstallation()().at(index);
+    const QString image = e.image.value_or(QString());
     auto* w = new QWidget;
     w->setObjectName(QStringLiteral("engineeringReportEntry"));
     auto* v = new QVBoxLayout(w);
     v->setContentsMargins(10, 10, 10, 10);
-    v->addWidget(installLabel(title, headingSemi3, "entryTitle"));
+    v->addWidget(installLabel(e.categorySub.value_or(QString()), headingSemi3, "entryTitle"));
     auto* row = new QHBoxLayout;
     row->setSpacing(10);
     auto* frame = new DashedFrame;
     frame->setObjectName(QStringLiteral("entryMediaFrame"));
     frame->body()->addWidget(mediaTile(image));
     row->addWidget(frame, 0, Qt::AlignTop);
+    auto* right = new QVBoxLayout;
+    right->setSpacing(4);
     auto* inner = new QWidget;
     auto* text = new QVBoxLayout(inner);
     text->setContentsMargins(20, 20, 20, 30);
     text->addWidget(installLabel(QStringLiteral("Description"), headingSemi3, "entryDescriptionHeading"));
     text->addWidget(gridparts::divider(1));
-    auto* body = new LinesLabel(desc, 3);
+    auto* body = new LinesLabel(descText(e.desc), 3);
     body->setObjectName(QStringLiteral("entryDescription"));
     regular4.copyWith(KitColor::darkText).applyTo(body);
     text->addWidget(body);
     auto* card = new CardVeltaro({.child = inner, .radius = 16});
     card->setObjectName(QStringLiteral("entryDescriptionCard"));
-    row->addWidget(card, 1, Qt::AlignTop);
+    right->addWidget(card);
+    if (mayRemove(e.createdBy.value_or(QString()))) {
+        const QString id = e.id.value_or(QString());
+        auto* remove = new TextButtonVeltaro({.text = QStringLiteral("Remove Subject"),
+                                              .textStyle = headingSemi5.copyWith(KitColor::brandRed),
+                                              .onPressed = [this, id] { askRemovePicture(id); },
+                                              .icon = QStringLiteral("assets/icons/ic_delete.svg"),
+                                              .iconWidth = 14,
+                                              .iconColor = KitColor::brandRed});
+        remove->setObjectName(QStringLiteral("removeSubjectButton"));
+        right->addWidget(remove, 0, Qt::AlignRight);
+    }
+    right->addStretch();
+    row->addLayout(right, 1);
     v->addLayout(row);
     return w;
 }
@@ -275,17 +359,28 @@ QWidget* ProposedInstallationReportView::mediaTile(const QString& image) {
     }
     case MediaKind::Document: break;
     }
-    // "Open Document" here opens nothing.
-    auto* tile = new MediaTile(SurveyMediaDialogs::documentMark(48), [] { SurveyMediaDialogs::documentDialog({}); });
+    // The report tab's "Open Document" opens nothing; the other hosts open the stored file in
+    // the browser.
+    std::function<void()> open;
+    if (variant_ != Variant::Report) open = [image] { SurveyMediaDialogs::openDocument(image, false); };
+    auto* tile = new MediaTile(SurveyMediaDialogs::documentMark(48), [open] { SurveyMediaDialogs::documentDialog(open); });
     tile->setObjectName(QStringLiteral("documentTile"));
     return tile;
 }
 
-void ProposedInstallationReportView::openVideo(const QString& url) {
+qb::Player* ProposedInstallationReportView::ensurePlayer() {
     if (!player_) player_ = qb::Player::create();
-    if (player_) {
-        player_->openUrl(QUrl(url));
-        player_->play();
+    return player_.get();
+}
+
+void ProposedInstallationReportView::pausePlayer() {
+    if (player_) player_->pause();
+}
+
+void ProposedInstallationReportView::openVideo(const QString& url) {
+    if (qb::Player* player = ensurePlayer()) {
+        player->openUrl(QUrl(url));
+        player->play();
     }
     SurveyMediaDialogs::videoDialog(player_.get());
 }
@@ -297,27 +392,44 @@ void ProposedInstallationReportView::savePictures() {
     host_.downloadAndSaveFiles(window(), urls);
 }
 
-void ProposedInstallationReportView::rebuildFiles() {
-    clear(filesSection_);
-    filesSection_->addWidget(installLabel(QStringLiteral("Engineering Report Files"), headingB2, "engineeringReportFilesHeading"));
-    filesSection_->addWidget(gridparts::divider(1));
-    const auto& files = host_.engineerReportFile()();
-    if (files.isEmpty()) {
-        auto* blank = new ScreenBlank({.title = QString(), .desc = QStringLiteral("Please upload PDF file of engineering report")});
-        blank->setObjectName(QStringLiteral("noReportFile"));
-        filesSection_->addWidget(blank, 1);
-        return;
-    }
-    // The newest file only.
-    const auto& file = files.first();
+void ProposedInstallationReportView::askRemovePicture(const QString& id) {
+    if (!pruning_) return;
+    QPointer<ProposedInstallationReportView> self(this);
+    EngineeringReportPruning* pruning = pruning_;
+    gridparts::deleteAlert(
+        QStringLiteral("Are you sure want to delete 3D Picture ?"),
+        [self, pruning, id] {
+            if (self) pruning->fetchDeleteImageProposedInstallation(id);
+        },
+        QStringLiteral("assets/icons/ic_alert_delete.svg"));
+}
+
+void ProposedInstallationReportView::askDeleteFile(const QString& id, const QString& date) {
+    if (!pruning_) return;
+    QPointer<ProposedInstallationReportView> self(this);
+    EngineeringReportPruning* pruning = pruning_;
+    auto route = std::make_shared<int>(0);
+    DialogVeltaro::Options o;
+    o.title = QStringLiteral("Are you sure to delete document ");
+    o.desc = date;
+    o.stringConfirm = QStringLiteral("Delete ");
+    o.onConfirm = [route, self, pruning, id] {
+        closeRoute(*route);
+        if (self) pruning->fetchDeleteDocument(id);
+    };
+    o.stringCancel = QStringLiteral("Cancel");
+    o.onCancel = [route] { closeRoute(*route); };
+    *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::Center, o);
+}
+
+QWidget* ProposedInstallationReportView::fileRow(const crm::lead_document::Datum& file, bool withDelete) {
     auto* inner = new QWidget;
     auto* row = new QHBoxLayout(inner);
     row->setContentsMargins(8, 8, 8, 8);
     row->setSpacing(10);
     row->addWidget(SurveyMediaDialogs::documentMark(30));
-    row->addWidget(installLabel(FormatTimeString::asSent(file.createdAt.value_or(QString()), QStringLiteral("dd MMMM yyyy - HH:mm:ss")),
-                         headingSemi5, "reportFileDate"),
-                   1);
+    const QString date = reportFileDate(file);
+    row->addWidget(installLabel(date, headingSemi5, "reportFileDate"), 1);
     const QString url = file.file.value_or(QString());
     auto* open = new ElevatedVeltaroButton({.text = QStringLiteral("Open"),
                                             .textStyle = headingSemi5,
@@ -328,13 +440,324 @@ void ProposedInstallationReportView::rebuildFiles() {
                                             .height = 30});
     open->setObjectName(QStringLiteral("openReportFile"));
     row->addWidget(open);
+    if (withDelete) {
+        const QString id = file.id.value_or(QString());
+        QPointer<ProposedInstallationReportView> self(this);
+        auto* del = new ElevatedVeltaroButton({.text = QString(),
+                                               .textStyle = headingSemi5,
+                                               .backgroundColor = KitColor::darkText,
+                                               .onPressed = [self, id, date] {
+                                                   if (self) self->askDeleteFile(id, date);
+                                               },
+                                               .width = 45,
+                                               .height = 30,
+                                               .icon = QStringLiteral("assets/icons/ic_delete.svg"),
+                                               .iconWidth = 12,
+                                               .iconColor = KitColor::white,
+                                               .iconOnly = true});
+        del->setObjectName(QStringLiteral("deleteReportFile"));
+        row->addWidget(del);
+    }
     auto* card = new CardVeltaro({.child = inner});
     card->setObjectName(QStringLiteral("reportFileCard"));
+    return card;
+}
+
+void ProposedInstallationReportView::rebuildFiles() {
+    clear(filesSection_);
+    const auto& files = host_.engineerReportFile()();
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(0, 0, 0, 0);
+    header->setSpacing(10);
+    header->addWidget(installLabel(QStringLiteral("Engineering Report Files"), headingB2, "engineeringReportFilesHeading"));
+    header->addStretch();
+    if (writes_) {
+        auto* add = new ElevatedVeltaroButton({.text = QStringLiteral("Add Files"),
+                                               .textStyle = headingSemi5,
+                                               .textColor = KitColor::white,
+                                               .backgroundColor = KitColor::darkText,
+                                               .onPressed = [this] { openFileUpload(); },
+                                               .width = 140,
+                                               .height = 40,
+                                               .icon = QStringLiteral("assets/icons/ic_add.svg"),
+                                               .iconWidth = 16,
+                                               .iconColor = KitColor::white});
+        add->setObjectName(QStringLiteral("addFilesButton"));
+        header->addWidget(add);
+    }
+    if (variant_ != Variant::Report && !files.isEmpty()) {
+        auto* history = new ElevatedVeltaroButton({.text = QStringLiteral("History"),
+                                                   .textStyle = headingSemi5,
+                                                   .textColor = KitColor::white,
+                                                   .backgroundColor = KitColor::brandRed,
+                                                   .onPressed = [this] { openHistory(); },
+                                                   .width = 120,
+                                                   .height = 40});
+        history->setObjectName(QStringLiteral("historyButton"));
+        header->addWidget(history);
+    }
+    auto* headerRow = new QWidget;
+    headerRow->setObjectName(QStringLiteral("engineeringReportFilesHeader"));
+    headerRow->setLayout(header);
+    filesSection_->addWidget(headerRow);
+    filesSection_->addWidget(gridparts::divider(1));
+    if (files.isEmpty()) {
+        auto* blank = new ScreenBlank({.title = QString(), .desc = QStringLiteral("Please upload PDF file of engineering report")});
+        blank->setObjectName(QStringLiteral("noReportFile"));
+        filesSection_->addWidget(blank, 1);
+        return;
+    }
+    // The newest file only.
     auto* margin = new QVBoxLayout;
     margin->setContentsMargins(10, 10, 10, 10);
-    margin->addWidget(card);
+    margin->addWidget(fileRow(files.first(), false));
     filesSection_->addLayout(margin);
     filesSection_->addStretch();
+}
+
+QWidget* ProposedInstallationReportView::historyBody() {
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("historyBody"));
+    auto* v = new QVBoxLayout(body);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(8);
+    QPointer<ProposedInstallationReportView> self(this);
+    auto fill = [self, v] {
+        while (QLayoutItem* item = v->takeAt(0)) {
+            if (QWidget* w = item->widget()) {
+                w->hide();
+                w->deleteLater();
+            }
+            delete item;
+        }
+        if (!self) return;
+        const auto files = self->host_.engineerReportFile()();
+        v->addWidget(installLabel(QStringLiteral("In Client"), regular3, "inClientHeading"));
+        auto* client = new QWidget;
+        client->setObjectName(QStringLiteral("inClientBox"));
+        client->setFixedSize(kHistoryWidth, 70);
+        auto* cv = new QVBoxLayout(client);
+        cv->setContentsMargins(0, 0, 0, 0);
+        if (!files.isEmpty()) cv->addWidget(self->fileRow(files.first(), false));
+        v->addWidget(client);
+        if (files.size() < 2) return;
+        v->addWidget(installLabel(QStringLiteral("History"), regular3, "historyHeading"));
+        auto* scroll = new QScrollArea;
+        scroll->setObjectName(QStringLiteral("historyBox"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setFixedSize(kHistoryWidth, historyHeight(int(files.size())));
+        auto* list = new QWidget;
+        auto* lv = new QVBoxLayout(list);
+        lv->setContentsMargins(0, 0, 0, 0);
+        lv->setSpacing(0);
+        for (int i = 1; i < files.size(); ++i) {
+            auto* slot = new QWidget;
+            slot->setObjectName(QStringLiteral("historyRow"));
+            slot->setFixedHeight(kHistoryRow);
+            auto* sv = new QVBoxLayout(slot);
+            sv->setContentsMargins(0, 0, 0, 6);
+            sv->addWidget(self->fileRow(files.at(i), self->mayRemove(files.at(i).createdBy.value_or(QString()))));
+            lv->addWidget(slot);
+        }
+        lv->addStretch();
+        scroll->setWidget(list);
+        v->addWidget(scroll);
+    };
+    fill();
+    host_.engineerReportFile().listen(body, fill);
+    return body;
+}
+
+int ProposedInstallationReportView::openHistory() {
+    DialogVeltaro::Options o;
+    o.titleHeading = QStringLiteral("Engineering Report Files");
+    o.column = historyBody();
+    o.hide = false;
+    o.barrierDismissible = false;
+    return DialogVeltaro::confirmationDialog(MainAxisAlignment::Center, o);
+}
+
+QWidget* ProposedInstallationReportView::pickedPreview(const QString& path) {
+    switch (kindOf(path)) {
+    case MediaKind::Picture: {
+        auto* picture = new ZoomablePicture;
+        picture->setObjectName(QStringLiteral("pickedPicturePreview"));
+        picture->setFixedHeight(200);
+        picture->setFile(path);
+        return picture;
+    }
+    case MediaKind::Video: {
+        qb::Player* player = ensurePlayer();
+        if (player) {
+            player->openLocalFile(path);
+            player->play();
+        }
+        auto* video = new VideoView(player);
+        video->setObjectName(QStringLiteral("pickedVideoPreview"));
+        video->setFixedSize(480, 200);
+        return video;
+    }
+    case MediaKind::Document: break;
+    }
+    auto* doc = new QWidget;
+    doc->setObjectName(QStringLiteral("pickedDocumentPreview"));
+    auto* v = new QVBoxLayout(doc);
+    v->setContentsMargins(0, 10, 0, 10);
+    v->addWidget(SurveyMediaDialogs::documentMark(100), 0, Qt::AlignHCenter);
+    auto* name = new QLabel;
+    name->setObjectName(QStringLiteral("pickedDocumentPath"));
+    name->setFixedWidth(120);
+    name->setText(name->fontMetrics().elidedText(path, Qt::ElideRight, 120));
+    name->setToolTip(path);
+    v->addWidget(name, 0, Qt::AlignHCenter);
+    auto* open = new ElevatedVeltaroButton({.text = QStringLiteral("Open Document"),
+                                            .textStyle = headingSemi5,
+                                            .textColor = KitColor::darkText,
+                                            .backgroundColor = KitColor::white,
+                                            .onPressed = [path] { SurveyMediaDialogs::openDocument(path, true); },
+                                            .width = 160,
+                                            .height = 40});
+    open->setObjectName(QStringLiteral("openPickedDocument"));
+    v->addWidget(open, 0, Qt::AlignHCenter);
+    return doc;
+}
+
+void ProposedInstallationReportView::startUpload() {
+    // Every upload dialog starts clean: no picked file, both fields empty.
+    writes_->imageFile() = QString();
+    if (auto* f = writes_->descUploadSurvey().current()) f->clear();
+    if (auto* f = writes_->titleUploadInstallation().current()) f->clear();
+}
+
+int ProposedInstallationReportView::openPictureUpload() {
+    if (!writes_) return 0;
+    EngineeringReportWrites* w = writes_;
+    QPointer<ProposedInstallationReportView> self(this);
+    startUpload();
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("uploadReportPictureBody"));
+    auto* v = new QVBoxLayout(body);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(10);
+    v->addWidget(installLabel(QStringLiteral("Attach File"), headingSemi3, "attachFileHeading"));
+    DashedFrame* frame = attachFileFrame({.file = &w->imageFile(),
+                                          .owner = this,
+                                          .idleMark =
+                                              [] {
+                                                  auto* icon = new QLabel;
+                                                  icon->setObjectName(QStringLiteral("uploadPictureIcon"));
+                                                  icon->setAlignment(Qt::AlignCenter);
+                                                  icon->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_upload_image.svg"),
+                                                                              120, std::nullopt, 2.0));
+                                                  return icon;
+                                              },
+                                          .pickText = QStringLiteral("Upload Picture"),
+                                          .pickName = QStringLiteral("uploadPictureButton"),
+                                          .pick =
+                                              [self, w](QWidget* window) {
+                                                  if (self) w->pickImageFile(window);
+                                              },
+                                          .preview = [self](const QString& path) -> QWidget* {
+                                              return self ? self->pickedPreview(path) : new QWidget;
+                                          }});
+    frame->setObjectName(QStringLiteral("uploadReportPictureFrame"));
+    frame->setMinimumSize(500, 220);
+    v->addWidget(frame);
+    v->addWidget(fieldHeading(QStringLiteral("Title"), "titleHeading"));
+    auto* title = new InputVeltaroText({.controller = w->titleUploadInstallation().current(),
+                                        .label = QStringLiteral("Title"),
+                                        .hideLabel = true,
+                                        .hint = QStringLiteral("Write title here..."),
+                                        .width = 500,
+                                        .optional = true});
+    title->setObjectName(QStringLiteral("uploadTitleField"));
+    v->addWidget(title);
+    v->addWidget(fieldHeading(QStringLiteral("Description"), "descriptionHeading"));
+    auto* desc = new InputVeltaroText({.controller = w->descUploadSurvey().current(),
+                                       .label = QStringLiteral("Description"),
+                                       .hideLabel = true,
+                                       .hint = QStringLiteral("Write description here..."),
+                                       .width = 500,
+                                       .keyboardType = KeyboardType::Multiline,
+                                       .minLines = 4,
+                                       .maxLines = 6,
+                                       .optional = true});
+    desc->setObjectName(QStringLiteral("uploadDescriptionField"));
+    v->addWidget(desc);
+
+    return uploadDialog(body, [w] { w->fetchSaveImageProposedInstallation(); });
+}
+
+int ProposedInstallationReportView::openFileUpload() {
+    if (!writes_) return 0;
+    EngineeringReportWrites* w = writes_;
+    QPointer<ProposedInstallationReportView> self(this);
+    startUpload();
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("uploadReportFileBody"));
+    auto* v = new QVBoxLayout(body);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(10);
+    v->addWidget(installLabel(QStringLiteral("Attach File"), headingSemi3, "attachFileHeading"));
+    DashedFrame* frame = attachFileFrame({.file = &w->imageFile(),
+                                          .owner = this,
+                                          .idleMark = [] { return SurveyMediaDialogs::documentMark(120); },
+                                          .pickText = QStringLiteral("Upload Files"),
+                                          .pickName = QStringLiteral("uploadFilesButton"),
+                                          .pick =
+                                              [self, w](QWidget* window) {
+                                                  if (self) w->pickImageSingleDocument(window);
+                                              },
+                                          .preview = [](const QString& path) -> QWidget* {
+                                              auto* picked = new QWidget;
+                                              picked->setObjectName(QStringLiteral("pickedFilePreview"));
+                                              auto* pv = new QVBoxLayout(picked);
+                                              pv->setContentsMargins(0, 10, 0, 10);
+                                              pv->addWidget(SurveyMediaDialogs::documentMark(120), 0, Qt::AlignHCenter);
+                                              auto* open = new ElevatedVeltaroButton(
+                                                  {.text = QStringLiteral("Open Files"),
+                                                   .textStyle = headingSemi5,
+                                                   .textColor = KitColor::darkText,
+                                                   .backgroundColor = KitColor::white,
+                                                   .onPressed = [path] { (void)LaunchUrl::instance().openFile(path); },
+                                                   .width = 160,
+                                                   .height = 48});
+                                              open->setObjectName(QStringLiteral("openPickedFile"));
+                                              pv->addWidget(open, 0, Qt::AlignHCenter);
+                                              return picked;
+                                          }});
+    frame->setObjectName(QStringLiteral("uploadReportFileFrame"));
+    frame->setMinimumSize(500, 220);
+    v->addWidget(frame);
+
+    return uploadDialog(body, [w] { w->fetchAddDocument(); });
+}
+
+int ProposedInstallationReportView::uploadDialog(QWidget* body, std::function<void()> save) {
+    EngineeringReportWrites* w = writes_;
+    QPointer<ProposedInstallationReportView> self(this);
+    auto route = std::make_shared<int>(0);
+    DialogVeltaro::Options o;
+    o.titleHeading = QStringLiteral("Upload Engineering Report");
+    o.column = body;
+    o.stringConfirm = QStringLiteral("Cancel");
+    o.onConfirm = [route, self, w] {
+        if (self) w->imageFile() = QString();
+        closeRoute(*route);
+    };
+    o.stringCancel = QStringLiteral("Save");
+    // Closed first; the upload shows its outcome itself.
+    o.onCancel = [route, self, save] {
+        closeRoute(*route);
+        if (self) save();
+    };
+    o.barrierDismissible = false;
+    *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::Center, o, [self] {
+        if (self) self->pausePlayer();
+    });
+    return *route;
 }
 
 void ProposedInstallationReportView::showEvent(QShowEvent* e) {
@@ -367,5 +790,36 @@ void ProposedInstallationReportView::loadVisible() {
         if (!at.intersects(seen)) continue;
         picture->setProperty(kPendingUrl, QVariant());
         picture->setUrl(pending.toString());
+    }
+}
+
+ProposedInstalationMyJobsView::ProposedInstalationMyJobsView(MyjobsController& controller, QWidget* parent)
+    : ProposedInstallationReportView(controller, Variant::MyJobs, &controller, &controller, parent) {
+    setObjectName(QStringLiteral("ProposedInstalationMyJobsView"));
+}
+
+ProposedInstallationProposalView::ProposedInstallationProposalView(CrmController& controller, QWidget* parent)
+    : ProposedInstallationReportView(controller, Variant::Proposal, &controller, nullptr, parent), c_(&controller) {
+    setObjectName(QStringLiteral("ProposedInstallationProposalView"));
+    loadByStage();
+}
+
+void ProposedInstallationProposalView::reloadOnReturnTo(qb::TabState* tabs, int index) {
+    if (!tabs) return;
+    connect(tabs, &qb::TabState::indexChanged, this, [this, index](int now) {
+        if (now == index) loadByStage();
+    });
+}
+
+void ProposedInstallationProposalView::loadByStage() {
+    if (!c_) return;
+    const QString stage = c_->statusSub()();
+    const QString lead = c_->shared().leadId();
+    if (stage == u"Proposal") {
+        c_->fetchContectionList();
+        c_->fetchLeadProposal(lead);
+    } else if (stage == u"Commission") {
+        c_->fetchContectionList();
+        c_->fetchLeadCommission(lead);
     }
 }

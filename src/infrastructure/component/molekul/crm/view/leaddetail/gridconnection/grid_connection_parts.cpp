@@ -66,12 +66,12 @@ QWidget* backToList(GridConnectionHost* controller, const char* objectName) {
     return back;
 }
 
-int deleteAlert(const QString& question, std::function<void()> onDelete) {
+int deleteAlert(const QString& question, std::function<void()> onDelete, const QString& icon) {
     auto route = std::make_shared<int>(0);
     DialogVeltaro::Options o;
     o.titleHeading = QStringLiteral("Alert");
     o.centerTitleHeading = true;
-    o.icon = QStringLiteral("assets/icons/ic_no_gridconnection.svg");
+    o.icon = icon;
     o.sizeicon = 180;
     o.title = question;
     o.stringConfirm = QStringLiteral("Cancel");

@@ -23,7 +23,8 @@ QFrame* divider(int thickness);
 QWidget* backToList(GridConnectionHost* controller, const char* objectName);
 // The "Alert" question with the no-connection picture, "Cancel" and "Delete"; "Delete" runs
 // `onDelete` and closes at once. Returns the dialog's route id.
-int deleteAlert(const QString& question, std::function<void()> onDelete);
+int deleteAlert(const QString& question, std::function<void()> onDelete,
+                const QString& icon = QStringLiteral("assets/icons/ic_no_gridconnection.svg"));
 // The red add button of the survey tabs ("Add Connection", "Add Building", ...) with the add icon.
 QWidget* addButton(const QString& text, std::function<void()> onPressed, qreal width, qreal height,
                    const char* objectName);

@@ -1,0 +1,140 @@
+// The installation job of My Jobs and its engineering report: the report pictures held in the
+// CRM's picture row, the report files from the lead's documents (the CRM's filter and order),
+// their uploads and removals, and the shared download routine.
+#include "datalayers/models/crm/add_image.h"
+#include "datalayers/models/global/global_response.h"
+#include "datalayers/models/myjobs/myjobs_add_images_response.h"
+#include "datalayers/service/remote/crm_service.h"
+#include "datalayers/service/remote/myjobs_service.h"
+#include "infrastructure/component/atom/alert/alert_veltaro.h"
+#include "platform/record.h"
+#include "presentation/biling/controllers/download_and_save_files.h"
+#include "presentation/crm/controllers/crm_document_filter.h"
+#include "presentation/crm/controllers/engineering_report_ops.h"
+#include "presentation/myjobs/controllers/myjobs_controller.h"
+#include "presentation/myjobs/controllers/myjobs_installation_state.h"
+#include "presentation/myjobs/controllers/myjobs_list_state.h"
+#include "presentation/myjobs/controllers/myjobs_survey_work_state.h"
+
+#include <QPointer>
+
+namespace {
+
+// The job's report pictures in reply order, each written out and read back as the CRM's row (the
+// same keys), so the one report view reads either host.
+QList<crm::lead_detail::Cover> jobReportPictures(const QList<myjobs::installation_detail::ImageInstallation>& all) {
+    QList<crm::lead_detail::Cover> out;
+    for (const auto& p : all) {
+        if (!engreport::isReportPicture(p.category, p.type)) continue;
+        if (auto row = qb::fromJson<crm::lead_detail::Cover>(qb::toJson(p))) out.append(std::move(*row));
+    }
+    return out;
+}
+
+}  // namespace
+
+QCoro::Task<> MyjobsController::fetchDetailInstallation(QString id) {
+    if (!myJobsService_) co_return;
+    QPointer<MyjobsController> self(this);
+    lists_->isLoadingDetail = true;
+    const auto reply = co_await myJobsService_->fetchDetailInstallation(id);
+    if (!self) co_return;
+    MyjobsInstallationState& s = *installation_;
+    if (reply && reply->status == true && reply->data) {
+        s.detailInstallation = *reply->data;
+        s.proposedInstallation.assign(jobReportPictures(reply->data->imageInstallations));
+        fetchDocumentList(reply->data->id.value_or(QString()));
+        s.isInstallationAvailable = true;
+    } else {
+        // A reply without a job counts as failed: the page never shows another job's report.
+        if (reply && reply->status == true) s.detailInstallation = myjobs::DataInstallation{};
+        s.isInstallationAvailable = false;
+    }
+    lists_->isLoadingDetail = false;
+}
+
+QCoro::Task<> MyjobsController::fetchDocumentList(QString id) {
+    if (!crmService_) co_return;
+    QPointer<MyjobsController> self(this);
+    const int ticket = installation_->documentLoads.begin();
+    const auto reply = co_await crmService_->fetchDocumentList(id);
+    if (!self || !installation_->documentLoads.isLatest(ticket)) co_return;
+    if (!reply || reply->status != true) co_return;
+    installation_->engineerReportFile.assign(
+        crmdocs::newestFirst(reply->data, QStringLiteral("Engineering Report"), QStringLiteral("Proposal")));
+}
+
+qb::RxList<crm::lead_detail::Cover>& MyjobsController::proposedInstallation() { return installation_->proposedInstallation; }
+qb::RxList<crm::lead_document::Datum>& MyjobsController::engineerReportFile() { return installation_->engineerReportFile; }
+
+QCoro::Task<> MyjobsController::downloadAndSaveFiles(QWidget* context, QStringList urls) {
+    co_await ::downloadAndSaveFiles(context, std::move(urls));
+}
+
+const qb::Rx<QString>& MyjobsController::engineeringReportUser() const { return lists_->idUser; }
+qb::Rx<QString>& MyjobsController::imageFile() { return siteSurvey_->imageFile; }
+TextFieldHolder& MyjobsController::titleUploadInstallation() { return installation_->titleUploadInstallation; }
+TextFieldHolder& MyjobsController::descUploadSurvey() { return siteSurvey_->descUploadSurvey; }
+
+void MyjobsController::pickImageSingleDocument(QWidget* parent) {
+    const QString file = engreport::pickSingleDocument(parent);
+    if (!file.isEmpty()) siteSurvey_->imageFile = file;
+}
+
+QCoro::Task<bool> MyjobsController::fetchSaveImageProposedInstallation() {
+    if (!myJobsService_) co_return false;
+    const QString file = siteSurvey_->imageFile();
+    // Nothing picked: nothing sent, nothing shown.
+    if (file.isEmpty()) co_return false;
+    QPointer<MyjobsController> self(this);
+    const QString lead = lists_->leadId();
+    const QString desc = siteSurvey_->descUploadSurvey.text();
+    const QString title = installation_->titleUploadInstallation.text();
+    const auto reply = co_await myJobsService_->fetchAddImageProposedInstallation(lead, desc, file, title);
+    if (!self) co_return false;
+    if (reply && reply->status == true) {
+        AlertVeltaro::validSnackBar(QStringLiteral("Your image has been uploaded"));
+        fetchDetailInstallation(lead);
+        siteSurvey_->imageFile = QString();
+        if (auto* desc = siteSurvey_->descUploadSurvey.current()) desc->clear();
+        co_return true;
+    }
+    AlertVeltaro::errorSnackBar(QStringLiteral("Unable to upload picture: The file size exceeds the maximum limit. "
+                                               "Please choose a smaller file size and try again"));
+    co_return false;
+}
+
+QCoro::Task<bool> MyjobsController::fetchDeleteImageProposedInstallation(QString imageId) {
+    if (!myJobsService_) co_return false;
+    QPointer<MyjobsController> self(this);
+    // Named first: no temporary lives inside the awaited expression.
+    std::function<void()> reload = [self] {
+        if (self) self->fetchDetailInstallation(self->lists_->leadId());
+    };
+    auto call = myJobsService_->fetchDeleteImage(imageId);
+    const bool done = co_await engreport::deletePicture(std::move(call), std::move(reload));
+    co_return done;
+}
+
+QCoro::Task<bool> MyjobsController::fetchAddDocument() {
+    QPointer<MyjobsController> self(this);
+    const QString lead = lists_->leadId();
+    QString type = QStringLiteral("Proposal");
+    QString category = QStringLiteral("Engineering Report");
+    QString file = siteSurvey_->imageFile();
+    std::function<void()> reload = [self, lead] {
+        if (self) self->fetchDocumentList(lead);
+    };
+    const bool done = co_await engreport::addDocument(crmService_, lead, std::move(type), std::move(category),
+                                                      std::move(file), std::move(reload));
+    co_return done;
+}
+
+QCoro::Task<bool> MyjobsController::fetchDeleteDocument(QString documentId) {
+    QPointer<MyjobsController> self(this);
+    std::function<void()> reload = [self] {
+        if (self) self->fetchDocumentList(self->lists_->leadId());
+    };
+    const bool done = co_await engreport::deleteDocument(crmService_, documentId, std::move(reload));
+    co_return done;
+}
