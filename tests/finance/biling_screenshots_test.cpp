@@ -6,11 +6,14 @@
 #include "demo_data.h"
 
 #include "infrastructure/component/molekul/biling/view/biling_content_view.h"
+#include "infrastructure/component/molekul/biling/view/biling_payment.h"
 #include "platform/main_window.h"
 #include "shot_size.h"
 #include "test_registry.h"
 
 #include <QDir>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace bilingfixture;
 
@@ -38,6 +41,22 @@ class BilingScreenshots : public QObject {
         nav.toNamed("/biling");
         auto* c = qb::Registry::instance().find<BilingController>();
         return c && bilingIdle(c) ? c : nullptr;
+    }
+
+    void scrollDown(const char* name) {
+        auto* area = window->findChild<QScrollArea*>(QString::fromLatin1(name));
+        if (area) area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    }
+    bool reach(const char* page, BilingController* c) {
+        return QTest::qWaitFor([page] { return qb::Navigator::instance().currentWidget()->objectName() == QLatin1String(page); }) &&
+               bilingIdle(c);
+    }
+    // The first invoice card whose status is (or is not) "Paid".
+    static int invoiceRow(BilingController* c, bool paid) {
+        const auto& rows = c->state().invoiceList();
+        for (int i = 0; i < rows.size(); ++i)
+            if ((rows.at(i).status == QStringLiteral("Paid")) == paid) return i;
+        return -1;
     }
 
 private slots:
@@ -110,6 +129,61 @@ private slots:
         QVERIFY(c);
         c->state().menuIndex = 1;
         shoot("client_contracts");
+    }
+    void contractPage_data() {
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<QString>("slug");
+        QTest::newRow("client") << "Client" << "client";
+        QTest::newRow("finance") << "Finance" << "finance";
+    }
+    void contractPage() {
+        QFETCH(QString, role);
+        QFETCH(QString, slug);
+        BilingController* c = openDemo(role, slug);
+        QVERIFY(c);
+        c->state().menuIndex = 1;
+        QVERIFY(!c->state().contractList.isEmpty());
+        c->openBillingContract(0);
+        QVERIFY(reach("BilingDetailContract", c));
+        shoot(QStringLiteral("contract_page_") + slug);
+        scrollDown("bilingContractScroll");
+        shoot(QStringLiteral("contract_page_end_") + slug);
+    }
+    void statement_data() {
+        QTest::addColumn<bool>("paid");
+        QTest::newRow("unpaid") << false;
+        QTest::newRow("paid") << true;
+    }
+    void statement() {
+        QFETCH(bool, paid);
+        BilingController* c = openDemo(QStringLiteral("Client"), QStringLiteral("client"));
+        QVERIFY(c);
+        const int row = invoiceRow(c, paid);
+        QVERIFY(row >= 0);
+        c->openInvoiceStatement(row);
+        QVERIFY(reach("BilingStatement", c));
+        shoot(paid ? QStringLiteral("statement_paid") : QStringLiteral("statement_unpaid"));
+        scrollDown("bilingStatementScroll");
+        shoot(paid ? QStringLiteral("statement_paid_end") : QStringLiteral("statement_unpaid_end"));
+    }
+    void paymentPage() {
+        BilingController* c = openDemo(QStringLiteral("Client"), QStringLiteral("client"));
+        QVERIFY(c);
+        int row = -1;
+        const auto& rows = c->state().invoiceList();
+        for (int i = 0; i < rows.size() && row < 0; ++i) {
+            c->state().invoiceId = rows.at(i).id.value_or(QString());
+            c->fetchShowBillingInvoice();
+            QVERIFY(bilingIdle(c));
+            if (!c->state().invoiceDetail().paymentConfirmations.isEmpty()) row = i;
+        }
+        QVERIFY(row >= 0);
+        c->openInvoicePayment(row);
+        QVERIFY(reach("BilingPayment", c));
+        shoot("payment_page");
+        auto* view = window->findChild<BillingPaymentView*>();
+        QVERIFY(view->openPreview(0));
+        shoot("payment_preview");
     }
 };
 

@@ -275,3 +275,7 @@ QCoro::Task<> BilingController::openContractInvoice(int row) {
     if (row < 0 || row >= state_->contractInvoices.size()) return [] -> QCoro::Task<> { co_return; }();
     return openInvoice(state_->contractInvoices.at(row).id.value_or(QString()), InvoicePage::Statement);
 }
+
+void BilingController::openPaymentPage() {
+    pushBilingPage<BilingPayment>(this, QStringLiteral("BilingPayment"));
+}

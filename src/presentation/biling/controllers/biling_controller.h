@@ -92,6 +92,8 @@ public:
     QCoro::Task<> openInvoicePayment(int row);
     // A statement row of the open contract: the invoice loaded, then its statement.
     QCoro::Task<> openContractInvoice(int row);
+    // "Payment Confirmation" of the statement: the payment page over the invoice already held.
+    void openPaymentPage();
 
 private:
     struct Loads;
