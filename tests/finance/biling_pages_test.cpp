@@ -9,11 +9,14 @@
 #include "infrastructure/component/molekul/biling/view/biling_payment.h"
 #include "infrastructure/component/molekul/biling/view/biling_statement.h"
 #include "infrastructure/component/ion/color.h"
+#include "platform/desktop.h"
 #include "platform/record.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QScrollArea>
+#include <QTemporaryDir>
 
 using qb::Json;
 using namespace bilingfixture;
@@ -32,6 +35,20 @@ QString bilingLabelText(QWidget* root, const char* name) {
     auto* l = root->findChild<QLabel*>(QString::fromLatin1(name));
     return l ? l->text() : QStringLiteral("<none>");
 }
+
+struct BilingPrintDesktop : qb::Desktop {
+    QStringList opened;
+    QString folder;
+    int folderAsks = 0;
+    bool openUrl(const QUrl& url) override {
+        opened << url.toString();
+        return true;
+    }
+    QString pickFolder(QWidget*, const QString&) override {
+        ++folderAsks;
+        return folder;
+    }
+};
 
 }  // namespace
 
@@ -129,6 +146,46 @@ private slots:
         auto* row = page->findChild<QWidget*>("bilingStatementRow0");
         QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(5, 5));
         QTRY_COMPARE(qb::Navigator::instance().currentWidget()->objectName(), QString("BilingStatement"));
+        delete guard.data();
+    }
+
+    void printFromEitherPage_data() {
+        QTest::addColumn<bool>("statement");
+        QTest::newRow("contract page") << false;
+        QTest::newRow("statement") << true;
+    }
+    void printFromEitherPage() {
+        QFETCH(bool, statement);
+        BilingState& s = c->state();
+        BilingPrintDesktop desktop;
+        QTemporaryDir folder;
+        desktop.folder = folder.path();
+        qb::Desktop::setInstance(&desktop);
+        s.invoiceId = QStringLiteral("inv-p");
+        s.invoiceDetail = bilingInvoiceOf(Json{{"id", "inv-p"}, {"status", "Unpaid"}});
+        s.contractInvoices.assign({*qb::fromJson<billing::InvoiceRow>(Json{{"id", "inv-p"}, {"status", "Unpaid"}})});
+        const QString pdf = rig.backend->baseUrl() + QStringLiteral("files/inv-p.pdf");
+        rig.backend->onJson("GET", "/api/v1/billing/invoice/inv-p/print",
+                            Json{{"status", true}, {"message", "OK"}, {"data", pdf.toStdString()}});
+        rig.backend->on("GET", "/files/inv-p.pdf", ScriptedReply{200, "%PDF-1.4", "application/pdf"});
+        rig.backend->hold("GET", "/api/v1/billing/invoice/inv-p/print");
+        QWidget* page = statement ? static_cast<QWidget*>(new BilingStatement(c)) : new BilingDetailContract(c);
+        QPointer<QWidget> guard(page);
+        page->findChild<QAbstractButton*>(statement ? "bilingStatementPrint" : "bilingStatementPrint0")->click();
+        QWidget* dialog = qb::Navigator::instance().currentWidget();
+        QCOMPARE(dialog->findChild<QLabel*>("dialogHeading")->text(), QString("Print Invoice"));
+        QCOMPARE(bilingLabelText(dialog, "printDialogStatus"), QString("Invoice is being created, please wait a moment"));
+        QTRY_COMPARE(rig.backend->heldCount(), qsizetype(1));
+        for (const char* name : {"printViewPdf", "printDownloadPdf"}) dialog->findChild<QAbstractButton*>(name)->click();
+        QCOMPARE(desktop.folderAsks, 0);
+        QVERIFY(desktop.opened.isEmpty());
+        rig.backend->release(0);
+        QTRY_COMPARE(bilingLabelText(dialog, "printDialogStatus"), QString("Invoice ready"));
+        dialog->findChild<QAbstractButton*>("printDownloadPdf")->click();
+        QTRY_VERIFY(QFile::exists(folder.filePath("inv-p.pdf")));
+        QCOMPARE(desktop.folderAsks, 1);
+        qb::Navigator::instance().pop();
+        qb::Desktop::setInstance(nullptr);
         delete guard.data();
     }
 
