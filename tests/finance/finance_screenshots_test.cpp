@@ -4,11 +4,13 @@
 
 #include "demo_billing.h"
 #include "demo_data.h"
+#include "sample/bid_project_sample.h"
 
 #include "infrastructure/component/atom/menuitem/menu_item.h"
 #include "infrastructure/component/molekul/finance/finace_menu.h"
 #include "infrastructure/component/atom/dialog/close_current_route.h"
 #include "infrastructure/component/molekul/finance/view/contractview/contract_detail_view.h"
+#include "presentation/finance/controllers/finance_contract_form_state.h"
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoice_list_view.h"
 #include "infrastructure/component/molekul/systemdata/chart_column.h"
 #include "infrastructure/component/organism/finance/organism_finance.h"
@@ -265,11 +267,54 @@ private slots:
         QVERIFY(chart.grab().save(QDir(dir).filePath(QStringLiteral("finance_harvest_chart.png"))));
     }
     void contractForm() {
+        rig.backend->onJson("GET", QStringLiteral("/api/v1/project/approved/index"),
+                            sample::projectList());
         FinanceController* c = openContracts();
         QVERIFY(c);
         c->addBillingContract();
+        QVERIFY(QTest::qWaitFor([c] { return !c->contractForm().isLoadingProject() && !c->contractForm().isLoadingBank(); }));
+        shoot("contract_form_empty");
+        c->goToSaveBillingContract();
+        shoot("contract_form_messages");
+        FinanceContractFormState& f = c->contractForm();
+        f.contractNoField.current()->setText(QStringLiteral("KTR/RENT/2026/010"));
+        f.projectId = c->contractForm().projectList.at(0).id;
+        f.bankAccountId = f.bankList.at(0).id.value_or(QString());
+        f.plnPriceField.current()->setText(QStringLiteral("1.500.000"));
+        f.discountField.current()->setText(QStringLiteral("10"));
+        c->recomputePriceAfterDiscount();
+        f.vatField.current()->setText(QStringLiteral("11"));
+        f.contractDateField.current()->setText(QStringLiteral("01 March 2025"));
+        // The pickers rebuild on their lists.
+        f.projectList.refresh();
+        f.bankList.refresh();
+        shoot("contract_form_filled");
+        auto* calendar = window->findChild<QAbstractButton*>(QStringLiteral("contractFormStartDateCalendar"));
+        QVERIFY(calendar);
+        calendar->click();
+        shoot("contract_form_calendar");
+    }
+    void contractSettings_data() {
+        QTest::addColumn<QString>("role");
+        QTest::newRow("finance") << "Finance";
+        QTest::newRow("administrator") << "Administrator";
+    }
+    void contractSettings() {
+        QFETCH(QString, role);
+        FinanceController* c = rig.open(role);
+        QVERIFY(c);
+        auto* screen = qobject_cast<FinanceScreen*>(qb::Navigator::instance().currentWidget());
+        screen->body()->menu()->menuActive(1);
         QVERIFY(Rig::idle(c));
-        shoot("contract_form_stand_in");
+        QVERIFY(openContractPage(c, 0));
+        ContractDetailView::openContractSettings(*c);
+        shoot(QStringLiteral("contract_settings_") + QString::fromLatin1(QTest::currentDataTag()));
+        auto* next = qb::Navigator::instance().currentWidget()->findChild<QAbstractButton*>(
+            role == u"Administrator" ? QStringLiteral("contractDelete") : QStringLiteral("contractUpdate"));
+        QVERIFY(next);
+        next->click();
+        QVERIFY(Rig::idle(c));
+        shoot(role == u"Administrator" ? QStringLiteral("contract_delete") : QStringLiteral("contract_update"));
     }
 };
 
