@@ -12,6 +12,10 @@
 #include "infrastructure/component/molekul/finance/view/contractview/contract_detail_view.h"
 #include "presentation/finance/controllers/finance_contract_form_state.h"
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoice_list_view.h"
+#include "infrastructure/component/molekul/finance/view/invoiceview/invoice_form_sections.h"
+#include "datalayers/models/finance/request/billing_invoice_request_model.h"
+#include "presentation/finance/controllers/finance_invoice_form_state.h"
+#include "infrastructure/component/atom/textfield/text_editing_controller.h"
 #include "infrastructure/component/molekul/systemdata/chart_column.h"
 #include "infrastructure/component/organism/finance/organism_finance.h"
 #include "platform/main_window.h"
@@ -293,6 +297,45 @@ private slots:
         QVERIFY(calendar);
         calendar->click();
         shoot("contract_form_calendar");
+    }
+    void invoiceForm() {
+        FinanceController* c = rig.open();
+        QVERIFY(c);
+        rig.backend->onJson("GET", QStringLiteral("/api/v1/project/approved/index"), sample::projectList());
+        c->addInvoice();
+        QVERIFY(QTest::qWaitFor([c] { return !c->contractForm().isLoadingProject(); }));
+        c->invoiceForm().invoiceDateField.current()->setText(QStringLiteral("05 March 2025"));
+        c->invoiceForm().dueDateField.current()->setText(QStringLiteral("20 March 2025"));
+        c->contractForm().discountField.current()->setText(QStringLiteral("0"));
+        c->contractForm().vatField.current()->setText(QStringLiteral("11"));
+        c->goToSaveBillingInvoice();
+        shoot("invoice_form_missing");
+        invoiceform::openDetailItem(*c);
+        QTest::qWait(300);
+        shoot("invoice_form_detail_item");
+        closeCurrentRoute();
+        c->invoiceForm().invoiceItems.append(finance::BillingItem{.billingItemId = QStringLiteral("bi-1"),
+                                                                  .name = QStringLiteral("Panel cleaning"),
+                                                                  .qty = 3,
+                                                                  .unit = QStringLiteral("Hour"),
+                                                                  .price = 150000,
+                                                                  .total = QStringLiteral("450000")});
+        invoiceform::openBankDetail(*c);
+        QVERIFY(Rig::idle(c));
+        c->contractForm().bankAccountId = c->contractForm().bankList.at(0).id.value_or(QString());
+        c->addInvoiceBank();
+        shoot("invoice_form_bank_detail");
+        closeCurrentRoute();
+        shoot("invoice_form_filled");
+    }
+    void contractInvoiceForm() {
+        FinanceController* c = openContracts();
+        QVERIFY(c);
+        QVERIFY(openContractPage(c, 0));
+        c->addContractInvoice();
+        QVERIFY(Rig::idle(c));
+        c->goToSaveBillingInvoice();
+        shoot("invoice_form_contract");
     }
     void contractSettings_data() {
         QTest::addColumn<QString>("role");

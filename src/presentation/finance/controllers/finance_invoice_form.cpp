@@ -90,23 +90,22 @@ QCoro::Task<> FinanceController::fetchAddBillingInvoice() {
     const QString projectId = f.projectId.value_or(QString());
     i.isSavingInvoice = true;
     std::optional<finance::InvoiceResponseModel> reply;
+    // The two bodies differ only in the contract key.
+    const auto filled = [&](auto body) {
+        body.projectId = projectId;
+        body.date = i.invoiceDateField.text();
+        body.dueDate = i.dueDateField.text();
+        body.vatPercent = vat;
+        body.discount = discount;
+        body.banksId = banks;
+        return body;
+    };
     if (contract_->contractInvoiceMode()) {
-        const finance::BillingInvoiceRequestModel body{.projectId = projectId,
-                                                       .billingProjectContractId =
-                                                           contract_->billingContractId.value_or(QString()),
-                                                       .date = i.invoiceDateField.text(),
-                                                       .dueDate = i.dueDateField.text(),
-                                                       .vatPercent = vat,
-                                                       .discount = discount,
-                                                       .banksId = banks};
+        finance::BillingInvoiceRequestModel body = filled(finance::BillingInvoiceRequestModel{});
+        body.billingProjectContractId = contract_->billingContractId.value_or(QString());
         reply = co_await financeService_->fetchAddBillingInvoice(body);
     } else {
-        const finance::UnNumberBillingInvoiceRequestModel body{.projectId = projectId,
-                                                               .date = i.invoiceDateField.text(),
-                                                               .dueDate = i.dueDateField.text(),
-                                                               .vatPercent = vat,
-                                                               .discount = discount,
-                                                               .banksId = banks};
+        const finance::UnNumberBillingInvoiceRequestModel body = filled(finance::UnNumberBillingInvoiceRequestModel{});
         reply = co_await financeService_->fetchAddBillingInvoice(body);
     }
     if (!self) co_return;

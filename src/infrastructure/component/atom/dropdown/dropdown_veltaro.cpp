@@ -102,18 +102,29 @@ DropdownVeltaro::DropdownVeltaro(Options o, QWidget* parent) : QWidget(parent), 
     }
     for (int i = 0; i < o_.items.size(); ++i) {
         const DropdownItem& item = o_.items[i];
-        if (!item.lead.isEmpty()) {
-            // A bold lead needs a rich label: a plain action has one font.
+        if (!item.lead.isEmpty() || !item.trailingIcon.isEmpty()) {
+            // A bold lead or a picture needs a widget entry: a plain action has one font.
             auto* entry = new QWidgetAction(menu_);
+            auto* row = new QWidget;
+            row->setObjectName(QStringLiteral("dropdownLeadEntry"));
+            row->setCursor(Qt::PointingHandCursor);
+            row->setProperty("dropdownIndex", i);
+            row->installEventFilter(this);
+            auto* h = new QHBoxLayout(row);
+            h->setContentsMargins(12, 8, 12, 8);
             auto* label = new QLabel(leadRichText(item));
-            label->setObjectName(QStringLiteral("dropdownLeadEntry"));
             label->setTextFormat(Qt::RichText);
-            label->setContentsMargins(12, 8, 12, 8);
+            label->setAttribute(Qt::WA_TransparentForMouseEvents);
             item.style.applyTo(label);
-            label->setCursor(Qt::PointingHandCursor);
-            label->installEventFilter(this);
-            label->setProperty("dropdownIndex", i);
-            entry->setDefaultWidget(label);
+            h->addWidget(label, 1);
+            if (!item.trailingIcon.isEmpty()) {
+                auto* pic = new QLabel;
+                pic->setObjectName(QStringLiteral("dropdownEntryIcon"));
+                pic->setAttribute(Qt::WA_TransparentForMouseEvents);
+                pic->setPixmap(Assets::svg(item.trailingIcon, 18, std::nullopt, devicePixelRatioF()));
+                h->addWidget(pic);
+            }
+            entry->setDefaultWidget(row);
             menu_->addAction(entry);
             connect(entry, &QAction::triggered, this, [this, i] { choose(i); });
             continue;

@@ -21,6 +21,8 @@ struct DropdownItem {
     TextStyle style = regular4.copyWith(0xFF3F3F3F);
     // Shown in bold before `text` (the entry and the chosen value), when not empty.
     QString lead;
+    // A picture at the entry's right end in the list (a tick on a choice already taken), when set.
+    QString trailingIcon;
 };
 
 // A choice whose value is the text itself.

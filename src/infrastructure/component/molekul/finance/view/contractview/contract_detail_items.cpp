@@ -30,17 +30,6 @@
 
 namespace {
 
-// A quantity beyond 64 bits is refused: the field keeps what it showed.
-class ItemQtyLimit : public TextInputFormatter {
-public:
-    TextEditingValue formatEditUpdate(const TextEditingValue& oldValue, const TextEditingValue& newValue) const override {
-        if (newValue.text.isEmpty()) return newValue;
-        bool ok = false;
-        newValue.text.toLongLong(&ok);
-        return ok ? newValue : oldValue;
-    }
-};
-
 QWidget* itemCross(FinanceController* c, const finance::billing_contract_detail::ItemElement& item, const QString& name) {
     QPointer<FinanceController> guard = c;
     const QString contractId = item.billingProjectContractId.value_or(QString());
@@ -213,7 +202,7 @@ int ContractDetailView::openDetailItem(FinanceController& controller, const QStr
         auto* pair = new QHBoxLayout;
         pair->setSpacing(12);
         pair->addWidget(itemField(d, d.itemQtyField, QStringLiteral("Qty"), QStringLiteral("0"),
-                                  {FilteringTextInputFormatter::digitsOnly(), std::make_shared<ItemQtyLimit>()}, true,
+                                  {FilteringTextInputFormatter::digitsOnly(), std::make_shared<contractdetail::QtyLimit>()}, true,
                                   QStringLiteral("detailItemQty")),
                         1);
         pair->addWidget(itemField(d, d.itemUnitField, QStringLiteral("Unit"), QStringLiteral("Pcs, Hour, Day, Month"), {}, false,

@@ -1,5 +1,7 @@
 #pragma once
-// The plain label and the thin divider the contract page and its item sections share.
+// The plain label, the thin divider and the quantity limit the contract page, its item sections
+// and the invoice form share.
+#include "infrastructure/component/extentions/threedigit/text_input_formatter.h"
 #include "infrastructure/component/ion/text.h"
 
 #include <QFrame>
@@ -14,6 +16,17 @@ inline QLabel* label(const QString& text, const TextStyle& style, QRgb colour, c
     style.copyWith(colour).applyTo(l);
     return l;
 }
+
+// A quantity beyond 64 bits is refused: the field keeps what it showed.
+class QtyLimit : public TextInputFormatter {
+public:
+    TextEditingValue formatEditUpdate(const TextEditingValue& oldValue, const TextEditingValue& newValue) const override {
+        if (newValue.text.isEmpty()) return newValue;
+        bool ok = false;
+        newValue.text.toLongLong(&ok);
+        return ok ? newValue : oldValue;
+    }
+};
 
 inline QFrame* divider() {
     auto* line = new QFrame;

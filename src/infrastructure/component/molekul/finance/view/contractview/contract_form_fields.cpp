@@ -16,6 +16,7 @@
 #include "platform/rx.h"
 #include "presentation/finance/controllers/finance_contract_form_state.h"
 #include "presentation/finance/controllers/finance_controller.h"
+#include "presentation/finance/controllers/finance_invoice_form_state.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -46,9 +47,9 @@ QWidget* unitPiece(const QString& text) {
     return l;
 }
 
-QWidget* bankPicker(FinanceController& c, const QString& name) {
+QWidget* bankPicker(FinanceController& c, const QString& name, bool ticks) {
     QPointer<FinanceController> guard = &c;
-    auto* box = new RebuildBox([guard, name]() -> QWidget* {
+    auto* box = new RebuildBox([guard, name, ticks]() -> QWidget* {
         if (!guard) return nullptr;
         FinanceContractFormState& f = guard->contractForm();
         QList<DropdownItem> items;
@@ -58,6 +59,8 @@ QWidget* bankPicker(FinanceController& c, const QString& name) {
                                   QStringLiteral(")"),
                               regular4.copyWith(KitColor::darkText)};
             item.lead = row.provider.value_or(QString()) + QStringLiteral(" - ");
+            if (ticks && guard->isInvoiceBankChosen(row.id.value_or(QString())))
+                item.trailingIcon = QStringLiteral("assets/icons/ic_approve_job.svg");
             items.append(std::move(item));
         }
         const QString chosen = f.bankAccountId();
@@ -75,6 +78,7 @@ QWidget* bankPicker(FinanceController& c, const QString& name) {
     FinanceContractFormState& f = c.contractForm();
     f.bankList.listen(box, [box] { box->rebuild(); });
     f.isLoadingBank.listen(box, [box] { box->rebuild(); });
+    if (ticks) c.invoiceForm().selectedBanks.listen(box, [box] { box->rebuild(); });
     box->rebuild();
     return box;
 }
@@ -151,7 +155,7 @@ QString dateText(const QDateTime& day) {
 }
 
 InputVeltaroText* dateInput(qb::Rx<QDateTime>& date, TextFieldHolder& text, const QString& label, const QString& hint,
-                            const QString& name) {
+                            const QString& name, bool typed) {
     auto* button = new QToolButton;
     button->setObjectName(name + QStringLiteral("Calendar"));
     button->setAutoRaise(true);
@@ -163,7 +167,8 @@ InputVeltaroText* dateInput(qb::Rx<QDateTime>& date, TextFieldHolder& text, cons
                                         .label = label,
                                         .hint = hint,
                                         .width = 0,
-                                        .inputFormatters = {std::make_shared<ContractDateNoTyping>()},
+                                        .inputFormatters = typed ? QList<TextInputFormatterPtr>{}
+                                                                 : QList<TextInputFormatterPtr>{std::make_shared<ContractDateNoTyping>()},
                                         .suffix = button});
     field->setObjectName(name);
     qb::Rx<QDateTime>* target = &date;

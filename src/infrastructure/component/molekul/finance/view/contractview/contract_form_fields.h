@@ -22,8 +22,9 @@ namespace contractform {
 QWidget* unitPiece(const QString& text);
 
 // "Bank Account Destination" over the bank list; rebuilt when the list or its loading state
-// changes. Choosing an entry sets `bankAccountId`.
-QWidget* bankPicker(FinanceController& c, const QString& name);
+// changes (and, with `ticks`, the invoice's banks: those already chosen show a tick). Choosing
+// an entry sets `bankAccountId`.
+QWidget* bankPicker(FinanceController& c, const QString& name, bool ticks = false);
 
 // "Project Name" over the approved projects ("number name"), never preselected; rebuilt when
 // the list or its loading state changes. Choosing an entry sets `projectId`.
@@ -35,10 +36,11 @@ InputVeltaroText* plnPriceInput(FinanceController& c, const QString& name, TextV
 InputVeltaroText* percentInput(TextFieldHolder& holder, const QString& label, const QString& name,
                                std::function<void(const QString&)> changed = {});
 
-// A picked, not typed, date: the text shows the day that will be sent, and the calendar button
-// at its right end opens the calendar dialog headed by `label`; a pick writes both.
+// A date input: the calendar button at its right end opens the calendar dialog headed by
+// `label`; a pick writes the date and its text. Not `typed`, the text cannot be typed, so it
+// always shows the day that will be sent.
 InputVeltaroText* dateInput(qb::Rx<QDateTime>& date, TextFieldHolder& text, const QString& label, const QString& hint,
-                            const QString& name);
+                            const QString& name, bool typed = false);
 
 // The day as the date inputs show it.
 QString dateText(const QDateTime& day);

@@ -1,9 +1,154 @@
 #include "infrastructure/component/molekul/finance/view/invoiceview/form_invoice_view.h"
 
-#include "infrastructure/component/molekul/finance/view/finance_page_stand_in.h"
+#include "infrastructure/component/atom/button/elevated_veltaro_button.h"
+#include "infrastructure/component/atom/button/text_button_veltaro.h"
+#include "infrastructure/component/atom/card/card_veltaro.h"
+#include "infrastructure/component/atom/loading/loading_waiting_detail.h"
+#include "infrastructure/component/atom/textfield/input_veltaro_text.h"
+#include "infrastructure/component/atom/textfield/text_editing_controller.h"
+#include "infrastructure/component/ion/color.h"
+#include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/molekul/finance/helperwidget/content_container.h"
+#include "infrastructure/component/molekul/finance/view/contractview/contract_detail_parts.h"
+#include "infrastructure/component/molekul/finance/view/contractview/contract_form_fields.h"
+#include "infrastructure/component/molekul/finance/view/invoiceview/invoice_form_sections.h"
+#include "platform/navigator.h"
+#include "presentation/finance/controllers/finance_contract_form_state.h"
 #include "presentation/finance/controllers/finance_controller.h"
+#include "presentation/finance/controllers/finance_invoice_form_state.h"
 
-FormInvoiceView::FormInvoiceView(FinanceController* controller, QWidget* parent) : QWidget(parent), controller_(controller) {
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+FormInvoiceView::FormInvoiceView(FinanceController* controller, QWidget* parent)
+    : QWidget(parent), controller_(controller) {
     setObjectName(QStringLiteral("FormInvoiceView"));
-    financestandin::fill(this);
+    if (controller_) controller_->initFormInvoice(qb::Navigator::instance().arguments());
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new ContentContainer(QStringLiteral("Finance"), buildBody()));
+    if (!controller_) return;
+    FinanceInvoiceFormState& i = controller_->invoiceForm();
+    i.isSavingInvoice.listen(this, [this] { showVeil(controller_ && controller_->invoiceForm().isSavingInvoice()); });
+    showVeil(i.isSavingInvoice());
+}
+
+void FormInvoiceView::showVeil(bool on) {
+    if (on && !veil_) veil_ = new LoadingWaitingDetail(this);
+    if (!veil_) return;
+    if (on) {
+        veil_->show();
+        veil_->raise();
+    } else {
+        delete veil_;
+    }
+}
+
+QWidget* FormInvoiceView::buildBody() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("invoiceFormBody"));
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(12, 8, 12, 12);
+    column->setSpacing(12);
+    if (!controller_) return page;
+    auto* head = new QHBoxLayout;
+    auto* title = new QLabel(controller_->invoiceForm().invoiceFormTitle());
+    title->setObjectName(QStringLiteral("invoiceFormTitle"));
+    title->setTextFormat(Qt::PlainText);
+    TextStyle{24, QFont::Bold, KitColor::darkText}.applyTo(title);
+    head->addWidget(title, 1);
+    auto* close = new TextButtonVeltaro({.text = QString(),
+                                         .onPressed =
+                                             [] {
+                                                 auto& nav = qb::Navigator::instance();
+                                                 nav.popRoute(nav.currentPageRouteId());
+                                             },
+                                         .icon = QStringLiteral("assets/icons/ic_false.svg"),
+                                         .iconWidth = 28,
+                                         .iconColor = KitColor::grey});
+    close->setObjectName(QStringLiteral("invoiceFormClose"));
+    close->setCursor(Qt::PointingHandCursor);
+    head->addWidget(close);
+    column->addLayout(head);
+
+    auto* inner = new QWidget;
+    auto* form = new QVBoxLayout(inner);
+    form->setContentsMargins(20, 20, 20, 20);
+    form->setSpacing(16);
+    form->addWidget(sectionOne());
+    QPointer<FinanceController> guard = controller_;
+    auto* submit = new ElevatedVeltaroButton({.text = QStringLiteral("Submit"),
+                                              .textStyle = headingSemi5,
+                                              .textColor = KitColor::white,
+                                              .backgroundColor = KitColor::brandRed,
+                                              .onPressed = [guard] {
+                                                  if (guard) guard->goToSaveBillingInvoice();
+                                              },
+                                              .shape = 10,
+                                              .width = 110,
+                                              .height = 45});
+    submit->setObjectName(QStringLiteral("invoiceFormSubmit"));
+    submit->setCursor(Qt::PointingHandCursor);
+    form->addWidget(submit, 0, Qt::AlignRight);
+    form->addStretch(1);
+    auto* card = new CardVeltaro({.child = inner});
+    card->setObjectName(QStringLiteral("invoiceFormCard"));
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("invoiceFormScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(card);
+    column->addWidget(scroll, 1);
+    return page;
+}
+
+QWidget* FormInvoiceView::sectionOne() {
+    FinanceController& c = *controller_;
+    FinanceInvoiceFormState& i = c.invoiceForm();
+    FinanceContractFormState& f = c.contractForm();
+    const bool harvest = i.invoiceType() == u"Harvest";
+    auto* box = new QWidget;
+    box->setObjectName(QStringLiteral("invoiceFormSectionOne"));
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+    if (harvest) {
+        auto* number = new InputVeltaroText({.controller = f.contractNoField.current(),
+                                             .label = QStringLiteral("Contract No."),
+                                             .hint = QStringLiteral("Enter contract number"),
+                                             .width = 0,
+                                             .readOnly = true});
+        number->setObjectName(QStringLiteral("invoiceFormContractNo"));
+        i.invoiceFormKey.add(number);
+        column->addWidget(number);
+        // The contract's project, shown as the contract page names it.
+        auto* name = new TextEditingController(i.projectName.value_or(QString()), box);
+        auto* project = new InputVeltaroText(
+            {.controller = name, .label = QStringLiteral("Project Name"), .width = 0, .readOnly = true});
+        project->setObjectName(QStringLiteral("invoiceFormProjectName"));
+        i.invoiceFormKey.add(project);
+        column->addWidget(project);
+    } else {
+        column->addWidget(contractform::projectPicker(c, QStringLiteral("invoiceFormProject")));
+    }
+    auto* date = contractform::dateInput(i.invoiceDate, i.invoiceDateField, QStringLiteral("Invoice Date"),
+                                         QStringLiteral("Choose Date"), QStringLiteral("invoiceFormDate"), true);
+    auto* due = contractform::dateInput(i.dueDate, i.dueDateField, QStringLiteral("Due Date"), QStringLiteral("Choose Date"),
+                                        QStringLiteral("invoiceFormDueDate"), true);
+    for (InputVeltaroText* field : {date, due}) {
+        i.invoiceFormKey.add(field);
+        column->addWidget(field);
+    }
+    column->addWidget(contractdetail::divider());
+    column->addWidget(invoiceform::itemSection(c));
+    auto* discount = contractform::percentInput(f.discountField, QStringLiteral("Discount"), QStringLiteral("invoiceFormDiscount"));
+    auto* vat = contractform::percentInput(f.vatField, QStringLiteral("VAT"), QStringLiteral("invoiceFormVat"));
+    for (InputVeltaroText* field : {discount, vat}) {
+        i.invoiceFormKey.add(field);
+        column->addWidget(field);
+    }
+    column->addWidget(invoiceform::paymentSection(c));
+    return box;
 }
