@@ -9,6 +9,7 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/finance/helperwidget/content_container.h"
+#include "infrastructure/component/molekul/finance/helperwidget/finance_form_page.h"
 #include "infrastructure/component/molekul/finance/helperwidget/rebuild_box.h"
 #include "infrastructure/component/molekul/finance/view/contractview/contract_form_fields.h"
 #include "platform/navigator.h"
@@ -56,64 +57,20 @@ void ContractFormView::showVeil(bool on) {
 }
 
 QWidget* ContractFormView::buildBody() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("contractFormBody"));
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(12, 8, 12, 12);
-    column->setSpacing(12);
-    if (!controller_) return page;
-    FinanceContractFormState& f = controller_->contractForm();
-
-    auto* head = new QHBoxLayout;
-    auto* title = new QLabel(f.contractFormTitle());
-    title->setObjectName(QStringLiteral("contractFormTitle"));
-    title->setTextFormat(Qt::PlainText);
-    TextStyle{24, QFont::Bold, KitColor::darkText}.applyTo(title);
-    head->addWidget(title, 1);
-    auto* close = new TextButtonVeltaro({.text = QString(),
-                                         .onPressed =
-                                             [] {
-                                                 auto& nav = qb::Navigator::instance();
-                                                 nav.popRoute(nav.currentPageRouteId());
-                                             },
-                                         .icon = QStringLiteral("assets/icons/ic_false.svg"),
-                                         .iconWidth = 28,
-                                         .iconColor = KitColor::grey});
-    close->setObjectName(QStringLiteral("contractFormClose"));
-    close->setCursor(Qt::PointingHandCursor);
-    head->addWidget(close);
-    column->addLayout(head);
-
-    auto* inner = new QWidget;
-    auto* form = new QVBoxLayout(inner);
-    form->setContentsMargins(20, 20, 20, 20);
-    form->setSpacing(16);
-    form->addWidget(sectionOne());
-    form->addWidget(sectionTwo());
+    if (!controller_) return new QWidget;
+    auto* sections = new QWidget;
+    auto* both = new QVBoxLayout(sections);
+    both->setContentsMargins(0, 0, 0, 0);
+    both->setSpacing(16);
+    both->addWidget(sectionOne());
+    both->addWidget(sectionTwo());
     QPointer<FinanceController> guard = controller_;
-    auto* submit = new ElevatedVeltaroButton({.text = QStringLiteral("Submit"),
-                                              .textStyle = headingSemi5,
-                                              .textColor = KitColor::white,
-                                              .backgroundColor = KitColor::brandRed,
-                                              .onPressed = [guard] {
-                                                  if (guard) guard->goToSaveBillingContract();
-                                              },
-                                              .shape = 10,
-                                              .width = 110,
-                                              .height = 45});
-    submit->setObjectName(QStringLiteral("contractFormSubmit"));
-    submit->setCursor(Qt::PointingHandCursor);
-    form->addWidget(submit, 0, Qt::AlignRight);
-    form->addStretch(1);
-    auto* card = new CardVeltaro({.child = inner});
-    card->setObjectName(QStringLiteral("contractFormCard"));
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("contractFormScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(card);
-    column->addWidget(scroll, 1);
-    return page;
+    return financeform::page({.title = controller_->contractForm().contractFormTitle(),
+                              .name = QStringLiteral("contractForm"),
+                              .form = sections,
+                              .onSubmit = [guard] {
+                                  if (guard) guard->goToSaveBillingContract();
+                              }});
 }
 
 QWidget* ContractFormView::sectionOne() {

@@ -9,6 +9,7 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/finance/helperwidget/content_container.h"
+#include "infrastructure/component/molekul/finance/helperwidget/finance_form_page.h"
 #include "infrastructure/component/molekul/finance/view/contractview/contract_detail_parts.h"
 #include "infrastructure/component/molekul/finance/view/contractview/contract_form_fields.h"
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoice_form_sections.h"
@@ -47,61 +48,15 @@ void FormInvoiceView::showVeil(bool on) {
 }
 
 QWidget* FormInvoiceView::buildBody() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("invoiceFormBody"));
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(12, 8, 12, 12);
-    column->setSpacing(12);
-    if (!controller_) return page;
-    auto* head = new QHBoxLayout;
-    auto* title = new QLabel(controller_->invoiceForm().invoiceFormTitle());
-    title->setObjectName(QStringLiteral("invoiceFormTitle"));
-    title->setTextFormat(Qt::PlainText);
-    TextStyle{24, QFont::Bold, KitColor::darkText}.applyTo(title);
-    head->addWidget(title, 1);
-    auto* close = new TextButtonVeltaro({.text = QString(),
-                                         .onPressed =
-                                             [] {
-                                                 auto& nav = qb::Navigator::instance();
-                                                 nav.popRoute(nav.currentPageRouteId());
-                                             },
-                                         .icon = QStringLiteral("assets/icons/ic_false.svg"),
-                                         .iconWidth = 28,
-                                         .iconColor = KitColor::grey});
-    close->setObjectName(QStringLiteral("invoiceFormClose"));
-    close->setCursor(Qt::PointingHandCursor);
-    head->addWidget(close);
-    column->addLayout(head);
-
-    auto* inner = new QWidget;
-    auto* form = new QVBoxLayout(inner);
-    form->setContentsMargins(20, 20, 20, 20);
-    form->setSpacing(16);
-    form->addWidget(sectionOne());
+    if (!controller_) return new QWidget;
+    QWidget* sections = sectionOne();
     QPointer<FinanceController> guard = controller_;
-    auto* submit = new ElevatedVeltaroButton({.text = QStringLiteral("Submit"),
-                                              .textStyle = headingSemi5,
-                                              .textColor = KitColor::white,
-                                              .backgroundColor = KitColor::brandRed,
-                                              .onPressed = [guard] {
-                                                  if (guard) guard->goToSaveBillingInvoice();
-                                              },
-                                              .shape = 10,
-                                              .width = 110,
-                                              .height = 45});
-    submit->setObjectName(QStringLiteral("invoiceFormSubmit"));
-    submit->setCursor(Qt::PointingHandCursor);
-    form->addWidget(submit, 0, Qt::AlignRight);
-    form->addStretch(1);
-    auto* card = new CardVeltaro({.child = inner});
-    card->setObjectName(QStringLiteral("invoiceFormCard"));
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("invoiceFormScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(card);
-    column->addWidget(scroll, 1);
-    return page;
+    return financeform::page({.title = controller_->invoiceForm().invoiceFormTitle(),
+                              .name = QStringLiteral("invoiceForm"),
+                              .form = sections,
+                              .onSubmit = [guard] {
+                                  if (guard) guard->goToSaveBillingInvoice();
+                              }});
 }
 
 QWidget* FormInvoiceView::sectionOne() {
