@@ -13,6 +13,8 @@
 #include "presentation/finance/controllers/finance_contract_form_state.h"
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoice_list_view.h"
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoice_form_sections.h"
+#include "infrastructure/component/molekul/biling/payment_upload_form.h"
+#include "presentation/finance/controllers/finance_payment_state.h"
 #include "datalayers/models/finance/request/billing_invoice_request_model.h"
 #include "presentation/finance/controllers/finance_invoice_form_state.h"
 #include "infrastructure/component/atom/textfield/text_editing_controller.h"
@@ -336,6 +338,23 @@ private slots:
         QVERIFY(Rig::idle(c));
         c->goToSaveBillingInvoice();
         shoot("invoice_form_contract");
+    }
+    void paymentUpload() {
+        FinanceController* c = rig.open();
+        QVERIFY(c);
+        c->cleanConfirmationPayment();
+        c->contractForm().bankList.assign({});
+        c->fetchBankAccountList();
+        QVERIFY(Rig::idle(c));
+        paymentupload::open(c->paymentUploadHost(), QStringLiteral("Upload Payment Receipt"));
+        shoot("payment_upload_empty");
+        c->payment().paymentAmountField.current()->setText(QStringLiteral("1.500.000"));
+        c->payment().paymentImages = std::optional<QStringList>(QStringList{"/home/user/receipt.png", "/home/user/transfer.pdf"});
+        shoot("payment_upload_files");
+        auto* cancel = window->findChild<QAbstractButton*>(QStringLiteral("uploadCancel"));
+        QVERIFY(cancel);
+        cancel->click();
+        shoot("payment_upload_alert");
     }
     void contractSettings_data() {
         QTest::addColumn<QString>("role");

@@ -26,6 +26,7 @@
 #include "presentation/finance/controllers/finance_invoice_form_state.h"
 #include "presentation/finance/controllers/finance_list_state.h"
 #include "presentation/finance/controllers/finance_payment_state.h"
+#include "infrastructure/component/molekul/biling/payment_upload_form.h"
 
 #include <QPointer>
 
@@ -53,6 +54,7 @@ FinanceController::FinanceController()
       loads_(std::make_unique<Loads>()) {}
 
 FinanceController::~FinanceController() = default;
+
 
 void FinanceController::onInit() {
     lists_->roles = getRoles().value_or(QStringLiteral("null"));

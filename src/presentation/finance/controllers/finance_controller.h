@@ -24,6 +24,7 @@ struct BillingItem;
 }
 
 class FinanceService;
+class PaymentUploadHost;
 class QWidget;
 class ProjectService;
 class SystemDataService;
@@ -172,9 +173,25 @@ public:
     static QString invoiceLineText(const finance::BillingItem& line);
     static QString invoiceLineAmountText(const finance::BillingItem& line);
 
+    // ---- The open invoice ----
+    // Once, when an invoice's page is first built: "billingId" and "projectId" (each empty when
+    // absent), the pending lines emptied, the invoice loading.
+    void initInvoiceDetail(const QVariantMap& args);
+    // The invoice, its banks into `bankList`, the kWh quantity and its lines by type. Opening
+    // another invoice first empties the one held; a reply that cannot be read ends the steps where
+    // it stands. The loading and saving flags end off in every case.
+    QCoro::Task<> fetchShowBillingInvoice(QString id);
+
     // ---- Payment form ----
     // No files, no bank, today's date, the five text fields new and empty.
     void cleanConfirmationPayment();
+    // "Choose File": receipts of the 23 types; a choice replaces the files, a cancel changes nothing.
+    void pickImagMultiple(QWidget* parent);
+    // The upload of the form to the open invoice: on `status` true the green snackbar, the files
+    // emptied and the invoice reloaded; otherwise the red snackbar, the values kept.
+    QCoro::Task<> fetchAddPaymentConfirmation();
+    // The upload form's view of this controller's fields.
+    PaymentUploadHost& paymentUploadHost();
 
     // ---- Pages opened from the contract list ----
     // "Add Billing Contract": the payment form emptied, the banks loading, the form pushed; the
@@ -229,6 +246,7 @@ private:
     std::unique_ptr<FinanceInvoiceFormState> invoiceForm_;
     std::unique_ptr<FinancePaymentState> payment_;
     std::unique_ptr<Loads> loads_;
+    std::unique_ptr<PaymentUploadHost> uploadHost_;
     FinanceService* financeService_ = nullptr;
     ProjectService* projectService_ = nullptr;
     SystemDataService* systemDataService_ = nullptr;

@@ -9,4 +9,5 @@ struct FinanceController::Loads {
     qb::LatestLoad banks;
     qb::LatestLoad detail;
     qb::LatestLoad billingItems;
+    qb::LatestLoad invoice;
 };
