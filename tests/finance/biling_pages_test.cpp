@@ -8,6 +8,7 @@
 #include "infrastructure/component/molekul/biling/view/biling_invoice_parts.h"
 #include "infrastructure/component/molekul/biling/view/biling_payment.h"
 #include "infrastructure/component/molekul/biling/view/biling_statement.h"
+#include "presentation/biling/controllers/biling_upload_host.h"
 #include "infrastructure/component/ion/color.h"
 #include "platform/desktop.h"
 #include "platform/record.h"
@@ -285,6 +286,47 @@ private slots:
         QTest::mouseClick(next, Qt::LeftButton);
         QVERIFY(dialog->findChild<QWidget*>("bilingPreviewFile"));
         qb::Navigator::instance().pop();
+    }
+
+    void uploadDialog() {
+        BilingState& s = c->state();
+        s.invoiceId = QStringLiteral("inv-1");
+        s.invoiceDetail = bilingInvoiceOf(Json{{"id", "inv-1"}, {"status", "Paid"}});
+        BillingPaymentView paid(c);
+        QVERIFY(!paid.findChild<QWidget*>("bilingAddPaymentConfirmation"));
+        s.invoiceDetail = bilingInvoiceOf(Json{{"id", "inv-1"}, {"status", "Unpaid"},
+                                               {"banks", Json::array({{{"id", "b-7"}, {"provider", "BCA"}, {"name", "PT Q"}, {"number", "1"}}})}});
+        s.bankList.assign(s.invoiceDetail().banks);
+        BillingPaymentView view(c);
+        auto* add = view.findChild<QAbstractButton*>("bilingAddPaymentConfirmation");
+        QVERIFY(add);
+        s.imageFileMulti = std::optional<QStringList>(QStringList{"/tmp/old.png"});
+        add->click();
+        QWidget* dialog = qb::Navigator::instance().currentWidget();
+        QCOMPARE(dialog->findChild<QLabel*>("dialogHeading")->text(), QString("Upload Payment Confirmation      "));
+        // Opening empties the form.
+        QCOMPARE(s.imageFileMulti(), std::optional<QStringList>(QStringList{}));
+        QCOMPARE(BilingUploadHost::of(*c).uploadBankList().size(), qsizetype(1));
+        // "Cancel" with a file asks; "Cancel Anyway" leaves none and closes the form.
+        s.imageFileMulti = std::optional<QStringList>(QStringList{"/tmp/proof.png"});
+        dialog->findChild<QAbstractButton*>("uploadCancel")->click();
+        QWidget* alert = qb::Navigator::instance().currentWidget();
+        QVERIFY(alert != dialog);
+        QCOMPARE(alert->findChild<QAbstractButton*>("dialogOutlinedButton")->text(), QString("Cancel Anyway"));
+        alert->findChild<QAbstractButton*>("dialogOutlinedButton")->click();
+        QTRY_VERIFY(qb::Navigator::instance().currentWidget() != alert && qb::Navigator::instance().currentWidget() != dialog);
+        QCOMPARE(s.imageFileMulti(), std::optional<QStringList>(QStringList{}));
+
+        // "Submit" closes the form, then uploads.
+        rig.backend->onJson("POST", "/api/v1/billing/invoice/payment/confirmation/inv-1/store", Json{{"status", true}, {"message", "OK"}});
+        rig.backend->onJson("GET", "/api/v1/billing/invoice/inv-1/edit", sample::invoiceDetailReply());
+        view.findChild<QAbstractButton*>("bilingAddPaymentConfirmation")->click();
+        dialog = qb::Navigator::instance().currentWidget();
+        s.paymentAmountField.current()->setText(QStringLiteral("1.500.000"));
+        dialog->findChild<QAbstractButton*>("uploadSubmit")->click();
+        QVERIFY(qb::Navigator::instance().currentWidget() != dialog);
+        QTRY_COMPARE(rig.backend->requestsTo("/api/v1/billing/invoice/payment/confirmation/inv-1/store").size(), qsizetype(1));
+        QTRY_COMPARE(rig.backend->requestsTo("/api/v1/billing/invoice/inv-1/edit").size(), qsizetype(1));
     }
 
     void paymentWithoutConfirmations() {

@@ -184,6 +184,11 @@ private slots:
         auto* view = window->findChild<BillingPaymentView*>();
         QVERIFY(view->openPreview(0));
         shoot("payment_preview");
+        qb::Navigator::instance().pop();
+        if (c->state().invoiceDetail().status == QStringLiteral("Unpaid")) {
+            QVERIFY(view->openUpload());
+            shoot("payment_upload_form");
+        }
     }
 };
 

@@ -6,6 +6,7 @@
 #include "datalayers/service/remote/system_data_service.h"
 #include "infrastructure/component/molekul/biling/view/biling_detail_contract.h"
 #include "infrastructure/component/molekul/biling/view/biling_payment.h"
+#include "infrastructure/component/molekul/biling/payment_upload_form.h"
 #include "infrastructure/component/molekul/biling/view/biling_statement.h"
 #include "infrastructure/navigation/bindings/controllers/biling_controller_binding.h"
 #include "platform/desktop.h"
@@ -13,7 +14,6 @@
 #include "platform/registry.h"
 #include "presentation/biling/controllers/biling_state.h"
 #include "presentation/biling/controllers/download_and_save_files.h"
-#include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/finance/controllers/billing_invoice.h"
 #include "presentation/finance/controllers/billing_lists.h"
 #include "presentation/finance/controllers/billing_pages.h"
@@ -206,7 +206,7 @@ QCoro::Task<> BilingController::downloadAndSaveFiles(QWidget* context, QStringLi
 
 void BilingController::pickImagMultiple(QWidget* parent) {
     const QStringList files =
-        qb::Desktop::instance().pickFiles(parent, QString(), CrmController::multipleFileExtensions(), true);
+        qb::Desktop::instance().pickFiles(parent, QString(), paymentupload::receiptExtensions(), true);
     if (files.isEmpty()) return;
     state_->imageFileMulti = std::optional<QStringList>(files);
 }

@@ -23,20 +23,15 @@
 #include "presentation/finance/controllers/billing_lists.h"
 #include "presentation/finance/controllers/billing_pages.h"
 #include "presentation/finance/controllers/finance_contract_detail_state.h"
+#include "presentation/finance/controllers/finance_controller_loads.h"
 #include "presentation/finance/controllers/finance_contract_form_state.h"
 #include "presentation/finance/controllers/finance_invoice_form_state.h"
 #include "presentation/finance/controllers/finance_list_state.h"
 #include "presentation/finance/controllers/finance_payment_state.h"
+#include "infrastructure/component/molekul/biling/payment_upload_form.h"
 
 #include <QPointer>
 
-struct FinanceController::Loads {
-    qb::LatestLoad contracts;
-    qb::LatestLoad invoices;
-    qb::LatestLoad banks;
-    qb::LatestLoad detail;
-    qb::LatestLoad billingItems;
-};
 
 namespace {
 // A page of the finance screen, handed this controller, pushed on the finance binding with `args`.
@@ -59,6 +54,7 @@ FinanceController::FinanceController()
       loads_(std::make_unique<Loads>()) {}
 
 FinanceController::~FinanceController() = default;
+
 
 void FinanceController::onInit() {
     lists_->roles = getRoles().value_or(QStringLiteral("null"));
@@ -369,8 +365,10 @@ QCoro::Task<> FinanceController::addBillingContract() {
     cleanConfirmationPayment();
     fetchBankAccountList();
     qb::RouteResult closed = pushFinancePage<ContractFormView>(self, QStringLiteral("ContractFormView"), {});
+    contractFormRoute_ = closed.routeId;
     const std::optional<QVariant> result = co_await closed;
     if (!self) co_return;
+    contractFormRoute_ = 0;
     if (result && result->typeId() == QMetaType::Bool && result->toBool()) co_await fetchBillingContractList();
 }
 

@@ -1,6 +1,7 @@
 #include "infrastructure/component/molekul/biling/view/biling_payment.h"
 
 #include "datalayers/models/finance/response/billing_invoice_detail_response_model.h"
+#include "infrastructure/component/atom/button/elevated_veltaro_button.h"
 #include "infrastructure/component/atom/button/kit_button.h"
 #include "infrastructure/component/atom/card/card_veltaro.h"
 #include "infrastructure/component/atom/datatable/check_data_table.h"
@@ -12,12 +13,14 @@
 #include "infrastructure/component/extentions/launch_url.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/molekul/biling/payment_upload_form.h"
 #include "infrastructure/component/molekul/biling/view/biling_invoice_parts.h"
 #include "infrastructure/component/molekul/biling/view/biling_page_frame.h"
 #include "infrastructure/component/molekul/finance/view/contractview/contract_detail_parts.h"
 #include "platform/navigator.h"
 #include "presentation/biling/controllers/biling_controller.h"
 #include "presentation/biling/controllers/biling_state.h"
+#include "presentation/biling/controllers/biling_upload_host.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -207,10 +210,25 @@ QWidget* BillingPaymentView::buildBody() {
     list->setContentsMargins(4, 4, 12, 12);
     list->setSpacing(12);
     list->addWidget(bilinginvoice::numberCards(inv));
-    if (inv.status == QStringLiteral("Unpaid")) {
-        // The upload form comes with the payment confirmations of the finance pages.
-    }
     QPointer<BillingPaymentView> self(this);
+    if (inv.status == QStringLiteral("Unpaid")) {
+        auto* add = new ElevatedVeltaroButton({.text = QStringLiteral("Add Payment Confirmation"),
+                                               .textStyle = headingSemi5,
+                                               .textColor = KitColor::white,
+                                               .backgroundColor = KitColor::darkText,
+                                               .onPressed = [self] {
+                                                   if (self) self->openUpload();
+                                               },
+                                               .shape = 10,
+                                               .width = 250,
+                                               .height = 40,
+                                               .icon = QStringLiteral("assets/icons/ic_add.svg"),
+                                               .iconWidth = 17,
+                                               .iconColor = KitColor::white});
+        add->setObjectName(QStringLiteral("bilingAddPaymentConfirmation"));
+        add->setCursor(Qt::PointingHandCursor);
+        list->addWidget(add, 0, Qt::AlignRight);
+    }
     table_ = new CheckDataTable({.columns = {{QStringLiteral("Payment Description"), 1},
                                              {QStringLiteral("Payment Name"), 1, CheckCell::TwoLine},
                                              {QStringLiteral("Payment Date"), 1},
@@ -297,6 +315,12 @@ int BillingPaymentView::openPreview(int row) {
     o.column = content;
     o.hide = false;
     return DialogVeltaro::confirmationDialog(MainAxisAlignment::Center, std::move(o));
+}
+
+int BillingPaymentView::openUpload() {
+    if (!controller_) return 0;
+    controller_->cleanConfirmationPayment();
+    return paymentupload::open(BilingUploadHost::of(*controller_), QStringLiteral("Upload Payment Confirmation      "));
 }
 
 BilingPayment::BilingPayment(BilingController* controller, QWidget* parent) : QWidget(parent), controller_(controller) {

@@ -1,7 +1,7 @@
 #pragma once
 // The payment page of "/biling": the app bar "Invoices" over `BillingPaymentView`, the open
 // invoice's payment confirmations in a table (a row opens its preview with the receipts), and
-// "Add Payment Confirmation" while the invoice is unpaid.
+// "Add Payment Confirmation" (the shared upload form) while the invoice is unpaid.
 #include <QPointer>
 #include <QWidget>
 
@@ -25,6 +25,8 @@ public:
     static QStringList rowCells(const finance::billing_invoice_detail::PaymentConfirmation& confirmation);
     // The preview of confirmation `row`; returns its route id (0 when there is no such row).
     int openPreview(int row);
+    // "Add Payment Confirmation": the form emptied, then the upload dialog; returns its route id.
+    int openUpload();
 
     CheckDataTable* table() const { return table_; }
 

@@ -1,7 +1,9 @@
 #pragma once
-// What the finance and the billing contract pages share: the plain label, the thin divider, the
-// white card, rows of equal cards, the date parts of the period cards, the statement row's status
-// chip and the row that reacts to a tap.
+// What the finance and the billing contract pages and the invoice form share: the plain label,
+// the thin divider, the quantity limit, the white card, rows of equal cards, the date parts of
+// the period cards, the statement row's status chip, its print button and the row that reacts to
+// a tap.
+#include "infrastructure/component/extentions/threedigit/text_input_formatter.h"
 #include "infrastructure/component/ion/text.h"
 
 #include <QFrame>
@@ -21,6 +23,17 @@ inline QLabel* label(const QString& text, const TextStyle& style, QRgb colour, c
     style.copyWith(colour).applyTo(l);
     return l;
 }
+
+// A quantity beyond 64 bits is refused: the field keeps what it showed.
+class QtyLimit : public TextInputFormatter {
+public:
+    TextEditingValue formatEditUpdate(const TextEditingValue& oldValue, const TextEditingValue& newValue) const override {
+        if (newValue.text.isEmpty()) return newValue;
+        bool ok = false;
+        newValue.text.toLongLong(&ok);
+        return ok ? newValue : oldValue;
+    }
+};
 
 inline QFrame* divider() {
     auto* line = new QFrame;

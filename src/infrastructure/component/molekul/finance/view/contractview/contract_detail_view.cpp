@@ -181,8 +181,13 @@ QWidget* ContractDetailView::buildBody() {
     where->setMaximumHeight(where->fontMetrics().lineSpacing() * 2 + 2);
     texts->addWidget(where);
     head->addLayout(texts, 1);
-    // Its "Contract Settings" dialog belongs to the contract's update and delete.
-    auto* settings = new VeltaroButtonIcon({.icon = QStringLiteral("assets/icons/ic_settings.svg"), .width = 44, .height = 44});
+    QPointer<FinanceController> settingsGuard = controller_;
+    auto* settings = new VeltaroButtonIcon({.icon = QStringLiteral("assets/icons/ic_settings.svg"),
+                                            .width = 44,
+                                            .height = 44,
+                                            .onTap = [settingsGuard] {
+                                                if (settingsGuard) openContractSettings(*settingsGuard);
+                                            }});
     settings->setObjectName(QStringLiteral("contractSettings"));
     head->addWidget(settings, 0, Qt::AlignTop);
     column->addLayout(head);
