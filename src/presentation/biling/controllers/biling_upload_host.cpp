@@ -2,6 +2,7 @@
 
 #include "presentation/biling/controllers/biling_controller.h"
 #include "presentation/biling/controllers/biling_state.h"
+#include "presentation/finance/controllers/billing_invoice.h"
 
 BilingUploadHost::BilingUploadHost(BilingController& controller) : QObject(&controller), c_(controller) {
     setObjectName(QStringLiteral("bilingUploadHost"));
@@ -17,16 +18,7 @@ BilingUploadHost& BilingUploadHost::of(BilingController& controller) {
 
 void BilingUploadHost::mirrorBanks() {
     QList<finance::bank_account_list::Datum> rows;
-    for (const auto& b : c_.state().bankList()) {
-        finance::bank_account_list::Datum row;
-        row.id = b.id;
-        row.provider = b.provider;
-        row.branch = b.branch;
-        row.name = b.name;
-        row.number = b.number;
-        row.status = b.status;
-        rows.append(std::move(row));
-    }
+    for (const auto& b : c_.state().bankList()) rows.append(billing::bankRowOf(b));
     banks_.assign(std::move(rows));
 }
 

@@ -37,6 +37,17 @@ KwhLine kwhLine(const QList<finance::billing_invoice_detail::ItemElement>& items
     return line;
 }
 
+finance::bank_account_list::Datum bankRowOf(const finance::billing_invoice_detail::Bank& b) {
+    finance::bank_account_list::Datum row;
+    row.id = b.id;
+    row.provider = b.provider;
+    row.branch = b.branch;
+    row.name = b.name;
+    row.number = b.number;
+    row.status = b.status;
+    return row;
+}
+
 void cleanPaymentForm(PaymentForm f) {
     f.files = std::optional<QStringList>(QStringList{});
     f.bankAccountId = QString();

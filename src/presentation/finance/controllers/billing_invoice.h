@@ -2,6 +2,7 @@
 // What the finance and the billing controllers share of one open invoice: its PDF print, the
 // "kWh" line, and the payment confirmation form with its upload. Each controller hands its own
 // fields in; the texts that differ between the two screens are arguments.
+#include "datalayers/models/finance/response/bank_account_list_response_model.h"
 #include "datalayers/models/finance/response/billing_invoice_detail_response_model.h"
 #include "platform/money.h"
 #include "platform/rx.h"
@@ -38,6 +39,9 @@ struct KwhLine {
     std::optional<qb::Quantity> qty;
 };
 KwhLine kwhLine(const QList<finance::billing_invoice_detail::ItemElement>& items);
+
+// An invoice's bank in the shape of the bank account list's rows (the upload form's destinations).
+finance::bank_account_list::Datum bankRowOf(const finance::billing_invoice_detail::Bank& bank);
 
 // ---- Payment confirmation form ----
 struct PaymentForm {

@@ -6,6 +6,7 @@
 #include "infrastructure/component/atom/textfield/text_field_holder.h"
 #include "infrastructure/component/molekul/biling/payment_upload_form.h"
 #include "platform/desktop.h"
+#include "presentation/finance/controllers/billing_invoice.h"
 #include "presentation/finance/controllers/finance_contract_detail_state.h"
 #include "presentation/finance/controllers/finance_contract_form_state.h"
 #include "presentation/finance/controllers/finance_controller_loads.h"
@@ -39,17 +40,6 @@ public:
 private:
     FinanceController& c_;
 };
-
-finance::bank_account_list::Datum invoiceBankRow(const finance::billing_invoice_detail::Bank& b) {
-    finance::bank_account_list::Datum row;
-    row.id = b.id;
-    row.provider = b.provider;
-    row.branch = b.branch;
-    row.name = b.name;
-    row.number = b.number;
-    row.status = b.status;
-    return row;
-}
 
 }  // namespace
 
@@ -87,7 +77,7 @@ QCoro::Task<> FinanceController::fetchShowBillingInvoice(QString id) {
         const finance::billing_invoice_detail::Data data = reply->data.value_or(finance::billing_invoice_detail::Data{});
         p.invoiceDetail = data;
         QList<finance::bank_account_list::Datum> banks;
-        for (const auto& b : data.banks) banks.append(invoiceBankRow(b));
+        for (const auto& b : data.banks) banks.append(billing::bankRowOf(b));
         contractForm_->bankList.assign(std::move(banks));
         QList<finance::billing_invoice_detail::ItemElement> harvest, maintenance;
         bool readable = true;
