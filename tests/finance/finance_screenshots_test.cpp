@@ -4,12 +4,20 @@
 
 #include "demo_billing.h"
 #include "demo_data.h"
+#include "sample/bid_project_sample.h"
 
 #include "infrastructure/component/atom/menuitem/menu_item.h"
 #include "infrastructure/component/molekul/finance/finace_menu.h"
 #include "infrastructure/component/atom/dialog/close_current_route.h"
 #include "infrastructure/component/molekul/finance/view/contractview/contract_detail_view.h"
+#include "presentation/finance/controllers/finance_contract_form_state.h"
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoice_list_view.h"
+#include "infrastructure/component/molekul/finance/view/invoiceview/invoice_form_sections.h"
+#include "infrastructure/component/molekul/biling/payment_upload_form.h"
+#include "presentation/finance/controllers/finance_payment_state.h"
+#include "datalayers/models/finance/request/billing_invoice_request_model.h"
+#include "presentation/finance/controllers/finance_invoice_form_state.h"
+#include "infrastructure/component/atom/textfield/text_editing_controller.h"
 #include "infrastructure/component/molekul/systemdata/chart_column.h"
 #include "infrastructure/component/organism/finance/organism_finance.h"
 #include "platform/main_window.h"
@@ -265,11 +273,110 @@ private slots:
         QVERIFY(chart.grab().save(QDir(dir).filePath(QStringLiteral("finance_harvest_chart.png"))));
     }
     void contractForm() {
+        rig.backend->onJson("GET", QStringLiteral("/api/v1/project/approved/index"),
+                            sample::projectList());
         FinanceController* c = openContracts();
         QVERIFY(c);
         c->addBillingContract();
+        QVERIFY(QTest::qWaitFor([c] { return !c->contractForm().isLoadingProject() && !c->contractForm().isLoadingBank(); }));
+        shoot("contract_form_empty");
+        c->goToSaveBillingContract();
+        shoot("contract_form_messages");
+        FinanceContractFormState& f = c->contractForm();
+        f.contractNoField.current()->setText(QStringLiteral("KTR/RENT/2026/010"));
+        f.projectId = c->contractForm().projectList.at(0).id;
+        f.bankAccountId = f.bankList.at(0).id.value_or(QString());
+        f.plnPriceField.current()->setText(QStringLiteral("1.500.000"));
+        f.discountField.current()->setText(QStringLiteral("10"));
+        c->recomputePriceAfterDiscount();
+        f.vatField.current()->setText(QStringLiteral("11"));
+        f.contractDateField.current()->setText(QStringLiteral("01 March 2025"));
+        // The pickers rebuild on their lists.
+        f.projectList.refresh();
+        f.bankList.refresh();
+        shoot("contract_form_filled");
+        auto* calendar = window->findChild<QAbstractButton*>(QStringLiteral("contractFormStartDateCalendar"));
+        QVERIFY(calendar);
+        calendar->click();
+        shoot("contract_form_calendar");
+    }
+    void invoiceForm() {
+        FinanceController* c = rig.open();
+        QVERIFY(c);
+        rig.backend->onJson("GET", QStringLiteral("/api/v1/project/approved/index"), sample::projectList());
+        c->addInvoice();
+        QVERIFY(QTest::qWaitFor([c] { return !c->contractForm().isLoadingProject(); }));
+        c->invoiceForm().invoiceDateField.current()->setText(QStringLiteral("05 March 2025"));
+        c->invoiceForm().dueDateField.current()->setText(QStringLiteral("20 March 2025"));
+        c->contractForm().discountField.current()->setText(QStringLiteral("0"));
+        c->contractForm().vatField.current()->setText(QStringLiteral("11"));
+        c->goToSaveBillingInvoice();
+        shoot("invoice_form_missing");
+        invoiceform::openDetailItem(*c);
+        QTest::qWait(300);
+        shoot("invoice_form_detail_item");
+        closeCurrentRoute();
+        c->invoiceForm().invoiceItems.append(finance::BillingItem{.billingItemId = QStringLiteral("bi-1"),
+                                                                  .name = QStringLiteral("Panel cleaning"),
+                                                                  .qty = 3,
+                                                                  .unit = QStringLiteral("Hour"),
+                                                                  .price = 150000,
+                                                                  .total = QStringLiteral("450000")});
+        invoiceform::openBankDetail(*c);
         QVERIFY(Rig::idle(c));
-        shoot("contract_form_stand_in");
+        c->contractForm().bankAccountId = c->contractForm().bankList.at(0).id.value_or(QString());
+        c->addInvoiceBank();
+        shoot("invoice_form_bank_detail");
+        closeCurrentRoute();
+        shoot("invoice_form_filled");
+    }
+    void contractInvoiceForm() {
+        FinanceController* c = openContracts();
+        QVERIFY(c);
+        QVERIFY(openContractPage(c, 0));
+        c->addContractInvoice();
+        QVERIFY(Rig::idle(c));
+        c->goToSaveBillingInvoice();
+        shoot("invoice_form_contract");
+    }
+    void paymentUpload() {
+        FinanceController* c = rig.open();
+        QVERIFY(c);
+        c->cleanConfirmationPayment();
+        c->contractForm().bankList.assign({});
+        c->fetchBankAccountList();
+        QVERIFY(Rig::idle(c));
+        paymentupload::open(c->paymentUploadHost(), QStringLiteral("Upload Payment Receipt"));
+        shoot("payment_upload_empty");
+        c->payment().paymentAmountField.current()->setText(QStringLiteral("1.500.000"));
+        c->payment().paymentImages = std::optional<QStringList>(QStringList{"/home/user/receipt.png", "/home/user/transfer.pdf"});
+        shoot("payment_upload_files");
+        auto* cancel = window->findChild<QAbstractButton*>(QStringLiteral("uploadCancel"));
+        QVERIFY(cancel);
+        cancel->click();
+        shoot("payment_upload_alert");
+    }
+    void contractSettings_data() {
+        QTest::addColumn<QString>("role");
+        QTest::newRow("finance") << "Finance";
+        QTest::newRow("administrator") << "Administrator";
+    }
+    void contractSettings() {
+        QFETCH(QString, role);
+        FinanceController* c = rig.open(role);
+        QVERIFY(c);
+        auto* screen = qobject_cast<FinanceScreen*>(qb::Navigator::instance().currentWidget());
+        screen->body()->menu()->menuActive(1);
+        QVERIFY(Rig::idle(c));
+        QVERIFY(openContractPage(c, 0));
+        ContractDetailView::openContractSettings(*c);
+        shoot(QStringLiteral("contract_settings_") + QString::fromLatin1(QTest::currentDataTag()));
+        auto* next = qb::Navigator::instance().currentWidget()->findChild<QAbstractButton*>(
+            role == u"Administrator" ? QStringLiteral("contractDelete") : QStringLiteral("contractUpdate"));
+        QVERIFY(next);
+        next->click();
+        QVERIFY(Rig::idle(c));
+        shoot(role == u"Administrator" ? QStringLiteral("contract_delete") : QStringLiteral("contract_update"));
     }
 };
 

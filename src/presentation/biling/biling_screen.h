@@ -1,9 +1,23 @@
 #pragma once
-// The page of "/biling".
-#include "presentation/biling/controllers/biling_controller.h"
-#include "presentation/placeholder/placeholder_screen.h"
+// The page of "/biling": the app bar "Billing" (busy while a list, a contract or an invoice
+// loads) over the menu pane and the chosen list.
+#include <QPointer>
+#include <QWidget>
 
-class BilingScreen : public PlaceholderPage<BilingController> {
+class BilingController;
+class GlobalAppBar;
+class OrganismBiling;
+
+class BilingScreen : public QWidget {
+    Q_OBJECT
 public:
-    BilingScreen() : PlaceholderPage(QStringLiteral("bilingScreen"), QStringLiteral("Billing")) {}
+    explicit BilingScreen(QWidget* parent = nullptr);
+    BilingController* controller() const { return controller_; }
+    GlobalAppBar* appBar() const { return appBar_; }
+    OrganismBiling* body() const { return body_; }
+
+private:
+    QPointer<BilingController> controller_;
+    GlobalAppBar* appBar_ = nullptr;
+    OrganismBiling* body_ = nullptr;
 };

@@ -1,8 +1,109 @@
 #pragma once
+// The one state holder of "/biling" and of the pages pushed from it: the user's invoices and
+// contracts page by page, the open contract with its statement and harvest chart, the open
+// invoice with its print, and the payment confirmation upload. The list loads, sorts, chart,
+// print and upload are the ones the finance controller shares (billing_lists.h,
+// billing_invoice.h); the fields are in BilingState.
+#include "datalayers/service/local/cache_manager.h"
+#include "infrastructure/component/molekul/systemdata/chart_column_source.h"
 #include "platform/controller.h"
 
-// The controller of its page; its state and calls come with the page's content.
-class BilingController : public qb::Controller {
+#include <QCoroTask>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class FinanceService;
+class ProjectService;
+class SystemDataService;
+class QWidget;
+struct BilingState;
+
+class BilingController : public qb::Controller, public CacheManager, public ChartColumnSource {
+    Q_OBJECT
 public:
-    using qb::Controller::Controller;
+    // Every field at its initial value; loads nothing.
+    BilingController();
+    ~BilingController() override;
+
+    // The role, the usage month, today's payment date, the billing and project clients, both
+    // lists started at once, then the energy-data client.
+    void onInit() override;
+
+    BilingState& state() const { return *state_; }
+
+    FinanceService* financeService() const { return financeService_; }
+    ProjectService* projectService() const { return projectService_; }
+    SystemDataService* systemDataService() const { return systemDataService_; }
+
+    // ---- Lists (a reply counts only for the latest load of its list) ----
+    QCoro::Task<> fetchBillingInvoiceList();
+    QCoro::Task<> fetchBillingContractList();
+    // Set the page and start the load without waiting; search, filters and sort stay.
+    void fetchBilingWithPagination(int page);
+    void fetchContractsWithPagination(int page);
+    // A status chip: the status set, live invoices, the list loaded with the page it is on.
+    QCoro::Task<> chooseInvoiceStatus(QString status);
+    // "Reset" of the sort dialog: both sort values emptied (the list then asks created_at,
+    // desc), the list loaded.
+    QCoro::Task<> resetInvoiceSort();
+
+    // ---- The open contract ----
+    // Contract `contractId`, emptied first: on `status` true the record, its items by type, its
+    // number, then its invoices (awaited, in contract mode). The loading flag ends off in every
+    // case.
+    QCoro::Task<> fetchBillingContractDetail();
+    // This month's harvest chart of `siteName`; a failure changes nothing.
+    QCoro::Task<> fetchChartHarvest(QString siteName);
+    double maxValueHeight() const;
+    const qb::RxList<systemdata::ChartHrKwh>& chartHarvestKwh() const override;
+    const qb::Rx<double>& maxHeight() const override;
+    const qb::Rx<bool>& isRefreshHarvestChart() const override;
+
+    // ---- The open invoice ----
+    // Invoice `invoiceId`, emptied first: on `status` true the record, its banks and its "kWh"
+    // line. The loading flag ends off in every case.
+    QCoro::Task<> fetchShowBillingInvoice();
+    // The PDF of invoice `invoiceId` (billing_invoice.h).
+    QCoro::Task<> fetchPrintInvoice();
+    // The program's one download routine.
+    QCoro::Task<> downloadAndSaveFiles(QWidget* context, QStringList urls);
+
+    // ---- Payment confirmation form ----
+    // The file dialog for several proof files; a choice replaces the earlier one, a cancel
+    // changes nothing.
+    void pickImagMultiple(QWidget* parent = nullptr);
+    // No files, no destination account, today's date, the five text fields new and empty.
+    void cleanConfirmationPayment();
+    // Uploads the form for invoice `invoiceId`; on `status` true the files are emptied and the
+    // invoice reloads (not awaited). Returns whether it was accepted.
+    QCoro::Task<bool> fetchAddPaymentConfirmation();
+
+    // ---- Pages opened from the lists ----
+    // A tap on contract row `row`: contract mode on, the contract and its invoices, this month's
+    // chart of its site (or an empty chart), then its page; contract mode ends when the page
+    // closes. A tap while a row is opening is ignored.
+    QCoro::Task<> openBillingContract(int row);
+    bool isOpeningContract() const { return openingContract_; }
+    // "Go to details" and "Payment Confirmation" of invoice row `row`: the invoice loaded, then
+    // its statement or payment page (not awaited).
+    QCoro::Task<> openInvoiceStatement(int row);
+    QCoro::Task<> openInvoicePayment(int row);
+    // A statement row of the open contract: the invoice loaded, then its statement.
+    QCoro::Task<> openContractInvoice(int row);
+    // "Payment Confirmation" of the statement: the payment page over the invoice already held.
+    void openPaymentPage();
+
+private:
+    struct Loads;
+    enum class InvoicePage { Statement, Payment };
+    QCoro::Task<> openInvoice(QString id, InvoicePage page);
+
+    std::unique_ptr<BilingState> state_;
+    std::unique_ptr<Loads> loads_;
+    FinanceService* financeService_ = nullptr;
+    ProjectService* projectService_ = nullptr;
+    SystemDataService* systemDataService_ = nullptr;
+    bool openingContract_ = false;
 };

@@ -19,30 +19,25 @@
 #include "platform/navigator.h"
 #include "platform/record.h"
 #include "platform/registry.h"
+#include "presentation/finance/controllers/billing_invoice.h"
 #include "presentation/finance/controllers/billing_lists.h"
+#include "presentation/finance/controllers/billing_pages.h"
 #include "presentation/finance/controllers/finance_contract_detail_state.h"
+#include "presentation/finance/controllers/finance_controller_loads.h"
 #include "presentation/finance/controllers/finance_contract_form_state.h"
 #include "presentation/finance/controllers/finance_invoice_form_state.h"
 #include "presentation/finance/controllers/finance_list_state.h"
 #include "presentation/finance/controllers/finance_payment_state.h"
+#include "infrastructure/component/molekul/biling/payment_upload_form.h"
 
 #include <QPointer>
 
-struct FinanceController::Loads {
-    qb::LatestLoad contracts;
-    qb::LatestLoad invoices;
-    qb::LatestLoad banks;
-    qb::LatestLoad detail;
-    qb::LatestLoad billingItems;
-};
 
 namespace {
 // A page of the finance screen, handed this controller, pushed on the finance binding with `args`.
 template <class Page>
 qb::RouteResult pushFinancePage(QPointer<FinanceController> self, const QString& label, const QVariantMap& args) {
-    return qb::Navigator::instance().toPageForResult(
-        [self]() -> QWidget* { return self ? new Page(self) : nullptr; }, label, args,
-        [] { FinanceControllerBinding::dependencies(); });
+    return billing::pushPage<Page, FinanceControllerBinding>(self, label, args);
 }
 
 billing::ChartFields financeChartFields(FinanceContractDetailState& s) {
@@ -59,6 +54,7 @@ FinanceController::FinanceController()
       loads_(std::make_unique<Loads>()) {}
 
 FinanceController::~FinanceController() = default;
+
 
 void FinanceController::onInit() {
     lists_->roles = getRoles().value_or(QStringLiteral("null"));
@@ -197,22 +193,10 @@ void FinanceController::openContractInvoice(int row) {
 }
 
 QCoro::Task<> FinanceController::fetchPrintInvoice() {
-    if (!financeService_) co_return;
-    QPointer<FinanceController> self(this);
+    if (!financeService_) return [] -> QCoro::Task<> { co_return; }();
     FinanceContractDetailState& d = *contract_;
-    d.isPrinting = true;
-    d.printUrl = QString();
-    d.printStatus = QStringLiteral("Invoice is being created, please wait a moment");
-    const QString id = payment_->invoiceId();
-    const auto reply = co_await financeService_->fetchPrintInvoice(id);
-    if (!self) co_return;
-    if (reply && reply->status == true) {
-        d.printUrl = reply->data.value_or(QString());
-        d.printStatus = QStringLiteral("Invoice ready");
-    } else {
-        d.printStatus = QStringLiteral("Invoice failed");
-    }
-    d.isPrinting = false;
+    return billing::loadPrintInvoice(this, *financeService_, payment_->invoiceId(),
+                                     {d.isPrinting, d.printStatus, d.printUrl});
 }
 
 QCoro::Task<> FinanceController::downloadAndSaveFiles(QWidget* context, QStringList urls) {
@@ -371,14 +355,9 @@ const qb::Rx<bool>& FinanceController::isRefreshHarvestChart() const {
 
 void FinanceController::cleanConfirmationPayment() {
     FinancePaymentState& p = *payment_;
-    p.paymentImages = std::optional<QStringList>(QStringList{});
-    contractForm_->bankAccountId = QString();
-    p.paymentDate = billing::now().date().toString(QStringLiteral("yyyy-MM-dd"));
-    p.paymentDescField.renew();
-    p.paymentProviderField.renew();
-    p.accountNameField.renew();
-    p.accountNumberField.renew();
-    p.paymentAmountField.renew();
+    billing::cleanPaymentForm({p.paymentImages, contractForm_->bankAccountId, p.paymentDate, p.paymentDescField,
+                               p.paymentProviderField, p.accountNameField, p.accountNumberField,
+                               p.paymentAmountField});
 }
 
 QCoro::Task<> FinanceController::addBillingContract() {
@@ -386,8 +365,10 @@ QCoro::Task<> FinanceController::addBillingContract() {
     cleanConfirmationPayment();
     fetchBankAccountList();
     qb::RouteResult closed = pushFinancePage<ContractFormView>(self, QStringLiteral("ContractFormView"), {});
+    contractFormRoute_ = closed.routeId;
     const std::optional<QVariant> result = co_await closed;
     if (!self) co_return;
+    contractFormRoute_ = 0;
     if (result && result->typeId() == QMetaType::Bool && result->toBool()) co_await fetchBillingContractList();
 }
 

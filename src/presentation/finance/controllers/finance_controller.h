@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <functional>
 #include <memory>
@@ -18,8 +19,12 @@
 namespace finance::billing_contract_detail {
 struct Data;
 }
+namespace finance {
+struct BillingItem;
+}
 
 class FinanceService;
+class PaymentUploadHost;
 class QWidget;
 class ProjectService;
 class SystemDataService;
@@ -115,9 +120,78 @@ public:
     const qb::Rx<double>& maxHeight() const override;
     const qb::Rx<bool>& isRefreshHarvestChart() const override;
 
+    // ---- The contract form, and the open contract's update and delete ----
+    // The "Project Name" pickers' projects: the first 1000 approved ones for the role "admin".
+    QCoro::Task<> fetchProjectList();
+    // "Submit" of the contract form: every input checked, then the store.
+    QCoro::Task<> goToSaveBillingContract();
+    // The store; the form's page closes with true on `status` true and `message` "OK".
+    QCoro::Task<> fetchAddBillingContract();
+    // A "PLN Price" text as sent: "." dropped, "," the decimal mark; nothing when unreadable.
+    static std::optional<double> contractPriceOf(const QString& text);
+    // "PLN Price After Discount" of the two texts ("" counts 0), two decimals; nothing when the
+    // price cannot be read.
+    static std::optional<QString> priceAfterDiscountOf(const QString& price, const QString& discount);
+    // Writes the price after discount of the form's current texts (an unreadable price leaves it).
+    void recomputePriceAfterDiscount();
+    // "Contract Update": the open contract copied into the form's fields.
+    void setToEditForm(const finance::billing_contract_detail::Data& contract);
+    // The update's "Submit", once its dialogs are closed: the page veiled, the update awaited.
+    QCoro::Task<> goToUpdateBillingContract(QString id);
+    // Sends nothing when "PLN Price" cannot be read; on "OK" the contract reloads, otherwise the
+    // veil lifts over the contract as it was.
+    QCoro::Task<> fetchUpdateBillingContract();
+    // "Yes, delete it": the page veiled until the reply; on `status` true and `message` "OK"
+    // `deleted` runs (the dialog and the page close) and the list reloads; otherwise the page
+    // stays and a red snackbar tells why.
+    QCoro::Task<> goToDeleteBillingContract(QString id, std::function<void()> deleted);
+    QCoro::Task<> fetchDeleteBillingContract(QString id, std::function<void()> deleted);
+
+    // ---- The invoice form ----
+    // The form opened with the route's arguments: "type" ("Harvest" an invoice of a contract,
+    // with "contractNo", "billingContractId", "projectId", "projectName"); the dates now, the
+    // lines, discount and VAT emptied, any kept invoice id forgotten, the projects loading.
+    void initFormInvoice(const QVariantMap& args);
+    // "Submit": the form checked, a line and a bank required, then the store.
+    QCoro::Task<> goToSaveBillingInvoice();
+    // The invoice (only once: a stored invoice's id is kept), then its lines under its id.
+    QCoro::Task<> fetchAddBillingInvoice();
+    // The lines of invoice `id`; on "OK" the page that asked closes with true.
+    QCoro::Task<> goToSaveBillingInvoiceItem(QString id);
+    QCoro::Task<> fetchAddInvoiceItemMulti(QString id);
+    // "Add Item" of the invoice's "Detail Item": a line of the picked billing item, its
+    // quantity and price, appended; false (nothing added) without an item, a quantity or a
+    // price, or when the line's total does not fit 64 bits.
+    bool addInvoiceLine();
+    void removeInvoiceLine(int index);
+    // "Add Bank" of "Bank Detail": the chosen account appended; false when none is chosen or it
+    // is already there.
+    bool addInvoiceBank();
+    void removeInvoiceBank(int index);
+    bool isInvoiceBankChosen(const QString& id) const;
+    // A line as it shows: "3 Pcs x IDR 150.000" and its amount "450.000".
+    static QString invoiceLineText(const finance::BillingItem& line);
+    static QString invoiceLineAmountText(const finance::BillingItem& line);
+
+    // ---- The open invoice ----
+    // Once, when an invoice's page is first built: "billingId" and "projectId" (each empty when
+    // absent), the pending lines emptied, the invoice loading.
+    void initInvoiceDetail(const QVariantMap& args);
+    // The invoice, its banks into `bankList`, the kWh quantity and its lines by type. Opening
+    // another invoice first empties the one held; a reply that cannot be read ends the steps where
+    // it stands. The loading and saving flags end off in every case.
+    QCoro::Task<> fetchShowBillingInvoice(QString id);
+
     // ---- Payment form ----
     // No files, no bank, today's date, the five text fields new and empty.
     void cleanConfirmationPayment();
+    // "Choose File": receipts of the 23 types; a choice replaces the files, a cancel changes nothing.
+    void pickImagMultiple(QWidget* parent);
+    // The upload of the form to the open invoice: on `status` true the green snackbar, the files
+    // emptied and the invoice reloaded; otherwise the red snackbar, the values kept.
+    QCoro::Task<> fetchAddPaymentConfirmation();
+    // The upload form's view of this controller's fields.
+    PaymentUploadHost& paymentUploadHost();
 
     // ---- Pages opened from the contract list ----
     // "Add Billing Contract": the payment form emptied, the banks loading, the form pushed; the
@@ -172,8 +246,11 @@ private:
     std::unique_ptr<FinanceInvoiceFormState> invoiceForm_;
     std::unique_ptr<FinancePaymentState> payment_;
     std::unique_ptr<Loads> loads_;
+    std::unique_ptr<PaymentUploadHost> uploadHost_;
     FinanceService* financeService_ = nullptr;
     ProjectService* projectService_ = nullptr;
     SystemDataService* systemDataService_ = nullptr;
     bool openingContract_ = false;
+    // The contract form's route while it is open.
+    int contractFormRoute_ = 0;
 };

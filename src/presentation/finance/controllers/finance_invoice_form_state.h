@@ -28,4 +28,7 @@ struct FinanceInvoiceFormState {
     // The last submit lacked items or banks.
     qb::Rx<bool> invoiceDetailsMissing{false};
     qb::Rx<bool> isSavingInvoice{false};
+    // The invoice this form has stored whose lines are not stored yet: the next "Submit" sends
+    // only the lines, so an invoice is never stored twice.
+    std::optional<QString> storedInvoiceId;
 };

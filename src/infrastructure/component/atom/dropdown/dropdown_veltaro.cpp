@@ -101,8 +101,36 @@ DropdownVeltaro::DropdownVeltaro(Options o, QWidget* parent) : QWidget(parent), 
         return;
     }
     for (int i = 0; i < o_.items.size(); ++i) {
-        QAction* a = menu_->addAction(StringExtension::escapeMnemonic(o_.items[i].text));
-        a->setFont(o_.items[i].style.font());
+        const DropdownItem& item = o_.items[i];
+        if (!item.lead.isEmpty() || !item.trailingIcon.isEmpty()) {
+            // A bold lead or a picture needs a widget entry: a plain action has one font.
+            auto* entry = new QWidgetAction(menu_);
+            auto* row = new QWidget;
+            row->setObjectName(QStringLiteral("dropdownLeadEntry"));
+            row->setCursor(Qt::PointingHandCursor);
+            row->setProperty("dropdownIndex", i);
+            row->installEventFilter(this);
+            auto* h = new QHBoxLayout(row);
+            h->setContentsMargins(12, 8, 12, 8);
+            auto* label = new QLabel(leadRichText(item));
+            label->setTextFormat(Qt::RichText);
+            label->setAttribute(Qt::WA_TransparentForMouseEvents);
+            item.style.applyTo(label);
+            h->addWidget(label, 1);
+            if (!item.trailingIcon.isEmpty()) {
+                auto* pic = new QLabel;
+                pic->setObjectName(QStringLiteral("dropdownEntryIcon"));
+                pic->setAttribute(Qt::WA_TransparentForMouseEvents);
+                pic->setPixmap(Assets::svg(item.trailingIcon, 18, std::nullopt, devicePixelRatioF()));
+                h->addWidget(pic);
+            }
+            entry->setDefaultWidget(row);
+            menu_->addAction(entry);
+            connect(entry, &QAction::triggered, this, [this, i] { choose(i); });
+            continue;
+        }
+        QAction* a = menu_->addAction(StringExtension::escapeMnemonic(item.text));
+        a->setFont(item.style.font());
         connect(a, &QAction::triggered, this, [this, i] { choose(i); });
     }
     showValue();
@@ -139,17 +167,30 @@ void DropdownVeltaro::buildMenuList() {
 
 QString DropdownVeltaro::shownText() const {
     if (field_) return field_->text();
-    return text_->text();
+    return shown_;
+}
+
+QString DropdownVeltaro::leadRichText(const DropdownItem& item) {
+    return QStringLiteral("<b>") + item.lead.toHtmlEscaped() + QStringLiteral("</b>") + item.text.toHtmlEscaped();
 }
 
 void DropdownVeltaro::showValue() {
     for (const auto& item : o_.items) {
         if (value_.isValid() && item.value == value_) {
-            text_->setText(item.text);
+            shown_ = item.lead + item.text;
+            if (item.lead.isEmpty()) {
+                text_->setTextFormat(Qt::PlainText);
+                text_->setText(item.text);
+            } else {
+                text_->setTextFormat(Qt::RichText);
+                text_->setText(leadRichText(item));
+            }
             item.style.applyTo(text_);
             return;
         }
     }
+    shown_ = o_.hint;
+    text_->setTextFormat(Qt::PlainText);
     text_->setText(o_.hint);
     regular4.copyWith(KitColor::grey).applyTo(text_);
 }
@@ -175,6 +216,12 @@ void DropdownVeltaro::open() {
 }
 
 bool DropdownVeltaro::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease && watched->objectName() == u"dropdownLeadEntry") {
+        const int i = watched->property("dropdownIndex").toInt();
+        menu_->close();
+        choose(i);
+        return true;
+    }
     if ((watched == frame_ || watched == text_) && e->type() == QEvent::MouseButtonRelease) {
         frame_->setFocus();
         open();

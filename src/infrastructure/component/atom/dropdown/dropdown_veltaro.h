@@ -19,6 +19,10 @@ struct DropdownItem {
     QVariant value;
     QString text;
     TextStyle style = regular4.copyWith(0xFF3F3F3F);
+    // Shown in bold before `text` (the entry and the chosen value), when not empty.
+    QString lead;
+    // A picture at the entry's right end in the list (a tick on a choice already taken), when set.
+    QString trailingIcon;
 };
 
 // A choice whose value is the text itself.
@@ -49,6 +53,7 @@ public:
     bool isStatic() const { return field_ != nullptr; }
     InputVeltaroText* staticField() const { return field_; }
     QVariant currentValue() const { return value_; }
+    // The chosen entry's lead and text (or the hint), as plain text.
     QString shownText() const;
     // Picks the item at `index` as a user would.
     void choose(int index);
@@ -64,6 +69,7 @@ protected:
 private:
     void showValue();
     void buildMenuList();
+    static QString leadRichText(const DropdownItem& item);
     Options o_;
     QVariant value_;
     InputVeltaroText* field_ = nullptr;
@@ -71,4 +77,5 @@ private:
     QLabel* text_ = nullptr;
     QMenu* menu_ = nullptr;
     QListWidget* list_ = nullptr;
+    QString shown_;
 };

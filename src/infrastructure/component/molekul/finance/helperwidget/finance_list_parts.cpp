@@ -1,10 +1,16 @@
 #include "infrastructure/component/molekul/finance/helperwidget/finance_list_parts.h"
 
+#include "infrastructure/component/atom/loading/shimmer_row_placeholder.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_sufix.h"
 #include "infrastructure/component/atom/textfield/text_field_holder.h"
 #include "infrastructure/component/molekul/finance/helperwidget/paging_view.h"
 
+#include "infrastructure/component/ion/color.h"
+#include "infrastructure/component/ion/text.h"
+
 #include <QBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 namespace financelist {
@@ -22,6 +28,33 @@ InputVeltaroSufix* search(TextFieldHolder& field, std::function<void()> onSearch
 
 PagingView* paging(bool hasRows, const PageMeta& meta, int currentPage, std::function<void(int)> onPage) {
     return new PagingView({.visible = hasRows, .links = meta.links, .onPage = std::move(onPage), .currentPage = currentPage});
+}
+
+OutlinedVeltaroButton::Options statusChip(const QString& text, bool on) {
+    const QRgb colour = on ? KitColor::brandRed : KitColor::grey;
+    return {.text = text, .textStyle = headingSemi5.copyWith(colour), .borderColor = colour, .shape = 16, .height = 35};
+}
+
+QWidget* loadingBars(int count, int height, const QString& name) {
+    auto* still = new QScrollArea;
+    still->setObjectName(name);
+    still->setFrameShape(QFrame::NoFrame);
+    still->setWidgetResizable(true);
+    still->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    still->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    still->viewport()->setAutoFillBackground(false);
+    auto* barsBox = new QWidget;
+    barsBox->setAutoFillBackground(false);
+    auto* bars = new QVBoxLayout(barsBox);
+    bars->setContentsMargins(0, 0, 0, 0);
+    bars->setSpacing(0);
+    for (int i = 0; i < count; ++i) bars->addWidget(new ShimmerRowPlaceholder(height));
+    bars->addStretch(1);
+    still->setWidget(barsBox);
+    still->setFocusPolicy(Qt::NoFocus);
+    // A disabled bar takes no wheel.
+    still->verticalScrollBar()->setEnabled(false);
+    return still;
 }
 
 void replace(QBoxLayout* box, QWidget* old, QWidget* next) {

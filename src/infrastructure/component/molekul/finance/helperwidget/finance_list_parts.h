@@ -1,7 +1,11 @@
 #pragma once
-// What the finance screen's two lists share around their rows: the search box on a text field,
-// the page links, and the swap of a rebuilt part into its place.
+// What the finance and billing lists share around their rows: the search box on a text field,
+// the status chips, the loading bars, the page links, and the swap of a rebuilt part into its
+// place.
 #include "datalayers/models/global/paged_list.h"
+#include "infrastructure/component/atom/button/outlined_veltaro_button.h"
+#include "infrastructure/component/atom/textfield/text_field_holder.h"
+#include "platform/rx.h"
 
 #include <QString>
 
@@ -11,7 +15,6 @@ class InputVeltaroSufix;
 class PagingView;
 class QBoxLayout;
 class QWidget;
-class TextFieldHolder;
 
 namespace financelist {
 
@@ -20,7 +23,45 @@ namespace financelist {
 InputVeltaroSufix* search(TextFieldHolder& field, std::function<void()> onSearch, const QString& name);
 // The page links, shown while the list has rows.
 PagingView* paging(bool hasRows, const PageMeta& meta, int currentPage, std::function<void(int)> onPage);
+// A status chip of an invoice list: outlined, 35 high, corner radius 16, red while chosen, grey
+// otherwise.
+OutlinedVeltaroButton::Options statusChip(const QString& text, bool on);
+// The placeholders of a loading invoice list: `count` shimmer bars `height` high that keep their
+// height and are cut at the bottom (the list does not scroll). Named `name`.
+QWidget* loadingBars(int count, int height, const QString& name);
 // `next` goes into `box` in place of `old`, which is hidden and deleted later.
 void replace(QBoxLayout* box, QWidget* old, QWidget* next);
+// The same, `slot` then naming `next`.
+template <class T>
+void swapIn(QBoxLayout* box, T*& slot, T* next) {
+    replace(box, slot, next);
+    slot = next;
+}
+
+// What a list view rebuilds when its list's fields change: the search box (a new field), the
+// rows (a new page), the body (rows or loading state) and the page links (rows, meta, page).
+struct ListHooks {
+    std::function<void()> search;
+    std::function<void()> rows;
+    std::function<void()> body;
+    std::function<void()> paging;
+};
+// Runs each hook once now and again whenever its fields change, while `view` lives.
+template <class Row>
+void follow(QObject* view, TextFieldHolder& search, qb::RxList<Row>& rows, qb::Rx<bool>& loading,
+            qb::Rx<PageMeta>& meta, qb::Rx<int>& page, ListHooks h) {
+    QObject::connect(&search, &TextFieldHolder::replaced, view, [h] { h.search(); });
+    rows.listen(view, [h] {
+        h.rows();
+        h.body();
+        h.paging();
+    });
+    loading.listen(view, h.body);
+    meta.listen(view, h.paging);
+    page.listen(view, h.paging);
+    h.search();
+    h.body();
+    h.paging();
+}
 
 }  // namespace financelist

@@ -1,6 +1,7 @@
 // The contract page's two item sections, their rows and the "Detail Item" dialog.
 #include "infrastructure/component/molekul/finance/view/contractview/contract_detail_view.h"
 #include "infrastructure/component/molekul/finance/view/contractview/contract_detail_parts.h"
+#include "infrastructure/component/molekul/finance/view/contractview/billing_item_picker.h"
 
 #include "datalayers/models/finance/response/billing_contract_detail_response_model.h"
 #include "infrastructure/component/atom/button/text_button_veltaro.h"
@@ -29,17 +30,6 @@
 
 namespace {
 
-// A quantity beyond 64 bits is refused: the field keeps what it showed.
-class ItemQtyLimit : public TextInputFormatter {
-public:
-    TextEditingValue formatEditUpdate(const TextEditingValue& oldValue, const TextEditingValue& newValue) const override {
-        if (newValue.text.isEmpty()) return newValue;
-        bool ok = false;
-        newValue.text.toLongLong(&ok);
-        return ok ? newValue : oldValue;
-    }
-};
-
 QWidget* itemCross(FinanceController* c, const finance::billing_contract_detail::ItemElement& item, const QString& name) {
     QPointer<FinanceController> guard = c;
     const QString contractId = item.billingProjectContractId.value_or(QString());
@@ -55,50 +45,6 @@ QWidget* itemCross(FinanceController* c, const finance::billing_contract_detail:
     cross->setCursor(Qt::PointingHandCursor);
     return cross;
 }
-
-// The picker of the dialog: rebuilt on every change of the list or its loading state.
-class ItemPickerBox : public QWidget {
-public:
-    explicit ItemPickerBox(FinanceController& c) : c_(&c) {
-        box_ = new QVBoxLayout(this);
-        box_->setContentsMargins(0, 0, 0, 0);
-        FinanceContractDetailState& d = c.contract();
-        d.billingItemList.listen(this, [this] { rebuild(); });
-        d.isLoadingBillingItem.listen(this, [this] { rebuild(); });
-        rebuild();
-    }
-
-private:
-    void rebuild() {
-        if (!c_) return;
-        if (picker_) {
-            box_->removeWidget(picker_);
-            picker_->hide();
-            picker_->setParent(nullptr);
-            picker_->deleteLater();
-        }
-        FinanceContractDetailState& d = c_->contract();
-        QList<DropdownItem> items;
-        for (const auto& row : d.billingItemList()) items.append({row.id.value_or(QString()), row.name.value_or(QString())});
-        QPointer<FinanceController> guard = c_;
-        auto* picker = new DropdownVeltaro({.label = QStringLiteral("Item"),
-                                            .items = std::move(items),
-                                            .value = d.billingItemId ? QVariant(*d.billingItemId) : QVariant(),
-                                            .onChanged = [guard](const QVariant& v) {
-                                                if (!guard) return;
-                                                guard->contract().billingItemId = v.toString();
-                                                guard->contract().selectedBillingItem = v.toString();
-                                            },
-                                            .hint = QStringLiteral("Item"),
-                                            .loading = d.isLoadingBillingItem()});
-        picker->setObjectName(QStringLiteral("detailItemPicker"));
-        picker_ = picker;
-        box_->addWidget(picker);
-    }
-    QPointer<FinanceController> c_;
-    QVBoxLayout* box_ = nullptr;
-    QPointer<QWidget> picker_;
-};
 
 InputVeltaroText* itemField(FinanceContractDetailState& d, TextFieldHolder& holder, const QString& label, const QString& hint,
                             QList<TextInputFormatterPtr> formatters, bool number, const QString& name, QWidget* prefix = nullptr) {
@@ -251,12 +197,12 @@ int ContractDetailView::openDetailItem(FinanceController& controller, const QStr
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    column->addWidget(new ItemPickerBox(controller));
+    column->addWidget(billingitempicker::create(controller));
     if (!harvest) {
         auto* pair = new QHBoxLayout;
         pair->setSpacing(12);
         pair->addWidget(itemField(d, d.itemQtyField, QStringLiteral("Qty"), QStringLiteral("0"),
-                                  {FilteringTextInputFormatter::digitsOnly(), std::make_shared<ItemQtyLimit>()}, true,
+                                  {FilteringTextInputFormatter::digitsOnly(), std::make_shared<contractdetail::QtyLimit>()}, true,
                                   QStringLiteral("detailItemQty")),
                         1);
         pair->addWidget(itemField(d, d.itemUnitField, QStringLiteral("Unit"), QStringLiteral("Pcs, Hour, Day, Month"), {}, false,

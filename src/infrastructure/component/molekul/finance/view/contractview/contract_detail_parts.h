@@ -1,9 +1,18 @@
 #pragma once
-// The plain label and the thin divider the contract page and its item sections share.
+// What the finance and the billing contract pages and the invoice form share: the plain label,
+// the thin divider, the quantity limit, the white card, rows of equal cards, the date parts of
+// the period cards, the statement row's status chip, its print button and the row that reacts to
+// a tap.
+#include "infrastructure/component/extentions/threedigit/text_input_formatter.h"
 #include "infrastructure/component/ion/text.h"
 
 #include <QFrame>
 #include <QLabel>
+
+#include <functional>
+#include <optional>
+
+class QHBoxLayout;
 
 namespace contractdetail {
 
@@ -15,6 +24,17 @@ inline QLabel* label(const QString& text, const TextStyle& style, QRgb colour, c
     return l;
 }
 
+// A quantity beyond 64 bits is refused: the field keeps what it showed.
+class QtyLimit : public TextInputFormatter {
+public:
+    TextEditingValue formatEditUpdate(const TextEditingValue& oldValue, const TextEditingValue& newValue) const override {
+        if (newValue.text.isEmpty()) return newValue;
+        bool ok = false;
+        newValue.text.toLongLong(&ok);
+        return ok ? newValue : oldValue;
+    }
+};
+
 inline QFrame* divider() {
     auto* line = new QFrame;
     line->setFrameShape(QFrame::HLine);
@@ -22,5 +42,30 @@ inline QFrame* divider() {
     line->setStyleSheet(QStringLiteral("background: #1F000000; border: none;"));
     return line;
 }
+
+// The kit's card around `inner`, named `name`.
+QWidget* detailCard(QWidget* inner, const QString& name, QRgb colour = 0xFFFFFFFF);
+// The cards side by side, each as wide as the others.
+QHBoxLayout* equalRow(const QList<QWidget*>& cards);
+// `date` in `pattern`; a missing date names the current month.
+QString datePart(const std::optional<QString>& date, const QString& pattern);
+// A statement row's chip: light green with "Paid" for exactly "Paid", else light yellow with
+// "Unpaid"; the dot red for exactly "Unpaid", else green.
+QWidget* statementChip(const QString& status);
+
+// The icon-only dark "Print Bills" button of a statement row, `height` high, named `name`.
+QWidget* printBillsButton(std::function<void()> onPressed, qreal height, qreal iconWidth, const QString& name);
+
+// A row that reacts to a press released inside it (a button of it takes its own presses).
+class TapRow : public QFrame {
+public:
+    explicit TapRow(std::function<void()> onTap);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    std::function<void()> onTap_;
+};
 
 }  // namespace contractdetail

@@ -35,11 +35,11 @@ namespace {
 constexpr QRgb kDetailCardGreen = KitColor::successGreen;
 constexpr QRgb kDetailCardAmber = KitColor::amberStar;
 
-QWidget* detailCard(QWidget* inner, const QString& name, QRgb colour = KitColor::white) {
-    auto* card = new CardVeltaro({.child = inner, .color = colour});
-    card->setObjectName(name);
-    return card;
-}
+using contractdetail::detailCard;
+using contractdetail::equalRow;
+using contractdetail::statementChip;
+using StatementRowFrame = contractdetail::TapRow;
+constexpr auto contractDatePart = &contractdetail::datePart;
 
 // Title on top; under it, aligned right, the two parts, the first or the second one bold.
 QWidget* contractValueCard(bool firstBold, const QString& title, const QString& first, const QString& second,
@@ -59,49 +59,6 @@ QWidget* contractValueCard(bool firstBold, const QString& title, const QString& 
     column->addLayout(row);
     return detailCard(box, name, cardColor);
 }
-
-QHBoxLayout* equalRow(const QList<QWidget*>& cards) {
-    auto* row = new QHBoxLayout;
-    row->setSpacing(12);
-    for (QWidget* c : cards) row->addWidget(c, 1);
-    return row;
-}
-
-// A missing date names the current month on its card.
-QString contractDatePart(const std::optional<QString>& date, const QString& pattern) {
-    if (!date) return FormatTimeString::asSent(billing::now().toString(Qt::ISODate), pattern);
-    return FormatTimeString::asSent(*date, pattern);
-}
-
-QWidget* statementChip(const QString& status) {
-    const bool paid = status == QStringLiteral("Paid");
-    auto* chip = new QFrame;
-    chip->setObjectName(QStringLiteral("statementChip"));
-    chip->setStyleSheet(QStringLiteral("QFrame#statementChip { background: %1; border-radius: 12px; }")
-                            .arg(QColor(paid ? KitColor::paleGreen : KitColor::paleYellow).name()));
-    auto* row = new QHBoxLayout(chip);
-    row->setContentsMargins(10, 4, 12, 4);
-    row->setSpacing(6);
-    const QRgb dot = (!paid && status == QStringLiteral("Unpaid")) ? KitColor::failedRed : KitColor::successGreen;
-    row->addWidget(contractdetail::label(QStringLiteral("\u25CF"), regular6, dot, QStringLiteral("statementChipDot")));
-    row->addWidget(contractdetail::label(paid ? QStringLiteral("Paid") : QStringLiteral("Unpaid"), headingSemi5,
-                               paid ? KitColor::successGreen : KitColor::failedRed, QStringLiteral("statementChipText")));
-    return chip;
-}
-
-// A row that reacts to a press released inside it (its print button takes its own presses).
-class StatementRowFrame : public QFrame {
-public:
-    explicit StatementRowFrame(std::function<void()> onTap) : onTap_(std::move(onTap)) { setCursor(Qt::PointingHandCursor); }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onTap_) onTap_();
-    }
-
-private:
-    std::function<void()> onTap_;
-};
 
 }  // namespace
 
@@ -224,8 +181,13 @@ QWidget* ContractDetailView::buildBody() {
     where->setMaximumHeight(where->fontMetrics().lineSpacing() * 2 + 2);
     texts->addWidget(where);
     head->addLayout(texts, 1);
-    // Its "Contract Settings" dialog belongs to the contract's update and delete.
-    auto* settings = new VeltaroButtonIcon({.icon = QStringLiteral("assets/icons/ic_settings.svg"), .width = 44, .height = 44});
+    QPointer<FinanceController> settingsGuard = controller_;
+    auto* settings = new VeltaroButtonIcon({.icon = QStringLiteral("assets/icons/ic_settings.svg"),
+                                            .width = 44,
+                                            .height = 44,
+                                            .onTap = [settingsGuard] {
+                                                if (settingsGuard) openContractSettings(*settingsGuard);
+                                            }});
     settings->setObjectName(QStringLiteral("contractSettings"));
     head->addWidget(settings, 0, Qt::AlignTop);
     column->addLayout(head);
@@ -361,26 +323,15 @@ QWidget* ContractDetailView::billingItem(int row) {
     texts->addWidget(contractdetail::label(invoice.number.value_or(QString()), regular6, KitColor::grey, QStringLiteral("statementNumber")));
     line->addLayout(texts, 1);
     line->addWidget(statementChip(invoice.status.value_or(QString())), 0, Qt::AlignVCenter);
-    auto* print = new ElevatedVeltaroButton({.text = QStringLiteral("Print Bills"),
-                                             .textStyle = headingSemi6,
-                                             .textColor = KitColor::white,
-                                             .backgroundColor = KitColor::darkText,
-                                             .onPressed = [guard, id] {
-                                                 if (!guard) return;
-                                                 guard->payment().invoiceId = QString();
-                                                 guard->payment().invoiceId = id;
-                                                 guard->fetchPrintInvoice();
-                                                 PrintDialog::open(FinancePrintSource::of(*guard), QStringLiteral("Print Invoice"));
-                                             },
-                                             .shape = 8,
-                                             .width = 40,
-                                             .height = 36,
-                                             .icon = QStringLiteral("assets/icons/ic_bill.svg"),
-                                             .iconWidth = 18,
-                                             .iconColor = KitColor::white,
-                                             .iconOnly = true});
-    print->setObjectName(QStringLiteral("statementPrint%1").arg(row));
-    print->setToolTip(QStringLiteral("Print Bills"));
+    auto* print = contractdetail::printBillsButton(
+        [guard, id] {
+            if (!guard) return;
+            guard->payment().invoiceId = QString();
+            guard->payment().invoiceId = id;
+            guard->fetchPrintInvoice();
+            PrintDialog::open(FinancePrintSource::of(*guard), QStringLiteral("Print Invoice"));
+        },
+        36, 18, QStringLiteral("statementPrint%1").arg(row));
     line->addWidget(print, 0, Qt::AlignVCenter);
     return frame;
 }

@@ -51,6 +51,9 @@ public:
     // The "Detail Item" dialog of section `typeText` ("Rent": harvest, else maintenance): the
     // picker reset and loaded, and for maintenance the three fields; "Submit" stores and closes.
     static int openDetailItem(FinanceController& controller, const QString& typeText);
+    // "Contract Settings" of the open contract: "Contract Update", and for "Administrator"
+    // "Contract Delete"; returns the dialog's route id.
+    static int openContractSettings(FinanceController& controller);
 
     FinanceController* controller() const { return controller_; }
     LoadingWaitingDetail* veil() const { return veil_; }

@@ -142,28 +142,19 @@ ContractListView::ContractListView(FinanceController* controller, QWidget* paren
     };
     s.contractTitle.listen(this, setTitle);
     setTitle();
-    connect(&s.contractSearch, &TextFieldHolder::replaced, this, [this] { rebuildSearch(); });
-    s.contractList.listen(this, [this] {
-        rowsStale_ = true;
-        rebuildBody();
-        rebuildPaging();
-    });
-    s.isLoadingContract.listen(this, [this] { rebuildBody(); });
-    s.contractMeta.listen(this, [this] { rebuildPaging(); });
-    s.contractPage.listen(this, [this] { rebuildPaging(); });
-    rebuildSearch();
-    rebuildBody();
-    rebuildPaging();
+    financelist::follow(this, s.contractSearch, s.contractList, s.isLoadingContract, s.contractMeta, s.contractPage,
+                        {.search = [this] { rebuildSearch(); },
+                         .rows = [this] { rowsStale_ = true; },
+                         .body = [this] { rebuildBody(); },
+                         .paging = [this] { rebuildPaging(); }});
 }
 
 void ContractListView::rebuildSearch() {
     if (!controller_) return;
     QPointer<FinanceController> guard = controller_;
-    auto* next = financelist::search(controller_->lists().contractSearch, [guard] {
+    financelist::swapIn(searchBox_, search_, financelist::search(controller_->lists().contractSearch, [guard] {
         if (guard) guard->fetchBillingContractList();
-    }, QStringLiteral("contractSearch"));
-    financelist::replace(searchBox_, search_, next);
-    search_ = next;
+    }, QStringLiteral("contractSearch")));
 }
 
 void ContractListView::rebuildBody() {
@@ -190,9 +181,7 @@ void ContractListView::rebuildPaging() {
     if (!controller_) return;
     const FinanceListState& s = controller_->lists();
     QPointer<FinanceController> guard = controller_;
-    auto* next = financelist::paging(!s.contractList.isEmpty(), s.contractMeta(), s.contractPage(), [guard](int page) {
+    financelist::swapIn(pagingBox_, paging_, financelist::paging(!s.contractList.isEmpty(), s.contractMeta(), s.contractPage(), [guard](int page) {
         if (guard) guard->fetchcontractsWithPagination(page);
-    });
-    financelist::replace(pagingBox_, paging_, next);
-    paging_ = next;
+    }));
 }

@@ -5,7 +5,6 @@
 #include "infrastructure/component/atom/button/text_button_veltaro.h"
 #include "infrastructure/component/atom/buttonicon/veltaro_button_icon.h"
 #include "infrastructure/component/atom/dialog/dialog_veltaro.h"
-#include "infrastructure/component/atom/loading/shimmer_row_placeholder.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_sufix.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/size.h"
@@ -23,8 +22,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -48,12 +45,7 @@ constexpr InvoiceChip kInvoiceChips[] = {{"All", "", "false", "invoiceChipAll"},
                                          {"Delete", "", "true", "invoiceChipDelete"}};
 
 OutlinedVeltaroButton::Options invoiceChipOptions(const InvoiceChip& chip, bool on) {
-    const QRgb colour = on ? KitColor::brandRed : KitColor::grey;
-    return {.text = QString::fromLatin1(chip.text),
-            .textStyle = headingSemi5.copyWith(colour),
-            .borderColor = colour,
-            .shape = 16,
-            .height = 35};
+    return financelist::statusChip(QString::fromLatin1(chip.text), on);
 }
 
 TextButtonVeltaro::Options invoiceActionOptions(const QString& text, QRgb colour) {
@@ -189,26 +181,8 @@ InvoiceListView::InvoiceListView(FinanceController* controller, QWidget* parent)
     // Content.
     body_ = new QStackedWidget;
     body_->setObjectName(QStringLiteral("invoiceListBody"));
-    // The six bars keep their height and are cut at the bottom: the list does not scroll.
-    auto* still = new QScrollArea;
-    still->setObjectName(QStringLiteral("invoiceListLoading"));
-    still->setFrameShape(QFrame::NoFrame);
-    still->setWidgetResizable(true);
-    still->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    still->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    still->viewport()->setAutoFillBackground(false);
-    auto* barsBox = new QWidget;
-    barsBox->setAutoFillBackground(false);
-    auto* bars = new QVBoxLayout(barsBox);
-    bars->setContentsMargins(0, 0, 0, 0);
-    bars->setSpacing(0);
-    for (int i = 0; i < kInvoicePlaceholders; ++i) bars->addWidget(new ShimmerRowPlaceholder(kInvoicePlaceholderHeight));
-    bars->addStretch(1);
-    still->setWidget(barsBox);
-    still->setFocusPolicy(Qt::NoFocus);
-    // A disabled bar takes no wheel.
-    still->verticalScrollBar()->setEnabled(false);
-    placeholders_ = still;
+    placeholders_ = financelist::loadingBars(kInvoicePlaceholders, kInvoicePlaceholderHeight,
+                                             QStringLiteral("invoiceListLoading"));
     body_->addWidget(placeholders_);
     auto* blank = new ScreenBlank({.title = QStringLiteral("No invoice to show here"),
                                    .desc = QStringLiteral("When you get any invoice, they\u2019ll show up here"),
@@ -254,32 +228,23 @@ InvoiceListView::InvoiceListView(FinanceController* controller, QWidget* parent)
     };
     s.invoiceTitle.listen(this, setTitle);
     setTitle();
-    connect(&s.invoiceSearch, &TextFieldHolder::replaced, this, [this] { rebuildSearch(); });
     for (const qb::RxSignal* sig : {s.roles.signal(), s.invoiceStatus.signal(), s.cancelledFilter.signal(),
                                     s.isSelectingInvoices.signal(), s.selectedInvoiceIds.signal()})
         connect(sig, &qb::RxSignal::changed, this, [this] { restyleFilters(); });
-    s.invoiceList.listen(this, [this] {
-        rowsStale_ = true;
-        rebuildBody();
-        rebuildPaging();
-    });
-    s.isLoadingInvoice.listen(this, [this] { rebuildBody(); });
-    s.invoiceMeta.listen(this, [this] { rebuildPaging(); });
-    s.invoicePage.listen(this, [this] { rebuildPaging(); });
-    rebuildSearch();
     restyleFilters();
-    rebuildBody();
-    rebuildPaging();
+    financelist::follow(this, s.invoiceSearch, s.invoiceList, s.isLoadingInvoice, s.invoiceMeta, s.invoicePage,
+                        {.search = [this] { rebuildSearch(); },
+                         .rows = [this] { rowsStale_ = true; },
+                         .body = [this] { rebuildBody(); },
+                         .paging = [this] { rebuildPaging(); }});
 }
 
 void InvoiceListView::rebuildSearch() {
     if (!controller_) return;
     QPointer<FinanceController> guard = controller_;
-    auto* next = financelist::search(controller_->lists().invoiceSearch, [guard] {
+    financelist::swapIn(searchBox_, search_, financelist::search(controller_->lists().invoiceSearch, [guard] {
         if (guard) guard->fetchBillingInvoiceList();
-    }, QStringLiteral("invoiceSearch"));
-    financelist::replace(searchBox_, search_, next);
-    search_ = next;
+    }, QStringLiteral("invoiceSearch")));
 }
 
 void InvoiceListView::restyleFilters() {
@@ -321,11 +286,9 @@ void InvoiceListView::rebuildPaging() {
     if (!controller_) return;
     const FinanceListState& s = controller_->lists();
     QPointer<FinanceController> guard = controller_;
-    auto* next = financelist::paging(!s.invoiceList.isEmpty(), s.invoiceMeta(), s.invoicePage(), [guard](int page) {
+    financelist::swapIn(pagingBox_, paging_, financelist::paging(!s.invoiceList.isEmpty(), s.invoiceMeta(), s.invoicePage(), [guard](int page) {
         if (guard) guard->fetchBilingWithPagination(page);
-    });
-    financelist::replace(pagingBox_, paging_, next);
-    paging_ = next;
+    }));
 }
 
 int InvoiceListView::openCardDeleteDialog(int row) {

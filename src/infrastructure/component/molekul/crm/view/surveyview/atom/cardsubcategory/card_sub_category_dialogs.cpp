@@ -10,6 +10,7 @@
 #include "infrastructure/component/atom/card/card_veltaro.h"
 #include "infrastructure/component/atom/dashed/dashed_frame.h"
 #include "infrastructure/component/atom/dialog/dialog_veltaro.h"
+#include "infrastructure/component/atom/dialog/unsaved_alert.h"
 #include "infrastructure/component/atom/image/network_picture.h"
 #include "infrastructure/component/atom/tap/tap_area.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_text.h"
@@ -228,37 +229,13 @@ QCoro::Task<> deleteThenReload(QPointer<QObject> host, SurveyPictureWrites* writ
     co_await writes->fetchLeadBuildingDetail();
 }
 
-int unsavedAlert(std::function<void()> onCancelAnyway, std::function<void()> onSave) {
-    auto route = std::make_shared<int>(0);
-    DialogVeltaro::Options o;
-    o.titleHeading = QStringLiteral("Alert");
-    o.centerTitleHeading = true;
-    o.icon = QStringLiteral("assets/icons/ic_warning_save.svg");
-    o.sizeicon = 150;
-    o.title = QStringLiteral("It looks like you have been editing something.\nIf you leave before saving, your changes will be lost.");
-    o.desc = QStringLiteral("You can save changes by clicking on the following button");
-    o.stringConfirm = QStringLiteral("Cancel Anyway");
-    o.onConfirm = [route, onCancelAnyway] {
-        closeRoute(route);
-        if (onCancelAnyway) onCancelAnyway();
-    };
-    o.stringCancel = QStringLiteral("Save");
-    o.onCancel = [route, onSave] {
-        closeRoute(route);
-        if (onSave) onSave();
-    };
-    o.onCloseTitleHeading = [route] { closeRoute(route); };
-    *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::Center, o);
-    return *route;
-}
-
 void cancelPicked(int dialog, qb::RxList<QString>& files, QPointer<QObject> guard, std::function<void()> submit) {
     if (!guard || files.isEmpty()) {
         qb::Navigator::instance().popRoute(dialog);
         return;
     }
     qb::RxList<QString>* picked = &files;
-    unsavedAlert(
+    kitdialog::unsavedAlert(
         [dialog, picked, guard] {
             qb::Navigator::instance().popRoute(dialog);
             if (guard) picked->assign({});

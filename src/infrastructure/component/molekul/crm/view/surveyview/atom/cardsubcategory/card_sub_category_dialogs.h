@@ -92,8 +92,6 @@ namespace cardsubcategory {
 QCoro::Task<> uploadThenReload(QPointer<QObject> host, SurveyPictureWrites* writes, QString category, QString sub);
 // The deletion of a picture, then the building's reload whatever the outcome.
 QCoro::Task<> deleteThenReload(QPointer<QObject> host, SurveyPictureWrites* writes, QString pictureId);
-// The unsaved-changes alert: "Cancel Anyway" (outlined) and "Save" (filled) each close it first.
-int unsavedAlert(std::function<void()> onCancelAnyway, std::function<void()> onSave);
 // The "Cancel" of an upload dialog (route `dialog`): without picked files it closes (what was
 // typed stays); with some the alert asks, and "Cancel Anyway" closes and drops them, "Save"
 // closes and runs `submit`. Once `guard` is gone it only closes.

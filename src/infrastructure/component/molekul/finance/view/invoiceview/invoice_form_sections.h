@@ -1,0 +1,24 @@
+#pragma once
+// The invoice's "Item Details" and "Payment Info" sections with their dialogs ("Detail Item",
+// "Bank Detail"). The invoice form shows both; the page of an invoice without lines shows the
+// item section for its pending lines.
+class FinanceController;
+class QWidget;
+
+namespace invoiceform {
+
+struct ItemSectionOptions {
+    // The invoice detail's rule: a mark removes every pending line of its billing item.
+    bool removeSameItem = false;
+};
+
+// Rebuilt on every change of the lines, the saving and missing flags and the lock.
+QWidget* itemSection(FinanceController& c, ItemSectionOptions options = {});
+QWidget* paymentSection(FinanceController& c);
+
+// "Detail Item": the "Maintenance" items; "Add Item" appends a line and closes.
+int openDetailItem(FinanceController& c);
+// "Bank Detail": the bank accounts; "Add Bank" appends the chosen one and closes.
+int openBankDetail(FinanceController& c);
+
+}  // namespace invoiceform

@@ -1,0 +1,281 @@
+#include "presentation/biling/controllers/biling_controller.h"
+
+#include "datalayers/domain/config_environments.h"
+#include "datalayers/service/remote/finance_service.h"
+#include "datalayers/service/remote/project_service.h"
+#include "datalayers/service/remote/system_data_service.h"
+#include "infrastructure/component/molekul/biling/view/biling_detail_contract.h"
+#include "infrastructure/component/molekul/biling/view/biling_payment.h"
+#include "infrastructure/component/molekul/biling/payment_upload_form.h"
+#include "infrastructure/component/molekul/biling/view/biling_statement.h"
+#include "infrastructure/navigation/bindings/controllers/biling_controller_binding.h"
+#include "platform/desktop.h"
+#include "platform/latest_load.h"
+#include "platform/registry.h"
+#include "presentation/biling/controllers/biling_state.h"
+#include "presentation/biling/controllers/download_and_save_files.h"
+#include "presentation/finance/controllers/billing_invoice.h"
+#include "presentation/finance/controllers/billing_lists.h"
+#include "presentation/finance/controllers/billing_pages.h"
+
+#include <QPointer>
+
+struct BilingController::Loads {
+    qb::LatestLoad contracts;
+    qb::LatestLoad invoices;
+    // The contract and the invoice share the one detail flag.
+    qb::LatestLoad detail;
+};
+
+namespace {
+
+template <class Page>
+qb::RouteResult pushBilingPage(QPointer<BilingController> self, const QString& label) {
+    return billing::pushPage<Page, BilingControllerBinding>(self, label);
+}
+
+billing::ChartFields bilingChartFields(BilingState& s) {
+    return {s.harvest, s.chartHarvestKwh, s.maxHeight, s.isRefreshHarvestChart};
+}
+
+billing::PaymentForm bilingPaymentForm(BilingState& s) {
+    return {s.imageFileMulti,   s.bankAccountId,        s.paymentDate,        s.paymentDescField,
+            s.paymentProviderField, s.accountNameField, s.accountNumberField, s.paymentAmountField};
+}
+
+}  // namespace
+
+BilingController::BilingController() : state_(std::make_unique<BilingState>()), loads_(std::make_unique<Loads>()) {}
+
+BilingController::~BilingController() = default;
+
+void BilingController::onInit() {
+    BilingState& s = *state_;
+    s.roles = getRoles().value_or(QStringLiteral("null"));
+    const QDateTime now = billing::now();
+    s.usageMonth = billing::usageMonthAfter(now);
+    s.paymentDate = now.date().toString(QStringLiteral("yyyy-MM-dd"));
+    auto& registry = qb::Registry::instance();
+    const auto env = ConfigEnvironments::getEnvironments();
+    const QString urlApps = env.value(QStringLiteral("urlApps"));
+    financeService_ = registry.put(new FinanceService(urlApps));
+    projectService_ = registry.put(new ProjectService(urlApps));
+    fetchBillingContractList();
+    fetchBillingInvoiceList();
+    systemDataService_ = registry.put(new SystemDataService(env.value(QStringLiteral("urlSystemData"))));
+    qb::Controller::onInit();
+}
+
+QCoro::Task<> BilingController::fetchBillingInvoiceList() {
+    if (!financeService_) return [] -> QCoro::Task<> { co_return; }();
+    BilingState& s = *state_;
+    return billing::loadInvoiceList(this, *financeService_,
+                                    {.roles = s.roles(),
+                                     .contractMode = s.contractInvoiceMode(),
+                                     .contractNo = s.contractNo(),
+                                     .page = s.invoicePage(),
+                                     .search = s.invoiceSearch.text(),
+                                     .sortBy = s.sortBy(),
+                                     .sortType = s.sortType(),
+                                     .status = s.invoiceStatus(),
+                                     .cancelledFilter = s.cancelledFilter()},
+                                    {s.invoiceList, s.contractInvoices, s.invoiceMeta, s.rentInvoiceCount,
+                                     s.isLoadingInvoice, loads_->invoices});
+}
+
+QCoro::Task<> BilingController::fetchBillingContractList() {
+    if (!financeService_) return [] -> QCoro::Task<> { co_return; }();
+    BilingState& s = *state_;
+    return billing::loadContractList(this, *financeService_,
+                                     {.page = s.contractPage(),
+                                      .roles = s.roles(),
+                                      .search = s.contractSearch.text(),
+                                      .sortBy = s.sortBy(),
+                                      .sortType = s.sortType()},
+                                     {s.contractList, s.contractMeta, s.isLoadingContract, loads_->contracts});
+}
+
+void BilingController::fetchBilingWithPagination(int page) {
+    state_->invoicePage = page;
+    fetchBillingInvoiceList();
+}
+
+void BilingController::fetchContractsWithPagination(int page) {
+    state_->contractPage = page;
+    fetchBillingContractList();
+}
+
+QCoro::Task<> BilingController::chooseInvoiceStatus(QString status) {
+    state_->invoiceStatus = std::move(status);
+    state_->cancelledFilter = QStringLiteral("false");
+    return fetchBillingInvoiceList();
+}
+
+QCoro::Task<> BilingController::resetInvoiceSort() {
+    state_->sortBy = QString();
+    state_->sortType = QString();
+    return fetchBillingInvoiceList();
+}
+
+QCoro::Task<> BilingController::fetchBillingContractDetail() {
+    if (!financeService_) co_return;
+    QPointer<BilingController> self(this);
+    BilingState& s = *state_;
+    const int ticket = loads_->detail.begin();
+    // Never another contract's figures under this one's page.
+    s.contractDetail = finance::billing_contract_detail::Data{};
+    s.harvestItems.clear();
+    s.maintenanceItems.clear();
+    s.contractInvoices.clear();
+    s.rentInvoiceCount = 0;
+    s.isLoadingDetail = true;
+    const QString id = s.contractId();
+    const auto reply = co_await financeService_->fetchBillingContractDetail(id);
+    if (!self || !loads_->detail.isLatest(ticket)) co_return;
+    if (reply && reply->status == true && reply->data) {
+        const auto& data = *reply->data;
+        s.contractDetail = data;
+        QList<finance::billing_contract_detail::ItemElement> harvest, maintenance;
+        for (const auto& item : data.items) {
+            if (item.type == QStringLiteral("Harvest")) harvest.append(item);
+            else if (item.type == QStringLiteral("Maintenance")) maintenance.append(item);
+        }
+        s.harvestItems.assign(std::move(harvest));
+        s.maintenanceItems.assign(std::move(maintenance));
+        s.contractNo = data.number.value_or(QString());
+        co_await fetchBillingInvoiceList();
+        if (!self || !loads_->detail.isLatest(ticket)) co_return;
+    }
+    s.isLoadingDetail = false;
+}
+
+QCoro::Task<> BilingController::fetchChartHarvest(QString siteName) {
+    if (!systemDataService_) return [] -> QCoro::Task<> { co_return; }();
+    return billing::loadChartHarvest(this, *systemDataService_, std::move(siteName), bilingChartFields(*state_));
+}
+
+double BilingController::maxValueHeight() const {
+    return billing::maxValueHeight(state_->chartHarvestKwh());
+}
+
+const qb::RxList<systemdata::ChartHrKwh>& BilingController::chartHarvestKwh() const {
+    return state_->chartHarvestKwh;
+}
+
+const qb::Rx<double>& BilingController::maxHeight() const {
+    return state_->maxHeight;
+}
+
+const qb::Rx<bool>& BilingController::isRefreshHarvestChart() const {
+    return state_->isRefreshHarvestChart;
+}
+
+QCoro::Task<> BilingController::fetchShowBillingInvoice() {
+    if (!financeService_) co_return;
+    QPointer<BilingController> self(this);
+    BilingState& s = *state_;
+    const int ticket = loads_->detail.begin();
+    // Never another invoice's figures under this one's page.
+    s.invoiceDetail = finance::billing_invoice_detail::Data{};
+    s.bankList.clear();
+    s.hasKwhItem = false;
+    s.isLoadingDetail = true;
+    const QString id = s.invoiceId();
+    const auto reply = co_await financeService_->fetchBillingInvoiceDetail(id);
+    if (!self || !loads_->detail.isLatest(ticket)) co_return;
+    if (reply && reply->status == true) {
+        const auto data = reply->data.value_or(finance::billing_invoice_detail::Data{});
+        s.invoiceDetail = data;
+        s.bankList.assign(data.banks);
+        const billing::KwhLine kwh = billing::kwhLine(data.items);
+        s.hasKwhItem = kwh.found;
+        if (kwh.qty) s.kwhQuantity = *kwh.qty;
+    }
+    s.isLoadingDetail = false;
+}
+
+QCoro::Task<> BilingController::fetchPrintInvoice() {
+    if (!financeService_) return [] -> QCoro::Task<> { co_return; }();
+    BilingState& s = *state_;
+    return billing::loadPrintInvoice(this, *financeService_, s.invoiceId(), {s.isPrinting, s.printStatus, s.printUrl});
+}
+
+QCoro::Task<> BilingController::downloadAndSaveFiles(QWidget* context, QStringList urls) {
+    return ::downloadAndSaveFiles(context, std::move(urls));
+}
+
+void BilingController::pickImagMultiple(QWidget* parent) {
+    const QStringList files =
+        qb::Desktop::instance().pickFiles(parent, QString(), paymentupload::receiptExtensions(), true);
+    if (files.isEmpty()) return;
+    state_->imageFileMulti = std::optional<QStringList>(files);
+}
+
+void BilingController::cleanConfirmationPayment() {
+    billing::cleanPaymentForm(bilingPaymentForm(*state_));
+}
+
+QCoro::Task<bool> BilingController::fetchAddPaymentConfirmation() {
+    if (!financeService_) co_return false;
+    QPointer<BilingController> self(this);
+    const bool sent = co_await billing::sendPaymentConfirmation(
+        this, *financeService_, state_->invoiceId(), bilingPaymentForm(*state_),
+        {.success = QStringLiteral("Your payment confirmation has been uploaded"),
+         .failure = QStringLiteral("Unable to payment confirmation and try again")});
+    if (sent && self) fetchShowBillingInvoice();
+    co_return sent;
+}
+
+QCoro::Task<> BilingController::openBillingContract(int row) {
+    BilingState& s = *state_;
+    if (openingContract_ || row < 0 || row >= s.contractList.size()) co_return;
+    QPointer<BilingController> self(this);
+    const billing::ContractRow contract = s.contractList.at(row);
+    openingContract_ = true;
+    s.contractId = contract.id.value_or(QString());
+    s.contractInvoiceMode = true;
+    co_await fetchBillingContractDetail();
+    if (!self) co_return;
+    const QString siteName = contract.project ? contract.project->projectName.value_or(QString()) : QString();
+    if (siteName.isEmpty()) {
+        billing::clearChartHarvest(bilingChartFields(s));
+    } else {
+        co_await fetchChartHarvest(siteName);
+        if (!self) co_return;
+    }
+    openingContract_ = false;
+    qb::RouteResult closed = pushBilingPage<BilingDetailContract>(self, QStringLiteral("BilingDetailContract"));
+    co_await closed;
+    if (!self) co_return;
+    // The statement belongs to the page: later invoice loads are the user's list again.
+    s.contractInvoiceMode = false;
+    s.contractNo = QString();
+}
+
+QCoro::Task<> BilingController::openInvoice(QString id, InvoicePage page) {
+    QPointer<BilingController> self(this);
+    state_->invoiceId = std::move(id);
+    co_await fetchShowBillingInvoice();
+    if (!self) co_return;
+    if (page == InvoicePage::Statement) pushBilingPage<BilingStatement>(self, QStringLiteral("BilingStatement"));
+    else pushBilingPage<BilingPayment>(self, QStringLiteral("BilingPayment"));
+}
+
+QCoro::Task<> BilingController::openInvoiceStatement(int row) {
+    if (row < 0 || row >= state_->invoiceList.size()) return [] -> QCoro::Task<> { co_return; }();
+    return openInvoice(state_->invoiceList.at(row).id.value_or(QString()), InvoicePage::Statement);
+}
+
+QCoro::Task<> BilingController::openInvoicePayment(int row) {
+    if (row < 0 || row >= state_->invoiceList.size()) return [] -> QCoro::Task<> { co_return; }();
+    return openInvoice(state_->invoiceList.at(row).id.value_or(QString()), InvoicePage::Payment);
+}
+
+QCoro::Task<> BilingController::openContractInvoice(int row) {
+    if (row < 0 || row >= state_->contractInvoices.size()) return [] -> QCoro::Task<> { co_return; }();
+    return openInvoice(state_->contractInvoices.at(row).id.value_or(QString()), InvoicePage::Statement);
+}
+
+void BilingController::openPaymentPage() {
+    pushBilingPage<BilingPayment>(this, QStringLiteral("BilingPayment"));
+}

@@ -1,0 +1,93 @@
+#pragma once
+// Every field of "/biling" and of the pages pushed from it: the two lists, the open contract
+// with its chart, the open invoice with its print, and the payment confirmation form.
+#include "datalayers/models/finance/response/billing_contract_detail_response_model.h"
+#include "datalayers/models/finance/response/billing_contract_list_response_model.h"
+#include "datalayers/models/finance/response/billing_invoice_detail_response_model.h"
+#include "datalayers/models/finance/response/billing_invoice_list_response_model.h"
+#include "datalayers/models/systemdata/chart_harvest_model.h"
+#include "infrastructure/component/atom/textfield/text_field_holder.h"
+#include "platform/money.h"
+#include "platform/rx.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+#include <optional>
+
+struct BilingState {
+    // The signed-in user's role name; "null" when none is stored.
+    qb::Rx<QString> roles;
+    // 0 "Invoices", 1 "Contracts".
+    qb::Rx<int> menuIndex{0};
+    // The 5th of the month after the controller's start, at midnight.
+    QDateTime usageMonth;
+    // A contract or an invoice is loading.
+    qb::Rx<bool> isLoadingDetail{false};
+
+    // ---- Invoice list ----
+    TextFieldHolder invoiceSearch;
+    qb::Rx<bool> isLoadingInvoice{false};
+    qb::RxList<finance::billing_invoice_list::Datum> invoiceList;
+    qb::Rx<PageMeta> invoiceMeta;
+    qb::Rx<int> invoicePage{1};
+    // Empty (all), "Unpaid" or "Paid".
+    qb::Rx<QString> invoiceStatus;
+    // The back-office roles' q_cancelled; nothing sets another value.
+    qb::Rx<QString> cancelledFilter{QStringLiteral("false")};
+    // "asc" or "desc"; "date" or "created_at"; empty until chosen. Also sent with the contracts.
+    qb::Rx<QString> sortType;
+    qb::Rx<QString> sortBy;
+
+    // ---- Contract list ----
+    TextFieldHolder contractSearch;
+    qb::Rx<bool> isLoadingContract{false};
+    qb::RxList<finance::billing_contract_list::Datum> contractList;
+    qb::Rx<PageMeta> contractMeta;
+    qb::Rx<int> contractPage{1};
+
+    // ---- The open contract ----
+    qb::Rx<QString> contractId;
+    qb::Rx<finance::billing_contract_detail::Data> contractDetail;
+    qb::RxList<finance::billing_contract_detail::ItemElement> harvestItems;
+    qb::RxList<finance::billing_contract_detail::ItemElement> maintenanceItems;
+    // The open contract's number: the invoice list's contract filter in contract mode.
+    qb::Rx<QString> contractNo;
+    // On while a contract's page is open: the invoice list load fills `contractInvoices`.
+    qb::Rx<bool> contractInvoiceMode{false};
+    // Newest `date` first.
+    qb::RxList<finance::billing_invoice_list::Datum> contractInvoices;
+    qb::Rx<int> rentInvoiceCount{0};
+    qb::RxList<systemdata::ChartHrKwh> chartHarvestKwh;
+    // kWh harvested this month at the contract's site.
+    qb::Rx<double> harvest{0};
+    // Top of the chart's value axis.
+    qb::Rx<double> maxHeight{0};
+    // Read by the chart; only ever set to false.
+    qb::Rx<bool> isRefreshHarvestChart{false};
+
+    // ---- The open invoice ----
+    qb::Rx<QString> invoiceId;
+    qb::Rx<finance::billing_invoice_detail::Data> invoiceDetail;
+    // The invoice's banks: the payment destinations.
+    qb::RxList<finance::billing_invoice_detail::Bank> bankList;
+    qb::Rx<bool> hasKwhItem{false};
+    qb::Rx<qb::Quantity> kwhQuantity;
+    qb::Rx<bool> isPrinting{false};
+    qb::Rx<QString> printStatus;
+    qb::Rx<QString> printUrl;
+
+    // ---- Payment confirmation form ----
+    qb::Rx<QString> bankAccountId;
+    // "yyyy-MM-dd".
+    qb::Rx<QString> paymentDate;
+    TextFieldHolder paymentDescField;
+    TextFieldHolder paymentProviderField;
+    TextFieldHolder accountNameField;
+    TextFieldHolder accountNumberField;
+    TextFieldHolder paymentAmountField;
+    // The proof files; none until the form is first emptied.
+    qb::Rx<std::optional<QStringList>> imageFileMulti;
+    // Never set true on this screen.
+    qb::Rx<bool> isLoadingBank{false};
+};

@@ -1,0 +1,200 @@
+// The contract form's operations, and the open contract's update and delete.
+#include "presentation/finance/controllers/finance_controller.h"
+
+#include "datalayers/models/finance/request/billing_contract_request_model.h"
+#include "datalayers/models/finance/response/billing_contract_detail_response_model.h"
+#include "datalayers/service/remote/finance_service.h"
+#include "datalayers/service/remote/project_service.h"
+#include "infrastructure/component/atom/alert/alert_veltaro.h"
+#include "infrastructure/component/extentions/date_format.h"
+#include "infrastructure/component/extentions/format_number.h"
+#include "datalayers/service/remote/id_guard.h"
+#include "platform/money.h"
+#include "platform/navigator.h"
+#include "platform/record.h"
+#include "presentation/finance/controllers/billing_lists.h"
+#include "presentation/finance/controllers/finance_contract_detail_state.h"
+#include "presentation/finance/controllers/finance_contract_form_state.h"
+#include "presentation/finance/controllers/finance_controller_loads.h"
+#include "presentation/finance/controllers/finance_list_state.h"
+
+#include <QPointer>
+
+namespace {
+
+// A contract date of the record as a local date-time; the current one when missing or unreadable.
+QDateTime contractFormDateOf(const std::optional<QString>& text) {
+    if (text) {
+        const auto parsed = qb::parseIsoDateTime(text->toStdString(), true);
+        if (parsed && parsed->isValid()) return *parsed;
+    }
+    return billing::now();
+}
+
+std::optional<double> contractFormNumberOf(const QString& text) {
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+// The body of the store and the update; nothing when an amount cannot be read.
+std::optional<finance::BillingContractRequestModel> contractRequestOf(const FinanceContractFormState& f) {
+    const auto price = FinanceController::contractPriceOf(f.plnPriceField.text());
+    const auto discount = contractFormNumberOf(f.discountField.text());
+    const auto vat = contractFormNumberOf(f.vatField.text());
+    if (!price || !discount || !vat) return std::nullopt;
+    return finance::BillingContractRequestModel{.projectId = f.projectId,
+                                                .number = f.contractNoField.text(),
+                                                .status = QStringLiteral("Active"),
+                                                .contractDate = FormatTime::toDateStrip(f.contractDate()),
+                                                .startDate = FormatTime::toDateStrip(f.startDate()),
+                                                .endDate = FormatTime::toDateStrip(f.endDate()),
+                                                .plnPrice = price,
+                                                .discount = discount,
+                                                .vat = vat,
+                                                .bankId = f.bankAccountId()};
+}
+
+bool billingWriteOk(const std::optional<GlobalResponse>& reply) {
+    return reply && reply->status == true && reply->message == QStringLiteral("OK");
+}
+
+}  // namespace
+
+QCoro::Task<> FinanceController::fetchProjectList() {
+    if (!projectService_) co_return;
+    QPointer<FinanceController> self(this);
+    FinanceContractFormState& f = *contractForm_;
+    f.isLoadingProject = true;
+    const auto reply = co_await projectService_->fetchProjectList(QStringLiteral("admin"), QString(), 1, 1000);
+    if (!self) co_return;
+    // No project is preselected: a guessed one would bill the wrong customer.
+    if (reply && reply->status == true)
+        f.projectList.assign(reply->data ? reply->data->data : QList<project::project_list::Datum>{});
+    f.isLoadingProject = false;
+}
+
+std::optional<double> FinanceController::contractPriceOf(const QString& text) {
+    QString t = text;
+    t.remove(u'.');
+    t.replace(u',', u'.');
+    return contractFormNumberOf(t);
+}
+
+std::optional<QString> FinanceController::priceAfterDiscountOf(const QString& price, const QString& discount) {
+    QString p = price.isEmpty() ? QStringLiteral("0") : price;
+    p.remove(u'.');
+    p.replace(u',', u'.');
+    const auto amount = qb::Fixed<2>::parse(p.trimmed());
+    if (!amount) return std::nullopt;
+    bool ok = false;
+    const qint64 percent = (discount.isEmpty() ? QStringLiteral("0") : discount).trimmed().toLongLong(&ok);
+    const auto share = ok ? amount->percentShare(std::int64_t(percent)) : std::nullopt;
+    const auto net = share ? amount->minus(*share) : std::nullopt;
+    if (!net) return std::nullopt;
+    return FormatCurrency::toDecimal(*net, 2);
+}
+
+void FinanceController::recomputePriceAfterDiscount() {
+    FinanceContractFormState& f = *contractForm_;
+    const auto text = priceAfterDiscountOf(f.plnPriceField.text(), f.discountField.text());
+    if (text && f.priceAfterDiscountField.current()) f.priceAfterDiscountField.current()->setText(*text);
+}
+
+QCoro::Task<> FinanceController::goToSaveBillingContract() {
+    if (!contractForm_->contractFormKey.validate()) co_return;
+    co_await fetchAddBillingContract();
+}
+
+QCoro::Task<> FinanceController::fetchAddBillingContract() {
+    if (!financeService_) co_return;
+    QPointer<FinanceController> self(this);
+    FinanceContractFormState& f = *contractForm_;
+    const auto request = contractRequestOf(f);
+    if (!request) co_return;
+    f.isSavingContract = true;
+    const auto reply = co_await financeService_->fetchAddBillingContract(*request);
+    if (!self) co_return;
+    f.isSavingContract = false;
+    if (billingWriteOk(reply) && contractFormRoute_) {
+        auto& nav = qb::Navigator::instance();
+        if (nav.contains(contractFormRoute_)) nav.popRoute(contractFormRoute_, true);
+    }
+}
+
+void FinanceController::setToEditForm(const finance::billing_contract_detail::Data& contract) {
+    FinanceContractFormState& f = *contractForm_;
+    f.projectId = contract.projectId;
+    if (auto* field = f.contractNoField.current()) field->setText(contract.number.value_or(QString()));
+    f.contractDate = contractFormDateOf(contract.contractDate);
+    f.startDate = contractFormDateOf(contract.startDate);
+    f.endDate = contractFormDateOf(contract.endDate);
+    // The date texts show the days that will be sent.
+    if (auto* field = f.contractDateField.current()) field->setText(FormatTime::toDateFull(f.contractDate()));
+    if (auto* field = f.startDateField.current()) field->setText(FormatTime::toDateFull(f.startDate()));
+    if (auto* field = f.endDateField.current()) field->setText(FormatTime::toDateFull(f.endDate()));
+    const auto price = qb::Fixed<2>::ofText(contract.plnPrice).value_or(qb::Fixed<2>{});
+    if (auto* field = f.plnPriceField.current()) field->setText(FormatCurrency::toDecimal(price, 2));
+    if (auto* field = f.discountField.current())
+        field->setText(FormatCurrency::toDecimal(qb::Fixed<0>::fromUnits(contract.discount.value_or(0)), 0));
+    if (auto* field = f.vatField.current()) field->setText(QString::number(contract.vat.value_or(0)));
+    recomputePriceAfterDiscount();
+    f.bankAccountId = contract.bank ? contract.bank->id.value_or(QString()) : QString();
+}
+
+QCoro::Task<> FinanceController::goToUpdateBillingContract(QString id) {
+    contract_->billingContractId = id;
+    contract_->isLoadingDetail = true;
+    co_await fetchUpdateBillingContract();
+}
+
+QCoro::Task<> FinanceController::fetchUpdateBillingContract() {
+    QPointer<FinanceController> self(this);
+    FinanceContractFormState& f = *contractForm_;
+    FinanceContractDetailState& d = *contract_;
+    const auto request = contractRequestOf(f);
+    if (!financeService_ || !request) {
+        d.isLoadingDetail = false;
+        co_return;
+    }
+    f.isSavingContract = true;
+    const QString id = d.billingContractId.value_or(QString());
+    const auto reply = co_await financeService_->fetchUpdateBillingContract(id, *request);
+    if (!self) co_return;
+    f.isSavingContract = false;
+    if (billingWriteOk(reply)) {
+        fetchBillingContractDetail(d.contractId());
+        co_return;
+    }
+    d.isLoadingDetail = false;
+}
+
+QCoro::Task<> FinanceController::goToDeleteBillingContract(QString id, std::function<void()> deleted) {
+    co_await fetchDeleteBillingContract(std::move(id), std::move(deleted));
+}
+
+QCoro::Task<> FinanceController::fetchDeleteBillingContract(QString id, std::function<void()> deleted) {
+    if (!financeService_) co_return;
+    QPointer<FinanceController> self(this);
+    FinanceContractDetailState& d = *contract_;
+    const int ticket = loads_->contracts.begin();
+    lists_->isLoadingContract = true;
+    d.isLoadingDetail = true;
+    const bool sendable = qb::isSendableId(id);
+    const auto reply = co_await financeService_->fetchDeleteBillingContract(id);
+    if (!self) co_return;
+    if (billingWriteOk(reply)) {
+        if (deleted) deleted();
+        fetchBillingContractList();
+        co_return;
+    }
+    d.isLoadingDetail = false;
+    if (loads_->contracts.isLatest(ticket)) lists_->isLoadingContract = false;
+    // A failed call has had the service's snackbar; a refusal gets one here.
+    if (reply) {
+        const QString message = reply->message.value_or(QString());
+        AlertVeltaro::errorSnackBar(message.isEmpty() ? QStringLiteral("An unknown network error has occurred") : message);
+    } else if (!sendable) {
+        AlertVeltaro::errorSnackBar(QStringLiteral("An unknown network error has occurred"));
+    }
+}

@@ -1,0 +1,134 @@
+// The open invoice's load and the payment receipt upload of its confirmations page.
+#include "presentation/finance/controllers/finance_controller.h"
+
+#include "datalayers/service/remote/finance_service.h"
+#include "infrastructure/component/atom/alert/alert_veltaro.h"
+#include "infrastructure/component/atom/textfield/text_field_holder.h"
+#include "infrastructure/component/molekul/biling/payment_upload_form.h"
+#include "platform/desktop.h"
+#include "presentation/finance/controllers/billing_invoice.h"
+#include "presentation/finance/controllers/finance_contract_detail_state.h"
+#include "presentation/finance/controllers/finance_contract_form_state.h"
+#include "presentation/finance/controllers/finance_controller_loads.h"
+#include "presentation/finance/controllers/finance_invoice_form_state.h"
+#include "presentation/finance/controllers/finance_payment_state.h"
+
+#include <QPointer>
+
+namespace {
+
+class FinanceUploadHost : public PaymentUploadHost {
+public:
+    explicit FinanceUploadHost(FinanceController& c) : c_(c) {}
+    const qb::RxList<finance::bank_account_list::Datum>& uploadBankList() const override { return c_.contractForm().bankList; }
+    const qb::Rx<bool>& uploadBanksLoading() const override { return c_.contractForm().isLoadingBank; }
+    qb::Rx<QString>& uploadBankAccountId() override { return c_.contractForm().bankAccountId; }
+    qb::Rx<QString>& uploadPaymentDate() override { return c_.payment().paymentDate; }
+    TextFieldHolder& uploadDescField() override { return c_.payment().paymentDescField; }
+    TextFieldHolder& uploadProviderField() override { return c_.payment().paymentProviderField; }
+    TextFieldHolder& uploadAccountNameField() override { return c_.payment().accountNameField; }
+    TextFieldHolder& uploadAccountNumberField() override { return c_.payment().accountNumberField; }
+    TextFieldHolder& uploadAmountField() override { return c_.payment().paymentAmountField; }
+    QStringList uploadFiles() const override { return c_.payment().paymentImages().value_or(QStringList{}); }
+    QMetaObject::Connection listenUploadFiles(const QObject* context, std::function<void()> changed) const override {
+        return c_.payment().paymentImages.listen(context, std::move(changed));
+    }
+    void pickUploadFiles(QWidget* parent) override { c_.pickImagMultiple(parent); }
+    void dropUploadFiles() override { c_.payment().paymentImages = std::optional<QStringList>(QStringList{}); }
+    void submitUpload() override { c_.fetchAddPaymentConfirmation(); }
+
+private:
+    FinanceController& c_;
+};
+
+}  // namespace
+
+PaymentUploadHost& FinanceController::paymentUploadHost() {
+    if (!uploadHost_) uploadHost_ = std::make_unique<FinanceUploadHost>(*this);
+    return *uploadHost_;
+}
+
+void FinanceController::initInvoiceDetail(const QVariantMap& args) {
+    payment_->invoiceId = args.value(QStringLiteral("billingId")).toString();
+    contractForm_->projectId = args.value(QStringLiteral("projectId")).toString();
+    // Pending lines belong to the invoice they were added on.
+    invoiceForm_->invoiceItems.clear();
+    fetchShowBillingInvoice(payment_->invoiceId());
+}
+
+QCoro::Task<> FinanceController::fetchShowBillingInvoice(QString id) {
+    if (!financeService_) co_return;
+    QPointer<FinanceController> self(this);
+    FinancePaymentState& p = *payment_;
+    FinanceContractDetailState& d = *contract_;
+    const int ticket = loads_->invoice.begin();
+    if (p.invoiceDetail().id.value_or(QString()) != id) {
+        // Never another invoice's figures under this one's page.
+        p.invoiceDetail = finance::billing_invoice_detail::Data{};
+        contractForm_->bankList.clear();
+        p.invoiceHarvestItems.clear();
+        p.invoiceMaintenanceItems.clear();
+        p.kwhQuantity = qb::Quantity{};
+    }
+    d.isLoadingDetail = true;
+    const auto reply = co_await financeService_->fetchBillingInvoiceDetail(id);
+    if (!self || !loads_->invoice.isLatest(ticket)) co_return;
+    if (reply && reply->status == true) {
+        const finance::billing_invoice_detail::Data data = reply->data.value_or(finance::billing_invoice_detail::Data{});
+        p.invoiceDetail = data;
+        QList<finance::bank_account_list::Datum> banks;
+        for (const auto& b : data.banks) banks.append(billing::bankRowOf(b));
+        contractForm_->bankList.assign(std::move(banks));
+        QList<finance::billing_invoice_detail::ItemElement> harvest, maintenance;
+        bool readable = true;
+        for (const auto& line : data.items) {
+            if (line.unit != QStringLiteral("kWh")) continue;
+            const auto qty = qb::Quantity::ofText(line.qty);
+            // A quantity that is no number ends the steps here.
+            if (!qty) {
+                readable = false;
+                break;
+            }
+            p.kwhQuantity = *qty;
+        }
+        if (readable) {
+            for (const auto& line : data.items) {
+                if (line.type == QStringLiteral("Harvest")) harvest.append(line);
+                else if (line.type == QStringLiteral("Maintenance")) maintenance.append(line);
+            }
+            p.invoiceHarvestItems.assign(std::move(harvest));
+            p.invoiceMaintenanceItems.assign(std::move(maintenance));
+        }
+    }
+    d.isLoadingDetail = false;
+    d.isSavingHarvestItem = false;
+    d.isSavingMaintenanceItem = false;
+}
+
+void FinanceController::pickImagMultiple(QWidget* parent) {
+    const QStringList files = qb::Desktop::instance().pickFiles(parent, QStringLiteral("Payment Proof"),
+                                                                paymentupload::receiptExtensions(), true);
+    if (files.isEmpty()) return;
+    payment_->paymentImages = std::optional<QStringList>(files);
+}
+
+QCoro::Task<> FinanceController::fetchAddPaymentConfirmation() {
+    if (!financeService_) co_return;
+    QPointer<FinanceController> self(this);
+    FinancePaymentState& p = *payment_;
+    QString amount = p.paymentAmountField.text();
+    amount.remove(u'.');
+    const QString invoice = p.invoiceId();
+    const QStringList files = p.paymentImages().value_or(QStringList{});
+    const auto reply = co_await financeService_->fetchAddPaymentConfirmation(
+        p.accountNameField.text(), p.accountNumberField.text(), amount, p.paymentDate(), p.paymentDescField.text(), invoice,
+        contractForm_->bankAccountId(), files, p.paymentProviderField.text());
+    if (!self) co_return;
+    if (reply && reply->status == true) {
+        AlertVeltaro::validSnackBar(QStringLiteral("Your payment receipt has been uploaded"));
+        p.paymentImages = std::optional<QStringList>(QStringList{});
+        fetchShowBillingInvoice(invoice);
+        co_return;
+    }
+    AlertVeltaro::errorSnackBar(QStringLiteral("Unable to payment receipt and try again"));
+}
