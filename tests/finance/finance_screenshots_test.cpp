@@ -14,6 +14,7 @@
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoice_list_view.h"
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoice_form_sections.h"
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoices_detail_view.h"
+#include "infrastructure/component/molekul/finance/view/invoiceview/payment_confirmation_view.h"
 #include "infrastructure/component/molekul/biling/payment_upload_form.h"
 #include "presentation/finance/controllers/finance_payment_state.h"
 #include "datalayers/models/finance/request/billing_invoice_request_model.h"
@@ -395,6 +396,19 @@ private slots:
             QTest::qWait(300);
             shoot("invoice_detail_item_dialog");
         }
+    }
+    void paymentConfirmations() {
+        qb::Json reply = sample::invoiceDetailReply();
+        reply["data"]["id"] = "shot-2";
+        reply["data"]["status"] = "Unpaid";
+        rig.backend->onJson("GET", QStringLiteral("/api/v1/billing/invoice/shot-2/edit"), reply);
+        FinanceController* c = rig.open();
+        QVERIFY(c);
+        QPointer<FinanceController> guard = c;
+        qb::Navigator::instance().toPageForResult([guard]() -> QWidget* { return new PaymentConfirmationView(guard); },
+                                                  QStringLiteral("PaymentConfirmationView"), {{"billingId", "shot-2"}}, {});
+        QVERIFY(QTest::qWaitFor([c] { return !c->contract().isLoadingDetail(); }));
+        shoot("payment_confirmations");
     }
     void contractSettings_data() {
         QTest::addColumn<QString>("role");
