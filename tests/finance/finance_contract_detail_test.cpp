@@ -243,7 +243,8 @@ private slots:
         QVERIFY(!c->contract().contractInvoices.isEmpty());
         const QString first = c->contract().contractInvoices.at(0).id.value_or(QString());
         c->openContractInvoice(0);
-        QCOMPARE(nav.currentWidget()->objectName(), QString("InvoicesDetailView"));
+        // The page opens once the invoice has loaded.
+        QTRY_COMPARE(nav.currentWidget()->objectName(), QString("InvoicesDetailView"));
         QCOMPARE(nav.arguments().value("billingId").toString(), first);
         QCOMPARE(c->payment().invoiceId(), first);
     }

@@ -377,7 +377,7 @@ private slots:
         } else {
             QTRY_VERIFY(!c->contract().isLoadingDetail());
             QCOMPARE(nav.depth(), pageDepth + 1);
-            QCOMPARE(snackText(), QString("Contract has invoices"));
+            QTRY_COMPARE(snackText(), QString("Contract has invoices"));
             QVERIFY(!c->lists().isLoadingContract());
         }
     }

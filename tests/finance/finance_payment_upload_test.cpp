@@ -3,8 +3,10 @@
 #include "infrastructure/component/atom/date/calendar_picker.h"
 #include "infrastructure/component/atom/textfield/text_editing_controller.h"
 #include "infrastructure/component/molekul/biling/payment_upload_form.h"
+#include "infrastructure/component/molekul/finance/view/invoiceview/payment_confirmation_view.h"
 #include "platform/desktop.h"
 #include "presentation/finance/controllers/finance_payment_state.h"
+#include "presentation/finance/controllers/finance_contract_detail_state.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -127,6 +129,48 @@ private slots:
             QCOMPARE(p.paymentImages().value_or(QStringList{}).size(), qsizetype(2));
             QCOMPARE(p.paymentAmountField.text(), QString("1.500.000"));
         }
+    }
+
+    void statusLabels_data() {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<uint>("colour");
+        QTest::newRow("Open") << "Open" << "Unconfirmed" << 0xFFFFD02Cu;
+        QTest::newRow("other") << "Pending" << "Unconfirmed" << 0xFFFFD02Cu;
+        QTest::newRow("Confirm") << "Confirm" << "Confirmed" << 0xFF00B04Fu;
+        QTest::newRow("Fail") << "Fail" << "Failed" << 0xFFE11F26u;
+    }
+    void statusLabels() {
+        QFETCH(QString, status);
+        QTEST(PaymentConfirmationView::statusLabel(status), "label");
+        QTEST(uint(PaymentConfirmationView::statusColour(status)), "colour");
+    }
+
+    void addButtonOnlyWhileUnpaid_data() {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("unpaid") << "Unpaid" << false << true;
+        QTest::newRow("unpaid, cancelled") << "Unpaid" << true << false;
+        QTest::newRow("paid") << "Paid" << false << false;
+    }
+    void addButtonOnlyWhileUnpaid() {
+        QFETCH(QString, status);
+        QFETCH(bool, cancel);
+        Json reply = sample::invoiceDetailReply();
+        reply["data"]["id"] = "inv-1";
+        reply["data"]["status"] = status.toStdString();
+        reply["data"]["cancel"] = cancel;
+        rig.backend->onJson("GET", QStringLiteral("/api/v1/billing/invoice/inv-1/edit"), reply);
+        FinanceController* c = rig.open();
+        QVERIFY(c);
+        QPointer<FinanceController> guard = c;
+        qb::Navigator::instance().toPageForResult([guard]() -> QWidget* { return new PaymentConfirmationView(guard); },
+                                                  QStringLiteral("PaymentConfirmationView"),
+                                                  {{"billingId", "inv-1"}, {"projectId", "p-1"}}, {});
+        QTRY_VERIFY(!c->contract().isLoadingDetail());
+        QTRY_COMPARE(c->payment().invoiceDetail().id, std::optional<QString>("inv-1"));
+        QTEST(top()->findChild<QAbstractButton*>(QStringLiteral("addPaymentConfirmation")) != nullptr, "shown");
     }
 
     void noDayAfterToday() {

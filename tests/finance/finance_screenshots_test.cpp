@@ -13,6 +13,8 @@
 #include "presentation/finance/controllers/finance_contract_form_state.h"
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoice_list_view.h"
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoice_form_sections.h"
+#include "infrastructure/component/molekul/finance/view/invoiceview/invoices_detail_view.h"
+#include "infrastructure/component/molekul/finance/view/invoiceview/payment_confirmation_view.h"
 #include "infrastructure/component/molekul/biling/payment_upload_form.h"
 #include "presentation/finance/controllers/finance_payment_state.h"
 #include "datalayers/models/finance/request/billing_invoice_request_model.h"
@@ -355,6 +357,58 @@ private slots:
         QVERIFY(cancel);
         cancel->click();
         shoot("payment_upload_alert");
+    }
+    void invoiceDetail_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("unpaid_contract") << "unpaid";
+        QTest::newRow("paid") << "paid";
+        QTest::newRow("no_lines") << "none";
+    }
+    void invoiceDetail() {
+        QFETCH(QString, kind);
+        qb::Json reply = sample::invoiceDetailReply();
+        qb::Json& d = reply["data"];
+        d["id"] = "shot-1";
+        if (kind == u"paid") {
+            d["status"] = "Paid";
+            d["billing_project_contract_id"] = nullptr;
+            d["contract"] = nullptr;
+        }
+        if (kind == u"none") d["items"] = qb::Json::array();
+        rig.backend->onJson("GET", QStringLiteral("/api/v1/billing/invoice/shot-1/edit"), reply);
+        FinanceController* c = rig.open(QStringLiteral("Administrator"));
+        QVERIFY(c);
+        QPointer<FinanceController> guard = c;
+        qb::Navigator::instance().toPageForResult([guard]() -> QWidget* { return new InvoicesDetailView(guard); },
+                                                  QStringLiteral("InvoicesDetailView"), {{"billingId", "shot-1"}}, {});
+        QVERIFY(QTest::qWaitFor([c] { return !c->contract().isLoadingDetail(); }));
+        if (kind == u"none") {
+            c->invoiceForm().invoiceItems.append(finance::BillingItem{.billingItemId = QStringLiteral("bi-1"),
+                                                                      .name = QStringLiteral("Panel cleaning"),
+                                                                      .qty = 2,
+                                                                      .unit = QStringLiteral("Hour"),
+                                                                      .price = 150000,
+                                                                      .total = QStringLiteral("300000")});
+        }
+        shoot(QStringLiteral("invoice_detail_") + QString::fromLatin1(QTest::currentDataTag()));
+        if (kind == u"none") {
+            invoiceform::openDetailItem(*c, QStringLiteral("Additional Item Maintenance"), QStringLiteral("Submit"));
+            QTest::qWait(300);
+            shoot("invoice_detail_item_dialog");
+        }
+    }
+    void paymentConfirmations() {
+        qb::Json reply = sample::invoiceDetailReply();
+        reply["data"]["id"] = "shot-2";
+        reply["data"]["status"] = "Unpaid";
+        rig.backend->onJson("GET", QStringLiteral("/api/v1/billing/invoice/shot-2/edit"), reply);
+        FinanceController* c = rig.open();
+        QVERIFY(c);
+        QPointer<FinanceController> guard = c;
+        qb::Navigator::instance().toPageForResult([guard]() -> QWidget* { return new PaymentConfirmationView(guard); },
+                                                  QStringLiteral("PaymentConfirmationView"), {{"billingId", "shot-2"}}, {});
+        QVERIFY(QTest::qWaitFor([c] { return !c->contract().isLoadingDetail(); }));
+        shoot("payment_confirmations");
     }
     void contractSettings_data() {
         QTest::addColumn<QString>("role");

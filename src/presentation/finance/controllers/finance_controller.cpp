@@ -185,11 +185,14 @@ QCoro::Task<> FinanceController::addContractInvoice() {
     if (self) co_await fetchBillingInvoiceList();
 }
 
-void FinanceController::openContractInvoice(int row) {
-    if (row < 0 || row >= contract_->contractInvoices.size()) return;
+QCoro::Task<> FinanceController::openContractInvoice(int row) {
+    if (row < 0 || row >= contract_->contractInvoices.size()) co_return;
+    QPointer<FinanceController> self(this);
     const QString id = contract_->contractInvoices.at(row).id.value_or(QString());
     payment_->invoiceId = id;
-    pushFinancePage<InvoicesDetailView>(this, QStringLiteral("InvoicesDetailView"), {{QStringLiteral("billingId"), id}});
+    co_await fetchShowBillingInvoice(id);
+    if (!self) co_return;
+    pushFinancePage<InvoicesDetailView>(self, QStringLiteral("InvoicesDetailView"), {{QStringLiteral("billingId"), id}});
 }
 
 QCoro::Task<> FinanceController::fetchPrintInvoice() {
@@ -505,6 +508,13 @@ void FinanceController::openPaymentConfirmation(int row) {
     if (row < 0 || row >= lists_->invoiceList.size()) return;
     const billing::InvoiceRow& inv = lists_->invoiceList.at(row);
     if (inv.items.isEmpty()) return;
+    pushFinancePage<PaymentConfirmationView>(this, QStringLiteral("PaymentConfirmationView"),
+                                             {{QStringLiteral("billingId"), inv.id.value_or(QString())},
+                                              {QStringLiteral("projectId"), inv.projectId.value_or(QString())}});
+}
+
+void FinanceController::openOpenInvoicePayments() {
+    const auto& inv = payment_->invoiceDetail();
     pushFinancePage<PaymentConfirmationView>(this, QStringLiteral("PaymentConfirmationView"),
                                              {{QStringLiteral("billingId"), inv.id.value_or(QString())},
                                               {QStringLiteral("projectId"), inv.projectId.value_or(QString())}});

@@ -85,8 +85,8 @@ public:
     // invoice form of type "Harvest" with the contract's number, ids, heading and bank; the
     // statement reloads however the form closes.
     QCoro::Task<> addContractInvoice();
-    // A statement row: `invoiceId` set, then the invoice's page with "billingId".
-    void openContractInvoice(int row);
+    // A statement row: `invoiceId` set, the invoice awaited, then its page with "billingId".
+    QCoro::Task<> openContractInvoice(int row);
 
     // ---- Invoice prints ----
     // The PDF of invoice `invoiceId`: the status runs "Invoice is being created, please wait a
@@ -232,6 +232,8 @@ public:
     // "Payment Confirmation" of row `row`: "billingId" and "projectId"; nothing for an invoice
     // without lines.
     void openPaymentConfirmation(int row);
+    // "Payment Confirmation" of the open invoice's page: its "billingId" and "projectId".
+    void openOpenInvoicePayments();
 
 private:
     struct Loads;

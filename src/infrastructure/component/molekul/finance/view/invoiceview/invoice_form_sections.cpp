@@ -54,7 +54,7 @@ QWidget* invoiceSectionHead(const QString& title, const QString& button, const Q
     return row;
 }
 
-QWidget* invoiceEmptyCard(bool missing, const QString& name) {
+QWidget* invoiceEmptyCard(bool missing, const QString& name, bool lateNote = false) {
     auto* inner = new QWidget;
     auto* v = new QVBoxLayout(inner);
     v->setContentsMargins(16, 14, 16, 14);
@@ -62,6 +62,12 @@ QWidget* invoiceEmptyCard(bool missing, const QString& name) {
                                        missing ? KitColor::brandRed : KitColor::darkText, name + QStringLiteral("Text"));
     text->setAlignment(Qt::AlignCenter);
     v->addWidget(text);
+    if (lateNote) {
+        auto* note = contractdetail::label(QStringLiteral("If this is empty for more than 2 days, you cannot fill this details anymore"),
+                                           regular6, KitColor::brandRed);
+        note->setAlignment(Qt::AlignCenter);
+        v->addWidget(note);
+    }
     auto* card = new CardVeltaro(
         {.child = inner, .color = missing ? kInvoiceMissingFill : KitColor::lightGrey, .shadow = false, .border = false});
     card->setObjectName(name);
@@ -144,17 +150,23 @@ QWidget* itemSection(FinanceController& c, ItemSectionOptions options) {
         v->setContentsMargins(0, 0, 0, 0);
         v->setSpacing(8);
         v->addWidget(invoiceSectionHead(QStringLiteral("Item Details"), QStringLiteral("Add Item"),
-                                        QStringLiteral("invoiceAddItem"), [guard] {
-                                            if (guard) openDetailItem(*guard);
+                                        QStringLiteral("invoiceAddItem"), [guard, options] {
+                                            if (!guard) return;
+                                            if (options.invoiceDetail)
+                                                openDetailItem(*guard, QStringLiteral("Additional Item Maintenance"),
+                                                               QStringLiteral("Submit"));
+                                            else
+                                                openDetailItem(*guard);
                                         }));
         v->addWidget(contractdetail::divider());
         const auto& lines = ctl.invoiceForm().invoiceItems;
         if (ctl.contract().isSavingMaintenanceItem()) {
             v->addWidget(ShimmerRowPlaceholder::column(2));
         } else if (!ctl.payment().invoiceMaintenanceItems.isEmpty() || !lines.isEmpty()) {
-            for (int i = 0; i < lines.size(); ++i) v->addWidget(invoiceLineRow(ctl, i, options.removeSameItem));
+            for (int i = 0; i < lines.size(); ++i) v->addWidget(invoiceLineRow(ctl, i, options.invoiceDetail));
         } else {
-            v->addWidget(invoiceEmptyCard(ctl.invoiceForm().invoiceDetailsMissing(), QStringLiteral("invoiceItemsEmpty")));
+            v->addWidget(invoiceEmptyCard(options.invoiceDetail || ctl.invoiceForm().invoiceDetailsMissing(),
+                                          QStringLiteral("invoiceItemsEmpty"), options.invoiceDetail));
         }
         v->addWidget(contractdetail::divider());
         return w;
@@ -206,7 +218,7 @@ QWidget* paymentSection(FinanceController& c) {
     return box;
 }
 
-int openDetailItem(FinanceController& c) {
+int openDetailItem(FinanceController& c, const QString& heading, const QString& button) {
     c.initBillingItems(QStringLiteral("Maintenance"));
     FinanceContractDetailState& d = c.contract();
     auto* content = new QWidget;
@@ -254,10 +266,10 @@ int openDetailItem(FinanceController& c) {
     column->addWidget(price);
     const financedialog::RouteCell route = financedialog::newRoute();
     *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::End,
-                                               {.titleHeading = QStringLiteral("Detail Item"),
+                                               {.titleHeading = heading,
                                                 .onCloseTitleHeading = financedialog::closer(route),
                                                 .column = content,
-                                                .stringCancel = QStringLiteral("Add Item"),
+                                                .stringCancel = button,
                                                 .onCancel = [guard, route] {
                                                     if (guard && guard->addInvoiceLine()) financedialog::close(route);
                                                 }});

@@ -1,17 +1,42 @@
 #pragma once
-// The page of one invoice, pushed with the argument "billingId" (and "projectId" for an invoice not paid).
-// Until its content is built it shows the finance frame over an empty state.
+// The page of one invoice as a billing statement, pushed with "billingId" (and "projectId"): its
+// lines and totals, due date and banks while unpaid, status with "Print" and "Payment
+// Confirmation"; for an invoice without lines its discount and VAT and the pending maintenance
+// lines with "Proccess"; then the payments received and what is left to pay. The body is built
+// again on every change of the open invoice; the veil covers the page while it loads.
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
+#include <optional>
+
 class FinanceController;
+class LoadingWaitingDetail;
+class QVBoxLayout;
 
 class InvoicesDetailView : public QWidget {
     Q_OBJECT
 public:
     explicit InvoicesDetailView(FinanceController* controller, QWidget* parent = nullptr);
     FinanceController* controller() const { return controller_; }
+    LoadingWaitingDetail* veil() const { return veil_; }
+
+    // "IDR " and the amount grouped without decimals; a present but unreadable text as received.
+    static QString amountText(const std::optional<QString>& amount);
+    // The discount share of the sub-total, rounded once.
+    static QString discountAmountText(const std::optional<QString>& subTotal, std::optional<qint64> discount);
+    // What is left to pay: total − paid, or "IDR n (Overpaid)" when more was paid.
+    static QString remainingText(const std::optional<QString>& paid, const std::optional<QString>& total);
 
 private:
+    void rebuild();
+    QWidget* buildBody();
+    QWidget* withInvoiceItems();
+    QWidget* noInvoiceItems();
+    QWidget* transactions();
+
     QPointer<FinanceController> controller_;
+    QVBoxLayout* bodyBox_ = nullptr;
+    QPointer<QWidget> body_;
+    QPointer<LoadingWaitingDetail> veil_;
 };
