@@ -7,6 +7,7 @@
 #include "infrastructure/component/molekul/myjobs/card_menu_my_jobs.h"
 #include "infrastructure/component/molekul/myjobs/view/myjobinstallation/installation_my_jobs.h"
 #include "infrastructure/component/molekul/myjobs/view/myjobsurvey/survey_my_jobs.h"
+#include "infrastructure/component/organism/global/global_app_bar.h"
 #include "infrastructure/component/organism/global/paged_list_frame.h"
 #include "infrastructure/component/organism/myjobs/organism_my_jobs.h"
 #include "presentation/myjobs/controllers/myjobs_survey_job_state.h"
@@ -15,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QTableView>
+#include <QToolButton>
 
 using qb::Json;
 using namespace myjobsfixture;
