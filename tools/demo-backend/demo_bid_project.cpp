@@ -107,13 +107,41 @@ DemoProjectPictures& demoProjectPictures();
 
 namespace {
 
+// The projects the run's direct form stored (rows after the made ones) and the texts its
+// updates changed, by project id.
+QList<Json>& demoStoredProjects() {
+    static QList<Json> stored;
+    return stored;
+}
+QHash<QString, Json>& demoProjectEdits() {
+    static QHash<QString, Json> edits;
+    return edits;
+}
+
+// An update's texts kept for the project (the kinds of the stored record stay as they were).
+void demoRememberProjectEdit(const QString& id, const Json& body) {
+    if (!body.is_object()) return;
+    Json& edit = demoProjectEdits()[id];
+    if (!edit.is_object()) edit = Json::object();
+    for (const char* key : {"contact_id", "contact_address_id", "category", "type", "client_name", "desc", "project_name",
+                            "project_no", "project_status", "contract_no", "system_type", "project_date", "group_id"})
+        if (body.contains(key) && body[key].is_string()) edit[key] = body[key];
+}
+
 Json demoProject(int n, bool full) {
     Json d = demoProjectMade(n, full);
+    const auto edit = demoProjectEdits().constFind(QString::fromStdString(d.value("id", std::string())));
+    if (edit != demoProjectEdits().constEnd())
+        for (auto it = edit->begin(); it != edit->end(); ++it) d[it.key()] = it.value();
     demoApplyProjectPictures(d);
     return d;
 }
 
 Json demoProjectMade(int n, bool full) {
+    if (n >= kDemoProjects) {
+        const Json d = demoStoredProjects().value(n - kDemoProjects, Json::object());
+        return full ? d : demoListRow(d);
+    }
     if (n < int(sample::projectIds().size())) {
         const Json d = sample::projectDetail(sample::projectIds().at(n))["data"];
         return full ? d : demoListRow(d);
@@ -421,6 +449,7 @@ void installBidProjectDemo(FakeBackend& backend) {
         const bool admin = r.queryValue("q_role") == u"admin";
         for (int n = 0; n < kDemoProjects; ++n)
             if (admin || n % 2 == 0) rows.append(n);
+        for (int i = 0; i < demoStoredProjects().size(); ++i) rows.prepend(kDemoProjects + i);
         const DemoProjectQuery q{r.queryValue("q_client_name"), r.queryValue("q_order_type"), r.queryValue("q_order_by")};
         return ScriptedReply::json(demoProjectPage(rows, q, r.queryValue("page").toInt(),
                                                    r.queryValue("q_paging").toInt(),
@@ -430,17 +459,39 @@ void installBidProjectDemo(FakeBackend& backend) {
         const QString id = QStringLiteral("p-%1").arg(201 + n);
         backend.onHandler("GET", "/api/v1/project/approved/" + id + "/show",
                           [n](const RecordedRequest&) { return ScriptedReply::json(sample::ok(demoProject(n, true))); });
-        backend.onJson("PUT", "/api/v1/project/direct/" + id + "/update", ok());
+        backend.onHandler("PUT", "/api/v1/project/direct/" + id + "/update", [id](const RecordedRequest& req) {
+            demoRememberProjectEdit(id, req.json);
+            return ScriptedReply::json(Json{{"status", true}, {"message", "Success"}});
+        });
         backend.on("GET", "/storage/report/project-" + id + ".pdf",
                    fileReply(pdf("Laporan Proyek " + id), "application/pdf"));
     }
-    backend.onHandler("POST", "/api/v1/project/direct/store", [](const RecordedRequest& req) {
+    // A stored project joins both lists, opens, and takes its own updates.
+    backend.onHandler("POST", "/api/v1/project/direct/store", [&backend](const RecordedRequest& req) {
         Json data = req.json.is_object() ? req.json : Json::object();
         data.erase("vat");
         const auto total = qb::wholeAmount(QString::fromStdString(data.value("total_final", std::string())));
         data["total_final"] = total.value_or(0);
         data["has_system_data"] = data.value("has_system_data", false);
-        data["id"] = "p-301";
+        const int n = kDemoProjects + int(demoStoredProjects().size());
+        const QString id = QStringLiteral("p-%1").arg(301 + int(demoStoredProjects().size()));
+        data["id"] = id.toStdString();
+        Json record = sample::projectDetail(sample::projectIds().first())["data"];
+        record["images"] = Json::array();
+        for (const char* key : {"id", "contact_id", "contact_address_id", "category", "type", "client_name", "desc",
+                                "project_name", "project_no", "project_status", "contract_no", "system_type",
+                                "project_date", "group_id"})
+            if (data.contains(key) && data[key].is_string()) record[key] = data[key];
+        record["project_sub"] = nullptr;
+        record["status"] = "Project";
+        record["status_sub"] = "Approved";
+        demoStoredProjects().append(record);
+        backend.onHandler("GET", "/api/v1/project/approved/" + id + "/show",
+                          [n](const RecordedRequest&) { return ScriptedReply::json(sample::ok(demoProject(n, true))); });
+        backend.onHandler("PUT", "/api/v1/project/direct/" + id + "/update", [id](const RecordedRequest& r) {
+            demoRememberProjectEdit(id, r.json);
+            return ScriptedReply::json(Json{{"status", true}, {"message", "Success"}});
+        });
         return ScriptedReply::json(Json{{"status", true}, {"message", "Project stored"}, {"data", data}});
     });
     // Stage picture uploads and removals change the project for the rest of the run.

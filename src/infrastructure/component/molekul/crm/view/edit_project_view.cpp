@@ -76,7 +76,7 @@ QCoro::Task<> openSavedProject(QPointer<CrmController> c, QString statusSub) {
 QString EditProjectView::dateText(const QString& date) {
     QDate day = QDate::fromString(date.trimmed(), Qt::ISODate);
     if (!day.isValid()) day = QDateTime::fromString(date.trimmed(), Qt::ISODate).date();
-    return day.isValid() ? QLocale(QLocale::English).toString(day, QStringLiteral("dd MMMM y")) : QString();
+    return day.isValid() ? QLocale(QLocale::English).toString(day, QStringLiteral("dd MMMM yyyy")) : QString();
 }
 
 EditProjectView::EditProjectView(CrmController* controller, QWidget* parent) : QWidget(parent), controller_(controller) {
