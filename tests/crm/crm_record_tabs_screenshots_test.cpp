@@ -5,10 +5,15 @@
 #include "crm_fixture.h"
 #include "infrastructure/component/molekul/crm/card_menu_crm.h"
 #include "infrastructure/component/molekul/crm/view/crm_record_tabs.h"
+#include "infrastructure/component/molekul/crm/view/edit_project_view.h"
+#include "presentation/crm/controllers/crm_direct_project.h"
+#include "presentation/crm/controllers/crm_lead_form_state.h"
+#include "presentation/crm/controllers/crm_record_state.h"
 #include "infrastructure/component/molekul/crm/view/lead_card.h"
 #include "platform/main_window.h"
 #include "presentation/crm/controllers/crm_bid_state.h"
 #include "presentation/crm/controllers/crm_lead_list_state.h"
+#include "presentation/crm/controllers/crm_menu_state.h"
 #include "presentation/crm/controllers/crm_project_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
 #include "test_registry.h"
@@ -16,6 +21,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace crmfixture;
 
@@ -133,6 +140,35 @@ private slots:
         QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(card->width() - 20, 10));
         QTRY_VERIFY_WITH_TIMEOUT(qb::Navigator::instance().depth() > baseDepth, 5000);
         grab(QString("menu_") + QTest::currentDataTag());
+    }
+    void projectForm() {
+        showTab(2, "Administrator");
+        crmdirect::startDirectProject(*c);
+        QTRY_VERIFY(!c->leadForm().isLoadingContact());
+        grab("form_add_empty");
+        // A contact without addresses.
+        c->leadForm().contactId = c->leadForm().contactList.isEmpty() ? QString("x")
+                                                                        : c->leadForm().contactList().last().id.value_or(QString());
+        c->leadForm().contactAddressList.assign({});
+        grab("form_add_contact");
+        c->leadForm().isLoadingContact = true;
+        c->leadForm().isLoadingAddress = true;
+        grab("form_loading_dropdowns");
+        c->leadForm().isLoadingContact = false;
+        c->leadForm().isLoadingAddress = false;
+        EditProjectView::chooseDate(c);
+        grab("form_date_dialog");
+        qb::Navigator::instance().pop();
+        c->shared().isEdit = true;
+        c->record().isProductDirect = true;
+        c->projects().projectSub.current()->setText("null");
+        c->projects().projectDateText = QString("05 January 2024");
+        grab("form_edit");
+        if (auto* scroll = top()->findChild<QScrollArea*>("editProjectScroll"))
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        grab("form_edit_lower");
+        c->shared().isEdit = false;
+        c->menu().formMode = 0;
     }
 };
 
