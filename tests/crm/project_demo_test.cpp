@@ -15,14 +15,7 @@ class ProjectDemoTest : public QObject {
     Q_OBJECT
     FakeBackend* backend = nullptr;
 
-    CrmController* openDemoCrm() {
-        auto& nav = qb::Navigator::instance();
-        nav.offAllNamed("/home");
-        nav.toNamed("/crm");
-        auto* c = qb::Registry::instance().find<CrmController>();
-        if (c) (void)QTest::qWaitFor([c] { return !c->leads().isLoadingLead(); }, 5000);
-        return c;
-    }
+    static CrmController* openDemoCrm() { return openCrmOverDemo(); }
 
 private slots:
     void initTestCase() { installRoutes(); }
