@@ -13,7 +13,11 @@
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/cardsubcategory/card_sub_category.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/cardsubcategory/card_sub_category_dialogs.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/survey_media_viewer.h"
+#include "infrastructure/component/molekul/crm/view/project/atom/edit_content_dialog.h"
+#include "infrastructure/component/molekul/crm/view/project/atom/project_image.h"
 #include "infrastructure/component/molekul/crm/view/project/atom/stage_media_viewer.h"
+#include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/crm_shared_state.h"
 #include "platform/image_cache.h"
 #include "survey_media_samples.h"
 
@@ -169,26 +173,8 @@ void stageStrip(const QStringList& urls, Figures& f, std::size_t& sink) {
     stripFigures(preview, t, before, f, sink);
 }
 
-// The Edit Content grid of a card holding every item: the cells in and near view are made, the
-// rest only as they scroll in.
-void editContentGrid(const QStringList& urls, Figures& f, std::size_t& sink) {
-    qb::ImageCache::instance().clearAll();
-    const long before = residentKb();
-    BuildingReportTestHost host;
-    host.stage = QStringLiteral("Survey");
-    host.category = QStringLiteral("Outside");
-    QList<crm::building_detail::Image> pictures;
-    for (int i = 0; i < urls.size(); ++i) {
-        crm::building_detail::Image p;
-        p.id = QString::number(i);
-        p.image = urls[i];
-        pictures << p;
-    }
-    host.pictures[1].assign(pictures);
-    CardSubCategory card({.title = QStringLiteral("Sketsa Lokasi"), .pictures = &host.pictures[1], .host = &host});
-    QElapsedTimer t;
-    t.start();
-    EditContentGrid grid(&card);
+// Shows `grid` (started at `t`), waits for the thumbnails in view, scrolls to its end.
+void measureEditGrid(EditContentGrid& grid, QElapsedTimer& t, long before, Figures& f, std::size_t& sink) {
     grid.resize(480, 230);
     grid.show();
     grid.showVisible();
@@ -211,6 +197,50 @@ void editContentGrid(const QStringList& urls, Figures& f, std::size_t& sink) {
     const double scrolled = double(t.nsecsElapsed()) / 1e6;
     const double stall = std::max(firstStall, longestStallMs(visibleLoaded));
     f.keep(show, scrolled, stall, residentKb() - before);
+}
+
+// The Edit Content grid of a card holding every item: the cells in and near view are made, the
+// rest only as they scroll in.
+void editContentGrid(const QStringList& urls, Figures& f, std::size_t& sink) {
+    qb::ImageCache::instance().clearAll();
+    const long before = residentKb();
+    BuildingReportTestHost host;
+    host.stage = QStringLiteral("Survey");
+    host.category = QStringLiteral("Outside");
+    QList<crm::building_detail::Image> pictures;
+    for (int i = 0; i < urls.size(); ++i) {
+        crm::building_detail::Image p;
+        p.id = QString::number(i);
+        p.image = urls[i];
+        pictures << p;
+    }
+    host.pictures[1].assign(pictures);
+    CardSubCategory card({.title = QStringLiteral("Sketsa Lokasi"), .pictures = &host.pictures[1], .host = &host});
+    QElapsedTimer t;
+    t.start();
+    EditContentGrid grid(&card);
+    measureEditGrid(grid, t, before, f, sink);
+}
+
+// The stage pictures panel's Edit Content grid over the same items (the panel's source: its
+// state's items, the stage tiles, the delete rule by uploader).
+void stagePanelEditContent(const QStringList& urls, Figures& f, std::size_t& sink) {
+    qb::ImageCache::instance().clearAll();
+    const long before = residentKb();
+    CrmController crm;
+    crm.shared().userRole = QStringLiteral("Administrator");
+    qb::RxList<StageMediaItem> items;
+    QList<StageMediaItem> list;
+    for (int i = 0; i < urls.size(); ++i) list.append({.id = QString::number(i), .url = urls[i], .createdBy = QStringLiteral("1")});
+    items.assign(list);
+    ProjectImage panel({.controller = &crm,
+                        .pictures = {items.signal(), [&items] { return items(); }},
+                        .category = QStringLiteral("Logistic"),
+                        .title = QStringLiteral("Shipping")});
+    QElapsedTimer t;
+    t.start();
+    EditContentGrid grid(EditContentDialog::sourceOf(&panel, &panel));
+    measureEditGrid(grid, t, before, f, sink);
 }
 
 }  // namespace
@@ -297,6 +327,19 @@ private slots:
         }
         std::printf("Edit Content grid of %d items (%d pictures): shown %.1f ms (%.2fx bare), scrolled to its end %.1f ms "
                     "(%.2fx), longest UI stall while thumbnails arrive %.1f ms, resident +%ld kB\n",
+                    kItems, kItems / 2, edits.showMs, edits.showMs / bare.showMs, edits.scrollMs, edits.scrollMs / bare.showMs,
+                    edits.stallMs, edits.kb);
+    }
+
+    void stagePanelEditContentOf2000Items() {
+        Figures edits;
+        for (int round = 0; round < 5; ++round) {
+            bareList(bare, sink);
+            stagePanelEditContent(urls, edits, sink);
+            QCoreApplication::processEvents();
+        }
+        std::printf("stage panel Edit Content grid of %d items (%d pictures): shown %.1f ms (%.2fx bare), scrolled to its "
+                    "end %.1f ms (%.2fx), longest UI stall while thumbnails arrive %.1f ms, resident +%ld kB\n",
                     kItems, kItems / 2, edits.showMs, edits.showMs / bare.showMs, edits.scrollMs, edits.scrollMs / bare.showMs,
                     edits.stallMs, edits.kb);
     }

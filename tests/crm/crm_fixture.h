@@ -186,6 +186,16 @@ inline bool startDemo(FakeBackend& b) {
     return true;
 }
 
+// "/crm" opened over "/home" on the demo back end, its first lead page and master lists loaded.
+inline CrmController* openCrmOverDemo() {
+    auto& nav = qb::Navigator::instance();
+    nav.offAllNamed("/home");
+    nav.toNamed("/crm");
+    auto* c = qb::Registry::instance().find<CrmController>();
+    if (c) (void)QTest::qWaitFor([c] { return !c->leads().isLoadingLead() && !c->shared().isLoadingCategory(); }, 5000);
+    return c;
+}
+
 // startDemo with the survey's buildings and their pictures first, and the survey media's
 // sample files unless `media` is false.
 inline bool startSurveyDemo(FakeBackend& b, bool media = true) {

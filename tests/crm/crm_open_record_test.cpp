@@ -371,9 +371,9 @@ private slots:
         QVERIFY(alive);
     }
 
-    // "Submit Commission" lands on the bid list, still a stand-in, inside the CRM screen's own
-    // frame; coming back to "Leads" loads the lead list again.
-    void submittedCommissionLandsOnTheBidStandIn() {
+    // "Submit Commission" lands on the bid tab (empty here) inside the CRM screen's own frame;
+    // coming back to "Leads" loads the lead list again.
+    void submittedCommissionLandsOnTheBidTab() {
         CrmController* c = rig.openCrm();
         c->shared().leadId = "104";
         c->shared().statusSub = "Commission";
@@ -385,7 +385,7 @@ private slots:
         QVERIFY(bids);
         auto* blank = bids->findChild<QLabel*>("screenBlankTitle");
         QVERIFY(blank);
-        QCOMPARE(blank->text(), QString("Not available yet"));
+        QTRY_COMPARE(blank->text(), QString("No bid yet"));
         backend->clearRequests();
         CardMenuCRM::select(c, 0);
         QTRY_COMPARE_WITH_TIMEOUT(backend->requestsTo("/api/v1/lead/index").size(), 1, 5000);

@@ -25,14 +25,7 @@ class LeadDemoTest : public QObject {
     Q_OBJECT
     FakeBackend* backend = nullptr;
 
-    CrmController* open() {
-        auto& nav = qb::Navigator::instance();
-        nav.offAllNamed("/home");
-        nav.toNamed("/crm");
-        auto* c = qb::Registry::instance().find<CrmController>();
-        if (c) (void)QTest::qWaitFor([c] { return !c->leads().isLoadingLead() && !c->shared().isLoadingCategory(); }, 5000);
-        return c;
-    }
+    CrmController* open() { return openCrmOverDemo(); }
     template <class W = QWidget>
     static W* inTop(const char* name) {
         QWidget* top = qb::Navigator::instance().currentWidget();

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <iterator>
@@ -98,7 +99,49 @@ Json demoListRow(Json d) {
     return d;
 }
 
+Json demoProjectMade(int n, bool full);
+}  // namespace
+
+struct DemoProjectPictures;
+DemoProjectPictures& demoProjectPictures();
+
+namespace {
+
+// The projects the run's direct form stored (rows after the made ones) and the texts its
+// updates changed, by project id.
+QList<Json>& demoStoredProjects() {
+    static QList<Json> stored;
+    return stored;
+}
+QHash<QString, Json>& demoProjectEdits() {
+    static QHash<QString, Json> edits;
+    return edits;
+}
+
+// An update's texts kept for the project (the kinds of the stored record stay as they were).
+void demoRememberProjectEdit(const QString& id, const Json& body) {
+    if (!body.is_object()) return;
+    Json& edit = demoProjectEdits()[id];
+    if (!edit.is_object()) edit = Json::object();
+    for (const char* key : {"contact_id", "contact_address_id", "category", "type", "client_name", "desc", "project_name",
+                            "project_no", "project_status", "contract_no", "system_type", "project_date", "group_id"})
+        if (body.contains(key) && body[key].is_string()) edit[key] = body[key];
+}
+
 Json demoProject(int n, bool full) {
+    Json d = demoProjectMade(n, full);
+    const auto edit = demoProjectEdits().constFind(QString::fromStdString(d.value("id", std::string())));
+    if (edit != demoProjectEdits().constEnd())
+        for (auto it = edit->begin(); it != edit->end(); ++it) d[it.key()] = it.value();
+    demoApplyProjectPictures(d);
+    return d;
+}
+
+Json demoProjectMade(int n, bool full) {
+    if (n >= kDemoProjects) {
+        const Json d = demoStoredProjects().value(n - kDemoProjects, Json::object());
+        return full ? d : demoListRow(d);
+    }
     if (n < int(sample::projectIds().size())) {
         const Json d = sample::projectDetail(sample::projectIds().at(n))["data"];
         return full ? d : demoListRow(d);
@@ -124,7 +167,9 @@ Json demoProject(int n, bool full) {
         images.push_back({{"id", id + "-im-" + std::to_string(k)}, {"project_id", id}, {"type", "Project"},
                           {"category", kDemoStagePairs[k].category}, {"category_sub", kDemoStagePairs[k].sub},
                           {"image", "https://files.quorbit.example/project/stage-" + std::to_string(k) + ".jpg"},
-                          {"desc", "Dokumentasi tahap"}, {"date", "2026-03-0" + std::to_string(1 + k)}});
+                          {"desc", "Dokumentasi tahap"}, {"date", "2026-03-0" + std::to_string(1 + k)},
+                          // Two uploaders: the administrator and the "Sales Veltaro" account.
+                          {"created_by", k % 2 ? "4" : "1"}});
     d["images"] = images;
     Json costs = Json::array();
     for (int k = 0; k < int(std::size(kDemoCostTypes)); ++k)
@@ -195,6 +240,8 @@ Json demoProjectPage(const QList<int>& rows, const DemoProjectQuery& q, int page
 // made from the sample bid of the stage, versions 1 and 3, every other one without address.
 constexpr int kDemoBidsPerStage = 56;
 constexpr int kDemoBidsPerPage = 50;
+// The CRM's bid tab takes this many of each stage's made bids (three pages with the sample's).
+constexpr int kDemoCrmBidsPerStage = 30;
 
 QList<Json>& madeBids(int tab) {
     static QList<Json> made[4];
@@ -252,6 +299,31 @@ bool demoBidMatches(const Json& row, const QString& search) {
 
 }  // namespace
 
+// What the run's uploads and removals did to the projects' stage pictures: the pictures added
+// per project, the ids removed, and the uploaded files by their address path.
+struct DemoProjectPictures {
+    QHash<QString, QList<Json>> added;
+    QSet<QString> removed;
+    QHash<QString, QByteArray> files;
+    int nextId = 1;
+};
+DemoProjectPictures& demoProjectPictures() {
+    static DemoProjectPictures pictures;
+    return pictures;
+}
+
+// `d`'s images as the run left them.
+void demoApplyProjectPictures(Json& d) {
+    const DemoProjectPictures& run = demoProjectPictures();
+    const QString id = QString::fromStdString(d.value("id", std::string()));
+    Json images = Json::array();
+    if (d.contains("images") && d["images"].is_array())
+        for (const Json& im : d["images"])
+            if (!run.removed.contains(QString::fromStdString(im.value("id", std::string())))) images.push_back(im);
+    for (const Json& im : run.added.value(id)) images.push_back(im);
+    d["images"] = images;
+}
+
 QSet<QString>& demoDeletedRecords() {
     static QSet<QString> deleted;
     return deleted;
@@ -273,7 +345,43 @@ Json demoBidMoved(Json record) {
 void installBidProjectDemo(FakeBackend& backend) {
     // Modules installed after this one on the same back end add their rows again.
     for (int tab = 0; tab < 4; ++tab) firstStageRows(tab).clear();
-    backend.onJson("GET", "/api/v1/bid/index", sample::bidList(QString()));
+    // The CRM's bid tab: every stage together over three pages, searched by client or number and
+    // sorted by creation or priority; what "delete_selected" removed stays away.
+    backend.onHandler("GET", "/api/v1/bid/index", [&backend](const RecordedRequest& r) {
+        const QString search = r.queryValue("q_client_name");
+        QList<Json> rows;
+        const Json sampleList = sample::bidList(QString());
+        for (const Json& row : sampleList["data"]["data"]) rows.append(demoBidMoved(row));
+        for (int t = 0; t < 4; ++t) {
+            const QList<Json>& made = madeBids(t);
+            for (int n = 0; n < kDemoCrmBidsPerStage && n < made.size(); ++n) {
+                Json row = demoBidMoved(made.at(n));
+                row["bid_version"] = 1 + n % 3;
+                row["priority"] = n % 4;
+                row["created_at"] =
+                    QDate(2026, 2, 1).addDays(t * kDemoCrmBidsPerStage + n).toString(QStringLiteral("yyyy-MM-dd 09:00:00")).toStdString();
+                rows.append(std::move(row));
+            }
+        }
+        rows.removeIf([&](const Json& row) {
+            return demoDeletedRecords().contains(QString::fromStdString(row.value("id", std::string()))) ||
+                   !demoBidMatches(row, search);
+        });
+        const QString orderBy = r.queryValue("q_order_by");
+        if (orderBy == u"created_at" || orderBy == u"priority") {
+            const std::string key = orderBy.toStdString();
+            const bool desc = r.queryValue("q_order_type") == u"desc";
+            std::stable_sort(rows.begin(), rows.end(), [&](const Json& x, const Json& y) {
+                const Json a = x.value(key, Json());
+                const Json b = y.value(key, Json());
+                return desc ? b < a : a < b;
+            });
+        }
+        Json all = Json::array();
+        for (Json& row : rows) all.push_back(std::move(row));
+        const std::string path = (backend.baseUrl() + QStringLiteral("api/v1/bid/index")).toStdString();
+        return ScriptedReply::json(sample::ok(demoBidPage(std::move(all), r.queryValue("page").toInt(), path)));
+    });
     // The stage lists follow the run's decisions: a decided bid shows under its new stage.
     static const char* stagePaths[] = {"/api/v1/bid/offer/index", "/api/v1/bid/revised/index",
                                        "/api/v1/bid/rejected/index", "/api/v1/bid/approval/index"};
@@ -341,6 +449,7 @@ void installBidProjectDemo(FakeBackend& backend) {
         const bool admin = r.queryValue("q_role") == u"admin";
         for (int n = 0; n < kDemoProjects; ++n)
             if (admin || n % 2 == 0) rows.append(n);
+        for (int i = 0; i < demoStoredProjects().size(); ++i) rows.prepend(kDemoProjects + i);
         const DemoProjectQuery q{r.queryValue("q_client_name"), r.queryValue("q_order_type"), r.queryValue("q_order_by")};
         return ScriptedReply::json(demoProjectPage(rows, q, r.queryValue("page").toInt(),
                                                    r.queryValue("q_paging").toInt(),
@@ -348,21 +457,81 @@ void installBidProjectDemo(FakeBackend& backend) {
     });
     for (int n = 0; n < kDemoProjects; ++n) {
         const QString id = QStringLiteral("p-%1").arg(201 + n);
-        backend.onJson("GET", "/api/v1/project/approved/" + id + "/show", sample::ok(demoProject(n, true)));
-        backend.onJson("PUT", "/api/v1/project/direct/" + id + "/update", ok());
+        backend.onHandler("GET", "/api/v1/project/approved/" + id + "/show",
+                          [n](const RecordedRequest&) { return ScriptedReply::json(sample::ok(demoProject(n, true))); });
+        backend.onHandler("PUT", "/api/v1/project/direct/" + id + "/update", [id](const RecordedRequest& req) {
+            demoRememberProjectEdit(id, req.json);
+            return ScriptedReply::json(Json{{"status", true}, {"message", "Success"}});
+        });
         backend.on("GET", "/storage/report/project-" + id + ".pdf",
                    fileReply(pdf("Laporan Proyek " + id), "application/pdf"));
     }
-    backend.onHandler("POST", "/api/v1/project/direct/store", [](const RecordedRequest& req) {
+    // A stored project joins both lists, opens, and takes its own updates.
+    backend.onHandler("POST", "/api/v1/project/direct/store", [&backend](const RecordedRequest& req) {
         Json data = req.json.is_object() ? req.json : Json::object();
         data.erase("vat");
         const auto total = qb::wholeAmount(QString::fromStdString(data.value("total_final", std::string())));
         data["total_final"] = total.value_or(0);
         data["has_system_data"] = data.value("has_system_data", false);
-        data["id"] = "p-301";
+        const int n = kDemoProjects + int(demoStoredProjects().size());
+        const QString id = QStringLiteral("p-%1").arg(301 + int(demoStoredProjects().size()));
+        data["id"] = id.toStdString();
+        Json record = sample::projectDetail(sample::projectIds().first())["data"];
+        record["images"] = Json::array();
+        for (const char* key : {"id", "contact_id", "contact_address_id", "category", "type", "client_name", "desc",
+                                "project_name", "project_no", "project_status", "contract_no", "system_type",
+                                "project_date", "group_id"})
+            if (data.contains(key) && data[key].is_string()) record[key] = data[key];
+        record["project_sub"] = nullptr;
+        record["status"] = "Project";
+        record["status_sub"] = "Approved";
+        demoStoredProjects().append(record);
+        backend.onHandler("GET", "/api/v1/project/approved/" + id + "/show",
+                          [n](const RecordedRequest&) { return ScriptedReply::json(sample::ok(demoProject(n, true))); });
+        backend.onHandler("PUT", "/api/v1/project/direct/" + id + "/update", [id](const RecordedRequest& r) {
+            demoRememberProjectEdit(id, r.json);
+            return ScriptedReply::json(Json{{"status", true}, {"message", "Success"}});
+        });
         return ScriptedReply::json(Json{{"status", true}, {"message", "Project stored"}, {"data", data}});
     });
-    backend.onJson("POST", "/api/v1/project/image/store", ok());
+    // Stage picture uploads and removals change the project for the rest of the run.
+    backend.onHandler("POST", "/api/v1/project/image/store", [&backend](const RecordedRequest& r) {
+        auto field = [&r](const char* name) {
+            for (const auto& part : r.parts)
+                if (part.name == QLatin1String(name) && part.fileName.isEmpty()) return QString::fromUtf8(part.body);
+            return r.formValue(QString::fromLatin1(name));
+        };
+        const QString project = field("project_id");
+        bool known = false;
+        for (int n = 0; n < kDemoProjects && !known; ++n)
+            known = QString::fromStdString(demoProjectMade(n, false).value("id", std::string())) == project;
+        if (!known) return ScriptedReply::json(Json{{"status", false}, {"message", "Project not found"}}, 404);
+        DemoProjectPictures& run = demoProjectPictures();
+        const QString uploader = demoUserIdForToken(r.header("Authorization"));
+        for (const auto& part : r.parts) {
+            if (part.name != u"images[]" || part.fileName.isEmpty()) continue;
+            const QString id = QStringLiteral("up-%1").arg(run.nextId++);
+            const QString path = "/storage/project-uploads/" + id + "/" + part.fileName;
+            run.files.insert(path, part.body);
+            run.added[project].append(Json{{"id", id.toStdString()}, {"project_id", project.toStdString()}, {"type", "Project"},
+                                           {"category", field("category").toStdString()},
+                                           {"category_sub", field("category_sub").toStdString()},
+                                           {"image", (backend.baseUrl() + path.mid(1)).toStdString()},
+                                           {"desc", field("desc").toStdString()}, {"date", field("date").toStdString()},
+                                           {"created_by", uploader.toStdString()}});
+        }
+        return ScriptedReply::json(Json{{"status", true}, {"message", "Image uploaded"}});
+    });
+    backend.onPrefix("DELETE", "/api/v1/project/image/", [](const RecordedRequest& r) {
+        const QString id = r.path.section('/', -2, -2);
+        demoProjectPictures().removed.insert(id);
+        for (auto& list : demoProjectPictures().added)
+            list.removeIf([&id](const Json& im) { return im.value("id", std::string()) == id.toStdString(); });
+        return ScriptedReply::json(Json{{"status", true}, {"message", "Image deleted"}});
+    });
+    backend.onPrefix("GET", "/storage/project-uploads/", [](const RecordedRequest& r) {
+        return fileReply(demoProjectPictures().files.value(r.path), "application/octet-stream");
+    });
 
     const QByteArray sheet = "No;Nomor Bid;Klien;Tahap;Total\n1;BID/2026/101;PT Sinar Surya Abadi;Offer;1318125000\n";
     backend.on("GET", "/storage/export/bid-2026.csv", fileReply(sheet, "text/csv"));

@@ -81,13 +81,11 @@ void installCrmStagesDemo(FakeBackend& backend) {
                     record[key] = std::move(kept);
                 }
             }
+            demoApplyProjectPictures(record);
             return record;
         });
         serve(p + "lead/docs/" + id + "/index", documents(id));
     }
-    backend.onPrefix("DELETE", p + "project/image/", [](const RecordedRequest&) {
-        return ScriptedReply::json(Json{{"status", true}, {"message", "Deleted"}});
-    });
     backend.onPrefix("GET", "/stage-pictures/", [](const RecordedRequest& r) {
         ScriptedReply picture;
         picture.contentType = "image/png";

@@ -35,6 +35,8 @@ qb::Json demoEngineerEntries(const QString& base, const QString& recordId, const
 void installBidProjectDemo(FakeBackend& backend);
 // A bid record as the run's offer and finance decisions left it (its `status` and `status_sub`).
 qb::Json demoBidMoved(qb::Json record);
+// A project record's `images` as the run's stage picture uploads and removals left them.
+void demoApplyProjectPictures(qb::Json& record);
 // The bid and project ids the CRM's "delete_selected" removed for the rest of the run.
 QSet<QString>& demoDeletedRecords();
 // Rows another demo module shows first on a bid stage list (0 offer, 1 revised, 2 rejected,

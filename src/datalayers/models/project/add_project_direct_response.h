@@ -93,4 +93,22 @@ struct AddProjectDirectResponse {
 
 namespace project {
 using AddProjectDirectResponse = add_project_direct::AddProjectDirectResponse;
+
+namespace add_project_direct {
+// What the direct project form reads of a store's reply: its status and the stored project's id.
+// The stored record itself is not read, so a key of another kind (`total_final` as text) does
+// not turn a stored project into a failure the user would repeat.
+struct StoredProjectId {
+    std::optional<QString> id;
+    static constexpr auto fields = std::tuple{qb::field("id", &StoredProjectId::id)};
+};
+struct AddProjectStoredReply {
+    std::optional<bool> status;
+    std::optional<QString> message;
+    std::optional<StoredProjectId> data;
+    static constexpr auto fields = std::tuple{qb::field("status", &AddProjectStoredReply::status),
+                                              qb::field("message", &AddProjectStoredReply::message),
+                                              qb::field("data", &AddProjectStoredReply::data)};
+};
+}  // namespace add_project_direct
 }  // namespace project

@@ -106,9 +106,9 @@ QCoro::Task<std::optional<bid::rate_flexilease::BidRateFlexileaseResponse>> Proj
         Request::get("flexilease_rate/index", {{"q_paging", "50"}}, false));
 }
 
-QCoro::Task<std::optional<project::add_project_direct::AddProjectDirectResponse>> ProjectService::fetchAddProject(
+QCoro::Task<std::optional<project::add_project_direct::AddProjectStoredReply>> ProjectService::fetchAddProject(
     const project::DirectProjectValues& values) const {
-    return silent().call<project::add_project_direct::AddProjectDirectResponse>(
+    return silent().call<project::add_project_direct::AddProjectStoredReply>(
         Request::postJson("project/direct/store", project::storeBody(values)));
 }
 

@@ -11,7 +11,7 @@ struct GlobalResponse;
 struct ExportModelResponse;
 namespace project::project_list { struct ProjectListResponseModel; }
 namespace project::project_detail { struct ProjectDetailResponseModel; }
-namespace project::add_project_direct { struct AddProjectDirectResponse; }
+namespace project::add_project_direct { struct AddProjectDirectResponse; struct AddProjectStoredReply; }
 namespace bid::rate_flexilease { struct BidRateFlexileaseResponse; }
 
 namespace project {
@@ -62,7 +62,7 @@ public:
     QCoro::Task<std::optional<project::project_detail::ProjectDetailResponseModel>> fetchProjectDetail(
         const QString& id) const;
     QCoro::Task<std::optional<bid::rate_flexilease::BidRateFlexileaseResponse>> fetchFlexileaseRate() const;
-    QCoro::Task<std::optional<project::add_project_direct::AddProjectDirectResponse>> fetchAddProject(
+    QCoro::Task<std::optional<project::add_project_direct::AddProjectStoredReply>> fetchAddProject(
         const project::DirectProjectValues& values) const;
     QCoro::Task<std::optional<GlobalResponse>> fetchUpdateProject(const QString& id,
                                                                   const project::DirectProjectValues& values) const;

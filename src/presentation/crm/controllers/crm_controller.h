@@ -30,6 +30,8 @@ namespace qb { class TabState; }
 namespace contact::contact_list { struct Datum; }
 namespace crm::bill_list { struct Datum; }
 namespace crm::lead_list { struct Datum; }
+namespace bid::bid_list { struct Datum; }
+namespace project::project_list { struct Datum; }
 namespace crmopen { struct Menu; }
 namespace gridwork { class GridWork; }
 
@@ -139,6 +141,10 @@ public:
     // ---- Opening a record ----
     // A lead row tapped: loaded by its stage, then its dialog offered. True when it loaded.
     QCoro::Task<bool> openLeadRow(crm::lead_list::Datum row);
+    // A row of the bid or project tab tapped: its ids and stage set, the record loaded, then its
+    // dialog offered under `heading` (the row's title). True when it loaded.
+    QCoro::Task<bool> openBidRow(bid::bid_list::Datum row, QString heading);
+    QCoro::Task<bool> openProjectRow(project::project_list::Datum row, QString heading);
     // The dialog of the record opened last (`recordMenuReady` tells when to show it).
     const crmopen::Menu& recordMenu() const { return *recordMenu_; }
     // The "/crm" route a deep link pushed, which a page that leaves closes too (0 for a row).

@@ -1,6 +1,8 @@
 // Opening a record: a lead row's tap and a deep link into "/crm" load the record by its stage,
 // then its dialog offers the pages of that stage.
+#include "datalayers/models/bid/bid_list_response.h"
 #include "datalayers/models/crm/lead_list_response_model.h"
+#include "datalayers/models/project/project_list_response_model.h"
 #include "datalayers/service/remote/crm_service.h"
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
 #include "platform/alerts.h"
@@ -67,6 +69,41 @@ QCoro::Task<bool> CrmController::openLeadRow(crm::lead_list::Datum row) {
     else
         heading = number;
     *recordMenu_ = crmopen::Menu{heading, crmopen::rowEntries(stage, isBackOfficeRole(shared_->userRole()))};
+    emit recordMenuReady();
+    co_return true;
+}
+
+QCoro::Task<bool> CrmController::openBidRow(bid::bid_list::Datum row, QString heading) {
+    QPointer<CrmController> self(this);
+    const QString id = row.id.value_or(QString());
+    const QString stage = row.statusSub.value_or(QString());
+    // The detail's commission fields follow the stage, so it is set before the load.
+    bids_->bidId = id;
+    shared_->statusSub = stage;
+    shared_->isStatusCRM = row.status.value_or(QString());
+    grid_->gridPageIndex = 0;
+    linkRouteId_ = 0;
+    const bool loaded = co_await openWith(fetchBidDetail(id));
+    if (!self || !loaded) co_return false;
+    *recordMenu_ = crmopen::Menu{heading, crmopen::recordRowEntries(QStringLiteral("Bid"), stage,
+                                                                    isBackOfficeRole(shared_->userRole()))};
+    emit recordMenuReady();
+    co_return true;
+}
+
+QCoro::Task<bool> CrmController::openProjectRow(project::project_list::Datum row, QString heading) {
+    QPointer<CrmController> self(this);
+    const QString id = row.id.value_or(QString());
+    const QString stage = row.statusSub.value_or(QString());
+    projects_->projectId = id;
+    shared_->statusSub = stage;
+    shared_->isStatusCRM = row.status.value_or(QString());
+    grid_->gridPageIndex = 0;
+    linkRouteId_ = 0;
+    const bool loaded = co_await openWith(fetchProjectDetail(id));
+    if (!self || !loaded) co_return false;
+    *recordMenu_ = crmopen::Menu{heading, crmopen::recordRowEntries(QStringLiteral("Project"), stage,
+                                                                    isBackOfficeRole(shared_->userRole()))};
     emit recordMenuReady();
     co_return true;
 }

@@ -120,7 +120,7 @@ QCoro::Task<bool> CrmController::fetchAddProject() {
     // Any ending without a stored project, a date that is no date included, leaves it false.
     projects_->isAddProjectSuccess = false;
     const auto values = formValues(*this, Body::Add);
-    std::optional<project::AddProjectDirectResponse> reply;
+    std::optional<project::add_project_direct::AddProjectStoredReply> reply;
     if (values) reply = co_await projectService_->fetchAddProject(*values);
     if (!self) co_return false;
     if (!reply || reply->status != true) {

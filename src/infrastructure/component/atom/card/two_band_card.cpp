@@ -64,7 +64,8 @@ TwoBandCard::TwoBandCard(Options o, QWidget* parent) : QWidget(parent), onTap_(s
     auto* bandRow = new QHBoxLayout(band);
     bandRow->setContentsMargins(15, 6, 15, 6);
     bandRow->addWidget(cardText(o.bandLeft, regular5.copyWith(KitColor::darkText), o.namePrefix + QStringLiteral("Client")), 1);
-    auto* right = cardText(o.bandRight, regular5.copyWith(KitColor::darkText), o.namePrefix + QStringLiteral("History"));
+    const TextStyle rightStyle = o.bandRightBold ? regular5.withWeight(QFont::Bold) : regular5;
+    auto* right = cardText(o.bandRight, rightStyle.copyWith(KitColor::darkText), o.namePrefix + QStringLiteral("History"));
     right->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     bandRow->addWidget(right, 1);
     column->addWidget(band);

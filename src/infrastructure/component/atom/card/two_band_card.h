@@ -28,6 +28,8 @@ public:
         std::function<void(QBoxLayout* titleRow, QBoxLayout* upperColumn)> decorate;
         // The upper band's margins; lists whose band holds only the title keep the default.
         QMargins upperMargins{15, 10, 15, 10};
+        // The band's right text in bold (the project's progress).
+        bool bandRightBold = false;
     };
     explicit TwoBandCard(Options o, QWidget* parent = nullptr);
 

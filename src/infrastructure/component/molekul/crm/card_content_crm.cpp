@@ -1,7 +1,8 @@
 #include "infrastructure/component/molekul/crm/card_content_crm.h"
 
 #include "infrastructure/component/molekul/crm/view/add_lead_view.h"
-#include "infrastructure/component/molekul/crm/view/crm_stand_in_view.h"
+#include "infrastructure/component/molekul/crm/view/crm_record_tabs.h"
+#include "infrastructure/component/molekul/crm/view/edit_project_view.h"
 #include "infrastructure/component/molekul/crm/view/leads_view.h"
 #include "infrastructure/component/organism/global/system_blank.h"
 #include "presentation/crm/controllers/crm_controller.h"
@@ -48,15 +49,14 @@ void CardContentCRM::rebuild() {
     case View::LeadForm:
         w = new AddLeadView(c);
         break;
-    // The project form and the bid and project lists come with their own pages.
     case View::Bids:
-        w = new CrmStandInView(c, {QStringLiteral("BidCRMView"), QStringLiteral("Bid")});
+        w = new BidCRMView(c);
         break;
     case View::ProjectForm:
-        w = new CrmStandInView(c, {QStringLiteral("EditProjectView"), QStringLiteral("Edit Project")});
+        w = new EditProjectView(c);
         break;
     case View::Projects:
-        w = new CrmStandInView(c, {QStringLiteral("ProjecCRMView"), QStringLiteral("Project")});
+        w = new ProjecCRMView(c);
         break;
     case View::Blank:
         w = new SystemBlank;

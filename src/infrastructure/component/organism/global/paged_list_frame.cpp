@@ -37,7 +37,16 @@ PagedListFrame::PagedListFrame(Options o, QWidget* parent) : QWidget(parent), o_
 
     searchBox_ = new QVBoxLayout;
     searchBox_->setContentsMargins(0, 0, 0, 0);
-    column->addLayout(searchBox_);
+    if (o_.searchActions) {
+        auto* toolRow = new QHBoxLayout;
+        toolRow->setContentsMargins(0, 0, 0, 0);
+        toolRow->addLayout(searchBox_);
+        toolRow->addStretch(1);
+        toolRow->addWidget(o_.searchActions, 0, Qt::AlignVCenter);
+        column->addLayout(toolRow);
+    } else {
+        column->addLayout(searchBox_);
+    }
     paddingEnterMid.addTo(column);
 
     body_ = new QScrollArea;
@@ -76,7 +85,8 @@ void PagedListFrame::rebuildSearch() {
     search_ = new InputVeltaroSufix({.controller = o_.search->current(),
                                      .hint = o_.searchHint,
                                      .height = 48,
-                                     .fillWidth = true,
+                                     .width = qreal(o_.searchWidth),
+                                     .fillWidth = o_.searchActions == nullptr,
                                      .onSearch = o_.onSearch});
     search_->setObjectName(name("Search"));
     searchBox_->addWidget(search_);

@@ -37,6 +37,10 @@ public:
         // The search button (typing and Enter do not search): each list says what it does to
         // the page.
         std::function<void()> onSearch;
+        // Controls at the right of the search field (add and delete buttons); may be null. With
+        // them the field keeps `searchWidth` instead of filling the row.
+        QWidget* searchActions = nullptr;
+        int searchWidth = 300;
         int placeholderCount = 10;
         int placeholderHeight = 95;
         std::function<bool()> isLoading;

@@ -12,6 +12,7 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/size.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/molekul/crm/view/crm_form_parts.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/lead_detail.h"
 #include "platform/navigator.h"
 #include "presentation/crm/controllers/crm_contact_name.h"
@@ -35,42 +36,11 @@
 
 namespace {
 
-// The form passes every text: the server decides.
-std::optional<QString> passes(const QString&) {
-    return std::nullopt;
-}
-
-QWidget* squareButton(const QString& icon, const char* name, std::function<void()> onPressed) {
-    auto* b = new ElevatedVeltaroButton({.text = QString(),
-                                         .textStyle = headingSemi5,
-                                         .backgroundColor = KitColor::darkText,
-                                         .onPressed = std::move(onPressed),
-                                         .shape = 10,
-                                         .width = 48,
-                                         .height = 48,
-                                         .icon = icon,
-                                         .iconWidth = 22,
-                                         .iconColor = KitColor::white,
-                                         .iconOnly = true});
-    b->setObjectName(QString::fromLatin1(name));
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
-
-QVariant chosen(const QString& value) {
-    return value.isEmpty() ? QVariant() : QVariant(value);
-}
-
-QList<DropdownItem> namesAsItems(const QList<QString>& names) {
-    QList<DropdownItem> items;
-    for (const QString& n : names) items.append(stringDropdownItem(n));
-    return items;
-}
-
-// Fields 6 and 7: digits only, grouped by thousands as typed.
-QList<TextInputFormatterPtr> groupedDigits() {
-    return {FilteringTextInputFormatter::allow(QStringLiteral("[0-9]")), DigitSplitterInputFormatter::shared()};
-}
+using crmform::chosen;
+using crmform::groupedDigits;
+using crmform::namesAsItems;
+using crmform::passes;
+using crmform::squareButton;
 
 // An edit-mode exit: the lead reloaded for "Draft" and its detail page over the CRM screen.
 QCoro::Task<> reopenDetail(QPointer<CrmController> c) {
@@ -113,77 +83,12 @@ AddLeadView::AddLeadView(CrmController* controller, QWidget* parent) : QWidget(p
     rebuild();
 }
 
-namespace {
-
-// The text field being typed in, kept across a rebuild of the form: which one, its caret and
-// selection, and where the form was scrolled to.
-struct AddLeadTyping {
-    QString field;
-    int caret = -1;
-    int selectionStart = -1;
-    int selectionLength = 0;
-    int plainCaret = -1;
-    int scroll = -1;
-};
-
-AddLeadTyping typingIn(QWidget* body) {
-    AddLeadTyping t;
-    if (!body) return t;
-    if (auto* scroll = body->findChild<QScrollArea*>(QStringLiteral("addLeadScroll")))
-        t.scroll = scroll->verticalScrollBar()->value();
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus || !body->isAncestorOf(focus)) return t;
-    for (QWidget* w = focus->parentWidget(); w && w != body; w = w->parentWidget())
-        if (auto* input = qobject_cast<InputVeltaroText*>(w)) {
-            t.field = input->objectName();
-            break;
-        }
-    if (auto* line = qobject_cast<QLineEdit*>(focus)) {
-        t.caret = line->cursorPosition();
-        t.selectionStart = line->selectionStart();
-        t.selectionLength = int(line->selectedText().size());
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(focus)) {
-        t.plainCaret = plain->textCursor().position();
-    }
-    return t;
-}
-
-void resumeTyping(QWidget* body, const AddLeadTyping& t) {
-    if (!body) return;
-    if (t.scroll >= 0)
-        if (auto* scroll = body->findChild<QScrollArea*>(QStringLiteral("addLeadScroll"))) {
-            // The new content lays out first, so the old offset exists again.
-            scroll->widget()->adjustSize();
-            scroll->verticalScrollBar()->setValue(t.scroll);
-        }
-    if (t.field.isEmpty()) return;
-    auto* input = body->findChild<InputVeltaroText*>(t.field);
-    QWidget* editor = input ? input->editor() : nullptr;
-    if (!editor) return;
-    editor->setFocus(Qt::OtherFocusReason);
-    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-        if (t.selectionStart >= 0 && t.selectionLength > 0) {
-            // The caret ends where it was: at one end of the selection.
-            if (t.caret == t.selectionStart) line->setSelection(t.selectionStart + t.selectionLength, -t.selectionLength);
-            else line->setSelection(t.selectionStart, t.selectionLength);
-        } else if (t.caret >= 0) {
-            line->setCursorPosition(t.caret);
-        }
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(editor); plain && t.plainCaret >= 0) {
-        QTextCursor cursor = plain->textCursor();
-        cursor.setPosition(qMin(t.plainCaret, plain->document()->characterCount() - 1));
-        plain->setTextCursor(cursor);
-    }
-}
-
-}  // namespace
-
 void AddLeadView::rebuild() {
     // Lists and flags arrive while the user types: the field being typed in keeps its text (held
     // by the controller), its focus and its caret.
-    const AddLeadTyping typing = typingIn(body_);
+    const crmform::Typing typing = crmform::typingIn(body_, QStringLiteral("addLeadScroll"));
     rebuildBody();
-    resumeTyping(body_, typing);
+    crmform::resumeTyping(body_, typing, QStringLiteral("addLeadScroll"));
 }
 
 void AddLeadView::rebuildBody() {
@@ -249,9 +154,7 @@ void AddLeadView::rebuildBody() {
 
     if (edit) form->addWidget(text(f.idLead, QStringLiteral("ID Lead"), QString(), "addLeadIdLead", {.readOnly = true}));
 
-    QList<DropdownItem> contacts;
-    for (const auto& row : f.contactList())
-        contacts.append({row.id.value_or(QString()), crmname::contactName(row.user, true)});
+    const QList<DropdownItem> contacts = crmform::contactItems(f.contactList());
     auto* contactRow = new QHBoxLayout;
     contactRow->setSpacing(10);
     contactRow->addWidget(dropdown({.label = QStringLiteral("Contact"),
@@ -267,12 +170,8 @@ void AddLeadView::rebuildBody() {
                           0, Qt::AlignBottom);
     form->addLayout(contactRow);
 
-    QList<DropdownItem> addresses;
-    for (const auto& row : f.contactAddressList())
-        addresses.append({row.id.value_or(QString()), StringExtension::toTitleCase(row.name.value_or(QString()))});
-    const QString addressHint = f.isLoadingAddress()           ? QStringLiteral("Loading Address")
-                                : !f.contactAddressList.isEmpty() ? QStringLiteral("Choose Address")
-                                                                  : QStringLiteral("Address Empty");
+    const QList<DropdownItem> addresses = crmform::addressItems(f.contactAddressList());
+    const QString addressHint = crmform::addressHint(f.isLoadingAddress(), !f.contactAddressList.isEmpty());
     auto* addressRow = new QHBoxLayout;
     addressRow->setSpacing(10);
     addressRow->addWidget(dropdown({.label = QStringLiteral("Address"),

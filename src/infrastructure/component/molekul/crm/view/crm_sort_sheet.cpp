@@ -9,6 +9,8 @@
 #include "infrastructure/component/ion/text.h"
 #include "platform/navigator.h"
 #include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/crm_project_state.h"
+#include "presentation/crm/controllers/crm_bid_state.h"
 #include "presentation/crm/controllers/crm_lead_list_state.h"
 
 #include <QHBoxLayout>
@@ -147,9 +149,12 @@ CrmSortChip::CrmSortChip(CrmController* controller, CrmReload reload, QWidget* p
     auto redraw = [this, c] {
         if (c) setText(textFor(c->leads().orderType(), c->leads().orderBy()));
     };
+    // The chip shows the sort in force: a choice left in the sheet by its close icon shows once
+    // a load uses it.
     if (c) {
-        c->leads().orderType.listen(this, redraw);
-        c->leads().orderBy.listen(this, redraw);
+        c->leads().isLoadingLead.listen(this, redraw);
+        c->bids().isLoadingBid.listen(this, redraw);
+        c->projects().isLoadingProject.listen(this, redraw);
     }
     redraw();
 }

@@ -1,7 +1,8 @@
 #pragma once
-// One row of the lead list: an administrator's check box beside a white card with the lead
-// number and site, the priority stars, the stage, and a grey band with the client and the
-// latest history entry.
+// One row of the CRM's lead, bid and project lists: an administrator's check box beside a white
+// card with the record's title, the priority stars, the stage, and a grey band with the client
+// and the latest history entry (a project: its progress).
+#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -21,6 +22,18 @@ public:
         // A click anywhere on the card (the check box aside).
         std::function<void()> onTap;
     };
+    // What the card shows; its parts are named `<namePrefix>Card`, `<namePrefix>Check`,
+    // `<namePrefix>Star`, `<namePrefix>Stage` and the band's names of `TwoBandCard`.
+    struct Content {
+        QString title;
+        int stars = 0;
+        QString stage;
+        QString bandLeft;
+        QString bandRight;
+        bool bandRightBold = false;
+        QString namePrefix = QStringLiteral("lead");
+    };
+    LeadCard(const Content& content, Options o, QWidget* parent = nullptr);
     LeadCard(const crm::lead_list::Datum& row, Options o, QWidget* parent = nullptr);
 
     // "lead_no site-name", or the lead number alone without a contact address.

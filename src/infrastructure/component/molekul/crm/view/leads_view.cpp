@@ -36,22 +36,11 @@ QCoro::Task<> reloadLeads(CrmController* c) {
     co_await c->fetchLeadList();
 }
 
-QCoro::Task<> deleteThenReload(QPointer<CrmController> c) {
+QCoro::Task<> deleteThenReload(QPointer<CrmController> c, CrmReload reload) {
     if (!c) co_return;
     co_await c->fetchDeleteCRM();
     // The page reloads whatever the outcome.
-    if (c) co_await c->fetchLeadList();
-}
-
-QToolButton* iconButton(const QString& icon, const char* name) {
-    auto* b = new QToolButton;
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoRaise(true);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setIcon(QIcon(Assets::svg(icon, 24, std::nullopt, 2.0)));
-    b->setIconSize(QSize(24, 24));
-    b->setFixedSize(40, 40);
-    return b;
+    if (c && reload) co_await reload(c);
 }
 
 QWidget* addLeadButton(CrmController* c, const char* name) {
@@ -74,6 +63,17 @@ QWidget* addLeadButton(CrmController* c, const char* name) {
 
 }  // namespace
 
+QToolButton* LeadsView::headerButton(const QString& icon, const QString& name) {
+    auto* b = new QToolButton;
+    b->setObjectName(name);
+    b->setAutoRaise(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setIcon(QIcon(Assets::svg(icon, 24, std::nullopt, 2.0)));
+    b->setIconSize(QSize(24, 24));
+    b->setFixedSize(40, 40);
+    return b;
+}
+
 LeadsView::LeadsView(CrmController* controller, QWidget* parent) : QWidget(parent), controller_(controller) {
     setObjectName(QStringLiteral("LeadsView"));
     auto* column = new QVBoxLayout(this);
@@ -88,8 +88,8 @@ LeadsView::LeadsView(CrmController* controller, QWidget* parent) : QWidget(paren
     headerActions_ = new QHBoxLayout;
     headerActions_->setSpacing(6);
     header->addLayout(headerActions_);
-    auto* sort = iconButton(QStringLiteral("assets/icons/ic_sort.svg"), "leadsSort");
-    auto* print = iconButton(QStringLiteral("assets/icons/ic_print.svg"), "leadsExport");
+    auto* sort = headerButton(QStringLiteral("assets/icons/ic_sort.svg"), QStringLiteral("leadsSort"));
+    auto* print = headerButton(QStringLiteral("assets/icons/ic_print.svg"), QStringLiteral("leadsExport"));
     header->addWidget(sort);
     header->addWidget(print);
     column->addLayout(header);
@@ -295,25 +295,34 @@ void LeadsView::addLead(CrmController* c) {
 }
 
 int LeadsView::confirmDelete(CrmController* controller) {
+    return confirmDelete(controller, QStringLiteral("Delete CRM"), reloadLeads);
+}
+
+int LeadsView::confirmDelete(CrmController* controller, const QString& heading, CrmReload reload) {
     auto route = std::make_shared<int>(0);
     QPointer<CrmController> c = controller;
     DialogVeltaro::Options o;
-    o.title = QStringLiteral("Delete CRM");
+    o.title = heading;
     o.desc = QStringLiteral("Once you delete it, you\u2019re not be able to taking it back.");
     o.stringConfirm = QStringLiteral("Cancel");
     o.onConfirm = [route] { qb::Navigator::instance().popRoute(*route); };
     o.stringCancel = QStringLiteral("Delete");
-    o.onCancel = [route, c] {
+    o.onCancel = [route, c, reload] {
         qb::Navigator::instance().popRoute(*route);
-        deleteThenReload(c);
+        deleteThenReload(c, reload);
     };
     *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::Center, o);
     return *route;
 }
 
 QCoro::Task<> LeadsView::exportLeads(QPointer<CrmController> c, QPointer<QWidget> context) {
+    return exportList(std::move(c), std::move(context), &CrmController::fetchExportLead);
+}
+
+QCoro::Task<> LeadsView::exportList(QPointer<CrmController> c, QPointer<QWidget> context,
+                                    QCoro::Task<> (CrmController::*fetchExport)()) {
     if (!c) co_return;
-    co_await c->fetchExportLead();
+    co_await (c.data()->*fetchExport)();
     if (!c) co_return;
     const QString url = c->leads().exportUrl();
     if (url.isEmpty()) co_return;

@@ -2,6 +2,8 @@
 // The lead list of the CRM: header with the sort and the export, the search with "Add Lead" and
 // "Delete Lead", one page of lead cards (placeholders while loading, an empty state when there
 // are none) and the page bar.
+#include "infrastructure/component/molekul/crm/view/crm_sort_sheet.h"
+
 #include <QCoroTask>
 #include <QPointer>
 #include <QWidget>
@@ -12,6 +14,7 @@ class LeadCard;
 class PageBar;
 class QHBoxLayout;
 class QScrollArea;
+class QToolButton;
 class QVBoxLayout;
 
 class LeadsView : public QWidget {
@@ -27,8 +30,16 @@ public:
     static void addLead(CrmController* controller);
     // "Delete Lead": the confirmation, then the deletion and the reload.
     static int confirmDelete(CrmController* controller);
+    // The confirmation of the CRM lists under `heading`: "Delete" deletes every ticked row, then
+    // `reload` runs whatever the outcome. Returns the dialog's route id.
+    static int confirmDelete(CrmController* controller, const QString& heading, CrmReload reload);
     // The printer icon: the export, then saving its file where the user picks.
     static QCoro::Task<> exportLeads(QPointer<CrmController> controller, QPointer<QWidget> context);
+    // The same for the list whose export `fetchExport` runs.
+    static QCoro::Task<> exportList(QPointer<CrmController> controller, QPointer<QWidget> context,
+                                    QCoro::Task<> (CrmController::*fetchExport)());
+    // The header's sort and export buttons (40 square, a 24 icon).
+    static QToolButton* headerButton(const QString& icon, const QString& name);
 
 private:
     void rebuildHeader();

@@ -1,6 +1,12 @@
 #include "infrastructure/component/molekul/crm/view/project/atom/project_image.h"
 
 #include "infrastructure/component/atom/button/elevated_veltaro_button.h"
+#include "infrastructure/component/atom/button/outlined_veltaro_button.h"
+#include "infrastructure/component/atom/date/date_veltaro_costum.h"
+#include "infrastructure/component/atom/tap/tap_area.h"
+#include "infrastructure/component/extentions/is_image_file.h"
+#include "infrastructure/component/molekul/crm/view/project/atom/edit_content_dialog.h"
+#include "infrastructure/component/molekul/crm/view/surveyview/atom/survey_media_dialogs.h"
 #include "infrastructure/component/atom/dashed/dashed_frame.h"
 #include "infrastructure/component/atom/dialog/dialog_veltaro.h"
 #include "infrastructure/component/atom/textfield/text_field_holder.h"
@@ -13,6 +19,7 @@
 #include "platform/navigator.h"
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_project_state.h"
+#include "presentation/crm/controllers/crm_shared_state.h"
 
 #include <QCoroTask>
 #include <QDate>
@@ -37,6 +44,69 @@ QLabel* projectImageText(const QString& t, TextStyle style, const char* name) {
 QCoro::Task<> uploadProjectPictures(QPointer<CrmController> controller, QString category, QString sub) {
     if (!controller) co_return;
     co_await controller->fetchAddImageProject(category, sub);
+}
+
+// The removal by id, then the awaited reload whatever the outcome.
+QCoro::Task<> removeProjectPicture(QPointer<CrmController> controller, QString pictureId) {
+    if (!controller) co_return;
+    co_await controller->fetchDeleteImageProject(pictureId);
+    if (!controller) co_return;
+    co_await controller->fetchProjectDetail(controller->projects().projectId());
+}
+
+// The upload dialog's date row: "Date", the day as "dd MMMM yyyy" and the calendar icon, which
+// opens the calendar on `date` (no day after today; a tapped day is kept at once).
+QWidget* projectUploadDateRow(qb::Rx<QString>* date) {
+    auto* row = new QWidget;
+    row->setObjectName(QStringLiteral("projectUploadDateRow"));
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addWidget(projectImageText(QStringLiteral("Date"), headingSemi5.copyWith(KitColor::darkText), "projectUploadDateLabel"));
+    auto* day = projectImageText(QString(), regular5.copyWith(KitColor::darkText), "projectUploadDate");
+    const auto show = [day, date] {
+        const QDate d = QDate::fromString((*date)(), QStringLiteral("yyyy-MM-dd"));
+        day->setText(d.isValid() ? QLocale(QLocale::English).toString(d, QStringLiteral("dd MMMM yyyy")) : QString());
+    };
+    date->listen(day, show);
+    show();
+    texts->addWidget(day);
+    h->addLayout(texts, 1);
+    auto* calendar = new TapArea([date] {
+        auto route = std::make_shared<int>(0);
+        auto* body = new QWidget;
+        body->setObjectName(QStringLiteral("projectUploadCalendar"));
+        auto* v = new QVBoxLayout(body);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(10);
+        auto* picker = new DateVeltaroCostum({.date = date});
+        picker->setObjectName(QStringLiteral("projectUploadDatePicker"));
+        picker->setFixedSize(340, 320);
+        v->addWidget(picker, 0, Qt::AlignHCenter);
+        auto* save = new ElevatedVeltaroButton({.text = QStringLiteral("Save"),
+                                                .textStyle = headingSemi5,
+                                                .textColor = KitColor::white,
+                                                .backgroundColor = KitColor::brandRed,
+                                                .onPressed =
+                                                    [route] {
+                                                        if (*route) qb::Navigator::instance().popRoute(*route);
+                                                    },
+                                                .width = 120});
+        save->setObjectName(QStringLiteral("projectUploadDateSave"));
+        v->addWidget(save, 0, Qt::AlignHCenter);
+        *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::Center, {.column = body, .hide = false});
+    });
+    calendar->setObjectName(QStringLiteral("projectUploadCalendarButton"));
+    calendar->setFixedSize(28, 28);
+    calendar->setCursor(Qt::PointingHandCursor);
+    auto* icon = new QLabel(calendar);
+    icon->setPixmap(Assets::svgFit(QStringLiteral("assets/icons/ic_calendar.svg"), 24, 24, std::nullopt, 2.0));
+    icon->setFixedSize(28, 28);
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    h->addWidget(calendar, 0, Qt::AlignVCenter);
+    return row;
 }
 
 }  // namespace
@@ -125,7 +195,22 @@ void ProjectImage::rebuild() {
     QVBoxLayout* right = stagemedia::notesColumn(state_, o_.hint);
     if (!items.isEmpty()) {
         auto* actions = new QHBoxLayout;
+        actions->setSpacing(10);
         actions->addStretch(1);
+        auto* edit = new OutlinedVeltaroButton({.text = QStringLiteral("Edit Content"),
+                                                .textStyle = headingSemi6.copyWith(KitColor::darkText),
+                                                .borderColor = KitColor::darkText,
+                                                .onPressed =
+                                                    [self] {
+                                                        if (self) self->openEditContent();
+                                                    },
+                                                .width = 140,
+                                                .height = 32,
+                                                .icon = QStringLiteral("assets/icons/ic_pencil.svg"),
+                                                .iconWidth = 14,
+                                                .iconColor = KitColor::darkText});
+        edit->setObjectName(QStringLiteral("projectImageEditContent"));
+        actions->addWidget(edit);
         auto* save = new ElevatedVeltaroButton({.text = QStringLiteral("Save"),
                                                 .textStyle = headingSemi6,
                                                 .textColor = KitColor::white,
@@ -144,6 +229,25 @@ void ProjectImage::rebuild() {
     right->addStretch(1);
     row->addLayout(right, 1);
     column_->addWidget(body_);
+    emit stateReplaced();
+}
+
+bool ProjectImage::canDelete(int row) const {
+    CrmController* c = o_.controller;
+    if (!c || !state_ || row < 0 || row >= state_->items().size()) return false;
+    return c->shared().userRole() == u"Administrator" || c->isCreatedBySignedInUser(state_->items().at(row).createdBy);
+}
+
+int ProjectImage::openEditContent() { return EditContentDialog::open(this); }
+
+int ProjectImage::openRemoval(const QString& pictureId) {
+    if (!state_ || pictureId.isEmpty()) return 0;
+    QString url;
+    for (const StageMediaItem& item : state_->items())
+        if (item.id == pictureId) url = item.url;
+    if (url.isEmpty()) return 0;
+    QPointer<CrmController> c(o_.controller);
+    return cardsubcategory::removeImageDialog(url, QSize(200, 200), [c, pictureId] { removeProjectPicture(c, pictureId); });
 }
 
 void ProjectImage::saveAll() {
@@ -166,10 +270,7 @@ int ProjectImage::openUpload() {
     const QString category = o_.category, sub = o_.title;
     const auto submit = [controller, category, sub] { uploadProjectPictures(controller, category, sub); };
 
-    // The date the upload is filed under: today.
-    auto* date = projectImageText(QStringLiteral("Date: ") +
-                                      QLocale(QLocale::English).toString(QDate::currentDate(), QStringLiteral("dd MMMM yyyy")),
-                                  regular5.copyWith(KitColor::darkText), "projectUploadDate");
+    QWidget* date = projectUploadDateRow(&projects.imageDate);
     QWidget* body = cardsubcategory::uploadBody(
         {.files = &projects.imageFileMulti,
          .viewer = pickViewer_,

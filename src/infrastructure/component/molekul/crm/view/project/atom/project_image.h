@@ -1,7 +1,7 @@
 #pragma once
 // The editable stage pictures panel of the CRM project page: the section's title, its media in a
 // dashed box ("Upload Picture" while empty), "Date" of the item viewed last, its notes and the
-// section's hint, and "Save" while there are items. Uploads go through the page's CRM controller
+// section's hint, and "Edit Content" and "Save" while there are items. Uploads go through the page's CRM controller
 // with the section's category and title; the panel never makes a controller of its own.
 #include "infrastructure/component/molekul/crm/view/project/atom/stage_pictures.h"
 
@@ -39,6 +39,17 @@ public:
     int openUpload();
     // Every item's address, in order, through the controller's download routine.
     void saveAll();
+    // "Edit Content": every item with its delete mark where allowed, and the "+" tile.
+    int openEditContent();
+    // The removal question of the item `pictureId`; "Remove Image" deletes by that id, so a
+    // reload in between never removes another item. 0 when no item has the id.
+    int openRemoval(const QString& pictureId);
+    // "Administrator" on every item; otherwise the item's uploader.
+    bool canDelete(int row) const;
+
+signals:
+    // The list was replaced and the panel has a new state.
+    void stateReplaced();
 
 private:
     void rebuild();

@@ -142,7 +142,7 @@ int MediaViewerDialog::open(int index, Options o) {
 
 namespace stagemedia {
 
-MediaTile* gridTile(StageMediaState* state, int index, std::function<void()> onTap, QWidget* parent) {
+MediaTile* gridTile(StageMediaState* state, int index, std::function<void()> onTap, QWidget* parent, bool plusVeil) {
     const QList<StageMediaItem>& items = state->items();
     const QString url = index >= 0 && index < items.size() ? items[index].url : QString();
     auto* tile = new MediaTile({.url = url,
@@ -154,7 +154,7 @@ MediaTile* gridTile(StageMediaState* state, int index, std::function<void()> onT
                                 .card = true},
                                parent);
     tile->setObjectName(QStringLiteral("stageTile%1").arg(index));
-    if (index == kGridTiles - 1 && items.size() > kGridTiles) tile->setVeil(QStringLiteral("+%1").arg(items.size() - kGridTiles));
+    if (plusVeil && index == kGridTiles - 1 && items.size() > kGridTiles) tile->setVeil(QStringLiteral("+%1").arg(items.size() - kGridTiles));
     QPointer<StageMediaState> guard(state);
     const auto shade = [guard, tile, index] { tile->setSelected(guard && guard->selectedIndex()() == index); };
     state->selectedIndex().listen(tile, shade);

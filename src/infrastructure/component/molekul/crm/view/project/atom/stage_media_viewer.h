@@ -107,7 +107,9 @@ inline constexpr int kGridTiles = 6;
 // The panel grid's tile of item `index`: the card look, grey inner while selected,
 // `imageLoadErrorPlaceholder` on failure, "+N" on the sixth of more than six; a tap anywhere
 // runs `onTap`.
-MediaTile* gridTile(StageMediaState* state, int index, std::function<void()> onTap, QWidget* parent = nullptr);
+// `plusVeil` false leaves the "+N" off (the Edit Content grid shows every item).
+MediaTile* gridTile(StageMediaState* state, int index, std::function<void()> onTap, QWidget* parent = nullptr,
+                    bool plusVeil = true);
 // The read-only "Date" field on `controller` (hint "No Date"), `width` wide.
 QWidget* dateField(TextEditingController* controller, int width);
 // Both panels' grid of `state`'s items: 160 high, three columns, up to six `gridTile`s, a tap on

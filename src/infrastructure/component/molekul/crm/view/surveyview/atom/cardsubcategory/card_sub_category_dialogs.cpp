@@ -15,9 +15,11 @@
 #include "infrastructure/component/atom/tap/tap_area.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_text.h"
 #include "infrastructure/component/atom/textfield/text_field_holder.h"
+#include "infrastructure/component/extentions/is_image_file.h"
 #include "infrastructure/component/ion/assets.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/molekul/crm/view/surveyview/atom/survey_media_dialogs.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/survey_media_viewer.h"
 #include "platform/navigator.h"
 #include "platform/rx.h"
@@ -55,20 +57,45 @@ void closeRoute(const std::shared_ptr<int>& route) {
 
 // ---- The Edit Content grid ----
 
-EditContentModel::EditContentModel(CardSubCategory* card, QObject* parent) : QAbstractListModel(parent), card_(card) {
-    connect(card, &CardSubCategory::itemsChanged, this, [this] {
+EditContentSource::EditContentSource(Hooks hooks, QObject* parent) : QObject(parent), hooks_(std::move(hooks)) {}
+
+QWidget* EditContentSource::tile(int row) const { return hooks_.tile ? hooks_.tile(row) : new QWidget; }
+
+EditContentSource* EditContentSource::ofCard(CardSubCategory* card, QObject* parent) {
+    QPointer<CardSubCategory> c(card);
+    auto* source = new EditContentSource(
+        {.count = [c] { return c ? int(c->items().size()) : 0; },
+         .url = [c](int row) { return c ? c->urlOf(row) : QString(); },
+         .tile = [c](int row) -> QWidget* { return c ? c->viewer()->editTile(row) : new QWidget; },
+         .canDelete = [c](int row) { return c && c->canDelete(row); },
+         .onDelete =
+             [c](int row) {
+                 if (c) c->openDeleteConfirmation(row);
+             },
+         .onAdd =
+             [c] {
+                 if (c) c->openUpload();
+             }},
+        parent);
+    if (card) connect(card, &CardSubCategory::itemsChanged, source, &EditContentSource::itemsChanged);
+    return source;
+}
+
+EditContentModel::EditContentModel(EditContentSource* source, QObject* parent)
+    : QAbstractListModel(parent), source_(source) {
+    connect(source, &EditContentSource::itemsChanged, this, [this] {
         beginResetModel();
         endResetModel();
     });
 }
 
 int EditContentModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() || !card_ ? 0 : int(card_->items().size()) + 1;
+    return parent.isValid() || !source_ ? 0 : source_->count() + 1;
 }
 
 QVariant EditContentModel::data(const QModelIndex& index, int role) const {
-    if (!card_ || role != Qt::UserRole || index.row() >= card_->items().size()) return {};
-    return card_->urlOf(index.row());
+    if (!source_ || role != Qt::UserRole || index.row() >= source_->count()) return {};
+    return source_->url(index.row());
 }
 
 QSize EditContentDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
@@ -82,7 +109,13 @@ void EditContentDelegate::updateEditorGeometry(QWidget* editor, const QStyleOpti
     editor->setGeometry(option.rect.adjusted(0, 0, -kColumnGap, -kRowGap));
 }
 
-EditContentGrid::EditContentGrid(CardSubCategory* card, QWidget* parent) : QListView(parent), card_(card) {
+EditContentGrid::EditContentGrid(CardSubCategory* card, QWidget* parent)
+    : EditContentGrid(EditContentSource::ofCard(card, nullptr), parent) {
+    // The grid keeps the card's source.
+    source_->setParent(this);
+}
+
+EditContentGrid::EditContentGrid(EditContentSource* source, QWidget* parent) : QListView(parent), source_(source) {
     setObjectName(QStringLiteral("editContentGrid"));
     setViewMode(QListView::ListMode);
     setFlow(QListView::LeftToRight);
@@ -100,7 +133,7 @@ EditContentGrid::EditContentGrid(CardSubCategory* card, QWidget* parent) : QList
     viewport()->setAutoFillBackground(false);
     delegate_ = new EditContentDelegate(this);
     setItemDelegate(delegate_);
-    model_ = new EditContentModel(card, this);
+    model_ = new EditContentModel(source, this);
     setModel(model_);
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
         cells_.clear();
@@ -132,7 +165,7 @@ void EditContentGrid::showEvent(QShowEvent* e) {
 }
 
 void EditContentGrid::showVisible() {
-    if (!card_ || !model_) return;
+    if (!source_ || !model_) return;
     executeDelayedItemsLayout();
     const int rows = model_->rowCount();
     if (!rows) return;
@@ -166,12 +199,12 @@ QWidget* EditContentGrid::makeItemCell(int row) {
     cell->setProperty("row", row);
     auto* v = new QVBoxLayout(cell);
     v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(card_->viewer()->editTile(row));
-    if (card_->canDelete(row)) {
-        QPointer<CardSubCategory> card(card_);
+    v->addWidget(source_->tile(row));
+    if (source_->canDelete(row)) {
+        QPointer<EditContentSource> source(source_);
         auto* mark = new TapArea(
-            [card, row] {
-                if (card) card->openDeleteConfirmation(row);
+            [source, row] {
+                if (source) source->remove(row);
             },
             cell);
         mark->setObjectName(QStringLiteral("editContentDelete"));
@@ -191,9 +224,9 @@ QWidget* EditContentGrid::makeItemCell(int row) {
 }
 
 QWidget* EditContentGrid::makeAddCell() {
-    QPointer<CardSubCategory> card(card_);
-    auto* add = new TapArea([card] {
-        if (card) card->openUpload();
+    QPointer<EditContentSource> source(source_);
+    auto* add = new TapArea([source] {
+        if (source) source->add();
     });
     add->setObjectName(QStringLiteral("editContentAdd"));
     add->setAutoFillBackground(true);
@@ -227,6 +260,56 @@ QCoro::Task<> deleteThenReload(QPointer<QObject> host, SurveyPictureWrites* writ
     co_await writes->fetchDeleteImageBuilding(pictureId);
     if (!host) co_return;
     co_await writes->fetchLeadBuildingDetail();
+}
+
+int removeImageDialog(const QString& url, QSize pictureSize, std::function<void()> onRemove) {
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("deleteImageBody"));
+    auto* v = new QVBoxLayout(body);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(12);
+    const MediaKind kind = mediaKindOf(url);
+    auto* tap = new TapArea([url, kind] {
+        if (kind == MediaKind::Picture) SurveyMediaViewer::openFullScreen(url);
+    });
+    tap->setObjectName(QStringLiteral("deleteImagePicture"));
+    tap->setFixedSize(pictureSize);
+    auto* tv = new QVBoxLayout(tap);
+    tv->setContentsMargins(0, 0, 0, 0);
+    if (kind == MediaKind::Picture) {
+        auto* picture = new NetworkPicture;
+        picture->setCacheGroup(surveymedia::kCacheGroup);
+        picture->setUrl(url);
+        picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+        tv->addWidget(picture);
+    } else {
+        QLabel* mark = kind == MediaKind::Video ? SurveyMediaDialogs::videoMark(100) : SurveyMediaDialogs::documentMark(100);
+        mark->setAttribute(Qt::WA_TransparentForMouseEvents);
+        tv->addWidget(mark, 0, Qt::AlignCenter);
+    }
+    auto* card = new CardVeltaro({.child = tap});
+    v->addWidget(card, 0, Qt::AlignHCenter);
+    auto* question = dialogText(QStringLiteral("Are you sure to remove this image?"), regular5.copyWith(KitColor::darkText),
+                                "deleteImageQuestion");
+    question->setAlignment(Qt::AlignCenter);
+    v->addWidget(question);
+    v->addSpacing(8);
+
+    auto route = std::make_shared<int>(0);
+    DialogVeltaro::Options o;
+    o.titleHeading = QStringLiteral("Alert!");
+    o.centerTitleHeading = true;
+    o.column = body;
+    o.stringConfirm = QStringLiteral("Remove Image");
+    o.styleTextOutline = headingSemi5.copyWith(KitColor::brandRed);
+    o.onConfirm = [route, onRemove = std::move(onRemove)] {
+        closeRoute(route);
+        if (onRemove) onRemove();
+    };
+    o.stringCancel = QStringLiteral("Cancel");
+    o.onCancel = [route] { closeRoute(route); };
+    *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::Center, o);
+    return *route;
 }
 
 void cancelPicked(int dialog, qb::RxList<QString>& files, QPointer<QObject> guard, std::function<void()> submit) {
@@ -375,47 +458,11 @@ int CardSubCategory::openEditContent() {
 int CardSubCategory::openDeleteConfirmation(int index) {
     SurveyPictureWrites* w = writes();
     if (!w || !canDelete(index)) return 0;
-    const QString url = items_[index].image.value_or(QString());
     const QString pictureId = items_[index].id.value_or(QString());
-    auto* body = new QWidget;
-    body->setObjectName(QStringLiteral("deleteImageBody"));
-    auto* v = new QVBoxLayout(body);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(12);
-    auto* tap = new TapArea([url] { SurveyMediaViewer::openFullScreen(url); });
-    tap->setObjectName(QStringLiteral("deleteImagePicture"));
-    tap->setFixedSize(500, 200);
-    auto* tv = new QVBoxLayout(tap);
-    tv->setContentsMargins(0, 0, 0, 0);
-    auto* picture = new NetworkPicture;
-    picture->setCacheGroup(surveymedia::kCacheGroup);
-    picture->setUrl(url);
-    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
-    tv->addWidget(picture);
-    auto* card = new CardVeltaro({.child = tap});
-    v->addWidget(card, 0, Qt::AlignHCenter);
-    auto* question = dialogText(QStringLiteral("Are you sure to remove this image?"), regular5.copyWith(KitColor::darkText),
-                                "deleteImageQuestion");
-    question->setAlignment(Qt::AlignCenter);
-    v->addWidget(question);
-    v->addSpacing(8);
-
-    auto route = std::make_shared<int>(0);
     QPointer<QObject> host(hostObject_);
-    DialogVeltaro::Options o;
-    o.titleHeading = QStringLiteral("Alert!");
-    o.centerTitleHeading = true;
-    o.column = body;
-    o.stringConfirm = QStringLiteral("Remove Image");
-    o.styleTextOutline = headingSemi5.copyWith(KitColor::brandRed);
-    o.onConfirm = [route, host, w, pictureId] {
-        closeRoute(route);
+    return cardsubcategory::removeImageDialog(items_[index].image.value_or(QString()), QSize(500, 200), [host, w, pictureId] {
         if (host) cardsubcategory::deleteThenReload(host, w, pictureId);
-    };
-    o.stringCancel = QStringLiteral("Cancel");
-    o.onCancel = [route] { closeRoute(route); };
-    *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::Center, o);
-    return *route;
+    });
 }
 
 int CardSubCategory::openUpload() {

@@ -19,17 +19,52 @@ namespace qb {
 template <class T> class RxList;
 }
 
-// One row per item of the card, then the "+" tile; reset when the card's items change.
+// What an Edit Content grid shows and runs: its items (addresses and tiles), which of them the
+// user may delete and what the delete mark and the "+" tile do. The sub-category card and the
+// stage pictures panel each give the grid one; `itemsChanged` redraws it.
+class EditContentSource : public QObject {
+    Q_OBJECT
+public:
+    struct Hooks {
+        std::function<int()> count;
+        std::function<QString(int row)> url;
+        std::function<QWidget*(int row)> tile;
+        std::function<bool(int row)> canDelete;
+        std::function<void(int row)> onDelete;
+        std::function<void()> onAdd;
+    };
+    explicit EditContentSource(Hooks hooks, QObject* parent = nullptr);
+    int count() const { return hooks_.count ? hooks_.count() : 0; }
+    QString url(int row) const { return hooks_.url ? hooks_.url(row) : QString(); }
+    QWidget* tile(int row) const;
+    bool canDelete(int row) const { return hooks_.canDelete && hooks_.canDelete(row); }
+    void remove(int row) const {
+        if (hooks_.onDelete) hooks_.onDelete(row);
+    }
+    void add() const {
+        if (hooks_.onAdd) hooks_.onAdd();
+    }
+    // The card's source: its items, its viewer's tiles, its delete rule and dialogs.
+    static EditContentSource* ofCard(CardSubCategory* card, QObject* parent);
+
+signals:
+    void itemsChanged();
+
+private:
+    Hooks hooks_;
+};
+
+// One row per item of the source, then the "+" tile; reset when the items change.
 class EditContentModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    explicit EditContentModel(CardSubCategory* card, QObject* parent = nullptr);
+    explicit EditContentModel(EditContentSource* source, QObject* parent = nullptr);
     int rowCount(const QModelIndex& parent = {}) const override;
     // The item's address as Qt::UserRole (nothing for the "+" tile); the cells draw themselves.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
-    QPointer<CardSubCategory> card_;
+    QPointer<EditContentSource> source_;
 };
 
 // Square cells, 5 between columns and 2 between rows.
@@ -48,12 +83,15 @@ private:
     int cell_ = 100;
 };
 
-// Four columns of the viewer's Edit Content tiles (with the delete mark where the user may
-// delete) and the "+" tile last.
+// Four columns of the source's tiles (with the delete mark where the user may delete) and the
+// "+" tile last.
 class EditContentGrid : public QListView {
     Q_OBJECT
 public:
+    explicit EditContentGrid(EditContentSource* source, QWidget* parent = nullptr);
+    // The grid of a sub-category card.
     explicit EditContentGrid(CardSubCategory* card, QWidget* parent = nullptr);
+    EditContentSource* source() const { return source_; }
     EditContentModel* contentModel() const { return model_; }
     // The widget made for `row`, or null while the row is out of view.
     QWidget* cellWidget(int row) const;
@@ -69,7 +107,7 @@ private:
     QWidget* makeItemCell(int row);
     QWidget* makeAddCell();
 
-    QPointer<CardSubCategory> card_;
+    QPointer<EditContentSource> source_;
     EditContentModel* model_ = nullptr;
     EditContentDelegate* delegate_ = nullptr;
     QHash<int, QPointer<QWidget>> cells_;
@@ -92,6 +130,10 @@ namespace cardsubcategory {
 QCoro::Task<> uploadThenReload(QPointer<QObject> host, SurveyPictureWrites* writes, QString category, QString sub);
 // The deletion of a picture, then the building's reload whatever the outcome.
 QCoro::Task<> deleteThenReload(QPointer<QObject> host, SurveyPictureWrites* writes, QString pictureId);
+// The "Alert!" removal question of a stored medium: the item in a card (the picture at
+// `pictureSize`, or the video or document mark) that opens full screen, "Are you sure to remove
+// this image?", "Remove Image" (outlined; closes, then runs `onRemove`) and "Cancel". Its route id.
+int removeImageDialog(const QString& url, QSize pictureSize, std::function<void()> onRemove);
 // The "Cancel" of an upload dialog (route `dialog`): without picked files it closes (what was
 // typed stays); with some the alert asks, and "Cancel Anyway" closes and drops them, "Save"
 // closes and runs `submit`. Once `guard` is gone it only closes.
