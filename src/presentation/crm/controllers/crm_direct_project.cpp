@@ -34,6 +34,8 @@ void startDirectProject(CrmController& c) {
                                    &r.ppnField})
         field->renew();
     p.projectDate = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    // The button reads "Selected Date" while the store would send today.
+    p.projectDateText = QString();
 }
 
 }  // namespace crmdirect
