@@ -504,6 +504,9 @@ void ProposedInstallationReportView::rebuildFiles() {
     if (files.isEmpty()) {
         auto* blank = new ScreenBlank({.title = QString(), .desc = QStringLiteral("Please upload PDF file of engineering report")});
         blank->setObjectName(QStringLiteral("noReportFile"));
+        // One line in a small part of the height: its blank title and paddings would otherwise
+        // bring a scroll bar beside a line that is fully in sight.
+        blank->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         filesSection_->addWidget(blank, 1);
         return;
     }
