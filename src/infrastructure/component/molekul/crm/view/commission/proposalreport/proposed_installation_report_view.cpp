@@ -701,7 +701,8 @@ int ProposedInstallationReportView::openFileUpload() {
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("uploadReportFileBody"));
     auto* v = new QVBoxLayout(body);
-    v->setContentsMargins(0, 0, 0, 0);
+    // The dialog's buttons follow the body directly; keep them off the dotted frame.
+    v->setContentsMargins(0, 0, 0, 16);
     v->setSpacing(10);
     v->addWidget(installLabel(QStringLiteral("Attach File"), headingSemi3, "attachFileHeading"));
     DashedFrame* frame = attachFileFrame({.file = &w->imageFile(),
