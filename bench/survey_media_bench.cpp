@@ -22,6 +22,7 @@
 #include "survey_media_samples.h"
 
 #include "bare_list_view.h"
+#include "resident_memory.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -40,14 +41,6 @@
 namespace {
 
 constexpr int kItems = 2000;
-
-long residentKb() {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
-    return 0;
-}
 
 // Runs the event loop until `done` holds (or 20 s pass); returns the longest gap between two
 // turns of a zero-interval timer, i.e. the longest the UI thread was busy in one go.

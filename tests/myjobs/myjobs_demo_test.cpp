@@ -4,10 +4,12 @@
 
 #include "await_task.h"
 #include "demo_data.h"
+#include "demo_engineering_report.h"
 #include "demo_myjobs.h"
 #include "datalayers/models/crm/connection_add.h"
 #include "datalayers/models/crm/connection_list.h"
 #include "datalayers/models/crm/rate_list.h"
+#include "datalayers/models/myjobs/myjobs_installation_detail_response.h"
 #include "datalayers/service/remote/crm_service.h"
 #include "datalayers/service/remote/myjobs_service.h"
 #include "datalayers/service/remote/notification_service.h"
@@ -219,6 +221,27 @@ private slots:
         // More than one page of fifty.
         QCOMPARE(c->lists().installationList.size(), qsizetype(50));
         QCOMPARE(c->lists().metaInstallation().lastPage, std::optional<qint64>(2));
+    }
+
+    // Two back ends of one run (as the screenshot tests start them) each serve the report
+    // pictures of job "1977" from their own address, not the first one's.
+    void reportPicturesComeFromTheirOwnBackEnd() {
+        FakeBackend first, second;
+        demoreport::install(first);
+        demoreport::install(second);
+        QVERIFY(first.start());
+        QVERIFY(second.start());
+        for (FakeBackend* b : {&first, &second, &first}) {
+            auto job = awaitTask(MYJOBSService(b->baseUrl()).fetchDetailInstallation(QStringLiteral("1977")));
+            QVERIFY(job && job->data);
+            int reported = 0;
+            for (const auto& p : job->data->imageInstallations) {
+                if (p.category.value_or(QString()) != u"Proposed Installation") continue;
+                ++reported;
+                QVERIFY2(p.image.value_or(QString()).startsWith(b->baseUrl()), qPrintable(p.image.value_or(QString())));
+            }
+            QCOMPARE(reported, 5);
+        }
     }
 };
 

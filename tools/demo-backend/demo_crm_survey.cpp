@@ -503,14 +503,14 @@ void installConnections(FakeBackend& b, const std::shared_ptr<Store>& st) {
         eraseRow(bills(p[3]), p[4]);
         return ok(ss::envelope(gone, "Bill has been deleted"));
     });
-    b.onHandler("POST", "/api/v1/lead/image/store", [=](const RecordedRequest& r) {
+    b.onHandler("POST", "/api/v1/lead/image/store", [=, backend = &b](const RecordedRequest& r) {
         const QString id = field(r, "lead_connection_id");
         Json* row = connection(id);
         const QStringList urls = keepFiles(*st, r);
         Json report;
-        if (!urls.isEmpty() && demoreport::storePicture(field(r, "id"), field(r, "category"), urls.first(), field(r, "desc"),
-                                                        field(r, "category_sub"),
-                                                        demoUserIdForToken(r.header("Authorization")), report)) {
+        if (!urls.isEmpty() &&
+            demoreport::storePicture(backend->baseUrl(), field(r, "id"), field(r, "category"), urls.first(), field(r, "desc"),
+                                     field(r, "category_sub"), demoUserIdForToken(r.header("Authorization")), report)) {
             Json reply = ss::addedImage(field(r, "id"), "Proposed Installation", "Installation");
             reply["data"]["id"] = report["id"];
             reply["data"]["image"] = report["image"];
@@ -536,8 +536,8 @@ void installConnections(FakeBackend& b, const std::shared_ptr<Store>& st) {
         reply["data"]["desc"] = pic["desc"];
         return ok(reply);
     });
-    b.onShape("DELETE", "/api/v1/lead/image/*/delete", [=](const RecordedRequest& r) {
-        if (demoreport::removePicture(segs(r)[2])) return done("Image has been deleted");
+    b.onShape("DELETE", "/api/v1/lead/image/*/delete", [=, backend = &b](const RecordedRequest& r) {
+        if (demoreport::removePicture(backend->baseUrl(), segs(r)[2])) return done("Image has been deleted");
         const std::string id = s(segs(r)[2]);
         for (auto& rows : st->connections)
             for (auto& row : rows) {

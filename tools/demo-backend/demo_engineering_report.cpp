@@ -19,7 +19,9 @@ std::string reportText(const QString& s) { return s.toStdString(); }
 
 struct ReportStore {
     QList<Json> pictures;
-    bool seeded = false;
+    // The address the pictures were made for: the store starts again for a back end on another
+    // address, whose pictures would otherwise point at one that is gone (a test run starts many).
+    QString base;
     int nextId = 1;
 };
 
@@ -39,8 +41,8 @@ Json reportPicture(const std::string& id, Json title, const std::string& url, Js
 // The engineer "5" took most of them; "6" the inverter and the grounding.
 void seedPictures(const QString& base) {
     ReportStore& s = reportStore();
-    if (s.seeded) return;
-    s.seeded = true;
+    if (s.base == base) return;
+    s = ReportStore{.base = base};
     const std::string pictures = reportText(base) + "stage-pictures/";
     const std::string files = reportText(base) + "report-files/";
     s.pictures = {
@@ -124,9 +126,10 @@ Json jobDocuments(const QString& base) {
                         std::move(quotation)});
 }
 
-bool storePicture(const QString& lead, const QString& category, const QString& url, const QString& desc,
-                  const QString& title, const QString& user, Json& stored) {
+bool storePicture(const QString& base, const QString& lead, const QString& category, const QString& url,
+                  const QString& desc, const QString& title, const QString& user, Json& stored) {
     if (lead != QLatin1String(kReportJob) || category != u"Proposed Installation") return false;
+    seedPictures(base);
     ReportStore& s = reportStore();
     const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
     stored = reportPicture("rp-1977-new-" + std::to_string(s.nextId++), reportText(title), reportText(url),
@@ -136,7 +139,8 @@ bool storePicture(const QString& lead, const QString& category, const QString& u
     return true;
 }
 
-bool removePicture(const QString& id) {
+bool removePicture(const QString& base, const QString& id) {
+    seedPictures(base);
     const std::string key = reportText(id);
     return reportStore().pictures.removeIf([&](const Json& p) { return p["id"] == key; }) > 0;
 }

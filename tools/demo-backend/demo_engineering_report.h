@@ -14,11 +14,12 @@ inline constexpr const char* kReportJob = "1977";
 
 // The job's report files (four, by two users), the first time its documents are asked for.
 qb::Json jobDocuments(const QString& base);
-// A report picture uploaded for the job; false for any other lead or category.
-bool storePicture(const QString& lead, const QString& category, const QString& url, const QString& desc,
+// A report picture uploaded for the job to the back end at `base`; false for any other lead or
+// category.
+bool storePicture(const QString& base, const QString& lead, const QString& category, const QString& url, const QString& desc,
                   const QString& title, const QString& user, qb::Json& stored);
-// Removes a report picture of the job; false when it is none of them.
-bool removePicture(const QString& id);
+// Removes a report picture of the job from the back end at `base`; false when it is none of them.
+bool removePicture(const QString& base, const QString& id);
 
 // More installation jobs of the demo engineer ("1981" on), beyond the shared sample's twenty:
 // "Proposal Revision" jobs without version, with 1 and 3, with and without site, other stages,

@@ -504,6 +504,9 @@ void ProposedInstallationReportView::rebuildFiles() {
     if (files.isEmpty()) {
         auto* blank = new ScreenBlank({.title = QString(), .desc = QStringLiteral("Please upload PDF file of engineering report")});
         blank->setObjectName(QStringLiteral("noReportFile"));
+        // One line in a small part of the height: its blank title and paddings would otherwise
+        // bring a scroll bar beside a line that is fully in sight.
+        blank->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         filesSection_->addWidget(blank, 1);
         return;
     }
@@ -698,7 +701,8 @@ int ProposedInstallationReportView::openFileUpload() {
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("uploadReportFileBody"));
     auto* v = new QVBoxLayout(body);
-    v->setContentsMargins(0, 0, 0, 0);
+    // The dialog's buttons follow the body directly; keep them off the dotted frame.
+    v->setContentsMargins(0, 0, 0, 16);
     v->setSpacing(10);
     v->addWidget(installLabel(QStringLiteral("Attach File"), headingSemi3, "attachFileHeading"));
     DashedFrame* frame = attachFileFrame({.file = &w->imageFile(),
