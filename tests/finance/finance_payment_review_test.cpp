@@ -4,6 +4,7 @@
 #include "infrastructure/component/atom/datatable/check_table_model.h"
 #include "infrastructure/component/atom/button/kit_button.h"
 #include "infrastructure/component/molekul/finance/view/invoiceview/payment_confirmation_view.h"
+#include "platform/desktop.h"
 #include "presentation/finance/controllers/finance_list_state.h"
 #include "presentation/finance/controllers/finance_payment_state.h"
 #include "test_registry.h"
@@ -14,6 +15,18 @@
 
 using qb::Json;
 using namespace financefixture;
+
+namespace {
+
+struct ReviewDesktop : qb::Desktop {
+    QList<QUrl> opened;
+    bool openUrl(const QUrl& url) override {
+        opened << url;
+        return true;
+    }
+};
+
+}  // namespace
 
 // Confirming and refuting a payment confirmation from its review dialog, against the fake back
 // end: what is sent, which dialogs close, and that a payment goes in exactly once.
@@ -205,6 +218,34 @@ private slots:
         c->fetchAddInvoicePayment(pc, [&recorded] { recorded = true; });
         QTRY_VERIFY(recorded);
         QCOMPARE(rig.backend->requestsTo(payPath()).value(0).json["amount"].get<double>(), 0.0);
+    }
+
+    // A file that is no picture opens with the system's handler; an address the handler may not
+    // get opens nothing.
+    void fileOpensThroughTheSystem_data() {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("web address") << "https://files.quorbit.example/receipt.pdf" << true;
+        QTest::newRow("local file") << "file:///etc/receipt.pdf" << false;
+    }
+    void fileOpensThroughTheSystem() {
+        QFETCH(QString, url);
+        QFETCH(bool, opened);
+        Json reply = invoiceTwo();
+        reply["data"]["payment_confirmations"][0]["images"] = Json::array({Json{{"id", "img"}, {"image", url.toStdString()}}});
+        rig.backend->onJson("GET", editPath(), reply);
+        ReviewDesktop desktop;
+        qb::Desktop::setInstance(&desktop);
+        FinanceController* c = rig.open();
+        PaymentConfirmationView* view = c ? openPage(c) : nullptr;
+        if (view) {
+            view->openConfirmation(0);
+            press(QStringLiteral("paymentViewerFile"));
+        }
+        qb::Desktop::setInstance(nullptr);
+        QVERIFY(view);
+        QCOMPARE(desktop.opened.size(), qsizetype(opened ? 1 : 0));
+        if (opened) QCOMPARE(desktop.opened.value(0).toString(), url);
     }
 
     void refute_data() {
