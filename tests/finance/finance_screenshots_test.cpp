@@ -410,6 +410,33 @@ private slots:
         QVERIFY(QTest::qWaitFor([c] { return !c->contract().isLoadingDetail(); }));
         shoot("payment_confirmations");
     }
+    // The three states in the table, then the review dialog on a picture and on a PDF.
+    void paymentReview() {
+        qb::Json reply;
+        for (const qb::Json& inv : sample::billingInvoices())
+            if (inv["id"] == "inv-2") reply = sample::billingOk(inv);
+        reply["data"]["status"] = "Unpaid";
+        rig.backend->onJson("GET", QStringLiteral("/api/v1/billing/invoice/inv-2/edit"), reply);
+        FinanceController* c = rig.open();
+        QVERIFY(c);
+        QPointer<FinanceController> guard = c;
+        qb::Navigator::instance().toPageForResult([guard]() -> QWidget* { return new PaymentConfirmationView(guard); },
+                                                  QStringLiteral("PaymentConfirmationView"), {{"billingId", "inv-2"}}, {});
+        QVERIFY(QTest::qWaitFor([c] { return c->payment().invoiceDetail().id == std::optional<QString>("inv-2") &&
+                                             !c->contract().isLoadingDetail(); }));
+        auto* view = qobject_cast<PaymentConfirmationView*>(qb::Navigator::instance().currentWidget());
+        if (!view) view = qb::Navigator::instance().currentWidget()->findChild<PaymentConfirmationView*>();
+        QVERIFY(view);
+        shoot("payment_confirmations_states");
+        QVERIFY(view->openConfirmation(0));
+        shoot("payment_review_picture");
+        auto* next = qb::Navigator::instance().currentWidget()->findChild<QAbstractButton*>(QStringLiteral("paymentViewerNext"));
+        QVERIFY(next);
+        next->click();
+        shoot("payment_review_pdf");
+        qb::Navigator::instance().currentWidget()->findChild<QAbstractButton*>(QStringLiteral("paymentConfirm"))->click();
+        shoot("payment_review_question");
+    }
     void contractSettings_data() {
         QTest::addColumn<QString>("role");
         QTest::newRow("finance") << "Finance";

@@ -19,6 +19,9 @@
 namespace finance::billing_contract_detail {
 struct Data;
 }
+namespace finance::billing_invoice_detail {
+struct PaymentConfirmation;
+}
 namespace finance {
 struct BillingItem;
 }
@@ -192,6 +195,23 @@ public:
     QCoro::Task<> fetchAddPaymentConfirmation();
     // The upload form's view of this controller's fields.
     PaymentUploadHost& paymentUploadHost();
+
+    // ---- Review of a payment confirmation ----
+    // "Yes, Confirm The Payment": the confirmation confirmed, then its payment recorded; `recorded`
+    // runs (the question closes) once the payment is in. Ignored while a review runs. One already
+    // confirmed here is not confirmed again (only its payment is recorded), and one whose payment
+    // was recorded here sends nothing and only runs `recorded`.
+    QCoro::Task<> fetchPaymentConfirm(finance::billing_invoice_detail::PaymentConfirmation confirmation,
+                                      std::function<void()> recorded);
+    // The payment of a confirmed confirmation, its amount read exactly; an amount that is present
+    // but no number records nothing. On `status` true `recorded` runs.
+    QCoro::Task<> fetchAddInvoicePayment(finance::billing_invoice_detail::PaymentConfirmation confirmation,
+                                         std::function<void()> recorded);
+    // "Yes, Refute The Payment": on `status` true `refuted` runs (both dialogs close). Ignored
+    // while a review runs. The invoice list's loading flag ends off in every case.
+    QCoro::Task<> fetchPaymentFail(QString confirmationId, QString invoiceId, std::function<void()> refuted);
+    // Whether this controller recorded the payment of confirmation `id` of invoice `invoiceId`.
+    bool isPaymentRecorded(const QString& id, const QString& invoiceId) const;
 
     // ---- Pages opened from the contract list ----
     // "Add Billing Contract": the payment form emptied, the banks loading, the form pushed; the

@@ -5,6 +5,7 @@
 #include "platform/money.h"
 #include "platform/rx.h"
 
+#include <QSet>
 #include <QStringList>
 
 #include <optional>
@@ -25,4 +26,11 @@ struct FinancePaymentState {
     TextFieldHolder paymentAmountField;
     // The files picked for a confirmation; none until the form is first emptied.
     qb::Rx<std::optional<QStringList>> paymentImages;
+
+    // A confirm, a payment record or a refute is running; the review dialog's buttons are inert.
+    qb::Rx<bool> isReviewingPayment{false};
+    // Confirmations ("invoice/confirmation") that this controller confirmed but whose payment is
+    // not yet recorded, and those whose payment it recorded: a payment goes in exactly once.
+    QSet<QString> confirmedUnrecorded;
+    QSet<QString> paymentRecorded;
 };

@@ -20,6 +20,10 @@ void CheckTableModel::setRows(QList<QStringList> rows) {
     if (hadTicks || rows_.isEmpty()) emit headerStateChanged();
 }
 
+void CheckTableModel::setRowNames(QStringList names) {
+    rowNames_ = std::move(names);
+}
+
 QString CheckTableModel::cellText(int row, int column) const {
     if (row < 0 || row >= rows_.size()) return {};
     const QStringList& cells = rows_[row];
@@ -68,6 +72,7 @@ int CheckTableModel::columnCount(const QModelIndex& parent) const {
 
 QVariant CheckTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rows_.size()) return {};
+    if (role == RowNameRole || (role == Qt::AccessibleTextRole && !rowNames_.isEmpty())) return rowNames_.value(index.row());
     if (hasTicks() && index.column() == 0) {
         if (role == Qt::CheckStateRole) return isTicked(index.row()) ? Qt::Checked : Qt::Unchecked;
         return {};

@@ -37,11 +37,18 @@ class CheckTableModel : public QAbstractTableModel {
 public:
     // True for a pill that reads "Active".
     static constexpr int ActiveRole = Qt::UserRole + 1;
+    // The row's name (rows are painted, not widgets), on every cell of the row; also its
+    // accessible text.
+    static constexpr int RowNameRole = Qt::UserRole + 2;
 
     explicit CheckTableModel(QList<CheckColumn> columns, QObject* parent = nullptr, bool ticks = true);
 
     // Replaces every row; one text per caller column, in order. All rows start unticked.
     void setRows(QList<QStringList> rows);
+    // One name per row, in order, for the rows set now or later (empty: none).
+    void setRowNames(QStringList names);
+    // The row named `name`, or -1.
+    int rowNamed(const QString& name) const { return int(rowNames_.indexOf(name)); }
 
     const QList<CheckColumn>& columns() const { return columns_; }
     // The caller's column `c` as a model column of a table with ticks (the tick column comes first).
@@ -79,6 +86,7 @@ private:
     QList<CheckColumn> columns_;
     int first_ = 1;
     QList<QStringList> rows_;
+    QStringList rowNames_;
     std::vector<char> ticks_;
     int ticked_ = 0;
 };

@@ -1,11 +1,13 @@
 #pragma once
 // The payment confirmations of one invoice, pushed with "billingId" and "projectId": the header
 // and number cards, "Add Payment Confirmation" while the invoice is unpaid and not cancelled
-// (the shared receipt upload form), and the table of confirmations with their status labels.
+// (the shared receipt upload form), and the table of confirmations with their status labels; a
+// row opens its review dialog, where an open confirmation is confirmed or refuted.
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
+class CheckDataTable;
 class FinanceController;
 class LoadingWaitingDetail;
 class QVBoxLayout;
@@ -20,6 +22,11 @@ public:
     static QString statusLabel(const QString& status);
     static QRgb statusColour(const QString& status);
 
+    // "Payment Confirmation" of confirmation `row`: its two cards, the file viewer and the buttons
+    // of its status. Returns the dialog's route id (0 for no such row).
+    int openConfirmation(int row);
+    CheckDataTable* table() const { return table_; }
+
 private:
     void rebuild();
     QWidget* buildBody();
@@ -28,4 +35,5 @@ private:
     QVBoxLayout* bodyBox_ = nullptr;
     QPointer<QWidget> body_;
     QPointer<LoadingWaitingDetail> veil_;
+    CheckDataTable* table_ = nullptr;
 };
