@@ -116,19 +116,12 @@ QCoro::Task<> FinanceController::fetchAddPaymentConfirmation() {
     if (!financeService_) co_return;
     QPointer<FinanceController> self(this);
     FinancePaymentState& p = *payment_;
-    QString amount = p.paymentAmountField.text();
-    amount.remove(u'.');
     const QString invoice = p.invoiceId();
-    const QStringList files = p.paymentImages().value_or(QStringList{});
-    const auto reply = co_await financeService_->fetchAddPaymentConfirmation(
-        p.accountNameField.text(), p.accountNumberField.text(), amount, p.paymentDate(), p.paymentDescField.text(), invoice,
-        contractForm_->bankAccountId(), files, p.paymentProviderField.text());
-    if (!self) co_return;
-    if (reply && reply->status == true) {
-        AlertVeltaro::validSnackBar(QStringLiteral("Your payment receipt has been uploaded"));
-        p.paymentImages = std::optional<QStringList>(QStringList{});
-        fetchShowBillingInvoice(invoice);
-        co_return;
-    }
-    AlertVeltaro::errorSnackBar(QStringLiteral("Unable to payment receipt and try again"));
+    const bool sent = co_await billing::sendPaymentConfirmation(
+        this, *financeService_, invoice,
+        {p.paymentImages, contractForm_->bankAccountId, p.paymentDate, p.paymentDescField, p.paymentProviderField,
+         p.accountNameField, p.accountNumberField, p.paymentAmountField},
+        {.success = QStringLiteral("Your payment receipt has been uploaded"),
+         .failure = QStringLiteral("Unable to payment receipt and try again")});
+    if (sent && self) fetchShowBillingInvoice(invoice);
 }
