@@ -207,9 +207,12 @@ private slots:
                          R"("project_status":"Running","has_system_data":true,"project_no":"PRJ-9","capacity":"1234,5",)"
                          R"("storage_capacity":"10.5","group_id":"g-1","project_sub":"A","system_type":"Hybrid",)"
                          R"("amount_final":"12500000","vat":"1375000","contract_no":"KTR-1"})"));
-        // A store reply whose total comes as text fails, though the server may have stored it.
-        backend->onJson("POST", "/api/v1/project/direct/store", Json{{"status", true}, {"data", {{"total_final", "1"}}}});
-        QVERIFY(!awaitTask(projects().fetchAddProject(v)));
+        // A store reply whose total comes as text still tells the stored project's id.
+        backend->onJson("POST", "/api/v1/project/direct/store",
+                        Json{{"status", true}, {"data", {{"id", "p-10"}, {"total_final", "1"}}}});
+        stored = awaitTask(projects().fetchAddProject(v));
+        QVERIFY(stored && stored->data && stored->status == true);
+        QCOMPARE(*stored->data->id, QString("p-10"));
     }
 
     void pictureUploads() {
