@@ -121,7 +121,7 @@ public:
 
     // ---- Technical specification ----
     QCoro::Task<> fetchRate();
-    // Loads the specification whole, or changes nothing.
+    // Loads the connection's technical data whole, or changes nothing.
     QCoro::Task<bool> fetchConnectionTechnicalSpesification(QString connectionId);
     // Selects the connection and opens page 1 once its technical data loaded (the tariff groups
     // load alongside when `loadRates`); otherwise the list stays and says so in red.

@@ -182,7 +182,7 @@ public:
     QCoro::Task<> fetchRateMyJobs();
     QCoro::Task<bool> fetchConnectionTechnicalSpesificationMyJobs(QString connectionId);
     QCoro::Task<surveywork::Outcome> fetchConnectionTechnicalSpesificationUpdateMyJobs();
-    // Page 1 once the specification loaded (the tariff groups alongside when `loadRates`).
+    // Page 1 once the technical data loaded (the tariff groups alongside when `loadRates`).
     QCoro::Task<bool> openTechnicalSpesification(QString connectionId, bool loadRates = true);
     void chooseRate(const QString& rateId);
     // Page 2 with the connection's data source and bills (empty where a load failed).
