@@ -112,8 +112,6 @@ void settingApply(const R& reply, qb::RxList<Row>& list, qb::Rx<PageMeta>& meta,
         meta = PageMeta{};
 }
 
-QCoro::Task<> settingNothing() { co_return; }
-
 }  // namespace
 
 // ---- Lists ----
@@ -339,12 +337,3 @@ void SettingadminController::clearBankAccount() {
     bankAccountStatus = QString();
 }
 
-// ---- System data pages ----
-
-QCoro::Task<> SettingadminController::fetchSettingListSystemData() {
-    return settingNothing();
-}
-
-QCoro::Task<> SettingadminController::fetchListUsers() {
-    return settingNothing();
-}

@@ -10,6 +10,7 @@
 #include "datalayers/models/global/global_response.h"
 #include "datalayers/models/settingadmin/master_list_response.h"
 #include "datalayers/models/settingadmin/reference_table_responses.h"
+#include "datalayers/models/systemdata/setting_list_system_data_response.h"
 #include "datalayers/models/users/list_users_response_model.h"
 #include "datalayers/models/users/user_company_response_models.h"
 #include "datalayers/service/local/cache_manager.h"
@@ -145,7 +146,9 @@ public:
     qb::Rx<PageMeta> metaSystemType;
     qb::Rx<QString> idSystemType;
 
-    // ---- System data (entries 9 and 10; the site list comes with its page) ----
+    // ---- System data (entries 9 and 10) ----
+    // The monitoring-site records ("List Project"), in reply order.
+    qb::RxList<systemdata::SettingListSystemDataResponse> listSettingListSystemData;
     TextFieldHolder searchSettingListSystemData;
     qb::Rx<QString> dateFormat;
     TextFieldHolder siteProjectId;
@@ -287,8 +290,14 @@ public:
     void clearBillingCategory();
     void clearBillingItem();
 
-    // ---- System data pages (they come with their screens; nothing is sent yet) ----
+    // ---- Monitoring-site records (settingadmin_controller_sites.cpp) ----
+    // The records, or an empty list when nothing readable came.
     QCoro::Task<> fetchSettingListSystemData();
+    // Send the site form; the reply's message is shown and the list read again.
+    QCoro::Task<> fetchSettingListSystemDataAdd();
+    QCoro::Task<> fetchSettingListSystemDataUpdate();
+
+    // ---- Energy-data accounts (settingadmin_controller_accounts.cpp) ----
     QCoro::Task<> fetchListUsers();
 
 private:

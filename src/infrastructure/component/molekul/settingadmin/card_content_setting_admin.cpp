@@ -1,6 +1,9 @@
 #include "infrastructure/component/molekul/settingadmin/card_content_setting_admin.h"
 
+#include "infrastructure/component/molekul/settingadmin/view/contacttype/contact_type_pages.h"
 #include "infrastructure/component/molekul/settingadmin/view/setting_table_pages.h"
+#include "infrastructure/component/molekul/settingadmin/view/systemdata/list_project_system_data_view.h"
+#include "infrastructure/component/molekul/settingadmin/view/systemdata/register_account_system_data.h"
 #include "infrastructure/component/organism/global/system_blank.h"
 #include "presentation/settingadmin/controllers/settingadmin_controller.h"
 
@@ -54,8 +57,13 @@ void CardContentSettingAdmin::rebuild() {
     if (current_) current_->deleteLater();
     const int menu = controller_ ? controller_->menuIndex() : -1;
     const int sub = controller_ ? controller_->subIndex() : 0;
-    // The pages not built yet show the empty box.
-    if (const settingpages::TableDesc* desc = settingpages::settingTable(menu))
+    if (menu == 4)
+        current_ = sub == 1 ? static_cast<QWidget*>(new AddContactTypeView(controller_)) : new ContactTypeView(controller_);
+    else if (menu == 9)
+        current_ = new ListProjectSystemDataView(controller_);
+    else if (menu == 10)
+        current_ = new RegisterAccountSystemData(controller_);
+    else if (const settingpages::TableDesc* desc = settingpages::settingTable(menu))
         current_ = sub == 1 ? static_cast<QWidget*>(new settingpages::SettingFormPage(controller_, *desc))
                             : new settingpages::SettingListPage(controller_, *desc);
     else

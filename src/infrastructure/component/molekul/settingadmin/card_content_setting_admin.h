@@ -1,7 +1,6 @@
 #pragma once
 // The content pane of "/settingadmin": the one page of `menuIndex` and `subIndex` (the form page
-// at 1, else the list page; entries 9 and 10 have one page). Pages that are not built yet, and
-// any other entry, show `SystemBlank`.
+// at 1, else the list page; entries 9 and 10 have one page). Any other entry shows `SystemBlank`.
 #include <QPointer>
 #include <QWidget>
 
