@@ -340,11 +340,12 @@ QCoro::Task<std::optional<Json>> CallFrame::decode(CallFrame frame, RawReply raw
 
 namespace {
 
-// Parses a body and, when it is a JSON object, reads it. Runs on a worker for a large body.
+// Parses a body and, when it is a JSON object (or any value, `anyKind`), reads it. Runs on a
+// worker for a large body.
 enum class BodyRead { Read, NotObject, NotRecord };
-BodyRead parseAndRead(const QByteArray& body, const CallFrame::BodyReader& read) {
+BodyRead parseAndRead(const QByteArray& body, const CallFrame::BodyReader& read, bool anyKind) {
     Json json = parseReplyBody(body);
-    if (json.is_discarded() || !json.is_object()) return BodyRead::NotObject;
+    if (json.is_discarded() || (!anyKind && !json.is_object())) return BodyRead::NotObject;
     return read(json) ? BodyRead::Read : BodyRead::NotRecord;
 }
 
@@ -353,11 +354,12 @@ BodyRead parseAndRead(const QByteArray& body, const CallFrame::BodyReader& read)
 QCoro::Task<bool> CallFrame::decodeRead(CallFrame frame, RawReply raw, BodyReader read) {
     if (!frame.inRange(raw.status)) co_return false;
     const bool labelled = !frame.policy.jsonContentTypeOnly || raw.contentType.contains("application/json");
+    const bool anyKind = frame.policy.anyJsonKind;
     BodyRead outcome = BodyRead::NotObject;
     if (labelled) {
         const bool large = raw.body.size() > g_offThreadBytes;
         if (!large && parseTurns().empty()) {
-            outcome = parseAndRead(raw.body, read);
+            outcome = parseAndRead(raw.body, read, anyKind);
         } else {
             auto turn = std::make_shared<ParseTurn>();
             parseTurns().push_back(turn);
@@ -368,11 +370,11 @@ QCoro::Task<bool> CallFrame::decodeRead(CallFrame frame, RawReply raw, BodyReade
                 // suspension. The reader fills the caller's record; it is only touched again
                 // once the worker is done.
                 QFuture<void> parsing =
-                    QtConcurrent::run([body, read, result] { *result = parseAndRead(body, read); });
+                    QtConcurrent::run([body, read, result, anyKind] { *result = parseAndRead(body, read, anyKind); });
                 co_await parsing;
                 outcome = *result;
             } else {
-                outcome = parseAndRead(raw.body, read);
+                outcome = parseAndRead(raw.body, read, anyKind);
             }
             turn->done = true;
             AwaitParseTurn myTurn{turn};

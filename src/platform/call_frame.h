@@ -77,6 +77,8 @@ struct CallPolicy {
     bool jsonContentTypeOnly = false;
     // The Content-Type of a JSON body.
     QByteArray jsonContentType = "application/json";
+    // Hand the reader any JSON value (a bare array), not only an object; the reader judges it.
+    bool anyJsonKind = false;
 
     // The client with an inactivity time-out: JSON bodies labelled with their charset, replies
     // read only when labelled JSON. Tests pass a shorter time-out.

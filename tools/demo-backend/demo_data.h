@@ -70,6 +70,8 @@ void installSettingAdminDemo(FakeBackend& backend);
 void installEnergyDataDemo(FakeBackend& backend);
 // The energy-data series, totals, references, verification, exports and live power (demo_system_data).
 void installSystemDataDemo(FakeBackend& base, FakeBackend& live);
+// The monitoring-site register on the fixed energy-data server (demo_site_records).
+void installSiteRecordsDemo(FakeBackend& live);
 // The customer references `company` may watch: every one for "veltaro", else its own.
 qb::Json demoCustomerReferences(const QString& company);
 // Told of every registration the sign-in demo accepts.

@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     installEnergyDataDemo(systemDataLive);
     installHarvestChartDemo(systemDataLive);
     installSystemDataDemo(systemData, systemDataLive);
+    installSiteRecordsDemo(systemDataLive);
     const std::pair<FakeBackend*, quint16> servers[] = {
         {&backend, port}, {&systemData, portOf("system-data-port", 1)}, {&systemDataLive, portOf("system-data-live-port", 2)}};
     for (const auto& [server, p] : servers)

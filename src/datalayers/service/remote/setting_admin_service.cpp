@@ -1,6 +1,9 @@
 #include "datalayers/service/remote/setting_admin_service.h"
 
+#include "datalayers/domain/config_environments.h"
 #include "datalayers/service/remote/id_guard.h"
+
+#include <memory>
 
 using qb::Request;
 using qb::seg;
@@ -49,6 +52,12 @@ qb::Pairs commissionForm(const QString& amount, const QString& percent) {
 }
 
 }  // namespace
+
+SettingAdminService::SettingAdminService(QString urlApps, QString urlSystemDataLive)
+    : urlApps(std::move(urlApps)),
+      urlSystemDataLive(urlSystemDataLive.isEmpty()
+                            ? ConfigEnvironments::getEnvironments().value(QStringLiteral("urlSystemDataLive"))
+                            : std::move(urlSystemDataLive)) {}
 
 qb::CallFrame SettingAdminService::frame(bool alerting) const {
     return qb::CallFrame(urlApps, qb::CallPolicy{.alertOnException = alerting});
@@ -235,4 +244,73 @@ SettingAdminService::Reply<settingadmin::CommisionRateDetailResponseModel> Setti
     Text id) const {
     return qb::callWithId<settingadmin::CommisionRateDetailResponseModel>(
         frame(true), id, Request::get(settingIdPath(kCommissionRate, id, "edit"), {}, false));
+}
+
+// ---- Monitoring-site records ----
+
+qb::CallFrame SettingAdminService::siteFrame() const {
+    // Every status is read: the server answers a refused write with its message on any status.
+    return qb::CallFrame(urlSystemDataLive, qb::CallPolicy{.minStatus = 100,
+                                                           .maxStatus = 599,
+                                                           .prefix = QString(),
+                                                           .authorization = false,
+                                                           .anyJsonKind = true});
+}
+
+qb::Json SettingAdminService::siteBody(const SiteFields& site) {
+    qb::Json body = qb::Json::object();
+    const auto put = [](qb::Json& into, const char* key, const QString& value) { into[key] = value.toStdString(); };
+    put(body, "project_id", site.projectId);
+    put(body, "project_name", site.projectName);
+    put(body, "db_name", site.dbName);
+    put(body, "start_date", site.startDate);
+    put(body, "investment", site.investment);
+    put(body, "capacity", site.capacity);
+    put(body, "inverter", site.inverter);
+    put(body, "chint", site.chint);
+    qb::Json model = qb::Json::object();
+    put(model, "inverter", site.modelInverter);
+    put(model, "chint", site.modelChint);
+    body["model"] = std::move(model);
+    return body;
+}
+
+std::optional<SettingAdminService::SiteRecords> SettingAdminService::readSiteRecords(const qb::Json& json) {
+    if (!json.is_array()) return std::nullopt;
+    SiteRecords records;
+    records.reserve(qsizetype(json.size()));
+    for (const qb::Json& element : json) {
+        if (!element.is_object()) return std::nullopt;
+        auto record = qb::fromJson<systemdata::SettingListSystemDataResponse>(element);
+        if (!record) return std::nullopt;
+        records.append(std::move(*record));
+    }
+    return records;
+}
+
+SettingAdminService::Reply<SettingAdminService::SiteRecords> SettingAdminService::fetchSettingListSystemData() const {
+    auto records = std::make_shared<std::optional<SiteRecords>>();
+    // Read where the body was parsed: a long register is read off the window's thread. Named, not
+    // a temporary of the co_await: GCC 12 mishandles those across the suspension.
+    auto reading = qb::CallFrame::sendRead(siteFrame(), Request::get(QStringLiteral("api/site/dashboard")),
+                                           [records](qb::Json& json) {
+                                               *records = readSiteRecords(json);
+                                               return records->has_value();
+                                           });
+    if (!co_await reading) co_return std::nullopt;
+    co_return std::move(*records);
+}
+
+SettingAdminService::Reply<systemdata::ResponseMessageSystemData> SettingAdminService::fetchSettingListSystemDataAdd(
+    const SiteFields& site) const {
+    qb::CallFrame f = siteFrame();
+    f.policy.anyJsonKind = false;
+    return f.call<systemdata::ResponseMessageSystemData>(Request::postJson(QStringLiteral("api/site/store"), siteBody(site)));
+}
+
+SettingAdminService::Reply<systemdata::ResponseMessageSystemData>
+SettingAdminService::fetchSettingListSystemDataUpdate(const SiteFields& site) const {
+    qb::CallFrame f = siteFrame();
+    f.policy.anyJsonKind = false;
+    return f.call<systemdata::ResponseMessageSystemData>(Request::postJson(QStringLiteral("api/site/update"), siteBody(site)));
 }

@@ -6,6 +6,7 @@
 #include "datalayers/models/global/global_response.h"
 #include "datalayers/models/settingadmin/master_list_response.h"
 #include "datalayers/models/settingadmin/reference_table_responses.h"
+#include "datalayers/models/systemdata/setting_list_system_data_response.h"
 #include "datalayers/service/local/cache_manager.h"
 #include "platform/call_frame.h"
 
@@ -13,9 +14,11 @@
 
 class SettingAdminService : public CacheManager {
 public:
-    explicit SettingAdminService(QString urlApps) : urlApps(std::move(urlApps)) {}
+    // The site calls go to the fixed energy-data server, read from the settings when not given.
+    explicit SettingAdminService(QString urlApps, QString urlSystemDataLive = QString());
 
     const QString urlApps;
+    const QString urlSystemDataLive;
 
     template <class R>
     using Reply = QCoro::Task<std::optional<R>>;
@@ -93,6 +96,24 @@ public:
     Done fetchUpdateCommision(Text id, Text commissionAmount, Text commissionPercent) const;
     Done fetchDeleteCommision(Text id) const;
     Reply<settingadmin::CommisionRateDetailResponseModel> fetchDetailCommision(Text id) const;
+
+    // Monitoring-site records on `urlSystemDataLive`: no token, any status decoded, silent. The
+    // list is a bare array; one element that is no record fails the whole list.
+    using SiteRecords = QList<systemdata::SettingListSystemDataResponse>;
+    // The ten texts of a site, in the order the add and update take them.
+    struct SiteFields {
+        QString projectId, projectName, dbName, startDate, investment, capacity, inverter, chint, modelInverter,
+            modelChint;
+    };
+    Reply<SiteRecords> fetchSettingListSystemData() const;
+    Reply<systemdata::ResponseMessageSystemData> fetchSettingListSystemDataAdd(const SiteFields& site) const;
+    Reply<systemdata::ResponseMessageSystemData> fetchSettingListSystemDataUpdate(const SiteFields& site) const;
+    // The site calls' frame.
+    qb::CallFrame siteFrame() const;
+    // The records of a list reply: a bare array of objects, each a record, or nothing.
+    static std::optional<SiteRecords> readSiteRecords(const qb::Json& json);
+    // The JSON body of a site's add or update: every value a string, in the server's key order.
+    static qb::Json siteBody(const SiteFields& site);
 
     // 200..404 decoded, no time-out; `alerting` shows the network text on a failed call.
     qb::CallFrame frame(bool alerting) const;

@@ -102,3 +102,10 @@ QString FormatCurrency::idrSigned(QString amount) {
 QString FormatCurrency::toDecimal(double value, int digit) {
     return FormatNumber::convertToComa(value, digit);
 }
+
+QString FormatNumber::realText(double value) {
+    // Below 10^18 a whole value is written in full digits; past it the exponent form.
+    if (std::isfinite(value) && value == std::trunc(value) && std::abs(value) < 1e18)
+        return QString::number(qint64(value)) + QStringLiteral(".0");
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}

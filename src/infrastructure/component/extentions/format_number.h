@@ -25,6 +25,10 @@ public:
     static QString convertToGMK(std::optional<double> value);
     static QString toGMK(double value);
 
+    // A real number as the server's clients write one: a whole value keeps ".0" (10 is "10.0"),
+    // any other the shortest text that reads back the same ("10.25").
+    static QString realText(double value);
+
     // The figure convertToIdr shows, as a number: 999 600 gives 1000.0 (999.6 without decimals).
     static double idrFormaterVeltaro(double value);
 

@@ -296,6 +296,13 @@ public:
     // Send the site form; the reply's message is shown and the list read again.
     QCoro::Task<> fetchSettingListSystemDataAdd();
     QCoro::Task<> fetchSettingListSystemDataUpdate();
+    // The site form emptied for an add, or filled from a row for its edit.
+    void startSiteAdd();
+    void startSiteEdit(const systemdata::SettingListSystemDataResponse& row);
+    // The date dialog: `dateFormat` set to the day it opens on (the form's day, else today), and
+    // its Save, which makes `dateFormat` the form's day.
+    void startSiteDate();
+    void applySiteDate();
 
     // ---- Energy-data accounts (settingadmin_controller_accounts.cpp) ----
     QCoro::Task<> fetchListUsers();

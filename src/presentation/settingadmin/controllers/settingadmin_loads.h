@@ -4,5 +4,5 @@
 
 struct SettingadminController::Loads {
     qb::LatestLoad commision, flexileaseRate, skills, ratePln, contactType, costumerGroup, leadCategory, leadType,
-        systemType, bankAccount, bilingCategory, bilingItem;
+        systemType, bankAccount, bilingCategory, bilingItem, sites;
 };

@@ -23,6 +23,7 @@
 #include "infrastructure/component/molekul/product/view/product_form_parts.h"
 #include "infrastructure/component/organism/global/popup_settings_global.h"
 #include "presentation/crm/controllers/crm_number_text.h"
+#include "platform/navigator.h"
 #include "presentation/settingadmin/controllers/settingadmin_controller.h"
 
 #include <QAction>
@@ -173,6 +174,40 @@ QLabel* pageTitle(const QString& text, const QString& name) {
 
 }  // namespace
 
+void addListHead(QVBoxLayout* column, const ListHead& head) {
+    column->addWidget(pageTitle(head.title, head.key + QStringLiteral("Title")));
+    auto* tools = new QHBoxLayout;
+    auto* search = new InputVeltaroSufix({.controller = head.search ? head.search->current() : nullptr,
+                                          .hint = QStringLiteral("Search"),
+                                          .height = 48,
+                                          .width = 300,
+                                          .onSearch = head.onSearch});
+    search->setObjectName(head.key + QStringLiteral("Search"));
+    tools->addWidget(search);
+    tools->addStretch();
+    auto* add = new ElevatedVeltaroButton({.text = head.addLabel,
+                                           .textStyle = kSettingButtonText,
+                                           .textColor = KitColor::white,
+                                           .backgroundColor = KitColor::darkText,
+                                           .onPressed = head.onAdd,
+                                           .shape = 10,
+                                           .width = qreal(head.addWidth > 0 ? head.addWidth : addButtonWidth(head.addLabel)),
+                                           .height = 48,
+                                           .icon = QStringLiteral("assets/icons/ic_add.svg"),
+                                           .iconWidth = 20,
+                                           .iconColor = KitColor::white});
+    add->setObjectName(head.key + QStringLiteral("Add"));
+    tools->addWidget(add);
+    column->addLayout(tools);
+}
+
+QWidget* tableCard(CheckDataTable* table, const QString& key) {
+    table->setObjectName(key + QStringLiteral("Table"));
+    auto* card = new CardVeltaro({.child = table});
+    card->setObjectName(key + QStringLiteral("TableCard"));
+    return card;
+}
+
 const TableDesc* nameDescTable(int menuIndex) {
     for (const auto& [index, desc] : nameDescTables())
         if (index == menuIndex) return &desc;
@@ -202,43 +237,25 @@ SettingListPage::SettingListPage(SettingadminController* controller, const Table
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
-    column->addWidget(pageTitle(desc.title, desc.key + QStringLiteral("Title")));
-
-    auto* tools = new QHBoxLayout;
-    auto* search = new InputVeltaroSufix({.controller = controller ? desc.search(*controller).current() : nullptr,
-                                          .hint = QStringLiteral("Search"),
-                                          .height = 48,
-                                          .width = 300});
-    search->setObjectName(desc.key + QStringLiteral("Search"));
-    tools->addWidget(search);
-    tools->addStretch();
     QPointer<SettingadminController> c = controller_;
     const TableDesc* d = &desc_;
-    auto* add = new ElevatedVeltaroButton({.text = desc.addLabel,
-                                           .textStyle = kSettingButtonText,
-                                           .textColor = KitColor::white,
-                                           .backgroundColor = KitColor::darkText,
-                                           .onPressed =
-                                               [c, d] {
-                                                   if (!c) return;
-                                                   if (d->onAdd) {
-                                                       d->onAdd(*c);
-                                                   } else {
-                                                       d->name(*c).renew();
-                                                       d->desc(*c).renew();
-                                                   }
-                                                   c->isEdit = false;
-                                                   c->subIndex = 1;
-                                               },
-                                           .shape = 10,
-                                           .width = qreal(desc.addWidth > 0 ? desc.addWidth : addButtonWidth(desc.addLabel)),
-                                           .height = 48,
-                                           .icon = QStringLiteral("assets/icons/ic_add.svg"),
-                                           .iconWidth = 20,
-                                           .iconColor = KitColor::white});
-    add->setObjectName(desc.key + QStringLiteral("Add"));
-    tools->addWidget(add);
-    column->addLayout(tools);
+    addListHead(column, {.key = desc.key,
+                         .title = desc.title,
+                         .search = controller ? &desc.search(*controller) : nullptr,
+                         .addLabel = desc.addLabel,
+                         .addWidth = desc.addWidth,
+                         .onAdd =
+                             [c, d] {
+                                 if (!c) return;
+                                 if (d->onAdd) {
+                                     d->onAdd(*c);
+                                 } else {
+                                     d->name(*c).renew();
+                                     d->desc(*c).renew();
+                                 }
+                                 c->isEdit = false;
+                                 c->subIndex = 1;
+                             }});
 
     QList<CheckColumn> columns = desc.columns;
     if (columns.isEmpty()) columns = {{desc.nameColumn, desc.nameFlex}, {QStringLiteral("Description"), 1}};
@@ -252,9 +269,7 @@ SettingListPage::SettingListPage(SettingadminController* controller, const Table
                                  },
                                  .ticks = false,
                                  .rowHeight = desc.rowHeight});
-    table_->setObjectName(desc.key + QStringLiteral("Table"));
-    tableCard_ = new CardVeltaro({.child = table_});
-    tableCard_->setObjectName(desc.key + QStringLiteral("TableCard"));
+    tableCard_ = tableCard(table_, desc.key);
     column->addWidget(tableCard_, 1);
     if (desc.listLoading) {
         placeholders_ = new SettingPlaceholderBars;
@@ -363,6 +378,13 @@ int SettingListPage::deleteRow(int row) {
     return ProductDeleteDialog::show(desc_.deleteHeading, rows[row].name, [c, d, id = rows[row].id] {
         if (c) d->remove(*c, id);
     });
+}
+
+void nameDialogButtons(const QString& outlined, const QString& filled) {
+    QWidget* dialog = qb::Navigator::instance().currentWidget();
+    if (!dialog) return;
+    if (auto* b = dialog->findChild<QWidget*>(QStringLiteral("dialogOutlinedButton"))) b->setObjectName(outlined);
+    if (auto* b = dialog->findChild<QWidget*>(QStringLiteral("dialogFilledButton"))) b->setObjectName(filled);
 }
 
 void nameDropdownEntries(DropdownVeltaro* dropdown, const QString& stem) {

@@ -88,6 +88,21 @@ struct TableDesc {
 // A figure sent as text, grouped with "." and without decimals; "-" when missing or not a number.
 QString settingFigure(const std::optional<QString>& value);
 
+// The head of a settings list page: its title, then the search box and the dark add button
+// spread over the width. Every settings page with a table starts with it.
+struct ListHead {
+    QString key;  // object-name stem: key + "Title", "Search", "Add"
+    QString title;
+    TextFieldHolder* search = nullptr;
+    std::function<void()> onSearch;  // none: the search button does nothing
+    QString addLabel;
+    int addWidth = 150;  // 0: as wide as its text
+    std::function<void()> onAdd;
+};
+void addListHead(QVBoxLayout* column, const ListHead& head);
+// The table in the list pages' white card.
+QWidget* tableCard(CheckDataTable* table, const QString& key);
+
 // The description of entry `menuIndex` (2, 5, 6, 7 or 8), or null.
 const TableDesc* nameDescTable(int menuIndex);
 // The description of any entry built on these pages (also 0 and 1), or null.
@@ -131,6 +146,9 @@ private:
     QHBoxLayout* buttons_ = nullptr;
     QWidget* heading_ = nullptr;
 };
+
+// Names the buttons of the dialog just opened (the top route): the kit names them generically.
+void nameDialogButtons(const QString& outlined, const QString& filled);
 
 // Names the dropdown's entries `stem` + their index, for lookups.
 void nameDropdownEntries(DropdownVeltaro* dropdown, const QString& stem);

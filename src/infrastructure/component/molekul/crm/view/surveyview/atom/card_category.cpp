@@ -2,6 +2,7 @@
 
 #include "infrastructure/component/atom/card/card_veltaro.h"
 #include "infrastructure/component/atom/loading/progress_ring.h"
+#include "infrastructure/component/extentions/format_number.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
 
@@ -43,10 +44,7 @@ CardCategory::CardCategory(std::function<void()> onTap, const QString& title, co
     box->addWidget(card);
 }
 
-QString CardCategory::percentText(double value) {
-    if (std::isfinite(value) && value == std::trunc(value)) return QString::number(qint64(value)) + QStringLiteral(".0");
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
-}
+QString CardCategory::percentText(double value) { return FormatNumber::realText(value); }
 
 QString CardCategory::ringLabel(const QString& percent) {
     return QString(percent).remove(QStringLiteral(".0")) + u'%';
