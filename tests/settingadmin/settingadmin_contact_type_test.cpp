@@ -3,7 +3,6 @@
 #include "infrastructure/component/atom/datatable/check_data_table.h"
 #include "infrastructure/component/atom/image/network_picture.h"
 #include "infrastructure/component/atom/image/zoomable_picture.h"
-#include "infrastructure/component/atom/textfield/input_veltaro_text.h"
 #include "infrastructure/component/atom/textfield/text_field_holder.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/molekul/settingadmin/card_content_setting_admin.h"
@@ -19,7 +18,6 @@
 #include <QAbstractButton>
 #include <QBuffer>
 #include <QDir>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -229,11 +227,9 @@ private slots:
         for (auto* l : shownTop()->findChildren<QLabel*>()) headed |= l->text() == u"Delete Contact Type";
         QVERIFY(headed);
         const auto loads = rig.backend->requestsTo(kContactIndex).size();
-        for (auto* b : shownTop()->findChildren<QAbstractButton*>())
-            if (b->text() == u"Yes, delete it") {
-                b->click();
-                break;
-            }
+        auto* confirm = findShown<QAbstractButton>("dialogOutlinedButton");
+        QCOMPARE(confirm->text(), QString("Yes, delete it"));
+        confirm->click();
         QTRY_COMPARE(rig.backend->requestsTo("/api/v1/link/l1/delete").size(), 1);
         QCOMPARE(rig.backend->requestsTo("/api/v1/link/l1/delete").first().method, QString("DELETE"));
         QTRY_COMPARE(rig.backend->requestsTo(kContactIndex).size(), loads + 1);
