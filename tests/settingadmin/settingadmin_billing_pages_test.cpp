@@ -28,21 +28,12 @@ namespace {
 const QString kBillItems = QStringLiteral("/api/v1/billing/item/index");
 const QString kBillCategories = QStringLiteral("/api/v1/billing/item/category/index");
 
-QWidget* billTop() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return qb::Navigator::instance().currentWidget();
-}
-template <class W = QWidget>
-W* billFind(const QString& name) {
-    QWidget* t = billTop();
-    return t ? t->findChild<W*>(name) : nullptr;
-}
 settingpages::SettingListPage* billListPage() {
-    return qobject_cast<settingpages::SettingListPage*>(billTop()->findChild<CardContentSettingAdmin*>()->current());
+    return qobject_cast<settingpages::SettingListPage*>(shownTop()->findChild<CardContentSettingAdmin*>()->current());
 }
 // A field's text, whichever editor it has.
 QString billFieldText(const QString& field) {
-    auto* f = billFind<InputVeltaroText>(field);
+    auto* f = findShown<InputVeltaroText>(field);
     if (!f) return QStringLiteral("<none>");
     if (auto* line = qobject_cast<QLineEdit*>(f->editor())) return line->text();
     if (auto* plain = qobject_cast<QPlainTextEdit*>(f->editor())) return plain->toPlainText();
@@ -51,11 +42,11 @@ QString billFieldText(const QString& field) {
 }
 // Whether the list page shows its bars, its ring or its table.
 QString billState(const QString& key) {
-    auto* bars = billFind("settingPlaceholders");
-    auto* ring = billFind(key + "RingCard");
+    auto* bars = findShown("settingPlaceholders");
+    auto* ring = findShown(key + "RingCard");
     if (bars && !bars->isHidden()) return QStringLiteral("bars");
     if (ring && !ring->isHidden()) return QStringLiteral("ring");
-    auto* table = billFind(key + "TableCard");
+    auto* table = findShown(key + "TableCard");
     return table && !table->isHidden() ? QStringLiteral("table") : QStringLiteral("none");
 }
 
@@ -97,7 +88,7 @@ class SettingadminBillingPagesTest : public QObject {
         if (menu >= 0) CardMenuSettingAdmin::select(c, menu);
         return c;
     }
-    CheckDataTable* billTable(const QString& key) { return billFind<CheckDataTable>(key + "Table"); }
+    CheckDataTable* billTable(const QString& key) { return findShown<CheckDataTable>(key + "Table"); }
 
 private slots:
     void initTestCase() { installSettingScreenRoutes(); }
@@ -130,12 +121,12 @@ private slots:
         for (int row = 0; row < cells.size(); ++row)
             for (int col = 0; col < cells[row].size(); ++col) QCOMPARE(m->cellText(row, col), cells[row][col]);
         QCOMPARE(billTable(key)->view()->verticalHeader()->defaultSectionSize(), 55);
-        QVERIFY(billFind<PageBar>(key + "PageBar"));
-        QCOMPARE(billFind<PageBar>(key + "PageBar")->boxes().first()->height(), 32);
+        QVERIFY(findShown<PageBar>(key + "PageBar"));
+        QCOMPARE(findShown<PageBar>(key + "PageBar")->boxes().first()->height(), 32);
         billListPage()->deleteRow(1);
-        QCOMPARE(billFind<QLabel>("deleteDialogName")->text(), cells[1][0]);
-        QVERIFY(billTop()->findChildren<QLabel*>().end() !=
-                std::find_if(billTop()->findChildren<QLabel*>().begin(), billTop()->findChildren<QLabel*>().end(),
+        QCOMPARE(findShown<QLabel>("deleteDialogName")->text(), cells[1][0]);
+        QVERIFY(shownTop()->findChildren<QLabel*>().end() !=
+                std::find_if(shownTop()->findChildren<QLabel*>().begin(), shownTop()->findChildren<QLabel*>().end(),
                              [](QLabel* l) { return l->text() == u"Delete Main Category Item"; }));
         qb::Navigator::instance().back();
     }
@@ -155,7 +146,7 @@ private slots:
         QCOMPARE(billState(key), QString("table"));
         QVERIFY(!billTable(key)->noData()->isHidden());
         QCOMPARE(billTable(key)->noData()->text(), QString("No data"));
-        QVERIFY(!billFind<PageBar>(key + "PageBar"));
+        QVERIFY(!findShown<PageBar>(key + "PageBar"));
     }
 
     // Loading shows the bars, a running save the ring, a delete the bars and then the reloaded rows
@@ -165,7 +156,7 @@ private slots:
         auto* c = openBilling(12);
         QTRY_COMPARE(rig.backend->heldCount(), qsizetype(1));
         QCOMPARE(billState("billingCategory"), QString("bars"));
-        QCOMPARE(billFind("settingPlaceholders")->findChildren<QWidget*>("shimmerRowPlaceholder").size(), 10);
+        QCOMPARE(findShown("settingPlaceholders")->findChildren<QWidget*>("shimmerRowPlaceholder").size(), 10);
         rig.backend->stopHolding();
         rig.backend->releaseAll();
         QTRY_COMPARE(billState("billingCategory"), QString("table"));
@@ -200,14 +191,14 @@ private slots:
         QCOMPARE(c->idBilingCategory(), QString("c2"));
         QCOMPARE(billFieldText("billingCategoryNameField"), QString("Service"));
         QCOMPARE(billFieldText("billingCategoryDescField"), QString());
-        QCOMPARE(billFind<QLabel>("billingCategoryFormTitle")->text(), QString("Edit Value"));
+        QCOMPARE(findShown<QLabel>("billingCategoryFormTitle")->text(), QString("Edit Value"));
         c->subIndex = 0;
-        QTRY_VERIFY(billFind<QAbstractButton>("billingCategoryAdd"));
-        billFind<QAbstractButton>("billingCategoryAdd")->click();
+        QTRY_VERIFY(findShown<QAbstractButton>("billingCategoryAdd"));
+        findShown<QAbstractButton>("billingCategoryAdd")->click();
         QTRY_COMPARE(c->subIndex(), 1);
         QCOMPARE(c->idBilingCategory(), QString("c2"));
         QCOMPARE(billFieldText("billingCategoryNameField"), QString());
-        QCOMPARE(billFind<QLabel>("billingCategoryTrailStep")->text(), QString(" / Add Value"));
+        QCOMPARE(findShown<QLabel>("billingCategoryTrailStep")->text(), QString(" / Add Value"));
     }
 
     void itemDropdownChoicesAndHeldId() {
@@ -216,25 +207,25 @@ private slots:
         QTRY_COMPARE(c->listBilingCategory.size(), qsizetype(2));
         // An edited item keeps its category id, shown by the item's category name when not loaded.
         billListPage()->editRow(1);
-        QTRY_VERIFY(billFind<DropdownVeltaro>("billingItemCategory"));
+        QTRY_VERIFY(findShown<DropdownVeltaro>("billingItemCategory"));
         QCOMPARE(c->idBilingCategory(), QString("c9"));
-        QCOMPARE(billFind<DropdownVeltaro>("billingItemCategory")->shownText(), QString("c9"));
-        billFind<QAbstractButton>("billingItemUpdate")->click();
+        QCOMPARE(findShown<DropdownVeltaro>("billingItemCategory")->shownText(), QString("c9"));
+        findShown<QAbstractButton>("billingItemUpdate")->click();
         QTRY_COMPARE(c->subIndex(), 0);
         QCOMPARE(QString::fromStdString(rig.backend->requestsTo("/api/v1/billing/item/i2/update").last().json.value("category_id", "")),
                  QString("c9"));
         // The update reloads the categories; the choice follows them.
         QTRY_VERIFY(!c->isLoadingBilingCategory() && !c->isLoadingBilingItem());
         billListPage()->editRow(0);
-        QTRY_VERIFY(billFind<DropdownVeltaro>("billingItemCategory"));
-        QCOMPARE(billFind<DropdownVeltaro>("billingItemCategory")->shownText(), QString("Rent"));
+        QTRY_VERIFY(findShown<DropdownVeltaro>("billingItemCategory"));
+        QCOMPARE(findShown<DropdownVeltaro>("billingItemCategory")->shownText(), QString("Rent"));
         QCOMPARE(billFieldText("billingItemNameField"), QString("On Grid PV Solar System 10 kWp"));
         // Add empties the choice; the entries are the loaded categories by name.
         c->subIndex = 0;
-        QTRY_VERIFY(billFind<QAbstractButton>("billingItemAdd"));
-        billFind<QAbstractButton>("billingItemAdd")->click();
-        QTRY_VERIFY(billFind<DropdownVeltaro>("billingItemCategory"));
-        auto* choice = billFind<DropdownVeltaro>("billingItemCategory");
+        QTRY_VERIFY(findShown<QAbstractButton>("billingItemAdd"));
+        findShown<QAbstractButton>("billingItemAdd")->click();
+        QTRY_VERIFY(findShown<DropdownVeltaro>("billingItemCategory"));
+        auto* choice = findShown<DropdownVeltaro>("billingItemCategory");
         QCOMPARE(c->idBilingCategory(), QString());
         QCOMPARE(choice->shownText(), QString("Choose Billing Category Name"));
         QStringList entries;
@@ -246,28 +237,28 @@ private slots:
         // While the categories load, the loading field stands in for the choice.
         rig.backend->hold("GET", kBillCategories);
         c->fetchBilingCategoryList();
-        QTRY_VERIFY(billFind<DropdownVeltaro>("billingItemCategory") &&
-                    billFind<DropdownVeltaro>("billingItemCategory")->isStatic());
+        QTRY_VERIFY(findShown<DropdownVeltaro>("billingItemCategory") &&
+                    findShown<DropdownVeltaro>("billingItemCategory")->isStatic());
         rig.backend->stopHolding();
         rig.backend->releaseAll();
-        QTRY_VERIFY(!billFind<DropdownVeltaro>("billingItemCategory")->isStatic());
-        QCOMPARE(billFind<DropdownVeltaro>("billingItemCategory")->shownText(), QString("Service"));
+        QTRY_VERIFY(!findShown<DropdownVeltaro>("billingItemCategory")->isStatic());
+        QCOMPARE(findShown<DropdownVeltaro>("billingItemCategory")->shownText(), QString("Service"));
     }
 
     void financeUserHasNoCategoriesUntilAnEntryLoads() {
         auto* c = openBilling(-1, QStringLiteral("Finance"));
         QCOMPARE(c->menuIndex(), 11);
         QTRY_COMPARE(billTable("billingItem")->model()->rowCount(), 2);
-        billFind<QAbstractButton>("billingItemAdd")->click();
-        QTRY_VERIFY(billFind<DropdownVeltaro>("billingItemCategory"));
-        QVERIFY(billFind<DropdownVeltaro>("billingItemCategory")->menu()->actions().isEmpty());
+        findShown<QAbstractButton>("billingItemAdd")->click();
+        QTRY_VERIFY(findShown<DropdownVeltaro>("billingItemCategory"));
+        QVERIFY(findShown<DropdownVeltaro>("billingItemCategory")->menu()->actions().isEmpty());
         QCOMPARE(rig.backend->requestsTo(kBillCategories).size(), 0);
         c->subIndex = 0;
         CardMenuSettingAdmin::select(c, 11);
         QTRY_COMPARE(c->listBilingCategory.size(), qsizetype(2));
-        billFind<QAbstractButton>("billingItemAdd")->click();
-        QTRY_VERIFY(billFind<DropdownVeltaro>("billingItemCategory"));
-        QCOMPARE(billFind<DropdownVeltaro>("billingItemCategory")->menu()->actions().size(), 2);
+        findShown<QAbstractButton>("billingItemAdd")->click();
+        QTRY_VERIFY(findShown<DropdownVeltaro>("billingItemCategory"));
+        QCOMPARE(findShown<DropdownVeltaro>("billingItemCategory")->menu()->actions().size(), 2);
     }
 
     // A save answered "Done" is no success: the form stays with what was typed.
@@ -276,12 +267,12 @@ private slots:
         QTRY_COMPARE(billTable("billingItem")->model()->rowCount(), 2);
         AlertLog log;
         writeReply = done(true, "Done");
-        billFind<QAbstractButton>("billingItemAdd")->click();
-        QTRY_VERIFY(billFind<InputVeltaroText>("billingItemNameField"));
-        auto* editor = billFind<InputVeltaroText>("billingItemNameField")->editor();
+        findShown<QAbstractButton>("billingItemAdd")->click();
+        QTRY_VERIFY(findShown<InputVeltaroText>("billingItemNameField"));
+        auto* editor = findShown<InputVeltaroText>("billingItemNameField")->editor();
         editor->setFocus();
         QTest::keyClicks(editor, "Panel");
-        billFind<QAbstractButton>("billingItemSave")->click();
+        findShown<QAbstractButton>("billingItemSave")->click();
         QTRY_VERIFY(!c->isLoading());
         QCOMPARE(c->subIndex(), 1);
         QCOMPARE(billFieldText("billingItemNameField"), QString("Panel"));
@@ -331,7 +322,7 @@ private slots:
         billListPage()->editRow(0);
         QTRY_COMPARE(c->subIndex(), 1);
         shoot("billing_item_edit");
-        billFind<DropdownVeltaro>("billingItemCategory")->open();
+        findShown<DropdownVeltaro>("billingItemCategory")->open();
         QTest::qWait(300);
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->isVisible() && top != nav.currentWidget()->window())

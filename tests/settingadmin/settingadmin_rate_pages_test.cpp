@@ -19,22 +19,8 @@ using namespace settingfixture;
 
 namespace {
 
-// Pages replaced meanwhile go first, so a lookup finds the page shown.
-QWidget* rateTop() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return qb::Navigator::instance().currentWidget();
-}
-template <class W = QWidget>
-W* rateFind(const QString& name) {
-    QWidget* t = rateTop();
-    return t ? t->findChild<W*>(name) : nullptr;
-}
-QLineEdit* rateEditor(const QString& field) {
-    auto* f = rateFind<InputVeltaroText>(field);
-    return f ? qobject_cast<QLineEdit*>(f->editor()) : nullptr;
-}
 settingpages::SettingListPage* rateListPage() {
-    return qobject_cast<settingpages::SettingListPage*>(rateTop()->findChild<CardContentSettingAdmin*>()->current());
+    return qobject_cast<settingpages::SettingListPage*>(shownTop()->findChild<CardContentSettingAdmin*>()->current());
 }
 
 
@@ -100,10 +86,10 @@ class SettingadminRatePagesTest : public QObject {
         CardMenuSettingAdmin::select(c, menu);
         return c;
     }
-    CheckDataTable* rateTable(const QString& key) { return rateFind<CheckDataTable>(key + "Table"); }
+    CheckDataTable* rateTable(const QString& key) { return findShown<CheckDataTable>(key + "Table"); }
     QString deleteLine(int row) {
         rateListPage()->deleteRow(row);
-        const QString text = rateFind<QLabel>("deleteDialogName")->text();
+        const QString text = findShown<QLabel>("deleteDialogName")->text();
         qb::Navigator::instance().back();
         return text;
     }
@@ -145,12 +131,12 @@ private slots:
         QTRY_COMPARE(c->subIndex(), 1);
         QVERIFY(c->isEdit());
         QCOMPARE(c->idCommision(), QString("a"));
-        QTRY_VERIFY(rateEditor("commissionFeeAmountField"));
-        QCOMPARE(rateEditor("commissionFeeAmountField")->text(), QString("5.000.000"));
-        QCOMPARE(rateEditor("commissionFeePercentField")->text(), QString("8"));
-        QCOMPARE(rateFind<BubbleSlider>("commissionFeeSlider")->value(), 8);
+        QTRY_VERIFY(shownEditor("commissionFeeAmountField"));
+        QCOMPARE(shownEditor("commissionFeeAmountField")->text(), QString("5.000.000"));
+        QCOMPARE(shownEditor("commissionFeePercentField")->text(), QString("8"));
+        QCOMPARE(findShown<BubbleSlider>("commissionFeeSlider")->value(), 8);
         // Untouched, the stored figures go back.
-        rateFind<QAbstractButton>("commissionFeeUpdate")->click();
+        findShown<QAbstractButton>("commissionFeeUpdate")->click();
         QTRY_COMPARE(c->subIndex(), 0);
         const auto sent = rig.backend->requestsTo("/api/v1/commission_rate/a/update").last();
         QCOMPARE(sent.formValue("commission_amount"), QString("5000000.00"));
@@ -159,12 +145,12 @@ private slots:
 
     void commissionPercentFieldAndSlider() {
         SettingadminController* c = openRates(0);
-        QTRY_VERIFY(rateFind<QAbstractButton>("commissionFeeAdd"));
-        rateFind<QAbstractButton>("commissionFeeAdd")->click();
-        QTRY_VERIFY(rateEditor("commissionFeePercentField"));
+        QTRY_VERIFY(findShown<QAbstractButton>("commissionFeeAdd"));
+        findShown<QAbstractButton>("commissionFeeAdd")->click();
+        QTRY_VERIFY(shownEditor("commissionFeePercentField"));
         QCOMPARE(c->commisionPercentValue(), 0);
-        QLineEdit* percent = rateEditor("commissionFeePercentField");
-        auto* slider = rateFind<BubbleSlider>("commissionFeeSlider");
+        QLineEdit* percent = shownEditor("commissionFeePercentField");
+        auto* slider = findShown<BubbleSlider>("commissionFeeSlider");
         const QStringList shown{"1", "10", "100", ""};
         const QList<int> values{1, 10, 100, 100};
         for (int i = 0; i < 4; ++i) {
@@ -176,15 +162,15 @@ private slots:
         // The slider at its far left writes 0, which typing cannot.
         slider->setValue(0);
         QCOMPARE(c->commisionPercentValue(), 0);
-        QTRY_COMPARE(rateEditor("commissionFeePercentField")->text(), QString("0"));
+        QTRY_COMPARE(shownEditor("commissionFeePercentField")->text(), QString("0"));
         // An emptied amount turns into 0.
-        QLineEdit* amount = rateEditor("commissionFeeAmountField");
+        QLineEdit* amount = shownEditor("commissionFeeAmountField");
         QTest::keyClicks(amount, "12");
         QCOMPARE(amount->text(), QString("12"));
         QTest::keyClick(amount, Qt::Key_Backspace);
         QTest::keyClick(amount, Qt::Key_Backspace);
         QCOMPARE(amount->text(), QString("0"));
-        rateFind<QAbstractButton>("commissionFeeSave")->click();
+        findShown<QAbstractButton>("commissionFeeSave")->click();
         QTRY_COMPARE(c->subIndex(), 0);
         const auto sent = rig.backend->requestsTo("/api/v1/commission_rate/store").last();
         QCOMPARE(sent.formValue("commission_amount"), QString("0"));
@@ -194,11 +180,11 @@ private slots:
     void flexileaseBeforeAnyReplyProposesYearZero() {
         rig.backend->hold("GET", "/api/v1/flexilease_rate/index");
         SettingadminController* c = openRates(1);
-        QTRY_VERIFY(rateFind<QAbstractButton>("flexileaseRateAdd"));
-        rateFind<QAbstractButton>("flexileaseRateAdd")->click();
-        QTRY_VERIFY(rateEditor("flexileaseRateYearField"));
-        QCOMPARE(rateEditor("flexileaseRateYearField")->text(), QString("0"));
-        QVERIFY(rateFind<InputVeltaroText>("flexileaseRateYearField")->isReadOnly());
+        QTRY_VERIFY(findShown<QAbstractButton>("flexileaseRateAdd"));
+        findShown<QAbstractButton>("flexileaseRateAdd")->click();
+        QTRY_VERIFY(shownEditor("flexileaseRateYearField"));
+        QCOMPARE(shownEditor("flexileaseRateYearField")->text(), QString("0"));
+        QVERIFY(findShown<InputVeltaroText>("flexileaseRateYearField")->isReadOnly());
         QCOMPARE(c->subIndex(), 1);
         rig.backend->releaseAll();
     }
@@ -212,38 +198,38 @@ private slots:
         QCOMPARE(deleteLine(0), QString("3"));
         // Edit of year 3, Cancel, Add: the next year with year 3's yield and price.
         rateListPage()->editRow(0);
-        QTRY_VERIFY(rateEditor("flexileaseRateYieldField"));
-        QCOMPARE(rateFind<QLabel>("flexileaseRateFormTitle")->text(), QString("Edit Flexilease Rate"));
-        QCOMPARE(rateEditor("flexileaseRateYearField")->text(), QString("3"));
-        QCOMPARE(rateEditor("flexileaseRateYieldField")->text(), QString("1.500"));
+        QTRY_VERIFY(shownEditor("flexileaseRateYieldField"));
+        QCOMPARE(findShown<QLabel>("flexileaseRateFormTitle")->text(), QString("Edit Flexilease Rate"));
+        QCOMPARE(shownEditor("flexileaseRateYearField")->text(), QString("3"));
+        QCOMPARE(shownEditor("flexileaseRateYieldField")->text(), QString("1.500"));
         // Untouched: the stored decimals go back.
-        rateFind<QAbstractButton>("flexileaseRateUpdate")->click();
+        findShown<QAbstractButton>("flexileaseRateUpdate")->click();
         QTRY_COMPARE(c->subIndex(), 0);
         auto sent = rig.backend->requestsTo("/api/v1/flexilease_rate/f3/update").last();
         QCOMPARE(sent.formValue("year"), QString("3"));
         QCOMPARE(sent.formValue("yield"), QString("1500.00"));
         QCOMPARE(sent.formValue("price"), QString("12000"));
-        QTRY_VERIFY(rateFind<QAbstractButton>("flexileaseRateAdd"));
+        QTRY_VERIFY(findShown<QAbstractButton>("flexileaseRateAdd"));
         rateListPage()->editRow(0);
-        QTRY_VERIFY(rateFind<QAbstractButton>("flexileaseRateCancel"));
-        rateFind<QAbstractButton>("flexileaseRateCancel")->click();
-        QTRY_VERIFY(rateFind<QAbstractButton>("flexileaseRateAdd"));
-        rateFind<QAbstractButton>("flexileaseRateAdd")->click();
-        QTRY_VERIFY(rateEditor("flexileaseRateYearField"));
-        QCOMPARE(rateFind<QLabel>("flexileaseRateTrailStep")->text(), QString(" / Add Flexilease Rate"));
-        QCOMPARE(rateEditor("flexileaseRateYearField")->text(), QString::number(c->nextYearFlexileaseRate()));
-        QCOMPARE(rateEditor("flexileaseRateYearField")->text(), QString("4"));
-        QCOMPARE(rateEditor("flexileaseRateYieldField")->text(), QString("1.500"));
-        QCOMPARE(rateEditor("flexileaseRatePriceField")->text(), QString("12.000"));
+        QTRY_VERIFY(findShown<QAbstractButton>("flexileaseRateCancel"));
+        findShown<QAbstractButton>("flexileaseRateCancel")->click();
+        QTRY_VERIFY(findShown<QAbstractButton>("flexileaseRateAdd"));
+        findShown<QAbstractButton>("flexileaseRateAdd")->click();
+        QTRY_VERIFY(shownEditor("flexileaseRateYearField"));
+        QCOMPARE(findShown<QLabel>("flexileaseRateTrailStep")->text(), QString(" / Add Flexilease Rate"));
+        QCOMPARE(shownEditor("flexileaseRateYearField")->text(), QString::number(c->nextYearFlexileaseRate()));
+        QCOMPARE(shownEditor("flexileaseRateYearField")->text(), QString("4"));
+        QCOMPARE(shownEditor("flexileaseRateYieldField")->text(), QString("1.500"));
+        QCOMPARE(shownEditor("flexileaseRatePriceField")->text(), QString("12.000"));
         // 12000 typed shows grouped and goes out as digits.
-        QLineEdit* yield = rateEditor("flexileaseRateYieldField");
+        QLineEdit* yield = shownEditor("flexileaseRateYieldField");
         yield->selectAll();
         QTest::keyClick(yield, Qt::Key_Backspace);
         QCOMPARE(yield->text(), QString("0"));
         yield->selectAll();
         QTest::keyClicks(yield, "12000");
         QCOMPARE(yield->text(), QString("12.000"));
-        rateFind<QAbstractButton>("flexileaseRateSave")->click();
+        findShown<QAbstractButton>("flexileaseRateSave")->click();
         QTRY_COMPARE(c->subIndex(), 0);
         sent = rig.backend->requestsTo("/api/v1/flexilease_rate/store").last();
         QCOMPARE(sent.formValue("year"), QString("4"));
@@ -260,33 +246,33 @@ private slots:
         QCOMPARE(deleteLine(0), QString("R-1/TR"));
         // Edit: the limit as stored, the figures grouped, a unit not among the choices kept.
         rateListPage()->editRow(0);
-        QTRY_VERIFY(rateEditor("ratePlnPowerLimitField"));
-        QCOMPARE(rateEditor("ratePlnPowerLimitField")->text(), QString("900 VA"));
-        QCOMPARE(rateEditor("ratePlnMinField")->text(), QString("1.300"));
-        QCOMPARE(rateFind<DropdownVeltaro>("ratePlnMaxUom")->shownText(), QString("kva"));
-        QCOMPARE(rateFind<DropdownVeltaro>("ratePlnPhaseVoltage")->shownText(), QString("220 V - 1 Phase"));
-        rateFind<QAbstractButton>("ratePlnUpdate")->click();
+        QTRY_VERIFY(shownEditor("ratePlnPowerLimitField"));
+        QCOMPARE(shownEditor("ratePlnPowerLimitField")->text(), QString("900 VA"));
+        QCOMPARE(shownEditor("ratePlnMinField")->text(), QString("1.300"));
+        QCOMPARE(findShown<DropdownVeltaro>("ratePlnMaxUom")->shownText(), QString("kva"));
+        QCOMPARE(findShown<DropdownVeltaro>("ratePlnPhaseVoltage")->shownText(), QString("220 V - 1 Phase"));
+        findShown<QAbstractButton>("ratePlnUpdate")->click();
         QTRY_COMPARE(c->subIndex(), 0);
         Json sent = rig.backend->requestsTo("/api/v1/rate/t1/update").last().json;
         QCOMPARE(QString::fromStdString(sent.value("power_limit_max_uom", "")), QString("kva"));
         QCOMPARE(QString::fromStdString(sent.value("electrical_charges", "")), QString("1444.70"));
         QCOMPARE(QString::fromStdString(sent.value("power_limit", "")), QString("900 VA"));
         // Add after an Edit: six empty fields and no choices; typed figures go out by their rules.
-        QTRY_VERIFY(rateFind<QAbstractButton>("ratePlnAdd"));
-        rateFind<QAbstractButton>("ratePlnAdd")->click();
-        QTRY_VERIFY(rateEditor("ratePlnRateGroupField"));
+        QTRY_VERIFY(findShown<QAbstractButton>("ratePlnAdd"));
+        findShown<QAbstractButton>("ratePlnAdd")->click();
+        QTRY_VERIFY(shownEditor("ratePlnRateGroupField"));
         for (const char* f : {"ratePlnRateGroupField", "ratePlnPowerLimitField", "ratePlnChargesField", "ratePlnMinField",
                               "ratePlnMaxField", "ratePlnConversionField"})
-            QCOMPARE(rateEditor(f)->text(), QString());
-        QCOMPARE(rateFind<DropdownVeltaro>("ratePlnMinUom")->shownText(), QString("Choose Power Limit Min Uom"));
+            QCOMPARE(shownEditor(f)->text(), QString());
+        QCOMPARE(findShown<DropdownVeltaro>("ratePlnMinUom")->shownText(), QString("Choose Power Limit Min Uom"));
         QCOMPARE(c->phaseVoltage(), QString());
-        QTest::keyClicks(rateEditor("ratePlnPowerLimitField"), "1300");
-        QTest::keyClicks(rateEditor("ratePlnChargesField"), "1300");
-        QCOMPARE(rateEditor("ratePlnPowerLimitField")->text(), QString("1.300"));
-        QCOMPARE(rateEditor("ratePlnChargesField")->text(), QString("1.300"));
-        rateFind<DropdownVeltaro>("ratePlnMinUom")->choose(1);
+        QTest::keyClicks(shownEditor("ratePlnPowerLimitField"), "1300");
+        QTest::keyClicks(shownEditor("ratePlnChargesField"), "1300");
+        QCOMPARE(shownEditor("ratePlnPowerLimitField")->text(), QString("1.300"));
+        QCOMPARE(shownEditor("ratePlnChargesField")->text(), QString("1.300"));
+        findShown<DropdownVeltaro>("ratePlnMinUom")->choose(1);
         QCOMPARE(c->powerLimitMinUom(), QString("kVA"));
-        rateFind<QAbstractButton>("ratePlnSave")->click();
+        findShown<QAbstractButton>("ratePlnSave")->click();
         QTRY_COMPARE(c->subIndex(), 0);
         sent = rig.backend->requestsTo("/api/v1/rate/store").last().json;
         QCOMPARE(QString::fromStdString(sent.value("power_limit", "")), QString("1.300"));
@@ -305,25 +291,25 @@ private slots:
         QCOMPARE(m->cellText(1, 2), QString("Dormant"));
         QCOMPARE(deleteLine(0), QString("Bank Veltaro - PT Veltaro (123456789)"));
         // One search box with the commission and skills pages.
-        QTest::keyClicks(rateFind<QWidget>("bankAccountSearch")->findChild<QLineEdit*>(), "abc");
+        QTest::keyClicks(findShown<QWidget>("bankAccountSearch")->findChild<QLineEdit*>(), "abc");
         QCOMPARE(c->searchController.text(), QString("abc"));
         // Edit keeps a status that is not among the choices.
         rateListPage()->editRow(1);
-        QTRY_VERIFY(rateEditor("bankAccountProviderField"));
-        QCOMPARE(rateEditor("bankAccountProviderField")->text(), QString("Bank Dua"));
-        QCOMPARE(rateFind<DropdownVeltaro>("bankAccountStatus")->shownText(), QString("Dormant"));
-        rateFind<QAbstractButton>("bankAccountUpdate")->click();
+        QTRY_VERIFY(shownEditor("bankAccountProviderField"));
+        QCOMPARE(shownEditor("bankAccountProviderField")->text(), QString("Bank Dua"));
+        QCOMPARE(findShown<DropdownVeltaro>("bankAccountStatus")->shownText(), QString("Dormant"));
+        findShown<QAbstractButton>("bankAccountUpdate")->click();
         QTRY_COMPARE(c->subIndex(), 0);
         QCOMPARE(rig.backend->requestsTo("/api/v1/bank_account/k2/update").last().formValue("status"), QString("Dormant"));
         // Add after an Edit: empty fields, the status hint, the id kept; no status sends "".
-        QTRY_VERIFY(rateFind<QAbstractButton>("bankAccountAdd"));
-        rateFind<QAbstractButton>("bankAccountAdd")->click();
-        QTRY_VERIFY(rateEditor("bankAccountProviderField"));
-        QCOMPARE(rateEditor("bankAccountProviderField")->text(), QString());
-        QCOMPARE(rateFind<DropdownVeltaro>("bankAccountStatus")->shownText(), QString("Choose Status Bank Account"));
+        QTRY_VERIFY(findShown<QAbstractButton>("bankAccountAdd"));
+        findShown<QAbstractButton>("bankAccountAdd")->click();
+        QTRY_VERIFY(shownEditor("bankAccountProviderField"));
+        QCOMPARE(shownEditor("bankAccountProviderField")->text(), QString());
+        QCOMPARE(findShown<DropdownVeltaro>("bankAccountStatus")->shownText(), QString("Choose Status Bank Account"));
         QCOMPARE(c->idBankAccount(), QString("k2"));
-        QTest::keyClicks(rateEditor("bankAccountProviderField"), "Bank Tiga");
-        rateFind<QAbstractButton>("bankAccountSave")->click();
+        QTest::keyClicks(shownEditor("bankAccountProviderField"), "Bank Tiga");
+        findShown<QAbstractButton>("bankAccountSave")->click();
         QTRY_COMPARE(c->subIndex(), 0);
         const auto sent = rig.backend->requestsTo("/api/v1/bank_account/store").last();
         QCOMPARE(sent.formValue("provider"), QString("Bank Tiga"));
@@ -376,7 +362,7 @@ private slots:
         nav.back();
         CardMenuSettingAdmin::select(c, 1);
         shoot("flexilease");
-        rateFind<QAbstractButton>("flexileaseRateAdd")->click();
+        findShown<QAbstractButton>("flexileaseRateAdd")->click();
         shoot("flexilease_add");
         c->subIndex = 0;
         CardMenuSettingAdmin::select(c, 3);
@@ -384,7 +370,7 @@ private slots:
         rateListPage()->editRow(0);
         QTRY_COMPARE(c->subIndex(), 1);
         shoot("tariff_edit");
-        rateFind<DropdownVeltaro>("ratePlnPhaseVoltage")->open();
+        findShown<DropdownVeltaro>("ratePlnPhaseVoltage")->open();
         QTest::qWait(300);
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->isVisible() && top != nav.currentWidget()->window())
@@ -404,7 +390,7 @@ private slots:
         shoot("bank_no_data");
         CardMenuSettingAdmin::select(c, 0);
         shoot("commission_no_data");
-        rateFind<QAbstractButton>("commissionFeeAdd")->click();
+        findShown<QAbstractButton>("commissionFeeAdd")->click();
         shoot("commission_add");
         CardMenuSettingAdmin::select(c, 1);
         shoot("flexilease_no_data");

@@ -1,5 +1,7 @@
 #include "infrastructure/component/atom/datatable/check_data_table.h"
 
+#include "infrastructure/component/atom/image/network_picture.h"
+
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/kit_paint.h"
 #include "infrastructure/component/ion/text.h"
@@ -240,11 +242,11 @@ protected:
         QTableView::resizeEvent(e);
         host_->layoutColumns();
         host_->placeNoData();
-        host_->ensureActions();
+        host_->ensureCellWidgets();
     }
     void scrollContentsBy(int dx, int dy) override {
         QTableView::scrollContentsBy(dx, dy);
-        if (dy) host_->ensureActions();
+        if (dy) host_->ensureCellWidgets();
     }
 
 public:
@@ -257,9 +259,12 @@ private:
 CheckDataTable::CheckDataTable(Options o, QWidget* parent)
     : QWidget(parent), o_(std::move(o)), model_(new CheckTableModel(o_.columns, this, o_.ticks)) {
     setObjectName(QStringLiteral("checkDataTable"));
-    for (int c = 0; c < o_.columns.size(); ++c)
+    for (int c = 0; c < o_.columns.size(); ++c) {
         if (o_.columns[c].cell == CheckCell::Action) actionColumn_ = model_->toModelColumn(c);
+        if (o_.columns[c].cell == CheckCell::Picture) widgetColumns_.append(model_->toModelColumn(c));
+    }
     if (actionColumn_ >= 0 && o_.action) {
+        widgetColumns_.append(actionColumn_);
         // Every row's action widget is alike: one made and dropped gives their width.
         const std::unique_ptr<QWidget> probe(o_.action(0));
         if (probe) actionNeed_ = probe->sizeHint().width();
@@ -315,24 +320,47 @@ QHeaderView* CheckDataTable::header() const {
 }
 
 void CheckDataTable::setRows(QList<QStringList> rows) {
-    actions_.clear();
+    cellWidgets_.clear();
     model_->setRows(std::move(rows));
     measureColumns();
     layoutColumns();
     placeNoData();
-    ensureActions();
+    ensureCellWidgets();
 }
 
 QWidget* CheckDataTable::actionWidget(int row) {
-    if (actionColumn_ < 0 || !o_.action || row < 0 || row >= model_->rowCount()) return nullptr;
-    if (QWidget* made = actions_.value(row)) return made;
+    if (actionColumn_ < 0 || !o_.action) return nullptr;
+    return cellWidget(row, actionColumn_);
+}
+
+QWidget* CheckDataTable::pictureWidget(int row, int column) {
+    if (o_.columns.value(column).cell != CheckCell::Picture) return nullptr;
+    return cellWidget(row, model_->toModelColumn(column));
+}
+
+QWidget* CheckDataTable::cellWidget(int row, int modelColumn) {
+    if (row < 0 || row >= model_->rowCount()) return nullptr;
+    if (QWidget* made = cellWidgets_.value({row, modelColumn})) return made;
+    QWidget* content = nullptr;
+    if (modelColumn == actionColumn_) {
+        content = o_.action(row);
+    } else {
+        auto* picture = new NetworkPicture;
+        picture->setObjectName(QStringLiteral("checkTablePicture"));
+        picture->setFixedSize(o_.pictureSize);
+        picture->setCacheGroup(o_.pictureGroup);
+        picture->setUrl(model_->index(row, modelColumn).data().toString());
+        content = picture;
+    }
     auto* cell = new QWidget;
     auto* line = new QHBoxLayout(cell);
-    line->setContentsMargins(kSpacing / 2, 0, kSpacing / 2, 0);
-    if (QWidget* w = o_.action(row)) line->addWidget(w, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    // The insets of a painted cell of the same column.
+    const bool firstOfUnticked = !o_.ticks && modelColumn == 0;
+    line->setContentsMargins(firstOfUnticked ? kTableMargin : kSpacing / 2, 0, kSpacing / 2, 0);
+    if (content) line->addWidget(content, 0, Qt::AlignLeft | Qt::AlignVCenter);
     line->addStretch();
-    view_->setIndexWidget(model_->index(row, actionColumn_), cell);
-    actions_.insert(row, cell);
+    view_->setIndexWidget(model_->index(row, modelColumn), cell);
+    cellWidgets_.insert({row, modelColumn}, cell);
     return cell;
 }
 
@@ -341,13 +369,13 @@ QRect CheckDataTable::headerTickRect() const {
     return tickBox(QRect(h->sectionViewportPosition(0), 0, h->sectionSize(0), h->height()));
 }
 
-void CheckDataTable::ensureActions() {
-    if (actionColumn_ < 0 || !o_.action) return;
+void CheckDataTable::ensureCellWidgets() {
     const int rows = model_->rowCount();
-    if (rows == 0) return;
+    if (widgetColumns_.isEmpty() || rows == 0) return;
     const int first = std::max(0, view_->offset() / o_.rowHeight);
     const int shown = view_->viewport()->height() / o_.rowHeight + 2;
-    for (int r = first; r < std::min(rows, first + shown); ++r) actionWidget(r);
+    for (int r = first; r < std::min(rows, first + shown); ++r)
+        for (int column : widgetColumns_) cellWidget(r, column);
 }
 
 void CheckDataTable::measureColumns() {
@@ -365,6 +393,7 @@ void CheckDataTable::measureColumns() {
         switch (o_.columns[c].cell) {
         case CheckCell::Pill: needs_[c] = kPill.width() + kSpacing; break;
         case CheckCell::Action: needs_[c] = actionNeed_ + kSpacing; break;
+        case CheckCell::Picture: needs_[c] = o_.pictureSize.width() + kTableMargin + kSpacing / 2; break;
         // The box: the tag, the widest amount of the page and their paddings.
         case CheckCell::Money: needs_[c] = tag.horizontalAdvance(QStringLiteral("IDR")) + 12 + 6 + widest(c) + 6 + 2 + kSpacing; break;
         case CheckCell::Text: wants_[c] = widest(c) + kSpacing; break;

@@ -20,6 +20,7 @@ enum class CheckCell {
     Action,  // a widget of the host's (the row's "Settings" menu)
     TwoLine, // "title\ndetail[\nmore]": a semibold title over regular lines, each cut with an ellipsis
     Status,  // the text in semibold 14 in the colour the column's `tone` gives it
+    Picture, // the picture at the text's address, a widget of the table's (an empty box when none loads)
 };
 
 struct CheckColumn {

@@ -23,7 +23,7 @@ void fillAttachFrame(DashedFrame* frame, const AttachFileFrame& o) {
         delete item->widget();
         delete item;
     }
-    const QString file = o.owner && o.file ? (*o.file)() : QString();
+    const QString file = !o.owner ? QString() : o.file ? (*o.file)() : o.picked ? o.picked() : QString();
     if (!file.isEmpty()) {
         if (!o.preview) return;
         QWidget* shown = o.preview(file);
@@ -53,38 +53,46 @@ void fillAttachFrame(DashedFrame* frame, const AttachFileFrame& o) {
 }  // namespace
 
 DashedFrame* attachFileFrame(AttachFileFrame options) {
-    auto* frame = new DashedFrame;
+    auto* frame = new DashedFrame({.color = options.lineColor});
     auto o = std::make_shared<AttachFileFrame>(std::move(options));
     fillAttachFrame(frame, *o);
-    if (o->owner && o->file) o->file->listen(frame, [frame, o] { fillAttachFrame(frame, *o); });
+    if (o->owner && o->file)
+        o->file->listen(frame, [frame, o] { fillAttachFrame(frame, *o); });
+    else if (o->owner && o->pickedChanged)
+        QObject::connect(o->pickedChanged, &qb::RxSignal::changed, frame, [frame, o] { fillAttachFrame(frame, *o); });
     return frame;
+}
+
+AttachFileFrame attachPictureParts(QSize size, int markWidth) {
+    return {.idleMark =
+                [markWidth] {
+                    auto* icon = new QLabel;
+                    icon->setObjectName(QStringLiteral("uploadPictureIcon"));
+                    icon->setAlignment(Qt::AlignCenter);
+                    icon->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_upload_image.svg"), markWidth,
+                                                std::nullopt, 2.0));
+                    return icon;
+                },
+            .pickText = QStringLiteral("Upload Picture"),
+            .pickName = QStringLiteral("uploadPictureButton"),
+            .pickWidth = 160,
+            .preview = [size](const QString& path) -> QWidget* {
+                auto* preview = new ZoomablePicture;
+                preview->setObjectName(QStringLiteral("uploadPicturePreview"));
+                if (size.width() > 0) preview->setFixedSize(size);
+                else preview->setFixedHeight(size.height());
+                preview->setFile(path);
+                return preview;
+            }};
 }
 
 DashedFrame* attachPictureFrame(QObject* owner, qb::Rx<QString>& file, std::function<void(QWidget*)> pick,
                                 QSize size) {
-    return attachFileFrame({.file = owner ? &file : nullptr,
-                            .owner = owner,
-                            .idleMark =
-                                [] {
-                                    auto* icon = new QLabel;
-                                    icon->setObjectName(QStringLiteral("uploadPictureIcon"));
-                                    icon->setAlignment(Qt::AlignCenter);
-                                    icon->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_upload_image.svg"), 120,
-                                                                std::nullopt, 2.0));
-                                    return icon;
-                                },
-                            .pickText = QStringLiteral("Upload Picture"),
-                            .pickName = QStringLiteral("uploadPictureButton"),
-                            .pickWidth = 160,
-                            .pick = std::move(pick),
-                            .preview = [size](const QString& path) -> QWidget* {
-                                auto* preview = new ZoomablePicture;
-                                preview->setObjectName(QStringLiteral("uploadPicturePreview"));
-                                if (size.width() > 0) preview->setFixedSize(size);
-                                else preview->setFixedHeight(size.height());
-                                preview->setFile(path);
-                                return preview;
-                            }});
+    AttachFileFrame o = attachPictureParts(size);
+    o.file = owner ? &file : nullptr;
+    o.owner = owner;
+    o.pick = std::move(pick);
+    return attachFileFrame(std::move(o));
 }
 
 DashedFrame* attachPictureFrame(CrmController* controller, QSize size) {

@@ -18,9 +18,11 @@
 #include "infrastructure/component/molekul/settingadmin/view/bankaccount/bank_account_pages.h"
 #include "infrastructure/component/molekul/settingadmin/view/billing/billing_setting_pages.h"
 #include "infrastructure/component/molekul/settingadmin/view/commissionfee/commission_fee_pages.h"
+#include "infrastructure/component/molekul/settingadmin/view/contacttype/contact_type_pages.h"
 #include "infrastructure/component/molekul/settingadmin/view/flexyleaserate/flexilease_rate_pages.h"
 #include "infrastructure/component/molekul/settingadmin/view/ratepln/rate_pln_pages.h"
 #include "infrastructure/component/molekul/product/view/product_form_parts.h"
+#include "infrastructure/component/organism/global/pop_up_setting_delete.h"
 #include "infrastructure/component/organism/global/popup_settings_global.h"
 #include "presentation/crm/controllers/crm_number_text.h"
 #include "platform/navigator.h"
@@ -30,6 +32,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace settingpages {
@@ -223,6 +226,7 @@ const TableDesc* settingTable(int menuIndex) {
     if (menuIndex == 0) return &commissionFeeTable();
     if (menuIndex == 1) return &flexileaseRateTable();
     if (menuIndex == 3) return &ratePlnTable();
+    if (menuIndex == 4) return &contactTypeTable();
     if (menuIndex == 11) return &billingItemTable();
     if (menuIndex == 12) return &billingCategoryTable();
     if (menuIndex == 13) return &bankAccountTable();
@@ -262,13 +266,18 @@ SettingListPage::SettingListPage(SettingadminController* controller, const Table
     columns.append({QStringLiteral("Action"), desc.actionFlex, CheckCell::Action, desc.actionWidth});
     table_ = new CheckDataTable({.columns = std::move(columns),
                                  .action = [this](int row) -> QWidget* {
-                                     auto* menu = new PopupSettingsGlobal({.onEdit = [this, row] { editRow(row); },
-                                                                           .onDelete = [this, row] { deleteRow(row); }});
+                                     QWidget* menu = nullptr;
+                                     if (desc_.rowsEditable)
+                                         menu = new PopupSettingsGlobal({.onEdit = [this, row] { editRow(row); },
+                                                                         .onDelete = [this, row] { deleteRow(row); }});
+                                     else
+                                         menu = new PopUpSettingDelete({.onDelete = [this, row] { deleteRow(row); }});
                                      menu->setObjectName(desc_.key + QStringLiteral("Settings%1").arg(row));
                                      return menu;
                                  },
                                  .ticks = false,
-                                 .rowHeight = desc.rowHeight});
+                                 .rowHeight = desc.rowHeight,
+                                 .pictureGroup = desc.pictureGroup});
     tableCard_ = tableCard(table_, desc.key);
     column->addWidget(tableCard_, 1);
     if (desc.listLoading) {
@@ -355,7 +364,7 @@ void SettingListPage::showPages() {
 }
 
 void SettingListPage::editRow(int row) {
-    if (!controller_) return;
+    if (!controller_ || !desc_.rowsEditable) return;
     const QList<NameDescRow> rows = desc_.rows(*controller_);
     if (row < 0 || row >= rows.size()) return;
     if (desc_.onEdit) {
@@ -387,6 +396,18 @@ void nameDialogButtons(const QString& outlined, const QString& filled) {
     if (auto* b = dialog->findChild<QWidget*>(QStringLiteral("dialogFilledButton"))) b->setObjectName(filled);
 }
 
+void addScrollingFields(QVBoxLayout* fields, QLayout* body, const QString& name) {
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(name);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    body->setContentsMargins(0, 0, 8, 0);
+    auto* content = new QWidget;
+    content->setLayout(body);
+    scroll->setWidget(content);
+    fields->addWidget(scroll, 1);
+}
+
 void nameDropdownEntries(DropdownVeltaro* dropdown, const QString& stem) {
     // The loading and read-only forms have no entries.
     if (!dropdown->menu()) return;
@@ -401,7 +422,8 @@ QCoro::Task<> saveForm(QPointer<SettingadminController> c, const TableDesc* desc
     const int menu = c->menuIndex();
     c->isLoading = true;
     // Named, not a temporary of the co_await: GCC 12 mishandles those across the suspension.
-    QCoro::Task<bool> call = c->isEdit() ? desc->edit(*c) : desc->add(*c);
+    // A table without updates always adds.
+    QCoro::Task<bool> call = c->isEdit() && desc->edit ? desc->edit(*c) : desc->add(*c);
     const bool ok = co_await std::move(call);
     if (!c) co_return;
     c->isLoading = false;
@@ -452,25 +474,32 @@ SettingFormPage::SettingFormPage(SettingadminController* controller, const Table
 }
 
 void SettingFormPage::addNameDescFields(QVBoxLayout* fields, SettingadminController* controller, const TableDesc& desc) {
-    const std::optional<int> lines = desc.wrapFields ? std::optional<int>(0) : std::nullopt;
+    fields->addWidget(nameField(controller, desc));
+    fields->addWidget(descField(controller, desc));
+}
+
+QWidget* SettingFormPage::nameField(SettingadminController* controller, const TableDesc& desc) {
     auto* name = new InputVeltaroText({.controller = controller ? desc.name(*controller).current() : nullptr,
                                        .label = desc.nameLabel,
                                        .hint = desc.nameHint,
                                        .width = 0,
-                                       .maxLines = lines});
+                                       .maxLines = desc.wrapFields ? std::optional<int>(0) : std::nullopt});
     name->setObjectName(desc.key + QStringLiteral("NameField"));
-    fields->addWidget(name);
+    return name;
+}
+
+QWidget* SettingFormPage::descField(SettingadminController* controller, const TableDesc& desc) {
     auto* description = new InputVeltaroText({.controller = controller ? desc.desc(*controller).current() : nullptr,
                                               .label = QStringLiteral("Description"),
                                               .hint = desc.descHint,
                                               .width = 0,
-                                              .maxLines = lines});
+                                              .maxLines = desc.wrapFields ? std::optional<int>(0) : std::nullopt});
     description->setObjectName(desc.key + QStringLiteral("DescField"));
-    fields->addWidget(description);
+    return description;
 }
 
 void SettingFormPage::redraw() {
-    const bool editingNow = controller_ && controller_->isEdit();
+    const bool editingNow = controller_ && controller_->isEdit() && desc_.edit;
     static_cast<QLabel*>(title_)->setText(editingNow ? desc_.editTitle : desc_.addTitle);
     static_cast<QLabel*>(heading_)->setText(editingNow ? desc_.trailEdit : desc_.trailAdd);
     while (QLayoutItem* item = buttons_->takeAt(0)) {
@@ -497,7 +526,7 @@ void SettingFormPage::redraw() {
         buttons_->addWidget(ring);
         return;
     }
-    const bool editing = c && c->isEdit();
+    const bool editing = editingNow;
     auto* save = new ElevatedVeltaroButton({.text = editing ? QStringLiteral("Update") : QStringLiteral("Save"),
                                             .textStyle = kSettingButtonText,
                                             .textColor = KitColor::white,

@@ -65,6 +65,10 @@ struct TableDesc {
     int actionWidth = 0;  // a fixed width instead of the share
     int rowHeight = 52;
     int addWidth = 150;  // 0: as wide as its text
+    // Rows that cannot be edited: their menu offers "Delete" alone.
+    bool rowsEditable = true;
+    // The image-cache group of the table's picture cells.
+    QString pictureGroup;
     std::function<QList<QStringList>(SettingadminController&)> cells;
     std::function<void(SettingadminController&)> onAdd;
     // Edit of a row: fills the form and opens it (a table may load the row first).
@@ -137,6 +141,8 @@ public:
     SettingFormPage(SettingadminController* controller, const TableDesc& desc, QWidget* parent = nullptr);
     // The name and description fields of `desc`.
     static void addNameDescFields(QVBoxLayout* fields, SettingadminController* controller, const TableDesc& desc);
+    static QWidget* nameField(SettingadminController* controller, const TableDesc& desc);
+    static QWidget* descField(SettingadminController* controller, const TableDesc& desc);
 
 private:
     void redraw();
@@ -149,6 +155,10 @@ private:
 
 // Names the buttons of the dialog just opened (the top route): the kit names them generically.
 void nameDialogButtons(const QString& outlined, const QString& filled);
+
+// Puts `body` (a layout holding the form's fields) into a scroll area named `name` that fills the
+// card (with `fillHeight`), the fields clear of the scroll bar.
+void addScrollingFields(QVBoxLayout* fields, QLayout* body, const QString& name);
 
 // Names the dropdown's entries `stem` + their index, for lookups.
 void nameDropdownEntries(DropdownVeltaro* dropdown, const QString& stem);

@@ -6,7 +6,6 @@
 #include "infrastructure/component/molekul/settingadmin/view/setting_table_pages.h"
 #include "presentation/settingadmin/controllers/settingadmin_controller.h"
 
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace settingpages {
@@ -79,13 +78,7 @@ TableDesc describeBankAccount() {
     };
     d.fillHeight = true;
     d.fields = [](QVBoxLayout* fields, C* c, QWidget*) {
-        auto* scroll = new QScrollArea;
-        scroll->setObjectName(QStringLiteral("bankAccountFormScroll"));
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        auto* body = new QWidget;
-        auto* column = new QVBoxLayout(body);
-        column->setContentsMargins(0, 0, 8, 0);
+        auto* column = new QVBoxLayout;
         column->setSpacing(12);
         const auto addField = [&](TextFieldHolder C::*holder, const char* label, const char* hint, const char* name) {
             auto* field = new InputVeltaroText({.controller = c ? (c->*holder).current() : nullptr,
@@ -118,8 +111,7 @@ TableDesc describeBankAccount() {
         column->addWidget(status);
         addField(&C::bankAccountDesc, "Description", "e.g Active Account Bank 26/04/2024", "bankAccountDescField");
         column->addStretch();
-        scroll->setWidget(body);
-        fields->addWidget(scroll, 1);
+        addScrollingFields(fields, column, QStringLiteral("bankAccountFormScroll"));
     };
     return d;
 }

@@ -1,24 +1,22 @@
 #pragma once
-// The contact-type pages of the settings: the list (icons, the delete-only menu) and the add form.
-#include <QPointer>
-#include <QWidget>
+// The contact-type pages of the settings: the list (icons, the delete-only menu) and the add form
+// (the page and type choices, the icon picture). Contact types are never edited.
+#include "infrastructure/component/molekul/settingadmin/view/setting_table_pages.h"
 
-class SettingadminController;
+namespace settingpages {
 
-class ContactTypeView : public QWidget {
+const TableDesc& contactTypeTable();
+
+}  // namespace settingpages
+
+class ContactTypeView : public settingpages::SettingListPage {
     Q_OBJECT
 public:
     explicit ContactTypeView(SettingadminController* controller, QWidget* parent = nullptr);
-
-private:
-    QPointer<SettingadminController> controller_;
 };
 
-class AddContactTypeView : public QWidget {
+class AddContactTypeView : public settingpages::SettingFormPage {
     Q_OBJECT
 public:
     explicit AddContactTypeView(SettingadminController* controller, QWidget* parent = nullptr);
-
-private:
-    QPointer<SettingadminController> controller_;
 };

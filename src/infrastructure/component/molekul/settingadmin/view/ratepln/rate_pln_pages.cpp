@@ -11,7 +11,6 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace settingpages {
@@ -136,13 +135,7 @@ TableDesc describeRatePln() {
     };
     d.fillHeight = true;
     d.fields = [](QVBoxLayout* fields, C* c, QWidget*) {
-        auto* scroll = new QScrollArea;
-        scroll->setObjectName(QStringLiteral("ratePlnFormScroll"));
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        auto* body = new QWidget;
-        auto* grid = new QGridLayout(body);
-        grid->setContentsMargins(0, 0, 8, 0);
+        auto* grid = new QGridLayout;
         grid->setHorizontalSpacing(24);
         grid->setVerticalSpacing(12);
         const QString empty = QStringLiteral(" ");
@@ -171,8 +164,7 @@ TableDesc describeRatePln() {
         grid->setColumnStretch(0, 1);
         grid->setColumnStretch(1, 1);
         grid->setRowStretch(6, 1);
-        scroll->setWidget(body);
-        fields->addWidget(scroll, 1);
+        addScrollingFields(fields, grid, QStringLiteral("ratePlnFormScroll"));
     };
     return d;
 }
