@@ -383,10 +383,24 @@ void CheckDataTable::measureColumns() {
     needs_ = QList<int>(columns, 0);
     wants_ = QList<int>(columns, 0);
     const QFontMetrics tag(headingSemi5.font()), value(regular5.font());
+    // Shaping every text of a long page cost nearly all of filling it (5,000 rows: 75 ms). Only a
+    // column's longest texts are measured: the widest drawn one is as good as always among them,
+    // and a column that misses a few pixels only cuts that text with its ellipsis.
     auto widest = [&](int c) {
+        constexpr qsizetype kMeasured = 24;
+        const int rows = model_->rowCount();
         int w = 0;
-        for (int r = 0; r < model_->rowCount(); ++r)
-            w = std::max(w, value.horizontalAdvance(model_->index(r, model_->toModelColumn(c)).data().toString()));
+        if (rows <= kMeasured) {
+            for (int r = 0; r < rows; ++r) w = std::max(w, value.horizontalAdvance(model_->cellText(r, c)));
+            return w;
+        }
+        QList<QPair<qsizetype, int>> lengths;
+        lengths.reserve(rows);
+        for (int r = 0; r < rows; ++r) lengths.append({model_->cellText(r, c).size(), r});
+        std::nth_element(lengths.begin(), lengths.begin() + kMeasured, lengths.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (qsizetype i = 0; i < kMeasured; ++i)
+            w = std::max(w, value.horizontalAdvance(model_->cellText(lengths[i].second, c)));
         return w;
     };
     for (int c = 0; c < columns; ++c) {
