@@ -384,10 +384,10 @@ void CheckDataTable::measureColumns() {
     wants_ = QList<int>(columns, 0);
     const QFontMetrics tag(headingSemi5.font()), value(regular5.font());
     // Shaping every text of a long page cost nearly all of filling it (5,000 rows: 75 ms). Only a
-    // column's longest texts are measured: the widest drawn one is as good as always among them,
-    // and a column that misses a few pixels only cuts that text with its ellipsis.
+    // column's 256 longest texts are measured: the widest drawn one is as good as always among
+    // them, and a column that misses a pixel only cuts that text with its ellipsis.
     auto widest = [&](int c) {
-        constexpr qsizetype kMeasured = 24;
+        constexpr qsizetype kMeasured = 256;
         const int rows = model_->rowCount();
         int w = 0;
         if (rows <= kMeasured) {
@@ -410,7 +410,11 @@ void CheckDataTable::measureColumns() {
         case CheckCell::Picture: needs_[c] = o_.pictureSize.width() + kTableMargin + kSpacing / 2; break;
         // The box: the tag, the widest amount of the page and their paddings.
         case CheckCell::Money: needs_[c] = tag.horizontalAdvance(QStringLiteral("IDR")) + 12 + 6 + widest(c) + 6 + 2 + kSpacing; break;
-        case CheckCell::Text: wants_[c] = widest(c) + kSpacing; break;
+        // Its texts, and its heading, which cutting would make unreadable too.
+        case CheckCell::Text:
+            wants_[c] = std::max(widest(c), tag.horizontalAdvance(o_.columns[c].title)) + kSpacing +
+                        (c == 0 && !o_.ticks ? kTableMargin - kSpacing / 2 : 0);
+            break;
         default: break;
         }
     }
@@ -420,19 +424,22 @@ void CheckDataTable::layoutColumns() {
     const int columns = int(o_.columns.size());
     if (columns == 0) return;
     if (needs_.size() != columns) measureColumns();
-    const int total = std::max(view_->viewport()->width(), o_.minimumWidth);
     const int tick = o_.ticks ? kTickWidth : 0;
     int fixed = 0;
     qreal flex = 0;
     int lastShared = -1;
+    int fitted = tick + kTableMargin;
     for (int c = 0; c < columns; ++c) {
         if (o_.columns[c].fixedWidth > 0) {
             fixed += o_.columns[c].fixedWidth;
+            fitted += o_.columns[c].fixedWidth;
         } else {
             flex += o_.columns[c].flex;
             lastShared = c;
+            fitted += needs_[c] > 0 ? needs_[c] : std::min(wants_[c], 320);
         }
     }
+    const int total = std::max({view_->viewport()->width(), o_.minimumWidth, o_.widenToTexts ? fitted : 0});
     const int free = std::max(0, total - tick - kTableMargin - fixed);
     auto shared = [&](int c) { return o_.columns[c].fixedWidth <= 0; };
     auto share = [&](int c) { return flex > 0 ? int(free * o_.columns[c].flex / flex) : 0; };
@@ -466,6 +473,34 @@ void CheckDataTable::layoutColumns() {
     };
     give([&](int c) { return wants_[c] > 0 ? std::max(0, widths[c] - wants_[c]) : 0; });
     give([&](int c) { return std::max(0, widths[c] - share(c) / 2); });
+    // Text columns then get what the others do not use: a column wider than what it draws (its
+    // texts, or its drawn content) lends the rest to text columns that would cut theirs, never
+    // going below its own.
+    auto floorOf = [&](int c) { return needs_[c] > 0 ? needs_[c] : wants_[c]; };
+    int slack = 0, shortfall = 0;
+    for (int c = 0; c < columns; ++c) {
+        if (!shared(c) || floorOf(c) <= 0) continue;
+        slack += std::max(0, widths[c] - floorOf(c));
+        if (needs_[c] <= 0) shortfall += std::max(0, wants_[c] - widths[c]);
+    }
+    if (const int moved = std::min(slack, shortfall); moved > 0) {
+        int taken = 0, given = 0;
+        for (int c = 0; c < columns; ++c) {
+            if (!shared(c) || floorOf(c) <= 0 || widths[c] <= floorOf(c)) continue;
+            const int spare = widths[c] - floorOf(c);
+            const int take = std::min({spare, int(std::ceil(qreal(moved) * spare / slack)), moved - taken});
+            widths[c] -= take;
+            taken += take;
+        }
+        for (int c = 0; c < columns; ++c) {
+            if (!shared(c) || needs_[c] > 0 || wants_[c] <= widths[c]) continue;
+            const int part = std::min(wants_[c] - widths[c], int(std::ceil(qreal(taken) * (wants_[c] - widths[c]) / shortfall)));
+            const int add = std::min(part, taken - given);
+            widths[c] += add;
+            given += add;
+        }
+        // What rounding kept back goes to the last shared column below.
+    }
     int used = 0;
     for (int c = 0; c < columns; ++c)
         if (shared(c)) used += widths[c];

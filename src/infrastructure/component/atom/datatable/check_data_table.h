@@ -28,6 +28,9 @@ public:
         // The widget of the Action column for `row` (its "Settings" menu).
         std::function<QWidget*(int row)> action;
         int minimumWidth = 600;
+        // Also at least as wide as the drawn columns and the text columns' texts (each counted up
+        // to 320): a narrower view scrolls sideways instead of cutting short figures and names.
+        bool widenToTexts = false;
         // Without: no tick column and no header tick.
         bool ticks = true;
         int rowHeight = 52;

@@ -112,6 +112,9 @@ ListProjectSystemDataView::ListProjectSystemDataView(SettingadminController* con
                                      menu->setObjectName(QStringLiteral("listProjectSettings%1").arg(row));
                                      return menu;
                                  },
+                                 // Short figures and names: a narrow pane scrolls sideways rather
+                                 // than cut them.
+                                 .widenToTexts = true,
                                  .ticks = false});
     column->addWidget(settingpages::tableCard(table_, QStringLiteral("listProject")), 1);
     if (!controller) return;
