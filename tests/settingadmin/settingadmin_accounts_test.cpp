@@ -10,6 +10,8 @@
 #include "test_registry.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -373,6 +375,7 @@ private slots:
             QCOMPARE(accountsText("dialogHeading"), QStringLiteral("Register System Data"));
             QVERIFY(accountsFind<QAbstractButton>("registerCompanyCancel"));
             QVERIFY(accountsFind<QAbstractButton>("registerCompanyClose"));
+            QVERIFY(d->menu() && d->menu()->findChild<QAction*>("customerReference1"));
             if (choice >= 0) d->choose(choice);
             QCOMPARE(c->companyName(), sentCompany);
             accountsFind<QAbstractButton>("registerCompanyRegister")->click();

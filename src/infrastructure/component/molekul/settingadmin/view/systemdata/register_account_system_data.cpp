@@ -5,12 +5,14 @@
 #include "infrastructure/component/atom/card/card_veltaro.h"
 #include "infrastructure/component/atom/datatable/check_data_table.h"
 #include "infrastructure/component/atom/dialog/dialog_veltaro.h"
+#include "infrastructure/component/atom/dropdown/dropdown_veltaro.h"
 #include "infrastructure/component/atom/pagebar/page_bar.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_sufix.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_text.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/size.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/molekul/settingadmin/view/setting_table_pages.h"
 #include "infrastructure/component/molekul/users/view/userdetail/company_account_dialogs.h"
 #include "platform/navigator.h"
 #include "platform/settings.h"
@@ -290,7 +292,7 @@ int RegisterAccountSystemData::statusDialog(QPointer<SettingadminController> c, 
 
 int RegisterAccountSystemData::openRegisterCompany(QPointer<SettingadminController> c) {
     if (!c) return 0;
-    return companydialogs::openRegister({.host = c.data(),
+    const int route = companydialogs::openRegister({.host = c.data(),
                                          .references = c->listCompany(),
                                          .chosen = &c->companyName,
                                          .onRegister =
@@ -301,6 +303,10 @@ int RegisterAccountSystemData::openRegisterCompany(QPointer<SettingadminControll
                                          .names = {.outlined = QStringLiteral("registerCompanyCancel"),
                                                    .filled = QStringLiteral("registerCompanyRegister"),
                                                    .close = QStringLiteral("registerCompanyClose")}});
+    if (QWidget* dialog = qb::Navigator::instance().currentWidget())
+        if (auto* choices = dialog->findChild<DropdownVeltaro*>(QStringLiteral("customerReferenceDropdown")))
+            settingpages::nameDropdownEntries(choices, QStringLiteral("customerReference"));
+    return route;
 }
 
 int RegisterAccountSystemData::openDeleteCompany(QPointer<SettingadminController> c) {
