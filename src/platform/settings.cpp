@@ -20,7 +20,8 @@ const QHash<QString, QString>& defaults() {
         // The fixed energy-data server (customer and project references, site records).
         {"urlSystemDataLive", "https://live-energy.quorbit.co.id/"},
         // Given to every energy-data account an administrator registers and to every account
-        // registered for a new contact; never logged or shown.
+        // registered for a new contact; never logged. Shown only in the status dialog that follows
+        // a registration on the settings' "Account" page, so the administrator can pass it on.
         {"defaultAccountPassword", "90817263"},
         {"urlEnergyDataLocal", "http://192.168.1.100:3000/"},
         {"guestEmail", "guest@quorbit.co.id"},

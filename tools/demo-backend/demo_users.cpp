@@ -12,9 +12,9 @@
 #include <memory>
 
 // User administration: a directory of 320 users across the roles and statuses, with pictures,
-// uplines, downlines and last logins. Only the administrator's token reads it; a registration
-// with the demo referral code joins the directory. The directory is made at its first use, when
-// the back end knows its own address for the picture links.
+// uplines, downlines and last logins. Only the administrator's and the engineer's tokens read it;
+// a registration with the demo referral code joins the directory. The directory is made at its
+// first use, when the back end knows its own address for the picture links.
 namespace {
 std::unique_ptr<users_sample::Directory> directory;
 FakeBackend* server = nullptr;
@@ -37,7 +37,7 @@ void installUsersDemo(FakeBackend& backend) {
     // The first list request makes the directory, whose own handlers then answer.
     backend.onHandler("GET", "/api/v1/access/user/index", [](const RecordedRequest& r) {
         users_sample::Directory& d = ensure();
-        if (!r.header("Authorization").startsWith("Bearer demo-token-administrator"))
+        if (!users_sample::readsUserList(r.header("Authorization")))
             return ScriptedReply::json({{"status", false}, {"message", "This action is unauthorized."}}, 403);
         return ScriptedReply::json(d.listReply(r.queryItems, server->baseUrl()));
     });

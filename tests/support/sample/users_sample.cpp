@@ -210,9 +210,14 @@ QByteArray picturePng(int i) {
     return png;
 }
 
+bool readsUserList(const QByteArray& authorization) {
+    return authorization.startsWith("Bearer demo-token-administrator") ||
+           authorization.startsWith("Bearer demo-token-engineer-veltaro");
+}
+
 void install(FakeBackend& backend, Directory& directory) {
     backend.onHandler("GET", "/api/v1/access/user/index", [&backend, &directory](const RecordedRequest& r) {
-        if (!r.header("Authorization").startsWith("Bearer demo-token-administrator"))
+        if (!readsUserList(r.header("Authorization")))
             return ScriptedReply::json({{"status", false}, {"message", "This action is unauthorized."}}, 403);
         return ScriptedReply::json(directory.listReply(r.queryItems, backend.baseUrl()));
     });

@@ -38,8 +38,12 @@ private:
 // A small PNG avatar of user `i`.
 QByteArray picturePng(int i);
 
-// Serves the user list (administrators' tokens only; others get 403 with `status` false) and
-// the pictures of `directory`.
+// Whether a request with this "Authorization" header may read the user list: the
+// administrator's token ("/users") and the engineer's (the settings' "Account" page).
+bool readsUserList(const QByteArray& authorization);
+
+// Serves the user list (to `readsUserList` tokens; others get 403 with `status` false) and the
+// pictures of `directory`.
 void install(FakeBackend& backend, Directory& directory);
 
 }  // namespace users_sample

@@ -305,9 +305,27 @@ public:
     void applySiteDate();
 
     // ---- Energy-data accounts (settingadmin_controller_accounts.cpp) ----
+    // The page `pageUsers` of the users whose name or e-mail holds the text of `searchUsers`;
+    // only the latest load applies, a refusal changes nothing.
     QCoro::Task<> fetchListUsers();
+    // Registers the e-mail of `registerEmail` with the default account password; once created,
+    // "Account Created", then the customer references and the new account's look-up. True when
+    // the account was created and no other account has been looked up since: its status dialog
+    // may open. Otherwise "The email has already been taken.".
+    QCoro::Task<bool> fetchRegisterAccount();
+    QCoro::Task<> fetchListCompany();
+    // The energy-data account of `email` into `accountCompany` and `hasCompany`. False when a
+    // look-up started since has taken over (this one then changed nothing).
+    QCoro::Task<bool> fetchDetailCompany(QString email);
+    // Sign-up of `accountEmail` under `companyName`, and removal of its account; each looks the
+    // account up again after a success.
+    QCoro::Task<> fetchRegisterCompany();
+    QCoro::Task<> fetchDeleteCompany();
 
 private:
+    qb::LatestLoad usersLoad_;
+    qb::LatestLoad accountLoad_;
+
     struct Words {
         const char* add;
         const char* update;

@@ -5,6 +5,7 @@
 #include "datalayers/service/remote/login_service.h"
 #include "datalayers/service/remote/users_service.h"
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
+#include "presentation/users/controllers/energy_data_account.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -107,42 +108,23 @@ QCoro::Task<> UsersController::fetchUserActivity() {
 
 QCoro::Task<> UsersController::fetchDetailCompany(QString mail) {
     if (!usersService_) co_return;
-    QPointer<UsersController> self(this);
-    const auto reply = co_await usersService_->fetchDetailCompany(mail);
-    if (!self) co_return;
-    if (reply && reply->success == true) {
-        companyUser = reply->data ? reply->data->company.value_or(QString()) : QString();
-        isCompanyRegistered = true;
-    } else {
-        companyUser = QString();
-        isCompanyRegistered = false;
-    }
+    co_await energyaccount::lookUp(this, *usersService_, std::move(mail), {companyUser, isCompanyRegistered});
 }
 
 QCoro::Task<> UsersController::fetchListCompany() {
     if (!usersService_) co_return;
-    QPointer<UsersController> self(this);
-    const auto reply = co_await usersService_->fetchListCompany();
-    if (!self) co_return;
-    listCustomerReference.assign(reply && reply->success == true ? reply->data : QList<users::CustomerReference>{});
+    co_await energyaccount::loadReferences(this, *usersService_, listCustomerReference);
 }
 
 QCoro::Task<> UsersController::fetchRegisterCompany() {
     if (!usersService_) co_return;
-    QPointer<UsersController> self(this);
-    const auto reply = co_await usersService_->fetchRegisterCompany(email(), selectedCustomerReference());
-    if (!self || !reply || reply->success != true) co_return;
-    AlertVeltaro::validSnackBar(QStringLiteral("Register Company Successful"));
-    co_await fetchDetailCompany(email());
+    co_await energyaccount::signUp(this, *usersService_, email(), selectedCustomerReference(),
+                                   {companyUser, isCompanyRegistered});
 }
 
 QCoro::Task<> UsersController::fetchDeleteCompany() {
     if (!usersService_) co_return;
-    QPointer<UsersController> self(this);
-    const auto reply = co_await usersService_->fetchDeleteCompany(email());
-    if (!self || !reply || reply->success != true) co_return;
-    AlertVeltaro::validSnackBar(QStringLiteral("Delete Company Successful"));
-    fetchDetailCompany(email());
+    co_await energyaccount::remove(this, *usersService_, email(), {companyUser, isCompanyRegistered});
 }
 
 QCoro::Task<bool> UsersController::loadUserDetail(QString id) {

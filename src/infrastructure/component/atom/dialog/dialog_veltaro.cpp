@@ -232,6 +232,17 @@ int DialogVeltaro::confirmationDialog(MainAxisAlignment alignment, Options o, st
         });
 }
 
+void DialogVeltaro::nameButtons(const ButtonNames& names) {
+    QWidget* dialog = qb::Navigator::instance().currentWidget();
+    if (!dialog) return;
+    const QList<QPair<QString, QString>> renames{{QStringLiteral("dialogOutlinedButton"), names.outlined},
+                                                 {QStringLiteral("dialogFilledButton"), names.filled},
+                                                 {QStringLiteral("dialogHeadingClose"), names.close}};
+    for (const auto& [kit, own] : renames)
+        if (!own.isEmpty())
+            if (auto* b = dialog->findChild<QWidget*>(kit)) b->setObjectName(own);
+}
+
 QWidget* DialogVeltaro::buildUnderConstructionDialog() {
     QList<QWidget*> items{picture(QStringLiteral("assets/icons/ic_underconstruction.svg"), 150, "dialogIcon"), gap(10),
                           text(QStringLiteral("Under Construction"), headingSemi3, "dialogTitle", true), gap(10),

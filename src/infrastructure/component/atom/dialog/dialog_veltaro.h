@@ -40,6 +40,16 @@ public:
                                   std::function<void()> onClosed = {});
     static int underConstructionDialog();
 
+    // Names of the buttons of the dialog on top, in place of the kit's generic ones: the
+    // outlined one carries `stringConfirm`, the filled one `stringCancel`, `close` the heading's
+    // close button. An empty name keeps the kit's.
+    struct ButtonNames {
+        QString outlined;
+        QString filled;
+        QString close;
+    };
+    static void nameButtons(const ButtonNames& names);
+
     // The dialog itself, unshown (what confirmationDialog pushes).
     static QWidget* buildConfirmationDialog(MainAxisAlignment alignment, Options options);
     static QWidget* buildUnderConstructionDialog();

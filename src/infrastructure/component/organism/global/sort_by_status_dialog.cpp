@@ -92,8 +92,7 @@ int show(QObject* owner, qb::Rx<QString>* filter, const QList<Option>& options, 
     o.barrierDismissible = false;
     *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::Center, o);
     // The kit names its filled button generically; here it is this dialog's "Done".
-    if (QWidget* dialog = qb::Navigator::instance().currentWidget())
-        if (auto* done = dialog->findChild<QWidget*>(QStringLiteral("dialogFilledButton"))) done->setObjectName(doneName);
+    DialogVeltaro::nameButtons({.filled = doneName});
     return *route;
 }
 

@@ -2,14 +2,12 @@
 
 #include "infrastructure/component/atom/avatar/network_avatar.h"
 #include "infrastructure/component/atom/button/outlined_veltaro_button.h"
-#include "infrastructure/component/atom/dialog/close_current_route.h"
-#include "infrastructure/component/atom/dialog/dialog_veltaro.h"
-#include "infrastructure/component/atom/dropdown/dropdown_veltaro.h"
 #include "infrastructure/component/atom/formlist/form_list.h"
 #include "infrastructure/component/extentions/string_extension.h"
 #include "infrastructure/component/ion/assets.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/molekul/users/view/userdetail/company_account_dialogs.h"
 #include "presentation/users/controllers/users_controller.h"
 
 #include <QLabel>
@@ -163,42 +161,17 @@ void UserDetailView::rebuild() {
 
 void UserDetailView::openRegisterCompany(QPointer<UsersController> c) {
     if (!c) return;
-    c->selectedCustomerReference = QString();
-    QList<DropdownItem> items;
-    for (const auto& r : c->listCustomerReference())
-        items.append({.value = r.company.value_or(QString()), .text = r.siteName.value_or(QString())});
-    auto* d = new DropdownVeltaro({.items = items,
-                                   .value = QVariant(),
-                                   .onChanged =
-                                       [c](const QVariant& v) {
-                                           if (c) c->selectedCustomerReference = v.toString();
-                                       },
-                                   .hint = QStringLiteral("Select Customer Reference")});
-    d->setObjectName(QStringLiteral("customerReferenceDropdown"));
-    d->setFixedWidth(400);
-    DialogVeltaro::confirmationDialog(MainAxisAlignment::End,
-                                      {.titleHeading = QStringLiteral("Register System Data"),
-                                       .column = d,
-                                       .stringConfirm = QStringLiteral("Cancel"),
-                                       .onConfirm = closeCurrentRoute,
-                                       .stringCancel = QStringLiteral("Register"),
-                                       .onCancel =
-                                           [c] {
-                                               // Not awaited: the dialog closes at once.
-                                               if (c) c->fetchRegisterCompany();
-                                               closeCurrentRoute();
-                                           }});
+    companydialogs::openRegister({.host = c.data(),
+                                  .references = c->listCustomerReference(),
+                                  .chosen = &c->selectedCustomerReference,
+                                  .onRegister =
+                                      [c] {
+                                          if (c) c->fetchRegisterCompany();
+                                      }});
 }
 
 void UserDetailView::openDeleteCompany(QPointer<UsersController> c) {
-    DialogVeltaro::confirmationDialog(MainAxisAlignment::Center,
-                                      {.desc = QStringLiteral("Are you sure delete customer reference this account?"),
-                                       .stringConfirm = QStringLiteral("Cancel"),
-                                       .onConfirm = closeCurrentRoute,
-                                       .stringCancel = QStringLiteral("Delete Customer Reference"),
-                                       .onCancel =
-                                           [c] {
-                                               closeCurrentRoute();
-                                               if (c) c->fetchDeleteCompany();
-                                           }});
+    companydialogs::openDelete({.onDelete = [c] {
+        if (c) c->fetchDeleteCompany();
+    }});
 }
