@@ -25,7 +25,6 @@
 #include "infrastructure/component/organism/global/pop_up_setting_delete.h"
 #include "infrastructure/component/organism/global/popup_settings_global.h"
 #include "presentation/crm/controllers/crm_number_text.h"
-#include "platform/navigator.h"
 #include "presentation/settingadmin/controllers/settingadmin_controller.h"
 
 #include <QAction>
@@ -387,13 +386,6 @@ int SettingListPage::deleteRow(int row) {
     return ProductDeleteDialog::show(desc_.deleteHeading, rows[row].name, [c, d, id = rows[row].id] {
         if (c) d->remove(*c, id);
     });
-}
-
-void nameDialogButtons(const QString& outlined, const QString& filled) {
-    QWidget* dialog = qb::Navigator::instance().currentWidget();
-    if (!dialog) return;
-    if (auto* b = dialog->findChild<QWidget*>(QStringLiteral("dialogOutlinedButton"))) b->setObjectName(outlined);
-    if (auto* b = dialog->findChild<QWidget*>(QStringLiteral("dialogFilledButton"))) b->setObjectName(filled);
 }
 
 void addScrollingFields(QVBoxLayout* fields, QLayout* body, const QString& name) {

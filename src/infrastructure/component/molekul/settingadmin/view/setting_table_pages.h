@@ -153,8 +153,6 @@ private:
     QWidget* heading_ = nullptr;
 };
 
-// Names the buttons of the dialog just opened (the top route): the kit names them generically.
-void nameDialogButtons(const QString& outlined, const QString& filled);
 
 // Puts `body` (a layout holding the form's fields) into a scroll area named `name` that fills the
 // card (with `fillHeight`), the fields clear of the scroll bar.

@@ -67,6 +67,8 @@ int openSiteDialog(QPointer<SettingadminController> c, bool editing) {
     auto route = std::make_shared<int>(0);
     DialogVeltaro::Options o;
     o.titleHeading = editing ? QStringLiteral("Edit System Data") : QStringLiteral("Add System Data");
+    // Closed by its own route: the back step would close a showing snackbar instead.
+    o.onCloseTitleHeading = [route] { qb::Navigator::instance().popRoute(*route); };
     o.column = new SiteSystemDataForm(c, editing);
     o.stringConfirm = QStringLiteral("Cancel");
     o.onConfirm = [route] { qb::Navigator::instance().popRoute(*route); };
@@ -80,7 +82,8 @@ int openSiteDialog(QPointer<SettingadminController> c, bool editing) {
             c->fetchSettingListSystemDataAdd();
     };
     *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::End, o);
-    settingpages::nameDialogButtons(QStringLiteral("siteDialogCancel"), QStringLiteral("siteDialogSave"));
+    DialogVeltaro::nameButtons({.outlined = QStringLiteral("siteDialogCancel"), .filled = QStringLiteral("siteDialogSave"),
+                                .close = QStringLiteral("siteDialogClose")});
     return *route;
 }
 
@@ -174,6 +177,7 @@ int ListProjectSystemDataView::openDate(QPointer<SettingadminController> c) {
     picker->setFixedSize(320, 320);
     DialogVeltaro::Options o;
     o.titleHeading = QStringLiteral("Selected Date");
+    o.onCloseTitleHeading = [route] { qb::Navigator::instance().popRoute(*route); };
     o.column = picker;
     o.stringConfirm = QStringLiteral("Cancel");
     o.onConfirm = [route] { qb::Navigator::instance().popRoute(*route); };
@@ -183,7 +187,8 @@ int ListProjectSystemDataView::openDate(QPointer<SettingadminController> c) {
         if (c) c->applySiteDate();
     };
     *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::End, o);
-    settingpages::nameDialogButtons(QStringLiteral("siteDateCancel"), QStringLiteral("siteDateSave"));
+    DialogVeltaro::nameButtons({.outlined = QStringLiteral("siteDateCancel"), .filled = QStringLiteral("siteDateSave"),
+                                .close = QStringLiteral("siteDateClose")});
     return *route;
 }
 
