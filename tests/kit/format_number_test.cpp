@@ -72,6 +72,23 @@ private slots:
         QVERIFY(!text.contains(','));
     }
 
+    // A real number as written back to the server: whole values keep ".0".
+    void realText_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("whole") << 10.0 << "10.0";
+        QTest::newRow("zero") << 0.0 << "0.0";
+        QTest::newRow("negative whole") << -3.0 << "-3.0";
+        QTest::newRow("fraction, shortest") << 10.25 << "10.25";
+        QTest::newRow("binary fraction") << 0.1 << "0.1";
+        QTest::newRow("past 10^18") << 1e21 << "1e+21";
+    }
+    void realText() {
+        QFETCH(double, value);
+        QFETCH(QString, expected);
+        QCOMPARE(FormatNumber::realText(value), expected);
+    }
+
     void gmk_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("expected");
