@@ -328,6 +328,30 @@ private slots:
         QCOMPARE(body["inverter"], Json("1200"));
     }
 
+    // Leaving the screen while a save runs: its services go with the route at once, the
+    // controller only at the deferred delete; the reply that comes in between reads nothing again.
+    void aSaveEndingAfterTheRouteLeftReadsNothing() {
+        auto* c = openPage(Json::array());
+        rig.backend->onJson("POST", "/api/site/store", {{"message", "data Update"}});
+        rig.backend->hold("POST", "/api/site/store");
+        bool ended = false;
+        auto flow = [](SettingadminController* c, bool* ended) -> QCoro::Task<> {
+            co_await c->fetchSettingListSystemDataAdd();
+            *ended = true;
+        }(c, &ended);
+        QTRY_COMPARE(rig.backend->heldCount(), qsizetype(1));
+        const qsizetype loads = listCalls();
+        QPointer<SettingadminController> guard(c);
+        qb::Navigator::instance().offAllNamed("/home");
+        rig.backend->releaseAll();
+        // Plain event processing, which leaves deferred deletes for later.
+        QDeadlineTimer deadline(5000);
+        while (!ended && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QVERIFY(ended);
+        QVERIFY(guard);
+        QCOMPARE(listCalls(), loads);
+    }
+
     // The demo's register: its sites listed, an add and an update kept for the run.
     void theDemoRegisterChanges() {
         installSiteRecordsDemo(*rig.backend);

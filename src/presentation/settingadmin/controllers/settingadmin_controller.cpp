@@ -43,6 +43,14 @@ void SettingadminController::onInit() {
     qb::Controller::onInit();
 }
 
+void SettingadminController::onClose() {
+    settingAdminService_ = nullptr;
+    usersService_ = nullptr;
+    loginService_ = nullptr;
+    financeService_ = nullptr;
+    qb::Controller::onClose();
+}
+
 // ---- Number fields ----
 
 void SettingadminController::renewField(TextFieldHolder& field, const QString& text) {

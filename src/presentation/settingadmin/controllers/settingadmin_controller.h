@@ -42,6 +42,9 @@ public:
     // The role, the four services (an instance already registered is the one kept), then the
     // first page by role and its load.
     void onInit() override;
+    // The route's services go with the route at once, the controller only at the deferred
+    // delete: an operation resuming in between finds no service and ends.
+    void onClose() override;
 
     // ---- Screen state ----
     qb::Rx<int> menuIndex{0};
