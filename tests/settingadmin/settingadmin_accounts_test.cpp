@@ -268,7 +268,7 @@ private slots:
         c->registerEmail.current()->setText("stale@demo.id");
         AlertLog snacks;
         const int depth = qb::Navigator::instance().depth();
-        accountsFind<QAbstractButton>("accountRegister")->click();
+        accountsFind<QAbstractButton>("accountAdd")->click();
         QCOMPARE(qb::Navigator::instance().depth(), depth + 1);
         // A new, empty field each time.
         QCOMPARE(c->registerEmail.text(), QString());

@@ -1,13 +1,10 @@
 #include "infrastructure/component/molekul/settingadmin/view/systemdata/register_account_system_data.h"
 
-#include "infrastructure/component/atom/button/elevated_veltaro_button.h"
 #include "infrastructure/component/atom/button/outlined_veltaro_button.h"
-#include "infrastructure/component/atom/card/card_veltaro.h"
 #include "infrastructure/component/atom/datatable/check_data_table.h"
 #include "infrastructure/component/atom/dialog/dialog_veltaro.h"
 #include "infrastructure/component/atom/dropdown/dropdown_veltaro.h"
 #include "infrastructure/component/atom/pagebar/page_bar.h"
-#include "infrastructure/component/atom/textfield/input_veltaro_sufix.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_text.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/size.h"
@@ -109,35 +106,14 @@ RegisterAccountSystemData::RegisterAccountSystemData(SettingadminController* con
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
-    auto* title = new QLabel(QStringLiteral("Account"));
-    title->setObjectName(QStringLiteral("accountTitle"));
-    headingB1.copyWith(KitColor::darkText).applyTo(title);
-    column->addWidget(title);
-
     QPointer<C> c = controller_;
-    auto* tools = new QHBoxLayout;
-    auto* searchBox = new InputVeltaroSufix({.controller = controller ? controller->searchUsers.current() : nullptr,
-                                          .hint = QStringLiteral("Search"),
-                                          .height = 48,
-                                          .width = 300,
-                                          .onSearch = [c] { search(c); }});
-    searchBox->setObjectName(QStringLiteral("accountSearch"));
-    tools->addWidget(searchBox);
-    tools->addStretch();
-    auto* add = new ElevatedVeltaroButton({.text = QStringLiteral("Register Account"),
-                                           .textStyle = TextStyle{14, QFont::DemiBold},
-                                           .textColor = KitColor::white,
-                                           .backgroundColor = KitColor::darkText,
-                                           .onPressed = [c] { openRegister(c); },
-                                           .shape = 10,
-                                           .width = 200,
-                                           .height = 48,
-                                           .icon = QStringLiteral("assets/icons/ic_add.svg"),
-                                           .iconWidth = 20,
-                                           .iconColor = KitColor::white});
-    add->setObjectName(QStringLiteral("accountRegister"));
-    tools->addWidget(add);
-    column->addLayout(tools);
+    settingpages::addListHead(column, {.key = QStringLiteral("account"),
+                                       .title = QStringLiteral("Account"),
+                                       .search = controller ? &controller->searchUsers : nullptr,
+                                       .onSearch = [c] { search(c); },
+                                       .addLabel = QStringLiteral("Register Account"),
+                                       .addWidth = 200,
+                                       .onAdd = [c] { openRegister(c); }});
 
     table_ = new CheckDataTable({.columns = {{QStringLiteral("Email Account"), 0.5}, {QStringLiteral("Nama Account"), 1}},
                                  .ticks = false,
@@ -145,10 +121,7 @@ RegisterAccountSystemData::RegisterAccountSystemData(SettingadminController* con
                                      if (!c || row < 0 || row >= c->listUsers.size()) return;
                                      openStatus(c, c->listUsers()[row].email.value_or(QString()));
                                  }});
-    table_->setObjectName(QStringLiteral("accountTable"));
-    auto* card = new CardVeltaro({.child = table_});
-    card->setObjectName(QStringLiteral("accountTableCard"));
-    column->addWidget(card, 1);
+    column->addWidget(settingpages::tableCard(table_, QStringLiteral("account")), 1);
 
     pagerRow_ = new QHBoxLayout;
     pagerRow_->addStretch();
