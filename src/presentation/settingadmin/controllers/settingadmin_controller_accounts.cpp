@@ -55,11 +55,18 @@ QCoro::Task<bool> SettingadminController::fetchDetailCompany(QString email) {
 
 QCoro::Task<> SettingadminController::fetchRegisterCompany() {
     if (!usersService_) co_return;
-    co_await energyaccount::signUp(this, *usersService_, accountEmail(), companyName(),
-                                   {accountCompany, hasCompany, &accountLoad_});
+    QPointer<SettingadminController> self(this);
+    const QString email = accountEmail();
+    const bool taken = co_await energyaccount::signUp(this, *usersService_, email, companyName());
+    if (!self || !taken) co_return;
+    co_await fetchDetailCompany(email);
 }
 
 QCoro::Task<> SettingadminController::fetchDeleteCompany() {
     if (!usersService_) co_return;
-    co_await energyaccount::remove(this, *usersService_, accountEmail(), {accountCompany, hasCompany, &accountLoad_});
+    QPointer<SettingadminController> self(this);
+    const QString email = accountEmail();
+    const bool taken = co_await energyaccount::remove(this, *usersService_, email);
+    if (!self || !taken) co_return;
+    fetchDetailCompany(email);
 }

@@ -26,19 +26,19 @@ QCoro::Task<> loadReferences(QPointer<QObject> host, const UsersService& service
     into.assign(reply && reply->success == true ? reply->data : QList<users::CustomerReference>{});
 }
 
-QCoro::Task<> signUp(QPointer<QObject> host, const UsersService& service, QString email, QString company, Shown shown) {
+// The follow-up look-up is the host's: its route may have taken the service away meanwhile.
+QCoro::Task<bool> signUp(QPointer<QObject> host, const UsersService& service, QString email, QString company) {
     const auto reply = co_await service.fetchRegisterCompany(email, company);
-    // The service lives as long as its host.
-    if (!host || !reply || reply->success != true) co_return;
+    if (!host || !reply || reply->success != true) co_return false;
     qb::Alerts::instance().success(QStringLiteral("Register Company Successful"));
-    co_await lookUp(host, service, email, shown);
+    co_return true;
 }
 
-QCoro::Task<> remove(QPointer<QObject> host, const UsersService& service, QString email, Shown shown) {
+QCoro::Task<bool> remove(QPointer<QObject> host, const UsersService& service, QString email) {
     const auto reply = co_await service.fetchDeleteCompany(email);
-    if (!host || !reply || reply->success != true) co_return;
+    if (!host || !reply || reply->success != true) co_return false;
     qb::Alerts::instance().success(QStringLiteral("Delete Company Successful"));
-    lookUp(host, service, email, shown);
+    co_return true;
 }
 
 }  // namespace energyaccount

@@ -30,12 +30,12 @@ QCoro::Task<bool> lookUp(QPointer<QObject> host, const UsersService& service, QS
 QCoro::Task<> loadReferences(QPointer<QObject> host, const UsersService& service,
                              qb::RxList<users::CustomerReference>& into);
 
-// Signs `email` up under `company`; on `success` "Register Company Successful" and the account
-// looked up again, awaited. A refusal shows nothing.
-QCoro::Task<> signUp(QPointer<QObject> host, const UsersService& service, QString email, QString company, Shown shown);
+// Signs `email` up under `company`; on `success` "Register Company Successful" and true, for the
+// host to look the account up again through its own service. A refusal shows nothing.
+QCoro::Task<bool> signUp(QPointer<QObject> host, const UsersService& service, QString email, QString company);
 
-// Removes the account of `email`; on `success` "Delete Company Successful" and the account
-// looked up again, not awaited. A refusal shows nothing.
-QCoro::Task<> remove(QPointer<QObject> host, const UsersService& service, QString email, Shown shown);
+// Removes the account of `email`; on `success` "Delete Company Successful" and true. A refusal
+// shows nothing.
+QCoro::Task<bool> remove(QPointer<QObject> host, const UsersService& service, QString email);
 
 }  // namespace energyaccount

@@ -118,13 +118,20 @@ QCoro::Task<> UsersController::fetchListCompany() {
 
 QCoro::Task<> UsersController::fetchRegisterCompany() {
     if (!usersService_) co_return;
-    co_await energyaccount::signUp(this, *usersService_, email(), selectedCustomerReference(),
-                                   {companyUser, isCompanyRegistered});
+    QPointer<UsersController> self(this);
+    const QString mail = email();
+    const bool taken = co_await energyaccount::signUp(this, *usersService_, mail, selectedCustomerReference());
+    if (!self || !taken) co_return;
+    co_await fetchDetailCompany(mail);
 }
 
 QCoro::Task<> UsersController::fetchDeleteCompany() {
     if (!usersService_) co_return;
-    co_await energyaccount::remove(this, *usersService_, email(), {companyUser, isCompanyRegistered});
+    QPointer<UsersController> self(this);
+    const QString mail = email();
+    const bool taken = co_await energyaccount::remove(this, *usersService_, mail);
+    if (!self || !taken) co_return;
+    fetchDetailCompany(mail);
 }
 
 QCoro::Task<bool> UsersController::loadUserDetail(QString id) {
