@@ -495,7 +495,11 @@ private slots:
         QCOMPARE(c->record().amountFinal.text(), QString("385.000.000"));
         rig.backend->clearRequests();
         const QRectF track = toggle->trackRect();
-        QTest::mouseClick(toggle, Qt::LeftButton, {}, QPointF(track.right() - 8, track.center().y()).toPoint());
+        const QPointF beside(track.right() - 8, track.center().y());
+        // The knob slides for 250 ms after the loaded record sets its side; a tap on the knob does
+        // nothing, so the tap waits until it has left that spot.
+        QTRY_VERIFY(!toggle->knobRect().contains(beside));
+        QTest::mouseClick(toggle, Qt::LeftButton, {}, beside.toPoint());
         QTRY_COMPARE(rig.backend->requestsTo(update).size(), 1);
         QVERIFY(positiveWhenAsked);  // the tap alone does not move the thumb
         const Json sent = rig.backend->requestsTo(update).first().json;
