@@ -75,9 +75,9 @@ void LoginController::applyVersion(const login::VersionAppResponse::Version& ver
 }
 
 QCoro::Task<> LoginController::fetchVersion() {
-    QPointer<LoginController> self(this);
+    const qb::RecordTicket life = life_.ticket();
     auto reply = co_await _loginService->fetchVersionApp();
-    if (!alive(self)) co_return;
+    if (!life.lives()) co_return;
     std::optional<bool> same;
     if (reply && reply->status == true) {
         applyVersion(reply->data.value_or(login::VersionAppResponse::Version{}));
@@ -118,12 +118,13 @@ QCoro::Task<> LoginController::signInPressed() {
 
 QCoro::Task<> LoginController::fetchLogin() {
     QPointer<LoginController> self(this);
+    const qb::RecordTicket life = life_.ticket();
     const QString email = emailInput->text();
     const QString password = passwordInput->text();
     if (signInRunning_) co_return;
     signInRunning_ = true;
     auto reply = co_await _loginService->fetchLogin(email, password);
-    if (!alive(self)) co_return;
+    if (!life.lives()) co_return;
     struct Done {
         QPointer<LoginController> c;
         ~Done() {
@@ -141,12 +142,12 @@ QCoro::Task<> LoginController::fetchLogin() {
         co_return;
     }
     co_await _loginService->fetchUserActivity(*token);
-    if (!alive(self)) co_return;
+    if (!life.lives()) co_return;
 
     // The start check may not have finished (or failed): the sign-in asks for the version itself.
     if (remoteVersionParts.size() < 3) {
         auto version = co_await _loginService->fetchVersionApp();
-        if (!alive(self)) co_return;
+        if (!life.lives()) co_return;
         if (version && version->status == true) applyVersion(version->data.value_or(login::VersionAppResponse::Version{}));
     }
     const auto same = VersionGate::sameVersion(remoteVersionParts(), localVersionParts());

@@ -4,6 +4,7 @@
 #include "datalayers/models/login/version_app_response.h"
 #include "infrastructure/component/atom/textfield/text_editing_controller.h"
 #include "platform/controller.h"
+#include "platform/open_record.h"
 #include "platform/rx.h"
 #include "presentation/login/controllers/form_key.h"
 #include "presentation/login/controllers/shake_signal.h"
@@ -51,7 +52,10 @@ public:
 
     void onInit() override;
     void onReady() override;
-    void onClose() override { closed_ = true; }
+    void onClose() override {
+        closed_ = true;
+        life_.close();
+    }
 
     // Start check, session restore and its final navigation.
     QCoro::Task<> fetchVersion();
@@ -111,5 +115,7 @@ private:
     void showUpdateDialog(bool afterSignIn, const QString& accessToken, const QString& email);
 
     bool closed_ = false;
+    // Tickets of the start check and the sign-in: they end when the route closes.
+    qb::Lifetime life_;
     bool signInRunning_ = false;
 };

@@ -9,8 +9,9 @@ NotificationHolder::~NotificationHolder() = default;
 QCoro::Task<> NotificationHolder::fetchNotification() {
     if (!_notificationService) co_return;
     QPointer<NotificationHolder> self(this);
+    const int ticket = loads_.begin();
     auto reply = co_await _notificationService->fetchNotification(refreshStatus());
-    if (!self) co_return;
+    if (!self || !loads_.isLatest(ticket)) co_return;
     if (!reply || reply->status != true) co_return;
     notifications.assign(reply->data ? reply->data->datas : QList<notification::DataElement>{});
     tookNotifications();

@@ -3,6 +3,7 @@
 // read mark, the refresh and the read mark. Each holder refreshes only itself.
 #include "datalayers/service/remote/notification_service.h"
 #include "platform/controller.h"
+#include "platform/latest_load.h"
 #include "platform/rx.h"
 
 #include <QCoroTask>
@@ -32,6 +33,8 @@ protected:
     virtual void tookNotifications() {}
 
     NotificationService* _notificationService = nullptr;
+    // A read mark reloads the list while an earlier load may still be under way.
+    qb::LatestLoad loads_;
     // Set when the holder made a service of its own rather than taking a registered one.
     std::unique_ptr<NotificationService> ownedService_;
 };

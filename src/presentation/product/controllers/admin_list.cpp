@@ -11,8 +11,9 @@ namespace AdminList {
 template <class Reply, class Row>
 QCoro::Task<> load(QPointer<QObject> guard, QCoro::Task<std::optional<Reply>> call, Page<Row> page) {
     page.isLoading = true;
+    const int ticket = page.loads.begin();
     const std::optional<Reply> reply = co_await std::move(call);
-    if (!guard) co_return;
+    if (!guard || !page.loads.isLatest(ticket)) co_return;
     if (reply && reply->status.value_or(false)) {
         page.selected.clear();
         page.rows.assign(reply->data ? reply->data->data : QList<Row>{});

@@ -2,6 +2,7 @@
 // What the two catalogue lists of the administration share: the observable state of a page of
 // rows with their ticks, the load of a page into it, and the delete with its snackbar.
 #include "datalayers/models/product/paged_data.h"
+#include "platform/latest_load.h"
 #include "platform/rx.h"
 
 #include <QCoroTask>
@@ -19,6 +20,8 @@ struct Page {
     qb::RxList<Row>& selected;
     qb::Rx<product::DataMeta>& meta;
     qb::Rx<bool>& isLoading;
+    // Only the latest page or search asked for lands; its flag is the latest load's.
+    qb::LatestLoad& loads;
 };
 
 // Waits for a page reply; on `status` true takes its rows and meta (the new rows start unticked,

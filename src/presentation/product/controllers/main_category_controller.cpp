@@ -22,7 +22,7 @@ void MainCategoryController::onClose() {
 QCoro::Task<> MainCategoryController::fetchProductCategory() {
     const QString keyword = searchController ? searchController->text() : QString();
     return AdminList::load(QPointer<QObject>(this), productService->fetchProductCategory(keyword, page()),
-                             AdminList::Page<product::DataCategory>{categoryList, selectedCategories, meta, isLoading});
+                             AdminList::Page<product::DataCategory>{categoryList, selectedCategories, meta, isLoading, pageLoads_});
 }
 
 void MainCategoryController::fetchWithPagination(int number) {

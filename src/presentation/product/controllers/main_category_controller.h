@@ -4,6 +4,7 @@
 #include "datalayers/models/product/paged_data.h"
 #include "datalayers/models/product/product_rows.h"
 #include "platform/controller.h"
+#include "platform/latest_load.h"
 #include "platform/rx.h"
 
 #include <QCoroTask>
@@ -34,4 +35,7 @@ public:
     void fetchWithPagination(int page);
     void itemSelected(bool state, const product::DataCategory& category);
     QCoro::Task<bool> deleteItem(const QString& id);
+
+private:
+    qb::LatestLoad pageLoads_;
 };

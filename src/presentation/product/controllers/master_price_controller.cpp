@@ -25,15 +25,16 @@ QCoro::Task<> MasterPriceController::fetchProductCategory() {
     QPointer<MasterPriceController> self(this);
     isLoading = true;
     const QString keyword = searchController ? searchController->text() : QString();
+    const int ticket = loads_.begin();
     const auto reply = co_await productService->fetchProductCategory(keyword, 1);
-    if (!self) co_return;
+    if (!self || !loads_.isLatest(ticket)) co_return;
     if (reply && reply->status.value_or(false)) {
         QList<product::DataCategory> categories =
             reply->data ? reply->data->data : QList<product::DataCategory>{};
         // One call at a time, so a long list never floods the server.
         for (auto& category : categories) {
             const auto subs = co_await productService->fetchSubProductCategory(category.id.value_or(QString()));
-            if (!self) co_return;
+            if (!self || !loads_.isLatest(ticket)) co_return;
             if (subs && subs->status.value_or(false) && subs->data)
                 category.subCategories.append(subs->data->data);
         }

@@ -4,6 +4,7 @@
 // switching the menu shows the same data.
 #include "datalayers/models/product/product_rows.h"
 #include "platform/controller.h"
+#include "platform/latest_load.h"
 #include "platform/rx.h"
 
 #include <QCoroTask>
@@ -28,4 +29,7 @@ public:
 
     // The categories (the search text as their name filter), then each one's sub categories.
     QCoro::Task<> fetchProductCategory();
+
+private:
+    qb::LatestLoad loads_;
 };

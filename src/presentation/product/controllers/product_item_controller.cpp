@@ -31,9 +31,10 @@ void ProductItemController::onClose() {
 QCoro::Task<> ProductItemController::fetchProductItem() {
     QPointer<ProductItemController> self(this);
     const QString keyword = searchController ? searchController->text() : QString();
+    const int ticket = loads_.begin();
     const auto reply =
         co_await productService->fetchProductWithSubCategory(subCategory().id.value_or(QString()), keyword, page());
-    if (!self || !reply || !reply->status.value_or(false)) co_return;
+    if (!self || !loads_.isLatest(ticket) || !reply || !reply->status.value_or(false)) co_return;
     self->meta = reply->data && reply->data->meta ? *reply->data->meta : product::DataMeta{};
     self->productList.assign(reply->data ? reply->data->data : QList<product::DataProduct>{});
 }

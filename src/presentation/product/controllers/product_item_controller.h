@@ -4,6 +4,7 @@
 #include "datalayers/models/product/paged_data.h"
 #include "datalayers/models/product/product_rows.h"
 #include "platform/controller.h"
+#include "platform/latest_load.h"
 #include "platform/rx.h"
 
 #include <QCoroTask>
@@ -41,4 +42,5 @@ public:
 
 private:
     QCoro::Task<> openForm(QVariantMap args);
+    qb::LatestLoad loads_;
 };

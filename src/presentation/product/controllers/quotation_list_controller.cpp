@@ -17,7 +17,7 @@ void QuotationListController::onInit() {
 QCoro::Task<> QuotationListController::fetchQuotationList() {
     return AdminList::load(
         QPointer<QObject>(this), productService->fetchQuotationList(page(), searchField->text()),
-        AdminList::Page<product::DataQuotation>{quotationList, selectedQuotations, meta, isLoading});
+        AdminList::Page<product::DataQuotation>{quotationList, selectedQuotations, meta, isLoading, pageLoads_});
 }
 
 void QuotationListController::fetchWithPagination(int number) {

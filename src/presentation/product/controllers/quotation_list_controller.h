@@ -5,6 +5,7 @@
 #include "datalayers/models/product/paged_data.h"
 #include "datalayers/models/product/quotation_list_response_model.h"
 #include "platform/controller.h"
+#include "platform/latest_load.h"
 #include "platform/rx.h"
 
 #include <QCoroTask>
@@ -33,4 +34,7 @@ public:
     void fetchWithPagination(int page);
     void itemSelected(bool state, const product::DataQuotation& quotation);
     QCoro::Task<bool> deleteItem(const QString& id);
+
+private:
+    qb::LatestLoad pageLoads_;
 };

@@ -22,7 +22,7 @@ void SubCategoryController::onClose() {
 QCoro::Task<> SubCategoryController::fetchSubProductCategory() {
     return AdminList::load(
         QPointer<QObject>(this), productService->fetchSubProduct(page()),
-        AdminList::Page<product::DataSubCategory>{subCategoryList, selectedSubCategories, meta, isLoading});
+        AdminList::Page<product::DataSubCategory>{subCategoryList, selectedSubCategories, meta, isLoading, pageLoads_});
 }
 
 void SubCategoryController::fetchWithPagination(int number) {

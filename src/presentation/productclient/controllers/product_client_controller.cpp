@@ -77,10 +77,10 @@ void ProductClientController::getInitialData() {
 }
 
 QCoro::Task<> ProductClientController::fetchProductCategory() {
-    QPointer<ProductClientController> self(this);
+    const qb::RecordTicket life = life_.ticket();
     isLoadingCategory = true;
     const auto reply = co_await productService_->fetchProductCategory(QString(), 1);
-    if (!self) co_return;
+    if (!life.lives()) co_return;
     if (reply && reply->status.value_or(false)) {
         QList<product::DataCategory> rows = reply->data ? reply->data->data : QList<product::DataCategory>{};
         categoryList.assign(rows);

@@ -8,6 +8,7 @@
 #include "infrastructure/component/atom/textfield/text_editing_controller.h"
 #include "platform/controller.h"
 #include "platform/latest_load.h"
+#include "platform/open_record.h"
 #include "platform/rx.h"
 #include "presentation/productclient/controllers/product_group.h"
 
@@ -214,7 +215,9 @@ private:
     std::unique_ptr<BidService> bidService_;
     QTimer* cartLoadingTail_ = nullptr;
     // The latest load of each list or page; an older one's reply is dropped.
-    qb::LatestLoad subCategoryLoad_, productPageLoad_, detailLoad_, cartLinesLoad_;
+    qb::LatestLoad subCategoryLoad_, productPageLoad_, detailLoad_, cartLinesLoad_, quotationLoad_;
+    // Loads that belong to the controller itself: dropped once it is gone.
+    qb::Lifetime life_;
     // A load that showed the placeholders is still to end them.
     bool cartPlaceholdersOwed_ = false;
     // A load of the rows started and its latest ticket not yet ended.

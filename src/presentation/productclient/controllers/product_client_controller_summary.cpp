@@ -81,8 +81,9 @@ void ProductClientController::goingToQuotation() {
 QCoro::Task<> ProductClientController::fetchQuotationList() {
     QPointer<ProductClientController> self(this);
     isLoadingQuotation = true;
+    const int ticket = quotationLoad_.begin();
     auto reply = co_await productService_->fetchQuotationList(quotationPage());
-    if (!self) co_return;
+    if (!self || !quotationLoad_.isLatest(ticket)) co_return;
     if (reply && reply->status.value_or(false)) {
         quotationList.assign(reply->data ? std::move(reply->data->data) : QList<product::DataQuotation>{});
         quotationMeta = reply->data && reply->data->meta ? *reply->data->meta : product::DataMeta{};
@@ -103,10 +104,10 @@ void ProductClientController::toggleQuotationSelected(const QString& id) {
 }
 
 QCoro::Task<> ProductClientController::fetchDeleteQuotationSelected() {
-    QPointer<ProductClientController> self(this);
+    const qb::RecordTicket life = life_.ticket();
     const QStringList ids = selectedQuotationIds();
     const auto reply = co_await productService_->fetchDeleteQuotationSelected(ids);
-    if (!self) co_return;
+    if (!life.lives()) co_return;
     if (reply && reply->status.value_or(false)) {
         AlertVeltaro::validSnackBar(QStringLiteral("Delete Quotation Successful"));
         selectedQuotationIds.assign({});

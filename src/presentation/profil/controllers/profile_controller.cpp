@@ -60,9 +60,9 @@ QString ProfileController::formatDateOfBirth(const QString& isoDate) {
 
 QCoro::Task<> ProfileController::fetchProfil() {
     if (!_profileService) co_return;
-    QPointer<ProfileController> self(this);
+    const qb::RecordTicket life = life_.ticket();
     const auto reply = co_await _profileService->fetchProfil();
-    if (!self || !reply || reply->status != true) co_return;
+    if (!life.lives() || !reply || reply->status != true) co_return;
     dataProfil = reply->data.value_or(profile::DataProfil{});
     const profile::DataProfil& d = dataProfil();
 
@@ -137,9 +137,9 @@ QCoro::Task<> ProfileController::deleteAccount() {
 
 QCoro::Task<> ProfileController::fetchProvince() {
     if (!_profileService) co_return;
-    QPointer<ProfileController> self(this);
+    const qb::RecordTicket life = life_.ticket();
     const auto reply = co_await _profileService->fetchProvince();
-    if (!self || !reply || reply->status != true) co_return;
+    if (!life.lives() || !reply || reply->status != true) co_return;
     provinceList.assign(reply->data ? reply->data->provinces : QList<Province>{});
 }
 
@@ -260,9 +260,9 @@ QList<ProfileController::Skill> ProfileController::filterSkills(const QString& s
 
 QCoro::Task<> ProfileController::fetchProfilSkill() {
     if (!_profileService) co_return;
-    QPointer<ProfileController> self(this);
+    const qb::RecordTicket life = life_.ticket();
     const auto reply = co_await _profileService->fetchProfilSkill();
-    if (!self || !reply || reply->status != true) co_return;
+    if (!life.lives() || !reply || reply->status != true) co_return;
     QStringList ids;
     for (const Skill& s : reply->data) ids.append(text(s.id));
     skillProfilList.assign(reply->data);
@@ -273,9 +273,9 @@ QCoro::Task<> ProfileController::fetchProfilSkill() {
 
 QCoro::Task<> ProfileController::fetchSkill() {
     if (!_profileService) co_return;
-    QPointer<ProfileController> self(this);
+    const qb::RecordTicket life = life_.ticket();
     const auto reply = co_await _profileService->fetchSkill();
-    if (!self || !reply || reply->status != true) co_return;
+    if (!life.lives() || !reply || reply->status != true) co_return;
     skillList.assign(reply->data ? reply->data->data : QList<SkillData>{});
 }
 
@@ -288,9 +288,9 @@ QCoro::Task<> ProfileController::upgradeSkill() {
     if (!_profileService) co_return;
     // The body always holds the whole set, and never an empty list.
     const QStringList selected = skillSelected.isEmpty() ? QStringList{QString()} : QStringList(skillSelected());
-    QPointer<ProfileController> self(this);
+    const qb::RecordTicket life = life_.ticket();
     const auto reply = co_await _profileService->upgradeSkill(selected);
-    if (!self || !reply || reply->status != true) co_return;
+    if (!life.lives() || !reply || reply->status != true) co_return;
     qb::Alerts::instance().success(QStringLiteral("Upgrade Skill Successful"));
     skillChoice = QString();
     skillSelected.clear();
@@ -311,17 +311,17 @@ void ProfileController::deleteSkill(const QString& id) {
 
 QCoro::Task<> ProfileController::fetchRolesRequest() {
     if (!_profileService) co_return;
-    QPointer<ProfileController> self(this);
+    const qb::RecordTicket life = life_.ticket();
     const auto reply = co_await _profileService->fetchRolesRequest();
-    if (!self || !reply || reply->status != true) co_return;
+    if (!life.lives() || !reply || reply->status != true) co_return;
     roleGroupList.assign(reply->data);
 }
 
 QCoro::Task<> ProfileController::fetchRolesProfil() {
     if (!_profileService) co_return;
-    QPointer<ProfileController> self(this);
+    const qb::RecordTicket life = life_.ticket();
     const auto reply = co_await _profileService->fetchRolesProfil();
-    if (!self || !reply || reply->status != true) co_return;
+    if (!life.lives() || !reply || reply->status != true) co_return;
     QList<RoleRequest> open;
     for (const RoleRequest& r : reply->data)
         if (r.status == QStringLiteral("Open")) open.append(r);

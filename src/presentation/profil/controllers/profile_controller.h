@@ -14,6 +14,7 @@
 #include "datalayers/models/profil/skill_response_model.h"
 #include "platform/controller.h"
 #include "platform/latest_load.h"
+#include "platform/open_record.h"
 #include "platform/rx.h"
 
 #include <QCoroTask>
@@ -155,4 +156,6 @@ private:
     bool editing_ = false;
     QString lastSkillSearch_;
     qb::LatestLoad cityLoad_, districtLoad_, villageLoad_;
+    // The profile's own loads: dropped once the controller is gone.
+    qb::Lifetime life_;
 };
