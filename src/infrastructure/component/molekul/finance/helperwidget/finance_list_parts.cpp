@@ -11,6 +11,7 @@
 #include <QBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QToolButton>
 
 namespace financelist {
@@ -63,6 +64,10 @@ void replace(QBoxLayout* box, QWidget* old, QWidget* next) {
         old->deleteLater();
     }
     if (next) box->addWidget(next);
+}
+
+void showInvoiceBody(const InvoiceListSlots& slots, bool loading, bool hasRows) {
+    slots.body->setCurrentWidget(loading ? slots.placeholders : hasRows ? slots.cards : slots.empty);
 }
 
 }  // namespace financelist

@@ -7,13 +7,16 @@
 #include "infrastructure/component/atom/textfield/text_field_holder.h"
 #include "platform/rx.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class InputVeltaroSufix;
 class PagingView;
 class QBoxLayout;
+class QStackedWidget;
 class QWidget;
 
 namespace financelist {
@@ -62,6 +65,49 @@ void follow(QObject* view, TextFieldHolder& search, qb::RxList<Row>& rows, qb::R
     h.search();
     h.body();
     h.paging();
+}
+
+// The parts of an invoice list that both screens rebuild alike, as the view's own members.
+struct InvoiceListSlots {
+    QBoxLayout* searchBox;
+    InputVeltaroSufix*& search;
+    QStackedWidget* body;
+    QWidget* placeholders;
+    QWidget* empty;
+    QWidget* cards;
+    QBoxLayout* pagingBox;
+    PagingView*& paging;
+};
+void showInvoiceBody(const InvoiceListSlots& slots, bool loading, bool hasRows);
+// An invoice list on either screen, following its controller's list fields: the search box runs
+// the list load, the page links the paged load, the body shows the bars while loading, the empty
+// state without rows, else the cards, which `fillCards` refills once a new page has come.
+template <class Controller, class State>
+void followInvoiceList(QWidget* view, QPointer<Controller> c, State& s, InvoiceListSlots slots, const QString& searchName,
+                       std::function<void()> fillCards) {
+    auto stale = std::make_shared<bool>(true);
+    follow(view, s.invoiceSearch, s.invoiceList, s.isLoadingInvoice, s.invoiceMeta, s.invoicePage,
+           {.search =
+                [c, &s, slots, searchName] {
+                    swapIn(slots.searchBox, slots.search, search(s.invoiceSearch, [c] {
+                        if (c) c->fetchBillingInvoiceList();
+                    }, searchName));
+                },
+            .rows = [stale] { *stale = true; },
+            .body =
+                [&s, slots, stale, fillCards] {
+                    if (!s.isLoadingInvoice() && *stale) {
+                        *stale = false;
+                        fillCards();
+                    }
+                    showInvoiceBody(slots, s.isLoadingInvoice(), !s.invoiceList.isEmpty());
+                },
+            .paging =
+                [c, &s, slots] {
+                    swapIn(slots.pagingBox, slots.paging, paging(!s.invoiceList.isEmpty(), s.invoiceMeta(), s.invoicePage(), [c](int page) {
+                        if (c) c->fetchBilingWithPagination(page);
+                    }));
+                }});
 }
 
 }  // namespace financelist

@@ -221,7 +221,10 @@ InvoiceListView::InvoiceListView(FinanceController* controller, QWidget* parent)
     pagingBox_->setContentsMargins(0, 10, 0, 0);
     column->addLayout(pagingBox_);
 
-    if (!controller) return;
+    if (!controller) {
+        body_->setCurrentWidget(empty_);
+        return;
+    }
     FinanceListState& s = controller->lists();
     auto setTitle = [this, guard] {
         if (guard) title_->setText(guard->lists().invoiceTitle());
@@ -232,19 +235,11 @@ InvoiceListView::InvoiceListView(FinanceController* controller, QWidget* parent)
                                     s.isSelectingInvoices.signal(), s.selectedInvoiceIds.signal()})
         connect(sig, &qb::RxSignal::changed, this, [this] { restyleFilters(); });
     restyleFilters();
-    financelist::follow(this, s.invoiceSearch, s.invoiceList, s.isLoadingInvoice, s.invoiceMeta, s.invoicePage,
-                        {.search = [this] { rebuildSearch(); },
-                         .rows = [this] { rowsStale_ = true; },
-                         .body = [this] { rebuildBody(); },
-                         .paging = [this] { rebuildPaging(); }});
-}
-
-void InvoiceListView::rebuildSearch() {
-    if (!controller_) return;
-    QPointer<FinanceController> guard = controller_;
-    financelist::swapIn(searchBox_, search_, financelist::search(controller_->lists().invoiceSearch, [guard] {
-        if (guard) guard->fetchBillingInvoiceList();
-    }, QStringLiteral("invoiceSearch")));
+    financelist::followInvoiceList(this, guard, s,
+                                   {searchBox_, search_, body_, placeholders_, empty_, cards_, pagingBox_, paging_},
+                                   QStringLiteral("invoiceSearch"), [this, guard] {
+                                       if (guard) cards_->cards()->setRows(guard->lists().invoiceList());
+                                   });
 }
 
 void InvoiceListView::restyleFilters() {
@@ -263,32 +258,6 @@ void InvoiceListView::restyleFilters() {
     selected_->setVisible(actions);
     deleteSelected_->setVisible(actions && selecting && !s.selectedInvoiceIds.isEmpty());
     cards_->refreshMarks();
-}
-
-void InvoiceListView::rebuildBody() {
-    if (!controller_) {
-        body_->setCurrentWidget(empty_);
-        return;
-    }
-    const FinanceListState& s = controller_->lists();
-    if (s.isLoadingInvoice()) {
-        body_->setCurrentWidget(placeholders_);
-        return;
-    }
-    if (rowsStale_) {
-        rowsStale_ = false;
-        cards_->cards()->setRows(s.invoiceList());
-    }
-    body_->setCurrentWidget(s.invoiceList.isEmpty() ? empty_ : static_cast<QWidget*>(cards_));
-}
-
-void InvoiceListView::rebuildPaging() {
-    if (!controller_) return;
-    const FinanceListState& s = controller_->lists();
-    QPointer<FinanceController> guard = controller_;
-    financelist::swapIn(pagingBox_, paging_, financelist::paging(!s.invoiceList.isEmpty(), s.invoiceMeta(), s.invoicePage(), [guard](int page) {
-        if (guard) guard->fetchBilingWithPagination(page);
-    }));
 }
 
 int InvoiceListView::openCardDeleteDialog(int row) {
