@@ -3,6 +3,8 @@
 #include "infrastructure/component/extentions/format_number.h"
 #include "platform/money.h"
 
+#include <algorithm>
+
 namespace moneyfigure {
 
 namespace {

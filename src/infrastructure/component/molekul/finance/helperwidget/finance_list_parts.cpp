@@ -66,8 +66,8 @@ void replace(QBoxLayout* box, QWidget* old, QWidget* next) {
     if (next) box->addWidget(next);
 }
 
-void showInvoiceBody(const InvoiceListSlots& slots, bool loading, bool hasRows) {
-    slots.body->setCurrentWidget(loading ? slots.placeholders : hasRows ? slots.cards : slots.empty);
+void showInvoiceBody(const InvoiceListSlots& parts, bool loading, bool hasRows) {
+    parts.body->setCurrentWidget(loading ? parts.placeholders : hasRows ? parts.cards : parts.empty);
 }
 
 }  // namespace financelist

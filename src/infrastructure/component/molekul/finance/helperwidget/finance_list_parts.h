@@ -78,33 +78,33 @@ struct InvoiceListSlots {
     QBoxLayout* pagingBox;
     PagingView*& paging;
 };
-void showInvoiceBody(const InvoiceListSlots& slots, bool loading, bool hasRows);
+void showInvoiceBody(const InvoiceListSlots& parts, bool loading, bool hasRows);
 // An invoice list on either screen, following its controller's list fields: the search box runs
 // the list load, the page links the paged load, the body shows the bars while loading, the empty
 // state without rows, else the cards, which `fillCards` refills once a new page has come.
 template <class Controller, class State>
-void followInvoiceList(QWidget* view, QPointer<Controller> c, State& s, InvoiceListSlots slots, const QString& searchName,
+void followInvoiceList(QWidget* view, QPointer<Controller> c, State& s, InvoiceListSlots parts, const QString& searchName,
                        std::function<void()> fillCards) {
     auto stale = std::make_shared<bool>(true);
     follow(view, s.invoiceSearch, s.invoiceList, s.isLoadingInvoice, s.invoiceMeta, s.invoicePage,
            {.search =
-                [c, &s, slots, searchName] {
-                    swapIn(slots.searchBox, slots.search, search(s.invoiceSearch, [c] {
+                [c, &s, parts, searchName] {
+                    swapIn(parts.searchBox, parts.search, search(s.invoiceSearch, [c] {
                         if (c) c->fetchBillingInvoiceList();
                     }, searchName));
                 },
             .rows = [stale] { *stale = true; },
             .body =
-                [&s, slots, stale, fillCards] {
+                [&s, parts, stale, fillCards] {
                     if (!s.isLoadingInvoice() && *stale) {
                         *stale = false;
                         fillCards();
                     }
-                    showInvoiceBody(slots, s.isLoadingInvoice(), !s.invoiceList.isEmpty());
+                    showInvoiceBody(parts, s.isLoadingInvoice(), !s.invoiceList.isEmpty());
                 },
             .paging =
-                [c, &s, slots] {
-                    swapIn(slots.pagingBox, slots.paging, paging(!s.invoiceList.isEmpty(), s.invoiceMeta(), s.invoicePage(), [c](int page) {
+                [c, &s, parts] {
+                    swapIn(parts.pagingBox, parts.paging, paging(!s.invoiceList.isEmpty(), s.invoiceMeta(), s.invoicePage(), [c](int page) {
                         if (c) c->fetchBilingWithPagination(page);
                     }));
                 }});
