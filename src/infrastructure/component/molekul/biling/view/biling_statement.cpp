@@ -175,7 +175,8 @@ QWidget* BilingStatementView::totals() {
     column->addWidget(statementAmountRow(QStringLiteral("Total Amount"), moneyfigure::amount(inv.subTotal), regular4,
                                          QStringLiteral("bilingTotalAmount")));
     column->addWidget(statementAmountRow(QStringLiteral("Discount (%1%)").arg(inv.discount.value_or(0)),
-                                         moneyfigure::discount(inv.subTotal, inv.discount.value_or(0)), regular4, QStringLiteral("bilingDiscountAmount")));
+                                         moneyfigure::discount(inv.subTotal, inv.discount.value_or(0)), regular4,
+                                         QStringLiteral("bilingDiscountAmount")));
     column->addWidget(statementAmountRow(QStringLiteral("VAT (%1%)").arg(inv.vatPercent.value_or(0)),
                                          moneyfigure::amount(inv.vatAmount), regular4, QStringLiteral("bilingVatAmount")));
     column->addWidget(contractdetail::divider());
@@ -341,7 +342,8 @@ QWidget* BilingStatementView::transactions() {
     const QRgb tone = unpaid ? kStatementRed : KitColor::successGreen;
     cell(last, 0, QStringLiteral("Remaining Amount to Pay"), headingSemi5, tone, fill, QStringLiteral("bilingRemainingLabel"));
     cell(last, 1, QString(), regular5, tone, fill);
-    cell(last, 2, moneyfigure::remaining(inv.paymentsSumAmount, inv.total), headingSemi5, tone, fill, QStringLiteral("bilingRemainingAmount"));
+    cell(last, 2, moneyfigure::remaining(inv.paymentsSumAmount, inv.total), headingSemi5, tone, fill,
+         QStringLiteral("bilingRemainingAmount"));
     column->addWidget(table);
     column->addStretch(1);
     auto* card = contractdetail::detailCard(inner, QStringLiteral("bilingTransactions"));

@@ -25,7 +25,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-
 namespace {
 
 QWidget* itemCross(FinanceController* c, const finance::billing_contract_detail::ItemElement& item, const QString& name) {
@@ -130,8 +129,8 @@ QWidget* ContractDetailView::harvestItem(int row) {
     auto* estimate = new QHBoxLayout;
     estimate->setSpacing(0);
     estimate->addWidget(contractdetail::label(QStringLiteral("(Estimate Billing: "), regular4, KitColor::darkText));
-    estimate->addWidget(contractdetail::label(moneyfigure::harvestEstimate(d.harvest(), contract.plnPrice, contract.discount.value_or(0)), headingB4,
-                                              KitColor::darkText, QStringLiteral("harvestEstimate")));
+    estimate->addWidget(contractdetail::label(moneyfigure::harvestEstimate(d.harvest(), contract.plnPrice, contract.discount.value_or(0)),
+                                              headingB4, KitColor::darkText, QStringLiteral("harvestEstimate")));
     estimate->addWidget(contractdetail::label(QStringLiteral(")"), regular4, KitColor::darkText));
     line->addLayout(estimate);
     if (!d.contractItemsLocked()) line->addWidget(itemCross(c, item, QStringLiteral("harvestDelete%1").arg(row)));

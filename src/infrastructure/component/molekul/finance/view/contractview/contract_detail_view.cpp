@@ -244,11 +244,12 @@ QWidget* ContractDetailView::monthUsegeView() {
 
     const QString idr = QStringLiteral("IDR");
     column->addLayout(equalRow(
-        {contractValueCard(false, QStringLiteral("PLN Price"), idr, moneyfigure::plnPrice(contract.plnPrice, moneyfigure::PlnDecimals::DropZeroCents), QStringLiteral("plnPriceCard")),
+        {contractValueCard(false, QStringLiteral("PLN Price"), idr,
+                           moneyfigure::plnPrice(contract.plnPrice, moneyfigure::PlnDecimals::DropZeroCents), QStringLiteral("plnPriceCard")),
          contractValueCard(false, QStringLiteral("Discount"), QString::number(contract.discount.value_or(0)), QStringLiteral("%"),
                            QStringLiteral("discountCard")),
-         contractValueCard(false, QStringLiteral("PLN Total Price"), idr, moneyfigure::plnTotalPrice(contract.plnPrice, contract.discount.value_or(0)),
-                           QStringLiteral("plnTotalPriceCard")),
+         contractValueCard(false, QStringLiteral("PLN Total Price"), idr,
+                           moneyfigure::plnTotalPrice(contract.plnPrice, contract.discount.value_or(0)), QStringLiteral("plnTotalPriceCard")),
          contractValueCard(false, QStringLiteral("On Going"), QStringLiteral("kWh"), FormatCurrency::toDecimal(d.harvest(), 2),
                            QStringLiteral("onGoingCard"))}));
     column->addWidget(contractdetail::divider());
