@@ -3,6 +3,7 @@
 // from the same reply, so what each shows can be set side by side.
 #include "biling_fixture.h"
 
+#include "infrastructure/component/atom/loading/loading_waiting_detail.h"
 #include "infrastructure/component/molekul/biling/view/biling_statement.h"
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoices_detail_view.h"
 #include "presentation/finance/controllers/finance_payment_state.h"
