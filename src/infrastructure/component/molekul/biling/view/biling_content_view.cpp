@@ -10,7 +10,6 @@
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoice_card_list.h"
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoice_card_model.h"
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoice_sort_dialog.h"
-#include "infrastructure/component/organism/global/screen_blank.h"
 #include "presentation/biling/controllers/biling_controller.h"
 #include "presentation/biling/controllers/biling_state.h"
 
@@ -21,8 +20,6 @@
 
 namespace {
 
-constexpr int kBilingPlaceholders = 6;
-constexpr int kBilingPlaceholderHeight = 200;
 
 struct BilingChip {
     const char* text;
@@ -101,18 +98,7 @@ BilingContentView::BilingContentView(BilingController* controller, QWidget* pare
     column->addLayout(chipsRow);
     paddingEnterMid.addTo(column);
 
-    body_ = new QStackedWidget;
-    body_->setObjectName(QStringLiteral("bilingInvoiceBody"));
-    placeholders_ = financelist::loadingBars(kBilingPlaceholders, kBilingPlaceholderHeight,
-                                             QStringLiteral("bilingInvoiceLoading"));
-    body_->addWidget(placeholders_);
-    auto* blank = new ScreenBlank({.title = QStringLiteral("No invoice to show here"),
-                                   .desc = QStringLiteral("When you get any invoice, they\u2019ll show up here"),
-                                   .icon = QStringLiteral("assets/icons/ic_invoice_zero.svg"),
-                                   .iconWidth = 190});
-    blank->setObjectName(QStringLiteral("bilingInvoiceEmpty"));
-    empty_ = blank;
-    body_->addWidget(empty_);
+    body_ = financelist::invoiceBody(QStringLiteral("bilingInvoice"), 190, placeholders_, empty_);
     cards_ = new InvoiceCardList({.showMarks = [] { return false; },
                                   .selecting = [] { return false; },
                                   .ticked = [](int) { return false; },

@@ -4,6 +4,7 @@
 #include "infrastructure/component/atom/textfield/input_veltaro_sufix.h"
 #include "infrastructure/component/atom/textfield/text_field_holder.h"
 #include "infrastructure/component/molekul/finance/helperwidget/paging_view.h"
+#include "infrastructure/component/organism/global/screen_blank.h"
 
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
@@ -64,6 +65,21 @@ void replace(QBoxLayout* box, QWidget* old, QWidget* next) {
         old->deleteLater();
     }
     if (next) box->addWidget(next);
+}
+
+QStackedWidget* invoiceBody(const QString& prefix, int emptyIconWidth, QWidget*& placeholders, QWidget*& empty) {
+    auto* body = new QStackedWidget;
+    body->setObjectName(prefix + QStringLiteral("Body"));
+    placeholders = loadingBars(6, 200, prefix + QStringLiteral("Loading"));
+    body->addWidget(placeholders);
+    auto* blank = new ScreenBlank({.title = QStringLiteral("No invoice to show here"),
+                                   .desc = QStringLiteral("When you get any invoice, they\u2019ll show up here"),
+                                   .icon = QStringLiteral("assets/icons/ic_invoice_zero.svg"),
+                                   .iconWidth = emptyIconWidth});
+    blank->setObjectName(prefix + QStringLiteral("Empty"));
+    empty = blank;
+    body->addWidget(empty);
+    return body;
 }
 
 void showInvoiceBody(const InvoiceListSlots& parts, bool loading, bool hasRows) {

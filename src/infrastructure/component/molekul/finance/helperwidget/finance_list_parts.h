@@ -32,6 +32,10 @@ OutlinedVeltaroButton::Options statusChip(const QString& text, bool on);
 // The placeholders of a loading invoice list: `count` shimmer bars `height` high that keep their
 // height and are cut at the bottom (the list does not scroll). Named `name`.
 QWidget* loadingBars(int count, int height, const QString& name);
+// The body of an invoice list on either screen: six shimmer bars 200 high, then the empty state
+// "No invoice to show here" with its picture `emptyIconWidth` wide; the view adds its cards.
+// Named `prefix` + "Body", "Loading" and "Empty".
+QStackedWidget* invoiceBody(const QString& prefix, int emptyIconWidth, QWidget*& placeholders, QWidget*& empty);
 // `next` goes into `box` in place of `old`, which is hidden and deleted later.
 void replace(QBoxLayout* box, QWidget* old, QWidget* next);
 // The same, `slot` then naming `next`.

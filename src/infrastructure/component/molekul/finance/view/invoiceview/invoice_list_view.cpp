@@ -14,7 +14,6 @@
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoice_card_list.h"
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoice_card_model.h"
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoice_sort_dialog.h"
-#include "infrastructure/component/organism/global/screen_blank.h"
 #include "platform/navigator.h"
 #include "presentation/finance/controllers/billing_lists.h"
 #include "presentation/finance/controllers/finance_controller.h"
@@ -30,8 +29,6 @@
 
 namespace {
 
-constexpr int kInvoicePlaceholders = 6;
-constexpr int kInvoicePlaceholderHeight = 200;
 
 struct InvoiceChip {
     const char* text;
@@ -179,18 +176,7 @@ InvoiceListView::InvoiceListView(FinanceController* controller, QWidget* parent)
     paddingEnterMid.addTo(column);
 
     // Content.
-    body_ = new QStackedWidget;
-    body_->setObjectName(QStringLiteral("invoiceListBody"));
-    placeholders_ = financelist::loadingBars(kInvoicePlaceholders, kInvoicePlaceholderHeight,
-                                             QStringLiteral("invoiceListLoading"));
-    body_->addWidget(placeholders_);
-    auto* blank = new ScreenBlank({.title = QStringLiteral("No invoice to show here"),
-                                   .desc = QStringLiteral("When you get any invoice, they\u2019ll show up here"),
-                                   .icon = QStringLiteral("assets/icons/ic_invoice_zero.svg"),
-                                   .iconWidth = 180});
-    blank->setObjectName(QStringLiteral("invoiceListEmpty"));
-    empty_ = blank;
-    body_->addWidget(empty_);
+    body_ = financelist::invoiceBody(QStringLiteral("invoiceList"), 180, placeholders_, empty_);
     cards_ = new InvoiceCardList({.showMarks = [guard] { return guard && guard->invoicesSelectable(); },
                                   .selecting = [guard] { return guard && guard->lists().isSelectingInvoices(); },
                                   .ticked = [this, guard](int row) {
