@@ -249,7 +249,7 @@ private slots:
     }
 
     // A price read by the lead's rule shows its amount; one that reads as nothing leaves that line's
-    // figures empty and the rest of the lead loads.
+    // figures empty and the rest of the lead loads; a line without `price` counts 0.
     void leadPricesThatReadAndThatDoNot_data() {
         QTest::addColumn<QString>("price");
         QTest::addColumn<QString>("amount");
@@ -257,6 +257,7 @@ private slots:
         QTest::addColumn<QString>("total");
         QTest::newRow("250.00.00") << "250.00.00" << "IDR 500" << "2 x 250" << "IDR 500";
         QTest::newRow("abc") << "abc" << "" << "2 x" << "IDR 0";
+        QTest::newRow("no price") << QString() << "IDR 0" << "2 x 0" << "IDR 0";
     }
     void leadPricesThatReadAndThatDoNot() {
         QFETCH(QString, price);
@@ -266,6 +267,10 @@ private slots:
         Json r = pos::indirectLead();
         r["costs"] = Json::array({{{"id", "k1"}, {"type", "Enjoy"}, {"item_id", "e1"}, {"item_name", "Inverter"},
                                    {"qty", 2}, {"price", price.toStdString()}, {"amount", price.toStdString()}}});
+        if (price.isNull()) {
+            r["costs"][0].erase("price");
+            r["costs"][0].erase("amount");
+        }
         serve("Proposal", pos::kIndirectLead, r);
         ProductOverviewProposalView view(*c);
         settle("Proposal", pos::kIndirectLead);

@@ -1,5 +1,7 @@
 #include "biling_fixture.h"
 
+#include "infrastructure/component/extentions/money_figures.h"
+#include "infrastructure/component/molekul/biling/payment_confirmation_parts.h"
 #include "infrastructure/component/atom/button/kit_button.h"
 #include "infrastructure/component/atom/datatable/check_data_table.h"
 #include "infrastructure/component/molekul/biling/card_with_unit.h"
@@ -205,7 +207,8 @@ private slots:
         QFETCH(QString, text);
         Json j{{"id", "inv-1"}, {"total", total.toStdString()}, {"status", "Paid"}};
         if (!paid.isEmpty()) j["payments_sum_amount"] = paid.toStdString();
-        QCOMPARE(bilinginvoice::remainingText(bilingInvoiceOf(j)), text);
+        const auto inv = bilingInvoiceOf(j);
+        QCOMPARE(moneyfigure::remaining(inv.paymentsSumAmount, inv.total), text);
     }
 
     void statementBill() {
@@ -262,14 +265,14 @@ private slots:
                   {"images", Json::array({{{"image", "https://x/a.png"}}, {{"image", "https://x/b.png"}}, {{"image", "https://x/c.pdf"}}})}};
         s.invoiceDetail = bilingInvoiceOf(Json{{"id", "inv-1"}, {"status", "Paid"}, {"payment_confirmations", Json::array({conf})}});
         BillingPaymentView view(c);
-        const QStringList cells = view.table()->model()->rowCount() ? BillingPaymentView::rowCells(s.invoiceDetail().paymentConfirmations.at(0)) : QStringList();
+        const QStringList cells = view.table()->model()->rowCount() ? paymentconfirmation::rowCells(s.invoiceDetail().paymentConfirmations.at(0)) : QStringList();
         QCOMPARE(cells.value(0), QString());
         QCOMPARE(cells.value(1), QString("Ayu\nBCA (123)"));
         QCOMPARE(cells.value(3), QString("IDR 1.500.000"));
         QCOMPARE(cells.value(4), QString("Unconfirmed"));
-        QCOMPARE(BillingPaymentView::statusColour("Unconfirmed"), QRgb(0xFFFFD02C));
-        QCOMPARE(BillingPaymentView::statusText(QString("Fail")), QString("Failed"));
-        QCOMPARE(BillingPaymentView::statusText(QString("Confirm")), QString("Confirmed"));
+        QCOMPARE(paymentconfirmation::labelColour("Unconfirmed"), QRgb(0xFFFFD02C));
+        QCOMPARE(paymentconfirmation::statusText(QString("Fail")), QString("Failed"));
+        QCOMPARE(paymentconfirmation::statusText(QString("Confirm")), QString("Confirmed"));
         QVERIFY(view.openPreview(0));
         QWidget* dialog = qb::Navigator::instance().currentWidget();
         QCOMPARE(bilingLabelText(dialog, "bilingPreviewDesc"), QString("No Description"));

@@ -1,5 +1,6 @@
 #include "finance_fixture.h"
 
+#include "infrastructure/component/extentions/money_figures.h"
 #include "infrastructure/component/atom/dropdown/dropdown_veltaro.h"
 #include "infrastructure/component/atom/loading/loading_waiting_detail.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_text.h"
@@ -134,8 +135,8 @@ private slots:
         QFETCH(QString, price);
         QFETCH(int, discount);
         const std::optional<QString> p = price == u"-" ? std::nullopt : std::optional<QString>(price);
-        QTEST(ContractDetailView::plnPriceText(p), "shown");
-        QTEST(ContractDetailView::plnTotalPriceText(p, discount), "total");
+        QTEST(moneyfigure::plnPrice(p, moneyfigure::PlnDecimals::DropZeroCents), "shown");
+        QTEST(moneyfigure::plnTotalPrice(p, discount), "total");
     }
 
     // The page loads its contract under the veil, then shows its cards, chart and statement.
@@ -238,11 +239,11 @@ private slots:
     }
 
     void itemFigures() {
-        QCOMPARE(ContractDetailView::harvestEstimateText(1000, QStringLiteral("1500.00"), 10), QString("IDR 1.350.000"));
-        QCOMPARE(ContractDetailView::harvestEstimateText(0, std::nullopt, std::nullopt), QString("IDR 0"));
-        QCOMPARE(ContractDetailView::maintenanceLineText(QStringLiteral("2.00"), QStringLiteral("Pcs"), QStringLiteral("150000.00")),
+        QCOMPARE(moneyfigure::harvestEstimate(1000, QStringLiteral("1500.00"), 10), QString("IDR 1.350.000"));
+        QCOMPARE(moneyfigure::harvestEstimate(0, std::nullopt, 0), QString("IDR 0"));
+        QCOMPARE(moneyfigure::subLine(QStringLiteral("2.00"), QStringLiteral("Pcs"), QStringLiteral("150000.00")),
                  QString("2 Pcs x IDR 150.000"));
-        QCOMPARE(ContractDetailView::maintenanceAmountText(QStringLiteral("300000.00")), QString("300.000"));
+        QCOMPARE(moneyfigure::whole(QStringLiteral("300000.00")), QString("300.000"));
     }
 
     // The two sections: rows by type with their figures and crosses while open; locked, the grey

@@ -1,5 +1,6 @@
 #include "finance_fixture.h"
 
+#include "infrastructure/component/extentions/money_figures.h"
 #include "datalayers/models/finance/request/billing_invoice_request_model.h"
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoices_detail_view.h"
 #include "presentation/finance/controllers/finance_invoice_form_state.h"
@@ -65,7 +66,7 @@ private slots:
     void discount() {
         QFETCH(QString, subTotal);
         QFETCH(qint64, discount);
-        QTEST(InvoicesDetailView::discountAmountText(subTotal, discount), "shown");
+        QTEST(moneyfigure::discount(subTotal, discount), "shown");
     }
 
     void remaining_data() {
@@ -81,7 +82,7 @@ private slots:
         QFETCH(QString, paid);
         QFETCH(QString, total);
         const std::optional<QString> p = paid.isEmpty() ? std::nullopt : std::optional<QString>(paid);
-        QTEST(InvoicesDetailView::remainingText(p, total), "shown");
+        QTEST(moneyfigure::remaining(p, total), "shown");
     }
 
     void unpaidAndPaid_data() {

@@ -2,6 +2,7 @@
 
 #include "infrastructure/component/atom/date/calendar_picker.h"
 #include "infrastructure/component/atom/textfield/text_editing_controller.h"
+#include "infrastructure/component/molekul/biling/payment_confirmation_parts.h"
 #include "infrastructure/component/molekul/biling/payment_upload_form.h"
 #include "infrastructure/component/molekul/finance/view/invoiceview/payment_confirmation_view.h"
 #include "platform/desktop.h"
@@ -142,8 +143,8 @@ private slots:
     }
     void statusLabels() {
         QFETCH(QString, status);
-        QTEST(PaymentConfirmationView::statusLabel(status), "label");
-        QTEST(uint(PaymentConfirmationView::statusColour(status)), "colour");
+        QTEST(paymentconfirmation::statusText(status), "label");
+        QTEST(uint(paymentconfirmation::statusColour(status)), "colour");
     }
 
     void addButtonOnlyWhileUnpaid_data() {

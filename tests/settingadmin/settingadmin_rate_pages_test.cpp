@@ -106,7 +106,7 @@ private slots:
         SettingadminController* c = openRates(0);
         QTRY_COMPARE(rateTable("commissionFee")->model()->rowCount(), 3);
         auto* m = rateTable("commissionFee")->model();
-        const QList<QStringList> expected{{"0", "5.000.000", "5%"}, {"5.000.001", "10.000.000", "8%"}, {"10.000.001", "-", "-"}};
+        const QList<QStringList> expected{{"0", "5.000.000", "5%"}, {"5.000.001", "10.000.000", "7,50%"}, {"10.000.001", "-", "-"}};
         for (int row = 0; row < 3; ++row)
             for (int col = 0; col < 3; ++col) QCOMPARE(m->cellText(row, col), expected[row][col]);
         QCOMPARE(deleteLine(0), QString("0 - 5.000.000 - 5%"));

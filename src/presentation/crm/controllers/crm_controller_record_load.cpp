@@ -406,9 +406,13 @@ private:
             const std::optional<QString> key = costKey(line);
             while (kCostGroups[g].key && !is(key, kCostGroups[g].key)) ++g;
             // A lead line whose price reads as no amount has no total; the group sums the others.
-            const std::optional<std::int64_t> lineTotal = line.lineTotal;
+            std::optional<std::int64_t> lineTotal = line.lineTotal;
             std::optional<std::int64_t> unitPrice;
-            if constexpr (requires { line.unitPrice; }) unitPrice = line.unitPrice;
+            if constexpr (requires { line.unitPrice; }) {
+                // A missing price counts 0 (IDR 0, "2 x 0"); only a present, unreadable one is empty.
+                unitPrice = line.price ? line.unitPrice : std::optional<std::int64_t>(0);
+                if (!line.price) lineTotal = 0;
+            }
             lists[g].append(CrmCostLine{line.id.value_or(QString()), line.type.value_or(QString()),
                                         line.itemId.value_or(QString()), line.itemName.value_or(QString()), line.qty,
                                         line.price.value_or(QString()), line.amount.value_or(QString()),

@@ -8,6 +8,7 @@
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
 #include "infrastructure/component/extentions/date_format.h"
 #include "infrastructure/component/extentions/format_number.h"
+#include "infrastructure/component/extentions/money_figures.h"
 #include "datalayers/service/remote/id_guard.h"
 #include "platform/money.h"
 #include "platform/navigator.h"
@@ -85,14 +86,10 @@ std::optional<QString> FinanceController::priceAfterDiscountOf(const QString& pr
     QString p = price.isEmpty() ? QStringLiteral("0") : price;
     p.remove(u'.');
     p.replace(u',', u'.');
-    const auto amount = qb::Fixed<2>::parse(p.trimmed());
-    if (!amount) return std::nullopt;
     bool ok = false;
     const qint64 percent = (discount.isEmpty() ? QStringLiteral("0") : discount).trimmed().toLongLong(&ok);
-    const auto share = ok ? amount->percentShare(std::int64_t(percent)) : std::nullopt;
-    const auto net = share ? amount->minus(*share) : std::nullopt;
-    if (!net) return std::nullopt;
-    return FormatCurrency::toDecimal(*net, 2);
+    if (!ok) return std::nullopt;
+    return moneyfigure::lessPercent(p.trimmed(), percent);
 }
 
 void FinanceController::recomputePriceAfterDiscount() {

@@ -10,7 +10,6 @@
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoice_card_list.h"
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoice_card_model.h"
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoice_sort_dialog.h"
-#include "infrastructure/component/organism/global/screen_blank.h"
 #include "presentation/biling/controllers/biling_controller.h"
 #include "presentation/biling/controllers/biling_state.h"
 
@@ -21,8 +20,6 @@
 
 namespace {
 
-constexpr int kBilingPlaceholders = 6;
-constexpr int kBilingPlaceholderHeight = 200;
 
 struct BilingChip {
     const char* text;
@@ -101,18 +98,7 @@ BilingContentView::BilingContentView(BilingController* controller, QWidget* pare
     column->addLayout(chipsRow);
     paddingEnterMid.addTo(column);
 
-    body_ = new QStackedWidget;
-    body_->setObjectName(QStringLiteral("bilingInvoiceBody"));
-    placeholders_ = financelist::loadingBars(kBilingPlaceholders, kBilingPlaceholderHeight,
-                                             QStringLiteral("bilingInvoiceLoading"));
-    body_->addWidget(placeholders_);
-    auto* blank = new ScreenBlank({.title = QStringLiteral("No invoice to show here"),
-                                   .desc = QStringLiteral("When you get any invoice, they\u2019ll show up here"),
-                                   .icon = QStringLiteral("assets/icons/ic_invoice_zero.svg"),
-                                   .iconWidth = 190});
-    blank->setObjectName(QStringLiteral("bilingInvoiceEmpty"));
-    empty_ = blank;
-    body_->addWidget(empty_);
+    body_ = financelist::invoiceBody(QStringLiteral("bilingInvoice"), 190, placeholders_, empty_);
     cards_ = new InvoiceCardList({.showMarks = [] { return false; },
                                   .selecting = [] { return false; },
                                   .ticked = [](int) { return false; },
@@ -139,19 +125,14 @@ BilingContentView::BilingContentView(BilingController* controller, QWidget* pare
     for (const qb::RxSignal* sig : {s.invoiceStatus.signal(), s.cancelledFilter.signal()})
         connect(sig, &qb::RxSignal::changed, this, [this] { restyleChips(); });
     restyleChips();
-    financelist::follow(this, s.invoiceSearch, s.invoiceList, s.isLoadingInvoice, s.invoiceMeta, s.invoicePage,
-                        {.search = [this] { rebuildSearch(); },
-                         .rows = [this] { rowsStale_ = true; },
-                         .body = [this] { rebuildBody(); },
-                         .paging = [this] { rebuildPaging(); }});
-}
-
-void BilingContentView::rebuildSearch() {
-    if (!controller_) return;
-    QPointer<BilingController> guard = controller_;
-    financelist::swapIn(searchBox_, search_, financelist::search(controller_->state().invoiceSearch, [guard] {
-        if (guard) guard->fetchBillingInvoiceList();
-    }, QStringLiteral("bilingInvoiceSearch")));
+    financelist::followInvoiceList(this, guard, s,
+                                   {searchBox_, search_, body_, placeholders_, empty_, cards_, pagingBox_, paging_},
+                                   QStringLiteral("bilingInvoiceSearch"), [this, guard] {
+                                       if (!guard) return;
+                                       QList<InvoiceCardModel::Card> cards;
+                                       for (const auto& row : guard->state().invoiceList()) cards.append(bilingCardOf(row));
+                                       cards_->cards()->setCards(std::move(cards));
+                                   });
 }
 
 void BilingContentView::restyleChips() {
@@ -162,32 +143,6 @@ void BilingContentView::restyleChips() {
         const bool on = s.invoiceStatus() == QLatin1String(chip.status) && s.cancelledFilter() == u"false";
         chips_[i]->setLook(OutlinedVeltaroButton::lookFor(financelist::statusChip(QString::fromLatin1(chip.text), on)));
     }
-}
-
-void BilingContentView::rebuildBody() {
-    if (!controller_) return;
-    const BilingState& s = controller_->state();
-    if (s.isLoadingInvoice()) {
-        body_->setCurrentWidget(placeholders_);
-        return;
-    }
-    if (rowsStale_) {
-        rowsStale_ = false;
-        QList<InvoiceCardModel::Card> cards;
-        cards.reserve(s.invoiceList.size());
-        for (const auto& row : s.invoiceList()) cards.append(bilingCardOf(row));
-        cards_->cards()->setCards(std::move(cards));
-    }
-    body_->setCurrentWidget(s.invoiceList.isEmpty() ? empty_ : static_cast<QWidget*>(cards_));
-}
-
-void BilingContentView::rebuildPaging() {
-    if (!controller_) return;
-    const BilingState& s = controller_->state();
-    QPointer<BilingController> guard = controller_;
-    financelist::swapIn(pagingBox_, paging_, financelist::paging(!s.invoiceList.isEmpty(), s.invoiceMeta(), s.invoicePage(), [guard](int page) {
-        if (guard) guard->fetchBilingWithPagination(page);
-    }));
 }
 
 int BilingContentView::openSortDialog() {

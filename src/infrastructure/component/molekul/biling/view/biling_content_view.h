@@ -35,10 +35,7 @@ public:
     PagingView* paging() const { return paging_; }
 
 private:
-    void rebuildSearch();
     void restyleChips();
-    void rebuildBody();
-    void rebuildPaging();
 
     QPointer<BilingController> controller_;
     QLabel* title_ = nullptr;
@@ -52,5 +49,4 @@ private:
     InvoiceCardList* cards_ = nullptr;
     QVBoxLayout* pagingBox_ = nullptr;
     PagingView* paging_ = nullptr;
-    bool rowsStale_ = true;
 };

@@ -6,7 +6,7 @@
 #include "infrastructure/component/atom/dialog/print_dialog.h"
 #include "infrastructure/component/atom/loading/loading_waiting_detail.h"
 #include "infrastructure/component/extentions/date_format.h"
-#include "infrastructure/component/extentions/format_number.h"
+#include "infrastructure/component/extentions/money_figures.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/biling/card_with_no.h"
@@ -16,7 +16,6 @@
 #include "infrastructure/component/molekul/finance/view/contractview/contract_detail_parts.h"
 #include "infrastructure/component/molekul/finance/view/contractview/contract_detail_view.h"
 #include "infrastructure/component/molekul/systemdata/chart_column.h"
-#include "platform/money.h"
 #include "presentation/biling/controllers/biling_controller.h"
 #include "presentation/biling/controllers/biling_print_source.h"
 #include "presentation/biling/controllers/biling_state.h"
@@ -170,9 +169,9 @@ QWidget* BilingDetailContractView::usageSection() {
 
     QList<QWidget*> cards;
     if (billing::isBackOffice(s.roles())) {
-        const auto price = qb::Money::ofText(contract.plnPrice).value_or(qb::Money{});
-        auto* pln = new CardWithValue({.label = QStringLiteral("PLN Price"),
-                                       .value = QStringLiteral("IDR ") + FormatCurrency::toDecimal(price, 2)});
+        auto* pln = new CardWithValue(
+            {.label = QStringLiteral("PLN Price"),
+             .value = QStringLiteral("IDR ") + moneyfigure::plnPrice(contract.plnPrice, moneyfigure::PlnDecimals::Two)});
         pln->setObjectName(QStringLiteral("bilingPlnPrice"));
         auto* discount = new CardWithValue({.label = QStringLiteral("Discount"),
                                             .value = QString::number(contract.discount.value_or(0)),
@@ -180,7 +179,7 @@ QWidget* BilingDetailContractView::usageSection() {
         discount->setObjectName(QStringLiteral("bilingDiscount"));
         auto* totalPrice = new CardWithValue(
             {.label = QStringLiteral("PLN Total Price"),
-             .value = QStringLiteral("IDR ") + ContractDetailView::plnTotalPriceText(contract.plnPrice, contract.discount)});
+             .value = QStringLiteral("IDR ") + moneyfigure::plnTotalPrice(contract.plnPrice, contract.discount.value_or(0))});
         totalPrice->setObjectName(QStringLiteral("bilingPlnTotalPrice"));
         cards << pln << discount << totalPrice;
     }
@@ -224,12 +223,12 @@ QWidget* BilingDetailContractView::itemsSection(bool harvest) {
         texts->setSpacing(2);
         texts->addWidget(contractdetail::label(name, headingB4, KitColor::darkText, key + QStringLiteral("Name")));
         if (!harvest) {
-            texts->addWidget(contractdetail::label(ContractDetailView::maintenanceLineText(item.qty, item.unit, item.price),
+            texts->addWidget(contractdetail::label(moneyfigure::subLine(item.qty, item.unit, item.price),
                                                    regular5, KitColor::darkText, key + QStringLiteral("Line")));
         }
         line->addLayout(texts, 1);
         if (!harvest) {
-            line->addWidget(contractdetail::label(QStringLiteral("IDR ") + ContractDetailView::maintenanceAmountText(item.amount),
+            line->addWidget(contractdetail::label(moneyfigure::amount(item.amount),
                                                   headingB4, KitColor::darkText, key + QStringLiteral("Amount")));
         }
         column->addWidget(w);

@@ -2,7 +2,6 @@
 
 #include "datalayers/models/finance/response/billing_invoice_detail_response_model.h"
 #include "infrastructure/component/molekul/biling/card_with_no.h"
-#include "platform/money.h"
 
 #include <QHBoxLayout>
 
@@ -50,30 +49,6 @@ QWidget* numberCards(const finance::billing_invoice_detail::Data& inv) {
     add(new CardWithNo(QStringLiteral("Invoice No"), inv.number.value_or(QString())), "bilingInvoiceNo");
     add(new CardWithNo(QStringLiteral("Date of Issue"), inv.date.value_or(QString()), true), "bilingInvoiceDate");
     return box;
-}
-
-QString whole(const std::optional<QString>& amount) {
-    const auto money = qb::Money::ofText(amount);
-    return money ? money->text(0) : amount.value_or(QString());
-}
-
-QString discountAmount(const finance::billing_invoice_detail::Data& inv) {
-    const auto sub = qb::Money::ofText(inv.subTotal);
-    const auto share = sub ? sub->percentShare(std::int64_t(inv.discount.value_or(0))) : std::nullopt;
-    return share ? share->text(0) : inv.subTotal.value_or(QString());
-}
-
-QString remainingText(const finance::billing_invoice_detail::Data& inv) {
-    const auto paid = qb::Money::ofText(inv.paymentsSumAmount);
-    const auto total = qb::Money::ofText(inv.total);
-    if (!paid || !total) return QStringLiteral("IDR ") + inv.total.value_or(QString());
-    if (*paid == *total) return QStringLiteral("IDR 0");
-    if (*paid > *total) {
-        const auto over = paid->minus(*total);
-        return QStringLiteral("IDR ") + (over ? over->text(0) : QString()) + QStringLiteral(" (Overpaid)");
-    }
-    const auto left = total->minus(*paid);
-    return QStringLiteral("IDR ") + (left ? left->text(0) : QString());
 }
 
 }  // namespace bilinginvoice

@@ -1,9 +1,7 @@
 #pragma once
 // What the statement and the payment pages of "/biling" show alike about the open invoice: the
-// header texts and the row of number cards; and the statement's figures.
+// header texts and the row of number cards.
 #include <QString>
-
-#include <optional>
 
 class QWidget;
 namespace finance::billing_invoice_detail {
@@ -21,13 +19,5 @@ QString subtitle(const finance::billing_invoice_detail::Data& invoice);
 // "Contract No" (only for an invoice of a contract), "Invoice No", "Date of Issue".
 QWidget* numberCards(const finance::billing_invoice_detail::Data& invoice);
 bool ofContract(const finance::billing_invoice_detail::Data& invoice);
-
-// An amount text in whole rupiah ("1.500.000"); a missing one 0, an unreadable one as received.
-QString whole(const std::optional<QString>& amount);
-// `sub_total` x `discount` / 100 in whole rupiah.
-QString discountAmount(const finance::billing_invoice_detail::Data& invoice);
-// The last transaction row: "IDR 0" when paid equals total, "IDR n (Overpaid)" above it, else
-// "IDR " and what is left.
-QString remainingText(const finance::billing_invoice_detail::Data& invoice);
 
 }  // namespace bilinginvoice

@@ -2,17 +2,12 @@
 
 #include "datalayers/models/finance/response/billing_invoice_detail_response_model.h"
 #include "infrastructure/component/atom/button/elevated_veltaro_button.h"
-#include "infrastructure/component/atom/button/kit_button.h"
 #include "infrastructure/component/atom/card/card_veltaro.h"
 #include "infrastructure/component/atom/datatable/check_data_table.h"
 #include "infrastructure/component/atom/dialog/dialog_veltaro.h"
-#include "infrastructure/component/atom/image/full_screen_picture.h"
-#include "infrastructure/component/atom/image/network_picture.h"
-#include "infrastructure/component/extentions/date_format.h"
-#include "infrastructure/component/extentions/is_image_file.h"
-#include "infrastructure/component/extentions/launch_url.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/molekul/biling/payment_confirmation_parts.h"
 #include "infrastructure/component/molekul/biling/payment_upload_form.h"
 #include "infrastructure/component/molekul/biling/view/biling_invoice_parts.h"
 #include "infrastructure/component/molekul/biling/view/biling_page_frame.h"
@@ -23,7 +18,6 @@
 #include "presentation/biling/controllers/biling_upload_host.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -33,139 +27,11 @@
 
 namespace {
 
-constexpr QRgb kPaymentRed = 0xFFE11F26;
-constexpr QRgb kPaymentYellow = 0xFFFFD02C;
 constexpr int kPaymentRowHeight = 49;
 
 using Confirmation = finance::billing_invoice_detail::PaymentConfirmation;
 
-// The receipt pager of a preview: the back arrow, the current receipt, the next arrow; its
-// position lives only while the dialog is open.
-class BilingReceiptPager : public QWidget {
-public:
-    explicit BilingReceiptPager(QStringList urls) : urls_(std::move(urls)) {
-        setObjectName(QStringLiteral("bilingReceiptPager"));
-        setFixedSize(410, 350);
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(0, 0, 0, 0);
-        back_ = arrow(QStringLiteral("assets/icons/ic_arrowback.svg"), QStringLiteral("bilingPreviewBack"), [this] {
-            if (index_ > 0) show(index_ - 1);
-        });
-        next_ = arrow(QStringLiteral("assets/icons/ic_arrownext.svg"), QStringLiteral("bilingPreviewNext"), [this] {
-            if (index_ + 1 < urls_.size()) show(index_ + 1);
-        });
-        slot_ = new QVBoxLayout;
-        row->addWidget(back_, 0, Qt::AlignVCenter);
-        row->addLayout(slot_, 1);
-        row->addWidget(next_, 0, Qt::AlignVCenter);
-        show(0);
-    }
-    int index() const { return index_; }
-
-private:
-    KitButton* arrow(const QString& icon, const QString& name, std::function<void()> onTap) {
-        KitButton::Look look;
-        look.icon = icon;
-        look.iconWidth = 20;
-        look.iconOnly = true;
-        look.paddingH = 0;
-        auto* b = new KitButton(look, std::move(onTap));
-        b->setObjectName(name);
-        b->setFixedSize(32, 32);
-        b->setCursor(Qt::PointingHandCursor);
-        return b;
-    }
-    void tint(KitButton* b, bool grey) {
-        KitButton::Look look = b->look();
-        look.iconTint = QColor::fromRgba(grey ? KitColor::darkText : kPaymentRed);
-        b->setLook(look);
-    }
-    void show(int index) {
-        index_ = index;
-        tint(back_, index_ == 0);
-        tint(next_, index_ + 1 >= urls_.size());
-        if (current_) {
-            slot_->removeWidget(current_);
-            current_->hide();
-            current_->deleteLater();
-        }
-        const QString url = urls_.value(index_);
-        if (url.isEmpty()) {
-            auto* none = contractdetail::label(QStringLiteral("No Image"), regular4, KitColor::grey, QStringLiteral("bilingPreviewNone"));
-            none->setAlignment(Qt::AlignCenter);
-            current_ = none;
-        } else if (isImageFile(url)) {
-            auto* picture = new NetworkPicture;
-            picture->setObjectName(QStringLiteral("bilingPreviewImage"));
-            picture->setFixedSize(300, 300);
-            picture->setUrl(url);
-            picture->setCursor(Qt::PointingHandCursor);
-            auto* button = new KitButton(KitButton::Look{}, [url] { FullScreenPicture::open({.url = url}); });
-            button->setObjectName(QStringLiteral("bilingPreviewOpen"));
-            auto* holder = new QWidget;
-            auto* stack = new QVBoxLayout(holder);
-            stack->setContentsMargins(0, 0, 0, 0);
-            stack->addWidget(picture, 0, Qt::AlignCenter);
-            button->setParent(picture);
-            button->setGeometry(0, 0, 300, 300);
-            current_ = holder;
-        } else {
-            KitButton::Look look;
-            look.icon = QStringLiteral("assets/icons/ic_upload_pdf.svg");
-            look.iconWidth = 170;
-            look.iconOnly = true;
-            look.paddingH = 0;
-            auto* button = new KitButton(look, [url] {
-                                             const LaunchResult r = LaunchUrl::instance().launchURL(url);
-                                             if (!r.opened) qDebug() << "The receipt could not be opened:" << r.error;
-                                         });
-            button->setObjectName(QStringLiteral("bilingPreviewFile"));
-            button->setFixedSize(180, 180);
-            current_ = button;
-        }
-        slot_->addWidget(current_, 0, Qt::AlignCenter);
-    }
-
-    QStringList urls_;
-    int index_ = 0;
-    KitButton* back_ = nullptr;
-    KitButton* next_ = nullptr;
-    QVBoxLayout* slot_ = nullptr;
-    QPointer<QWidget> current_;
-};
-
-QWidget* bilingPreviewPair(const QString& label, const QString& value, QRgb tone, const QString& name) {
-    auto* w = new QWidget;
-    auto* row = new QHBoxLayout(w);
-    row->setContentsMargins(0, 4, 0, 4);
-    row->addWidget(contractdetail::label(label, regular5, KitColor::darkText), 1);
-    auto* v = contractdetail::label(value, headingSemi5, tone, name);
-    v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    row->addWidget(v);
-    return w;
-}
-
 }  // namespace
-
-QString BillingPaymentView::statusText(const std::optional<QString>& status) {
-    if (status == QStringLiteral("Fail")) return QStringLiteral("Failed");
-    if (status == QStringLiteral("Confirm")) return QStringLiteral("Confirmed");
-    return QStringLiteral("Unconfirmed");
-}
-
-QRgb BillingPaymentView::statusColour(const QString& text) {
-    if (text == u"Failed") return kPaymentRed;
-    if (text == u"Confirmed") return KitColor::successGreen;
-    return kPaymentYellow;
-}
-
-QStringList BillingPaymentView::rowCells(const Confirmation& c) {
-    return {c.desc.value_or(QString()),
-            c.accountName.value_or(QString()) + u'\n' + c.provider.value_or(QString()) + QStringLiteral(" (") +
-                c.accountNumber.value_or(QString()) + u')',
-            FormatTimeString::asSent(c.date.value_or(QString()), QStringLiteral("dd MMMM yyyy")),
-            QStringLiteral("IDR ") + bilinginvoice::whole(c.amount), statusText(c.status)};
-}
 
 BillingPaymentView::BillingPaymentView(BilingController* controller, QWidget* parent)
     : QWidget(parent), controller_(controller) {
@@ -234,7 +100,7 @@ QWidget* BillingPaymentView::buildBody() {
                                              {QStringLiteral("Payment Date"), 1},
                                              {QStringLiteral("Total Amount of Payment (IDR)"), 1.4},
                                              {QStringLiteral("Status"), 0.6, CheckCell::Status, 0,
-                                              [](const QString& t) { return statusColour(t); }}},
+                                              [](const QString& t) { return paymentconfirmation::labelColour(t); }}},
                                  .minimumWidth = 700,
                                  .ticks = false,
                                  .rowHeight = kPaymentRowHeight,
@@ -243,7 +109,7 @@ QWidget* BillingPaymentView::buildBody() {
                                  }});
     table_->setObjectName(QStringLiteral("bilingPaymentTable"));
     QList<QStringList> rows;
-    for (const auto& c : inv.paymentConfirmations) rows.append(rowCells(c));
+    for (const auto& c : inv.paymentConfirmations) rows.append(paymentconfirmation::rowCells(c));
     table_->setRows(std::move(rows));
     auto* card = new CardVeltaro({.child = table_});
     card->setObjectName(QStringLiteral("bilingPaymentTableCard"));
@@ -264,50 +130,13 @@ int BillingPaymentView::openPreview(int row) {
     auto* line = new QHBoxLayout(content);
     line->setContentsMargins(20, 0, 20, 16);
     line->setSpacing(16);
-    auto* cards = new QVBoxLayout;
-    cards->setSpacing(12);
-    auto* destBox = new QWidget;
-    auto* dest = new QVBoxLayout(destBox);
-    dest->setContentsMargins(12, 10, 12, 10);
-    dest->addWidget(contractdetail::label(QStringLiteral("Bank Account Destination"), regular5, KitColor::darkText));
-    if (c.bankAccount) {
-        const auto& b = *c.bankAccount;
-        dest->addWidget(contractdetail::label(b.provider.value_or(QString()) + QStringLiteral(" - ") + b.name.value_or(QString()) +
-                                                  QStringLiteral(" (") + b.number.value_or(QString()) + u')',
-                                              headingSemi5, KitColor::darkText, QStringLiteral("bilingPreviewDestination")));
-    }
-    auto* destCard = new CardVeltaro({.child = destBox, .width = 300});
-    destCard->setFixedWidth(300);
-    cards->addWidget(destCard);
-    auto* pairsBox = new QWidget;
-    auto* pairs = new QVBoxLayout(pairsBox);
-    pairs->setContentsMargins(12, 8, 12, 8);
-    pairs->setSpacing(0);
-    const QString status = statusText(c.status);
-    const QList<std::tuple<QString, QString, QRgb, QString>> entries{
-        {QStringLiteral("Payment Description"), c.desc.value_or(QStringLiteral("No Description")), KitColor::darkText,
-         QStringLiteral("bilingPreviewDesc")},
-        {QStringLiteral("Bank Account"), c.provider.value_or(QString()), KitColor::darkText, QStringLiteral("bilingPreviewProvider")},
-        {QStringLiteral("Bank Account Name"), c.accountName.value_or(QString()), KitColor::darkText,
-         QStringLiteral("bilingPreviewAccountName")},
-        {QStringLiteral("Bank Account No"), c.accountNumber.value_or(QString()), KitColor::darkText,
-         QStringLiteral("bilingPreviewAccountNo")},
-        {QStringLiteral("Total Amount of Payment"), QStringLiteral("IDR ") + bilinginvoice::whole(c.amount), KitColor::darkText,
-         QStringLiteral("bilingPreviewAmount")},
-        {QStringLiteral("Status"), status, statusColour(status), QStringLiteral("bilingPreviewStatus")}};
-    for (int i = 0; i < entries.size(); ++i) {
-        if (i > 0) pairs->addWidget(contractdetail::divider());
-        const auto& [label, value, tone, name] = entries.at(i);
-        pairs->addWidget(bilingPreviewPair(label, value, tone, name));
-    }
-    auto* pairsCard = new CardVeltaro({.child = pairsBox, .width = 300});
-    pairsCard->setFixedWidth(300);
-    cards->addWidget(pairsCard);
-    cards->addStretch(1);
-    line->addLayout(cards);
+    line->addWidget(paymentconfirmation::detailCards(c, {.names = QStringLiteral("bilingPreview")}), 0, Qt::AlignTop);
     QStringList urls;
     for (const auto& image : c.images) urls << image.image.value_or(QString());
-    line->addWidget(new BilingReceiptPager(urls), 0, Qt::AlignTop);
+    line->addWidget(paymentconfirmation::receiptPager(
+                        urls, {.pager = QStringLiteral("bilingReceiptPager"), .prefix = QStringLiteral("bilingPreview"),
+                               .imageTap = QStringLiteral("Open")}),
+                    0, Qt::AlignTop);
 
     DialogVeltaro::Options o;
     o.titleHeading = QStringLiteral("Preview Payment Confirmation      ");

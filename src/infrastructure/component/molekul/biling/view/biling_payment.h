@@ -8,21 +8,12 @@
 class BilingController;
 class CheckDataTable;
 class QVBoxLayout;
-namespace finance::billing_invoice_detail {
-struct PaymentConfirmation;
-}
 
 class BillingPaymentView : public QWidget {
     Q_OBJECT
 public:
     explicit BillingPaymentView(BilingController* controller, QWidget* parent = nullptr);
 
-    // "Failed" for "Fail", "Confirmed" for "Confirm", "Unconfirmed" for anything else, and its
-    // colour.
-    static QString statusText(const std::optional<QString>& status);
-    static QRgb statusColour(const QString& text);
-    // The table's cells of one confirmation, in column order.
-    static QStringList rowCells(const finance::billing_invoice_detail::PaymentConfirmation& confirmation);
     // The preview of confirmation `row`; returns its route id (0 when there is no such row).
     int openPreview(int row);
     // "Add Payment Confirmation": the form emptied, then the upload dialog; returns its route id.

@@ -5,13 +5,13 @@
 #include "infrastructure/component/atom/card/card_veltaro.h"
 #include "infrastructure/component/atom/dialog/print_dialog.h"
 #include "infrastructure/component/extentions/date_format.h"
+#include "infrastructure/component/extentions/money_figures.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/biling/card_with_unit.h"
 #include "infrastructure/component/molekul/biling/view/biling_invoice_parts.h"
 #include "infrastructure/component/molekul/biling/view/biling_page_frame.h"
 #include "infrastructure/component/molekul/finance/view/contractview/contract_detail_parts.h"
-#include "platform/money.h"
 #include "presentation/biling/controllers/biling_controller.h"
 #include "presentation/biling/controllers/biling_print_source.h"
 #include "presentation/biling/controllers/biling_state.h"
@@ -28,25 +28,20 @@ constexpr QRgb kStatementYellow = 0xFFFFF0B9;
 constexpr QRgb kStatementGreen = 0xFFC4FFDB;
 constexpr QRgb kStatementRed = 0xFFE11F26;
 
-QString statementFigure(const std::optional<QString>& text) {
-    const auto value = qb::Quantity::ofText(text);
-    return value ? value->figure() : text.value_or(QString());
-}
-
 QWidget* statementFill(QWidget* inner, QRgb colour, const QString& name) {
     auto* card = new CardVeltaro({.child = inner, .color = colour, .shadow = false, .border = false});
     card->setObjectName(name);
     return card;
 }
 
-// A label on the left and "IDR " with an amount on the right.
+// A label on the left and an amount on the right.
 QWidget* statementAmountRow(const QString& label, const QString& amount, const TextStyle& style, const QString& name) {
     auto* w = new QWidget;
     w->setObjectName(name);
     auto* row = new QHBoxLayout(w);
     row->setContentsMargins(0, 2, 0, 2);
     row->addWidget(contractdetail::label(label, style, KitColor::darkText, name + QStringLiteral("Label")), 1);
-    row->addWidget(contractdetail::label(QStringLiteral("IDR ") + amount, style, KitColor::darkText, name + QStringLiteral("Amount")));
+    row->addWidget(contractdetail::label(amount, style, KitColor::darkText, name + QStringLiteral("Amount")));
     return w;
 }
 
@@ -159,12 +154,11 @@ QWidget* BilingStatementView::lines() {
         texts->addWidget(contractdetail::label(line.billingItemName.value_or(QString()), headingB4, KitColor::darkText,
                                                QStringLiteral("bilingStatementLineName")));
         if (line.unit != QStringLiteral("kWh")) {
-            texts->addWidget(contractdetail::label(statementFigure(line.qty) + u' ' + line.unit.value_or(QString()) +
-                                                       QStringLiteral(" x IDR ") + statementFigure(line.price),
-                                                   regular5, KitColor::darkText, QStringLiteral("bilingStatementLineQty")));
+            texts->addWidget(contractdetail::label(moneyfigure::subLine(line.qty, line.unit, line.price), regular5,
+                                                   KitColor::darkText, QStringLiteral("bilingStatementLineQty")));
         }
         row->addLayout(texts, 1);
-        row->addWidget(contractdetail::label(QStringLiteral("IDR ") + bilinginvoice::whole(line.amount), headingB4,
+        row->addWidget(contractdetail::label(moneyfigure::amount(line.amount), headingB4,
                                              KitColor::darkText, QStringLiteral("bilingStatementLineAmount")));
         column->addWidget(w);
     }
@@ -178,14 +172,15 @@ QWidget* BilingStatementView::totals() {
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    column->addWidget(statementAmountRow(QStringLiteral("Total Amount"), bilinginvoice::whole(inv.subTotal), regular4,
+    column->addWidget(statementAmountRow(QStringLiteral("Total Amount"), moneyfigure::amount(inv.subTotal), regular4,
                                          QStringLiteral("bilingTotalAmount")));
     column->addWidget(statementAmountRow(QStringLiteral("Discount (%1%)").arg(inv.discount.value_or(0)),
-                                         bilinginvoice::discountAmount(inv), regular4, QStringLiteral("bilingDiscountAmount")));
+                                         moneyfigure::discount(inv.subTotal, inv.discount.value_or(0)), regular4,
+                                         QStringLiteral("bilingDiscountAmount")));
     column->addWidget(statementAmountRow(QStringLiteral("VAT (%1%)").arg(inv.vatPercent.value_or(0)),
-                                         bilinginvoice::whole(inv.vatAmount), regular4, QStringLiteral("bilingVatAmount")));
+                                         moneyfigure::amount(inv.vatAmount), regular4, QStringLiteral("bilingVatAmount")));
     column->addWidget(contractdetail::divider());
-    column->addWidget(statementAmountRow(QStringLiteral("Total Amount Including VAT"), bilinginvoice::whole(inv.total),
+    column->addWidget(statementAmountRow(QStringLiteral("Total Amount Including VAT"), moneyfigure::amount(inv.total),
                                          headingB4, QStringLiteral("bilingTotalWithVat")));
     return box;
 }
@@ -339,7 +334,7 @@ QWidget* BilingStatementView::transactions() {
              KitColor::darkText, KitColor::white, name + QStringLiteral("Date"));
         cell(i + 1, 1, p.bankAccount ? p.bankAccount->provider.value_or(QString()) : QString(), regular5, KitColor::darkText,
              KitColor::white, name + QStringLiteral("Gateway"));
-        cell(i + 1, 2, QStringLiteral("IDR ") + bilinginvoice::whole(p.amount), regular5, KitColor::darkText, KitColor::white,
+        cell(i + 1, 2, moneyfigure::amount(p.amount), regular5, KitColor::darkText, KitColor::white,
              name + QStringLiteral("Amount"));
     }
     const int last = int(inv.payments.size()) + 1;
@@ -347,7 +342,8 @@ QWidget* BilingStatementView::transactions() {
     const QRgb tone = unpaid ? kStatementRed : KitColor::successGreen;
     cell(last, 0, QStringLiteral("Remaining Amount to Pay"), headingSemi5, tone, fill, QStringLiteral("bilingRemainingLabel"));
     cell(last, 1, QString(), regular5, tone, fill);
-    cell(last, 2, bilinginvoice::remainingText(inv), headingSemi5, tone, fill, QStringLiteral("bilingRemainingAmount"));
+    cell(last, 2, moneyfigure::remaining(inv.paymentsSumAmount, inv.total), headingSemi5, tone, fill,
+         QStringLiteral("bilingRemainingAmount"));
     column->addWidget(table);
     column->addStretch(1);
     auto* card = contractdetail::detailCard(inner, QStringLiteral("bilingTransactions"));

@@ -4,6 +4,7 @@
 #include "infrastructure/component/atom/textfield/input_veltaro_sufix.h"
 #include "infrastructure/component/atom/textfield/text_field_holder.h"
 #include "infrastructure/component/molekul/finance/helperwidget/paging_view.h"
+#include "infrastructure/component/organism/global/screen_blank.h"
 
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
@@ -11,6 +12,7 @@
 #include <QBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QToolButton>
 
 namespace financelist {
@@ -63,6 +65,25 @@ void replace(QBoxLayout* box, QWidget* old, QWidget* next) {
         old->deleteLater();
     }
     if (next) box->addWidget(next);
+}
+
+QStackedWidget* invoiceBody(const QString& prefix, int emptyIconWidth, QWidget*& placeholders, QWidget*& empty) {
+    auto* body = new QStackedWidget;
+    body->setObjectName(prefix + QStringLiteral("Body"));
+    placeholders = loadingBars(6, 200, prefix + QStringLiteral("Loading"));
+    body->addWidget(placeholders);
+    auto* blank = new ScreenBlank({.title = QStringLiteral("No invoice to show here"),
+                                   .desc = QStringLiteral("When you get any invoice, they\u2019ll show up here"),
+                                   .icon = QStringLiteral("assets/icons/ic_invoice_zero.svg"),
+                                   .iconWidth = emptyIconWidth});
+    blank->setObjectName(prefix + QStringLiteral("Empty"));
+    empty = blank;
+    body->addWidget(empty);
+    return body;
+}
+
+void showInvoiceBody(const InvoiceListSlots& parts, bool loading, bool hasRows) {
+    parts.body->setCurrentWidget(loading ? parts.placeholders : hasRows ? parts.cards : parts.empty);
 }
 
 }  // namespace financelist

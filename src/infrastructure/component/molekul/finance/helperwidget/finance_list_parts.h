@@ -7,13 +7,16 @@
 #include "infrastructure/component/atom/textfield/text_field_holder.h"
 #include "platform/rx.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class InputVeltaroSufix;
 class PagingView;
 class QBoxLayout;
+class QStackedWidget;
 class QWidget;
 
 namespace financelist {
@@ -29,6 +32,10 @@ OutlinedVeltaroButton::Options statusChip(const QString& text, bool on);
 // The placeholders of a loading invoice list: `count` shimmer bars `height` high that keep their
 // height and are cut at the bottom (the list does not scroll). Named `name`.
 QWidget* loadingBars(int count, int height, const QString& name);
+// The body of an invoice list on either screen: six shimmer bars 200 high, then the empty state
+// "No invoice to show here" with its picture `emptyIconWidth` wide; the view adds its cards.
+// Named `prefix` + "Body", "Loading" and "Empty".
+QStackedWidget* invoiceBody(const QString& prefix, int emptyIconWidth, QWidget*& placeholders, QWidget*& empty);
 // `next` goes into `box` in place of `old`, which is hidden and deleted later.
 void replace(QBoxLayout* box, QWidget* old, QWidget* next);
 // The same, `slot` then naming `next`.
@@ -62,6 +69,49 @@ void follow(QObject* view, TextFieldHolder& search, qb::RxList<Row>& rows, qb::R
     h.search();
     h.body();
     h.paging();
+}
+
+// The parts of an invoice list that both screens rebuild alike, as the view's own members.
+struct InvoiceListSlots {
+    QBoxLayout* searchBox;
+    InputVeltaroSufix*& search;
+    QStackedWidget* body;
+    QWidget* placeholders;
+    QWidget* empty;
+    QWidget* cards;
+    QBoxLayout* pagingBox;
+    PagingView*& paging;
+};
+void showInvoiceBody(const InvoiceListSlots& parts, bool loading, bool hasRows);
+// An invoice list on either screen, following its controller's list fields: the search box runs
+// the list load, the page links the paged load, the body shows the bars while loading, the empty
+// state without rows, else the cards, which `fillCards` refills once a new page has come.
+template <class Controller, class State>
+void followInvoiceList(QWidget* view, QPointer<Controller> c, State& s, InvoiceListSlots parts, const QString& searchName,
+                       std::function<void()> fillCards) {
+    auto stale = std::make_shared<bool>(true);
+    follow(view, s.invoiceSearch, s.invoiceList, s.isLoadingInvoice, s.invoiceMeta, s.invoicePage,
+           {.search =
+                [c, &s, parts, searchName] {
+                    swapIn(parts.searchBox, parts.search, search(s.invoiceSearch, [c] {
+                        if (c) c->fetchBillingInvoiceList();
+                    }, searchName));
+                },
+            .rows = [stale] { *stale = true; },
+            .body =
+                [&s, parts, stale, fillCards] {
+                    if (!s.isLoadingInvoice() && *stale) {
+                        *stale = false;
+                        fillCards();
+                    }
+                    showInvoiceBody(parts, s.isLoadingInvoice(), !s.invoiceList.isEmpty());
+                },
+            .paging =
+                [c, &s, parts] {
+                    swapIn(parts.pagingBox, parts.paging, paging(!s.invoiceList.isEmpty(), s.invoiceMeta(), s.invoicePage(), [c](int page) {
+                        if (c) c->fetchBilingWithPagination(page);
+                    }));
+                }});
 }
 
 }  // namespace financelist

@@ -11,11 +11,10 @@
 #include "infrastructure/component/atom/dropdown/dropdown_veltaro.h"
 #include "infrastructure/component/atom/loading/shimmer_row_placeholder.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_text.h"
-#include "infrastructure/component/extentions/format_number.h"
+#include "infrastructure/component/extentions/money_figures.h"
 #include "infrastructure/component/extentions/threedigit/digit_splitter_input_formatter.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
-#include "platform/money.h"
 #include "platform/navigator.h"
 #include "presentation/finance/controllers/finance_contract_detail_state.h"
 #include "presentation/finance/controllers/finance_controller.h"
@@ -25,8 +24,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace {
 
@@ -62,30 +59,6 @@ InputVeltaroText* itemField(FinanceContractDetailState& d, TextFieldHolder& hold
 }
 
 }  // namespace
-
-QString ContractDetailView::harvestEstimateText(double harvest, const std::optional<QString>& plnPrice,
-                                                std::optional<qint64> discount) {
-    const auto price = qb::Fixed<2>::ofText(plnPrice).value_or(qb::Fixed<2>{});
-    const auto kwh = qb::Fixed<3>::parse(QString::number(harvest, 'f', 3)).value_or(qb::Fixed<3>{});
-    const auto gross = price.times(kwh);
-    if (!gross) return FormatCurrency::toCurrencyIdr(0.0);
-    const auto share = gross->percentShare(discount.value_or(0));
-    const auto shareAtScale = share ? share->to<5>() : std::nullopt;
-    const auto net = shareAtScale ? gross->minus(*shareAtScale) : std::nullopt;
-    return net ? FormatCurrency::toCurrencyIdr(*net) : FormatCurrency::toCurrencyIdr(0.0);
-}
-
-QString ContractDetailView::maintenanceLineText(const std::optional<QString>& qty, const std::optional<QString>& unit,
-                                                const std::optional<QString>& price) {
-    const double q = qty.value_or(QString()).toDouble();
-    const qint64 whole = std::isfinite(q) && std::fabs(q) < 9e18 ? qint64(std::trunc(q)) : 0;
-    const auto p = qb::Fixed<2>::ofText(price).value_or(qb::Fixed<2>{});
-    return QString::number(whole) + u' ' + unit.value_or(QString()) + QStringLiteral(" x ") + FormatCurrency::toCurrencyIdr(p);
-}
-
-QString ContractDetailView::maintenanceAmountText(const std::optional<QString>& amount) {
-    return FormatCurrency::toDecimal(qb::Fixed<2>::ofText(amount).value_or(qb::Fixed<2>{}), 0);
-}
 
 QWidget* ContractDetailView::contractItems(bool harvest) {
     FinanceController* c = controller_;
@@ -156,8 +129,8 @@ QWidget* ContractDetailView::harvestItem(int row) {
     auto* estimate = new QHBoxLayout;
     estimate->setSpacing(0);
     estimate->addWidget(contractdetail::label(QStringLiteral("(Estimate Billing: "), regular4, KitColor::darkText));
-    estimate->addWidget(contractdetail::label(harvestEstimateText(d.harvest(), contract.plnPrice, contract.discount), headingB4,
-                                              KitColor::darkText, QStringLiteral("harvestEstimate")));
+    estimate->addWidget(contractdetail::label(moneyfigure::harvestEstimate(d.harvest(), contract.plnPrice, contract.discount.value_or(0)),
+                                              headingB4, KitColor::darkText, QStringLiteral("harvestEstimate")));
     estimate->addWidget(contractdetail::label(QStringLiteral(")"), regular4, KitColor::darkText));
     line->addLayout(estimate);
     if (!d.contractItemsLocked()) line->addWidget(itemCross(c, item, QStringLiteral("harvestDelete%1").arg(row)));
@@ -176,11 +149,11 @@ QWidget* ContractDetailView::maintenanceItem(int row) {
     texts->setSpacing(2);
     texts->addWidget(contractdetail::label(item.item ? item.item->name.value_or(QString()) : QString(), headingSemi3, KitColor::darkText,
                                QStringLiteral("maintenanceName")));
-    texts->addWidget(contractdetail::label(maintenanceLineText(item.qty, item.unit, item.price), regular6, KitColor::grey,
+    texts->addWidget(contractdetail::label(moneyfigure::subLine(item.qty, item.unit, item.price), regular6, KitColor::grey,
                                QStringLiteral("maintenanceLine")));
     line->addLayout(texts, 1);
     line->addWidget(contractdetail::label(QStringLiteral("IDR"), regular4, KitColor::darkText));
-    line->addWidget(contractdetail::label(maintenanceAmountText(item.amount), headingB4, KitColor::darkText,
+    line->addWidget(contractdetail::label(moneyfigure::whole(item.amount), headingB4, KitColor::darkText,
                               QStringLiteral("maintenanceAmount")));
     if (!d.contractItemsLocked()) line->addWidget(itemCross(c, item, QStringLiteral("maintenanceDelete%1").arg(row)));
     return w;

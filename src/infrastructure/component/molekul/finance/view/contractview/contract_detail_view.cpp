@@ -9,13 +9,13 @@
 #include "infrastructure/component/atom/loading/loading_waiting_detail.h"
 #include "infrastructure/component/extentions/date_format.h"
 #include "infrastructure/component/extentions/format_number.h"
+#include "infrastructure/component/extentions/money_figures.h"
 #include "infrastructure/component/ion/badge_color.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/biling/card_with_no.h"
 #include "infrastructure/component/molekul/finance/helperwidget/content_container.h"
 #include "infrastructure/component/molekul/systemdata/chart_column.h"
-#include "platform/money.h"
 #include "platform/navigator.h"
 #include "presentation/finance/controllers/billing_lists.h"
 #include "presentation/finance/controllers/finance_contract_detail_state.h"
@@ -119,19 +119,6 @@ QString ContractDetailView::monthsLeftText(const finance::billing_contract_detai
     bool ok = false;
     const int count = months.toInt(&ok);
     return ok ? QString::number(count - rentInvoices) : QString();
-}
-
-QString ContractDetailView::plnPriceText(const std::optional<QString>& plnPrice) {
-    const auto price = qb::Fixed<2>::ofText(plnPrice).value_or(qb::Fixed<2>{});
-    const bool whole = plnPrice.value_or(QString()).contains(QStringLiteral(".00"));
-    return FormatCurrency::toDecimal(price, whole ? 0 : 2);
-}
-
-QString ContractDetailView::plnTotalPriceText(const std::optional<QString>& plnPrice, std::optional<qint64> discount) {
-    const auto price = qb::Fixed<2>::ofText(plnPrice).value_or(qb::Fixed<2>{});
-    const auto share = price.percentShare(std::int64_t(discount.value_or(0)));
-    const auto total = share ? price.minus(*share) : std::nullopt;
-    return FormatCurrency::toDecimal(total.value_or(qb::Fixed<2>{}), 2);
 }
 
 void ContractDetailView::rebuild() {
@@ -257,11 +244,12 @@ QWidget* ContractDetailView::monthUsegeView() {
 
     const QString idr = QStringLiteral("IDR");
     column->addLayout(equalRow(
-        {contractValueCard(false, QStringLiteral("PLN Price"), idr, plnPriceText(contract.plnPrice), QStringLiteral("plnPriceCard")),
+        {contractValueCard(false, QStringLiteral("PLN Price"), idr,
+                           moneyfigure::plnPrice(contract.plnPrice, moneyfigure::PlnDecimals::DropZeroCents), QStringLiteral("plnPriceCard")),
          contractValueCard(false, QStringLiteral("Discount"), QString::number(contract.discount.value_or(0)), QStringLiteral("%"),
                            QStringLiteral("discountCard")),
-         contractValueCard(false, QStringLiteral("PLN Total Price"), idr, plnTotalPriceText(contract.plnPrice, contract.discount),
-                           QStringLiteral("plnTotalPriceCard")),
+         contractValueCard(false, QStringLiteral("PLN Total Price"), idr,
+                           moneyfigure::plnTotalPrice(contract.plnPrice, contract.discount.value_or(0)), QStringLiteral("plnTotalPriceCard")),
          contractValueCard(false, QStringLiteral("On Going"), QStringLiteral("kWh"), FormatCurrency::toDecimal(d.harvest(), 2),
                            QStringLiteral("onGoingCard"))}));
     column->addWidget(contractdetail::divider());

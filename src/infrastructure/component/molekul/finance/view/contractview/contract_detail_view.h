@@ -36,18 +36,6 @@ public:
     static QString billingMonthsText(const finance::billing_contract_detail::Data& contract);
     // The billing months less the RENT invoices, as computed (0 or below too); empty as above.
     static QString monthsLeftText(const finance::billing_contract_detail::Data& contract, int rentInvoices);
-    // "PLN Price": no decimals for a price text holding ".00", else two.
-    static QString plnPriceText(const std::optional<QString>& plnPrice);
-    // "PLN Total Price": the price less its discount share, two decimals.
-    static QString plnTotalPriceText(const std::optional<QString>& plnPrice, std::optional<qint64> discount);
-
-    // The estimate of every harvest row: harvest x price less the discount's share of it, as
-    // "IDR 1.350.000".
-    static QString harvestEstimateText(double harvest, const std::optional<QString>& plnPrice, std::optional<qint64> discount);
-    // A maintenance row's line ("2 Pcs x IDR 150.000": the quantity cut to whole) and amount.
-    static QString maintenanceLineText(const std::optional<QString>& qty, const std::optional<QString>& unit,
-                                       const std::optional<QString>& price);
-    static QString maintenanceAmountText(const std::optional<QString>& amount);
     // The "Detail Item" dialog of section `typeText` ("Rent": harvest, else maintenance): the
     // picker reset and loaded, and for maintenance the three fields; "Submit" stores and closes.
     static int openDetailItem(FinanceController& controller, const QString& typeText);

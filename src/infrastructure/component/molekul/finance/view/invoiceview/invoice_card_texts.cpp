@@ -1,18 +1,7 @@
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoice_card_texts.h"
 
 #include "infrastructure/component/extentions/date_format.h"
-#include "platform/money.h"
-
-namespace {
-
-// A quantity or unit price: whole without decimals, two when it has a fraction; absent 0; an
-// unreadable text as received.
-QString invoiceCardFigure(const std::optional<QString>& text) {
-    const auto value = qb::Quantity::ofText(text);
-    return value ? value->figure() : text.value_or(QString());
-}
-
-}  // namespace
+#include "infrastructure/component/extentions/money_figures.h"
 
 InvoiceCardTexts invoiceCardTexts(const finance::billing_invoice_list::Datum& inv) {
     InvoiceCardTexts t;
@@ -32,8 +21,7 @@ InvoiceCardTexts invoiceCardTexts(const finance::billing_invoice_list::Datum& in
         const auto& first = inv.items.first();
         t.firstItem = first.billingItemName.value_or(QString());
         if (first.unit != QStringLiteral("kWh"))
-            t.quantityLine = invoiceCardFigure(first.qty) + u' ' + first.unit.value_or(QString()) +
-                             QStringLiteral(" x IDR ") + invoiceCardFigure(first.price);
+            t.quantityLine = moneyfigure::subLine(first.qty, first.unit, first.price);
         if (inv.items.size() >= 2) t.moreProducts = QStringLiteral("+%1 more product").arg(inv.items.size() - 1);
     } else {
         t.firstItem = QStringLiteral("Empty Billing Item");
@@ -41,8 +29,7 @@ InvoiceCardTexts invoiceCardTexts(const finance::billing_invoice_list::Datum& in
     }
     // A missing percent counts 0, as a missing amount does.
     t.vatLine = QStringLiteral("Including VAT (%1%)").arg(inv.vatPercent.value_or(0));
-    const auto total = qb::Money::ofText(inv.total);
-    t.total = QStringLiteral("IDR ") + (total ? total->text(0) : inv.total.value_or(QString()));
+    t.total = moneyfigure::amount(inv.total);
     if (inv.billingProjectContractId)
         t.contractLabel = inv.contract ? QStringLiteral("Contract (%1)").arg(inv.contract->number.value_or(QString()))
                                        : QStringLiteral("Contract is missing");

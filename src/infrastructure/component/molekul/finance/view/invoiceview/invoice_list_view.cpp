@@ -14,7 +14,6 @@
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoice_card_list.h"
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoice_card_model.h"
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoice_sort_dialog.h"
-#include "infrastructure/component/organism/global/screen_blank.h"
 #include "platform/navigator.h"
 #include "presentation/finance/controllers/billing_lists.h"
 #include "presentation/finance/controllers/finance_controller.h"
@@ -30,8 +29,6 @@
 
 namespace {
 
-constexpr int kInvoicePlaceholders = 6;
-constexpr int kInvoicePlaceholderHeight = 200;
 
 struct InvoiceChip {
     const char* text;
@@ -179,18 +176,7 @@ InvoiceListView::InvoiceListView(FinanceController* controller, QWidget* parent)
     paddingEnterMid.addTo(column);
 
     // Content.
-    body_ = new QStackedWidget;
-    body_->setObjectName(QStringLiteral("invoiceListBody"));
-    placeholders_ = financelist::loadingBars(kInvoicePlaceholders, kInvoicePlaceholderHeight,
-                                             QStringLiteral("invoiceListLoading"));
-    body_->addWidget(placeholders_);
-    auto* blank = new ScreenBlank({.title = QStringLiteral("No invoice to show here"),
-                                   .desc = QStringLiteral("When you get any invoice, they\u2019ll show up here"),
-                                   .icon = QStringLiteral("assets/icons/ic_invoice_zero.svg"),
-                                   .iconWidth = 180});
-    blank->setObjectName(QStringLiteral("invoiceListEmpty"));
-    empty_ = blank;
-    body_->addWidget(empty_);
+    body_ = financelist::invoiceBody(QStringLiteral("invoiceList"), 180, placeholders_, empty_);
     cards_ = new InvoiceCardList({.showMarks = [guard] { return guard && guard->invoicesSelectable(); },
                                   .selecting = [guard] { return guard && guard->lists().isSelectingInvoices(); },
                                   .ticked = [this, guard](int row) {
@@ -221,7 +207,10 @@ InvoiceListView::InvoiceListView(FinanceController* controller, QWidget* parent)
     pagingBox_->setContentsMargins(0, 10, 0, 0);
     column->addLayout(pagingBox_);
 
-    if (!controller) return;
+    if (!controller) {
+        body_->setCurrentWidget(empty_);
+        return;
+    }
     FinanceListState& s = controller->lists();
     auto setTitle = [this, guard] {
         if (guard) title_->setText(guard->lists().invoiceTitle());
@@ -232,19 +221,11 @@ InvoiceListView::InvoiceListView(FinanceController* controller, QWidget* parent)
                                     s.isSelectingInvoices.signal(), s.selectedInvoiceIds.signal()})
         connect(sig, &qb::RxSignal::changed, this, [this] { restyleFilters(); });
     restyleFilters();
-    financelist::follow(this, s.invoiceSearch, s.invoiceList, s.isLoadingInvoice, s.invoiceMeta, s.invoicePage,
-                        {.search = [this] { rebuildSearch(); },
-                         .rows = [this] { rowsStale_ = true; },
-                         .body = [this] { rebuildBody(); },
-                         .paging = [this] { rebuildPaging(); }});
-}
-
-void InvoiceListView::rebuildSearch() {
-    if (!controller_) return;
-    QPointer<FinanceController> guard = controller_;
-    financelist::swapIn(searchBox_, search_, financelist::search(controller_->lists().invoiceSearch, [guard] {
-        if (guard) guard->fetchBillingInvoiceList();
-    }, QStringLiteral("invoiceSearch")));
+    financelist::followInvoiceList(this, guard, s,
+                                   {searchBox_, search_, body_, placeholders_, empty_, cards_, pagingBox_, paging_},
+                                   QStringLiteral("invoiceSearch"), [this, guard] {
+                                       if (guard) cards_->cards()->setRows(guard->lists().invoiceList());
+                                   });
 }
 
 void InvoiceListView::restyleFilters() {
@@ -263,32 +244,6 @@ void InvoiceListView::restyleFilters() {
     selected_->setVisible(actions);
     deleteSelected_->setVisible(actions && selecting && !s.selectedInvoiceIds.isEmpty());
     cards_->refreshMarks();
-}
-
-void InvoiceListView::rebuildBody() {
-    if (!controller_) {
-        body_->setCurrentWidget(empty_);
-        return;
-    }
-    const FinanceListState& s = controller_->lists();
-    if (s.isLoadingInvoice()) {
-        body_->setCurrentWidget(placeholders_);
-        return;
-    }
-    if (rowsStale_) {
-        rowsStale_ = false;
-        cards_->cards()->setRows(s.invoiceList());
-    }
-    body_->setCurrentWidget(s.invoiceList.isEmpty() ? empty_ : static_cast<QWidget*>(cards_));
-}
-
-void InvoiceListView::rebuildPaging() {
-    if (!controller_) return;
-    const FinanceListState& s = controller_->lists();
-    QPointer<FinanceController> guard = controller_;
-    financelist::swapIn(pagingBox_, paging_, financelist::paging(!s.invoiceList.isEmpty(), s.invoiceMeta(), s.invoicePage(), [guard](int page) {
-        if (guard) guard->fetchBilingWithPagination(page);
-    }));
 }
 
 int InvoiceListView::openCardDeleteDialog(int row) {

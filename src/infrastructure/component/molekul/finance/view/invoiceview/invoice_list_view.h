@@ -41,10 +41,7 @@ public:
     QList<KitButton*> chips() const { return chips_; }
 
 private:
-    void rebuildSearch();
     void restyleFilters();
-    void rebuildBody();
-    void rebuildPaging();
 
     QPointer<FinanceController> controller_;
     QLabel* title_ = nullptr;
@@ -59,5 +56,4 @@ private:
     InvoiceCardList* cards_ = nullptr;
     QVBoxLayout* pagingBox_ = nullptr;
     PagingView* paging_ = nullptr;
-    bool rowsStale_ = true;
 };

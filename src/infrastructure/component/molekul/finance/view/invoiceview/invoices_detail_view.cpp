@@ -7,7 +7,7 @@
 #include "infrastructure/component/atom/dialog/print_dialog.h"
 #include "infrastructure/component/atom/loading/loading_waiting_detail.h"
 #include "infrastructure/component/extentions/date_format.h"
-#include "infrastructure/component/extentions/format_number.h"
+#include "infrastructure/component/extentions/money_figures.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/biling/card_with_no.h"
@@ -15,7 +15,6 @@
 #include "infrastructure/component/molekul/finance/helperwidget/content_container.h"
 #include "infrastructure/component/molekul/finance/view/contractview/contract_detail_parts.h"
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoice_form_sections.h"
-#include "platform/money.h"
 #include "platform/navigator.h"
 #include "presentation/finance/controllers/finance_contract_detail_state.h"
 #include "presentation/finance/controllers/finance_contract_form_state.h"
@@ -58,40 +57,7 @@ QString detailDate(const std::optional<QString>& text, const QString& pattern) {
     return text ? FormatTimeString::asSent(*text, pattern) : QString();
 }
 
-QString detailWhole(const std::optional<QString>& text) {
-    const auto v = qb::Fixed<2>::ofText(text);
-    if (!v) return text.value_or(QString());
-    return FormatCurrency::toDecimal(*v, 0);
-}
-
 }  // namespace
-
-QString InvoicesDetailView::amountText(const std::optional<QString>& amount) {
-    if (!amount) return QStringLiteral("IDR 0");
-    const auto v = qb::Fixed<2>::ofText(amount);
-    return QStringLiteral("IDR ") + (v ? FormatCurrency::toDecimal(*v, 0) : *amount);
-}
-
-QString InvoicesDetailView::discountAmountText(const std::optional<QString>& subTotal, std::optional<qint64> discount) {
-    const auto sub = subTotal ? qb::Fixed<2>::ofText(subTotal) : std::optional<qb::Fixed<2>>(qb::Fixed<2>{});
-    if (!sub) return QStringLiteral("IDR ");
-    const auto share = sub->percentShare(std::int64_t(discount.value_or(0)));
-    return QStringLiteral("IDR ") + (share ? FormatCurrency::toDecimal(*share, 0) : QString());
-}
-
-QString InvoicesDetailView::remainingText(const std::optional<QString>& paid, const std::optional<QString>& total) {
-    const auto p = paid ? qb::Fixed<2>::ofText(paid) : std::optional<qb::Fixed<2>>(qb::Fixed<2>{});
-    const auto t = total ? qb::Fixed<2>::ofText(total) : std::optional<qb::Fixed<2>>(qb::Fixed<2>{});
-    if (!p || !t) return QStringLiteral("IDR ");
-    if (p->units() > t->units()) {
-        const auto over = p->minus(*t);
-        return QStringLiteral("IDR ") + (over ? FormatCurrency::toDecimal(*over, 0) : QString()) + QStringLiteral(" (Overpaid)");
-    }
-    const auto left = t->minus(*p);
-    if (!left) return QStringLiteral("IDR ");
-    // Below one rupiah is nothing left to pay.
-    return QStringLiteral("IDR ") + FormatCurrency::toDecimal(left->units() < 100 ? qb::Fixed<2>{} : *left, 0);
-}
 
 InvoicesDetailView::InvoicesDetailView(FinanceController* controller, QWidget* parent)
     : QWidget(parent), controller_(controller) {
@@ -219,22 +185,21 @@ QWidget* InvoicesDetailView::withInvoiceItems() {
         texts->setSpacing(2);
         texts->addWidget(detailLabel(line.billingItemName.value_or(QString()), headingSemi3, KitColor::darkText));
         if (line.unit != QStringLiteral("kWh") || admin) {
-            texts->addWidget(detailLabel(detailWhole(line.qty) + u' ' + line.unit.value_or(QString()) + QStringLiteral(" x IDR ") +
-                                             detailWhole(line.price),
-                                         regular6, KitColor::grey, QStringLiteral("invoiceDetailLine%1").arg(i)));
+            texts->addWidget(detailLabel(moneyfigure::subLine(line.qty, line.unit, line.price), regular6, KitColor::grey,
+                                         QStringLiteral("invoiceDetailLine%1").arg(i)));
         }
         row->addLayout(texts, 1);
-        row->addWidget(detailLabel(amountText(line.amount), headingB4, KitColor::darkText, QStringLiteral("invoiceDetailAmount%1").arg(i)));
+        row->addWidget(detailLabel(moneyfigure::amount(line.amount), headingB4, KitColor::darkText, QStringLiteral("invoiceDetailAmount%1").arg(i)));
         v->addLayout(row);
     }
     v->addWidget(contractdetail::divider());
-    v->addLayout(detailPair(QStringLiteral("Total Amount"), amountText(inv.subTotal), QStringLiteral("invoiceSubTotal")));
+    v->addLayout(detailPair(QStringLiteral("Total Amount"), moneyfigure::amount(inv.subTotal), QStringLiteral("invoiceSubTotal")));
     v->addLayout(detailPair(QStringLiteral("Discount (%1%)").arg(inv.discount.value_or(0)),
-                            discountAmountText(inv.subTotal, inv.discount), QStringLiteral("invoiceDiscount")));
-    v->addLayout(detailPair(QStringLiteral("VAT (%1%)").arg(inv.vatPercent.value_or(0)), amountText(inv.vatAmount),
+                            moneyfigure::discount(inv.subTotal, inv.discount.value_or(0)), QStringLiteral("invoiceDiscount")));
+    v->addLayout(detailPair(QStringLiteral("VAT (%1%)").arg(inv.vatPercent.value_or(0)), moneyfigure::amount(inv.vatAmount),
                             QStringLiteral("invoiceVat")));
     v->addWidget(contractdetail::divider());
-    v->addLayout(detailPair(QStringLiteral("Total Amount Including VAT"), amountText(inv.total), QStringLiteral("invoiceTotal"),
+    v->addLayout(detailPair(QStringLiteral("Total Amount Including VAT"), moneyfigure::amount(inv.total), QStringLiteral("invoiceTotal"),
                             headingB4));
     if (unpaid) {
         auto* dueBox = new QWidget;
@@ -388,7 +353,7 @@ QWidget* InvoicesDetailView::transactions() {
     QList<QStringList> rows;
     for (const auto& pay : inv.payments)
         rows.append({detailDate(pay.date, QStringLiteral("dd MMMM yyyy")),
-                     pay.bankAccount ? pay.bankAccount->provider.value_or(QString()) : QString(), amountText(pay.amount)});
+                     pay.bankAccount ? pay.bankAccount->provider.value_or(QString()) : QString(), moneyfigure::amount(pay.amount)});
     table->setRows(rows);
     table->setFixedHeight(48 * (int(rows.size()) + 1) + 2);
     v->addWidget(table);
@@ -402,7 +367,7 @@ QWidget* InvoicesDetailView::transactions() {
     h->setContentsMargins(16, 0, 16, 0);
     const QRgb tone = unpaid ? KitColor::brandRed : KitColor::successGreen;
     h->addWidget(detailLabel(QStringLiteral("Remaining Amount to Pay"), headingSemi5, tone), 1);
-    h->addWidget(detailLabel(remainingText(inv.paymentsSumAmount, inv.total), headingB4, tone, QStringLiteral("invoiceRemaining")));
+    h->addWidget(detailLabel(moneyfigure::remaining(inv.paymentsSumAmount, inv.total), headingB4, tone, QStringLiteral("invoiceRemaining")));
     v->addWidget(closing);
     auto* card = invoiceDetailCard(inner, QStringLiteral("invoiceTransactionsCard"));
     card->setFixedHeight(170 + 48 * int(inv.payments.size()));

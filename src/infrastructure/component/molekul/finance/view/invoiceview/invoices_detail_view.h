@@ -8,8 +8,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <optional>
-
 class FinanceController;
 class LoadingWaitingDetail;
 class QVBoxLayout;
@@ -20,13 +18,6 @@ public:
     explicit InvoicesDetailView(FinanceController* controller, QWidget* parent = nullptr);
     FinanceController* controller() const { return controller_; }
     LoadingWaitingDetail* veil() const { return veil_; }
-
-    // "IDR " and the amount grouped without decimals; a present but unreadable text as received.
-    static QString amountText(const std::optional<QString>& amount);
-    // The discount share of the sub-total, rounded once.
-    static QString discountAmountText(const std::optional<QString>& subTotal, std::optional<qint64> discount);
-    // What is left to pay: total − paid, or "IDR n (Overpaid)" when more was paid.
-    static QString remainingText(const std::optional<QString>& paid, const std::optional<QString>& total);
 
 private:
     void rebuild();

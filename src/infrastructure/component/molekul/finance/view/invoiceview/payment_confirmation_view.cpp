@@ -2,32 +2,25 @@
 
 #include "datalayers/models/finance/response/billing_invoice_detail_response_model.h"
 #include "infrastructure/component/atom/button/elevated_veltaro_button.h"
-#include "infrastructure/component/atom/button/kit_button.h"
 #include "infrastructure/component/atom/button/outlined_veltaro_button.h"
 #include "infrastructure/component/atom/card/card_veltaro.h"
 #include "infrastructure/component/atom/datatable/check_data_table.h"
 #include "infrastructure/component/atom/dialog/dialog_veltaro.h"
-#include "infrastructure/component/atom/image/full_screen_picture.h"
-#include "infrastructure/component/atom/image/network_picture.h"
 #include "infrastructure/component/atom/loading/loading_waiting_detail.h"
-#include "infrastructure/component/extentions/date_format.h"
-#include "infrastructure/component/extentions/is_image_file.h"
-#include "infrastructure/component/extentions/launch_url.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/biling/card_with_no.h"
+#include "infrastructure/component/molekul/biling/payment_confirmation_parts.h"
 #include "infrastructure/component/molekul/biling/payment_upload_form.h"
 #include "infrastructure/component/molekul/finance/helperwidget/content_container.h"
 #include "infrastructure/component/molekul/finance/helperwidget/finance_dialog_route.h"
 #include "infrastructure/component/molekul/finance/view/contractview/contract_detail_parts.h"
-#include "infrastructure/component/molekul/finance/view/invoiceview/invoices_detail_view.h"
 #include "platform/navigator.h"
 #include "presentation/finance/controllers/finance_contract_detail_state.h"
 #include "presentation/finance/controllers/finance_controller.h"
 #include "presentation/finance/controllers/finance_payment_state.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -36,114 +29,6 @@
 namespace {
 
 using ReviewedConfirmation = finance::billing_invoice_detail::PaymentConfirmation;
-
-// The file viewer of a confirmation: back arrow, the current file, next arrow. The position
-// lives only while the dialog is open.
-class ConfirmationFileViewer : public QWidget {
-public:
-    explicit ConfirmationFileViewer(QStringList urls) : urls_(std::move(urls)) {
-        setObjectName(QStringLiteral("paymentViewer"));
-        setFixedSize(410, 350);
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(0, 0, 0, 0);
-        back_ = arrowButton(QStringLiteral("assets/icons/ic_arrowback.svg"), QStringLiteral("paymentViewerBack"), [this] {
-            if (index_ > 0) showFile(index_ - 1);
-        });
-        next_ = arrowButton(QStringLiteral("assets/icons/ic_arrownext.svg"), QStringLiteral("paymentViewerNext"), [this] {
-            if (index_ + 1 < urls_.size()) showFile(index_ + 1);
-        });
-        slot_ = new QVBoxLayout;
-        row->addWidget(back_, 0, Qt::AlignVCenter);
-        row->addLayout(slot_, 1);
-        row->addWidget(next_, 0, Qt::AlignVCenter);
-        showFile(0);
-    }
-
-private:
-    static KitButton* arrowButton(const QString& icon, const QString& name, std::function<void()> onTap) {
-        KitButton::Look look;
-        look.icon = icon;
-        look.iconWidth = 20;
-        look.iconOnly = true;
-        look.paddingH = 0;
-        auto* b = new KitButton(look, std::move(onTap));
-        b->setObjectName(name);
-        b->setFixedSize(32, 32);
-        b->setCursor(Qt::PointingHandCursor);
-        return b;
-    }
-    static void tintArrow(KitButton* b, bool dark) {
-        KitButton::Look look = b->look();
-        look.iconTint = QColor::fromRgba(dark ? KitColor::darkText : KitColor::brandRed);
-        b->setLook(look);
-    }
-    void showFile(int index) {
-        index_ = index;
-        tintArrow(back_, index_ == 0);
-        tintArrow(next_, index_ + 1 >= urls_.size());
-        if (current_) {
-            slot_->removeWidget(current_);
-            current_->hide();
-            current_->deleteLater();
-        }
-        const QString url = urls_.value(index_);
-        if (urls_.isEmpty()) {
-            auto* none = contractdetail::label(QStringLiteral("No Image"), regular4, KitColor::grey, QStringLiteral("paymentViewerNone"));
-            none->setAlignment(Qt::AlignCenter);
-            current_ = none;
-        } else if (isImageFile(url)) {
-            auto* picture = new NetworkPicture;
-            picture->setObjectName(QStringLiteral("paymentViewerImage"));
-            picture->setFixedSize(300, 300);
-            picture->setUrl(url);
-            auto* tap = new KitButton(KitButton::Look{}, [url] { FullScreenPicture::open({.url = url}); });
-            tap->setObjectName(QStringLiteral("paymentViewerFile"));
-            tap->setCursor(Qt::PointingHandCursor);
-            tap->setParent(picture);
-            tap->setGeometry(0, 0, 300, 300);
-            current_ = picture;
-        } else {
-            KitButton::Look look;
-            look.icon = QStringLiteral("assets/icons/ic_upload_pdf.svg");
-            look.iconWidth = 170;
-            look.iconOnly = true;
-            look.paddingH = 0;
-            auto* tap = new KitButton(look, [url] {
-                const LaunchResult r = LaunchUrl::instance().launchURL(url);
-                if (!r.opened) qDebug() << "The payment file could not be opened:" << r.error;
-            });
-            tap->setObjectName(QStringLiteral("paymentViewerFile"));
-            tap->setCursor(Qt::PointingHandCursor);
-            tap->setFixedSize(180, 180);
-            current_ = tap;
-        }
-        slot_->addWidget(current_, 0, Qt::AlignCenter);
-    }
-
-    QStringList urls_;
-    int index_ = 0;
-    KitButton* back_ = nullptr;
-    KitButton* next_ = nullptr;
-    QVBoxLayout* slot_ = nullptr;
-    QPointer<QWidget> current_;
-};
-
-QWidget* reviewPair(const QString& label, const QString& value, QRgb tone, const QString& name) {
-    auto* w = new QWidget;
-    auto* row = new QHBoxLayout(w);
-    row->setContentsMargins(0, 6, 0, 6);
-    row->addWidget(contractdetail::label(label, regular5, KitColor::darkText), 1);
-    auto* v = contractdetail::label(value, headingSemi5, tone, name);
-    v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    row->addWidget(v);
-    return w;
-}
-
-QWidget* reviewCard(QWidget* child) {
-    auto* card = new CardVeltaro({.child = child, .width = 300});
-    card->setFixedWidth(300);
-    return card;
-}
 
 QAbstractButton* filledReviewButton(const QString& text, QRgb colour, const QString& name, std::function<void()> onTap) {
     auto* b = new ElevatedVeltaroButton({.text = text,
@@ -197,18 +82,6 @@ void askReview(FinanceController* c, const QString& heading, const QString& yes,
 }
 
 }  // namespace
-
-QString PaymentConfirmationView::statusLabel(const QString& status) {
-    if (status == u"Confirm") return QStringLiteral("Confirmed");
-    if (status == u"Fail") return QStringLiteral("Failed");
-    return QStringLiteral("Unconfirmed");
-}
-
-QRgb PaymentConfirmationView::statusColour(const QString& status) {
-    if (status == u"Confirm") return 0xFF00B04F;
-    if (status == u"Fail") return 0xFFE11F26;
-    return 0xFFFFD02C;
-}
 
 PaymentConfirmationView::PaymentConfirmationView(FinanceController* controller, QWidget* parent)
     : QWidget(parent), controller_(controller) {
@@ -294,11 +167,7 @@ QWidget* PaymentConfirmationView::buildBody() {
                      {QStringLiteral("Payment Date"), 1},
                      {QStringLiteral("Total Amount of Payment (IDR)"), 1.4},
                      {QStringLiteral("Status"), 0.7, CheckCell::Status, 0,
-                      [](const QString& text) {
-                          return text == u"Confirmed" ? statusColour(QStringLiteral("Confirm"))
-                                 : text == u"Failed"  ? statusColour(QStringLiteral("Fail"))
-                                                      : statusColour(QString());
-                      }}},
+                      [](const QString& text) { return paymentconfirmation::labelColour(text); }}},
          .minimumWidth = 700,
          .ticks = false,
          .rowHeight = 49,
@@ -308,12 +177,7 @@ QWidget* PaymentConfirmationView::buildBody() {
     table_ = table;
     table->setObjectName(QStringLiteral("paymentConfirmationTable"));
     QList<QStringList> rows;
-    for (const auto& pc : inv.paymentConfirmations)
-        rows.append({pc.desc.value_or(QString()),
-                     pc.accountName.value_or(QString()) + u'\n' + pc.provider.value_or(QString()) + QStringLiteral(" (") +
-                         pc.accountNumber.value_or(QString()) + u')',
-                     pc.date ? FormatTimeString::asSent(*pc.date, QStringLiteral("dd MMMM yyyy")) : QString(),
-                     InvoicesDetailView::amountText(pc.amount), statusLabel(pc.status.value_or(QString()))});
+    for (const auto& pc : inv.paymentConfirmations) rows.append(paymentconfirmation::rowCells(pc));
     QStringList names;
     for (int i = 0; i < rows.size(); ++i) names << QStringLiteral("paymentConfirmationRow%1").arg(i);
     table->model()->setRowNames(std::move(names));
@@ -341,52 +205,14 @@ int PaymentConfirmationView::openConfirmation(int row) {
     outer->setSpacing(16);
     auto* line = new QHBoxLayout;
     line->setSpacing(16);
-    auto* cards = new QVBoxLayout;
-    cards->setSpacing(12);
-
-    auto* destBox = new QWidget;
-    auto* dest = new QVBoxLayout(destBox);
-    dest->setContentsMargins(12, 10, 12, 10);
-    dest->addWidget(contractdetail::label(QStringLiteral("Bank Account Destination"), regular5, KitColor::darkText));
-    QString provider, account;
-    if (pc.bankAccount) {
-        provider = pc.bankAccount->provider.value_or(QString());
-        account = pc.bankAccount->name.value_or(QString()) + QStringLiteral(" (") + pc.bankAccount->number.value_or(QString()) + u')';
-    }
-    auto* destText = contractdetail::label(QStringLiteral("<b>%1 - </b>%2").arg(provider.toHtmlEscaped(), account.toHtmlEscaped()),
-                                           regular5, KitColor::darkText, QStringLiteral("paymentReviewDestination"));
-    destText->setTextFormat(Qt::RichText);
-    destText->setWordWrap(true);
-    dest->addWidget(destText);
-    cards->addWidget(reviewCard(destBox));
-
-    auto* pairsBox = new QWidget;
-    auto* pairs = new QVBoxLayout(pairsBox);
-    pairs->setContentsMargins(12, 8, 12, 8);
-    pairs->setSpacing(0);
-    const QString status = statusLabel(pc.status.value_or(QString()));
-    const QList<std::tuple<QString, QString, QRgb, QString>> entries{
-        {QStringLiteral("Payment Description"), pc.desc.value_or(QStringLiteral("No Description")), KitColor::darkText,
-         QStringLiteral("paymentReviewDesc")},
-        {QStringLiteral("Bank Account"), pc.provider.value_or(QString()), KitColor::darkText, QStringLiteral("paymentReviewProvider")},
-        {QStringLiteral("Bank Account Name"), pc.accountName.value_or(QString()), KitColor::darkText,
-         QStringLiteral("paymentReviewAccountName")},
-        {QStringLiteral("Bank Account No"), pc.accountNumber.value_or(QString()), KitColor::darkText,
-         QStringLiteral("paymentReviewAccountNo")},
-        {QStringLiteral("Total Amount of Payment"), InvoicesDetailView::amountText(pc.amount), KitColor::darkText,
-         QStringLiteral("paymentReviewAmount")},
-        {QStringLiteral("Status"), status, statusColour(pc.status.value_or(QString())), QStringLiteral("paymentReviewStatus")}};
-    for (int i = 0; i < entries.size(); ++i) {
-        if (i > 0) pairs->addWidget(contractdetail::divider());
-        const auto& [label, value, tone, name] = entries.at(i);
-        pairs->addWidget(reviewPair(label, value, tone, name));
-    }
-    cards->addWidget(reviewCard(pairsBox));
-    cards->addStretch(1);
-    line->addLayout(cards);
+    line->addWidget(paymentconfirmation::detailCards(pc, {.names = QStringLiteral("paymentReview"), .destinationWithoutBank = true}),
+                    0, Qt::AlignTop);
     QStringList urls;
     for (const auto& image : pc.images) urls << image.image.value_or(QString());
-    line->addWidget(new ConfirmationFileViewer(urls), 0, Qt::AlignTop);
+    line->addWidget(paymentconfirmation::receiptPager(
+                        urls, {.pager = QStringLiteral("paymentViewer"), .prefix = QStringLiteral("paymentViewer"),
+                               .imageTap = QStringLiteral("File")}),
+                    0, Qt::AlignTop);
     outer->addLayout(line);
 
     auto* buttons = new QHBoxLayout;

@@ -18,10 +18,6 @@ public:
     explicit PaymentConfirmationView(FinanceController* controller, QWidget* parent = nullptr);
     FinanceController* controller() const { return controller_; }
 
-    // "Confirmed" (green) for "Confirm", "Failed" (red) for "Fail", else "Unconfirmed" (yellow).
-    static QString statusLabel(const QString& status);
-    static QRgb statusColour(const QString& status);
-
     // "Payment Confirmation" of confirmation `row`: its two cards, the file viewer and the buttons
     // of its status. Returns the dialog's route id (0 for no such row).
     int openConfirmation(int row);

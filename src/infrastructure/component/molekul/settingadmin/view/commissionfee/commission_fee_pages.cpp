@@ -4,6 +4,7 @@
 #include "infrastructure/component/atom/textfield/input_veltaro_text.h"
 #include "infrastructure/component/atom/textfield/text_field_holder.h"
 #include "infrastructure/component/extentions/format_number.h"
+#include "infrastructure/component/extentions/money_figures.h"
 #include "infrastructure/component/extentions/threedigit/digit_splitter_input_formatter.h"
 #include "infrastructure/component/extentions/threedigit/whole_match_input_formatter.h"
 #include "infrastructure/component/ion/color.h"
@@ -52,9 +53,11 @@ QList<CommissionCells> commissionCells(const C& c) {
             const std::optional<double> before = commissionNumber(rows[i - 1].commissionAmount);
             minimum = before ? std::optional<double>(*before + 1) : std::nullopt;
         }
-        const std::optional<double> percent = commissionNumber(rows[i].commissionPercent);
+        // A fraction keeps two decimals: 2.50 rounded to 3 would read as the tier above.
+        const std::optional<QString> percent =
+            rows[i].commissionPercent ? moneyfigure::percent(*rows[i].commissionPercent) : std::nullopt;
         out.append({commissionFigure(minimum), commissionFigure(commissionNumber(rows[i].commissionAmount)),
-                    percent ? commissionFigure(percent) + u'%' : QStringLiteral("-")});
+                    percent.value_or(QStringLiteral("-"))});
     }
     return out;
 }
