@@ -116,12 +116,12 @@ struct BillingStore {
         generateMonths();
     }
 
-    // Monthly rent invoices of the contracts, one a month from each contract's start while it
+    // Monthly rent invoices of the rent contracts, one a month from each one's start while it
     // runs and up to today (so no contract has more invoices than months), so the list runs over
     // three pages: kWh lines with a fractional quantity, payments short of, equal to and over the
     // total, some in the bin.
     void generateMonths() {
-        const char* const contractIds[] = {"c-1", "c-2", "c-5", "c-4", "c-7", "c-8", "c-9"};
+        const char* const contractIds[] = {"c-1", "c-2", "c-5", "c-7", "c-8", "c-9"};
         const QDate today = QDate::currentDate();
         int n = 0;
         for (int month = 0; QDate(2023, 1, 1).addMonths(month) <= today; ++month) {
