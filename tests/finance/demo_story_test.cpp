@@ -53,6 +53,11 @@ bool namesAPicture(const QString& url) {
     return kinds.contains(QUrl(url).path().section('.', -1).toLower());
 }
 
+std::string textOf(const Json& record, const char* key) {
+    const Json v = record.is_object() ? record.value(key, Json(nullptr)) : Json(nullptr);
+    return v.is_string() ? v.get<std::string>() : std::string();
+}
+
 qb::Money moneyOf(const Json& record, const char* key) {
     const Json v = record.value(key, Json(nullptr));
     const QString text = v.is_string() ? QString::fromStdString(v.get<std::string>()) : v.is_number() ? QString::fromStdString(v.dump()) : QString();
@@ -95,7 +100,7 @@ class DemoStoryTest : public QObject {
             const Json& data = reply.value("data", Json(nullptr));
             if (!data.is_object()) break;
             last = data.value("meta", Json::object()).value("last_page", 1);
-            for (const Json& row : data.value("data", Json::array())) ids << QString::fromStdString(row.value("id", std::string()));
+            for (const Json& row : data.value("data", Json::array())) ids << QString::fromStdString(textOf(row, "id"));
         }
         return ids;
     }
@@ -168,7 +173,7 @@ private slots:
             fetchJson(demo->backend.baseUrl() + "api/v1/billing/invoice/" + *added.begin() + "/edit").value("data", Json(nullptr));
         QVERIFY(invoice.is_object());
         QCOMPARE(invoice["items"].size(), std::size_t(1));
-        QCOMPARE(invoice["items"][0].value("billing_item_id", std::string()), std::string("bi-2"));
+        QCOMPARE(textOf(invoice["items"][0], "billing_item_id"), std::string("bi-2"));
         QCOMPARE(moneyOf(invoice, "total").plain(), qb::Money::parse(u"333000")->plain());
     }
 
@@ -231,14 +236,55 @@ private slots:
             QVERIFY2(left >= 0 && left <= total, qPrintable(QStringLiteral("%1: %2 of %3").arg(id).arg(left).arg(total)));
             // Its invoices fall inside its period.
             const Json detail = fetchJson(demo->backend.baseUrl() + "api/v1/billing/contract/" + id + "/edit")["data"];
-            const std::string from = detail.value("start_date", std::string()), to = detail.value("end_date", std::string());
+            const std::string from = textOf(detail, "start_date"), to = textOf(detail, "end_date");
             const Json invoices = fetchJson(demo->backend.baseUrl() + "api/v1/billing/invoice/index?q_paging=1000&q_contract_id=" + id);
             for (const Json& row : invoices["data"]["data"]) {
-                if (row.value("billing_project_contract_id", std::string()) != id.toStdString()) continue;
-                const std::string date = row.value("date", std::string()).substr(0, 10);
+                if (textOf(row, "billing_project_contract_id") != id.toStdString()) continue;
+                const std::string date = textOf(row, "date").substr(0, 10);
                 QVERIFY2(date >= from && date <= to, qPrintable(id + " " + QString::fromStdString(date)));
             }
         }
+    }
+
+    // A direct project keeps what was sent, and one without contact or name is refused.
+    void directProjectStoresOnlyWhatWasSent() {
+        CacheManager().saveToken("demo-token-sales", "sales@demo.quorbit.test");
+        const QString store = demo->backend.baseUrl() + "api/v1/project/direct/store";
+        const auto post = [&](const Json& body) {
+            const auto raw = awaitTask(
+                qb::CallFrame::transfer(qb::CallFrame(store, {.prefix = QString()}), qb::Request::postJson("", body)));
+            return raw ? Json::parse(raw->body.toStdString(), nullptr, false) : Json();
+        };
+        Json empty = Json::object();
+        for (const char* key : {"contact_id", "contact_address_id", "category", "type", "client_name", "desc", "project_name",
+                                "project_date", "project_status", "total_final", "project_no", "capacity", "group_id",
+                                "estimated_monthly_bill", "storage_capacity", "project_single", "project_sub", "contract_no",
+                                "system_type", "amount_final", "vat"})
+            empty[key] = "";
+        empty["has_system_data"] = false;
+        const Json refused = post(empty);
+        QCOMPARE(refused.value("status", true), false);
+        QVERIFY(!textOf(refused, "message").empty());
+        Json named = empty;
+        named["contact_id"] = "ct-u-11";
+        named["project_name"] = "Atap Gudang Baru";
+        const Json stored = post(named);
+        QCOMPARE(stored.value("status", false), true);
+        const std::string id = textOf(stored["data"], "id");
+        const Json kept = fetchJson(demo->backend.baseUrl() + "api/v1/project/approved/" + QString::fromStdString(id) + "/show")["data"];
+        QCOMPARE(textOf(kept, "project_name"), std::string("Atap Gudang Baru"));
+        QVERIFY(kept["contact_address"].is_null());
+        QCOMPARE(kept.value("priority", -1), 0);
+        QVERIFY(kept["electrical_use"].is_null());
+        QVERIFY(kept["price_amount"] == Json("") || kept["price_amount"].is_null());
+        // It tops its creator's list, not another customer's.
+        const auto firstOf = [&](const char* slug) {
+            CacheManager().saveToken(QString("demo-token-") + slug, QString(slug) + "@demo.quorbit.test");
+            const Json page = fetchJson(demo->backend.baseUrl() + "api/v1/project/approved/index?page=1&q_role=creator");
+            return page["data"]["data"].empty() ? std::string() : textOf(page["data"]["data"][0], "id");
+        };
+        QCOMPARE(firstOf("sales"), id);
+        QVERIFY(firstOf("client") != id);
     }
 
     // Discount and VAT agree with the gross and the rates shown, to the rupiah.
@@ -257,7 +303,7 @@ private slots:
             const auto rupiah = [](const qb::Money& m) { return m.plain(); };
             const auto share = [](const qb::Money& of, const Json& rec, const char* key) {
                 const qb::Money rate = moneyOf(rec, key);
-                return of.percentShare(rate).plain();
+                return of.percentShare(rate).value_or(qb::Money()).plain();
             };
             QCOMPARE(rupiah(*gross.minus(discount)), rupiah(net));
             QCOMPARE(share(gross, bid, "discount_percent"), rupiah(discount));
