@@ -138,13 +138,13 @@ Json demoRecordFromStore(const Json& body, const QString& creator) {
         Json& v = it.value();
         v = v.is_array() ? Json::array() : v.is_boolean() ? Json(false) : v.is_number() ? Json(0) : Json(nullptr);
     }
-    for (const char* key : {"id", "contact_id", "contact_address_id", "category", "type", "client_name", "desc", "project_name",
+    // Texts stay texts, as the records read them.
+    for (const char* key : {"contact_id", "contact_address_id", "category", "type", "client_name", "desc", "project_name",
                             "project_no", "project_status", "contract_no", "system_type", "project_date", "group_id",
-                            "capacity", "storage_capacity", "estimated_monthly_bill", "amount_final", "has_system_data"})
-        if (body.contains(key)) record[key] = body[key];
-    record["project_id"] = record["id"];
+                            "capacity", "storage_capacity", "estimated_monthly_bill", "amount_final", "total_final"})
+        if (body.contains(key) && body[key].is_string()) record[key] = body[key];
+    if (body.contains("has_system_data") && body["has_system_data"].is_boolean()) record["has_system_data"] = body["has_system_data"];
     record["project_type"] = "Direct";
-    record["total_final"] = body.value("total_final", Json(nullptr));
     record["price_amount"] = record["amount_final"];
     const Json vat = body.value("vat", Json(nullptr));
     record["vat_percent"] = vat.is_string() && !vat.get<std::string>().empty() ? vat : Json(nullptr);
@@ -527,7 +527,8 @@ void installBidProjectDemo(FakeBackend& backend) {
         const int n = kDemoProjects + int(demoStoredProjects().size());
         const QString id = QStringLiteral("p-%1").arg(301 + int(demoStoredProjects().size()));
         data["id"] = id.toStdString();
-        Json record = demoRecordFromStore(data, demoUserIdForToken(req.header("Authorization")));
+        Json record = demoRecordFromStore(req.json, demoUserIdForToken(req.header("Authorization")));
+        record["id"] = record["project_id"] = data["id"];
         demoStoredProjects().append(record);
         backend.onHandler("GET", "/api/v1/project/approved/" + id + "/show",
                           [n](const RecordedRequest&) { return ScriptedReply::json(sample::ok(demoProject(n, true))); });
