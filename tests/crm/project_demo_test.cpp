@@ -2,6 +2,7 @@
 // and opens; a stage picture uploaded shows after the reload and goes again when removed.
 #include "crm_fixture.h"
 #include "presentation/crm/controllers/crm_grid_state.h"
+#include "presentation/crm/controllers/crm_lead_form_state.h"
 #include "presentation/crm/controllers/crm_project_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
 #include "test_registry.h"
@@ -36,8 +37,12 @@ private slots:
         c->projects().projectName.current()->setText("Atap Demo");
         c->projects().projectNo.current()->setText("PRJ/DEMO/1");
         c->projects().projectDate = QStringLiteral("2026-03-01");
-        bool stored = false;
+        bool stored = true;
         auto run = [](CrmController* ctl, bool& out) -> QCoro::Task<> { out = co_await ctl->fetchAddProject(); };
+        // As a server would, the demo refuses a project without its contact.
+        QVERIFY(finish(run(c, stored)));
+        QVERIFY(!stored);
+        c->leadForm().contactId = QStringLiteral("ct-u-11");
         QVERIFY(finish(run(c, stored)));
         QVERIFY(stored);
         const QString id = c->projects().projectId();

@@ -64,9 +64,13 @@ Json documents(const QString& recordId, const QString& fileBase) {
 
 Json stageRecord(Json base, const QString& pictureBase) {
     const QString id = QString::fromStdString(base.value("id", std::string("0")));
+    // The costs below come to 229.220.000; 5 % off and 11 % VAT on what is left.
+    base["price_amount"] = "229220000.00";
     base["discount_percent"] = "5.00";
+    base["discount_amount"] = "11461000.00";
     base["amount_final"] = "217759000.00";
     base["vat_percent"] = "11.00";
+    base["vat_amount"] = "23953490.00";
     base["total_final"] = "241712490.00";
     base["deposit_min"] = "20.00";
     base["deposit_percent"] = "25.00";

@@ -1,8 +1,10 @@
 #include "fake_backend.h"
+#include "fake_backend_rewrite.h"
 
 #include "self_signed.h"
 
 #include <QAbstractHttpServer>
+#include <QHash>
 #include <QMetaEnum>
 #include <QPointer>
 #include <QHttpServerRequest>
@@ -30,6 +32,20 @@ QString RecordedRequest::formValue(const QString& key) const {
     for (const auto& [k, v] : form)
         if (k == key) return v;
     return {};
+}
+
+namespace {
+QHash<const FakeBackend*, std::function<void(ScriptedReply&)>>& replyRewrites() {
+    static QHash<const FakeBackend*, std::function<void(ScriptedReply&)>> rewrites;
+    return rewrites;
+}
+}  // namespace
+
+void setReplyRewrite(FakeBackend& backend, std::function<void(ScriptedReply&)> rewrite) {
+    // A later back end may be made at the same address.
+    if (!replyRewrites().contains(&backend))
+        QObject::connect(&backend, &QObject::destroyed, [key = &backend] { replyRewrites().remove(key); });
+    replyRewrites().insert(&backend, std::move(rewrite));
 }
 
 ScriptedReply ScriptedReply::json(const qb::Json& j, int status, int delayMs) {
@@ -206,7 +222,8 @@ void FakeBackend::handle(RecordedRequest request, std::function<void(const Scrip
                     handler = p.value();
                 }
     }
-    const ScriptedReply reply = handler(request);
+    ScriptedReply reply = handler(request);
+    if (const auto rewrite = replyRewrites().constFind(this); rewrite != replyRewrites().constEnd()) (*rewrite)(reply);
     for (const auto& which : holds_)
         if (which(request)) {
             held_.append({std::move(request), reply, std::move(respond)});

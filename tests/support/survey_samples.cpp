@@ -27,11 +27,14 @@ const char* const kCategories[] = {"Outside", "Inside", "Electrical"};
 const char* const kSubs[][2] = {{"Roof Top", "Surrounding"}, {"Ceiling", "Attic"}, {"Main Panel", "kWh Meter"}};
 const char* const kEngineers[][2] = {{"Agus Pratama", "081234567801"}, {"Dewi Lestari", "081298765432"},
                                      {"Rudi Hartono", "085712340987"}};
-const char* const kRates[][4] = {{"R-1/TR", "900 VA", "1352.00", "VA"},
-                                 {"R-1/TR", "1300 VA", "1444.70", "VA"},
-                                 {"R-2/TR", "3500 - 5500 VA", "1699.53", "kVA"},
-                                 {"B-2/TR", "6600 VA - 200 kVA", "1444.70", "kVA"},
-                                 {"I-3/TM", "> 200 kVA", "1114.74", "MVA"}};
+// Tariff groups: group, power limit, charge per kWh, the limits with their units, a connection's
+// capacity in the group with its unit, and its voltage and phase.
+const char* const kRates[][10] = {
+    {"R-1/TR", "900 VA", "1352.00", "450.00", "VA", "900.00", "VA", "900", "VA", "220 V - 1 Phase"},
+    {"R-1/TR", "1300 VA", "1444.70", "900.00", "VA", "1300.00", "VA", "1300", "VA", "220 V - 1 Phase"},
+    {"R-2/TR", "3500 - 5500 VA", "1699.53", "3500.00", "VA", "5500.00", "VA", "4400", "VA", "220 V - 1 Phase"},
+    {"B-2/TR", "6600 VA - 200 kVA", "1444.70", "6600.00", "VA", "200.00", "kVA", "23000", "VA", "380 V - 3 Phase"},
+    {"I-3/TM", "> 200 kVA", "1114.74", "200.00", "kVA", "30.00", "MVA", "345", "kVA", "20 kV - 3 Phase"}};
 
 QString stamp(uint seed, int day) {
     const QDate d = QDate(2025, 1, 6).addDays(int(seed % 300) + day);
@@ -194,11 +197,11 @@ Json rateRow(int index) {
             {"updated_by", nullptr},
             {"created_at", "2025-01-02T08:00:00.000000Z"},
             {"updated_at", "2025-01-02T08:00:00.000000Z"},
-            {"phase_voltage", index < 3 ? "1 Phase / 220 V" : "3 Phase / 380 V"},
-            {"power_limit_min", s(qint64(450) << index) + ".00"},
-            {"power_limit_min_uom", "VA"},
-            {"power_limit_max", s(qint64(900) << index) + ".00"},
-            {"power_limit_max_uom", r[3]},
+            {"phase_voltage", r[9]},
+            {"power_limit_min", r[3]},
+            {"power_limit_min_uom", r[4]},
+            {"power_limit_max", r[5]},
+            {"power_limit_max_uom", r[6]},
             {"power_limit_conversion", "1000.00"}};
 }
 
@@ -216,9 +219,9 @@ Json connectionKeys(const QString& lead, const QString& id, int index) {
     return {{"id", s(id)},
             {"project_id", s(lead)},
             {"connection_name", index ? "Sambungan Gudang" : "Sambungan Utama"},
-            {"ts_amount", s(qint64(900) << rate) + ".00"},
-            {"ts_amount_uom", "VA"},
-            {"ts_phase", rate < 3 ? "1 Phase / 220 V" : "3 Phase / 380 V"},
+            {"ts_amount", std::string(kRates[rate][7]) + ".00"},
+            {"ts_amount_uom", kRates[rate][8]},
+            {"ts_phase", kRates[rate][9]},
             {"yei_ds", int(seed % 3) + 1},
             {"yei_amount", s(3000 + seed % 9000)},
             {"yei_amount_uom", "kWh"},

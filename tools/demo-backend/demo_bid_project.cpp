@@ -2,8 +2,10 @@
 #include "fake_backend.h"
 #include "platform/money.h"
 #include "sample/bid_project_sample.h"
+#include "sample/contact_book.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QSet>
 
@@ -126,6 +128,43 @@ void demoRememberProjectEdit(const QString& id, const Json& body) {
     for (const char* key : {"contact_id", "contact_address_id", "category", "type", "client_name", "desc", "project_name",
                             "project_no", "project_status", "contract_no", "system_type", "project_date", "group_id"})
         if (body.contains(key) && body[key].is_string()) edit[key] = body[key];
+}
+
+// A direct project as the server keeps it from its store body: the sample's keys, each empty
+// but for what the body sent; its contact and address joined from the contact book.
+Json demoRecordFromStore(const Json& body, const QString& creator) {
+    Json record = sample::projectDetail(sample::projectIds().first())["data"];
+    for (auto it = record.begin(); it != record.end(); ++it) {
+        Json& v = it.value();
+        v = v.is_array() ? Json::array() : v.is_boolean() ? Json(false) : v.is_number() ? Json(0) : Json(nullptr);
+    }
+    // Texts stay texts, as the records read them.
+    for (const char* key : {"contact_id", "contact_address_id", "category", "type", "client_name", "desc", "project_name",
+                            "project_no", "project_status", "contract_no", "system_type", "project_date", "group_id",
+                            "capacity", "storage_capacity", "estimated_monthly_bill", "amount_final", "total_final"})
+        if (body.contains(key) && body[key].is_string()) record[key] = body[key];
+    if (body.contains("has_system_data") && body["has_system_data"].is_boolean()) record["has_system_data"] = body["has_system_data"];
+    record["project_type"] = "Direct";
+    record["price_amount"] = record["amount_final"];
+    const Json vat = body.value("vat", Json(nullptr));
+    record["vat_percent"] = vat.is_string() && !vat.get<std::string>().empty() ? vat : Json(nullptr);
+    record["status"] = "Project";
+    record["status_sub"] = "Approved";
+    record["project_sub"] = nullptr;
+    record["created_by"] = record["user_id"] = creator.toStdString();
+    const std::string now = QDateTime::currentDateTimeUtc().toString("yyyy-MM-dd HH:mm:ss").toStdString();
+    record["created_at"] = record["updated_at"] = now;
+    const Json contact = sample::contactDetail(QString::fromStdString(body.value("contact_id", std::string())));
+    if (contact.value("status", false)) {
+        Json person = contact["data"];
+        const Json addresses = person.value("addresses", Json::array());
+        person.erase("addresses");
+        person.erase("links");
+        record["contact"] = person;
+        for (const Json& a : addresses)
+            if (a.value("id", Json(nullptr)) == body.value("contact_address_id", Json(nullptr))) record["contact_address"] = a;
+    }
+    return record;
 }
 
 Json demoProject(int n, bool full) {
@@ -449,7 +488,9 @@ void installBidProjectDemo(FakeBackend& backend) {
         const bool admin = r.queryValue("q_role") == u"admin";
         for (int n = 0; n < kDemoProjects; ++n)
             if (admin || n % 2 == 0) rows.append(n);
-        for (int i = 0; i < demoStoredProjects().size(); ++i) rows.prepend(kDemoProjects + i);
+        const std::string me = demoUserIdForToken(r.header("Authorization")).toStdString();
+        for (int i = 0; i < demoStoredProjects().size(); ++i)
+            if (admin || demoStoredProjects().at(i).value("created_by", std::string()) == me) rows.prepend(kDemoProjects + i);
         const DemoProjectQuery q{r.queryValue("q_client_name"), r.queryValue("q_order_type"), r.queryValue("q_order_by")};
         return ScriptedReply::json(demoProjectPage(rows, q, r.queryValue("page").toInt(),
                                                    r.queryValue("q_paging").toInt(),
@@ -466,9 +507,19 @@ void installBidProjectDemo(FakeBackend& backend) {
         backend.on("GET", "/storage/report/project-" + id + ".pdf",
                    fileReply(pdf("Laporan Proyek " + id), "application/pdf"));
     }
-    // A stored project joins both lists, opens, and takes its own updates.
+    // A stored project joins its creator's list (and every list of all projects), opens, and takes
+    // its own updates. As the server: a project needs its contact and its name, and keeps only
+    // what was sent.
     backend.onHandler("POST", "/api/v1/project/direct/store", [&backend](const RecordedRequest& req) {
         Json data = req.json.is_object() ? req.json : Json::object();
+        for (const char* key : {"contact_id", "project_name"}) {
+            const std::string value = data.value(key, Json(nullptr)).is_string() ? data[key].get<std::string>() : std::string();
+            if (QString::fromStdString(value).trimmed().isEmpty())
+                return ScriptedReply::json({{"status", false},
+                                            {"message", "The " + QString::fromLatin1(key).replace('_', ' ').toStdString() +
+                                                            " field is required."}},
+                                           422);
+        }
         data.erase("vat");
         const auto total = qb::wholeAmount(QString::fromStdString(data.value("total_final", std::string())));
         data["total_final"] = total.value_or(0);
@@ -476,15 +527,8 @@ void installBidProjectDemo(FakeBackend& backend) {
         const int n = kDemoProjects + int(demoStoredProjects().size());
         const QString id = QStringLiteral("p-%1").arg(301 + int(demoStoredProjects().size()));
         data["id"] = id.toStdString();
-        Json record = sample::projectDetail(sample::projectIds().first())["data"];
-        record["images"] = Json::array();
-        for (const char* key : {"id", "contact_id", "contact_address_id", "category", "type", "client_name", "desc",
-                                "project_name", "project_no", "project_status", "contract_no", "system_type",
-                                "project_date", "group_id"})
-            if (data.contains(key) && data[key].is_string()) record[key] = data[key];
-        record["project_sub"] = nullptr;
-        record["status"] = "Project";
-        record["status_sub"] = "Approved";
+        Json record = demoRecordFromStore(req.json, demoUserIdForToken(req.header("Authorization")));
+        record["id"] = record["project_id"] = data["id"];
         demoStoredProjects().append(record);
         backend.onHandler("GET", "/api/v1/project/approved/" + id + "/show",
                           [n](const RecordedRequest&) { return ScriptedReply::json(sample::ok(demoProject(n, true))); });

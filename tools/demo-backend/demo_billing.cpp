@@ -95,20 +95,51 @@ struct BillingStore {
         fresh["contract_date"] = fresh["start_date"] = bs(yesterday.left(10));
         fresh["items"] = Json::array({sample::contractItem("ci-6", fresh, "bi-1", "Harvest", "1", "kWh", "1444.70")});
         contracts.prepend(fresh);
+        // Every contract has its project.
+        if (Json* orphan = contract("c-5")) (*orphan)["project_id"] = "p-202";
+        // Older rent contracts of five years, whose monthly invoices fill the list.
+        const char* const older[][5] = {{"c-7", "p-201", "KTR/RENT/2023/002", "2023-01-02", "2027-12-31"},
+                                        {"c-8", "p-202", "KTR/RENT/2023/003", "2023-02-01", "2028-01-31"},
+                                        {"c-9", "p-201", "KTR/RENT/2023/008", "2023-03-01", "2028-02-29"}};
+        for (const auto& o : older) {
+            Json c = *contract("c-1");
+            c["id"] = o[0];
+            c["project_id"] = o[1];
+            c["number"] = o[2];
+            c["contract_date"] = c["start_date"] = o[3];
+            c["end_date"] = o[4];
+            c["created_at"] = c["updated_at"] = std::string(o[3]) + "T08:00:00.000000Z";
+            c["items"] = Json::array({sample::contractItem(QStringLiteral("ci-%1").arg(o[0]), c, "bi-1", "Harvest", "1", "kWh",
+                                                           bq(c, "pln_price"))});
+            contracts << std::move(c);
+        }
         generateMonths();
     }
 
-    // Monthly rent invoices of the contracts, so the list runs over three pages: kWh lines with a
-    // fractional quantity, payments short of, equal to and over the total, some in the bin.
+    // Monthly rent invoices of the rent contracts, one a month from each one's start while it
+    // runs and up to today (so no contract has more invoices than months), so the list runs over
+    // three pages: kWh lines with a fractional quantity, payments short of, equal to and over the
+    // total, some in the bin.
     void generateMonths() {
-        const char* const contractIds[] = {"c-1", "c-2", "c-5", "c-4"};
+        const char* const contractIds[] = {"c-1", "c-2", "c-5", "c-7", "c-8", "c-9"};
+        const QDate today = QDate::currentDate();
         int n = 0;
-        for (int month = 0; month < 42; ++month) {
+        for (int month = 0; QDate(2023, 1, 1).addMonths(month) <= today; ++month) {
             for (const char* cid : contractIds) {
                 const Json* c = contract(QString::fromLatin1(cid));
                 if (!c) continue;
-                const QDate day = QDate(2023, 1, 1).addMonths(month);
+                const QDate start = QDate::fromString(bq(*c, "start_date"), Qt::ISODate);
+                const QDate end = QDate::fromString(bq(*c, "end_date"), Qt::ISODate);
+                const QDate first(2023, 1, 1);
+                const int k = month - ((start.year() - first.year()) * 12 + start.month() - first.month());
+                const QDate day = start.addMonths(k);
+                if (k < 0 || day > end || day > today) continue;
                 const QString at = day.toString("yyyy-MM-dd");
+                // A month the samples already bill.
+                if (std::any_of(invoices.cbegin(), invoices.cend(), [&](const Json& i) {
+                        return bq(i, "billing_project_contract_id") == QLatin1String(cid) && bq(i, "date").left(7) == at.left(7);
+                    }))
+                    continue;
                 Json inv = sample::billingInvoices().at(1);
                 inv["id"] = bs(QStringLiteral("inv-g%1").arg(++n));
                 inv["project_id"] = (*c)["project_id"];
@@ -138,7 +169,6 @@ struct BillingStore {
                 inv["status"] = kind == 1 || kind == 3 ? "Paid" : "Unpaid";
                 if (n % 13 == 0) bin.insert(bq(inv, "id"));
                 invoices << std::move(inv);
-                if (invoices.size() >= 170) return;
             }
         }
     }
@@ -523,7 +553,8 @@ void installReferenceCalls(FakeBackend& b, const std::shared_ptr<BillingStore>& 
         const QString category = r.queryValue("q_category");
         const QString name = r.queryValue("q_name");
         for (const auto& i : st->items)
-            if ((category.isEmpty() || bq(i, "billing_item_category_id") == category) &&
+            // The picker asks by the category's name, as the item rows carry it.
+            if ((category.isEmpty() || (i["category"].is_object() && bq(i["category"], "name") == category)) &&
                 (name.isEmpty() || bq(i, "name").contains(name, Qt::CaseInsensitive)))
                 rows << i;
         return ScriptedReply::json(sample::billingOk(
@@ -619,8 +650,11 @@ void installHarvestChartDemo(FakeBackend& backend) {
         const double size = at == 0 ? 48.0 : 2150.0;
         Json chart = Json::array();
         double sum = 0;
+        const QDate today = QDate::currentDate();
         for (int d = 1; d <= first.daysInMonth(); ++d) {
-            const double kwh = std::round(size * (0.75 + 0.25 * std::sin(d * 0.9 + at)) * 100.0) / 100.0;
+            // Days still to come have harvested nothing yet.
+            const double kwh = first.addDays(d - 1) > today ? 0.0
+                                                            : std::round(size * (0.75 + 0.25 * std::sin(d * 0.9 + at)) * 100.0) / 100.0;
             sum += kwh;
             chart.push_back({{"dateTime", bs(first.addDays(d - 1).toString("yyyy-MM-dd"))},
                              {"harvestRatio", std::round(kwh / size * 4.2 * 100.0) / 100.0},

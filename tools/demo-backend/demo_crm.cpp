@@ -2,6 +2,7 @@
 #include "crm_stage_samples.h"
 #include "demo_commission_stages.h"
 #include "demo_data.h"
+#include "demo_shared_routes.h"
 #include "demo_media.h"
 #include "fake_backend.h"
 #include "sample/contact_book.h"
@@ -494,7 +495,7 @@ void installCrmDemo(FakeBackend& backend) {
     // Lead reads and writes: the path names the lead; what a write changes is kept.
     serveLeads(backend, state);
 
-    backend.onHandler("POST", p + "lead/docs/store", [state](const RecordedRequest& r) {
+    demoroutes::onShared(backend, "POST", p + "lead/docs/store", [state](const RecordedRequest& r) -> std::optional<ScriptedReply> {
         const QString base = state->base();
         auto field = [&](const char* name) {
             for (const auto& f : r.parts)
@@ -502,7 +503,7 @@ void installCrmDemo(FakeBackend& backend) {
             return r.formValue(name);
         };
         const QString record = field("lead_id");
-        if (!find(*state, record)) return ScriptedReply::json(crm_samples::envelope(false, "Lead not found"), 404);
+        if (!find(*state, record)) return std::nullopt;
         for (const auto& part : r.parts) {
             if (part.fileName.isEmpty()) continue;
             const QString url = "/files/docs/" + QString::number(state->nextId++) + "/" + part.fileName;
@@ -523,6 +524,13 @@ void installCrmDemo(FakeBackend& backend) {
                                                   {"extension", crmText(part.fileName.section('.', -1))}});
         }
         return ScriptedReply::json(crm_samples::envelope(true, "Document uploaded"));
+    });
+    demoroutes::onShared(backend, "DELETE", p + "lead/docs/*/delete", [state](const RecordedRequest& r) -> std::optional<ScriptedReply> {
+        const std::string doc = crmText(r.path.section('/', -2, -2));
+        for (auto& docs : state->documents)
+            if (docs.removeIf([&](const Json& d) { return d.value("id", std::string()) == doc; }) > 0)
+                return ScriptedReply::json(crm_samples::envelope(true, "Document has been deleted"));
+        return std::nullopt;
     });
 
     // Reports take a second, so the print dialog's spinner shows; the commissioning report is

@@ -1,6 +1,8 @@
 #include "demo_data.h"
 #include "demo_engineering_report.h"
+#include "demo_shared_routes.h"
 #include "fake_backend.h"
+#include "sample/myjobs_sample.h"
 #include "survey_samples.h"
 
 #include <QDateTime>
@@ -106,12 +108,20 @@ QString extensionOf(const QString& url) {
 }
 
 // A building's `project` is the record it belongs to: the CRM demo's record of that id where
-// there is one (its number, client and stage as the lead list shows them), else the sample's.
+// there is one (its number, client and stage as the lead list shows them), else the My Jobs job
+// of that id, else the sample's.
 Json ofItsRecord(Json building, const QString& lead) {
-    const Json record = demoRecordOf(lead);
+    Json record = demoRecordOf(lead);
+    if (!record.is_object()) record = sample::surveyJobDetail(lead);
+    if (!record.is_object()) record = sample::installationJobDetail(lead);
     if (!record.is_object() || !building["project"].is_object()) return building;
     for (const char* key : {"status", "status_sub", "lead_no", "bid_no", "bid_version", "project_no", "client_name"})
         if (record.contains(key)) building["project"][key] = record[key];
+    // Past the survey every building counts as surveyed, before it (a draft) as not begun: its
+    // progress says what its sections do.
+    const std::string stage = record.value("status_sub", Json(nullptr)).is_string() ? record["status_sub"].get<std::string>() : "";
+    if (building.contains("progress_buildings") && !stage.empty() && stage != "Survey")
+        building["progress_buildings"] = stage == "Draft" ? 0 : 100;
     return building;
 }
 
@@ -344,7 +354,8 @@ void installContactsAndDocuments(FakeBackend& b, const std::shared_ptr<Store>& s
     b.onShape("GET", "/api/v1/lead/docs/*/index", [=](const RecordedRequest& r) {
         return ok(ss::envelope(documents(segs(r)[2])));
     });
-    b.onHandler("POST", "/api/v1/lead/docs/store", [=](const RecordedRequest& r) {
+    // The store of every record no other module keeps.
+    demoroutes::onShared(b, "POST", "/api/v1/lead/docs/store", [=](const RecordedRequest& r) -> std::optional<ScriptedReply> {
         const QString record = field(r, "lead_id");
         const QStringList urls = keepFiles(*st, r);
         if (record.isEmpty() || urls.isEmpty()) return ScriptedReply::json({{"status", false}, {"message", "File is required"}}, 422);
@@ -364,13 +375,13 @@ void installContactsAndDocuments(FakeBackend& b, const std::shared_ptr<Store>& s
         reply["data"]["id"] = row["id"];
         reply["data"]["image"] = row["file"];
         return ok(reply);
-    });
-    b.onShape("DELETE", "/api/v1/lead/docs/*/delete", [=](const RecordedRequest& r) {
+    }, true);
+    demoroutes::onShared(b, "DELETE", "/api/v1/lead/docs/*/delete", [=](const RecordedRequest& r) -> std::optional<ScriptedReply> {
         const QString id = segs(r)[2];
         for (auto& rows : st->documents)
             if (eraseRow(rows, id)) return done("Document has been deleted");
         return missing("Document");
-    });
+    }, true);
 }
 
 void installConnections(FakeBackend& b, const std::shared_ptr<Store>& st) {

@@ -2,8 +2,10 @@
 #include "demo_data.h"
 #include "demo_engineering_report.h"
 #include "demo_myjobs.h"
+#include "demo_own_files.h"
 
 void installDemoData(FakeBackend& backend) {
+    demofiles::install(backend);
     installLoginDemo(backend);
     installHomeDemo(backend);
     installCrmDemo(backend);

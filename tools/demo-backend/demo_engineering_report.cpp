@@ -17,43 +17,45 @@ using qb::Json;
 
 std::string reportText(const QString& s) { return s.toStdString(); }
 
+// The report pictures of every installation job, kept per back-end address: a test run starts
+// many back ends, and a picture must point at the one that serves it.
 struct ReportStore {
-    QList<Json> pictures;
-    // The address the pictures were made for: the store starts again for a back end on another
-    // address, whose pictures would otherwise point at one that is gone (a test run starts many).
-    QString base;
+    QHash<QString, QList<Json>> pictures;  // job -> report pictures
     int nextId = 1;
 };
 
-ReportStore& reportStore() {
-    static ReportStore store;
-    return store;
+ReportStore& reportStore(const QString& base) {
+    static QHash<QString, ReportStore> stores;
+    return stores[base];
 }
 
-Json reportPicture(const std::string& id, Json title, const std::string& url, Json desc, const char* by) {
-    return Json{{"id", id}, {"project_id", kReportJob}, {"type", "Installation"}, {"category", "Proposed Installation"},
+Json reportPicture(const std::string& job, const std::string& id, Json title, const std::string& url, Json desc,
+                   const char* by) {
+    return Json{{"id", id}, {"project_id", job}, {"type", "Installation"}, {"category", "Proposed Installation"},
                 {"image", url}, {"created_by", by}, {"updated_by", nullptr},
                 {"created_at", "2026-03-03T02:15:00.000000Z"}, {"updated_at", "2026-03-03T02:15:00.000000Z"},
                 {"desc", std::move(desc)}, {"project_connection_id", nullptr}, {"building_id", nullptr},
                 {"calculation_id", nullptr}, {"category_sub", std::move(title)}, {"date", "2026-03-03"}};
 }
 
-// The engineer "5" took most of them; "6" the inverter and the grounding.
-void seedPictures(const QString& base) {
-    ReportStore& s = reportStore();
-    if (s.base == base) return;
-    s = ReportStore{.base = base};
+bool isReportPicture(const Json& p) {
+    return p.value("category", std::string()) == "Proposed Installation" && p.value("type", std::string()) == "Installation";
+}
+
+// Job "1977": the engineer "5" took most of them; "6" the inverter and the grounding.
+QList<Json> seededPictures(const QString& base) {
+    const std::string job = kReportJob;
     const std::string pictures = reportText(base) + "stage-pictures/";
     const std::string files = reportText(base) + "report-files/";
-    s.pictures = {
-        reportPicture("rp-1977-1", "Panel layout", pictures + "Panel.jpg",
+    return {
+        reportPicture(job, "rp-1977-1", "Panel layout", pictures + "Panel.jpg",
                       "Susunan 18 panel 550 Wp di atap gudang barat, kemiringan 10 derajat menghadap utara.", "5"),
-        reportPicture("rp-1977-2", "Inverter", pictures + "Inverter.png",
+        reportPicture(job, "rp-1977-2", "Inverter", pictures + "Inverter.png",
                       "Inverter 8 kW di ruang panel lantai dasar. Jalur kabel DC lewat tray baru sepanjang 14 meter, "
                       "setiap sambungan diberi label dan diuji tahanan isolasinya sebelum dihubungkan ke MDP.", "6"),
-        reportPicture("rp-1977-3", "Uji fungsi", files + "uji-fungsi-1977.mp4", "Rekaman uji fungsi saat beban puncak.", "5"),
-        reportPicture("rp-1977-4", "Single Line Diagram", files + "sld-1977.pdf", "Diagram satu garis rev. 1.", "5"),
-        reportPicture("rp-1977-5", nullptr, pictures + "Grounding.png", nullptr, "6"),
+        reportPicture(job, "rp-1977-3", "Uji fungsi", files + "uji-fungsi-1977.mp4", "Rekaman uji fungsi saat beban puncak.", "5"),
+        reportPicture(job, "rp-1977-4", "Single Line Diagram", files + "sld-1977.pdf", "Diagram satu garis rev. 1.", "5"),
+        reportPicture(job, "rp-1977-5", nullptr, pictures + "Grounding.png", nullptr, "6"),
     };
 }
 
@@ -62,12 +64,6 @@ Json reportDocument(const char* id, const std::string& file, const char* created
                 {"category_sub", nullptr}, {"file", file}, {"date", std::string(createdAt).substr(0, 10)},
                 {"desc", nullptr}, {"created_by", by}, {"updated_by", by}, {"created_at", createdAt},
                 {"updated_at", createdAt}, {"extension", "pdf"}};
-}
-
-Json jobPictures() {
-    Json list = Json::array();
-    for (const Json& p : reportStore().pictures) list.push_back(p);
-    return list;
 }
 
 constexpr int kFirstMoreJob = 1981;
@@ -106,6 +102,43 @@ Json moreJob(int n, bool detail) {
     return j;
 }
 
+// The installation job's record as the sample gives it, or null for an id that is none.
+Json sampleJobDetail(const QString& id) {
+    if (id == QLatin1String(kReportJob)) return sample::installationJobDetail(id);
+    const int n = id.toInt() - kFirstMoreJob;
+    if (n >= 0 && n < kMoreJobs && QString::number(kFirstMoreJob + n) == id) return moreJob(n, true);
+    return sample::installationJobDetail(id);
+}
+
+// The job's report pictures as the run left them; first those of its sample (1977's own set).
+QList<Json>* picturesOf(const QString& base, const QString& job) {
+    ReportStore& s = reportStore(base);
+    auto it = s.pictures.find(job);
+    if (it != s.pictures.end()) return &*it;
+    QList<Json> seeded;
+    if (job == QLatin1String(kReportJob)) {
+        seeded = seededPictures(base);
+    } else {
+        const Json detail = sampleJobDetail(job);
+        if (!detail.is_object()) return nullptr;
+        for (const Json& p : detail.value("image_installations", Json::array()))
+            if (isReportPicture(p)) seeded << p;
+    }
+    return &*s.pictures.insert(job, seeded);
+}
+
+// The job's record with its report pictures as they stand, after its other installation pictures.
+Json withReportPictures(const QString& base, Json job) {
+    const QList<Json>* pictures = picturesOf(base, QString::fromStdString(job.value("id", std::string())));
+    if (!pictures) return job;
+    Json installed = Json::array();
+    for (const Json& p : job.value("image_installations", Json::array()))
+        if (!isReportPicture(p)) installed.push_back(p);
+    for (const Json& p : *pictures) installed.push_back(p);
+    job["image_installations"] = std::move(installed);
+    return job;
+}
+
 }  // namespace
 
 QList<Json> moreInstallationRows() {
@@ -126,23 +159,31 @@ Json jobDocuments(const QString& base) {
                         std::move(quotation)});
 }
 
+Json installationJob(const QString& base, const QString& id) {
+    const Json job = sampleJobDetail(id);
+    return job.is_object() ? withReportPictures(base, job) : job;
+}
+
 bool storePicture(const QString& base, const QString& lead, const QString& category, const QString& url,
                   const QString& desc, const QString& title, const QString& user, Json& stored) {
-    if (lead != QLatin1String(kReportJob) || category != u"Proposed Installation") return false;
-    seedPictures(base);
-    ReportStore& s = reportStore();
+    if (category != u"Proposed Installation") return false;
+    QList<Json>* pictures = picturesOf(base, lead);
+    if (!pictures) return false;
+    ReportStore& s = reportStore(base);
     const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
-    stored = reportPicture("rp-1977-new-" + std::to_string(s.nextId++), reportText(title), reportText(url),
-                           reportText(desc), user.isEmpty() ? "5" : user.toStdString().c_str());
+    stored = reportPicture(reportText(lead), "rp-" + reportText(lead) + "-new-" + std::to_string(s.nextId++),
+                           reportText(title), reportText(url), reportText(desc),
+                           user.isEmpty() ? "5" : user.toStdString().c_str());
     stored["created_at"] = stored["updated_at"] = reportText(now);
-    s.pictures.append(stored);
+    pictures->append(stored);
     return true;
 }
 
 bool removePicture(const QString& base, const QString& id) {
-    seedPictures(base);
     const std::string key = reportText(id);
-    return reportStore().pictures.removeIf([&](const Json& p) { return p["id"] == key; }) > 0;
+    for (QList<Json>& pictures : reportStore(base).pictures)
+        if (pictures.removeIf([&](const Json& p) { return p["id"] == key; }) > 0) return true;
+    return false;
 }
 
 void install(FakeBackend& backend) {
@@ -150,31 +191,26 @@ void install(FakeBackend& backend) {
     // My Jobs: the job with its other installation pictures and the kept report pictures.
     backend.onHandler("GET", QStringLiteral("/api/v1/myjob/installation/%1/edit").arg(QLatin1String(kReportJob)),
                       [b](const RecordedRequest&) {
-                          seedPictures(b->baseUrl());
-                          Json job = sample::installationJobDetail(QString::fromLatin1(kReportJob));
-                          Json installed = Json::array();
-                          for (const Json& p : job["image_installations"])
-                              if (p["category"] != "Proposed Installation") installed.push_back(p);
-                          for (const Json& p : reportStore().pictures) installed.push_back(p);
-                          job["image_installations"] = std::move(installed);
-                          return ScriptedReply::json(crm_samples::envelope(true, "Success", std::move(job)));
+                          return ScriptedReply::json(crm_samples::envelope(
+                              true, "Success", installationJob(b->baseUrl(), QString::fromLatin1(kReportJob))));
                       });
     for (int n = 0; n < kMoreJobs; ++n) {
         const QString id = QString::number(kFirstMoreJob + n);
-        backend.onHandler("GET", QStringLiteral("/api/v1/myjob/installation/%1/edit").arg(id), [n, id](const RecordedRequest&) {
+        backend.onHandler("GET", QStringLiteral("/api/v1/myjob/installation/%1/edit").arg(id), [b, id](const RecordedRequest&) {
             if (id == QLatin1String(kRefusedJob))
                 return ScriptedReply::json(crm_samples::envelope(false, "This job is no longer assigned to you"), 403);
-            return ScriptedReply::json(crm_samples::envelope(true, "Success", moreJob(n, true)));
+            return ScriptedReply::json(crm_samples::envelope(true, "Success", installationJob(b->baseUrl(), id)));
         });
     }
     // The CRM: the job's lead in "Proposal" with the same report pictures.
     backend.onHandler("GET", QStringLiteral("/api/v1/lead/proposal/%1/show").arg(QLatin1String(kReportJob)),
                       [b](const RecordedRequest&) {
-                          seedPictures(b->baseUrl());
                           Json r = crm_samples::leadDetail(0);
                           r["id"] = kReportJob;
                           r["status_sub"] = "Proposal";
-                          r["images"] = jobPictures();
+                          Json pictures = Json::array();
+                          for (const Json& p : *picturesOf(b->baseUrl(), QString::fromLatin1(kReportJob))) pictures.push_back(p);
+                          r["images"] = std::move(pictures);
                           return ScriptedReply::json(crm_samples::envelope(true, "Success", std::move(r)));
                       });
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The engineering report of installation job "1977" (a lead in "Proposal" on the CRM side): its
-// report pictures and report files, kept for the run, so My Jobs and the proposal page show and
-// change the same report.
+// The engineering reports of the installation jobs: their report pictures, kept for the run, and
+// job "1977" (a lead in "Proposal" on the CRM side) with its own set of pictures and report files,
+// so My Jobs and the proposal page show and change the same report.
 #include <QString>
 
 #include "platform/record.h"
@@ -14,11 +14,14 @@ inline constexpr const char* kReportJob = "1977";
 
 // The job's report files (four, by two users), the first time its documents are asked for.
 qb::Json jobDocuments(const QString& base);
-// A report picture uploaded for the job to the back end at `base`; false for any other lead or
-// category.
+// The installation job `id` as the back end at `base` serves it, its report pictures as they
+// stand; null for an id that is no job.
+qb::Json installationJob(const QString& base, const QString& id);
+// A report picture uploaded for an installation job to the back end at `base`; false for any
+// other lead or category.
 bool storePicture(const QString& base, const QString& lead, const QString& category, const QString& url, const QString& desc,
                   const QString& title, const QString& user, qb::Json& stored);
-// Removes a report picture of the job from the back end at `base`; false when it is none of them.
+// Removes a report picture of a job from the back end at `base`; false when it is none of them.
 bool removePicture(const QString& base, const QString& id);
 
 // More installation jobs of the demo engineer ("1981" on), beyond the shared sample's twenty:

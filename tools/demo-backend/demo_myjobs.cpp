@@ -165,8 +165,8 @@ void installMyJobsDemo(FakeBackend& backend) {
         return jobOk(sample::jobPage(rows, base + "api/v1/myjob/installation/index", r.queryValue("page").toInt(),
                                      jobPageSize(r)));
     });
-    backend.onShape("GET", "/api/v1/myjob/installation/*/edit", [](const RecordedRequest& r) {
-        Json job = sample::installationJobDetail(jobPathId(r));
+    backend.onShape("GET", "/api/v1/myjob/installation/*/edit", [&backend](const RecordedRequest& r) {
+        Json job = demoreport::installationJob(backend.baseUrl(), jobPathId(r));
         return job.is_null() ? jobNotFound() : jobOk(std::move(job));
     });
 }

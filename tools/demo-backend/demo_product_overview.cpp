@@ -1,4 +1,5 @@
 #include "demo_data.h"
+#include "demo_shared_routes.h"
 #include "fake_backend.h"
 #include "product_overview_samples.h"
 #include "sample/bid_project_sample.h"
@@ -90,12 +91,12 @@ void installProductOverviewDemo(FakeBackend& backend) {
                           return ScriptedReply::json(answer(true, "Success"));
                       });
     // A new quotation becomes the newest document of its record.
-    backend.onHandler("POST", p + "lead/docs/store", [&backend, ready, state](const RecordedRequest& r) {
+    demoroutes::onShared(backend, "POST", p + "lead/docs/store", [&backend, ready, state](const RecordedRequest& r) -> std::optional<ScriptedReply> {
         ready();
         QString id;
         for (const RecordedPart& part : r.parts)
             if (part.name == u"lead_id") id = QString::fromUtf8(part.body);
-        if (!state->documents.contains(id)) return ScriptedReply::json(answer(false, "Record not found"), 404);
+        if (!state->documents.contains(id)) return std::nullopt;
         const QString doc = "up" + QString::number(++state->uploads);
         const std::string at = QDateTime::currentDateTimeUtc().toString("yyyy-MM-dd HH:mm:ss").toStdString();
         Json d{{"id", doc.toStdString()}, {"project_id", id.toStdString()}, {"type", "Lead"}, {"category", "Quotation"},
@@ -104,7 +105,7 @@ void installProductOverviewDemo(FakeBackend& backend) {
         state->documents[id].push_back(d);
         return ScriptedReply::json(Json{{"status", true}, {"message", "Success"}, {"data", d}});
     });
-    backend.onPrefix("DELETE", p + "lead/docs/", [ready, state](const RecordedRequest& r) {
+    demoroutes::onShared(backend, "DELETE", p + "lead/docs/*/delete", [ready, state](const RecordedRequest& r) -> std::optional<ScriptedReply> {
         ready();
         const QString doc = r.path.section('/', -2, -2);
         for (Json& docs : state->documents) {
@@ -114,6 +115,6 @@ void installProductOverviewDemo(FakeBackend& backend) {
                 return ScriptedReply::json(answer(true, "Deleted"));
             }
         }
-        return ScriptedReply::json(answer(false, "Document not found"), 404);
+        return std::nullopt;
     });
 }

@@ -1,5 +1,6 @@
 #include "crm_samples.h"
 #include "demo_data.h"
+#include "demo_own_files.h"
 #include "fake_backend.h"
 #include "sample/billing_sample.h"
 #include "sample/contact_book.h"
@@ -127,7 +128,7 @@ QList<Json> customerGroups() {
     return rows;
 }
 
-// The contact book's link types, their icons under the run's address and their stamps as the
+// The contact book's link types, their icons under the run's address (known only once it listens) and their stamps as the
 // settings' records read them.
 QList<Json> contactTypes(const QString& base) {
     QList<Json> rows = settingRowsOf(sample::contactLinkTypes());
@@ -208,7 +209,7 @@ void installSettingAdminDemo(FakeBackend& backend) {
     for (int i = 0; i < 5; ++i) tiers << commissionRow(i + 1, maxima[i], percents[i]);
     tiers[3]["commission_percent"] = "2.50";
     auto commission = make("commission_rate", "DELETE", tiers, fillCommission);
-    auto links = make("link", "DELETE", contactTypes(backend.baseUrl()), nullptr);
+    auto links = make("link", "DELETE", contactTypes(QString::fromLatin1(demofiles::kBaseMark)), nullptr);
 
     for (const auto& st : demo->stores) {
         if (st->fill) serveStoreAdd(backend, st);

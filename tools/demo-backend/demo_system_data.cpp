@@ -95,11 +95,13 @@ struct DemoSeries {
 
 DemoSeries demoSeries(int site, const QDate& day, bool month) {
     DemoSeries s;
+    // Days still to come have no energy yet.
+    const QDate today = QDate::currentDate();
     if (!month) {
         const double weather = demoWeather(day, site);
         for (int m = 0; m < 24 * 60; m += 5) {
             s.labels << QTime(m / 60, m % 60).toString("HH:mm");
-            s.points << demoPointAt(site, m, weather);
+            s.points << (day > today ? DemoPoint{0, 0} : demoPointAt(site, m, weather));
         }
         return s;
     }
@@ -108,7 +110,7 @@ DemoSeries demoSeries(int site, const QDate& day, bool month) {
         const QDate at = first.addDays(d);
         const double weather = demoWeather(at, site);
         DemoPoint sum{0, 0};
-        for (int m = 0; m < 24 * 60; m += 5) {
+        for (int m = 0; at <= today && m < 24 * 60; m += 5) {
             const DemoPoint p = demoPointAt(site, m, weather);
             sum.harvest += p.harvest;
             sum.use += p.use;

@@ -1,6 +1,4 @@
-#include "demo_billing.h"
-#include "demo_data.h"
-#include "fake_backend.h"
+#include "demo_servers.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -22,24 +20,15 @@ int main(int argc, char** argv) {
     auto portOf = [&](const char* option, int offset) {
         return parser.isSet(option) ? parser.value(option).toUShort() : quint16(port + offset);
     };
-    FakeBackend backend;
-    installDemoData(backend);
-    FakeBackend systemData;
-    FakeBackend systemDataLive;
-    installEnergyDataDemo(systemData);
-    installEnergyDataDemo(systemDataLive);
-    installHarvestChartDemo(systemDataLive);
-    installSystemDataDemo(systemData, systemDataLive);
-    installSiteRecordsDemo(systemDataLive);
-    const std::pair<FakeBackend*, quint16> servers[] = {
-        {&backend, port}, {&systemData, portOf("system-data-port", 1)}, {&systemDataLive, portOf("system-data-live-port", 2)}};
-    for (const auto& [server, p] : servers)
-        if (!server->start(false, p)) {
-            std::fprintf(stderr, "cannot listen on 127.0.0.1:%u\n", unsigned(p));
-            return 1;
-        }
-    std::printf("demo back end on %s (energy data on %s and %s)\n", qPrintable(backend.baseUrl()),
-                qPrintable(systemData.baseUrl()), qPrintable(systemDataLive.baseUrl()));
+    DemoServers demo;
+    const quint16 ports[] = {port, portOf("system-data-port", 1), portOf("system-data-live-port", 2)};
+    if (!demo.start(ports[0], ports[1], ports[2])) {
+        std::fprintf(stderr, "cannot listen on 127.0.0.1:%u, %u or %u\n", unsigned(ports[0]), unsigned(ports[1]),
+                     unsigned(ports[2]));
+        return 1;
+    }
+    std::printf("demo back end on %s (energy data on %s and %s)\n", qPrintable(demo.backend.baseUrl()),
+                qPrintable(demo.systemData.baseUrl()), qPrintable(demo.systemDataLive.baseUrl()));
     std::fflush(stdout);
     return app.exec();
 }

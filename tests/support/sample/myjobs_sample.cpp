@@ -21,19 +21,19 @@ struct JobSite {
 
 const JobSite kJobSites[] = {
     {"PT Surya Abadi", "Gudang Surya Abadi", "Jl. Soekarno-Hatta No. 512", "Bandung 40286", "Industrial", "Rooftop",
-     "197000", "48500000"},
-    {"CV Matahari Jaya", "Toko Matahari", "Jl. Braga No. 21", "Bandung 40111", "Commercial", "Rooftop", "23000",
+     "197", "48500000"},
+    {"CV Matahari Jaya", "Toko Matahari", "Jl. Braga No. 21", "Bandung 40111", "Commercial", "Rooftop", "23",
      "6200000"},
     {"Hotel Puri Indah", "Puri Indah Ubud", "Jl. Raya Ubud No. 88", "Gianyar 80571", "Hospitality", "Carport",
-     "131000", "39000000"},
+     "131", "39000000"},
     {"Rumah Bapak Hendra", "Rumah Hendra", "Jl. Dago Asri II No. 5", "Bandung 40135", "Residential", "Rooftop",
-     "5500", "1500000"},
+     "6", "1500000"},
     {"PT Nusantara Textile", "Pabrik Cimahi", "Jl. Industri Cimahi No. 3", "Cimahi 40533", "Industrial",
-     "Ground Mounted", "555000", "210000000"},
-    {"SMA Negeri 3", "Gedung Utama SMA 3", "Jl. Belitung No. 8", "Bandung 40113", "Public", "Rooftop", "41500",
+     "Ground Mounted", "555", "210000000"},
+    {"SMA Negeri 3", "Gedung Utama SMA 3", "Jl. Belitung No. 8", "Bandung 40113", "Public", "Rooftop", "42",
      "9800000"},
     {"Klinik Sehat Sentosa", "Klinik Sentosa", "Jl. Pahlawan No. 17", "Semarang 50241", "Commercial", "Rooftop",
-     "16500", "4100000"},
+     "17", "4100000"},
 };
 
 struct JobPerson {
