@@ -1,7 +1,6 @@
 #pragma once
 // Shared set-up of the CRM screen tests: a fake back end as the REST base, a signed-in role,
 // the "/crm" route over a home page, and helpers for lead pages.
-#include "await_task.h"
 #include "crm_samples.h"
 #include "datalayers/domain/config_environments.h"
 #include "datalayers/service/local/cache_manager.h"
@@ -238,7 +237,15 @@ struct ShotWindow {
 // Runs a started coroutine to its end (bounded).
 template <class T = void>
 inline bool finish(QCoro::Task<T> task, int timeoutMs = 5000) {
-    return finishes(std::move(task), timeoutMs);
+    bool done = false;
+    auto runner = [](QCoro::Task<T> t, bool& flag) -> QCoro::Task<> {
+        co_await std::move(t);
+        flag = true;
+    };
+    auto r = runner(std::move(task), done);
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done && !deadline.hasExpired()) QTest::qWait(5);
+    return done;
 }
 
 // A folder picker that hands out one folder and counts how often it was asked.

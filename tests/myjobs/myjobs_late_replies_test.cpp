@@ -2,7 +2,6 @@
 // shows nothing under B, ends no veil of B's, and what is written afterwards goes to B.
 #include "myjobs_fixture.h"
 
-#include "await_task.h"
 #include "crm_samples.h"
 #include "record_lists_replies.h"
 #include "presentation/crm/controllers/crm_contact_person_state.h"

@@ -29,15 +29,3 @@ inline void awaitTask(QCoro::Task<void> task, int timeoutMs = 10000) {
     while (!done && !deadline.hasExpired()) QTest::qWait(5);
     if (!done) qFatal("task did not finish in time");
 }
-
-// Runs a started coroutine to its end; false when it has not ended within `timeoutMs`.
-template <class T = void>
-inline bool finishes(QCoro::Task<T> task, int timeoutMs = 5000) {
-    bool done = false;
-    auto runner = [](QCoro::Task<T> t, bool& flag) -> QCoro::Task<> {
-        co_await std::move(t);
-        flag = true;
-    };
-    auto r = runner(std::move(task), done);
-    return QTest::qWaitFor([&done] { return done; }, timeoutMs);
-}
