@@ -10,6 +10,9 @@
 #include "presentation/crm/controllers/crm_technical_state.h"
 #include "test_registry.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 using qb::Json;
 using namespace crmfixture;
 
@@ -37,6 +40,7 @@ class CrmLateRepliesTest : public QObject {
     SnackRig rig;
     FakeBackend* backend = nullptr;
     bool bFails = false;
+    QTemporaryDir files;
 
     // Lead `id`'s record and lists; B's fail when the row says so.
     void serve() {
@@ -65,13 +69,17 @@ class CrmLateRepliesTest : public QObject {
         else if (what == u"documents") co_await c->fetchDocumentList(lead);
         else if (what == u"specification") co_await c->openTechnicalSpesification(recordlists::connectionOf(lead));
         else if (what == u"document upload") {
-            c->documents().imageFile = QStringLiteral("/tmp/quotation.pdf");
+            c->documents().imageFile = files.filePath("quotation.pdf");
             co_await c->fetchAddDocument();
         }
     }
 
 private slots:
-    void initTestCase() { installRoutes(); }
+    void initTestCase() {
+        installRoutes();
+        QFile quotation(files.filePath("quotation.pdf"));
+        QVERIFY(quotation.open(QIODevice::WriteOnly) && quotation.write("%PDF-1.4\n") > 0);
+    }
     void init() {
         QVERIFY(rig.start(this));
         backend = rig.backend;
@@ -118,6 +126,10 @@ private slots:
         openLead(c, kLeadB);
         QCOMPARE(recordsShown(c), QStringList{});
         QVERIFY(finish(load(c, what, kLeadB)));
+        // B's upload reloads B's documents without waiting; that reload's list is the one shown.
+        if (what == u"document upload") QVERIFY(finish(c->fetchDocumentList(kLeadB)));
+        // B's specification reloads B's connections the same way.
+        if (what == u"specification") QVERIFY(finish(c->fetchContectionList()));
         const QStringList shownForB = recordsShown(c);
         backend->clearRequests();
         backend->release(0);

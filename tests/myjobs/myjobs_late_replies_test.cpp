@@ -11,6 +11,7 @@
 #include "presentation/crm/controllers/survey_work.h"
 #include "presentation/myjobs/controllers/myjobs_grid_state.h"
 #include "presentation/myjobs/controllers/myjobs_installation_state.h"
+#include "presentation/myjobs/controllers/myjobs_survey_job_state.h"
 #include "presentation/myjobs/controllers/myjobs_survey_work_state.h"
 #include "platform/desktop.h"
 #include "test_registry.h"
