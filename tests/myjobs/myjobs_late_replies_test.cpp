@@ -116,7 +116,11 @@ private slots:
         QVERIFY(c->lists().installationList.size() > 1);
         if (bFails)
             backend->onJson("GET", "/api/v1/myjob/installation/" + jobB + "/edit", crm_samples::envelope(false, "No"));
-        if (what != u"job") QVERIFY(openJob(c, 0));
+        if (what != u"job") {
+            QVERIFY(openJob(c, 0));
+            // The job's own report-file load goes out unheld.
+            QTRY_VERIFY(!backend->requestsTo("/api/v1/lead/docs/" + jobA + "/index").isEmpty());
+        }
 
         backend->hold(held.section(u' ', 0, 0), held.section(u' ', 1).arg(jobA));
         auto late = work(c, what, 0);
