@@ -132,9 +132,11 @@ QCoro::Task<bool> CrmController::openDeepLink() {
     const qb::RecordTicket life = loads_->open.open();
     if (kind == u"Lead") leadForm_->idLead.current()->setText(shared_->leadId());
     else menu_->menuIndex = kind == u"Bid" ? 1 : 2;
-    const bool loaded = co_await openWith(kind == u"Lead"  ? loadLead(*this, shared_->statusSub(), shared_->leadId())
-                                          : kind == u"Bid" ? fetchBidDetail(bids_->bidId())
-                                                           : fetchProjectDetail(projects_->projectId()));
+    // Named first: no temporary task lives inside the awaited expression.
+    QCoro::Task<bool> load = kind == u"Lead"  ? loadLead(*this, shared_->statusSub(), shared_->leadId())
+                             : kind == u"Bid" ? fetchBidDetail(bids_->bidId())
+                                              : fetchProjectDetail(projects_->projectId());
+    const bool loaded = co_await openWith(std::move(load));
     if (!life.lives()) co_return false;
     if (kind == u"Bid") fetchBidList();
     else if (kind == u"Project") fetchProjectList();
