@@ -7,8 +7,10 @@
 #include "infrastructure/component/molekul/crm/view/commission/proposalreport/assigment_engineer_report_view.h"
 #include "infrastructure/component/molekul/crm/view/proposal/assigned_engineer_proposal.h"
 #include "infrastructure/component/molekul/crm/view/proposal/engineer_assign_dialog.h"
+#include "infrastructure/component/molekul/crm/view/proposal/proposal_stage_actions.h"
 #include "platform/tab_state.h"
 #include "presentation/crm/controllers/crm_bid_state.h"
+#include "presentation/crm/controllers/crm_document_state.h"
 #include "presentation/crm/controllers/crm_lead_form_state.h"
 #include "presentation/crm/controllers/crm_proposal_state.h"
 #include "presentation/crm/controllers/crm_record_state.h"
@@ -346,8 +348,10 @@ private slots:
         press("dialogFilledButton");
         if (!put.isEmpty()) QVERIFY(c->shared().isSubmitting());
         QTRY_VERIFY(!dialog());
-        QCOMPARE(c->record().engineerRequest(), QList<Json>{entry("Lead Engineer", "u1")});
         QTRY_VERIFY(!c->shared().isSubmitting());
+        // A refusal brings the saved engineers back; where nothing was sent the choice stays.
+        if (!accepted) QCOMPARE(c->record().engineerRequest(), QList<Json>{entry("Lead Engineer", "u3")});
+        if (put.isEmpty()) QCOMPARE(c->record().engineerRequest(), QList<Json>{entry("Lead Engineer", "u1")});
         if (put.isEmpty()) {
             for (const auto& r : backend->requests()) QVERIFY2(r.method != u"PUT", qPrintable(r.path));
             return;
@@ -363,6 +367,25 @@ private slots:
             QCOMPARE(*c->record().selectEngineerLead()[0].userId, QString("u3"));
         }
         if (stage == u"Proposal" && accepted) QCOMPARE(backend->requestsTo(kLeadIndex).size(), 1);
+    }
+
+    // With no engineer saved, a refused choice leaves nothing for "Submit" to count.
+    void aRefusedSaveLeavesSubmitOff() {
+        backend->onJson("PUT", "/api/v1/lead/engineer/103/update", crm_samples::envelope(false, "No"));
+        CrmController* c = open("Administrator", "Proposal", "103");
+        saved(c, false, false);
+        c->record().engineerRequest.assign({});
+        c->record().proposedInstallation.assign({CrmPicture{}});
+        c->documents().engineerReportFile.assign({crm::lead_document::Datum{}});
+        c->record().isProductDirect = true;
+        QVERIFY(EngineerAssignDialog::openLead(c));
+        QTRY_COMPARE(pickRows(dialog()).size(), 4);
+        dialog()->tap("u1");
+        press("dialogFilledButton");
+        QTRY_COMPARE(backend->requestsTo("/api/v1/lead/engineer/103/update").size(), 1);
+        QTRY_VERIFY(!c->shared().isSubmitting());
+        QCOMPARE(c->record().engineerRequest(), QList<Json>{});
+        QVERIFY(!ProposalStageActions::isComplete(*c));
     }
 
     // A "Commission" record loads through the commission read, never the proposal's, each time

@@ -5,8 +5,10 @@
 #include "infrastructure/component/atom/button/kit_button.h"
 #include "infrastructure/component/molekul/crm/view/commission/proposalreport/proposed_installation_report_view.h"
 #include "platform/tab_state.h"
+#include "presentation/crm/controllers/crm_bid_state.h"
 #include "presentation/crm/controllers/crm_record_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
+#include "sample/bid_project_sample.h"
 #include "test_registry.h"
 
 #include <QScrollArea>
@@ -41,6 +43,10 @@ class ProposalEngineeringReportTest : public QObject {
     crmfixture::SnackRig rig;
     CrmController* c = nullptr;
 
+    static QStringList sorted(QStringList list) {
+        list.sort();
+        return list;
+    }
     QStringList loadsSent() const {
         QStringList out;
         for (const auto& r : rig.backend->requests())
@@ -48,10 +54,12 @@ class ProposalEngineeringReportTest : public QObject {
                 out << r.path;
         return out;
     }
-    void openOn(const QString& stage) {
+    // A record of `kind` ("Lead" or "Bid") in `stage`; the lead id stays an earlier lead's on a bid.
+    void openOn(const QString& stage, const QString& kind = QStringLiteral("Lead")) {
         c->shared().statusSub = stage;
         c->shared().leadId = QStringLiteral("L1");
-        c->shared().isStatusCRM = QStringLiteral("Lead");
+        c->bids().bidId = QStringLiteral("B1");
+        c->shared().isStatusCRM = kind;
         rig.backend->clearRequests();
     }
 
@@ -78,11 +86,10 @@ private slots:
         QFETCH(QStringList, loads);
         openOn(stage);
         ProposedInstallationProposalView view(*c);
-        QTest::qWait(50);
-        QStringList sent = loadsSent();
-        sent.sort();
+        // A reply asked for after the view was built: what the view sent has arrived by then.
+        if (loads.isEmpty()) QVERIFY(crmfixture::finish(c->fetchListContactEngineer()));
         loads.sort();
-        QCOMPARE(sent, loads);
+        QTRY_COMPARE(sorted(loadsSent()), loads);
     }
 
     void returningToTheTabLoadsAgain() {
@@ -119,14 +126,25 @@ private slots:
                  qsizetype(0));
     }
 
+    void anotherUsersPictureIsRemovedAndGoesAfterTheReload_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("stage");
+        QTest::addColumn<QString>("reload");
+        QTest::newRow("lead") << "Lead" << "Proposal Revision" << "/api/v1/lead/proposal/L1/show";
+        // A bid reloads itself, never the lead proposal of `leadId`.
+        QTest::newRow("bid") << "Bid" << "Proposal Revision" << "/api/v1/bid/B1/show";
+    }
     void anotherUsersPictureIsRemovedAndGoesAfterTheReload() {
-        openOn(QStringLiteral("Proposal Revision"));
+        QFETCH(QString, kind);
+        QFETCH(QString, stage);
+        QFETCH(QString, reload);
+        openOn(stage, kind);
         c->record().proposedInstallation.assign({proposalPicture("p1", "99")});
-        Json record = crm_samples::leadDetail(0);
-        record["id"] = "L1";
-        record["status_sub"] = "Proposal";
+        Json record = kind == u"Bid" ? sample::bidDetail("B1")["data"] : crm_samples::leadDetail(0);
+        record["id"] = kind == u"Bid" ? "B1" : "L1";
+        record["status_sub"] = stage.toStdString();
         record["images"] = Json::array();
-        rig.backend->onJson("GET", "/api/v1/lead/proposal/L1/show", crm_samples::envelope(true, "Success", record));
+        rig.backend->onJson("GET", reload, crm_samples::envelope(true, "Success", record));
         rig.backend->onJson("DELETE", "/api/v1/lead/image/p1/delete", crm_samples::envelope(true, "Deleted"));
         ProposedInstallationProposalView view(*c);
         const int depth = qb::Navigator::instance().depth();
@@ -138,6 +156,8 @@ private slots:
         QTRY_VERIFY(view.findChild<QWidget*>("noReportAttached"));
         QCOMPARE(rig.snacks, QStringList({"The picture has been successfully deleted"}));
         QVERIFY(c->record().proposedInstallation.isEmpty());
+        QCOMPARE(rig.backend->requestsTo(reload).size(), qsizetype(1));
+        if (kind == u"Bid") QVERIFY(rig.backend->requestsTo("/api/v1/lead/proposal/L1/show").isEmpty());
     }
 };
 

@@ -208,23 +208,35 @@ private slots:
         QTRY_COMPARE(fileIds(c), QStringList({"eleven", "ten", "nine"}));
     }
 
-    void onlyTheLatestDocumentLoadApplies() {
-        MyjobsController* c = openReport(Json::array(), Json::array());
+    // A slow reply for the job opened before never fills the files of the open one, even when
+    // the open job's own load has not started any (its detail was refused).
+    void onlyTheOpenJobsDocumentsApply() {
+        const Json older = Json::array({reportDoc("older", "Engineering Report", "Proposal", "2024-03-05T09:00:00Z")});
+        backend->onJson("GET", "/api/v1/lead/docs/1976/index", sample::ok(older));
+        backend->onJson("GET", kReportDetail, Json{{"status", false}, {"message", "No"}});
+        MyjobsController* c = rig.open({}, QLatin1String(sample::kJobEngineerUserId));
         QVERIFY(c);
-        // A slow reply for the job opened before never replaces the files of the open one.
-        backend->onJson("GET", "/api/v1/lead/docs/1976/index",
-                        sample::ok(Json::array({reportDoc("older", "Engineering Report", "Proposal", "2024-03-05T09:00:00Z")})));
-        backend->onJson("GET", kReportDocs,
-                        sample::ok(Json::array({reportDoc("newer", "Engineering Report", "Proposal", "2024-03-05T09:00:00Z")})));
+        QVERIFY(finishes(c->fetchListInstallation()));
+        auto rowOf = [c](const QString& id) {
+            const auto& rows = c->lists().installationList();
+            for (int i = 0; i < rows.size(); ++i)
+                if (rows[i].id == id) return i;
+            return -1;
+        };
+        QVERIFY(rowOf("1976") >= 0 && rowOf("1977") >= 0);
+        QVERIFY(finishes(c->openInstallationJob(rowOf("1976"))));
+        QTRY_COMPARE(fileIds(c), QStringList({"older"}));
         backend->hold("GET", "/api/v1/lead/docs/1976/index");
-        c->fetchDocumentList(QStringLiteral("1976"));
+        auto late = c->fetchDocumentList(QStringLiteral("1976"));
         QTRY_COMPARE(backend->heldCount(), qsizetype(1));
         backend->stopHolding();
-        c->fetchDocumentList(QStringLiteral("1977"));
-        QTRY_COMPARE(fileIds(c), QStringList({"newer"}));
+        QVERIFY(finishes(c->openInstallationJob(rowOf("1977"))));
+        QVERIFY(fileIds(c).isEmpty());
+        backend->clearRequests();
         backend->releaseAll();
-        QTest::qWait(50);
-        QCOMPARE(fileIds(c), QStringList({"newer"}));
+        QVERIFY(finishes(std::move(late)));
+        QVERIFY(fileIds(c).isEmpty());
+        QVERIFY(backend->requestsTo(kReportDocs).isEmpty());
     }
 
     void pictureUpload_data() {

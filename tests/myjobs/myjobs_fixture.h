@@ -16,6 +16,7 @@
 #include "sample/myjobs_sample.h"
 
 #include <QAbstractButton>
+#include <QCoroTask>
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -115,6 +116,17 @@ struct SnackLog : QObject {
         AlertVeltaro::instance().setTimings(3000, 1000);
     }
 };
+
+// Runs a started coroutine to its end; false when it has not ended within five seconds.
+inline bool finishes(QCoro::Task<> task) {
+    bool done = false;
+    auto runner = [](QCoro::Task<> t, bool& flag) -> QCoro::Task<> {
+        co_await std::move(t);
+        flag = true;
+    };
+    auto r = runner(std::move(task), done);
+    return QTest::qWaitFor([&done] { return done; }, 5000);
+}
 
 struct Rig {
     FakeBackend* backend = nullptr;

@@ -261,8 +261,11 @@ private slots:
         QTRY_COMPARE(view->stage(), SurveyMyJobsContentView::Stage::Work);
         QCOMPARE(c->surveyJob().statusSurveyor(), QString("Approved"));
         QCOMPARE(SurveyMyJobsDetailView::formOf(c->surveyJob().statusSurveyor()), SurveyMyJobsDetailView::Form::Full);
-        QVERIFY(view->tabs()->currentBody()->findChild<QWidget*>("assignedSurveyorRow") ||
-                view->tabs()->currentBody()->objectName() == "AssigmentSurveyMyJobs");
+        // The first tab shows the accepted job itself: its surveyors, from the detail just loaded.
+        QCOMPARE(c->surveyJob().detailSurvey().id, std::optional<QString>("2041"));
+        const qsizetype surveyors = c->surveyJob().detailSurvey().surveyors.size();
+        QVERIFY(surveyors > 0);
+        QTRY_COMPARE(view->tabs()->currentBody()->findChildren<QWidget*>("assignedSurveyorRow").size(), surveyors);
     }
 
     void rejectReloadsTheListAndBackCloses() {

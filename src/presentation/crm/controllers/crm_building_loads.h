@@ -22,6 +22,14 @@ public:
         if (!ok) failed_ = true;
         if (--pending_ == 0) emit settled(ticket);
     }
+    // Ends the round without a new one (another record opened): its replies count for nothing
+    // and a closing page waiting on it sends nothing.
+    void drop() {
+        ++ticket_;
+        pending_ = 0;
+        failed_ = true;
+        emit settled(ticket_);
+    }
     int ticket() const { return ticket_; }
     bool running() const { return pending_ > 0; }
     // Every load of the round succeeded (false before the first round).

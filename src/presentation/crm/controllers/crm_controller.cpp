@@ -56,11 +56,11 @@ std::optional<QList<QString>> namesOf(const std::optional<Reply>& reply) {
 // One master list of names: `loading` (when the list has a flag) is set for the whole call; a
 // failed or refused reply leaves the list as it was.
 template <class Reply>
-QCoro::Task<> storeNames(QPointer<CrmController> self, QCoro::Task<std::optional<Reply>> call,
+QCoro::Task<> storeNames(qb::RecordTicket alive, QCoro::Task<std::optional<Reply>> call,
                          qb::RxList<QString>* target, qb::Rx<bool>* loading) {
     if (loading) *loading = true;
     const auto reply = co_await std::move(call);
-    if (!self) co_return;
+    if (!alive.lives()) co_return;
     if (auto names = namesOf(reply)) target->assign(std::move(*names));
     if (loading) *loading = false;
 }
@@ -95,7 +95,8 @@ CrmController::CrmController()
         surveywork::Ids{.service = [this] { return crmService_; },
                         .leadId = [this] { return shared_->leadId(); },
                         .recordId = [this] { return openRecordId(); },
-                        .stage = [this] { return shared_->statusSub(); }},
+                        .stage = [this] { return shared_->statusSub(); },
+                        .record = [this] { return loads_->open.ticket(); }},
         surveywork::Options{.quotedBuildingNames = false,
                             .othersDeletedText = QStringLiteral("Delete Subject Other Building Succefuly"),
                             .buildingDeleteRefusedText = QStringLiteral("Delete Building Unsuccessful"),
@@ -111,10 +112,16 @@ CrmController::CrmController()
                          .descUploadSurvey = &grid_->descUploadSurvey},
         gridwork::Ids{.calls = [this] { return loads_->gridCalls.get(); },
                       .leadId = [this] { return shared_->leadId(); },
-                      .listId = [this] { return openRecordId(); }},
+                      .listId = [this] { return openRecordId(); },
+                      .record = [this] { return loads_->open.ticket(); }},
         gridwork::Options{.addRefusedText = QStringLiteral("Add Grid Connection Unsuccessful"),
                           .specificationRefusedText = QStringLiteral("Failed to Update Technical Specification"),
                           .addWithoutIdRefused = false});
+    loads_->open.setEmpty([this] {
+        loads_->surveyWork->emptyRecord();
+        loads_->gridWork->emptyRecord();
+        qb::emptyFields(documents_->quatationList, documents_->engineerReportFile, record_->proposedInstallation);
+    });
 }
 
 CrmController::~CrmController() = default;
@@ -200,25 +207,25 @@ bool CrmController::isCreatedBySignedInUser(const QString& creatorId) const {
 
 QCoro::Task<> CrmController::fetchListSystemType() {
     if (!crmService_) co_return;
-    co_await storeNames(this, crmService_->fetchListSystemType(), &shared_->systemTypeList, nullptr);
+    co_await storeNames(loads_->own.ticket(), crmService_->fetchListSystemType(), &shared_->systemTypeList, nullptr);
 }
 
 QCoro::Task<> CrmController::fetchListLeadCategory() {
     if (!crmService_) co_return;
-    co_await storeNames(this, crmService_->fetchListLeadCategory(), &shared_->leadCategoryList,
+    co_await storeNames(loads_->own.ticket(), crmService_->fetchListLeadCategory(), &shared_->leadCategoryList,
                         &shared_->isLoadingCategory);
 }
 
 QCoro::Task<> CrmController::fetchListLeadType() {
     if (!crmService_) co_return;
-    co_await storeNames(this, crmService_->fetchListLeadType(), &shared_->leadTypeList, &shared_->isLoadingLeadType);
+    co_await storeNames(loads_->own.ticket(), crmService_->fetchListLeadType(), &shared_->leadTypeList, &shared_->isLoadingLeadType);
 }
 
 QCoro::Task<> CrmController::fetchListCostumerGroup() {
     if (!crmService_) co_return;
-    QPointer<CrmController> self(this);
+    const qb::RecordTicket alive = loads_->own.ticket();
     const auto reply = co_await crmService_->fetchListCostumerGroup();
-    if (!self || !reply || reply->status != true) co_return;
+    if (!alive.lives() || !reply || reply->status != true) co_return;
     // The rows whole; a reply without a row list gives an empty list.
     shared_->costumerGroupList.assign(reply->data ? reply->data->data : QList<settingadmin::CostumerGroupDatum>{});
 }

@@ -37,9 +37,9 @@ QCoro::Task<> CrmController::fetchBidList() {
 
 QCoro::Task<> CrmController::fetchFlexileaseRate() {
     if (!bidService_) co_return;
-    QPointer<CrmController> self(this);
+    const qb::RecordTicket alive = loads_->own.ticket();
     const auto reply = co_await bidService_->fetchFlexileaseRate();
-    if (!self || !reply || reply->status != true) co_return;
+    if (!alive.lives() || !reply || reply->status != true) co_return;
     bids_->flexiLeaseRate.assign(reply->data ? reply->data->data : QList<bid::rate_flexilease::Datum>{});
 }
 
@@ -50,20 +50,20 @@ void CrmController::fetchBidWithPagination(int page) {
 
 QCoro::Task<> CrmController::fetchExportBid() {
     if (!bidService_) co_return;
-    QPointer<CrmController> self(this);
+    const qb::RecordTicket alive = loads_->own.ticket();
     const auto reply = co_await bidService_->fetchExportBid(roleFilter(), leads_->orderType(), leads_->orderBy());
-    if (!self) co_return;
+    if (!alive.lives()) co_return;
     // A failed export leaves nothing to download.
     leads_->exportUrl = reply && reply->status == true ? reply->data.value_or(QString()) : QString();
 }
 
 QCoro::Task<bool> CrmController::fetchFlexileaseOffer() {
     if (!bidService_) co_return false;
-    QPointer<CrmController> self(this);
+    const qb::RecordTicket life = loads_->open.ticket();
     const auto reply =
         co_await bidService_->fetchFlexileaseOffer(bids_->bidId(), QString::number(bids_->durationAdjustment()),
                                                    QString::number(bids_->depositAdjustment()));
-    if (!self) co_return false;
+    if (!life.lives()) co_return false;
     if (!reply || reply->status != true) {
         // The reload that follows puts the saved terms back; the user sees why they went back.
         refusalSnackBar(reply ? reply->message : std::nullopt);
@@ -81,10 +81,10 @@ QCoro::Task<bool> CrmController::fetchUpdateProposalRevisionCost() {
         AlertVeltaro::errorSnackBar(QStringLiteral("Update Product Revision Unsuccessful"));
         co_return false;
     }
-    QPointer<CrmController> self(this);
+    const qb::RecordTicket life = loads_->open.ticket();
     const auto reply = co_await bidService_->fetchUpdateProposalRevisionCost(
         bids_->bidId(), crmrecord::asArray(record_->costRequest()), discount);
-    if (!self) co_return false;
+    if (!life.lives()) co_return false;
     if (!reply || reply->status != true) {
         // The revision page stays open after a refusal; it says why the submit stopped.
         AlertVeltaro::errorSnackBar(QStringLiteral("Update Product Revision Unsuccessful"));
@@ -96,11 +96,11 @@ QCoro::Task<bool> CrmController::fetchUpdateProposalRevisionCost() {
 
 QCoro::Task<bool> CrmController::fetchUpdateProposalRevisionEngineer() {
     if (!bidService_) co_return false;
-    QPointer<CrmController> self(this);
+    const qb::RecordTicket life = loads_->open.ticket();
     const QString bid = bids_->bidId();
     const auto reply =
         co_await bidService_->fetchUpdateProposalRevisionEngineer(bid, crmrecord::asArray(record_->engineerRequest()));
-    if (!self || !reply || reply->status != true) co_return false;
+    if (!life.lives() || !reply || reply->status != true) co_return false;
     AlertVeltaro::validSnackBar(QStringLiteral("Update Engineer Successful"));
     co_await fetchBidDetail(bid);
     co_return true;
@@ -108,10 +108,10 @@ QCoro::Task<bool> CrmController::fetchUpdateProposalRevisionEngineer() {
 
 QCoro::Task<bool> CrmController::fetchSubmitProposalRevision() {
     if (!bidService_) co_return false;
-    QPointer<CrmController> self(this);
+    const qb::RecordTicket life = loads_->open.ticket();
     const QString bid = bids_->bidId();
     const auto reply = co_await bidService_->fetchSubmitProposalRevision(bid);
-    if (!self) co_return false;
+    if (!life.lives()) co_return false;
     if (!reply || reply->status != true) {
         // The proposal page stays open; the refusal is said once.
         refusalSnackBar(reply ? reply->message : std::nullopt);
@@ -119,18 +119,18 @@ QCoro::Task<bool> CrmController::fetchSubmitProposalRevision() {
     }
     AlertVeltaro::validSnackBar(QStringLiteral("Submit Proposal Revision Successful"));
     co_await fetchBidDetail(bid);
-    if (!self) co_return true;
+    if (!life.lives()) co_return true;
     co_await fetchBidList();
     co_return true;
 }
 
 QCoro::Task<bool> CrmController::fetchUpdateSalesRevision() {
     if (!bidService_) co_return false;
-    QPointer<CrmController> self(this);
+    const qb::RecordTicket life = loads_->open.ticket();
     const QString bid = bids_->bidId();
     const auto reply =
         co_await bidService_->fetchUpdateSalesRevision(bid, crmrecord::asArray(record_->commissionRequest()));
-    if (!self) co_return false;
+    if (!life.lives()) co_return false;
     if (!reply || reply->status != true) {
         // The panel submits only after a saved commission, so it says why it stops.
         AlertVeltaro::errorSnackBar(QStringLiteral("Update Commision Sales Revision Unsuccessful"));
@@ -143,13 +143,13 @@ QCoro::Task<bool> CrmController::fetchUpdateSalesRevision() {
 
 QCoro::Task<bool> CrmController::fetchSubmitSalesRevision() {
     if (!bidService_) co_return false;
-    QPointer<CrmController> self(this);
+    const qb::RecordTicket life = loads_->open.ticket();
     const QString bid = bids_->bidId();
     const auto reply = co_await bidService_->fetchSubmitSalesRevision(bid);
-    if (!self || !reply || reply->status != true) co_return false;
+    if (!life.lives() || !reply || reply->status != true) co_return false;
     AlertVeltaro::validSnackBar(QStringLiteral("Submit Sales Revision Successful"));
     co_await fetchBidDetail(bid);
-    if (!self) co_return true;
+    if (!life.lives()) co_return true;
     fetchBidList();
     co_return true;
 }

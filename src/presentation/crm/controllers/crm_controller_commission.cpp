@@ -3,6 +3,7 @@
 #include "datalayers/service/remote/crm_service.h"
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
 #include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/crm_controller_loads.h"
 #include "presentation/crm/controllers/crm_menu_state.h"
 #include "presentation/crm/controllers/crm_record_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
@@ -11,53 +12,56 @@
 
 QCoro::Task<bool> CrmController::fetchCommissionDeposit() {
     if (!crmService_) co_return false;
-    QPointer<CrmController> self(this);
+    const qb::RecordTicket alive = loads_->own.ticket();
+    const qb::RecordTicket life = loads_->open.ticket();
     const QString lead = shared_->leadId();
     shared_->isSubmitting = true;
     const auto reply = co_await crmService_->fetchCommissionDeposit(lead, record_->depositMin.text().remove(u'.'));
-    if (!self) co_return false;
+    if (!alive.lives()) co_return false;
     const bool stored = reply && reply->status == true;
-    if (stored) {
+    // The lead is reloaded only while it is still the open record.
+    if (stored && life.lives()) {
         AlertVeltaro::validSnackBar(QStringLiteral("Proposal Update Commission Deposit Successful"));
         co_await fetchLeadCommission(lead);
-        if (!self) co_return true;
+        if (!alive.lives()) co_return true;
     }
+    // The busy flag is this write's own.
     shared_->isSubmitting = false;
     co_return stored;
 }
 
 QCoro::Task<bool> CrmController::fetchSurveyorCommission() {
     if (!crmService_) co_return false;
-    QPointer<CrmController> self(this);
+    const qb::RecordTicket life = loads_->open.ticket();
     const QString lead = shared_->leadId();
     const auto reply =
         co_await crmService_->fetchSurveyorCommission(lead, crmrecord::asArray(record_->commissionRequest()));
-    if (!self) co_return false;
+    if (!life.lives()) co_return false;
     if (!reply || reply->status != true) {
         // The commission panel submits only after a saved commission, so it says why it stops.
         AlertVeltaro::errorSnackBar(QStringLiteral("Update Commission Unsuccessful"));
         co_return false;
     }
     co_await fetchLeadCommission(lead);
-    if (!self) co_return true;
+    if (!life.lives()) co_return true;
     co_await fetchLeadList();
     co_return true;
 }
 
 QCoro::Task<bool> CrmController::fetchCommissionSubmit() {
     if (!crmService_) co_return false;
-    QPointer<CrmController> self(this);
+    const qb::RecordTicket alive = loads_->own.ticket();
     shared_->isSubmitting = true;
     const auto reply = co_await crmService_->fetchCommissionSubmit(shared_->leadId());
-    if (!self) co_return false;
+    if (!alive.lives()) co_return false;
     const bool submitted = reply && reply->status == true;
     if (submitted) {
         AlertVeltaro::validSnackBar(QStringLiteral("Submit Commission Successful"));
         menu_->menuIndex = 1;
         co_await fetchLeadList();
-        if (!self) co_return true;
+        if (!alive.lives()) co_return true;
         co_await fetchBidList();
-        if (!self) co_return true;
+        if (!alive.lives()) co_return true;
     }
     shared_->isSubmitting = false;
     co_return submitted;

@@ -5,6 +5,7 @@
 #include "datalayers/service/remote/crm_service.h"
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
 #include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/crm_controller_loads.h"
 #include "presentation/crm/controllers/crm_document_filter.h"
 #include "presentation/crm/controllers/crm_document_state.h"
 #include "presentation/crm/controllers/engineering_report_ops.h"
@@ -19,21 +20,23 @@
 
 QCoro::Task<> CrmController::fetchDocumentList(QString recordId) {
     if (!crmService_) co_return;
-    QPointer<CrmController> self(this);
+    const qb::RecordTicket life = loads_->open.ticket();
     const auto reply = co_await crmService_->fetchDocumentList(recordId);
-    if (!self || !reply || reply->status != true) co_return;
+    if (!life.lives() || !reply || reply->status != true) co_return;
     crmdocs::fillDocumentLists(*documents_, reply->data);
 }
 
 QCoro::Task<bool> CrmController::fetchAddDocument() {
     QPointer<CrmController> self(this);
+    const qb::RecordTicket life = loads_->open.ticket();
     const QString record = openRecordId();
     // Named first: no temporary lives inside the awaited expression.
     QString type = QStringLiteral("Lead");
     QString category = QStringLiteral("Quotation");
     QString file = documents_->imageFile();
-    std::function<void()> reload = [self, record] {
-        if (self) self->fetchDocumentList(record);
+    // Only while the record is still the open one: its list is not another record's.
+    std::function<void()> reload = [self, life, record] {
+        if (self && life.lives()) self->fetchDocumentList(record);
     };
     const bool done = co_await engreport::addDocument(crmService_, record, std::move(type), std::move(category),
                                                       std::move(file), std::move(reload));
@@ -42,8 +45,9 @@ QCoro::Task<bool> CrmController::fetchAddDocument() {
 
 QCoro::Task<bool> CrmController::fetchDeleteDocument(QString documentId) {
     QPointer<CrmController> self(this);
-    std::function<void()> reload = [self] {
-        if (self) self->fetchDocumentList(self->openRecordId());
+    const qb::RecordTicket life = loads_->open.ticket();
+    std::function<void()> reload = [self, life] {
+        if (self && life.lives()) self->fetchDocumentList(self->openRecordId());
     };
     const bool done = co_await engreport::deleteDocument(crmService_, documentId, std::move(reload));
     co_return done;

@@ -38,28 +38,28 @@ QCoro::Task<bool> CrmController::fetchLeadDetail(QString leadId) {
 
 QCoro::Task<bool> CrmController::fetchEditDetailLead() {
     if (!crmService_) co_return false;
-    QPointer<CrmController> self(this);
+    const qb::RecordTicket life = loads_->open.ticket();
     const QString lead = shared_->leadId();
     qb::Json surveyors = qb::Json::array();
     for (const QString& id : detail_->surveyorIds()) surveyors.push_back(id.toStdString());
     const auto reply = co_await crmService_->fetchEditDetailLead(lead, detail_->priority(), surveyors);
-    if (!self) co_return false;
+    if (!life.lives()) co_return false;
     if (!reply || reply->status != true) {
         AlertVeltaro::errorSnackBar(QStringLiteral("Add Surveyor Unsuccessfully"));
         co_return false;
     }
     co_await fetchLeadDetail(lead);
-    if (!self) co_return true;
+    if (!life.lives()) co_return true;
     co_await fetchLeadList();
     co_return true;
 }
 
 QCoro::Task<bool> CrmController::fetchSubmitDetailLead() {
     if (!crmService_) co_return false;
-    QPointer<CrmController> self(this);
+    const qb::RecordTicket life = loads_->open.ticket();
     const QString lead = shared_->leadId();
     const auto reply = co_await crmService_->fetchSubmitDetailLead(lead);
-    if (!self) co_return false;
+    if (!life.lives()) co_return false;
     if (!reply || reply->status != true) {
         // Red, although the page's Part shows nothing: the page stays in "Draft" and says why.
         AlertVeltaro::errorSnackBar(QStringLiteral("Submit Lead Assigment Survey Unsuccessful"));
@@ -67,7 +67,7 @@ QCoro::Task<bool> CrmController::fetchSubmitDetailLead() {
     }
     AlertVeltaro::validSnackBar(QStringLiteral("Submit Lead Assigment Survey Successful"));
     co_await fetchLeadSurvey(lead);
-    if (!self) co_return true;
+    if (!life.lives()) co_return true;
     co_await fetchLeadList();
     co_return true;
 }

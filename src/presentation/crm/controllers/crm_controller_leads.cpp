@@ -41,18 +41,18 @@ void CrmController::fetchLeadsWithPagination(int page) {
 
 QCoro::Task<> CrmController::fetchDeleteCRM() {
     if (!crmService_) co_return;
-    QPointer<CrmController> self(this);
+    const qb::RecordTicket alive = loads_->own.ticket();
     const auto reply = co_await crmService_->fetchDeleteCRM(leads_->selectedIds());
-    if (!self || !reply || reply->status != true) co_return;
+    if (!alive.lives() || !reply || reply->status != true) co_return;
     AlertVeltaro::validSnackBar(QStringLiteral("Delete CRM Successful"));
     leads_->selectedIds.clear();
 }
 
 QCoro::Task<> CrmController::fetchExportLead() {
     if (!crmService_) co_return;
-    QPointer<CrmController> self(this);
+    const qb::RecordTicket alive = loads_->own.ticket();
     const auto reply = co_await crmService_->fetchExportLead(roleFilter(), leads_->orderType(), leads_->orderBy());
-    if (!self) co_return;
+    if (!alive.lives()) co_return;
     leads_->exportUrl = reply && reply->status == true ? reply->data.value_or(QString()) : QString();
 }
 

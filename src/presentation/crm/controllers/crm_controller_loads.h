@@ -2,6 +2,7 @@
 // The controller's record of the latest load of each list, and the survey work it forwards its
 // building, picture, calculation and contact-person operations to (crm_controller*.cpp only).
 #include "platform/latest_load.h"
+#include "platform/open_record.h"
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/grid_work.h"
 #include "presentation/crm/controllers/survey_work.h"
@@ -9,6 +10,13 @@
 #include <memory>
 
 struct CrmController::Loads {
+    // The open record (a lead in any stage, a bid, a project). Opening the next one empties what
+    // the previous one showed (its buildings, contact persons, connections and their pages,
+    // documents, report pictures) before its first request, and every reply taken under the
+    // previous one is dropped.
+    qb::OpenRecord open;
+    // The controller's own loads (master lists, exports, busy flags of its writes).
+    qb::Lifetime own;
     qb::LatestLoad leads;
     qb::LatestLoad bids;
     qb::LatestLoad projects;

@@ -38,10 +38,11 @@ QCoro::Task<bool> CrmController::openWith(QCoro::Task<bool> load) {
     auto told = std::make_shared<bool>(false);
     const auto heard = QObject::connect(&qb::Alerts::instance(), &qb::Alerts::requested, this,
                                         [told](qb::AlertKind, const QString&) { *told = true; });
+    const qb::RecordTicket life = loads_->open.ticket();
     const bool loaded = co_await std::move(load);
     QObject::disconnect(heard);
-    if (!self) co_return false;
-    // Superseded by a newer opening: dropped without a word.
+    // Superseded by a newer opening (or the controller went): dropped without a word.
+    if (!self || !life.lives()) co_return false;
     if (!loaded && !loads_->record.isLatest(ticket)) co_return false;
     // The dialog over a record that did not load would act on the new id with the old values.
     if (!loaded && !*told) AlertVeltaro::errorSnackBar(QStringLiteral("Unable to load this record"));
@@ -49,7 +50,7 @@ QCoro::Task<bool> CrmController::openWith(QCoro::Task<bool> load) {
 }
 
 QCoro::Task<bool> CrmController::openLeadRow(crm::lead_list::Datum row) {
-    QPointer<CrmController> self(this);
+    const qb::RecordTicket life = loads_->open.open();
     const QString id = row.id.value_or(QString());
     const QString stage = row.statusSub.value_or(QString());
     grid_->gridPageIndex = 0;
@@ -59,7 +60,7 @@ QCoro::Task<bool> CrmController::openLeadRow(crm::lead_list::Datum row) {
     shared_->isStatusCRM = row.status.value_or(QString());
     linkRouteId_ = 0;
     const bool loaded = co_await openWith(loadLead(*this, stage, id));
-    if (!self || !loaded) co_return false;
+    if (!life.lives() || !loaded) co_return false;
     const QString number = row.leadNo.value_or(QString());
     QString heading;
     if (stage == u"Draft" || stage == u"Survey" || stage == u"Proposal")
@@ -74,7 +75,7 @@ QCoro::Task<bool> CrmController::openLeadRow(crm::lead_list::Datum row) {
 }
 
 QCoro::Task<bool> CrmController::openBidRow(bid::bid_list::Datum row, QString heading) {
-    QPointer<CrmController> self(this);
+    const qb::RecordTicket life = loads_->open.open();
     const QString id = row.id.value_or(QString());
     const QString stage = row.statusSub.value_or(QString());
     // The detail's commission fields follow the stage, so it is set before the load.
@@ -84,7 +85,7 @@ QCoro::Task<bool> CrmController::openBidRow(bid::bid_list::Datum row, QString he
     grid_->gridPageIndex = 0;
     linkRouteId_ = 0;
     const bool loaded = co_await openWith(fetchBidDetail(id));
-    if (!self || !loaded) co_return false;
+    if (!life.lives() || !loaded) co_return false;
     *recordMenu_ = crmopen::Menu{heading, crmopen::recordRowEntries(QStringLiteral("Bid"), stage,
                                                                     isBackOfficeRole(shared_->userRole()))};
     emit recordMenuReady();
@@ -92,7 +93,7 @@ QCoro::Task<bool> CrmController::openBidRow(bid::bid_list::Datum row, QString he
 }
 
 QCoro::Task<bool> CrmController::openProjectRow(project::project_list::Datum row, QString heading) {
-    QPointer<CrmController> self(this);
+    const qb::RecordTicket life = loads_->open.open();
     const QString id = row.id.value_or(QString());
     const QString stage = row.statusSub.value_or(QString());
     projects_->projectId = id;
@@ -101,7 +102,7 @@ QCoro::Task<bool> CrmController::openProjectRow(project::project_list::Datum row
     grid_->gridPageIndex = 0;
     linkRouteId_ = 0;
     const bool loaded = co_await openWith(fetchProjectDetail(id));
-    if (!self || !loaded) co_return false;
+    if (!life.lives() || !loaded) co_return false;
     *recordMenu_ = crmopen::Menu{heading, crmopen::recordRowEntries(QStringLiteral("Project"), stage,
                                                                     isBackOfficeRole(shared_->userRole()))};
     emit recordMenuReady();
@@ -126,25 +127,20 @@ void CrmController::onReady() {
 }
 
 QCoro::Task<bool> CrmController::openDeepLink() {
-    QPointer<CrmController> self(this);
     const QString kind = shared_->isNotif();
-    bool loaded = false;
-    if (kind == u"Lead") {
-        grid_->gridPageIndex = 0;
-        leadForm_->idLead.current()->setText(shared_->leadId());
-        loaded = co_await openWith(loadLead(*this, shared_->statusSub(), shared_->leadId()));
-    } else if (kind == u"Bid") {
-        menu_->menuIndex = 1;
-        loaded = co_await openWith(fetchBidDetail(bids_->bidId()));
-        if (self) fetchBidList();
-    } else if (kind == u"Project") {
-        menu_->menuIndex = 2;
-        loaded = co_await openWith(fetchProjectDetail(projects_->projectId()));
-        if (self) fetchProjectList();
-    } else {
-        co_return false;
-    }
-    if (!self || !loaded) co_return false;
+    if (kind != u"Lead" && kind != u"Bid" && kind != u"Project") co_return false;
+    const qb::RecordTicket life = loads_->open.open();
+    if (kind == u"Lead") leadForm_->idLead.current()->setText(shared_->leadId());
+    else menu_->menuIndex = kind == u"Bid" ? 1 : 2;
+    // Named first: no temporary task lives inside the awaited expression.
+    QCoro::Task<bool> load = kind == u"Lead"  ? loadLead(*this, shared_->statusSub(), shared_->leadId())
+                             : kind == u"Bid" ? fetchBidDetail(bids_->bidId())
+                                              : fetchProjectDetail(projects_->projectId());
+    const bool loaded = co_await openWith(std::move(load));
+    if (!life.lives()) co_return false;
+    if (kind == u"Bid") fetchBidList();
+    else if (kind == u"Project") fetchProjectList();
+    if (!life.lives() || !loaded) co_return false;
     *recordMenu_ = crmopen::Menu{shared_->notifName(),
                                  crmopen::linkEntries(kind, shared_->statusSub(), isBackOfficeRole(shared_->userRole()))};
     emit recordMenuReady();

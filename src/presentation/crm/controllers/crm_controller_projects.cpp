@@ -107,22 +107,22 @@ void CrmController::fetchProjectWithPagination(int page) {
 
 QCoro::Task<> CrmController::fetchExportProject() {
     if (!projectService_) co_return;
-    QPointer<CrmController> self(this);
+    const qb::RecordTicket alive = loads_->own.ticket();
     const auto reply =
         co_await projectService_->fetchExportProject(roleFilter(), leads_->orderType(), leads_->orderBy());
-    if (!self) co_return;
+    if (!alive.lives()) co_return;
     leads_->exportUrl = reply && reply->status == true ? reply->data.value_or(QString()) : QString();
 }
 
 QCoro::Task<bool> CrmController::fetchAddProject() {
     if (!projectService_) co_return false;
-    QPointer<CrmController> self(this);
+    const qb::RecordTicket life = loads_->open.ticket();
     // Any ending without a stored project, a date that is no date included, leaves it false.
     projects_->isAddProjectSuccess = false;
     const auto values = formValues(*this, Body::Add);
     std::optional<project::add_project_direct::AddProjectStoredReply> reply;
     if (values) reply = co_await projectService_->fetchAddProject(*values);
-    if (!self) co_return false;
+    if (!life.lives()) co_return false;
     if (!reply || reply->status != true) {
         AlertVeltaro::errorSnackBar(QStringLiteral("Add Project Unsuccessful"));
         co_return false;
@@ -135,11 +135,11 @@ QCoro::Task<bool> CrmController::fetchAddProject() {
 
 QCoro::Task<bool> CrmController::fetchUpdateProject() {
     if (!projectService_) co_return false;
-    QPointer<CrmController> self(this);
+    const qb::RecordTicket life = loads_->open.ticket();
     const auto values = formValues(*this, Body::Update);
     std::optional<GlobalResponse> reply;
     if (values) reply = co_await projectService_->fetchUpdateProject(projects_->projectId(), *values);
-    if (!self) co_return false;
+    if (!life.lives()) co_return false;
     if (!reply || reply->status != true) {
         AlertVeltaro::errorSnackBar(QStringLiteral("Update Project Unsuccessful"));
         co_return false;
@@ -156,11 +156,11 @@ QCoro::Task<bool> CrmController::fetchAddImageProject(QString category, QString 
         qDebug().noquote() << "error no files picked";
         co_return false;
     }
-    QPointer<CrmController> self(this);
+    const qb::RecordTicket life = loads_->open.ticket();
     const QString project = projects_->projectId();
     const auto reply = co_await projectService_->fetchAddImageProject(
         project, category, categorySub, grid_->descUploadSurvey.text(), files, projects_->imageDate());
-    if (!self || !uploaded(reply, QStringLiteral("Your image has been uploaded"))) co_return false;
+    if (!life.lives() || !uploaded(reply, QStringLiteral("Your image has been uploaded"))) co_return false;
     projects_->imageFileMulti.clear();
     grid_->descUploadSurvey.current()->clear();
     fetchProjectDetail(project);
@@ -174,9 +174,9 @@ QCoro::Task<bool> CrmController::fetchAddImageProjectSingle(QString, QString, QS
         qDebug().noquote() << "error no file picked";
         co_return false;
     }
-    QPointer<CrmController> self(this);
+    const qb::RecordTicket life = loads_->open.ticket();
     const auto reply = co_await projectService_->fetchAddImageSingle(openRecordId(), file);
-    if (!self || !uploaded(reply, QStringLiteral("Your image has been changed"))) co_return false;
+    if (!life.lives() || !uploaded(reply, QStringLiteral("Your image has been changed"))) co_return false;
     documents_->imageFile = QString();
     grid_->descUploadSurvey.current()->clear();
     co_return true;
@@ -184,9 +184,9 @@ QCoro::Task<bool> CrmController::fetchAddImageProjectSingle(QString, QString, QS
 
 QCoro::Task<bool> CrmController::fetchDeleteImageProject(QString pictureId) {
     if (!projectService_) co_return false;
-    QPointer<CrmController> self(this);
+    const qb::RecordTicket life = loads_->open.ticket();
     const auto reply = co_await projectService_->fetchDeleteImageProject(pictureId);
-    if (!self || !reply || reply->status != true) co_return false;
+    if (!life.lives() || !reply || reply->status != true) co_return false;
     AlertVeltaro::validSnackBar(QStringLiteral("The picture has been successfully deleted"));
     co_return true;
 }

@@ -6,6 +6,7 @@
 #include "infrastructure/component/atom/alert/refusal_snack_bar.h"
 #include "presentation/crm/controllers/crm_bid_state.h"
 #include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/crm_controller_loads.h"
 #include "presentation/crm/controllers/engineering_report_ops.h"
 #include "presentation/crm/controllers/crm_project_state.h"
 #include "presentation/crm/controllers/crm_lead_form_state.h"
@@ -15,12 +16,21 @@
 
 #include <QPointer>
 
+namespace {
+// The open record's own load: a lead's proposal, a bid's or a project's detail.
+QCoro::Task<bool> reloadOpenRecord(CrmController& c) {
+    const QString& kind = c.shared().isStatusCRM();
+    if (kind == u"Bid") return c.fetchBidDetail(c.bids().bidId());
+    if (kind == u"Project") return c.fetchProjectDetail(c.projects().projectId());
+    return c.fetchLeadProposal(c.shared().leadId());
+}
+}  // namespace
 
 QCoro::Task<> CrmController::fetchListContactEngineer() {
     if (!crmService_) co_return;
-    QPointer<CrmController> self(this);
+    const qb::RecordTicket alive = loads_->own.ticket();
     const auto reply = co_await crmService_->fetchListContactEngineer();
-    if (!self || !reply || reply->status != true) co_return;
+    if (!alive.lives() || !reply || reply->status != true) co_return;
     proposal_->engineerContactList.assign(reply->data ? reply->data->data : QList<crm::engineer_list::Datum>{});
     findContactEngineer();
 }
@@ -38,10 +48,10 @@ void CrmController::findContactEngineer() {
 
 QCoro::Task<bool> CrmController::fetchSubmitProposalRevise() {
     if (!crmService_) co_return false;
-    QPointer<CrmController> self(this);
+    const qb::RecordTicket life = loads_->open.ticket();
     const QString lead = shared_->leadId();
     const auto reply = co_await crmService_->fetchSubmitProposalRevise(lead);
-    if (!self) co_return false;
+    if (!life.lives()) co_return false;
     if (!reply || reply->status != true) {
         // The proposal page stays open; the refusal is said once.
         refusalSnackBar(reply ? reply->message : std::nullopt);
@@ -49,7 +59,7 @@ QCoro::Task<bool> CrmController::fetchSubmitProposalRevise() {
     }
     AlertVeltaro::validSnackBar(QStringLiteral("Proposal Revise Successful"));
     co_await fetchLeadDetail(lead);
-    if (!self) co_return true;
+    if (!life.lives()) co_return true;
     co_await fetchLeadList();
     co_return true;
 }
@@ -60,64 +70,62 @@ QCoro::Task<bool> CrmController::fetchUpdateDiscountCost() {
     // must never write them onto a lead opened earlier.
     const QString kind = shared_->isStatusCRM();
     if (kind == u"Bid" || kind == u"Project") co_return false;
-    QPointer<CrmController> self(this);
+    const qb::RecordTicket life = loads_->open.ticket();
     const QString lead = shared_->leadId();
     const auto reply = co_await crmService_->fetchUpdateDiscountCost(lead, crmrecord::asArray(record_->costRequest()),
                                                                      record_->discountPercent.text());
-    if (!self) co_return false;
+    if (!life.lives()) co_return false;
     if (!reply || reply->status != true) {
         AlertVeltaro::errorSnackBar(QStringLiteral("Update Discount Unsuccessful"));
         co_return false;
     }
     AlertVeltaro::validSnackBar(QStringLiteral("Update Discount Successful"));
     co_await fetchLeadProposal(lead);
-    if (!self) co_return true;
+    if (!life.lives()) co_return true;
     co_await fetchLeadList();
     co_return true;
 }
 
 QCoro::Task<bool> CrmController::fetchUpdateDirectProduct(QString leadType) {
     if (!crmService_) co_return false;
-    QPointer<CrmController> self(this);
+    const qb::RecordTicket life = loads_->open.ticket();
     const QString kind = shared_->isStatusCRM();
     const QString id = kind == u"Lead" ? shared_->leadId() : kind == u"Bid" ? bids_->bidId() : projects_->projectId();
     const auto reply = co_await crmService_->fetchUpdateDirectProduct(
         id, record_->amountFinal.text().remove(u'.'), record_->ppnField.text(), leadType);
-    if (!self) co_return false;
+    if (!life.lives()) co_return false;
     if (!reply || reply->status != true) {
         AlertVeltaro::errorSnackBar(leadType + QStringLiteral(" Product Unsuccessfully"));
         co_return false;
     }
-    if (kind == u"Lead") co_await fetchLeadProposal(id);
-    else if (kind == u"Bid") co_await fetchBidDetail(id);
-    else co_await fetchProjectDetail(id);
-    if (!self) co_return true;
+    co_await reloadOpenRecord(*this);
+    if (!life.lives()) co_return true;
     AlertVeltaro::validSnackBar(leadType + QStringLiteral(" Product Successfully"));
     co_return true;
 }
 
 QCoro::Task<bool> CrmController::fetchAddEngineer() {
     if (!crmService_) co_return false;
-    QPointer<CrmController> self(this);
+    const qb::RecordTicket life = loads_->open.ticket();
     const QString lead = shared_->leadId();
     const auto reply = co_await crmService_->fetchAddEngineer(lead, crmrecord::asArray(record_->engineerRequest()));
-    if (!self) co_return false;
+    if (!life.lives()) co_return false;
     if (!reply || reply->status != true) {
         AlertVeltaro::errorSnackBar(QStringLiteral("The engineer field is required."));
         co_return false;
     }
     co_await fetchLeadProposal(lead);
-    if (!self) co_return true;
+    if (!life.lives()) co_return true;
     co_await fetchLeadList();
     co_return true;
 }
 
 QCoro::Task<bool> CrmController::fetchSubmitProposalApprove() {
     if (!crmService_) co_return false;
-    QPointer<CrmController> self(this);
+    const qb::RecordTicket life = loads_->open.ticket();
     const QString lead = shared_->leadId();
     const auto reply = co_await crmService_->fetchSubmitProposalApprove(lead);
-    if (!self) co_return false;
+    if (!life.lives()) co_return false;
     if (!reply || reply->status != true) {
         // The proposal page stays open; the refusal is said once.
         refusalSnackBar(reply ? reply->message : std::nullopt);
@@ -125,7 +133,7 @@ QCoro::Task<bool> CrmController::fetchSubmitProposalApprove() {
     }
     AlertVeltaro::validSnackBar(QStringLiteral("Proposal Approve Successful"));
     co_await fetchLeadCommission(lead);
-    if (!self) co_return true;
+    if (!life.lives()) co_return true;
     co_await fetchLeadList();
     co_return true;
 }
@@ -133,9 +141,11 @@ QCoro::Task<bool> CrmController::fetchSubmitProposalApprove() {
 QCoro::Task<bool> CrmController::fetchDeleteImageProposedInstallation(QString imageId) {
     if (!crmService_) co_return false;
     QPointer<CrmController> self(this);
-    // Named first: no temporary lives inside the awaited expression.
-    std::function<void()> reload = [self] {
-        if (self) self->fetchLeadProposal(self->shared_->leadId());
+    const qb::RecordTicket life = loads_->open.ticket();
+    // Named first: no temporary lives inside the awaited expression. The record reloaded is the
+    // one open, whatever its stage (a bid's page never fills with a lead's proposal).
+    std::function<void()> reload = [self, life] {
+        if (self && life.lives()) reloadOpenRecord(*self);
     };
     auto call = crmService_->fetchDeleteImage(imageId);
     const bool done = co_await engreport::deletePicture(std::move(call), std::move(reload));

@@ -54,10 +54,10 @@ QCoro::Task<bool> CrmController::closeBuilding() { return loads_->surveyWork->cl
 
 QCoro::Task<bool> CrmController::fetchSubmitSurveyLead() {
     if (!crmService_) co_return false;
-    QPointer<CrmController> self(this);
+    const qb::RecordTicket life = loads_->open.ticket();
     const QString lead = shared_->leadId();
     const auto reply = co_await crmService_->fetchSubmitSurveyLead(lead);
-    if (!self) co_return false;
+    if (!life.lives()) co_return false;
     if (!surveyAccepted(reply)) {
         // The page stays in "Survey" and says why.
         AlertVeltaro::errorSnackBar(QStringLiteral("Submit Survey Unsuccessful"));
@@ -65,7 +65,7 @@ QCoro::Task<bool> CrmController::fetchSubmitSurveyLead() {
     }
     AlertVeltaro::validSnackBar(QStringLiteral("Submit Survey Successful"));
     co_await fetchLeadProposal(lead);
-    if (!self) co_return true;
+    if (!life.lives()) co_return true;
     co_await fetchLeadList();
     co_return true;
 }

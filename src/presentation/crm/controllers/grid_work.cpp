@@ -46,29 +46,51 @@ QString rateUnitText(const qb::Any& unit) {
 }  // namespace
 
 GridWork::GridWork(QObject* owner, Groups groups, Ids ids, Options options)
-    : QObject(owner), groups_(groups), ids_(std::move(ids)), options_(std::move(options)) {}
+    : QObject(owner), groups_(groups), ids_(std::move(ids)), options_(std::move(options)) {
+    specification_.setEmpty([this] {
+        CrmTechnicalState& t = *groups_.technical;
+        t.connectionNameDetail = QString();
+        t.rateId = QString();
+        t.powerCapacity.renew();
+        qb::emptyFields(t.powerUnit, t.voltagePhase, t.unitList);
+    });
+}
+
+void GridWork::emptyRecord() {
+    specification_.close();
+    CrmGridState& g = *groups_.grid;
+    g.gridPageIndex = 0;
+    g.gridLeadList.assign({});
+    g.connectionId = QString();
+    g.connectionName.renew();
+    // The yearly page's loads of the previous record's connection count for nothing.
+    yearlyOpenings_.begin();
+    yearlyLoads_.begin();
+    billLoads_.begin();
+}
 
 // ---- Connections ----
 
 QCoro::Task<> GridWork::fetchContectionList() {
     GridCalls* calls = ids_.calls();
     if (!calls) co_return;
-    QPointer<GridWork> self(this);
+    const qb::RecordTicket life = ids_.record();
     CrmGridState& g = *groups_.grid;
     const int ticket = g.listLoads.begin();
     const auto reply = co_await calls->connectionList(ids_.listId());
-    if (!self || !g.listLoads.isLatest(ticket) || !reply || reply->status != true) co_return;
+    if (!life.lives() || !g.listLoads.isLatest(ticket) || !reply || reply->status != true) co_return;
     g.gridLeadList.assign(reply->data ? reply->data->data : QList<crm::connection_list::Datum>{});
 }
 
 QCoro::Task<Outcome> GridWork::fetchConnectionAdd() {
     GridCalls* calls = ids_.calls();
     if (!calls) co_return Outcome{};
-    QPointer<GridWork> self(this);
+    const qb::RecordTicket life = ids_.record();
     CrmGridState& g = *groups_.grid;
     const auto reply = co_await calls->connectionAdd(ids_.leadId(), g.connectionName.text());
     Outcome outcome = gridOutcome(reply);
-    if (!self) co_return outcome;
+    // Added to a record no longer open: nothing of it is selected under the open one.
+    if (!life.lives()) co_return Outcome{};
     const QString id = reply && reply->data ? reply->data->id.value_or(QString()) : QString();
     if (outcome.taken && id.isEmpty() && options_.addWithoutIdRefused) {
         // Nothing to open: a refusal without a text of its own.
@@ -88,14 +110,14 @@ QCoro::Task<Outcome> GridWork::fetchConnectionAdd() {
 }
 
 QCoro::Task<Outcome> GridWork::submitConnectionAdd() {
-    QPointer<GridWork> self(this);
+    const qb::RecordTicket life = ids_.record();
     const Outcome added = co_await fetchConnectionAdd();
-    if (!self || !added.taken) co_return added;
+    if (!life.lives() || !added.taken) co_return added;
     // Without the new id there is no specification to open; the list page stays.
     const QString id = groups_.grid->connectionId();
     if (id.isEmpty()) co_return Outcome{false, added.message};
     co_await fetchRate();
-    if (!self) co_return Outcome{};
+    if (!life.lives()) co_return Outcome{};
     const bool opened = co_await openTechnicalSpesification(id, false);
     co_return Outcome{opened, added.message};
 }
@@ -103,9 +125,9 @@ QCoro::Task<Outcome> GridWork::submitConnectionAdd() {
 QCoro::Task<Outcome> GridWork::fetchConnectionDelete(QString connectionId) {
     GridCalls* calls = ids_.calls();
     if (!calls) co_return Outcome{};
-    QPointer<GridWork> self(this);
+    const qb::RecordTicket life = ids_.record();
     const Outcome outcome = gridOutcome(co_await calls->connectionDelete(connectionId));
-    if (!self || !outcome.taken) co_return outcome;
+    if (!life.lives() || !outcome.taken) co_return outcome;
     AlertVeltaro::validSnackBar(QStringLiteral("The Connection has been successfully deleted"));
     fetchContectionList();
     co_return outcome;
@@ -124,10 +146,10 @@ QCoro::Task<Outcome> GridWork::uploadPicture(QString connectionId, QString succe
     const QString file = (*groups_.imageFile)();
     // Nothing picked: nothing to send, and nothing shown.
     if (file.isEmpty()) co_return Outcome{};
-    QPointer<GridWork> self(this);
+    const qb::RecordTicket life = ids_.record();
     const Outcome outcome = gridOutcome(
         co_await calls->addPicture(ids_.leadId(), groups_.descUploadSurvey->text(), file, connectionId));
-    if (!self) co_return outcome;
+    if (!life.lives()) co_return outcome;
     if (!outcome.taken) {
         // The file and the description stay for another try.
         AlertVeltaro::errorSnackBar(crmnumber::uploadTooLarge());
@@ -145,14 +167,14 @@ QCoro::Task<Outcome> GridWork::fetchSaveImageConnection(QString connectionId) {
 }
 
 QCoro::Task<Outcome> GridWork::fetchChangeImageConnection(QString connectionId, QString oldPictureId) {
-    QPointer<GridWork> self(this);
+    const qb::RecordTicket life = ids_.record();
     // The new picture first: the old one goes only once the new one is stored.
     const Outcome outcome =
         co_await uploadPicture(std::move(connectionId), QStringLiteral("Your image has been changed"));
-    if (!self || !outcome.taken) co_return outcome;
+    if (!life.lives() || !outcome.taken) co_return outcome;
     if (!oldPictureId.isEmpty()) {
         co_await fetchDeleteImageConnection(oldPictureId);
-        if (self) fetchContectionList();
+        if (life.lives()) fetchContectionList();
     }
     co_return outcome;
 }
@@ -168,18 +190,20 @@ QCoro::Task<> GridWork::fetchDeleteImageConnection(QString pictureId) {
 QCoro::Task<> GridWork::fetchRate() {
     GridCalls* calls = ids_.calls();
     if (!calls) co_return;
-    QPointer<GridWork> self(this);
+    const qb::RecordTicket alive = own_.ticket();
     const auto reply = co_await calls->rates();
-    if (!self || !reply || reply->status != true) co_return;
+    if (!alive.lives() || !reply || reply->status != true) co_return;
     groups_.technical->rateList.assign(reply->data ? reply->data->data : QList<crm::rate_list::Datum>{});
 }
 
 QCoro::Task<bool> GridWork::fetchConnectionTechnicalSpesification(QString connectionId) {
     GridCalls* calls = ids_.calls();
     if (!calls) co_return false;
-    QPointer<GridWork> self(this);
+    const qb::RecordTicket life = ids_.record();
+    const qb::RecordTicket page = specification_.ticket();
     const auto reply = co_await calls->specification(connectionId);
-    if (!self || !reply || reply->status != true || !reply->data) co_return false;
+    // Another record or connection opened since: its page is not this reply's.
+    if (!life.lives() || !page.lives() || !reply || reply->status != true || !reply->data) co_return false;
     const auto& d = *reply->data;
     CrmTechnicalState& t = *groups_.technical;
     t.connectionNameDetail = d.connectionName.value_or(QString());
@@ -197,11 +221,15 @@ QCoro::Task<bool> GridWork::fetchConnectionTechnicalSpesification(QString connec
 }
 
 QCoro::Task<bool> GridWork::openTechnicalSpesification(QString connectionId, bool loadRates) {
-    QPointer<GridWork> self(this);
+    const qb::RecordTicket life = ids_.record();
+    // Nothing of the connection opened before shows, and its late reply is dropped.
+    const qb::RecordTicket page = specification_.open();
     if (loadRates) fetchRate();
     groups_.grid->connectionId = connectionId;
-    if (!co_await fetchConnectionTechnicalSpesification(connectionId) || !self) {
-        if (self) AlertVeltaro::errorSnackBar(QStringLiteral("Unable to load the technical specification"));
+    const bool loaded = co_await fetchConnectionTechnicalSpesification(connectionId);
+    if (!life.lives() || !page.lives()) co_return false;
+    if (!loaded) {
+        AlertVeltaro::errorSnackBar(QStringLiteral("Unable to load the technical specification"));
         co_return false;
     }
     groups_.grid->gridPageIndex = 1;
@@ -223,11 +251,17 @@ QCoro::Task<Outcome> GridWork::fetchConnectionTechnicalSpesificationUpdate() {
     GridCalls* calls = ids_.calls();
     CrmTechnicalState& t = *groups_.technical;
     if (!calls || t.isSavingSpecification()) co_return Outcome{};
-    QPointer<GridWork> self(this);
+    const qb::RecordTicket alive = own_.ticket();
+    const qb::RecordTicket page = specification_.ticket();
     t.isSavingSpecification = true;
     const Outcome outcome = gridOutcome(co_await calls->specificationUpdate(
         groups_.grid->connectionId(), t.powerCapacity.text().remove(u'.'), t.powerUnit(), t.rateId(), t.voltagePhase()));
-    if (!self) co_return outcome;
+    if (!alive.lives()) co_return outcome;
+    // The save's own flag; the page it left is another connection's once one opened since.
+    if (!page.lives()) {
+        t.isSavingSpecification = false;
+        co_return outcome;
+    }
     if (outcome.taken) {
         AlertVeltaro::validSnackBar(QStringLiteral("Technical Spesification successfully updated"));
         fetchContectionList();

@@ -6,6 +6,7 @@
 // between the controllers (which id a call names, the texts of a refusal) is passed as `Options`.
 #include "datalayers/models/crm/survey_records_fwd.h"
 #include "platform/latest_load.h"
+#include "platform/open_record.h"
 #include "presentation/crm/controllers/work_outcome.h"
 
 #include <QCoroTask>
@@ -82,6 +83,9 @@ struct Ids {
     // The id a new connection and a picture name, and the id the list loads.
     std::function<QString()> leadId;
     std::function<QString()> listId;
+    // A ticket of the open record: a reply writes the record's connections and pages only while
+    // it lives.
+    std::function<qb::RecordTicket()> record;
 };
 
 struct Options {
@@ -96,6 +100,10 @@ struct Options {
 class GridWork : public QObject {
 public:
     GridWork(QObject* owner, Groups groups, Ids ids, Options options);
+
+    // Another record opens: back to its (empty) connection list, with no connection selected, an
+    // empty specification page, and no reply of the previous record's pages counting any more.
+    void emptyRecord();
 
     // ---- Connections ----
     // The record's connections into `gridLeadList`; only the latest load started counts, and a
@@ -158,6 +166,10 @@ private:
     qb::LatestLoad yearlyLoads_;
     qb::LatestLoad billLoads_;
     qb::LatestLoad yearlyOpenings_;
+    // The connection whose specification page opened last; opening another empties the page.
+    qb::OpenRecord specification_;
+    // The work's own loads (the tariff groups, a save's busy flag): they end with it.
+    qb::Lifetime own_;
 };
 
 }  // namespace gridwork

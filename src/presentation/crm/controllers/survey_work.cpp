@@ -77,19 +77,19 @@ QString SurveyWork::buildingText(const QString& verb) const {
 QCoro::Task<> SurveyWork::fetchLeadBuildingList() {
     CRMService* service = ids_.service();
     if (!service) co_return;
-    QPointer<SurveyWork> self(this);
+    const qb::RecordTicket life = ids_.record();
     const auto reply = co_await service->fetchLeadBuildingList(ids_.recordId());
-    if (!self || !reply || reply->status != true || !reply->data) co_return;
+    if (!life.lives() || !reply || reply->status != true || !reply->data) co_return;
     groups_.buildingList->assign(reply->data->data);
 }
 
 QCoro::Task<Outcome> SurveyWork::fetchLeadBuildingListAdd() {
     CRMService* service = ids_.service();
     if (!service) co_return Outcome{};
-    QPointer<SurveyWork> self(this);
+    const qb::RecordTicket life = ids_.record();
     const auto reply = co_await service->fetchLeadBuildingListAdd(ids_.leadId(), groups_.survey->buildingName.text());
     const Outcome outcome = workOutcome(reply);
-    if (!self || !outcome.taken) co_return outcome;
+    if (!life.lives() || !outcome.taken) co_return outcome;
     AlertVeltaro::validSnackBar(buildingText(QStringLiteral("Add")));
     fetchLeadBuildingList();
     co_return outcome;
@@ -98,11 +98,11 @@ QCoro::Task<Outcome> SurveyWork::fetchLeadBuildingListAdd() {
 QCoro::Task<Outcome> SurveyWork::fetchLeadBuildingDetailEdit() {
     CRMService* service = ids_.service();
     if (!service) co_return Outcome{};
-    QPointer<SurveyWork> self(this);
+    const qb::RecordTicket life = ids_.record();
     const CrmSurveyState& s = *groups_.survey;
     const auto reply = co_await service->fetchLeadBuildingDetailEdit(ids_.leadId(), s.buildingId(), s.buildingName.text());
     const Outcome outcome = workOutcome(reply);
-    if (!self || !outcome.taken) co_return outcome;
+    if (!life.lives() || !outcome.taken) co_return outcome;
     AlertVeltaro::validSnackBar(buildingText(QStringLiteral("Update")));
     fetchLeadBuildingDetail();
     fetchLeadBuildingList();
@@ -112,10 +112,10 @@ QCoro::Task<Outcome> SurveyWork::fetchLeadBuildingDetailEdit() {
 QCoro::Task<Outcome> SurveyWork::fetchLeadBuildingDetailDelete() {
     CRMService* service = ids_.service();
     if (!service) co_return Outcome{};
-    QPointer<SurveyWork> self(this);
+    const qb::RecordTicket life = ids_.record();
     const auto reply = co_await service->fetchLeadBuildingDetailDelete(ids_.leadId(), groups_.survey->buildingId());
     const Outcome outcome = workOutcome(reply);
-    if (!self) co_return outcome;
+    if (!life.lives()) co_return outcome;
     if (!outcome.taken) {
         if (!options_.buildingDeleteRefusedText.isEmpty()) AlertVeltaro::errorSnackBar(options_.buildingDeleteRefusedText);
         co_return outcome;
@@ -142,13 +142,13 @@ void SurveyWork::fetchLeadBuildingValue() {
 QCoro::Task<Outcome> SurveyWork::fetchUpdateBuilding() {
     CRMService* service = ids_.service();
     if (!service) co_return Outcome{};
-    QPointer<SurveyWork> self(this);
+    const qb::RecordTicket life = ids_.record();
     const CrmSurveyState& s = *groups_.survey;
     const QString progress = crmsurvey::progressText(s.outsideValue(), s.insideValue(), s.electricalValue(),
                                                      s.othersValue(), s.calculationValue());
     const auto reply = co_await service->fetchUpdateBuilding(ids_.recordId(), s.buildingId(), progress);
     const Outcome outcome = workOutcome(reply);
-    if (!self || !outcome.taken) co_return outcome;
+    if (!life.lives() || !outcome.taken) co_return outcome;
     fetchLeadBuildingList();
     co_return outcome;
 }
@@ -164,14 +164,23 @@ void SurveyWork::openBuilding(const QString& buildingId) {
     fetchLeadBuildingValue();
 }
 
+void SurveyWork::emptyRecord() {
+    loads_->drop();
+    groups_.survey->buildingId = QString();
+    surveyreads::clearBuildingFields(*groups_.survey);
+    groups_.buildingList->assign({});
+    groups_.contacts->contactPersonEngineerList.assign({});
+}
+
 QCoro::Task<bool> SurveyWork::closeBuilding() {
     if (options_.progressOnlyInSurvey && ids_.stage() != u"Survey") co_return false;
+    const qb::RecordTicket life = ids_.record();
     QPointer<SurveyWork> self(this);
     QPointer<CrmBuildingLoads> loads(loads_);
     const int ticket = loads->ticket();
     // A page closed early waits for its building's loads, so no value of another building is sent.
     while (loads && loads->ticket() == ticket && loads->running()) co_await qCoro(loads.data(), &CrmBuildingLoads::settled);
-    if (!self || !loads || loads->ticket() != ticket || !loads->succeeded()) co_return false;
+    if (!self || !life.lives() || !loads || loads->ticket() != ticket || !loads->succeeded()) co_return false;
     co_return (co_await fetchUpdateBuilding()).taken;
 }
 
@@ -184,7 +193,9 @@ void SurveyWork::openSurveyPictureUpload() {
     groups_.survey->imageFileMultiChosen = true;
 }
 
-bool SurveyWork::uploadEnded(const Outcome& outcome, const QString& lead) {
+bool SurveyWork::uploadEnded(const Outcome& outcome, const QString& lead, const qb::RecordTicket& life) {
+    // Another record opened meanwhile: its page, files and reloads are not this upload's.
+    if (!life.lives()) return false;
     if (!outcome.taken) {
         // The files and notes stay for another try.
         AlertVeltaro::errorSnackBar(crmnumber::uploadTooLarge());
@@ -200,45 +211,45 @@ bool SurveyWork::uploadEnded(const Outcome& outcome, const QString& lead) {
 QCoro::Task<Outcome> SurveyWork::fetchAddImageBuilding(QString category, QString categorySub) {
     CRMService* service = ids_.service();
     if (!service || !groups_.survey->imageFileMultiChosen()) co_return Outcome{};
-    QPointer<SurveyWork> self(this);
+    const qb::RecordTicket life = ids_.record();
     const QString lead = ids_.leadId();
     const auto reply = co_await service->fetchAddImageBuilding(lead, category, categorySub, groups_.descUploadSurvey->text(),
                                                                (*groups_.imageFileMulti)(), groups_.survey->buildingId());
     const Outcome outcome = workOutcome(reply);
-    if (self) uploadEnded(outcome, lead);
+    uploadEnded(outcome, lead, life);
     co_return outcome;
 }
 
 QCoro::Task<Outcome> SurveyWork::fetchAddImageBuildingOther() {
     CRMService* service = ids_.service();
     if (!service || !groups_.survey->imageFileMultiChosen()) co_return Outcome{};
-    QPointer<SurveyWork> self(this);
+    const qb::RecordTicket life = ids_.record();
     const QString lead = ids_.leadId();
     CrmSurveyState& s = *groups_.survey;
     const auto reply = co_await service->fetchAddImageBuildingOther(lead, s.buildingId(), s.subjectOther.text(),
                                                                     (*groups_.imageFileMulti)(), groups_.descUploadSurvey->text());
     const Outcome outcome = workOutcome(reply);
-    if (self && uploadEnded(outcome, lead)) groups_.survey->subjectOther.current()->clear();
+    if (uploadEnded(outcome, lead, life)) groups_.survey->subjectOther.current()->clear();
     co_return outcome;
 }
 
 QCoro::Task<Outcome> SurveyWork::fetchDeleteImageBuilding(QString pictureId) {
     CRMService* service = ids_.service();
     if (!service) co_return Outcome{};
-    QPointer<SurveyWork> self(this);
+    const qb::RecordTicket life = ids_.record();
     const auto reply = co_await service->fetchDeleteImageBuilding(groups_.survey->buildingId(), pictureId);
     const Outcome outcome = workOutcome(reply);
-    if (self && outcome.taken) AlertVeltaro::validSnackBar(QStringLiteral("The picture has been successfully deleted"));
+    if (life.lives() && outcome.taken) AlertVeltaro::validSnackBar(QStringLiteral("The picture has been successfully deleted"));
     co_return outcome;
 }
 
 QCoro::Task<Outcome> SurveyWork::fetchDeleteOther(QString subjectId) {
     CRMService* service = ids_.service();
     if (!service) co_return Outcome{};
-    QPointer<SurveyWork> self(this);
+    const qb::RecordTicket life = ids_.record();
     const auto reply = co_await service->fetchDeleteOther(ids_.leadId(), groups_.survey->buildingId(), subjectId);
     const Outcome outcome = workOutcome(reply);
-    if (!self) co_return outcome;
+    if (!life.lives()) co_return outcome;
     if (!outcome.taken) AlertVeltaro::errorSnackBar(QStringLiteral("Failed to Delete Other Building"));
     else AlertVeltaro::validSnackBar(options_.othersDeletedText);
     co_return outcome;
@@ -274,14 +285,14 @@ QString SurveyWork::roofsText() const {
 QCoro::Task<Outcome> SurveyWork::fetchCalculationUpdate() {
     CRMService* service = ids_.service();
     if (!service) co_return Outcome{};
-    QPointer<SurveyWork> self(this);
+    const qb::RecordTicket life = ids_.record();
     const CrmSurveyState& s = *groups_.survey;
     using crmnumber::withoutDots;
     const auto reply = co_await service->fetchCalculationUpdate(
         ids_.leadId(), s.buildingId(), roofsText(), withoutDots(s.dcCable.text()), withoutDots(s.acCable.text()),
         s.inverterType.text(), withoutDots(s.inverterQty.text()), calculationFiles());
     const Outcome outcome = workOutcome(reply);
-    if (!self) co_return outcome;
+    if (!life.lives()) co_return outcome;
     if (!outcome.taken) {
         AlertVeltaro::errorSnackBar(QStringLiteral("Failed to Update Calculation"));
         co_return outcome;
@@ -355,9 +366,9 @@ void SurveyWork::pickImageSingle(QWidget* parent) {
 QCoro::Task<bool> SurveyWork::fetchLeadContactPersonEngineerList() {
     CRMService* service = ids_.service();
     if (!service) co_return false;
-    QPointer<SurveyWork> self(this);
+    const qb::RecordTicket life = ids_.record();
     const auto reply = co_await service->fetchLeadContactPersonEngineerList(ids_.recordId());
-    if (!self || !reply || reply->status != true) co_return false;
+    if (!life.lives() || !reply || reply->status != true) co_return false;
     groups_.contacts->contactPersonEngineerList.assign(reply->data ? reply->data->data
                                                                    : QList<crm::contact_person_list::Datum>{});
     co_return true;
@@ -366,13 +377,13 @@ QCoro::Task<bool> SurveyWork::fetchLeadContactPersonEngineerList() {
 QCoro::Task<Outcome> SurveyWork::fetchLeadContactPersonEngineerListAdd() {
     CRMService* service = ids_.service();
     if (!service) co_return Outcome{};
-    QPointer<SurveyWork> self(this);
+    const qb::RecordTicket life = ids_.record();
     const CrmContactPersonState& p = *groups_.contacts;
     const auto reply = co_await service->fetchLeadContactPersonEngineerListAdd(
         ids_.leadId(), p.contactPersonEngineerName.text(), p.contactPersonEngineerPhone.text(),
         p.contactPersonEngineerDesc.text());
     const Outcome outcome = workOutcome(reply);
-    if (!self || !outcome.taken) co_return outcome;
+    if (!life.lives() || !outcome.taken) co_return outcome;
     AlertVeltaro::validSnackBar(QStringLiteral("Update Contact Person Engineer Successful"));
     fetchLeadContactPersonEngineerList();
     co_return outcome;
@@ -381,13 +392,13 @@ QCoro::Task<Outcome> SurveyWork::fetchLeadContactPersonEngineerListAdd() {
 QCoro::Task<Outcome> SurveyWork::fetchLeadContactPersonEngineerListEdit() {
     CRMService* service = ids_.service();
     if (!service) co_return Outcome{};
-    QPointer<SurveyWork> self(this);
+    const qb::RecordTicket life = ids_.record();
     const CrmContactPersonState& p = *groups_.contacts;
     const auto reply = co_await service->fetchLeadContactPersonEngineerListEdit(
         ids_.leadId(), p.contactPersonEngineerId(), p.contactPersonEngineerName.text(),
         p.contactPersonEngineerPhone.text(), p.contactPersonEngineerDesc.text());
     const Outcome outcome = workOutcome(reply);
-    if (!self || !outcome.taken) co_return outcome;
+    if (!life.lives() || !outcome.taken) co_return outcome;
     AlertVeltaro::validSnackBar(QStringLiteral("Update Contact Person Engineer \"%1\" Successful")
                                     .arg(groups_.contacts->contactPersonEngineerName.text()));
     fetchLeadContactPersonEngineerList();
@@ -397,11 +408,11 @@ QCoro::Task<Outcome> SurveyWork::fetchLeadContactPersonEngineerListEdit() {
 QCoro::Task<Outcome> SurveyWork::fetchLeadContactPersonEngineerListDelete() {
     CRMService* service = ids_.service();
     if (!service) co_return Outcome{};
-    QPointer<SurveyWork> self(this);
+    const qb::RecordTicket life = ids_.record();
     const auto reply = co_await service->fetchLeadContactPersonEngineerListDelete(
         ids_.leadId(), groups_.contacts->contactPersonEngineerId());
     const Outcome outcome = workOutcome(reply);
-    if (!self || !outcome.taken) co_return outcome;
+    if (!life.lives() || !outcome.taken) co_return outcome;
     // Named by the name field as it is now, edited or not.
     AlertVeltaro::validSnackBar(QStringLiteral("Delete Contact Person Engineer \"%1\" Successful")
                                     .arg(groups_.contacts->contactPersonEngineerName.text()));

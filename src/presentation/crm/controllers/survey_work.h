@@ -4,6 +4,7 @@
 // file pickers and the engineering contact persons. A controller holds one over its own state
 // groups and forwards each operation to it; what differs between the controllers (texts, which id
 // a call names, what reloads, when the progress goes out) is passed as `Options`.
+#include "platform/open_record.h"
 #include "presentation/crm/controllers/survey_reads.h"
 #include "presentation/crm/controllers/work_outcome.h"
 
@@ -62,6 +63,8 @@ struct Ids {
     std::function<QString()> recordId;
     // The open record's stage.
     std::function<QString()> stage;
+    // A ticket of the open record: a reply writes the record's lists only while it lives.
+    std::function<qb::RecordTicket()> record;
 };
 
 class SurveyWork : public QObject {
@@ -96,6 +99,10 @@ public:
     // out (only in "Survey" where the options say so); a failed load or a newer opening sends nothing.
     QCoro::Task<bool> closeBuilding();
 
+    // Another record opens: its buildings, the open building and its contact persons are
+    // emptied, and no reply of the open building's loads counts any more.
+    void emptyRecord();
+
     // ---- Pictures and "Others" ----
     void openSurveyPictureUpload();
     QCoro::Task<Outcome> fetchAddImageBuilding(QString category, QString categorySub);
@@ -128,7 +135,7 @@ public:
 
 private:
     QString buildingText(const QString& verb) const;
-    bool uploadEnded(const Outcome& outcome, const QString& lead);
+    bool uploadEnded(const Outcome& outcome, const QString& lead, const qb::RecordTicket& life);
 
     Groups groups_;
     Ids ids_;

@@ -42,6 +42,8 @@ std::optional<Surveyor> surveyorOfUser(const QList<Surveyor>& surveyors, const Q
 struct MyjobsController::Loads {
     qb::LatestLoad surveys;
     qb::LatestLoad installations;
+    // The controller's own loads: they end with it.
+    qb::Lifetime own;
 };
 
 MyjobsController::MyjobsController()
@@ -64,7 +66,8 @@ MyjobsController::MyjobsController()
         surveywork::Ids{.service = [this] { return crmService_; },
                         .leadId = lead,
                         .recordId = lead,
-                        .stage = [this] { return surveyJob_->statusSub(); }},
+                        .stage = [this] { return surveyJob_->statusSub(); },
+                        .record = [this] { return lists_->openJob.ticket(); }},
         // The screens reload the building after an upload; the progress goes out in any stage.
         surveywork::Options{.quotedBuildingNames = true,
                             .othersDeletedText = QStringLiteral("Delete Subject Other Building Successfully"),
@@ -73,6 +76,7 @@ MyjobsController::MyjobsController()
                             .calculationByPresence = true,
                             .afterUpload = {}});
     makeGridWork();
+    lists_->openJob.setEmpty([this] { clearSiteSurvey(); });
 }
 
 MyjobsController::~MyjobsController() = default;
@@ -172,10 +176,12 @@ void MyjobsController::fetchWithPaginationInstallationList(int page) {
 
 QCoro::Task<> MyjobsController::fetchInfoSurvey(QString id) {
     if (!myJobsService_) co_return;
-    QPointer<MyjobsController> self(this);
+    const qb::RecordTicket life = lists_->openJob.ticket();
+    const int veil = lists_->detailLoads.begin();
     lists_->isLoadingDetail = true;
     const auto reply = co_await myJobsService_->fetchInfoSurvey(id);
-    if (!self) co_return;
+    // Another job opened since: its own load holds the veil.
+    if (!life.lives()) co_return;
     MyjobsSurveyJobState& job = *surveyJob_;
     if (reply && reply->status == true) {
         job.infoSurvey = reply->data.value_or(myjobs::InfoSurvey{});
@@ -187,32 +193,35 @@ QCoro::Task<> MyjobsController::fetchInfoSurvey(QString id) {
             job.statusSurveyor = mine ? mine->status.value_or(QString()) : QString();
             if (job.statusSurveyor() == u"Approved") {
                 co_await fetchDetailSurvey(id);
-                if (!self) co_return;
+                if (!life.lives()) co_return;
             }
         }
     } else {
         job.statusSurveyor = QString();
     }
-    lists_->isLoadingDetail = false;
+    if (lists_->detailLoads.isLatest(veil)) lists_->isLoadingDetail = false;
 }
 
 QCoro::Task<> MyjobsController::fetchDetailSurvey(QString id) {
     if (!myJobsService_) co_return;
-    QPointer<MyjobsController> self(this);
+    const qb::RecordTicket life = lists_->openJob.ticket();
+    const int veil = lists_->detailLoads.begin();
     lists_->isLoadingDetail = true;
     const auto reply = co_await myJobsService_->fetchDetailSurvey(id);
-    if (!self) co_return;
+    if (!life.lives()) co_return;
     if (reply && reply->status == true) {
         surveyJob_->detailSurvey = reply->data.value_or(myjobs::DataSurvey{});
         if (reply->data && reply->data->selfSurveyFlag) surveyJob_->selfSurveyFlag = *reply->data->selfSurveyFlag;
     }
-    lists_->isLoadingDetail = false;
+    // The veil is the latest load's: an earlier one ending first leaves it up.
+    if (lists_->detailLoads.isLatest(veil)) lists_->isLoadingDetail = false;
 }
 
 QCoro::Task<JobAnswer> MyjobsController::answerSurvey(bool approve) {
     JobAnswer answer;
     if (!myJobsService_) co_return answer;
     QPointer<MyjobsController> self(this);
+    const qb::RecordTicket life = lists_->openJob.ticket();
     const QString id = lists_->leadId();
     // Whether the service reported the failure itself, so the page does not say it twice.
     auto alerted = std::make_shared<bool>(false);
@@ -229,7 +238,7 @@ QCoro::Task<JobAnswer> MyjobsController::answerSurvey(bool approve) {
     answer.taken = reply && reply->status == true;
     if (answer.taken) {
         fetchListSurvey();
-        if (approve) fetchDetailSurvey(id);
+        if (approve && life.lives()) fetchDetailSurvey(id);
     } else if (!reply) {
         answer.failureText = *alerted ? QString() : qb::kUnknownNetworkError;
     } else {
@@ -247,66 +256,61 @@ QCoro::Task<JobAnswer> MyjobsController::fetchSurveyRejected() {
 }
 
 void MyjobsController::clearSiteSurvey() {
-    MyjobsSurveyWorkState& w = *siteSurvey_;
-    w.buildingList.assign({});
-    w.contacts.contactPersonEngineerList.assign({});
-    w.survey.buildingId = QString();
-    surveyreads::clearBuildingFields(w.survey);
+    surveyWork_->emptyRecord();
     clearGridWork();
+    surveyJob_->infoSurvey = myjobs::InfoSurvey{};
+    surveyJob_->detailSurvey = myjobs::DataSurvey{};
+    MyjobsInstallationState& i = *installation_;
+    i.detailInstallation = myjobs::DataInstallation{};
+    qb::emptyFields(i.proposedInstallation, i.engineerReportFile);
 }
 
 QCoro::Task<> MyjobsController::openSurveyJob(int row) {
     MyjobsListState& s = *lists_;
     if (row < 0 || row >= s.surveyList.size()) co_return;
-    QPointer<MyjobsController> self(this);
     const auto job = s.surveyList.at(row);
     const auto mine = row < s.mySurveyorList.size() ? s.mySurveyorList.at(row) : std::nullopt;
     const QString id = job.id.value_or(QString());
+    // The page never shows the job opened before: what it reads starts empty.
+    const qb::RecordTicket life = s.openJob.open();
     surveyJob_->statusSurveyor = mine ? mine->status.value_or(QString()) : QString();
     surveyJob_->statusSub = job.statusSub.value_or(QString());
     s.leadId = id;
-    clearSiteSurvey();
-    // The page never shows the job opened before: the record it reads starts empty.
-    if (surveyJob_->statusSurveyor() == u"Approved") {
-        surveyJob_->detailSurvey = myjobs::DataSurvey{};
-        co_await fetchDetailSurvey(id);
-    } else {
-        surveyJob_->infoSurvey = myjobs::InfoSurvey{};
-        co_await fetchInfoSurvey(id);
-    }
-    if (!self) co_return;
+    if (surveyJob_->statusSurveyor() == u"Approved") co_await fetchDetailSurvey(id);
+    else co_await fetchInfoSurvey(id);
+    // One page per job: a job opened meanwhile pushes its own.
+    if (!life.lives()) co_return;
     co_await pushJobPage(true, false);
 }
 
 QCoro::Task<> MyjobsController::openInstallationJob(int row) {
     MyjobsListState& s = *lists_;
     if (row < 0 || row >= s.installationList.size()) co_return;
-    QPointer<MyjobsController> self(this);
     const QString id = s.installationList.at(row).id.value_or(QString());
     // The job is the open one from the start: the page's uploads never go to the job before.
+    const qb::RecordTicket life = s.openJob.open();
     s.leadId = id;
-    installation_->detailInstallation = myjobs::DataInstallation{};
     co_await fetchDetailInstallation(id);
-    if (!self) co_return;
+    if (!life.lives()) co_return;
     co_await pushJobPage(false, false);
 }
 
 QCoro::Task<> MyjobsController::surveyJobs() {
-    QPointer<MyjobsController> self(this);
     // No job named: nothing to open.
     if (lists_->leadId().isEmpty()) co_return;
+    const qb::RecordTicket life = lists_->openJob.open();
     lists_->menuIndex = 0;
     co_await fetchInfoSurvey(lists_->leadId());
-    if (!self) co_return;
+    if (!life.lives()) co_return;
     co_await pushJobPage(true, true);
 }
 
 QCoro::Task<> MyjobsController::surveyInstallation() {
-    QPointer<MyjobsController> self(this);
     if (lists_->leadId().isEmpty()) co_return;
+    const qb::RecordTicket life = lists_->openJob.open();
     lists_->menuIndex = 1;
     co_await fetchDetailInstallation(lists_->leadId());
-    if (!self) co_return;
+    if (!life.lives()) co_return;
     co_await pushJobPage(false, true);
 }
 
@@ -322,8 +326,9 @@ QCoro::Task<> MyjobsController::pushJobPage(bool survey, bool fromLink) {
         nav.pushPage(page, label);
         co_return;
     }
+    const qb::RecordTicket alive = loads_->own.ticket();
     co_await nav.pushPageForResult(page, label);
-    if (!self) co_return;
+    if (!alive.lives()) co_return;
     // The link's own load is over: later job loads take their rows' stage again.
     lists_->isNotif = QString();
     // Back to the screen the link was opened from: "/myjobs" goes with the page, unless it has

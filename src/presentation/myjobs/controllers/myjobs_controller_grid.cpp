@@ -32,7 +32,10 @@ void MyjobsController::makeGridWork() {
                          .yearly = &grid_->state.yearly,
                          .imageFile = &siteSurvey_->imageFile,
                          .descUploadSurvey = &siteSurvey_->descUploadSurvey},
-        gridwork::Ids{.calls = [this] { return grid_->calls.get(); }, .leadId = lead, .listId = lead},
+        gridwork::Ids{.calls = [this] { return grid_->calls.get(); },
+                      .leadId = lead,
+                      .listId = lead,
+                      .record = [this] { return lists_->openJob.ticket(); }},
         gridwork::Options{.addRefusedText = QString(), .specificationRefusedText = QString(), .addWithoutIdRefused = true});
 }
 
@@ -62,11 +65,7 @@ void MyjobsController::startGridWork() {
 
 void MyjobsController::clearGridWork() {
     // Another job opens on its list, with nothing of the previous job's connection.
-    MyjobsGridState& s = grid_->state;
-    s.grid.gridPageIndex = 0;
-    s.grid.gridLeadList.assign({});
-    s.grid.connectionId = QString();
-    s.grid.connectionName.renew();
+    grid_->work->emptyRecord();
 }
 
 MyjobsGridState& MyjobsController::gridJob() const { return grid_->state; }

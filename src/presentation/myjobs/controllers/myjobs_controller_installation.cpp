@@ -35,10 +35,12 @@ QList<crm::lead_detail::Cover> jobReportPictures(const QList<myjobs::installatio
 
 QCoro::Task<> MyjobsController::fetchDetailInstallation(QString id) {
     if (!myJobsService_) co_return;
-    QPointer<MyjobsController> self(this);
+    const qb::RecordTicket life = lists_->openJob.ticket();
+    const int veil = lists_->detailLoads.begin();
     lists_->isLoadingDetail = true;
     const auto reply = co_await myJobsService_->fetchDetailInstallation(id);
-    if (!self) co_return;
+    // Another job opened since: nothing of this one shows, and the veil is the new job's.
+    if (!life.lives()) co_return;
     MyjobsInstallationState& s = *installation_;
     if (reply && reply->status == true && reply->data) {
         s.detailInstallation = *reply->data;
@@ -50,15 +52,15 @@ QCoro::Task<> MyjobsController::fetchDetailInstallation(QString id) {
         if (reply && reply->status == true) s.detailInstallation = myjobs::DataInstallation{};
         s.isInstallationAvailable = false;
     }
-    lists_->isLoadingDetail = false;
+    if (lists_->detailLoads.isLatest(veil)) lists_->isLoadingDetail = false;
 }
 
 QCoro::Task<> MyjobsController::fetchDocumentList(QString id) {
     if (!crmService_) co_return;
-    QPointer<MyjobsController> self(this);
+    const qb::RecordTicket life = lists_->openJob.ticket();
     const int ticket = installation_->documentLoads.begin();
     const auto reply = co_await crmService_->fetchDocumentList(id);
-    if (!self || !installation_->documentLoads.isLatest(ticket)) co_return;
+    if (!life.lives() || !installation_->documentLoads.isLatest(ticket)) co_return;
     if (!reply || reply->status != true) co_return;
     installation_->engineerReportFile.assign(
         crmdocs::newestFirst(reply->data, QStringLiteral("Engineering Report"), QStringLiteral("Proposal")));
@@ -86,12 +88,13 @@ QCoro::Task<bool> MyjobsController::fetchSaveImageProposedInstallation() {
     const QString file = siteSurvey_->imageFile();
     // Nothing picked: nothing sent, nothing shown.
     if (file.isEmpty()) co_return false;
-    QPointer<MyjobsController> self(this);
+    const qb::RecordTicket life = lists_->openJob.ticket();
     const QString lead = lists_->leadId();
     const QString desc = siteSurvey_->descUploadSurvey.text();
     const QString title = installation_->titleUploadInstallation.text();
     const auto reply = co_await myJobsService_->fetchAddImageProposedInstallation(lead, desc, file, title);
-    if (!self) co_return false;
+    // Another job opened since: its page, picked file and reloads are not this upload's.
+    if (!life.lives()) co_return false;
     if (reply && reply->status == true) {
         AlertVeltaro::validSnackBar(QStringLiteral("Your image has been uploaded"));
         fetchDetailInstallation(lead);
@@ -107,9 +110,11 @@ QCoro::Task<bool> MyjobsController::fetchSaveImageProposedInstallation() {
 QCoro::Task<bool> MyjobsController::fetchDeleteImageProposedInstallation(QString imageId) {
     if (!myJobsService_) co_return false;
     QPointer<MyjobsController> self(this);
-    // Named first: no temporary lives inside the awaited expression.
-    std::function<void()> reload = [self] {
-        if (self) self->fetchDetailInstallation(self->lists_->leadId());
+    const qb::RecordTicket life = lists_->openJob.ticket();
+    // Named first: no temporary lives inside the awaited expression. Only the job still open
+    // reloads.
+    std::function<void()> reload = [self, life] {
+        if (self && life.lives()) self->fetchDetailInstallation(self->lists_->leadId());
     };
     auto call = myJobsService_->fetchDeleteImage(imageId);
     const bool done = co_await engreport::deletePicture(std::move(call), std::move(reload));
@@ -118,12 +123,13 @@ QCoro::Task<bool> MyjobsController::fetchDeleteImageProposedInstallation(QString
 
 QCoro::Task<bool> MyjobsController::fetchAddDocument() {
     QPointer<MyjobsController> self(this);
+    const qb::RecordTicket life = lists_->openJob.ticket();
     const QString lead = lists_->leadId();
     QString type = QStringLiteral("Proposal");
     QString category = QStringLiteral("Engineering Report");
     QString file = siteSurvey_->imageFile();
-    std::function<void()> reload = [self, lead] {
-        if (self) self->fetchDocumentList(lead);
+    std::function<void()> reload = [self, life, lead] {
+        if (self && life.lives()) self->fetchDocumentList(lead);
     };
     const bool done = co_await engreport::addDocument(crmService_, lead, std::move(type), std::move(category),
                                                       std::move(file), std::move(reload));
@@ -132,8 +138,9 @@ QCoro::Task<bool> MyjobsController::fetchAddDocument() {
 
 QCoro::Task<bool> MyjobsController::fetchDeleteDocument(QString documentId) {
     QPointer<MyjobsController> self(this);
-    std::function<void()> reload = [self] {
-        if (self) self->fetchDocumentList(self->lists_->leadId());
+    const qb::RecordTicket life = lists_->openJob.ticket();
+    std::function<void()> reload = [self, life] {
+        if (self && life.lives()) self->fetchDocumentList(self->lists_->leadId());
     };
     const bool done = co_await engreport::deleteDocument(crmService_, documentId, std::move(reload));
     co_return done;

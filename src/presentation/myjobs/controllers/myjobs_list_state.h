@@ -3,6 +3,8 @@
 #include "datalayers/models/myjobs/myjobs_installation_list_response.h"
 #include "datalayers/models/myjobs/myjobs_survey_list_response.h"
 #include "infrastructure/component/atom/textfield/text_field_holder.h"
+#include "platform/latest_load.h"
+#include "platform/open_record.h"
 #include "platform/rx.h"
 
 struct MyjobsListState {
@@ -24,10 +26,15 @@ struct MyjobsListState {
     qb::RxList<myjobs::installation_list::Datum> installationList;
     qb::Rx<bool> isLoadingSurvey{false};
     qb::Rx<bool> isLoadingInstallation{false};
-    // A job load runs (survey info, survey detail or installation detail).
+    // A job load runs (survey info, survey detail or installation detail); the latest one
+    // started (`detailLoads`) ends it.
     qb::Rx<bool> isLoadingDetail{false};
+    qb::LatestLoad detailLoads;
     // The open job's (lead's) id.
     qb::Rx<QString> leadId;
+    // The open job's lifetime: opening another job empties what this one showed and drops every
+    // reply still on its way for it.
+    qb::OpenRecord openJob;
     // "Survey Jobs" or "Engineer Jobs" when a notification opened the screen.
     qb::Rx<QString> isNotif;
 };

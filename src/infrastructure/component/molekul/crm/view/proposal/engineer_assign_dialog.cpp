@@ -33,6 +33,16 @@ const QString kLeadType = QStringLiteral("Lead Engineer");
 const QString kEngineerType = QStringLiteral("Engineer");
 constexpr qreal kPickRadius = 8;
 
+// The record's saved engineers as entries of the request: lead engineers, then engineers.
+QList<qb::Json> savedEngineerRequest(const CrmRecordState& r) {
+    QList<qb::Json> out;
+    for (const auto* saved : {&r.selectEngineerLead, &r.selectEngineer})
+        for (const auto& e : (*saved)())
+            out.append(qb::Json{{"type", e.type ? qb::Json(e.type->toStdString()) : qb::Json(nullptr)},
+                                {"user_id", e.userId ? qb::Json(e.userId->toStdString()) : qb::Json(nullptr)}});
+    return out;
+}
+
 // How a row looks: chosen (light red, red border), the lead engineer in the engineer dialog
 // (light grey, no border) or open (white, grey border).
 enum class RowLook { Open, Chosen, Lead };
@@ -216,9 +226,13 @@ void EngineerAssignDialog::save(int routeId) {
     [](QPointer<CrmController> c) -> QCoro::Task<> {
         c->shared().isSubmitting = true;
         const QString stage = c->statusSub()();
-        if (stage == u"Proposal") co_await c->fetchAddEngineer();
-        else if (stage == u"Proposal Revision") co_await c->fetchUpdateProposalRevisionEngineer();
-        if (c) c->shared().isSubmitting = false;
+        bool refused = false;
+        if (stage == u"Proposal") refused = !co_await c->fetchAddEngineer();
+        else if (stage == u"Proposal Revision") refused = !co_await c->fetchUpdateProposalRevisionEngineer();
+        if (!c) co_return;
+        // A refused choice is not the record's: "Submit" counts only what the server took.
+        if (refused) c->record().engineerRequest.assign(savedEngineerRequest(c->record()));
+        c->shared().isSubmitting = false;
     }(c);
 }
 
