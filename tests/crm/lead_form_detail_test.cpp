@@ -275,7 +275,7 @@ private slots:
         LeadsView::addLead(c);
         QTRY_VERIFY(!c->leadForm().isLoadingContact());
         for (const char* who : {"A", "B"})
-            backend->onJson("GET", QStringLiteral("/api/v1/contact/address/index/c%1").arg(who),
+            backend->onJson("GET", QStringLiteral("/api/v1/contact/address/index/c") + QLatin1String(who),
                             crm_samples::envelope(true, "Success",
                                                   {{"data", Json::array({{{"id", std::string("addr-") + who},
                                                                           {"name", std::string("rumah ") + who}}})},

@@ -145,6 +145,7 @@ private slots:
         QCOMPARE(d.harvest(), 30.0);
         nav.pop();
         QTRY_COMPARE(nav.depth(), depth);
+        QTRY_VERIFY(!d.contractInvoiceMode());
         rig.backend->stopHolding();
 
         scriptB(rig, how, kEdit);
@@ -172,7 +173,6 @@ private slots:
         } else {
             QTRY_COMPARE(currentPage(), QString("ContractDetailView"));
             QTRY_VERIFY(!d.isLoadingDetail());
-            QVERIFY(Rig::idle(c));
             if (how == After::ALate) {
                 QVERIFY(c->lists().isLoadingInvoice());
                 rig.backend->release(0);
@@ -180,6 +180,7 @@ private slots:
                 QTRY_VERIFY(!c->lists().isLoadingInvoice());
                 QVERIFY(!d.contractDetail().id);
             } else {
+                QVERIFY(Rig::idle(c));
                 QCOMPARE(d.contractDetail().id, std::optional<QString>("k-2"));
             }
             QVERIFY(d.contractInvoices.isEmpty());
@@ -237,6 +238,7 @@ private slots:
             QCOMPARE(s.harvest(), 30.0);
             nav.pop();
             QTRY_COMPARE(nav.depth(), depth);
+            QTRY_VERIFY(!s.contractInvoiceMode());
         }
         rig.backend->stopHolding();
 

@@ -184,11 +184,11 @@ private slots:
         QTRY_VERIFY(shownEditor("commissionFeeAmountField"));
         QCOMPARE(shownEditor("commissionFeeAmountField")->text(), QString("10.000.000"));
         // The user types while A's read is still out.
-        shownEditor("commissionFeeAmountField")->setText("12.000.000");
+        c->commisionAmount.current()->setText("12.000.000");
         rig.backend->release(0);
         QVERIFY(!awaitTask(std::move(readA)));
         QCOMPARE(c->idCommision(), QString("b"));
-        QCOMPARE(shownEditor("commissionFeeAmountField")->text(), QString("12.000.000"));
+        QCOMPARE(c->commisionAmount.text(), QString("12.000.000"));
         findShown<QAbstractButton>("commissionFeeUpdate")->click();
         QTRY_COMPARE(c->subIndex(), 0);
         QCOMPARE(rig.backend->requestsTo("/api/v1/commission_rate/b/update").size(), qsizetype(1));

@@ -353,6 +353,7 @@ private slots:
         nav.pop();
         awaitTask(std::move(tapB));
         QVERIFY(!c->timerList);
+        servers->live->stopHolding();
     }
 
     // The export dialog over a month view leaves the period as applied: the next refresh asks

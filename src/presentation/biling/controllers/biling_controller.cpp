@@ -253,9 +253,10 @@ QCoro::Task<> BilingController::openBillingContract(int row) {
     if (!life.lives()) co_return;
     qb::RouteResult closed = pushBilingPage<BilingDetailContract>(self, QStringLiteral("BilingDetailContract"));
     co_await closed;
-    if (!self) co_return;
+    // Another contract opened meanwhile owns the statement now.
+    if (!life.lives()) co_return;
     // What the page showed goes with it, and so does every reply still on its way for it.
-    if (life.lives()) loads_->contract.close();
+    loads_->contract.close();
     // The statement belongs to the page: later invoice loads are the user's list again.
     s.contractInvoiceMode = false;
 }

@@ -128,7 +128,9 @@ QCoro::Task<> FinanceController::fetchBillingContractDetail(QString id) {
     if (!financeService_) co_return;
     FinanceContractDetailState& d = *contract_;
     // Another contract than the open one is opened first: none of the last one's figures stays.
-    if (id != d.contractId()) openFinanceContract(loads_->contract, d, id);
+    // With none open (its page's first load, after the row's chart) it takes the running lifetime.
+    if (d.contractId().isEmpty()) d.contractId = id;
+    else if (id != d.contractId()) openFinanceContract(loads_->contract, d, id);
     const qb::RecordTicket life = loads_->contract.ticket();
     const int ticket = loads_->detail.begin();
     d.isLoadingDetail = true;
@@ -409,9 +411,10 @@ QCoro::Task<> FinanceController::openBillingContract(int row) {
     qb::RouteResult closed =
         pushFinancePage<ContractDetailView>(self, QStringLiteral("ContractDetailView"), {{ContractDetailView::kContractIdArgument, id}});
     co_await closed;
-    if (!self) co_return;
+    // Another contract opened meanwhile owns the statement now.
+    if (!life.lives()) co_return;
     // What the page showed goes with it, and so does every reply still on its way for it.
-    if (life.lives()) loads_->contract.close();
+    loads_->contract.close();
     // The statement belongs to the page: later invoice loads are the invoice list's again.
     contract_->contractInvoiceMode = false;
 }
