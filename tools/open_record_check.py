@@ -15,6 +15,11 @@ import os, re, sys
 
 # Known exceptions: (path relative to the tree, function name) -> why the write needs no guard.
 EXCEPTIONS = {
+    ("src/presentation/biling/controllers/download_and_save_files.cpp", "downloadAndSaveFiles"):
+        "a free routine, no controller: it keeps only its own list of the names it saved",
+    ("src/presentation/crm/controllers/crm_controller_lead_form.cpp", "fetchAddLead"):
+        "a store's outcome: the stored lead becomes the open one, whatever was open (its Part opens "
+        "it), and \"Save\" is inert while the store runs",
 }
 
 SCOPE = ("src/presentation/",)
@@ -29,6 +34,8 @@ WRITE = re.compile(
     r'\bassign\w*\(|\bapply\w*\(')
 # Lines that only tell the user, or only return.
 TELL_ONLY = re.compile(r'^\s*(co_return\b|return\b|AlertVeltaro::|qb::Alerts|emit\b)')
+# An unconditional `co_return` statement: nothing after it in its block follows the await before it.
+UNCONDITIONAL_RETURN = re.compile(r'^\s*co_return\b[^;]*;\s*$')
 # A member function pointer called inside an await: GCC 12 loses the object of the temporary task.
 MEMBER_POINTER_AWAIT = re.compile(r'co_await\s*\(\s*[\w\.\->\*]*(\.\*|->\*)')
 FUNCTION = re.compile(r'^(?!\s)(?!//|#|}|namespace\b|using\b|struct\b|class\b)[^;]*?\b([A-Za-z_]\w*)\s*\([^;]*$')
@@ -46,8 +53,11 @@ def findings(path, text):
     out = []
     lines = [code_of(l) for l in text.splitlines()]
     function = "?"
-    pending = None  # (await line number, guarded) while an await's aftermath is being read
+    pending = None  # (await line number, guarded, brace depth) while an await's aftermath is read
+    depth = 0  # brace depth at the start of the line
     for number, line in enumerate(lines, 1):
+        at = depth
+        depth += line.count("{") - line.count("}")
         m = FUNCTION.match(line)
         if m and not line.lstrip().startswith(("if", "for", "while", "switch", "return")):
             function = m.group(1)
@@ -58,9 +68,13 @@ def findings(path, text):
             out.append((number, function, "awaits a call through a member-function pointer: name the task first"))
         if AWAIT.search(line):
             # A guard in the await's own statement (a ticket passed to a guarded step) counts.
-            pending = [number, bool(GUARD.search(line))]
+            pending = [number, bool(GUARD.search(line)), at]
             continue
         if pending is None:
+            continue
+        if at == pending[2] and UNCONDITIONAL_RETURN.match(line):
+            # The await's path ends here; the lines after this block belong to another path.
+            pending = None
             continue
         if GUARD.search(line):
             pending[1] = True
@@ -138,6 +152,26 @@ QCoro::Task<> X::upload() {
     if (!life.lives()) co_return;
     const auto reply = co_await service_->fetchList();
     job_->files.assign(reply->data);
+}
+""", 1),
+    ("await in a block that returns", """
+QCoro::Task<> X::store() {
+    QPointer<X> self(this);
+    if (stored_) {
+        co_await service_->storeLines();
+        co_return;
+    }
+    rows_.append(1);
+}
+""", 0),
+    ("a conditional return after the await", """
+QCoro::Task<> X::store() {
+    QPointer<X> self(this);
+    const auto reply = co_await service_->store();
+    if (!reply) {
+        co_return;
+    }
+    rows_.append(1);
 }
 """, 1),
     ("member-function pointer await", """

@@ -226,6 +226,17 @@ QNetworkReply* start(const CallFrame& frame, const Request& request) {
     return nullptr;
 }
 
+// The errors Qt makes of an HTTP error status: the reply came whole and its status tells the rest.
+// Any other error after a status (closed early, a body short of its length, a chunked body
+// without its last chunk, a time-out, an abort) means the body is not what the server sent.
+bool isHttpStatusError(QNetworkReply::NetworkError error) {
+    const int code = int(error);
+    return (code >= QNetworkReply::ContentAccessDenied && code <= QNetworkReply::UnknownContentError) ||
+           error == QNetworkReply::ProtocolInvalidOperationError ||
+           (code >= QNetworkReply::InternalServerError && code <= QNetworkReply::UnknownServerError) ||
+           error == QNetworkReply::ProxyAuthenticationRequiredError;
+}
+
 }  // namespace
 
 QCoro::Task<std::optional<RawReply>> CallFrame::transfer(CallFrame frame, Request request) {
@@ -239,7 +250,7 @@ QCoro::Task<std::optional<RawReply>> CallFrame::transfer(CallFrame frame, Reques
     out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const auto err = reply->error();
     out.timedOut = err == QNetworkReply::TimeoutError || err == QNetworkReply::OperationCanceledError;
-    if (out.status == 0) {
+    if (out.status == 0 || (err != QNetworkReply::NoError && !isHttpStatusError(err))) {
         frame.failed(out.timedOut);
         co_return std::nullopt;
     }

@@ -262,6 +262,53 @@ private slots:
         QCOMPARE(inForm<DropdownVeltaro>("addLeadAddress")->shownText(), QString("Address Empty"));
     }
 
+    // Contact A, then B before A's addresses came: only B's addresses land, whichever reply comes
+    // last, so the address chosen can only be B's; the loading state is the latest load's.
+    void onlyTheLatestContactsAddressesLand_data() {
+        QTest::addColumn<bool>("aLast");
+        QTest::newRow("A's addresses released last") << true;
+        QTest::newRow("A's addresses released first") << false;
+    }
+    void onlyTheLatestContactsAddressesLand() {
+        QFETCH(bool, aLast);
+        CrmController* c = open();
+        LeadsView::addLead(c);
+        QTRY_VERIFY(!c->leadForm().isLoadingContact());
+        for (const char* who : {"A", "B"})
+            backend->onJson("GET", QStringLiteral("/api/v1/contact/address/index/c") + QLatin1String(who),
+                            crm_samples::envelope(true, "Success",
+                                                  {{"data", Json::array({{{"id", std::string("addr-") + who},
+                                                                          {"name", std::string("rumah ") + who}}})},
+                                                   {"meta", {{"total", 1}}}}),
+                            200);
+        backend->hold([](const RecordedRequest& r) { return r.path.startsWith("/api/v1/contact/address/index/"); });
+        auto chooseA = AddLeadView::chooseContact(c, QStringLiteral("cA"));
+        auto chooseB = AddLeadView::chooseContact(c, QStringLiteral("cB"));
+        QTRY_COMPARE(backend->heldCount(), qsizetype(2));
+        backend->stopHolding();
+        const qsizetype a = backend->heldRequest(0).path.endsWith("/cA") ? 0 : 1;
+        CrmLeadFormState& f = c->leadForm();
+        if (aLast) {
+            backend->release(1 - a);
+            QTRY_VERIFY(!f.isLoadingAddress());
+            backend->release(0);
+            QVERIFY(finish(std::move(chooseA)));
+        } else {
+            backend->release(a);
+            QVERIFY(finish(std::move(chooseA)));
+            // B's load is still out: its flag, and no address of A to choose.
+            QVERIFY(f.isLoadingAddress());
+            QVERIFY(f.contactAddressList.isEmpty());
+            backend->release(0);
+        }
+        QVERIFY(finish(std::move(chooseB)));
+        QVERIFY(!f.isLoadingAddress());
+        QCOMPARE(f.contactId(), QString("cB"));
+        QCOMPARE(f.contactAddressList.size(), qsizetype(1));
+        QCOMPARE(f.contactAddressList.at(0).id, std::optional<QString>("addr-B"));
+        QVERIFY(f.contactAddressId().isEmpty());
+    }
+
     void addContactRoundTrip_data() {
         QTest::addColumn<QVariant>("result");
         QTest::addColumn<QString>("contact");

@@ -268,6 +268,15 @@ private slots:
         backend->onJson("GET", "/api/v1/contact/index", Json{{"status", true}, {"data", {{"data", {{{"id", 9}}}}}}});
         QVERIFY(!awaitTask(ContactService(backend->baseUrl()).fetchListContact(100)));
         QCOMPARE(alerts.count(), 1);
+        // The project list and detail stay silent on a reply that came but cannot be read.
+        backend->on("GET", "/api/v1/project/approved/index",
+                    ScriptedReply{.status = 404, .body = "<html>Not Found</html>", .contentType = "text/html"});
+        QVERIFY(!awaitTask(projects().fetchProjectList("admin")));
+        backend->onJson("GET", "/api/v1/project/approved/index", Json{{"status", true}, {"data", "rows"}});
+        QVERIFY(!awaitTask(projects().fetchProjectList("admin")));
+        backend->onJson("GET", "/api/v1/project/approved/p-1/show", Json{{"status", true}, {"data", {{"id", Json::array()}}}});
+        QVERIFY(!awaitTask(projects().fetchProjectDetail("p-1")));
+        QCOMPARE(alerts.count(), 1);
     }
 
     void refusedConnection() {

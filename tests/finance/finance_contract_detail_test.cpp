@@ -95,14 +95,17 @@ private slots:
         QVERIFY(rig.backend->requestsTo(kInvoiceIndex).isEmpty());
     }
 
-    // A failed load keeps the contract it was loading again, never another one.
+    // A failed load keeps the contract it was loading again, never another one: neither its record
+    // and items nor its statement and the months it counts.
     void aFailedLoad() {
         FinanceController* c = rig.open();
         QVERIFY(c);
         rig.backend->onJson("GET", kContractEdit, sample::contractDetailReply());
-        c->fetchBillingContractDetail(QStringLiteral("c-1"));
+        c->initBillingContractDetail(QStringLiteral("c-1"));
         QTRY_VERIFY(!c->contract().isLoadingDetail());
         QVERIFY(Rig::idle(c));
+        QVERIFY(!c->contract().contractInvoices.isEmpty());
+        QVERIFY(c->contract().rentInvoiceCount() > 0);
         c->contract().isSavingHarvestItem = true;
         rig.backend->onJson("GET", kContractEdit, Json{{"status", false}, {"message", "No"}});
         c->fetchBillingContractDetail(QStringLiteral("c-1"));
@@ -114,6 +117,8 @@ private slots:
         QTRY_VERIFY(!c->contract().isLoadingDetail());
         QVERIFY(!c->contract().contractDetail().id);
         QVERIFY(c->contract().harvestItems.isEmpty());
+        QVERIFY(c->contract().contractInvoices.isEmpty());
+        QCOMPARE(c->contract().rentInvoiceCount(), 0);
     }
 
     // ---- Items ----

@@ -310,6 +310,7 @@ private slots:
         QVERIFY(backend->requestsTo(kContractIndex).isEmpty());
     }
 
+    // The page opens over an empty chart: what an earlier contract left is gone.
     void aFailedChartStillOpensThePage() {
         rig.contracts = {rig.contracts.at(0)};
         FinanceController* c = rig.open();
@@ -322,7 +323,7 @@ private slots:
         c->openBillingContract(0);
         QTRY_COMPARE(qb::Navigator::instance().depth(), depth + 1);
         QCOMPARE(rig.backend->requestsTo(kHarvestMonth).size(), qsizetype(1));
-        QCOMPARE(c->contract().harvest(), 7.0);
+        QCOMPARE(c->contract().harvest(), 0.0);
     }
 
     void addBillingContract_data() {

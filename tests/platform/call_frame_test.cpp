@@ -5,6 +5,7 @@
 #include "platform/alerts.h"
 #include "platform/call_frame.h"
 #include "platform/reply_parsing.h"
+#include "raw_http_server.h"
 #include "test_registry.h"
 
 #include <QCoroTask>
@@ -180,6 +181,44 @@ private slots:
         tls.onJson("GET", "/api/v1/x", {{"status", true}});
         CallFrame secure(tls.baseUrl());
         QVERIFY(!await(secure.call<GlobalResponse>(Request::get("x"))));
+    }
+
+    // A reply whose transfer breaks after its status came is no reply, for every caller; an error
+    // status whose body came whole keeps its body.
+    void transferOfACutBody_data() {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("given");
+        QTest::addColumn<int>("status");
+        const QByteArray part(10000, 'x');
+        QTest::newRow("200, 10,000 of 100,000 bytes")
+            << RawHttpServer::response(200, {"Content-Length: 100000"}, part) << false << 0;
+        QTest::newRow("200, chunked without its last chunk")
+            << RawHttpServer::response(200, {"Transfer-Encoding: chunked"}, RawHttpServer::chunked({part}, false))
+            << false << 0;
+        QTest::newRow("404, cut short")
+            << RawHttpServer::response(404, {"Content-Length: 100000"}, part) << false << 0;
+        QTest::newRow("200, whole") << RawHttpServer::response(200, {"Content-Length: 10000"}, part) << true << 200;
+        QTest::newRow("200, chunked whole")
+            << RawHttpServer::response(200, {"Transfer-Encoding: chunked"}, RawHttpServer::chunked({part}, true))
+            << true << 200;
+        QTest::newRow("500, whole") << RawHttpServer::response(500, {"Content-Length: 10000"}, part) << true << 500;
+    }
+    void transferOfACutBody() {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, given);
+        QFETCH(int, status);
+        RawHttpServer raw;
+        QVERIFY(raw.start());
+        raw.reply = reply;
+        CallFrame alerting(raw.baseUrl(), {.alertOnException = true});
+        QSignalSpy alerts(&qb::Alerts::instance(), &qb::Alerts::requested);
+        const auto r = await(CallFrame::transfer(alerting, Request::get("file")));
+        QCOMPARE(bool(r), given);
+        // A broken transfer is a failure before a reply: the alerting services say so.
+        QCOMPARE(alerts.count(), given ? 0 : 1);
+        if (!given) return;
+        QCOMPARE(r->status, status);
+        QCOMPARE(r->body, QByteArray(10000, 'x'));
     }
 
     void timeoutGivesNothingSilently() {

@@ -1,3 +1,4 @@
+#include "await_task.h"
 #include "infrastructure/component/atom/datatable/check_data_table.h"
 #include "infrastructure/component/atom/dropdown/dropdown_veltaro.h"
 #include "infrastructure/component/atom/slider/bubble_slider.h"
@@ -141,6 +142,59 @@ private slots:
         const auto sent = rig.backend->requestsTo("/api/v1/commission_rate/a/update").last();
         QCOMPARE(sent.formValue("commission_amount"), QString("5000000.00"));
         QCOMPARE(sent.formValue("commission_percent"), QString("7.50"));
+    }
+
+    // "Edit" on tier A, then on B before A's read came: only B's read fills the form, however the
+    // reads come back, and "Update" writes to B; a table chosen meanwhile stays its list page.
+    void commissionEditAThenB_data() {
+        QTest::addColumn<bool>("movesAway");
+        QTest::newRow("B's read first, A's last") << false;
+        QTest::newRow("another table chosen before the reads") << true;
+    }
+    void commissionEditAThenB() {
+        QFETCH(bool, movesAway);
+        SettingadminController* c = openRates(0);
+        QTRY_COMPARE(rateTable("commissionFee")->model()->rowCount(), 3);
+        rig.backend->onJson("GET", "/api/v1/commission_rate/b/edit",
+                            {{"status", true},
+                             {"data", {{"id", "b"}, {"commission_amount", "10000000.00"}, {"commission_percent", "7.50"}}}});
+        rig.backend->hold([](const RecordedRequest& r) { return r.path.endsWith("/edit"); });
+        // The read "Edit" on row A starts, then "Edit" on row B.
+        QCoro::Task<bool> readA = c->fetchDetailCommision("a");
+        std::optional<QCoro::Task<bool>> readB;
+        if (movesAway) readB.emplace(c->fetchDetailCommision("b"));
+        else rateListPage()->editRow(1);
+        QTRY_COMPARE(rig.backend->heldCount(), qsizetype(2));
+        const qsizetype a = rig.backend->heldRequest(0).path.contains("/a/") ? 0 : 1;
+        if (movesAway) {
+            CardMenuSettingAdmin::select(c, 1);
+            rig.backend->releaseAll();
+            QVERIFY(!awaitTask(std::move(readA)));
+            QVERIFY(!awaitTask(std::move(*readB)));
+            QCOMPARE(c->menuIndex(), 1);
+            QCOMPARE(c->subIndex(), 0);
+            QVERIFY(!c->isEdit());
+            QVERIFY(c->commisionAmount.text().isEmpty());
+            QVERIFY(c->idCommision().isEmpty());
+            return;
+        }
+        rig.backend->release(1 - a);
+        QTRY_COMPARE(c->subIndex(), 1);
+        QCOMPARE(c->idCommision(), QString("b"));
+        QTRY_VERIFY(shownEditor("commissionFeeAmountField"));
+        QCOMPARE(shownEditor("commissionFeeAmountField")->text(), QString("10.000.000"));
+        // The user types while A's read is still out.
+        c->commisionAmount.current()->setText("12.000.000");
+        rig.backend->release(0);
+        QVERIFY(!awaitTask(std::move(readA)));
+        QCOMPARE(c->idCommision(), QString("b"));
+        QCOMPARE(c->commisionAmount.text(), QString("12.000.000"));
+        findShown<QAbstractButton>("commissionFeeUpdate")->click();
+        QTRY_COMPARE(c->subIndex(), 0);
+        QCOMPARE(rig.backend->requestsTo("/api/v1/commission_rate/b/update").size(), qsizetype(1));
+        QVERIFY(rig.backend->requestsTo("/api/v1/commission_rate/a/update").isEmpty());
+        QCOMPARE(rig.backend->requestsTo("/api/v1/commission_rate/b/update").at(0).formValue("commission_amount"),
+                 QString("12000000"));
     }
 
     void commissionPercentFieldAndSlider() {

@@ -4,10 +4,12 @@
 #include "failure_replies.h"
 #include "platform/alerts.h"
 #include "platform/folder_file.h"
+#include "raw_http_server.h"
 #include "test_registry.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -282,6 +284,51 @@ private slots:
         QCOMPARE(alerts.size(), 0);
         QCOMPARE(energyFileBytes(folder.filePath("report.xlsx")), QByteArray("old bytes"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"report.xlsx"});
+    }
+
+    // A spreadsheet that never came whole, or could not be written, is never saved under its name
+    // nor reported saved: the old file of that name stays, nothing else is left, nothing is shown.
+    void exportThatNeverCameWhole_data() {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("fullDisk");
+        const QByteArray part(10000, 'x');
+        const QList<QByteArray> head{"Content-Type: " + kSheetType, "content-disposition: attachment; filename=report.xlsx"};
+        QTest::newRow("10,000 of 100,000 bytes, closed")
+            << RawHttpServer::response(200, head + QList<QByteArray>{"Content-Length: 100000"}, part) << true << false;
+        QTest::newRow("chunked without its last chunk, closed")
+            << RawHttpServer::response(200, head + QList<QByteArray>{"Transfer-Encoding: chunked"},
+                                       RawHttpServer::chunked({part, part}, false))
+            << true << false;
+        QTest::newRow("silent longer than the stall limit")
+            << RawHttpServer::response(200, head + QList<QByteArray>{"Content-Length: 100000"}, part) << false << false;
+        QTest::newRow("whole, onto a full disk")
+            << RawHttpServer::response(200, head + QList<QByteArray>{"Content-Length: 10000"}, part) << true << true;
+    }
+    void exportThatNeverCameWhole() {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, closes);
+        QFETCH(bool, fullDisk);
+        QFile old(folder.filePath("report.xlsx"));
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old bytes") > 0);
+        old.close();
+        RawHttpServer raw;
+        QVERIFY(raw.start());
+        raw.reply = reply;
+        raw.close = closes;
+        qputenv("QUORBIT_URL_SYSTEM_DATA_LIVE", raw.baseUrl().toUtf8());
+        ConfigEnvironments::reload();
+        SystemDataService::setExportStallTimeoutForTests(300);
+        const auto restore = qScopeGuard([] { SystemDataService::setExportStallTimeoutForTests(0); });
+        if (fullDisk) qb::FolderFileWriter::setWriteDeviceForTests("/dev/full");
+        QSignalSpy alerts(&qb::Alerts::instance(), &qb::Alerts::requested);
+        awaitTask(SystemDataService(servers->base->baseUrl()).fetchPrintDays("A", "2024-02-29"));
+        QCOMPARE(raw.requests, 1);
+        QCOMPARE(alerts.size(), 0);
+        // Only a whole reply gets as far as the folder question.
+        QCOMPARE(picker.asked, fullDisk ? 1 : 0);
+        QCOMPARE(energyFileBytes(folder.filePath("report.xlsx")), QByteArray("old bytes"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.xlsx"});
     }
 
     void monthExportOfNoDateSendsNothing() {

@@ -267,6 +267,120 @@ private slots:
         QCOMPARE(calls.size(), asked);
     }
 
+    // A chart run still loading when the user chooses live power, leaves the page or taps another
+    // project: no chart refresh is left for what was shown, and a tapped row's stream opens.
+    void chartRefreshBelongsToWhatIsShown_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::newRow("Show Live Power") << "live";
+        QTest::newRow("the page closes") << "leave";
+        QTest::newRow("another project row") << "row";
+    }
+    void chartRefreshBelongsToWhatIsShown() {
+        QFETCH(QString, choice);
+        auto& nav = qb::Navigator::instance();
+        nav.offAllNamed("/home");
+        auto* c = madeVerified();
+        answer("pr", {Json{{"success", true},
+                           {"data", {{{"project_id", "PV0012A"}, {"project_name", "Roof"}, {"display_name", "PV0012A: Main roof"}},
+                                     {{"project_id", "PV0077B"}, {"project_name", "Shed"}, {"display_name", "PV0077B: Shed"}}}}}});
+        SystemdataController::CustomerReference customer;
+        customer.company = "surya";
+        customer.siteName = "Site A";
+        QCoro::Task<> page = c->openCustomerReference(customer);
+        QTRY_COMPARE_WITH_TIMEOUT(nav.depth(), 2, 5000);
+        awaitTask(c->openProjectReference(0));
+        QTRY_COMPARE_WITH_TIMEOUT(servers->live->openWebSocketCount(), 1, 5000);
+        servers->live->hold("GET", "/api/v1/chart/harvest/day");
+        QCoro::Task<> charts = c->showChartsMode();
+        QTRY_COMPARE_WITH_TIMEOUT(servers->live->heldCount(), 1, 5000);
+        QVERIFY(c->isRefreshChart());
+        if (choice == u"live") {
+            c->showLiveCardsMode();
+        } else if (choice == u"leave") {
+            nav.pop();
+            awaitTask(std::move(page));
+        } else {
+            awaitTask(c->openProjectReference(1));
+        }
+        servers->live->stopHolding();
+        servers->live->release(0);
+        // The run has ended and its mode step after it too.
+        awaitTask(std::move(charts));
+        QVERIFY(!c->timerChart);
+        QVERIFY(!c->isRefreshChart());
+        if (choice == u"leave") {
+            QVERIFY(!c->timerList);
+            QCOMPARE(nav.depth(), 1);
+            return;
+        }
+        QVERIFY(c->isStream());
+        if (choice == u"row") {
+            QCOMPARE(c->projectId(), "Shed");
+            QCOMPARE(c->indexPR(), 2);
+            QTRY_COMPARE_WITH_TIMEOUT(servers->live->webSocketPaths().value(1), QString("/ws/PV0077b"), 5000);
+        }
+    }
+
+    // A second tap on a customer reference while its projects load: one page, and the refresh
+    // keeps running under it until it is left.
+    void twoTapsOnAReferenceOpenOnePage() {
+        auto& nav = qb::Navigator::instance();
+        nav.offAllNamed("/home");
+        auto* c = madeVerified();
+        int holding = 2;
+        servers->live->hold([&holding](const RecordedRequest& r) { return r.path == "/api/v1/list-projects" && holding-- > 0; });
+        SystemdataController::CustomerReference first, second;
+        first.company = "first";
+        first.siteName = "Site A";
+        second.company = "second";
+        second.siteName = "Site B";
+        QCoro::Task<> tapA = c->openCustomerReference(first);
+        QCoro::Task<> tapB = c->openCustomerReference(second);
+        QTRY_COMPARE_WITH_TIMEOUT(servers->live->heldCount(), 2, 5000);
+        const qsizetype a = servers->live->heldRequest(0).queryValue("company") == u"first" ? 0 : 1;
+        servers->live->release(a);
+        awaitTask(std::move(tapA));
+        QCOMPARE(nav.depth(), 1);
+        servers->live->release(0);
+        QTRY_COMPARE_WITH_TIMEOUT(nav.depth(), 2, 5000);
+        QCOMPARE(c->siteNameCR(), "Site B");
+        QVERIFY(c->timerList);
+        // The page's refresh asks for its own company, again and again.
+        const qsizetype asked = recorded.size();
+        QTRY_VERIFY_WITH_TIMEOUT(recorded.size() >= asked + 2, 5000);
+        QCOMPARE(recorded.last().queryValue("company"), QString("second"));
+        QCOMPARE(nav.depth(), 2);
+        nav.pop();
+        awaitTask(std::move(tapB));
+        QVERIFY(!c->timerList);
+        servers->live->stopHolding();
+    }
+
+    // The export dialog over a month view leaves the period as applied: the next refresh asks
+    // the month calls with the month's key.
+    void exportDialogKeepsTheMonthView() {
+        auto* c = madeVerified();
+        c->projectId = "Roof";
+        awaitTask(c->showChartsMode());
+        QVERIFY(c->timerChart);
+        c->periodTypePicked = 1;
+        c->startDate = "June/2023";
+        c->startDateDay = "2023-06-01";
+        c->applyPickedPeriod();
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isRefreshChart(), 5000);
+        c->openExportDialog();
+        QCOMPARE(c->periodType(), 1);
+        calls.clear();
+        recorded.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(periodsOf("excess").size() >= 1, 5000);
+        QVERIFY(!periodsOf("harvest").isEmpty());
+        for (const RecordedRequest& r : recorded) {
+            if (energyPathKind(r.path) == u"harvest") QCOMPARE(r.path, QString("/api/v1/chart/harvest/month"));
+            QVERIFY(r.queryValue("search_date").isEmpty());
+        }
+        QCOMPARE(periodsOf("harvest").value(0), "june/2023");
+    }
+
     // ---- Single period ----
 
     void singlePeriodAsksFourInOrder() {

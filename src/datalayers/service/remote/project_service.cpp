@@ -73,6 +73,26 @@ qb::Json updateBody(const DirectProjectValues& v) {
 
 }  // namespace project
 
+namespace {
+
+// The call of `alerting`'s failure rule for a reply that never came whole, read as `silent` reads
+// it: a reply that came but cannot be read (a 404 page in HTML, a wrong kind) shows nothing.
+template <qb::Record R>
+QCoro::Task<std::optional<R>> projectCall(qb::CallFrame alerting, qb::CallFrame silent, Request request) {
+    const auto raw = co_await qb::CallFrame::transfer(std::move(alerting), std::move(request));
+    if (!raw) co_return std::nullopt;
+    auto record = std::make_shared<std::optional<R>>();
+    // Named, not a temporary of the co_await: GCC 12 mishandles those across the suspension.
+    auto reading = qb::CallFrame::decodeRead(std::move(silent), *raw, [record](qb::Json& json) {
+        *record = qb::fromJson<R>(json);
+        return record->has_value();
+    });
+    if (!co_await reading) co_return std::nullopt;
+    co_return std::move(*record);
+}
+
+}  // namespace
+
 qb::CallFrame ProjectService::alerting() const {
     return qb::CallFrame(urlApps, qb::CallPolicy{.alertOnException = true});
 }
@@ -82,7 +102,8 @@ qb::CallFrame ProjectService::silent() const { return qb::CallFrame(urlApps); }
 QCoro::Task<std::optional<project::project_list::ProjectListResponseModel>> ProjectService::fetchProjectList(
     const QString& role, const QString& clientName, int page, int qPaging, const QString& sortBy,
     const QString& sortType) const {
-    return alerting().call<project::project_list::ProjectListResponseModel>(
+    return projectCall<project::project_list::ProjectListResponseModel>(
+        alerting(), silent(),
         Request::get("project/approved/index",
                      {{"page", QString::number(page)},
                       {"q_paging", QString::number(qPaging)},
@@ -96,8 +117,9 @@ QCoro::Task<std::optional<project::project_list::ProjectListResponseModel>> Proj
 
 QCoro::Task<std::optional<project::project_detail::ProjectDetailResponseModel>> ProjectService::fetchProjectDetail(
     const QString& id) const {
-    return qb::callWithId<project::project_detail::ProjectDetailResponseModel>(
-        alerting(), id, Request::get("project/approved/" + seg(id) + "/show", {}, false));
+    if (!qb::isSendableId(id)) return qb::noReply<project::project_detail::ProjectDetailResponseModel>();
+    return projectCall<project::project_detail::ProjectDetailResponseModel>(
+        alerting(), silent(), Request::get("project/approved/" + seg(id) + "/show", {}, false));
 }
 
 QCoro::Task<std::optional<bid::rate_flexilease::BidRateFlexileaseResponse>> ProjectService::fetchFlexileaseRate()

@@ -68,7 +68,13 @@ QString dispositionExtendedValue(const QByteArray& value) {
     return {};
 }
 
+int g_exportStallMs = SystemDataService::kExportStallMs;
+
 }  // namespace
+
+void SystemDataService::setExportStallTimeoutForTests(int ms) {
+    g_exportStallMs = ms > 0 ? ms : kExportStallMs;
+}
 
 SystemDataService::SystemDataService(QString urlSystemData)
     : urlSystemData(std::move(urlSystemData)),
@@ -193,7 +199,9 @@ QString SystemDataService::exportFileName(const QByteArray& contentDisposition) 
 QCoro::Task<void> SystemDataService::saveExport(QString data, Request request, QWidget* parent) const {
     QPointer<QWidget> owner(parent);
     request.headers = {{"Content-Type", kEnergySpreadsheetType}};
-    const qb::CallFrame f = frame(urlSystemDataLive);
+    qb::CallFrame f = frame(urlSystemDataLive);
+    f.policy.timeoutMs = g_exportStallMs;
+    // A reply cut short or stalled comes back as nothing: never saved, never reported saved.
     const auto raw = co_await qb::CallFrame::transfer(f, std::move(request));
     if (!raw) co_return;
     // Only a 2xx reply is the spreadsheet: a 3xx or 4xx body saved under the export's name would

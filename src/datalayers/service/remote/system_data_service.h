@@ -66,7 +66,8 @@ public:
     // Spreadsheet exports of the sites `data` (joined with ",") for `day` ("yyyy-MM-dd"): the
     // 2xx reply is saved into a folder the user picks, under the name the server gives; any other
     // status shows "Request failed Download ...". A month export of a day that is no date sends
-    // nothing.
+    // nothing. A transfer that breaks or stays silent for the stall time-out is never saved and
+    // ends silently.
     QCoro::Task<void> fetchPrintDays(QString data, QString day, QWidget* parent = nullptr) const;
     QCoro::Task<void> fetchPrintMonth(QString data, QString day, QWidget* parent = nullptr) const;
 
@@ -74,6 +75,11 @@ public:
     // preferred, then `filename` (unquoted), only its last path segment, through the folder
     // rule; "export.xlsx" when none is given.
     static QString exportFileName(const QByteArray& contentDisposition);
+
+    // An export that receives nothing this long is aborted, as a download is; tests shorten it,
+    // 0 restores it.
+    static constexpr int kExportStallMs = 30000;
+    static void setExportStallTimeoutForTests(int ms);
 
     // 200..404 decoded, the path carrying "api/v1/", no "Authorization", silent.
     qb::CallFrame frame(const QString& base) const;

@@ -11,6 +11,7 @@
 #include "infrastructure/navigation/bindings/controllers/biling_controller_binding.h"
 #include "platform/desktop.h"
 #include "platform/latest_load.h"
+#include "platform/open_record.h"
 #include "platform/registry.h"
 #include "presentation/biling/controllers/biling_state.h"
 #include "presentation/biling/controllers/download_and_save_files.h"
@@ -25,6 +26,9 @@ struct BilingController::Loads {
     qb::LatestLoad invoices;
     // The contract and the invoice share the one detail flag.
     qb::LatestLoad detail;
+    // The contract opened last: the next opening (or leaving its page) empties what it showed and
+    // ends every reply still on its way for it.
+    qb::OpenRecord contract;
 };
 
 namespace {
@@ -45,7 +49,12 @@ billing::PaymentForm bilingPaymentForm(BilingState& s) {
 
 }  // namespace
 
-BilingController::BilingController() : state_(std::make_unique<BilingState>()), loads_(std::make_unique<Loads>()) {}
+BilingController::BilingController() : state_(std::make_unique<BilingState>()), loads_(std::make_unique<Loads>()) {
+    loads_->contract.setEmpty([s = state_.get()] {
+        qb::emptyFields(s->contractDetail, s->harvestItems, s->maintenanceItems, s->contractNo, s->contractInvoices,
+                        s->rentInvoiceCount, s->chartHarvestKwh, s->harvest, s->maxHeight);
+    });
+}
 
 BilingController::~BilingController() = default;
 
@@ -78,7 +87,8 @@ QCoro::Task<> BilingController::fetchBillingInvoiceList() {
                                      .sortBy = s.sortBy(),
                                      .sortType = s.sortType(),
                                      .status = s.invoiceStatus(),
-                                     .cancelledFilter = s.cancelledFilter()},
+                                     .cancelledFilter = s.cancelledFilter(),
+                                     .contract = loads_->contract.ticket()},
                                     {s.invoiceList, s.contractInvoices, s.invoiceMeta, s.rentInvoiceCount,
                                      s.isLoadingInvoice, loads_->invoices});
 }
@@ -119,19 +129,14 @@ QCoro::Task<> BilingController::resetInvoiceSort() {
 
 QCoro::Task<> BilingController::fetchBillingContractDetail() {
     if (!financeService_) co_return;
-    QPointer<BilingController> self(this);
     BilingState& s = *state_;
-    const int ticket = loads_->detail.begin();
     // Never another contract's figures under this one's page.
-    s.contractDetail = finance::billing_contract_detail::Data{};
-    s.harvestItems.clear();
-    s.maintenanceItems.clear();
-    s.contractInvoices.clear();
-    s.rentInvoiceCount = 0;
+    const qb::RecordTicket life = loads_->contract.open();
+    const int ticket = loads_->detail.begin();
     s.isLoadingDetail = true;
     const QString id = s.contractId();
     const auto reply = co_await financeService_->fetchBillingContractDetail(id);
-    if (!self || !loads_->detail.isLatest(ticket)) co_return;
+    if (!life.lives() || !loads_->detail.isLatest(ticket)) co_return;
     if (reply && reply->status == true && reply->data) {
         const auto& data = *reply->data;
         s.contractDetail = data;
@@ -144,14 +149,15 @@ QCoro::Task<> BilingController::fetchBillingContractDetail() {
         s.maintenanceItems.assign(std::move(maintenance));
         s.contractNo = data.number.value_or(QString());
         co_await fetchBillingInvoiceList();
-        if (!self || !loads_->detail.isLatest(ticket)) co_return;
+        if (!life.lives() || !loads_->detail.isLatest(ticket)) co_return;
     }
     s.isLoadingDetail = false;
 }
 
 QCoro::Task<> BilingController::fetchChartHarvest(QString siteName) {
     if (!systemDataService_) return [] -> QCoro::Task<> { co_return; }();
-    return billing::loadChartHarvest(this, *systemDataService_, std::move(siteName), bilingChartFields(*state_));
+    return billing::loadChartHarvest(loads_->contract.ticket(), *systemDataService_, std::move(siteName),
+                                     bilingChartFields(*state_));
 }
 
 double BilingController::maxValueHeight() const {
@@ -234,22 +240,25 @@ QCoro::Task<> BilingController::openBillingContract(int row) {
     openingContract_ = true;
     s.contractId = contract.id.value_or(QString());
     s.contractInvoiceMode = true;
-    co_await fetchBillingContractDetail();
+    // The load opens the contract before its first request goes out (tasks start at once).
+    QCoro::Task<> detail = fetchBillingContractDetail();
+    const qb::RecordTicket life = loads_->contract.ticket();
+    co_await std::move(detail);
     if (!self) co_return;
     const QString siteName = contract.project ? contract.project->projectName.value_or(QString()) : QString();
-    if (siteName.isEmpty()) {
-        billing::clearChartHarvest(bilingChartFields(s));
-    } else {
-        co_await fetchChartHarvest(siteName);
-        if (!self) co_return;
-    }
+    // Without a site the chart stays as the opening left it: empty.
+    if (!siteName.isEmpty() && life.lives()) co_await fetchChartHarvest(siteName);
+    if (!self) co_return;
     openingContract_ = false;
+    if (!life.lives()) co_return;
     qb::RouteResult closed = pushBilingPage<BilingDetailContract>(self, QStringLiteral("BilingDetailContract"));
     co_await closed;
-    if (!self) co_return;
+    // Another contract opened meanwhile owns the statement now.
+    if (!life.lives()) co_return;
+    // What the page showed goes with it, and so does every reply still on its way for it.
+    loads_->contract.close();
     // The statement belongs to the page: later invoice loads are the user's list again.
     s.contractInvoiceMode = false;
-    s.contractNo = QString();
 }
 
 QCoro::Task<> BilingController::openInvoice(QString id, InvoicePage page) {

@@ -23,9 +23,10 @@ QCoro::Task<> CrmController::fetchListContact() {
     if (!contactService_) co_return;
     QPointer<CrmController> self(this);
     CrmLeadFormState& f = *leadForm_;
+    const int ticket = f.contactLoad.begin();
     f.isLoadingContact = true;
     const auto reply = co_await contactService_->fetchListContact(kContactPageSize);
-    if (!self) co_return;
+    if (!self || !f.contactLoad.isLatest(ticket)) co_return;
     if (reply && reply->status == true) {
         f.contactList.assign(reply->data ? reply->data->data : QList<contact::contact_list::Datum>{});
         f.contactTotal = reply->data && reply->data->meta ? int(reply->data->meta->total.value_or(0)) : 0;
@@ -52,10 +53,13 @@ QCoro::Task<> CrmController::fetchContactAddress(QString contactId) {
     if (!contactService_) co_return;
     QPointer<CrmController> self(this);
     CrmLeadFormState& f = *leadForm_;
+    // A contact chosen since has its own addresses: only its load lands, so the address chosen is
+    // always one of the contact's.
+    const int ticket = f.addressLoad.begin();
     f.contactAddressList.clear();
     f.isLoadingAddress = true;
     const auto reply = co_await contactService_->fetchContactAddress(contactId, kContactPageSize);
-    if (!self) co_return;
+    if (!self || !f.addressLoad.isLatest(ticket)) co_return;
     if (reply && reply->status == true) {
         f.contactAddressList.assign(reply->data ? reply->data->data : QList<contact::contact_address::Datum>{});
         f.contactAddressTotal = reply->data && reply->data->meta ? int(reply->data->meta->total.value_or(0)) : 0;
@@ -105,13 +109,16 @@ QCoro::Task<bool> CrmController::fetchEditLead() {
 
 QCoro::Task<> CrmController::prepareEditLead() {
     QPointer<CrmController> self(this);
-    co_await fetchListContact();
-    if (!self) co_return;
     CrmLeadFormState& f = *leadForm_;
+    // The form fills for the lead it was asked for, once, by the latest preparation.
+    const int ticket = f.editLoad.begin();
+    const QString leadId = shared_->leadId();
+    co_await fetchListContact();
+    if (!self || !f.editLoad.isLatest(ticket) || shared_->leadId() != leadId) co_return;
     const crm::DataDetail& lead = detail_->leadDetail();
     f.contactId = lead.contactId.value_or(QString());
     co_await fetchContactAddress(f.contactId());
-    if (!self) co_return;
+    if (!self || !f.editLoad.isLatest(ticket) || shared_->leadId() != leadId) co_return;
     // The record may have changed while the addresses loaded; read it again.
     const crm::DataDetail& record = detail_->leadDetail();
     f.contactAddressId = record.contactAddressId.value_or(QString());

@@ -3,6 +3,7 @@
 #include "datalayers/models/contact/contact_address_response.h"
 #include "datalayers/models/contact/list_contact_response.h"
 #include "infrastructure/component/atom/textfield/text_field_holder.h"
+#include "platform/latest_load.h"
 #include "platform/rx.h"
 
 #include <QStringList>
@@ -31,4 +32,9 @@ struct CrmLeadFormState {
     qb::Rx<bool> isAddLeadSuccess{false};
     // The open lead's id, shown read-only by the form.
     TextFieldHolder idLead;
+    // Only the latest contact book, the latest contact's addresses and the latest edit
+    // preparation land; each list's loading flag is its latest load's.
+    qb::LatestLoad contactLoad;
+    qb::LatestLoad addressLoad;
+    qb::LatestLoad editLoad;
 };

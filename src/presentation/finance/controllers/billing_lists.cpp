@@ -112,6 +112,10 @@ QCoro::Task<> loadInvoiceList(QPointer<QObject> owner, const FinanceService& ser
     const auto reply = co_await service.fetchBillingInvoiceList(q.cancelled, q.page, q.paging, q.contract, q.role,
                                                                 q.search, q.orderBy, q.orderByType, q.status);
     if (!owner || !f.latest.isLatest(ticket)) co_return;
+    if (ask.contractMode && !ask.contract.lives()) {
+        f.loading = false;
+        co_return;
+    }
     if (reply && reply->status == true) {
         QList<InvoiceRow> rows;
         if (reply->data) rows = reply->data->data;
@@ -153,11 +157,11 @@ double maxValueHeight(const QList<systemdata::ChartHrKwh>& points) {
     return chartAxisTop(values);
 }
 
-QCoro::Task<> loadChartHarvest(QPointer<QObject> owner, const SystemDataService& service, QString siteName,
+QCoro::Task<> loadChartHarvest(qb::RecordTicket contract, const SystemDataService& service, QString siteName,
                                ChartFields f) {
     const QString period = chartPeriod(now());
     const auto reply = co_await service.fetchHarvestMonthHttp(siteName, period);
-    if (!owner) co_return;
+    if (!contract.lives()) co_return;
     if (reply && reply->success == true) {
         const auto& data = reply->data;
         f.harvest = data && data->header ? data->header->sumHarvest.value_or(0) : 0.0;
@@ -165,12 +169,6 @@ QCoro::Task<> loadChartHarvest(QPointer<QObject> owner, const SystemDataService&
         f.maxHeight = maxValueHeight(f.points());
     }
     f.isRefreshHarvestChart = false;
-}
-
-void clearChartHarvest(ChartFields f) {
-    f.harvest = 0.0;
-    f.points.clear();
-    f.maxHeight = 0.0;
 }
 
 }  // namespace billing

@@ -3,11 +3,13 @@
 // loads with their arguments (the contract mode's included), the newest-first sorts, the RENT
 // count, this month's harvest chart and its axis top, and the clock their dates come from. Each
 // controller hands its own fields in; a reply lands only while its controller lives and its load
-// is the latest of that list.
+// is the latest of that list, and what belongs to the open contract only while that contract is
+// still the open one.
 #include "datalayers/models/finance/response/billing_contract_list_response_model.h"
 #include "datalayers/models/finance/response/billing_invoice_list_response_model.h"
 #include "datalayers/models/systemdata/chart_harvest_model.h"
 #include "platform/latest_load.h"
+#include "platform/open_record.h"
 #include "platform/rx.h"
 
 #include <QCoroTask>
@@ -66,6 +68,9 @@ struct InvoiceListAsk {
     QString sortType;
     QString status;
     QString cancelledFilter;
+    // Contract mode: the open contract's lifetime; a statement of a contract no longer open lands
+    // nowhere.
+    qb::RecordTicket contract;
 };
 // The arguments of the billing client's invoice list call.
 struct InvoiceListQuery {
@@ -94,7 +99,8 @@ struct InvoiceListFields {
 };
 // On `status` true: the rows into `contractInvoices` (newest `date` first) in contract mode,
 // else into `invoiceList`; the meta in both; the RENT count in contract mode, else 0. The mode
-// is the one the load started in.
+// is the one the load started in. A statement whose contract was closed meanwhile writes nothing
+// but the end of the loading flag it holds.
 QCoro::Task<> loadInvoiceList(QPointer<QObject> owner, const FinanceService& service, InvoiceListAsk ask,
                               InvoiceListFields fields);
 
@@ -116,11 +122,10 @@ struct ChartFields {
 QString chartPeriod(const QDateTime& at);
 // The largest `dataKwh` x 1.2 (a missing value counts 0; no points 0).
 double maxValueHeight(const QList<systemdata::ChartHrKwh>& points);
-// This month's harvest of `siteName`: on `success` the month's sum, its points and the axis top;
-// a failure changes nothing and shows nothing. The refresh flag ends false.
-QCoro::Task<> loadChartHarvest(QPointer<QObject> owner, const SystemDataService& service, QString siteName,
+// This month's harvest of `siteName` for the contract whose lifetime `contract` is: on `success`
+// the month's sum, its points and the axis top; a failure changes nothing and shows nothing. The
+// refresh flag ends false. A reply for a contract no longer open is dropped.
+QCoro::Task<> loadChartHarvest(qb::RecordTicket contract, const SystemDataService& service, QString siteName,
                                ChartFields fields);
-// No site to chart: harvest 0, no points, axis top 0.
-void clearChartHarvest(ChartFields fields);
 
 }  // namespace billing

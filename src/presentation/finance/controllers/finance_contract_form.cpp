@@ -66,9 +66,10 @@ QCoro::Task<> FinanceController::fetchProjectList() {
     if (!projectService_) co_return;
     QPointer<FinanceController> self(this);
     FinanceContractFormState& f = *contractForm_;
+    const int ticket = loads_->projects.begin();
     f.isLoadingProject = true;
     const auto reply = co_await projectService_->fetchProjectList(QStringLiteral("admin"), QString(), 1, 1000);
-    if (!self) co_return;
+    if (!self || !loads_->projects.isLatest(ticket)) co_return;
     // No project is preselected: a guessed one would bill the wrong customer.
     if (reply && reply->status == true)
         f.projectList.assign(reply->data ? reply->data->data : QList<project::project_list::Datum>{});
@@ -146,7 +147,8 @@ QCoro::Task<> FinanceController::goToUpdateBillingContract(QString id) {
 }
 
 QCoro::Task<> FinanceController::fetchUpdateBillingContract() {
-    QPointer<FinanceController> self(this);
+    const qb::RecordTicket own = loads_->own.ticket();
+    const qb::RecordTicket life = loads_->contract.ticket();
     FinanceContractFormState& f = *contractForm_;
     FinanceContractDetailState& d = *contract_;
     const auto request = contractRequestOf(f);
@@ -157,8 +159,10 @@ QCoro::Task<> FinanceController::fetchUpdateBillingContract() {
     f.isSavingContract = true;
     const QString id = d.billingContractId.value_or(QString());
     const auto reply = co_await financeService_->fetchUpdateBillingContract(id, *request);
-    if (!self) co_return;
+    if (!own.lives()) co_return;
     f.isSavingContract = false;
+    // The veil and the reload are the page's, only while its contract is still the open one.
+    if (!life.lives()) co_return;
     if (billingWriteOk(reply)) {
         fetchBillingContractDetail(d.contractId());
         co_return;

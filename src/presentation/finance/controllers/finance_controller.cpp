@@ -43,6 +43,14 @@ qb::RouteResult pushFinancePage(QPointer<FinanceController> self, const QString&
 billing::ChartFields financeChartFields(FinanceContractDetailState& s) {
     return {s.harvest, s.chartHarvestKwh, s.maxHeight, s.isRefreshHarvestChart};
 }
+
+// Contract `id` opened: the last contract's record, items, statement, chart and flags emptied as a
+// whole and its replies dropped.
+qb::RecordTicket openFinanceContract(qb::OpenRecord& record, FinanceContractDetailState& d, const QString& id) {
+    const qb::RecordTicket life = record.open();
+    d.contractId = id;
+    return life;
+}
 }  // namespace
 
 FinanceController::FinanceController()
@@ -51,7 +59,14 @@ FinanceController::FinanceController()
       contract_(std::make_unique<FinanceContractDetailState>(billing::usageMonthAfter(billing::now()))),
       invoiceForm_(std::make_unique<FinanceInvoiceFormState>(billing::now())),
       payment_(std::make_unique<FinancePaymentState>()),
-      loads_(std::make_unique<Loads>()) {}
+      loads_(std::make_unique<Loads>()) {
+    loads_->contract.setEmpty([s = contract_.get()] {
+        FinanceContractDetailState& d = *s;
+        qb::emptyFields(d.contractId, d.contractNo, d.contractDetail, d.contractInvoices, d.rentInvoiceCount,
+                        d.contractItemsLocked, d.harvestItems, d.maintenanceItems, d.chartHarvestKwh, d.harvest,
+                        d.maxHeight, d.isLoadingDetail, d.isSavingHarvestItem, d.isSavingMaintenanceItem);
+    });
+}
 
 FinanceController::~FinanceController() = default;
 
@@ -98,25 +113,29 @@ QCoro::Task<> FinanceController::fetchBillingInvoiceList() {
                                      .sortBy = s.sortBy(),
                                      .sortType = s.sortType(),
                                      .status = s.invoiceStatus(),
-                                     .cancelledFilter = s.cancelledFilter()},
+                                     .cancelledFilter = s.cancelledFilter(),
+                                     .contract = loads_->contract.ticket()},
                                     {s.invoiceList, d.contractInvoices, s.invoiceMeta, d.rentInvoiceCount,
                                      s.isLoadingInvoice, loads_->invoices});
 }
 
 QCoro::Task<> FinanceController::initBillingContractDetail(QString contractId) {
     contract_->contractInvoiceMode = true;
-    contract_->contractId = contractId;
     return fetchBillingContractDetail(std::move(contractId));
 }
 
 QCoro::Task<> FinanceController::fetchBillingContractDetail(QString id) {
     if (!financeService_) co_return;
-    QPointer<FinanceController> self(this);
     FinanceContractDetailState& d = *contract_;
+    // Another contract than the open one is opened first: none of the last one's figures stays.
+    // With none open (its page's first load, after the row's chart) it takes the running lifetime.
+    if (d.contractId().isEmpty()) d.contractId = id;
+    else if (id != d.contractId()) openFinanceContract(loads_->contract, d, id);
+    const qb::RecordTicket life = loads_->contract.ticket();
     const int ticket = loads_->detail.begin();
     d.isLoadingDetail = true;
     const auto reply = co_await financeService_->fetchBillingContractDetail(id);
-    if (!self || !loads_->detail.isLatest(ticket)) co_return;
+    if (!life.lives() || !loads_->detail.isLatest(ticket)) co_return;
     if (reply && reply->status == true) {
         d.contractDetail = reply->data.value_or(finance::billing_contract_detail::Data{});
         if (reply->data) {
@@ -124,11 +143,6 @@ QCoro::Task<> FinanceController::fetchBillingContractDetail(QString id) {
             timeExpired(*reply->data);
             fetchBillingInvoiceList();
         }
-    } else if (d.contractDetail().id.value_or(QString()) != id) {
-        // Never another contract's figures under this one's page.
-        d.contractDetail = finance::billing_contract_detail::Data{};
-        d.harvestItems.clear();
-        d.maintenanceItems.clear();
     }
     d.isLoadingDetail = false;
     d.isSavingHarvestItem = false;
@@ -188,10 +202,12 @@ QCoro::Task<> FinanceController::addContractInvoice() {
 QCoro::Task<> FinanceController::openContractInvoice(int row) {
     if (row < 0 || row >= contract_->contractInvoices.size()) co_return;
     QPointer<FinanceController> self(this);
+    const qb::RecordTicket life = loads_->contract.ticket();
     const QString id = contract_->contractInvoices.at(row).id.value_or(QString());
     payment_->invoiceId = id;
     co_await fetchShowBillingInvoice(id);
-    if (!self) co_return;
+    // The invoice page opens only over the contract it was tapped on.
+    if (!life.lives()) co_return;
     pushFinancePage<InvoicesDetailView>(self, QStringLiteral("InvoicesDetailView"), {{QStringLiteral("billingId"), id}});
 }
 
@@ -257,7 +273,7 @@ QCoro::Task<> FinanceController::fetchAddBillingMaintenanceItem(QString type, QS
 
 QCoro::Task<> FinanceController::storeContractItem(ItemStore kind, QString type, QString contractId) {
     if (!financeService_) co_return;
-    QPointer<FinanceController> self(this);
+    const qb::RecordTicket life = loads_->contract.ticket();
     FinanceContractDetailState& d = *contract_;
     qb::Rx<bool>& saving = kind == ItemStore::Harvest ? d.isSavingHarvestItem : d.isSavingMaintenanceItem;
     std::optional<finance::HarvestItemRequestModel> harvest;
@@ -280,7 +296,8 @@ QCoro::Task<> FinanceController::storeContractItem(ItemStore kind, QString type,
     }
     saving = true;
     const auto reply = co_await financeService_->fetchAddContractItem(contractId, harvest, maintenance);
-    if (!self) co_return;
+    // Another contract opened meanwhile has its own page and flags.
+    if (!life.lives()) co_return;
     if (reply && reply->status == true && reply->message == QStringLiteral("OK")) {
         fetchBillingContractDetail(d.contractId());
         co_return;
@@ -295,20 +312,22 @@ QCoro::Task<> FinanceController::goToDeleteBillingContractItem(QString contractI
 
 QCoro::Task<> FinanceController::fetchDeleteBillingContractItem(QString contractId, QString itemId) {
     if (!financeService_) co_return;
-    QPointer<FinanceController> self(this);
+    const qb::RecordTicket own = loads_->own.ticket();
+    const qb::RecordTicket life = loads_->contract.ticket();
     FinanceContractDetailState& d = *contract_;
     // The delete holds the contract list's loading state like a load does.
     const int ticket = loads_->contracts.begin();
     lists_->isLoadingContract = true;
     d.isLoadingDetail = true;
     const auto reply = co_await financeService_->fetchDeleteBillingContractItem(contractId, itemId);
-    if (!self) co_return;
+    if (!own.lives()) co_return;
+    // The contract list's flag is the list's; the page's are the contract's, still open or not.
     if (reply && reply->status == true && reply->message == QStringLiteral("OK")) {
-        fetchBillingContractDetail(contractId);
+        if (life.lives()) fetchBillingContractDetail(contractId);
         fetchBillingContractList();
         co_return;
     }
-    d.isLoadingDetail = false;
+    if (life.lives()) d.isLoadingDetail = false;
     if (loads_->contracts.isLatest(ticket)) lists_->isLoadingContract = false;
 }
 
@@ -337,7 +356,8 @@ QCoro::Task<> FinanceController::fetchBankAccountList() {
 
 QCoro::Task<> FinanceController::fetchChartHarvest(QString siteName) {
     if (!systemDataService_) return [] -> QCoro::Task<> { co_return; }();
-    return billing::loadChartHarvest(this, *systemDataService_, std::move(siteName), financeChartFields(*contract_));
+    return billing::loadChartHarvest(loads_->contract.ticket(), *systemDataService_, std::move(siteName),
+                                     financeChartFields(*contract_));
 }
 
 double FinanceController::maxValueHeight() const {
@@ -380,22 +400,23 @@ QCoro::Task<> FinanceController::openBillingContract(int row) {
     QPointer<FinanceController> self(this);
     const billing::ContractRow contract = lists_->contractList.at(row);
     const QString siteName = contract.project ? contract.project->projectName.value_or(QString()) : QString();
-    openingContract_ = true;
-    if (!siteName.isEmpty()) {
-        co_await fetchChartHarvest(siteName);
-        if (!self) co_return;
-    } else {
-        billing::clearChartHarvest(financeChartFields(*contract_));
-    }
-    openingContract_ = false;
     const QString id = contract.id.value_or(QString());
+    // From nothing: without a site the chart stays empty, and a failed chart shows no other's.
+    const qb::RecordTicket life = openFinanceContract(loads_->contract, *contract_, id);
+    openingContract_ = true;
+    if (!siteName.isEmpty()) co_await fetchChartHarvest(siteName);
+    if (!self) co_return;
+    openingContract_ = false;
+    if (!life.lives()) co_return;
     qb::RouteResult closed =
         pushFinancePage<ContractDetailView>(self, QStringLiteral("ContractDetailView"), {{ContractDetailView::kContractIdArgument, id}});
     co_await closed;
-    if (!self) co_return;
+    // Another contract opened meanwhile owns the statement now.
+    if (!life.lives()) co_return;
+    // What the page showed goes with it, and so does every reply still on its way for it.
+    loads_->contract.close();
     // The statement belongs to the page: later invoice loads are the invoice list's again.
     contract_->contractInvoiceMode = false;
-    contract_->contractNo = QString();
 }
 
 QCoro::Task<> FinanceController::chooseInvoiceFilter(QString status, QString cancelled) {

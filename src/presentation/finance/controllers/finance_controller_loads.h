@@ -1,6 +1,7 @@
 #pragma once
-// The finance controller's latest-load tickets, shared by its source files.
+// The finance controller's latest-load tickets and lifetimes, shared by its source files.
 #include "platform/latest_load.h"
+#include "platform/open_record.h"
 #include "presentation/finance/controllers/finance_controller.h"
 
 struct FinanceController::Loads {
@@ -10,4 +11,10 @@ struct FinanceController::Loads {
     qb::LatestLoad detail;
     qb::LatestLoad billingItems;
     qb::LatestLoad invoice;
+    qb::LatestLoad projects;
+    // The contract whose page is open: opening the next one (or leaving the page) empties what
+    // the page showed and ends every reply still on its way for it.
+    qb::OpenRecord contract;
+    // The controller's own: writes whose outcome the controller keeps, whatever is open.
+    qb::Lifetime own;
 };

@@ -10,6 +10,7 @@
 #include "presentation/finance/controllers/billing_lists.h"
 #include "presentation/finance/controllers/finance_contract_detail_state.h"
 #include "presentation/finance/controllers/finance_contract_form_state.h"
+#include "presentation/finance/controllers/finance_controller_loads.h"
 #include "presentation/finance/controllers/finance_invoice_form_state.h"
 #include "presentation/finance/controllers/finance_payment_state.h"
 
@@ -73,7 +74,8 @@ QCoro::Task<> FinanceController::goToSaveBillingInvoice() {
 
 QCoro::Task<> FinanceController::fetchAddBillingInvoice() {
     if (!financeService_) co_return;
-    QPointer<FinanceController> self(this);
+    // The stored invoice's id is the controller's to keep, so a retry stores only the lines.
+    const qb::RecordTicket own = loads_->own.ticket();
     FinanceInvoiceFormState& i = *invoiceForm_;
     FinanceContractFormState& f = *contractForm_;
     if (i.storedInvoiceId) {
@@ -108,7 +110,7 @@ QCoro::Task<> FinanceController::fetchAddBillingInvoice() {
         const finance::UnNumberBillingInvoiceRequestModel body = filled(finance::UnNumberBillingInvoiceRequestModel{});
         reply = co_await financeService_->fetchAddBillingInvoice(body);
     }
-    if (!self) co_return;
+    if (!own.lives()) co_return;
     if (reply && reply->status == true && reply->message == QStringLiteral("OK")) {
         const QString id = reply->data ? reply->data->id.value_or(QString()) : QString();
         i.storedInvoiceId = id;

@@ -5,6 +5,7 @@
 #include "datalayers/models/finance/response/billing_invoice_detail_response_model.h"
 #include "datalayers/service/remote/finance_service.h"
 #include "platform/money.h"
+#include "presentation/finance/controllers/finance_controller_loads.h"
 #include "presentation/finance/controllers/finance_list_state.h"
 #include "presentation/finance/controllers/finance_payment_state.h"
 
@@ -43,11 +44,12 @@ QCoro::Task<> FinanceController::fetchPaymentConfirm(finance::billing_invoice_de
         if (recorded) recorded();
         co_return;
     }
-    QPointer<FinanceController> self(this);
+    // What was confirmed and recorded is the controller's to keep, whichever page is open.
+    const qb::RecordTicket own = loads_->own.ticket();
     ReviewRunning running(this);
     if (!payment_->confirmedUnrecorded.contains(key)) {
         const auto reply = co_await financeService_->fetchPaymentConfirmationConfim(id, invoice);
-        if (!self || !(reply && reply->status == true)) co_return;
+        if (!own.lives() || !(reply && reply->status == true)) co_return;
         payment_->confirmedUnrecorded.insert(key);
     }
     // Awaited, so the buttons stay inert until the payment is in or has failed.
@@ -74,10 +76,10 @@ QCoro::Task<> FinanceController::fetchAddInvoicePayment(finance::billing_invoice
     record.accountName = confirmation.accountName.value_or(QString());
     record.accountNumber = confirmation.accountNumber.value_or(QString());
     record.amount = double(amount->units()) / 100.0;
-    QPointer<FinanceController> self(this);
+    const qb::RecordTicket own = loads_->own.ticket();
     ReviewRunning running(this);
     const auto reply = co_await financeService_->fetchAddInvoicePayment(invoice, record);
-    if (!self || !(reply && reply->status == true)) co_return;
+    if (!own.lives() || !(reply && reply->status == true)) co_return;
     payment_->confirmedUnrecorded.remove(key);
     payment_->paymentRecorded.insert(key);
     if (recorded) recorded();
@@ -85,12 +87,12 @@ QCoro::Task<> FinanceController::fetchAddInvoicePayment(finance::billing_invoice
 
 QCoro::Task<> FinanceController::fetchPaymentFail(QString confirmationId, QString invoiceId, std::function<void()> refuted) {
     if (!financeService_ || payment_->isReviewingPayment()) co_return;
-    QPointer<FinanceController> self(this);
+    const qb::RecordTicket own = loads_->own.ticket();
     bool ok = false;
     {
         ReviewRunning running(this);
         const auto reply = co_await financeService_->fetchPaymentConfirmationFail(confirmationId, invoiceId);
-        if (!self) co_return;
+        if (!own.lives()) co_return;
         ok = reply && reply->status == true;
     }
     lists_->isLoadingInvoice = false;

@@ -17,7 +17,12 @@
 #include <algorithm>
 
 SettingadminController::SettingadminController(QObject* parent)
-    : qb::Controller(parent), loads_(std::make_unique<Loads>()) {}
+    : qb::Controller(parent), loads_(std::make_unique<Loads>()) {
+    // A tier read belongs to the list page it was asked from.
+    const auto leave = [this] { loads_->commisionEdit.close(); };
+    menuIndex.listen(this, leave);
+    subIndex.listen(this, leave);
+}
 
 SettingadminController::~SettingadminController() = default;
 
@@ -306,9 +311,9 @@ QB_SETTING_DELETE(fetchDeleteBankAccount, fetchListBankAccount, "Bank Account")
 
 QCoro::Task<bool> SettingadminController::fetchDetailCommision(QString id) {
     if (!settingAdminService_) co_return false;
-    QPointer<SettingadminController> self(this);
+    const qb::RecordTicket life = loads_->commisionEdit.open();
     const auto reply = co_await settingAdminService_->fetchDetailCommision(id);
-    if (!self || !reply || reply->status != true) co_return false;
+    if (!life.lives() || !reply || reply->status != true) co_return false;
     commisionDetail = settingadmin::CommisionRateDetail{};
     commisionAmount.renew();
     commisionPercent.renew();

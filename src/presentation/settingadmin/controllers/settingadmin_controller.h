@@ -268,7 +268,8 @@ public:
     QCoro::Task<bool> fetchDeleteSystemType(QString id);
     QCoro::Task<bool> fetchDeleteBankAccount(QString id);
 
-    // Reads one tier into the form; true when the row came (`status` true with `data`).
+    // Reads one tier into the form; true when the row came (`status` true with `data`) while it was
+    // the last tier asked for and its list page was still the one shown; else the form is untouched.
     QCoro::Task<bool> fetchDetailCommision(QString id);
     // The PNG picker; a cancelled choice changes nothing.
     void pickImageFile(QWidget* parent = nullptr);

@@ -75,9 +75,21 @@ QString sdIsoOfSlashed(const QString& text) {
 
 SystemdataController::SystemdataController() : searchController(new TextEditingController({}, this)) {
     searchController->setObjectName(QStringLiteral("searchController"));
+    reference_.setEmpty([this] { cancelTimerList(); });
+    shown_.setEmpty([this] {
+        endChartRun();
+        cancelTimer();
+    });
 }
 
 SystemdataController::~SystemdataController() { closed_ = true; }
+
+void SystemdataController::endChartRun() {
+    if (!runActive_) return;
+    run_ = runs_.begin();
+    runActive_ = false;
+    isRefreshChart = false;
+}
 
 QDateTime SystemdataController::now() const { return clock_ ? clock_() : QDateTime::currentDateTime(); }
 
@@ -111,7 +123,7 @@ void SystemdataController::onReady() { ready(); }
 
 void SystemdataController::onClose() {
     closed_ = true;
-    ++runSerial_;
+    run_ = runs_.begin();
     cancelTimer();
     cancelTimerList();
     closeStream();
@@ -196,12 +208,12 @@ void SystemdataController::_clearSetData() {
 
 QCoro::Task<> SystemdataController::showChart(int mode) {
     QPointer<SystemdataController> self(this);
-    const int run = ++runSerial_;
+    const int run = run_ = runs_.begin();
     runActive_ = true;
     _clearSetData();
     // The caller's current step ends first: what it writes right after starting the run is read.
     co_await QCoro::sleepFor(std::chrono::milliseconds(0));
-    if (!self || !runIsCurrent(run)) co_return;
+    if (!self || closed_ || !runs_.isLatest(run)) co_return;
     periodIndex_ = 0;
     if (mode == 0) {
         isRefreshExcessChart = false;
@@ -210,28 +222,28 @@ QCoro::Task<> SystemdataController::showChart(int mode) {
     } else if (rangeCount() == 0) {
         const QString key = startDate();
         co_await fetchSystemDataDetails(key);
-        if (!self || !runIsCurrent(run)) co_return;
+        if (!self || closed_ || !runs_.isLatest(run)) co_return;
         co_await fetchChartHarvest(key);
-        if (!self || !runIsCurrent(run)) co_return;
+        if (!self || closed_ || !runs_.isLatest(run)) co_return;
         co_await fetchChartSourceEnjoy(key);
-        if (!self || !runIsCurrent(run)) co_return;
+        if (!self || closed_ || !runs_.isLatest(run)) co_return;
         co_await fetchChartExcess(key);
-        if (!self || !runIsCurrent(run)) co_return;
+        if (!self || closed_ || !runs_.isLatest(run)) co_return;
     } else {
         const QDate first = QDate::fromString(currentPeriodDay(), kIsoDay);
         const bool months = periodType() == 1;
         const int count = rangeCount();
         co_await fetchSystemDataDetails(currentPeriod());
-        if (!self || !runIsCurrent(run)) co_return;
+        if (!self || closed_ || !runs_.isLatest(run)) co_return;
         for (int k = 0; k <= count; ++k) {
             periodIndex_ = k;
             const QString key = currentPeriod();
             co_await fetchChartHarvest(key);
-            if (!self || !runIsCurrent(run)) co_return;
+            if (!self || closed_ || !runs_.isLatest(run)) co_return;
             co_await fetchChartSourceEnjoy(key);
-            if (!self || !runIsCurrent(run)) co_return;
+            if (!self || closed_ || !runs_.isLatest(run)) co_return;
             co_await fetchChartExcess(key);
-            if (!self || !runIsCurrent(run)) co_return;
+            if (!self || closed_ || !runs_.isLatest(run)) co_return;
             // Every period counts from the first, so a month's missing day clamps once.
             const QDate next = months ? first.addMonths(k + 1) : first.addDays(k + 1);
             currentPeriod = DatePattern::format(next, months ? kMonthKey : kDayKey);
@@ -248,13 +260,13 @@ QCoro::Task<> SystemdataController::showChart(int mode) {
 
 QCoro::Task<> SystemdataController::fetchSystemDataDetails(QString period) {
     QPointer<SystemdataController> self(this);
-    const int run = runSerial_;
+    const int run = run_;
     const QString site = projectId();
     // One await a statement: GCC 12 mis-builds an await inside a conditional expression.
     std::optional<systemdata::SystemDataDetailsResponse> reply;
     if (periodType() == 1) reply = co_await _systemDataService->fetchDetailsMonthHttp(site, period);
     else reply = co_await _systemDataService->fetchDetailsDayHttp(site);
-    if (!self || !runIsCurrent(run)) co_return;
+    if (!self || closed_ || !runs_.isLatest(run)) co_return;
     if (!reply || reply->success != true) co_return;
     detailSystemData = reply->data.value_or(systemdata::DetailSysdat{});
     if (site == kOwnSite) {
@@ -267,12 +279,12 @@ QCoro::Task<> SystemdataController::fetchSystemDataDetails(QString period) {
 
 QCoro::Task<> SystemdataController::fetchChartHarvest(QString period) {
     QPointer<SystemdataController> self(this);
-    const int run = runSerial_;
+    const int run = run_;
     const QString site = projectId();
     std::optional<systemdata::ChartHarvestResponse> reply;
     if (periodType() == 1) reply = co_await _systemDataService->fetchHarvestMonthHttp(site, period);
     else reply = co_await _systemDataService->fetchHarvestDayHttp(site, period);
-    if (!self || !runIsCurrent(run)) co_return;
+    if (!self || closed_ || !runs_.isLatest(run)) co_return;
     if (reply && reply->success == true) {
         const auto header = reply->data ? reply->data->header : std::nullopt;
         sumHarvest = header ? header->sumHarvest.value_or(0) : 0.0;
@@ -297,12 +309,12 @@ QCoro::Task<> SystemdataController::fetchChartHarvest(QString period) {
 
 QCoro::Task<> SystemdataController::fetchChartSourceEnjoy(QString period) {
     QPointer<SystemdataController> self(this);
-    const int run = runSerial_;
+    const int run = run_;
     const QString site = projectId();
     std::optional<systemdata::ChartSourceEnjoyResponse> reply;
     if (periodType() == 1) reply = co_await _systemDataService->fetchSourceEnjoyMonthHttp(site, period);
     else reply = co_await _systemDataService->fetchSourceEnjoyDayHttp(site, period);
-    if (!self || !runIsCurrent(run)) co_return;
+    if (!self || closed_ || !runs_.isLatest(run)) co_return;
     if (reply && reply->success == true && reply->data) {
         const auto& data = *reply->data;
         sumEnjoy = data.header ? data.header->sumEnjoy.value_or(0) : 0.0;
@@ -339,12 +351,12 @@ QCoro::Task<> SystemdataController::fetchChartSourceEnjoy(QString period) {
 
 QCoro::Task<> SystemdataController::fetchChartExcess(QString period) {
     QPointer<SystemdataController> self(this);
-    const int run = runSerial_;
+    const int run = run_;
     const QString site = projectId();
     std::optional<systemdata::ChartExcessResponse> reply;
     if (periodType() == 1) reply = co_await _systemDataService->fetchExcessMonthHttp(site, period);
     else reply = co_await _systemDataService->fetchExcessDayHttp(site, period);
-    if (!self || !runIsCurrent(run)) co_return;
+    if (!self || closed_ || !runs_.isLatest(run)) co_return;
     [&] {
         if (!reply || reply->success != true || !reply->data) return;
         const auto& data = *reply->data;
@@ -477,7 +489,9 @@ QCoro::Task<> SystemdataController::ready() {
     // Only a verified company sees a site's data; otherwise the list says so.
     while (self && verifying_) co_await qCoro(self.data(), &SystemdataController::verificationSettled);
     if (!self || closed_ || company().isEmpty()) co_return;
+    const qb::RecordTicket life = shown_.open();
     co_await monitoringDaily();
+    if (!life.lives()) co_return;
     isStream = true;
     expandTotals.update([](QList<bool>& l) {
         if (l.isEmpty()) l.append(true);
@@ -490,6 +504,7 @@ QCoro::Task<> SystemdataController::ready() {
     indexPR = 1;
     co_await openDetailPage();
     if (!self || closed_) co_return;
+    shown_.close();
     if (isStream()) closeStream();
     else cancelTimer();
     const int route = routeId_;
@@ -523,6 +538,8 @@ QCoro::Task<> SystemdataController::openDetailPage() {
 QCoro::Task<> SystemdataController::openCustomerReference(CustomerReference row) {
     QPointer<SystemdataController> self(this);
     const QString rowCompany = row.company.value_or(QString());
+    // A second tap while the first one's projects load replaces it: one page, one refresh.
+    const qb::RecordTicket choice = reference_.open();
     isNoProject = true;
     isFullScreen = false;
     periodTypePicked = 0;
@@ -533,7 +550,9 @@ QCoro::Task<> SystemdataController::openCustomerReference(CustomerReference row)
     connect(timerList, &QTimer::timeout, this, [this, rowCompany] { fetchPRList(rowCompany); });
     timerList->start(listMs_);
     co_await fetchPRList(rowCompany);
-    if (!self || closed_) co_return;
+    if (!self || closed_ || !choice.lives()) co_return;
+    // The page opens with nothing shown yet: no run or chart refresh of an earlier page goes on.
+    shown_.open();
     siteNameCR = row.siteName.value_or(QString());
     companyCR = rowCompany;
     indexPR = 0;
@@ -546,7 +565,9 @@ QCoro::Task<> SystemdataController::openCustomerReference(CustomerReference row)
     setDateTextsToday();
     co_await openDetailPage();
     if (!self || closed_) co_return;
-    cancelTimerList();
+    shown_.close();
+    // The list's refresh ends with its page.
+    reference_.close();
     if (!isNoProject()) {
         if (isStream()) closeStream();
         else cancelTimer();
@@ -566,13 +587,13 @@ QCoro::Task<> SystemdataController::openProjectReference(int index) {
         if (isStream()) closeStream();
         else cancelTimer();
     }
+    // The row tapped is what the page shows now: a chart run of the project left ends with it.
+    const qb::RecordTicket life = shown_.open();
     isNoProject = false;
-    if (isRefreshChart()) co_return;
     siteList = projectSiteText(row);
     co_await monitoringDaily();
-    if (!self || closed_) co_return;
+    if (!self || closed_ || !life.lives()) co_return;
     isStream = true;
-    if (isRefreshChart()) co_return;
     projectId = row.projectName.value_or(QString());
     indexPR = index + 1;
     chartMode = 1;
@@ -581,7 +602,8 @@ QCoro::Task<> SystemdataController::openProjectReference(int index) {
 }
 
 QCoro::Task<> SystemdataController::showChartsMode() {
-    QPointer<SystemdataController> self(this);
+    // The refresh belongs to these charts: another mode, project or page chosen meanwhile has none.
+    const qb::RecordTicket life = shown_.open();
     closeStream();
     isStream = false;
     periodTypePicked = 0;
@@ -589,7 +611,7 @@ QCoro::Task<> SystemdataController::showChartsMode() {
     periodType = 0;
     setDateTextsToday();
     co_await showChart(1);
-    if (!self || closed_) co_return;
+    if (!life.lives() || closed_) co_return;
     cancelTimer();
     timerChart = new QTimer(this);
     // A tick while a run is still loading is skipped: runs never mix.
@@ -600,6 +622,7 @@ QCoro::Task<> SystemdataController::showChartsMode() {
 }
 
 void SystemdataController::showLiveCardsMode() {
+    shown_.open();
     connectStream();
     isStream = true;
     cancelTimer();
@@ -608,7 +631,7 @@ void SystemdataController::showLiveCardsMode() {
 void SystemdataController::openExportDialog() {
     exportDateLabel = QString();
     dateFormat = today().toString(kIsoDay);
-    periodType = 0;
+    // The applied period stays: a month view made a day view would send its month key as a day.
     exportSites.clear();
 }
 

@@ -13,6 +13,7 @@
 #include "datalayers/service/local/cache_manager.h"
 #include "platform/controller.h"
 #include "platform/latest_load.h"
+#include "platform/open_record.h"
 #include "platform/rx.h"
 
 #include <QCoroTask>
@@ -199,9 +200,10 @@ signals:
 
 private:
     QCoro::Task<> openDetailPage();
-    // The run a step belongs to is still the latest one and the controller lives.
-    bool runIsCurrent(int run) const { return !closed_ && run == runSerial_; }
     void takeFrame(const QString& text);
+    // A run still going ends here: its steps write nothing more and the picker and the rows may
+    // start another.
+    void endChartRun();
 
     std::function<QDateTime()> clock_;
     std::function<QWidget*(SystemdataController*)> detailPage_;
@@ -209,8 +211,16 @@ private:
     int chartMs_ = kChartRefreshMs;
     qb::LatestLoad crLoad_;
     qb::LatestLoad prLoad_;
-    int runSerial_ = 0;
+    // The chart runs: a step writes only while its run is the latest one.
+    qb::LatestLoad runs_;
+    int run_ = 0;
     bool runActive_ = false;
+    // The customer reference chosen last, from its tap until its page is left: the project list's
+    // refresh belongs to it, and a page is pushed only for it.
+    qb::OpenRecord reference_;
+    // What the detail page shows now: one project, as live cards or as charts. Choosing another
+    // project or mode, or leaving the page, ends it, its chart run and its chart refresh.
+    qb::OpenRecord shown_;
     // Index of the period a run is loading: the per-period lists are padded up to it.
     int periodIndex_ = 0;
     bool verifying_ = false;
