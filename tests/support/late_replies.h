@@ -1,0 +1,185 @@
+#pragma once
+// Late replies of an earlier record on a controller over `RecordReportHost` (the bid and project
+// controllers). Each load of the open record is described by the request it sends for a record,
+// a reply whose rows carry that record's id, and the ids it leaves in the controller's state. A
+// test opens record A, holds A's reply, opens B and releases A's reply before or after B's own
+// load (which may fail): nothing of A may show afterwards.
+#include "await_task.h"
+#include "fake_backend.h"
+#include "presentation/crm/controllers/crm_document_state.h"
+#include "presentation/crm/controllers/crm_survey_state.h"
+
+#include <QCoroTask>
+#include <QStringList>
+
+#include <functional>
+
+namespace latereplies {
+
+using qb::Json;
+
+template <class C>
+struct Load {
+    QString name;
+    // The raw path this load asks for record `id`.
+    std::function<QString(const QString& id)> path;
+    // Whether `r` is this load's request for record `id`.
+    std::function<bool(const RecordedRequest& r, const QString& id)> asks;
+    std::function<Json(const QString& id)> reply;
+    // Runs the load for the open record `id` (a building load opens building "g-<id>" first).
+    std::function<QCoro::Task<>(C& c, QString id)> run;
+    // The ids the load's state holds now.
+    std::function<QStringList(C& c)> shown;
+};
+
+inline Json okRows(Json rows) {
+    return Json{{"status", true}, {"message", "OK"},
+                {"data", Json{{"data", std::move(rows)}, {"meta", Json{{"current_page", 1}}}}}};
+}
+
+inline std::string std8(const QString& s) { return s.toStdString(); }
+
+template <class List>
+QStringList idsOf(const List& list) {
+    QStringList out;
+    for (const auto& row : list()) out << row.id.value_or(QString());
+    return out;
+}
+
+inline bool onPath(const RecordedRequest& r, const QString& path) { return r.method == u"GET" && r.path == path; }
+
+// The loads every such controller has.
+template <class C>
+QList<Load<C>> recordLoads() {
+    QList<Load<C>> out;
+    auto at = [](const char* pattern) {
+        return [pattern](const QString& id) { return QString::fromLatin1(pattern).arg(id); };
+    };
+    auto byPath = [](std::function<QString(const QString&)> path) {
+        return [path](const RecordedRequest& r, const QString& id) { return onPath(r, path(id)); };
+    };
+    {
+        const auto path = at("/api/v1/lead/building/%1/index");
+        out << Load<C>{"buildings", path, byPath(path),
+                       [](const QString& id) { return okRows(Json::array({{{"id", std8("g-" + id)}, {"name", std8(id)}}})); },
+                       [](C& c, QString) -> QCoro::Task<> { co_await c.fetchLeadBuildingList(); },
+                       [](C& c) { return idsOf(c.buildingList()); }};
+    }
+    {
+        const auto path = at("/api/v1/lead/contact/%1");
+        out << Load<C>{"contact persons", path, byPath(path),
+                       [](const QString& id) {
+                           return okRows(Json::array({{{"id", std8("cp-" + id)}, {"name", std8(id)}, {"phone", "1"}}}));
+                       },
+                       [](C& c, QString) -> QCoro::Task<> { co_await c.fetchLeadContactPersonEngineerList(); },
+                       [](C& c) { return idsOf(c.contactPersonEngineerList()); }};
+    }
+    {
+        const auto path = [](const QString&) { return QStringLiteral("/api/v1/lead/connection/index"); };
+        out << Load<C>{"connections", path,
+                       [](const RecordedRequest& r, const QString& id) {
+                           return onPath(r, "/api/v1/lead/connection/index") && r.queryValue("q_lead_id") == id;
+                       },
+                       [](const QString& id) {
+                           return okRows(Json::array({{{"id", std8("gc-" + id)}, {"project_id", std8(id)},
+                                                        {"connection_name", std8(id)}}}));
+                       },
+                       [](C& c, QString) -> QCoro::Task<> { co_await c.fetchContectionList(); },
+                       [](C& c) { return idsOf(c.gridLeadList()); }};
+    }
+    {
+        const auto path = at("/api/v1/lead/docs/%1/index");
+        out << Load<C>{"report files", path, byPath(path),
+                       [](const QString& id) {
+                           return Json{{"status", true}, {"message", "OK"},
+                                       {"data", Json::array({{{"id", std8("er-" + id)}, {"type", "Proposal"},
+                                                              {"category", "Engineering Report"},
+                                                              {"created_at", "2026-01-01 08:00:00"}},
+                                                             {{"id", std8("q-" + id)}, {"type", "Lead"},
+                                                              {"category", "Quotation"},
+                                                              {"created_at", "2026-01-01 08:00:00"}}})}};
+                       },
+                       [](C& c, QString id) -> QCoro::Task<> { co_await c.fetchDocumentList(id); },
+                       [](C& c) { return idsOf(c.engineerReportFile()) + idsOf(c.quatationList()); }};
+    }
+    {
+        const auto path = at("/api/v1/lead/building/%1/g-%1/show");
+        out << Load<C>{"building", path, byPath(path),
+                       [](const QString& id) {
+                           return Json{{"status", true}, {"message", "OK"},
+                                       {"data", Json{{"id", std8("g-" + id)}, {"name", std8(id)},
+                                                     {"images", Json::array({{{"id", std8("pic-" + id)}, {"type", "Survey"},
+                                                                              {"category", "Outside"},
+                                                                              {"category_sub", "Sketsa Lokasi"}}})}}}};
+                       },
+                       [](C& c, QString id) -> QCoro::Task<> {
+                           c.beginBuildingOpening("g-" + id);
+                           co_await c.fetchLeadBuildingDetail();
+                       },
+                       [](C& c) {
+                           QStringList ids = idsOf(c.outsideTwo());
+                           if (c.buildingDetail()().id) ids << *c.buildingDetail()().id;
+                           return ids;
+                       }};
+    }
+    {
+        const auto path = at("/api/v1/lead/others/%1/g-%1");
+        out << Load<C>{"building others", path, byPath(path),
+                       [](const QString& id) {
+                           return Json{{"status", true}, {"message", "OK"},
+                                       {"data", Json::array({{{"id", std8("o-" + id)}, {"subject", std8(id)},
+                                                              {"files", Json::array()}}})}};
+                       },
+                       [](C& c, QString id) -> QCoro::Task<> {
+                           c.beginBuildingOpening("g-" + id);
+                           co_await c.fetchLeadBuildingDetailOther();
+                       },
+                       [](C& c) { return idsOf(c.otherBuildingSurvey()); }};
+    }
+    {
+        const auto path = at("/api/v1/lead/calculation/%1/g-%1");
+        out << Load<C>{"building calculation", path, byPath(path),
+                       [](const QString& id) {
+                           return Json{{"status", true}, {"message", "OK"},
+                                       {"data", Json{{"roofs", Json::array({{{"id", std8("roof-" + id)}, {"wp", "550"},
+                                                                             {"pcs", "2"}}})},
+                                                     {"cables", Json::array({{{"dc_cable", "10"}, {"ac_cable", "20"},
+                                                                              {"inverter_type", std8(id)},
+                                                                              {"inventer_qty", "1"}}})},
+                                                     {"images", Json::array({{{"id", std8("calc-" + id)}}})}}}};
+                       },
+                       [](C& c, QString id) -> QCoro::Task<> {
+                           c.beginBuildingOpening("g-" + id);
+                           co_await c.fetchLeadBuildingDetailCalculation();
+                       },
+                       [](C& c) {
+                           QStringList ids = idsOf(c.pvImage());
+                           for (const auto& roof : c.calculationData()().roofs) ids << roof.id.value_or(QString());
+                           if (!c.inverterType().text().isEmpty()) ids << c.inverterType().text();
+                           return ids;
+                       }};
+    }
+    return out;
+}
+
+// Scripts `load`'s replies: A's as they come, B's as they come or failing.
+template <class C>
+void script(FakeBackend& b, const Load<C>& load, const QString& a, const QString& other, bool otherFails) {
+    const auto handler = [load, a, other, otherFails](const RecordedRequest& r) {
+        if (load.asks(r, other))
+            return otherFails ? ScriptedReply::json(Json::object(), 500) : ScriptedReply::json(load.reply(other));
+        return ScriptedReply::json(load.reply(a));
+    };
+    b.onHandler("GET", load.path(a), handler);
+    b.onHandler("GET", load.path(other), handler);
+}
+
+// Every id shown that names record `id`.
+inline QStringList naming(const QStringList& shown, const QString& id) {
+    QStringList out;
+    for (const QString& s : shown)
+        if (s.endsWith(id)) out << s;
+    return out;
+}
+
+}  // namespace latereplies
