@@ -3,6 +3,9 @@
 // reads them) never shows under the bid open now, whether it lands before or after that bid's own
 // load and whether that load fails; and what goes out afterwards names the bid open now.
 #include "bid_fixture.h"
+#include "infrastructure/component/atom/button/kit_button.h"
+#include "infrastructure/component/atom/menuitem/subcategory.h"
+#include "infrastructure/component/molekul/bid/bid_detail.h"
 #include "late_replies.h"
 #include "presentation/bid/controllers/bid_open_state.h"
 #include "test_registry.h"
@@ -84,45 +87,43 @@ private slots:
         BidController* c = rig.open();
         backend.onJson("GET", "/api/v1/bid/offer/index", sample::bidList("all"));
         awaitTask(c->fetchBidList());
-        latereplies::script(backend, load, kBidA, kBidB, otherFails);
-        openCard(c, kBidA);
+        const qsizetype sent = latereplies::lateReplyRound<BidController>(
+            backend, *c, load, kBidA, kBidB, otherFails, lateLast, [this, c](const QString& id) { openCard(c, id); });
         if (QTest::currentTestFailed()) return;
-        backend.hold([load](const RecordedRequest& r) { return load.asks(r, kBidA); });
-        auto late = load.run(*c, kBidA);
-        QTRY_COMPARE(backend.heldCount(), qsizetype(1));
-        backend.stopHolding();
-        const qsizetype sent = backend.requests().size();
-
-        openCard(c, kBidB);
-        if (QTest::currentTestFailed()) return;
-        QCOMPARE(latereplies::naming(load.shown(*c), kBidA), QStringList{});
-        if (!lateLast) {
-            backend.release(0);
-            awaitTask(std::move(late));
-            QCOMPARE(latereplies::naming(load.shown(*c), kBidA), QStringList{});
-        }
-        awaitTask(load.run(*c, kBidB));
-        if (lateLast) {
-            backend.release(0);
-            awaitTask(std::move(late));
-        }
-        const QStringList shown = load.shown(*c);
-        QCOMPARE(latereplies::naming(shown, kBidA), QStringList{});
-        if (otherFails) QCOMPARE(shown, QStringList{});
-        else QVERIFY2(!latereplies::naming(shown, kBidB).isEmpty(), qPrintable(shown.join(',')));
 
         // A decision now is on B, and nothing that goes out names A.
         const QString approve = "/api/v1/bid/offer/" + kBidB + "/approve";
         backend.onJson("POST", approve, Json{{"status", true}, {"message", "OK"}});
         QVERIFY(awaitTask(c->fetchSubmitApprovedOffer()).taken);
         QCOMPARE(c->bidDetail()().id.value_or(""), kBidB);
-        QStringList toB;
-        for (qsizetype i = sent; i < backend.requests().size(); ++i) {
-            const RecordedRequest& r = backend.requests().at(i);
-            QVERIFY2(!(r.path + '?' + r.query).contains(kBidA), qPrintable(r.path + '?' + r.query));
-            toB << r.path;
-        }
-        QVERIFY(toB.contains(approve));
+        latereplies::nothingNames(backend, sent, kBidA);
+        QCOMPARE(backend.requestsTo(approve).size(), qsizetype(1));
+    }
+
+    // A map link, its dialog closed with its X, then a card's report page: going back leaves the
+    // user on "/bid".
+    void aClosedLinkDialogLeavesCardsOnTheScreen() {
+        const QVariantMap args{{"isNotif", "Bid Report"}, {"bidId", kBidA}, {"statusSub", "Offer"},
+                               {"isStatusCRM", "Bid"}, {"name", "BID/2026/101"}};
+        auto& nav = qb::Navigator::instance();
+        BidController* c = rig.open(QStringLiteral("Administrator"), args);
+        QAbstractButton* close = nullptr;
+        QTRY_VERIFY((close = nav.currentWidget() ? nav.currentWidget()->findChild<QAbstractButton*>("dialogHeadingClose")
+                                                 : nullptr));
+        QVERIFY(c->linkRouteId() != 0);
+        close->click();
+        QTRY_COMPARE(nav.stackNames(), (QStringList{"/home", "/bid"}));
+        c->openBidRow(0);
+        QTRY_VERIFY((close = nav.currentWidget() ? nav.currentWidget()->findChild<QAbstractButton*>("dialogHeadingClose")
+                                                 : nullptr));
+        QCOMPARE(c->linkRouteId(), 0);
+        auto* tile = nav.currentWidget()->findChild<Subcategory*>("recordEntry Survey Report");
+        QVERIFY(tile);
+        tile->button()->click();
+        QTRY_VERIFY(dynamic_cast<BidDetail*>(nav.currentWidget()));
+        nav.pop();
+        latereplies::afterTheOpenersTurns();
+        QCOMPARE(nav.stackNames(), (QStringList{"/home", "/bid"}));
     }
 };
 

@@ -5,12 +5,17 @@
 // test opens record A, holds A's reply, opens B and releases A's reply before or after B's own
 // load (which may fail): nothing of A may show afterwards.
 #include "await_task.h"
+#include "datalayers/models/crm/building_list.h"
+#include "datalayers/models/crm/connection_list.h"
+#include "datalayers/models/crm/contact_person_list.h"
 #include "fake_backend.h"
 #include "presentation/crm/controllers/crm_document_state.h"
 #include "presentation/crm/controllers/crm_survey_state.h"
 
 #include <QCoroTask>
 #include <QStringList>
+#include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -174,12 +179,65 @@ void script(FakeBackend& b, const Load<C>& load, const QString& a, const QString
     b.onHandler("GET", load.path(other), handler);
 }
 
+// Returns once the turns that follow a page's close have run: its opener resumes on the next turn
+// and what it starts then (closing a route) runs on the turn after, both queued before these.
+inline void afterTheOpenersTurns() {
+    bool done = false;
+    QTimer::singleShot(0, [&done] { QTimer::singleShot(0, [&done] { QTimer::singleShot(0, [&done] { done = true; }); }); });
+    QTRY_VERIFY(done);
+}
+
 // Every id shown that names record `id`.
 inline QStringList naming(const QStringList& shown, const QString& id) {
     QStringList out;
     for (const QString& s : shown)
         if (s.endsWith(id)) out << s;
     return out;
+}
+
+// The whole round on controller `c`: `openCard` opens a record as its card does; A's reply of
+// `load` is held, B opened, A's reply released before B's own load or after it (`lateLast`), B's
+// load possibly failing. Nothing of A shows, B's rows show unless its load failed, and nothing
+// sent after A's held request names A. Returns the number of requests up to A's held one.
+template <class C>
+qsizetype lateReplyRound(FakeBackend& backend, C& c, const Load<C>& load, const QString& a, const QString& b,
+                         bool otherFails, bool lateLast, const std::function<void(const QString&)>& openCard) {
+    script(backend, load, a, b, otherFails);
+    openCard(a);
+    if (QTest::currentTestFailed()) return 0;
+    backend.hold([load, a](const RecordedRequest& r) { return load.asks(r, a); });
+    auto late = load.run(c, a);
+    [&] { QTRY_COMPARE(backend.heldCount(), qsizetype(1)); }();
+    backend.stopHolding();
+    const qsizetype sent = backend.requests().size();
+    openCard(b);
+    if (QTest::currentTestFailed()) return sent;
+    [&] {
+        QCOMPARE(naming(load.shown(c), a), QStringList{});
+        if (!lateLast) {
+            backend.release(0);
+            awaitTask(std::move(late));
+            QCOMPARE(naming(load.shown(c), a), QStringList{});
+        }
+        awaitTask(load.run(c, b));
+        if (lateLast) {
+            backend.release(0);
+            awaitTask(std::move(late));
+        }
+        const QStringList shown = load.shown(c);
+        QCOMPARE(naming(shown, a), QStringList{});
+        if (otherFails) QCOMPARE(shown, QStringList{});
+        else QVERIFY2(!naming(shown, b).isEmpty(), qPrintable(shown.join(',')));
+    }();
+    return sent;
+}
+
+// No request from `from` on names record `id`.
+inline void nothingNames(const FakeBackend& backend, qsizetype from, const QString& id) {
+    for (qsizetype i = from; i < backend.requests().size(); ++i) {
+        const RecordedRequest& r = backend.requests().at(i);
+        QVERIFY2(!(r.path + '?' + r.query).contains(id), qPrintable(r.path + '?' + r.query));
+    }
 }
 
 }  // namespace latereplies
