@@ -2,6 +2,9 @@
 // Shared set-up of the bid tests: a fake back end as the REST base serving the sample bids, a
 // signed-in user of a given role, "/bid" opened over "/home", and the snackbars shown.
 #include "datalayers/domain/config_environments.h"
+#include "datalayers/models/crm/building_list.h"
+#include "datalayers/models/crm/connection_list.h"
+#include "datalayers/models/crm/contact_person_list.h"
 #include "datalayers/service/local/cache_manager.h"
 #include "fake_backend.h"
 #include "infrastructure/component/atom/alert/alert_veltaro.h"

@@ -7,6 +7,7 @@
 #include "infrastructure/component/atom/textfield/text_field_holder.h"
 #include "infrastructure/component/molekul/crm/card_menu_crm.h"
 #include "infrastructure/component/molekul/crm/view/edit_project_view.h"
+#include "infrastructure/component/molekul/crm/view/project/project_detail.h"
 #include "presentation/crm/controllers/crm_direct_project.h"
 #include "presentation/crm/controllers/crm_lead_form_state.h"
 #include "presentation/crm/controllers/crm_menu_state.h"
@@ -200,6 +201,33 @@ private slots:
         QVERIFY(finish(EditProjectView::save(c)));
         QCOMPARE(rig.snacks.first(), QString("Add Project Successful"));
         QCOMPARE(c->projects().projectId(), QString("p-201"));
+    }
+
+    // The project stored, its detail not loaded: the list shows and no page opens, least of all
+    // over the project that was loaded before.
+    void aFailedDetailOpensNoPage_data() {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("add") << false << false;
+        QTest::newRow("update") << true << false;
+        QTest::newRow("edit cancelled") << true << true;
+    }
+    void aFailedDetailOpensNoPage() {
+        QFETCH(bool, edit);
+        QFETCH(bool, cancel);
+        CrmController* c = openForm(edit);
+        backend->onJson("GET", "/api/v1/project/approved/p-202/show", sample::projectDetail("p-202"));
+        QVERIFY(finish(c->fetchProjectDetail("p-202")));
+        QCOMPARE(c->projects().projectDetail().id.value_or(""), QString("p-202"));
+        c->projects().projectId = QStringLiteral("p-201");
+        backend->onJson("GET", kDirectShow, Json::object(), 500);
+        fillDirectForm(c);
+        QVERIFY(finish(cancel ? EditProjectView::cancel(c) : EditProjectView::save(c)));
+        QCOMPARE(backend->requestsTo(kDirectShow).size(), qsizetype(1));
+        QVERIFY(!qb::Navigator::instance().stackNames().contains("Project Detail"));
+        QVERIFY(!qobject_cast<ProjectDetail*>(qb::Navigator::instance().currentWidget()));
+        QCOMPARE(c->menu().formMode(), 0);
+        QVERIFY(!c->shared().isSubmitting());
     }
 
     void cancelLeads_data() {

@@ -3,6 +3,9 @@
 // projects, a signed-in user of a given role, "/project" opened over "/home", and the snackbars
 // shown.
 #include "datalayers/domain/config_environments.h"
+#include "datalayers/models/crm/building_list.h"
+#include "datalayers/models/crm/connection_list.h"
+#include "datalayers/models/crm/contact_person_list.h"
 #include "datalayers/service/local/cache_manager.h"
 #include "fake_backend.h"
 #include "infrastructure/component/atom/alert/alert_veltaro.h"

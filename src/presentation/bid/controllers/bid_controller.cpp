@@ -18,13 +18,10 @@
 #include "presentation/bid/controllers/bid_list_state.h"
 #include "presentation/bid/controllers/bid_open_state.h"
 #include "presentation/bid/controllers/bid_report_state.h"
-#include "presentation/crm/controllers/crm_building_loads.h"
 #include "presentation/crm/controllers/crm_document_filter.h"
 #include "presentation/crm/controllers/crm_document_state.h"
 #include "presentation/crm/controllers/crm_record_loader.h"
 #include "presentation/crm/controllers/crm_record_menu.h"
-#include "presentation/crm/controllers/crm_record_state.h"
-#include "presentation/crm/controllers/crm_survey_state.h"
 
 #include <QCoroSignal>
 #include <QPointer>
@@ -52,15 +49,11 @@ struct BidController::Loads {
 };
 
 BidController::BidController()
-    : list_(std::make_unique<BidListState>()),
+    : RecordReportHost(this, {.emptyConnectionsWithoutData = false}),
+      list_(std::make_unique<BidListState>()),
       open_(std::make_unique<BidOpenState>()),
-      record_(std::make_unique<CrmRecordState>()),
-      documents_(std::make_unique<CrmDocumentState>()),
-      survey_(std::make_unique<CrmSurveyState>()),
       reports_(std::make_unique<BidReportState>()),
-      loads_(std::make_unique<Loads>()) {
-    buildingLoads_ = new CrmBuildingLoads(this);
-}
+      loads_(std::make_unique<Loads>()) {}
 
 BidController::~BidController() = default;
 
@@ -98,7 +91,7 @@ void BidController::onReady() {
 }
 
 // The bid's two reports under `heading`; a tile opens the bid page with its report.
-int BidController::showReportDialog(const QString& heading) {
+int BidController::showReportDialog(const QString& heading, int linkRoute) {
     QPointer<BidController> self(this);
     const QString title = crmopen::stageTitle(open_->statusSub());
     const crmopen::Menu menu{
@@ -107,20 +100,20 @@ int BidController::showReportDialog(const QString& heading) {
                         crmopen::Page::SurveyReportDetail, title, true},
          crmopen::Entry{QStringLiteral("Proposal Report"), QStringLiteral("assets/icons/ic_proposal_report.svg"),
                         crmopen::Page::ProposalReport, title, true}}};
-    return CrmRecordDialog::show(menu, [self](const crmopen::Entry& e) {
-        if (self) self->openBidPage(e.page == crmopen::Page::ProposalReport ? 1 : 0);
+    return CrmRecordDialog::show(menu, [self, linkRoute](const crmopen::Entry& e) {
+        if (self) self->openBidPage(e.page == crmopen::Page::ProposalReport ? 1 : 0, linkRoute);
     });
 }
 
 QCoro::Task<> BidController::openReportLink() {
-    QPointer<BidController> self(this);
-    co_await fetchBidDetail(open_->bidId());
-    if (!self) co_return;
-    co_await fetchContectionListBid();
-    if (!self) co_return;
+    const qb::RecordTicket alive = ownerTicket();
     open_->reportIndex = 0;
+    co_await fetchBidDetail(open_->bidId());
+    if (!alive.lives()) co_return;
+    co_await fetchContectionListBid();
+    if (!alive.lives()) co_return;
     // The route's controller is new, so even a failed load shows no other bid.
-    showReportDialog(open_->bidTitle());
+    showReportDialog(open_->bidTitle(), linkRouteId_);
 }
 
 QString BidController::rowTitle(const bid::bid_list::Datum& row) {
@@ -132,35 +125,42 @@ QString BidController::rowTitle(const bid::bid_list::Datum& row) {
 
 QCoro::Task<> BidController::openBidRow(int row) {
     if (row < 0 || row >= list_->bidList.size()) co_return;
-    QPointer<BidController> self(this);
     const bid::bid_list::Datum bid = list_->bidList.at(row);
+    // A card's pages return to the list, whatever a link opened before.
+    linkRouteId_ = 0;
     open_->bidId = bid.id.value_or(QString());
     open_->statusSub = bid.statusSub.value_or(QString());
-    const bool loaded = co_await fetchBidDetail(open_->bidId());
-    // A bid that did not load opens no dialog: its reports would show nothing of it.
-    if (!self || !loaded) co_return;
-    open_->isStatusCRM = bid.status.value_or(QString());
-    open_->reportIndex = 0;
-    const int dialog = showReportDialog(rowTitle(bid));
+    const QString kind = bid.status.value_or(QString());
+    const auto opened = [this, kind] {
+        open_->isStatusCRM = kind;
+        open_->reportIndex = 0;
+    };
+    const bool loaded = co_await loadBid(open_->bidId(), opened);
+    // A bid that did not load opens no dialog: its reports would show another bid.
+    if (!loaded) co_return;
+    const qb::RecordTicket life = recordTicket();
+    const int dialog = showReportDialog(rowTitle(bid), 0);
     auto& nav = qb::Navigator::instance();
     // Once the dialog has gone (a tile chosen or the close control), on the next turn: the stack
-    // change is announced while the dialog is being taken down.
+    // change is announced while the dialog is being taken down. Only for the bid still open.
     auto watch = std::make_shared<QMetaObject::Connection>();
-    *watch = connect(&nav, &qb::Navigator::stackChanged, this, [this, dialog, watch] {
+    *watch = connect(&nav, &qb::Navigator::stackChanged, this, [this, dialog, watch, life] {
         if (qb::Navigator::instance().contains(dialog)) return;
         disconnect(*watch);
-        QTimer::singleShot(0, this, [this] { fetchContectionListBid(); });
+        QTimer::singleShot(0, this, [this, life] {
+            if (life.lives()) fetchContectionListBid();
+        });
     });
 }
 
-QCoro::Task<> BidController::openBidPage(int reportIndex) {
+QCoro::Task<> BidController::openBidPage(int reportIndex, int linkRoute) {
     QPointer<BidController> self(this);
     open_->reportIndex = reportIndex;
     const QString title = crmopen::stageTitle(open_->statusSub());
     auto& nav = qb::Navigator::instance();
     auto closed = nav.pushPageForResult([self, title]() -> QWidget* { return self ? new BidDetail(self, title) : nullptr; },
                                         QStringLiteral("Bid Detail"));
-    const int route = linkRouteId_;
+    const int route = linkRoute;
     if (!route) co_return;
     co_await closed;
     // A decision taken on the page shows its outcome on the bid screen first.
@@ -222,14 +222,20 @@ void BidController::fetchBidWithPagination(int page) {
     fetchBidList();
 }
 
-QCoro::Task<bool> BidController::fetchBidDetail(QString id) {
+QString BidController::recordId() const { return open_->bidId(); }
+
+void BidController::emptyOwnRecordState() { open_->connectionListBid.clear(); }
+
+QCoro::Task<bool> BidController::fetchBidDetail(QString id) { return loadBid(std::move(id), {}); }
+
+QCoro::Task<bool> BidController::loadBid(QString id, std::function<void()> opened) {
     if (!bidService_) co_return false;
     QPointer<BidController> self(this);
     const int ticket = loads_->record.begin();
     BidOpenState& o = *open_;
     crmload::Target target{
-        .record = record_.get(),
-        .documents = documents_.get(),
+        .record = &record(),
+        .documents = &documents(),
         .depositAdjustment = &o.depositAdjustment,
         .durationAdjustment = &o.durationAdjustment,
         .currentTotal = &o.currentTotal,
@@ -238,16 +244,17 @@ QCoro::Task<bool> BidController::fetchBidDetail(QString id) {
         .statusSub = &o.statusSub,
         .fetchDocuments = [self](QString recordId) { return bidDocumentsOf(self, std::move(recordId)); },
     };
-    co_return co_await crmload::loadBid(this, std::move(target), bidService_->fetchBidDetail(id), crmload::bidScreen(),
-                                        o.bidDetail, loads_->record, ticket);
+    auto call = opening(id, bidService_->fetchBidDetail(id), loads_->record, ticket, std::move(opened));
+    co_return co_await crmload::loadBid(this, std::move(target), std::move(call), crmload::bidScreen(), o.bidDetail,
+                                        loads_->record, ticket);
 }
 
 QCoro::Task<> BidController::fetchDocumentList(QString id) {
     if (!crmService_) co_return;
-    QPointer<BidController> self(this);
+    const qb::RecordTicket life = recordTicket();
     const auto reply = co_await crmService_->fetchDocumentList(id);
-    if (!self || !reply || reply->status != true) co_return;
-    crmdocs::fillDocumentLists(*documents_, reply->data);
+    if (!life.lives() || !reply || reply->status != true) co_return;
+    crmdocs::fillDocumentLists(documents(), reply->data);
 }
 
 QCoro::Task<BidDecision> BidController::decide(Decision which) {
@@ -260,6 +267,9 @@ QCoro::Task<BidDecision> BidController::decide(Decision which) {
     };
     BidDecision outcome;
     if (!bidService_) co_return outcome;
+    // The bid decided on, and the screen.
+    const qb::RecordTicket life = recordTicket();
+    const qb::RecordTicket alive = ownerTicket();
     const DecisionRow& row = rows[int(which)];
     QPointer<BidController> self(this);
     const QString id = open_->bidId();
@@ -270,8 +280,9 @@ QCoro::Task<BidDecision> BidController::decide(Decision which) {
     outcome.message = reply ? reply->message.value_or(QString()) : QString();
     if (outcome.taken) {
         AlertVeltaro::validSnackBar(QString::fromUtf8(row.successText));
-        co_await fetchBidDetail(id);
-        if (!self) co_return outcome;
+        // Reloaded only while it is still the bid open; the tab and the list are the screen's.
+        if (life.lives() && open_->bidId() == id) co_await fetchBidDetail(id);
+        if (!alive.lives()) co_return outcome;
         if (row.menuAfter >= 0) list_->menuIndex = row.menuAfter;
         fetchBidList();
     } else {

@@ -5,30 +5,23 @@
 // is never in "Survey", so it offers no survey writes.
 #include "datalayers/service/local/cache_manager.h"
 #include "platform/controller.h"
-#include "presentation/crm/controllers/building_report_host.h"
-#include "presentation/crm/controllers/proposal_report_host.h"
-#include "presentation/crm/controllers/survey_report_host.h"
+#include "presentation/crm/controllers/record_report_host.h"
 
 #include <QCoroTask>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class BidService;
 class CRMService;
-class CrmBuildingLoads;
-class QWidget;
 namespace qb { class TabState; }
-namespace crm::calculation_detail { struct DataCalculation; }
 namespace bid::bid_list { struct Datum; }
 
 struct BidListState;
 struct BidOpenState;
 struct BidReportState;
-struct CrmDocumentState;
-struct CrmRecordState;
-struct CrmSurveyState;
 
 // The outcome of a decision: whether the server took it (`status` true), with its message.
 struct BidDecision {
@@ -36,11 +29,7 @@ struct BidDecision {
     QString message;
 };
 
-class BidController : public qb::Controller,
-                      public CacheManager,
-                      public ProposalReportHost,
-                      public SurveyReportHost,
-                      public BuildingReportHost {
+class BidController : public qb::Controller, public CacheManager, public RecordReportHost {
     Q_OBJECT
 public:
     // Every field at its initial value; loads nothing.
@@ -52,20 +41,13 @@ public:
     // The route's arguments; a "Bid Report" link loads its bid and offers its two reports.
     void onReady() override;
 
-    // ---- State, by field group ----
+    // ---- State, by field group (the open bid's record, documents and survey: `RecordReportHost`) ----
     BidListState& list() const { return *list_; }
     BidOpenState& open() const { return *open_; }
-    // The values derived from the open bid: surveyors, engineers, pictures, costs, discount,
-    // minimum deposit, final price, product flag.
-    CrmRecordState& record() const { return *record_; }
-    // Quotations and engineering reports of the open bid, newest first.
-    CrmDocumentState& documents() const { return *documents_; }
-    // The open building, its pictures, values, "Others" and calculation.
-    CrmSurveyState& survey() const { return *survey_; }
     BidReportState& reports() const { return *reports_; }
 
     BidService* bidService() const { return bidService_; }
-    CRMService* crmService() const { return crmService_; }
+    CRMService* crmService() const override { return crmService_; }
     qb::TabState* controllerSurvey() const override { return controllerSurvey_; }
     qb::TabState* controllerProposal() const override { return controllerProposal_; }
 
@@ -85,7 +67,8 @@ public:
     // Sets `bidPage` and starts the load without waiting for it.
     void fetchBidWithPagination(int page);
 
-    // ---- The open bid (silent; true when the reply's `status` was) ----
+    // ---- The open bid (silent; true when the reply's `status` was). A good reply of another bid
+    // opens it: nothing of the bid open before stays, and its late replies are dropped. ----
     QCoro::Task<bool> fetchBidDetail(QString id);
     QCoro::Task<> fetchDocumentList(QString id);
 
@@ -102,113 +85,35 @@ public:
 
     // ---- A list card tapped: the bid loaded under the veil, then its report dialog; once the
     // dialog has closed (a page chosen or not), its connections load. A bid that does not load
-    // opens nothing and loads nothing more. ----
+    // opens nothing and loads nothing more. A card's pages never close "/bid". ----
     QCoro::Task<> openBidRow(int row);
     // The bid title of a list row: number, version other than 1, site ("null" for what is absent).
     static QString rowTitle(const bid::bid_list::Datum& row);
 
     // ---- The report link ----
-    // The "/bid" route a "Bid Report" link opened (0 otherwise).
+    // The "/bid" route a "Bid Report" link opened (0 otherwise, and once a card has opened a bid).
     int linkRouteId() const { return linkRouteId_; }
     // The bid page over this controller, showing report `reportIndex` (0 survey, 1 proposal);
-    // after a link, closing it closes "/bid" too, once a decision started from it has ended.
-    QCoro::Task<> openBidPage(int reportIndex);
+    // opened from the link's dialog (`linkRoute`), closing it closes that route too, once a
+    // decision started from it has ended.
+    QCoro::Task<> openBidPage(int reportIndex, int linkRoute = 0);
 
-    // ---- Report members ----
+    // ---- Report members (the record's own are `RecordReportHost`'s) ----
     QObject* hostObject() override { return this; }
     qb::Rx<QString>& isStatusCRM() override;
     qb::Rx<QString>& statusSub() override;
     qb::Rx<crm::lead_detail::DataDetail>& leadDetail() override;
     qb::Rx<bid::bid_detail::BidDetail>& bidDetail() override;
     qb::Rx<project::project_detail::ProjectDetail>& projectDetail() override;
-    qb::Rx<bool>& isProductDirect() override;
     qb::Rx<bool>& directProject() override;
     qb::Rx<int>& depositAdjustment() override;
     qb::Rx<int>& durationAdjustment() override;
     qb::Rx<double>& currentTotal() override;
     qb::RxList<bid::rate_flexilease::Datum>& flexiLeaseRate() override;
     QCoro::Task<> fetchFlexileaseRate() override;
-    qb::RxList<crm::lead_detail::Engineer>& selectEngineerLead() override;
-    qb::RxList<crm::lead_detail::Engineer>& selectEngineer() override;
-    qb::RxList<crm::lead_detail::Cover>& proposedInstallation() override;
-    qb::RxList<crm::lead_document::Datum>& engineerReportFile() override;
-    QCoro::Task<> downloadAndSaveFiles(QWidget* context, QStringList urls) override;
-    qb::RxList<CrmCostLine>& harvestCost() override;
-    qb::RxList<CrmCostLine>& convertCost() override;
-    qb::RxList<CrmCostLine>& storeCost() override;
-    qb::RxList<CrmCostLine>& enjoyCost() override;
-    qb::RxList<CrmCostLine>& accessoriesCost() override;
-    qb::RxList<CrmCostLine>& standardCost() override;
-    qb::RxList<CrmCostLine>& otherCost() override;
-    qb::Rx<std::int64_t>& totalAmountHarvest() override;
-    qb::Rx<std::int64_t>& totalAmountConvert() override;
-    qb::Rx<std::int64_t>& totalAmountStore() override;
-    qb::Rx<std::int64_t>& totalAmountEnjoy() override;
-    qb::Rx<std::int64_t>& totalAmountAccessories() override;
-    qb::Rx<std::int64_t>& totalAmountStandard() override;
-    qb::Rx<std::int64_t>& totalAmountOther() override;
-    qb::Rx<QString>& totalFinalPriceValue() override;
-    qb::RxList<crm::lead_document::Datum>& quatationList() override;
-
-    qb::RxList<ReportSurveyor>& surveyorApproved() override;
     qb::Rx<QString>& idCreated() override;
-    // The connections of `bidId` as the CRM decodes them; a reply without `data` keeps the list.
-    QCoro::Task<> fetchContectionList() override;
     // The same connections as the bid service decodes them.
     QCoro::Task<> fetchContectionListBid();
-    QCoro::Task<> fetchLeadBuildingList() override;
-    QCoro::Task<bool> fetchLeadContactPersonEngineerList() override;
-    qb::RxList<crm::connection_list::Datum>& gridLeadList() override;
-    qb::RxList<crm::building_list::Datum>& buildingList() override;
-    qb::RxList<crm::contact_person_list::Datum>& contactPersonEngineerList() override;
-    TextFieldHolder& searchBuilding() override;
-    qb::Rx<QString>& buildingId() override;
-    QCoro::Task<bool> fetchLeadBuildingDetail() override;
-    // Starts the detail, "Others" and calculation loads of `buildingId`; waits for none.
-    QCoro::Task<> fetchLeadBuildingValue() override;
-    int beginBuildingOpening(const QString& id) override;
-    bool isLatestBuildingOpening(int ticket) const override;
-    SurveyReportWrites* surveyWrites() override { return nullptr; }
-
-    qb::Rx<crm::building_detail::BuildingDetail>& buildingDetail() override;
-    qb::Rx<QString>& nameCategorySurvey() override;
-    qb::Rx<double>& outsideValue() override;
-    qb::Rx<double>& insideValue() override;
-    qb::Rx<double>& electricalValue() override;
-    qb::Rx<double>& othersValue() override;
-    qb::Rx<double>& calculationValue() override;
-    BuildingEdits* buildingEdits() override { return nullptr; }
-    OthersSubjectWrites* othersWrites() override { return nullptr; }
-    qb::RxList<crm::building_detail::Image>& outsideOne() override;
-    qb::RxList<crm::building_detail::Image>& outsideTwo() override;
-    qb::RxList<crm::building_detail::Image>& outsideThree() override;
-    qb::RxList<crm::building_detail::Image>& outsideFour() override;
-    qb::RxList<crm::building_detail::Image>& insideOne() override;
-    qb::RxList<crm::building_detail::Image>& electricalOne() override;
-    qb::RxList<crm::building_detail::Image>& electricalTwo() override;
-    qb::RxList<crm::building_detail::Image>& electricalThree() override;
-    qb::RxList<crm::building_detail::Image>& electricalFour() override;
-    qb::RxList<crm::building_detail::Image>& electricalFive() override;
-    SurveyPictureWrites* surveyPictureWrites() override { return nullptr; }
-    qb::RxList<crm::other_detail::Datum>& otherBuildingSurvey() override;
-    QCoro::Task<bool> fetchLeadBuildingDetailOther() override;
-    // The building's calculation (the CRM's `calculationDetail`).
-    qb::Rx<crm::calculation_detail::DataCalculation>& calculationData();
-    qb::Rx<bool>& calculationSurveyData() override;
-    qb::Rx<int>& roofsLength() override;
-    qb::RxList<TextField>& pvPanel() override;
-    qb::RxList<TextField>& quantityPv() override;
-    qb::RxList<TextField>& descPv() override;
-    TextFieldHolder& dcCable() override;
-    TextFieldHolder& acCable() override;
-    TextFieldHolder& inverterType() override;
-    TextFieldHolder& inverterQty() override;
-    qb::RxList<crm::calculation_detail::Image>& pvImage() override;
-    qb::Rx<double>& totalPvPanel() override;
-    qb::Rx<double>& totalQuantityPv() override;
-    qb::Rx<bool>& isEdit() override;
-    QCoro::Task<bool> fetchLeadBuildingDetailCalculation() override;
-    void calculateTotal() override;
 
 signals:
     // A decision has ended (taken or not).
@@ -218,17 +123,18 @@ private:
     struct Loads;
     enum class Decision { ApproveOffer, RejectOffer, ApproveFinance, RejectFinance };
     QCoro::Task<BidDecision> decide(Decision which);
+    // Loads bid `id`; when it opens, `opened` sets what the opener gives it.
+    QCoro::Task<bool> loadBid(QString id, std::function<void()> opened);
     QCoro::Task<> openReportLink();
-    int showReportDialog(const QString& heading);
+    // The report dialog; its pages close `linkRoute` after them (0: none).
+    int showReportDialog(const QString& heading, int linkRoute);
+    QString recordId() const override;
+    void emptyOwnRecordState() override;
 
     std::unique_ptr<BidListState> list_;
     std::unique_ptr<BidOpenState> open_;
-    std::unique_ptr<CrmRecordState> record_;
-    std::unique_ptr<CrmDocumentState> documents_;
-    std::unique_ptr<CrmSurveyState> survey_;
     std::unique_ptr<BidReportState> reports_;
     std::unique_ptr<Loads> loads_;
-    CrmBuildingLoads* buildingLoads_ = nullptr;
     BidService* bidService_ = nullptr;
     CRMService* crmService_ = nullptr;
     qb::TabState* controllerSurvey_ = nullptr;

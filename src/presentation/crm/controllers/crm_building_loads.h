@@ -1,7 +1,10 @@
 #pragma once
 // The three loads of the building opened last (detail, "Others", calculation): whether they are
 // still running and whether each succeeded. Opening another building starts a new round, and the
-// replies of an older round count for nothing.
+// replies of an older round count for nothing: each round is a lifetime whose tickets die with
+// the next round, with `close` (another record opened) or with this object.
+#include "platform/open_record.h"
+
 #include <QObject>
 #include <QString>
 
@@ -15,7 +18,18 @@ public:
         ++ticket_;
         pending_ = 3;
         failed_ = false;
+        round_.open();
         return ticket_;
+    }
+    // No building is open any more: the round running ends without success and its replies die.
+    void close() {
+        const bool waited = pending_ > 0;
+        ++ticket_;
+        pending_ = 0;
+        failed_ = true;
+        round_.close();
+        // Whoever waits for the round's end stops waiting.
+        if (waited) emit settled(ticket_);
     }
     void end(int ticket, bool ok) {
         if (ticket != ticket_ || pending_ == 0) return;
@@ -31,6 +45,8 @@ public:
         emit settled(ticket_);
     }
     int ticket() const { return ticket_; }
+    // A ticket of the round now running: a reply writes the building's fields only while it lives.
+    qb::RecordTicket life() const { return round_.ticket(); }
     bool running() const { return pending_ > 0; }
     // Every load of the round succeeded (false before the first round).
     bool succeeded() const { return ticket_ > 0 && pending_ == 0 && !failed_; }
@@ -39,6 +55,7 @@ signals:
     void settled(int ticket);
 
 private:
+    qb::OpenRecord round_;
     int ticket_ = 0;
     int pending_ = 0;
     bool failed_ = false;

@@ -38,10 +38,6 @@ std::optional<double> readRoofNumber(const QString& text) {
     return ok ? std::optional<double>(value) : std::nullopt;
 }
 
-bool isOpening(const BuildingSource& source, const QPointer<CrmBuildingLoads>& loads, int ticket) {
-    return source.owner && loads && loads->ticket() == ticket;
-}
-
 QCoro::Task<> trackRoundLoad(QPointer<CrmBuildingLoads> loads, int ticket, QCoro::Task<bool> load) {
     const bool ok = co_await std::move(load);
     if (loads) loads->end(ticket, ok);
@@ -81,14 +77,22 @@ int beginOpening(CrmSurveyState& s, CrmBuildingLoads& loads, const QString& id) 
     return loads.begin();
 }
 
+void endOpening(CrmSurveyState& s, CrmBuildingLoads& loads) {
+    loads.close();
+    s.buildingId = QString();
+    s.nameCategorySurvey = QString();
+    clearBuildingFields(s);
+    s.totalPvPanel = 0;
+    s.totalQuantityPv = 0;
+}
+
 QCoro::Task<bool> loadBuildingDetail(BuildingSource source) {
-    if (!source.service) co_return false;
-    QPointer<CrmBuildingLoads> loads(source.loads);
-    const int ticket = loads->ticket();
+    if (!source.service || !source.loads) co_return false;
+    // Dies with the next building opened, another record opened, or the owner.
+    const qb::RecordTicket life = source.loads->life();
     const auto reply = co_await source.service->fetchLeadBuildingDetail(source.recordId, source.state->buildingId());
+    if (!life.lives() || !source.owner) co_return false;
     if (!reply || reply->status != true) co_return false;
-    // A reply for a building opened before the current one is not shown.
-    if (!isOpening(source, loads, ticket)) co_return false;
     CrmSurveyState& s = *source.state;
     if (!reply->data) {
         // The lists and values stay as they were.
@@ -118,11 +122,10 @@ QCoro::Task<bool> loadBuildingDetail(BuildingSource source) {
 }
 
 QCoro::Task<bool> loadBuildingOthers(BuildingSource source) {
-    if (!source.service) co_return false;
-    QPointer<CrmBuildingLoads> loads(source.loads);
-    const int ticket = loads->ticket();
+    if (!source.service || !source.loads) co_return false;
+    const qb::RecordTicket life = source.loads->life();
     const auto reply = co_await source.service->fetchLeadBuildingDetailOther(source.recordId, source.state->buildingId());
-    if (!reply || reply->status != true || !isOpening(source, loads, ticket)) co_return false;
+    if (!life.lives() || !source.owner || !reply || reply->status != true) co_return false;
     CrmSurveyState& s = *source.state;
     s.otherBuildingSurvey.assign(reply->data);
     s.othersValue = crmsurvey::presenceValue(source.stage(), !reply->data.isEmpty());
@@ -130,12 +133,11 @@ QCoro::Task<bool> loadBuildingOthers(BuildingSource source) {
 }
 
 QCoro::Task<bool> loadBuildingCalculation(BuildingSource source) {
-    if (!source.service) co_return false;
-    QPointer<CrmBuildingLoads> loads(source.loads);
-    const int ticket = loads->ticket();
+    if (!source.service || !source.loads) co_return false;
+    const qb::RecordTicket life = source.loads->life();
     const auto reply =
         co_await source.service->fetchLeadBuildingDetailCalculation(source.recordId, source.state->buildingId());
-    if (!reply || reply->status != true || !isOpening(source, loads, ticket)) co_return false;
+    if (!life.lives() || !source.owner || !reply || reply->status != true) co_return false;
     // Every load starts from empty fields, so nothing of another building or record stays.
     CrmSurveyState& s = *source.state;
     clearCalculationFields(s);

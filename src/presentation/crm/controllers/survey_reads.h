@@ -1,6 +1,6 @@
 #pragma once
 // The read half of a record's survey work, one body for every controller that shows a building's
-// survey (the CRM, the bid screen): the open building with its pictures by sub-category and its
+// survey (the CRM, My Jobs, the bid and project screens): the open building with its pictures by sub-category and its
 // completion values, its "Others" subjects and its PV calculation, loaded into a `CrmSurveyState`.
 // A controller passes its state, its service, the record id and the stage it reads them by.
 #include <QCoroTask>
@@ -37,9 +37,12 @@ void clearCalculationFields(CrmSurveyState& s);
 // A building tapped: `id` set, the building's fields emptied, a new round of `loads` begun;
 // returns its ticket.
 int beginOpening(CrmSurveyState& s, CrmBuildingLoads& loads, const QString& id);
+// Another record opened: no building is open, its fields and totals are emptied and the replies
+// of its loads still on their way are dropped.
+void endOpening(CrmSurveyState& s, CrmBuildingLoads& loads);
 
 // Each is true when the reply's `status` was and it belongs to the building opening of `loads`
-// that was current when it started.
+// that was current when it started (the round's lifetime still runs).
 QCoro::Task<bool> loadBuildingDetail(BuildingSource source);
 QCoro::Task<bool> loadBuildingOthers(BuildingSource source);
 QCoro::Task<bool> loadBuildingCalculation(BuildingSource source);

@@ -14,16 +14,12 @@
 #include "platform/navigator.h"
 #include "platform/registry.h"
 #include "platform/tab_state.h"
-#include "presentation/crm/controllers/crm_building_loads.h"
 #include "presentation/crm/controllers/crm_document_filter.h"
 #include "presentation/crm/controllers/crm_document_state.h"
 #include "presentation/crm/controllers/crm_record_loader.h"
 #include "presentation/crm/controllers/crm_record_menu.h"
-#include "presentation/crm/controllers/crm_record_state.h"
-#include "presentation/crm/controllers/crm_survey_state.h"
 #include "presentation/crm/controllers/project_stage_table.h"
 #include "presentation/crm/controllers/project_title.h"
-#include "presentation/crm/controllers/survey_reads.h"
 #include "presentation/project/controllers/project_state.h"
 
 #include <QPointer>
@@ -45,16 +41,12 @@ struct ProjectController::Loads {
 };
 
 ProjectController::ProjectController()
-    : list_(std::make_unique<ProjectListState>()),
+    : RecordReportHost(this, {.emptyConnectionsWithoutData = true}),
+      list_(std::make_unique<ProjectListState>()),
       open_(std::make_unique<ProjectOpenState>()),
-      record_(std::make_unique<CrmRecordState>()),
       stages_(std::make_unique<ProjectStageImages>()),
-      documents_(std::make_unique<CrmDocumentState>()),
-      survey_(std::make_unique<CrmSurveyState>()),
       reports_(std::make_unique<ProjectReportState>()),
-      loads_(std::make_unique<Loads>()) {
-    buildingLoads_ = new CrmBuildingLoads(this);
-}
+      loads_(std::make_unique<Loads>()) {}
 
 ProjectController::~ProjectController() = default;
 
@@ -120,14 +112,18 @@ void ProjectController::fetchWithPagination(int page) {
     fetchProjectList();
 }
 
-QCoro::Task<bool> ProjectController::fetchProjectDetail(QString id) {
+QString ProjectController::recordId() const { return open_->projectId(); }
+
+QCoro::Task<bool> ProjectController::fetchProjectDetail(QString id) { return loadProject(std::move(id), {}); }
+
+QCoro::Task<bool> ProjectController::loadProject(QString id, std::function<void()> opened) {
     if (!projectService_) co_return false;
     QPointer<ProjectController> self(this);
     const int ticket = loads_->record.begin();
     ProjectOpenState& o = *open_;
     crmload::Target target{
-        .record = record_.get(),
-        .documents = documents_.get(),
+        .record = &record(),
+        .documents = &documents(),
         .depositAdjustment = &o.depositAdjustment,
         .durationAdjustment = &o.durationAdjustment,
         .currentTotal = &o.currentTotal,
@@ -137,31 +133,20 @@ QCoro::Task<bool> ProjectController::fetchProjectDetail(QString id) {
         .stages = stages_.get(),
         .fetchDocuments = [self](QString recordId) { return projectDocumentsOf(self, std::move(recordId)); },
     };
-    const bool loaded = co_await crmload::loadProject(this, std::move(target), projectService_->fetchProjectDetail(id),
-                                                      crmload::projectScreen(), o.projectDetail, loads_->record,
-                                                      ticket);
-    // Another project's buildings, contacts and connections never show under this one.
-    if (self && loaded) clearSurveyPart();
-    co_return self && loaded;
-}
-
-void ProjectController::clearSurveyPart() {
-    reports_->buildingList.clear();
-    reports_->contactPersonEngineerList.clear();
-    reports_->gridLeadList.clear();
-    survey_->buildingId = QString();
-    surveyreads::clearBuildingFields(*survey_);
+    auto call = opening(id, projectService_->fetchProjectDetail(id), loads_->record, ticket, std::move(opened));
+    co_return co_await crmload::loadProject(this, std::move(target), std::move(call), crmload::projectScreen(),
+                                            o.projectDetail, loads_->record, ticket);
 }
 
 QCoro::Task<> ProjectController::fetchDocumentList(QString id) {
     if (!crmService_) co_return;
-    QPointer<ProjectController> self(this);
+    const qb::RecordTicket life = recordTicket();
     const auto reply = co_await crmService_->fetchDocumentList(id);
-    if (!self || !reply || reply->status != true) co_return;
-    crmdocs::fillDocumentLists(*documents_, reply->data);
+    if (!life.lives() || !reply || reply->status != true) co_return;
+    crmdocs::fillDocumentLists(documents(), reply->data);
 }
 
-int ProjectController::showReportDialog(const QString& heading) {
+int ProjectController::showReportDialog(const QString& heading, int linkRoute) {
     QPointer<ProjectController> self(this);
     // The project's own page on this screen is its report.
     const crmopen::Menu menu{
@@ -172,12 +157,12 @@ int ProjectController::showReportDialog(const QString& heading) {
                         crmopen::Page::ProposalReport, kProjectPagesTitle, true},
          crmopen::Entry{QStringLiteral("Project Report"), QStringLiteral("assets/icons/ic_commision_survey.svg"),
                         crmopen::Page::ProjectDetail, std::nullopt, true}}};
-    return CrmRecordDialog::show(menu, [self](const crmopen::Entry& e) {
-        if (self) self->openReportPage(int(e.page), e.text);
+    return CrmRecordDialog::show(menu, [self, linkRoute](const crmopen::Entry& e) {
+        if (self) self->openReportPage(int(e.page), e.text, linkRoute);
     });
 }
 
-QCoro::Task<> ProjectController::openReportPage(int entry, QString label) {
+QCoro::Task<> ProjectController::openReportPage(int entry, QString label, int linkRoute) {
     QPointer<ProjectController> self(this);
     const auto page = crmopen::Page(entry);
     auto& nav = qb::Navigator::instance();
@@ -189,7 +174,7 @@ QCoro::Task<> ProjectController::openReportPage(int entry, QString label) {
             return new ProjectDetailReport(self);
         },
         label);
-    const int route = linkRouteId_;
+    const int route = linkRoute;
     if (!route) co_return;
     co_await closed;
     // Back to the screen the link came from, unless "/project" has already left the stack.
@@ -200,22 +185,27 @@ QCoro::Task<> ProjectController::openReportPage(int entry, QString label) {
 }
 
 QCoro::Task<> ProjectController::openReportLink() {
-    QPointer<ProjectController> self(this);
+    const qb::RecordTicket alive = ownerTicket();
     co_await fetchProjectDetail(open_->projectId());
-    if (!self) co_return;
+    if (!alive.lives()) co_return;
     // The route's controller is new, so even a failed load shows no other project.
-    showReportDialog(open_->notifTitle());
+    showReportDialog(open_->notifTitle(), linkRouteId_);
 }
 
 QCoro::Task<> ProjectController::openProjectRow(int row) {
     if (row < 0 || row >= list_->projectList.size()) co_return;
-    QPointer<ProjectController> self(this);
     const project::project_list::Datum project = list_->projectList.at(row);
-    const bool loaded = co_await fetchProjectDetail(project.id.value_or(QString()));
+    // A card's pages return to the list, whatever a link opened before.
+    linkRouteId_ = 0;
+    // The card's id, stage and kind are the open project's once it opens, before its reply is
+    // applied; a project that does not load leaves the one open before as it was.
+    const auto opened = [this, project] {
+        open_->projectId = project.id.value_or(QString());
+        open_->statusSub = project.statusSub.value_or(QString());
+        open_->isStatusCRM = project.status.value_or(QString());
+    };
+    const bool loaded = co_await loadProject(project.id.value_or(QString()), opened);
     // A project that did not load opens no dialog: its reports would show another project.
-    if (!self || !loaded) co_return;
-    open_->projectId = project.id.value_or(QString());
-    open_->statusSub = project.statusSub.value_or(QString());
-    open_->isStatusCRM = project.status.value_or(QString());
-    showReportDialog(projecttitle::title(project, false));
+    if (!loaded) co_return;
+    showReportDialog(projecttitle::title(project, false), 0);
 }

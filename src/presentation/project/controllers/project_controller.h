@@ -5,36 +5,26 @@
 // host. The reports never write on this host: every write capability is null.
 #include "datalayers/service/local/cache_manager.h"
 #include "platform/controller.h"
-#include "presentation/crm/controllers/building_report_host.h"
-#include "presentation/crm/controllers/proposal_report_host.h"
-#include "presentation/crm/controllers/survey_report_host.h"
+#include "presentation/crm/controllers/record_report_host.h"
 
 #include <QCoroTask>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class CRMService;
-class CrmBuildingLoads;
 class ProjectService;
-class QWidget;
 namespace qb { class TabState; }
 namespace project::project_list { struct Datum; }
 
-struct CrmDocumentState;
-struct CrmRecordState;
-struct CrmSurveyState;
 struct ProjectListState;
 struct ProjectOpenState;
 struct ProjectReportState;
 struct ProjectStageImages;
 
-class ProjectController : public qb::Controller,
-                          public CacheManager,
-                          public ProposalReportHost,
-                          public SurveyReportHost,
-                          public BuildingReportHost {
+class ProjectController : public qb::Controller, public CacheManager, public RecordReportHost {
     Q_OBJECT
 public:
     // Every field at its initial value; loads nothing.
@@ -46,21 +36,16 @@ public:
     // The route's arguments; a "Project Report" link loads its project and opens its dialog.
     void onReady() override;
 
-    // ---- State, by field group ----
+    // ---- State, by field group (the open project's record, documents and survey:
+    // `RecordReportHost`) ----
     ProjectListState& list() const { return *list_; }
     ProjectOpenState& open() const { return *open_; }
-    // Surveyors, engineers, installation pictures, cost groups, final price, product flag.
-    CrmRecordState& record() const { return *record_; }
     // The seven stage picture lists of the open project.
     ProjectStageImages& stages() const { return *stages_; }
-    // Quotations and engineering reports of the open project, newest first.
-    CrmDocumentState& documents() const { return *documents_; }
-    // The open building, its pictures, values, "Others" and calculation.
-    CrmSurveyState& survey() const { return *survey_; }
     ProjectReportState& reports() const { return *reports_; }
 
     ProjectService* projectService() const { return projectService_; }
-    CRMService* crmService() const { return crmService_; }
+    CRMService* crmService() const override { return crmService_; }
     // Tabs of the project report page (4), the survey report (3) and the proposal report (4).
     qb::TabState* controllerProject() const { return controllerProject_; }
     qb::TabState* controllerSurvey() const override { return controllerSurvey_; }
@@ -75,7 +60,9 @@ public:
     // Sets `projectPage` and starts the load without waiting for it.
     void fetchWithPagination(int page);
 
-    // ---- The open project (silent; true when the reply's `status` was) ----
+    // ---- The open project (silent; true when the reply's `status` was). A good reply of another
+    // project opens it: nothing of the project open before stays, and its late replies are
+    // dropped. ----
     QCoro::Task<bool> fetchProjectDetail(QString id);
     QCoro::Task<> fetchDocumentList(QString id);
     // The progress of a project from its pictures, as whole-number text without "%".
@@ -83,120 +70,44 @@ public:
     static QString countPercent(const Pictures& pictures);
 
     // ---- A list card tapped: the project loaded under the veil, then its report dialog headed
-    // by number and site. A project that does not load changes nothing and opens nothing. ----
+    // by number and site. A project that does not load changes nothing and opens nothing. A
+    // card's pages never close "/project". ----
     QCoro::Task<> openProjectRow(int row);
-    // The report dialog over the open project; returns its route id.
-    int showReportDialog(const QString& heading);
-    // The "/project" route a "Project Report" link opened (0 otherwise).
+    // The report dialog over the open project; returns its route id. Its pages close
+    // `linkRoute` after them (0: none).
+    int showReportDialog(const QString& heading, int linkRoute = 0);
+    // The "/project" route a "Project Report" link opened (0 otherwise, and once a card has opened
+    // a project).
     int linkRouteId() const { return linkRouteId_; }
 
-    // ---- Report members ----
+    // ---- Report members (the record's own are `RecordReportHost`'s) ----
     QObject* hostObject() override { return this; }
     qb::Rx<QString>& isStatusCRM() override;
     qb::Rx<QString>& statusSub() override;
     qb::Rx<crm::lead_detail::DataDetail>& leadDetail() override;
     qb::Rx<bid::bid_detail::BidDetail>& bidDetail() override;
     qb::Rx<project::project_detail::ProjectDetail>& projectDetail() override;
-    qb::Rx<bool>& isProductDirect() override;
     qb::Rx<bool>& directProject() override;
     qb::Rx<int>& depositAdjustment() override;
     qb::Rx<int>& durationAdjustment() override;
     qb::Rx<double>& currentTotal() override;
     qb::RxList<bid::rate_flexilease::Datum>& flexiLeaseRate() override;
     QCoro::Task<> fetchFlexileaseRate() override;
-    qb::RxList<crm::lead_detail::Engineer>& selectEngineerLead() override;
-    qb::RxList<crm::lead_detail::Engineer>& selectEngineer() override;
-    qb::RxList<crm::lead_detail::Cover>& proposedInstallation() override;
-    qb::RxList<crm::lead_document::Datum>& engineerReportFile() override;
-    QCoro::Task<> downloadAndSaveFiles(QWidget* context, QStringList urls) override;
-    qb::RxList<CrmCostLine>& harvestCost() override;
-    qb::RxList<CrmCostLine>& convertCost() override;
-    qb::RxList<CrmCostLine>& storeCost() override;
-    qb::RxList<CrmCostLine>& enjoyCost() override;
-    qb::RxList<CrmCostLine>& accessoriesCost() override;
-    qb::RxList<CrmCostLine>& standardCost() override;
-    qb::RxList<CrmCostLine>& otherCost() override;
-    qb::Rx<std::int64_t>& totalAmountHarvest() override;
-    qb::Rx<std::int64_t>& totalAmountConvert() override;
-    qb::Rx<std::int64_t>& totalAmountStore() override;
-    qb::Rx<std::int64_t>& totalAmountEnjoy() override;
-    qb::Rx<std::int64_t>& totalAmountAccessories() override;
-    qb::Rx<std::int64_t>& totalAmountStandard() override;
-    qb::Rx<std::int64_t>& totalAmountOther() override;
-    qb::Rx<QString>& totalFinalPriceValue() override;
-    qb::RxList<crm::lead_document::Datum>& quatationList() override;
-
-    qb::RxList<ReportSurveyor>& surveyorApproved() override;
     qb::Rx<QString>& idCreated() override;
-    // The connections of `projectId`; a reply without `data` empties the list.
-    QCoro::Task<> fetchContectionList() override;
-    QCoro::Task<> fetchLeadBuildingList() override;
-    QCoro::Task<bool> fetchLeadContactPersonEngineerList() override;
-    qb::RxList<crm::connection_list::Datum>& gridLeadList() override;
-    qb::RxList<crm::building_list::Datum>& buildingList() override;
-    qb::RxList<crm::contact_person_list::Datum>& contactPersonEngineerList() override;
-    TextFieldHolder& searchBuilding() override;
-    qb::Rx<QString>& buildingId() override;
-    QCoro::Task<bool> fetchLeadBuildingDetail() override;
-    // Starts the detail, "Others" and calculation loads of `buildingId`; waits for none.
-    QCoro::Task<> fetchLeadBuildingValue() override;
-    int beginBuildingOpening(const QString& id) override;
-    bool isLatestBuildingOpening(int ticket) const override;
-    SurveyReportWrites* surveyWrites() override { return nullptr; }
-
-    qb::Rx<crm::building_detail::BuildingDetail>& buildingDetail() override;
-    qb::Rx<QString>& nameCategorySurvey() override;
-    qb::Rx<double>& outsideValue() override;
-    qb::Rx<double>& insideValue() override;
-    qb::Rx<double>& electricalValue() override;
-    qb::Rx<double>& othersValue() override;
-    qb::Rx<double>& calculationValue() override;
-    BuildingEdits* buildingEdits() override { return nullptr; }
-    OthersSubjectWrites* othersWrites() override { return nullptr; }
-    qb::RxList<crm::building_detail::Image>& outsideOne() override;
-    qb::RxList<crm::building_detail::Image>& outsideTwo() override;
-    qb::RxList<crm::building_detail::Image>& outsideThree() override;
-    qb::RxList<crm::building_detail::Image>& outsideFour() override;
-    qb::RxList<crm::building_detail::Image>& insideOne() override;
-    qb::RxList<crm::building_detail::Image>& electricalOne() override;
-    qb::RxList<crm::building_detail::Image>& electricalTwo() override;
-    qb::RxList<crm::building_detail::Image>& electricalThree() override;
-    qb::RxList<crm::building_detail::Image>& electricalFour() override;
-    qb::RxList<crm::building_detail::Image>& electricalFive() override;
-    SurveyPictureWrites* surveyPictureWrites() override { return nullptr; }
-    qb::RxList<crm::other_detail::Datum>& otherBuildingSurvey() override;
-    QCoro::Task<bool> fetchLeadBuildingDetailOther() override;
-    qb::Rx<bool>& calculationSurveyData() override;
-    qb::Rx<int>& roofsLength() override;
-    qb::RxList<TextField>& pvPanel() override;
-    qb::RxList<TextField>& quantityPv() override;
-    qb::RxList<TextField>& descPv() override;
-    TextFieldHolder& dcCable() override;
-    TextFieldHolder& acCable() override;
-    TextFieldHolder& inverterType() override;
-    TextFieldHolder& inverterQty() override;
-    qb::RxList<crm::calculation_detail::Image>& pvImage() override;
-    qb::Rx<double>& totalPvPanel() override;
-    qb::Rx<double>& totalQuantityPv() override;
-    qb::Rx<bool>& isEdit() override;
-    QCoro::Task<bool> fetchLeadBuildingDetailCalculation() override;
-    void calculateTotal() override;
 
 private:
     struct Loads;
+    // Loads project `id`; when it opens, `opened` sets what the opener gives it.
+    QCoro::Task<bool> loadProject(QString id, std::function<void()> opened);
     QCoro::Task<> openReportLink();
-    QCoro::Task<> openReportPage(int entry, QString label);
-    void clearSurveyPart();
+    QCoro::Task<> openReportPage(int entry, QString label, int linkRoute);
+    QString recordId() const override;
 
     std::unique_ptr<ProjectListState> list_;
     std::unique_ptr<ProjectOpenState> open_;
-    std::unique_ptr<CrmRecordState> record_;
     std::unique_ptr<ProjectStageImages> stages_;
-    std::unique_ptr<CrmDocumentState> documents_;
-    std::unique_ptr<CrmSurveyState> survey_;
     std::unique_ptr<ProjectReportState> reports_;
     std::unique_ptr<Loads> loads_;
-    CrmBuildingLoads* buildingLoads_ = nullptr;
     ProjectService* projectService_ = nullptr;
     CRMService* crmService_ = nullptr;
     qb::TabState* controllerProject_ = nullptr;

@@ -1,11 +1,7 @@
 #pragma once
 // The state of "/project", by field group: the list with its search and paging, the open project
-// with the route's link arguments and its flexilease terms, and what the survey report reads of
-// the open project beside its buildings.
+// with the route's link arguments and its flexilease terms, and the report fields that stay empty.
 #include "datalayers/models/bid/bid_rate_flexilease_response.h"
-#include "datalayers/models/crm/building_list.h"
-#include "datalayers/models/crm/connection_list.h"
-#include "datalayers/models/crm/contact_person_list.h"
 #include "datalayers/models/crm/lead_detail_response_model.h"
 #include "datalayers/models/bid/bid_detail_response_model.h"
 #include "datalayers/models/project/project_detail_response_model.h"
@@ -46,14 +42,11 @@ struct ProjectOpenState {
     qb::RxList<bid::rate_flexilease::Datum> flexiLeaseRate;
 };
 
-// The lead and bid holders stay empty (the pages show a project).
+// The upload fields a project's reports never use; the lead and bid holders stay empty (the
+// pages show a project).
 struct ProjectReportState {
-    qb::RxList<crm::building_list::Datum> buildingList;
-    qb::RxList<crm::contact_person_list::Datum> contactPersonEngineerList;
-    qb::RxList<crm::connection_list::Datum> gridLeadList;
     TextFieldHolder descUploadSurvey;
     qb::RxList<QString> imageFileMulti;
-    qb::Rx<bool> isEdit{false};
     qb::Rx<crm::lead_detail::DataDetail> leadDetail;
     qb::Rx<bid::bid_detail::BidDetail> bidDetail;
 };

@@ -58,11 +58,16 @@ QWidget* projectFormSwitch(const QString& label, bool value, std::function<void(
     return box;
 }
 
-// The project's page over the CRM screen, the list under it.
+// The project's page over the CRM screen, the list under it. The page opens only over the
+// project just stored: when its detail does not load, the list shows and no page opens.
 QCoro::Task<> openSavedProject(QPointer<CrmController> c, QString statusSub) {
     if (!c) co_return;
-    co_await c->fetchProjectDetail(c->projects().projectId());
+    const bool loaded = co_await c->fetchProjectDetail(c->projects().projectId());
     if (!c) co_return;
+    if (!loaded) {
+        c->menu().formMode = 0;
+        co_return;
+    }
     c->shared().statusSub = statusSub;
     c->shared().isStatusCRM = QStringLiteral("Project");
     QPointer<CrmController> guard = c;
