@@ -93,9 +93,15 @@ class SurveyCalculationJobTest : public QObject {
         return qobject_cast<SurveyCalculationViewMyJobs*>(qb::Navigator::instance().currentWidget());
     }
     static void press(QWidget* root, const char* name) {
-        auto* b = root->findChild<QAbstractButton*>(QString::fromLatin1(name));
-        QVERIFY2(b, name);
-        b->click();
+        // A page just redrawn lays itself out on the next turns of the event loop.
+        QWidget* w = nullptr;
+        (void)QTest::qWaitFor([&] {
+            w = root->findChild<QWidget*>(QString::fromLatin1(name));
+            return w && w->isVisible() && !w->rect().isEmpty();
+        }, 2000);
+        QVERIFY2(w, name);
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) b->click();
+        else QTest::mouseClick(w, Qt::LeftButton);
     }
     // The field's editor once the page drawn in edit mode has enabled it.
     static QLineEdit* editor(QWidget* page, const QString& field) {
@@ -254,6 +260,7 @@ private slots:
                                   (QStringList{"a_plan.pdf", "b_roof.jpg"}), 5000);
         QStringList asked;
         for (const auto& r : rig.backend->requests()) asked << r.path;
+        qDebug() << asked;
         QCOMPARE(asked, (QStringList{"/files/b_roof.jpg", "/files/a_plan.pdf"}));
     }
 };
