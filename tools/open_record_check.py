@@ -8,6 +8,9 @@ member, a state group's field, a text holder) only behind a guard: a ticket of t
 no guard: it knows the controller lives, not that the reply is still for what the screen shows.
 Writes that only show a snackbar or return an outcome are outside the check.
 
+One rule reads every .h and .cpp under src/: no `co_await` on a call through a member-function
+pointer (`co_await (x.*f)(...)`, `co_await (p->*f)(...)`); the task is named first.
+
 Usage: tools/open_record_check.py [tree]      checks the tree (exit 1 on a finding)
        tools/open_record_check.py --selftest  runs the cases below
 """
@@ -23,6 +26,8 @@ EXCEPTIONS = {
 }
 
 SCOPE = ("src/presentation/",)
+# Where the member-function-pointer rule reads, headers included.
+POINTER_SCOPE = "src/"
 
 AWAIT = re.compile(r'\bco_await\b')
 GUARD = re.compile(r'\.lives\(\)|\bisLatest\(')
@@ -37,7 +42,7 @@ TELL_ONLY = re.compile(r'^\s*(co_return\b|return\b|AlertVeltaro::|qb::Alerts|emi
 # An unconditional `co_return` statement: nothing after it in its block follows the await before it.
 UNCONDITIONAL_RETURN = re.compile(r'^\s*co_return\b[^;]*;\s*$')
 # A member function pointer called inside an await: GCC 12 loses the object of the temporary task.
-MEMBER_POINTER_AWAIT = re.compile(r'co_await\s*\(\s*[\w\.\->\*]*(\.\*|->\*)')
+MEMBER_POINTER_AWAIT = re.compile(r'co_await\s*\(\s*[\w\.\->\*\(\)]*?(\.\*|->\*)')
 FUNCTION = re.compile(r'^(?!\s)(?!//|#|}|namespace\b|using\b|struct\b|class\b)[^;]*?\b([A-Za-z_]\w*)\s*\([^;]*$')
 
 
@@ -48,8 +53,9 @@ def code_of(line):
     return line.split("//", 1)[0]
 
 
-def findings(path, text):
-    """(line number, function, what) for each unguarded write after an await."""
+def findings(path, text, writes=True):
+    """(line number, function, what) for each unguarded write after an await (with `writes`)
+    and each await on a call through a member-function pointer."""
     out = []
     lines = [code_of(l) for l in text.splitlines()]
     function = "?"
@@ -70,7 +76,7 @@ def findings(path, text):
             # A guard in the await's own statement (a ticket passed to a guarded step) counts.
             pending = [number, bool(GUARD.search(line)), at]
             continue
-        if pending is None:
+        if pending is None or not writes:
             continue
         if at == pending[2] and UNCONDITIONAL_RETURN.match(line):
             # The await's path ends here; the lines after this block belong to another path.
@@ -87,21 +93,22 @@ def findings(path, text):
 
 def check(root):
     problems = []
-    for scope in SCOPE:
-        for dirpath, _, files in os.walk(os.path.join(root, scope)):
-            for name in sorted(files):
-                if not name.endswith(".cpp"):
+    for dirpath, _, files in os.walk(os.path.join(root, POINTER_SCOPE)):
+        for name in sorted(files):
+            if not name.endswith((".cpp", ".h")):
+                continue
+            path = os.path.join(dirpath, name)
+            rel = os.path.relpath(path, root).replace(os.sep, "/")
+            with open(path, encoding="utf-8") as f:
+                text = f.read()
+            if "co_await" not in text:
+                continue
+            # The write rule reads the controllers' sources only.
+            writes = name.endswith(".cpp") and rel.startswith(SCOPE)
+            for number, function, what in findings(rel, text, writes):
+                if (rel, function) in EXCEPTIONS:
                     continue
-                path = os.path.join(dirpath, name)
-                rel = os.path.relpath(path, root)
-                with open(path, encoding="utf-8") as f:
-                    text = f.read()
-                if "co_await" not in text:
-                    continue
-                for number, function, what in findings(rel, text):
-                    if (rel, function) in EXCEPTIONS:
-                        continue
-                    problems.append("%s:%d: %s: %s" % (rel, number, function, what))
+                problems.append("%s:%d: %s: %s" % (rel, number, function, what))
     return problems
 
 
@@ -179,6 +186,27 @@ QCoro::Task<> X::add() {
     co_await (s_.*t_.addPicture)(id);
 }
 """, 1),
+    ("member-function pointer await through an arrow", """
+QCoro::Task<> X::decide() {
+    const auto reply = co_await (bidService_->*row.call)(id);
+}
+""", 1),
+    ("member-function pointer await on a call's result", """
+QCoro::Task<> X::exportList() {
+    co_await (c.data()->*fetchExport)();
+}
+""", 1),
+    ("named task through a member-function pointer", """
+QCoro::Task<> X::exportList() {
+    auto exporting = (c.data()->*fetchExport)();
+    co_await exporting;
+}
+""", 0),
+    ("a parenthesised await is no pointer call", """
+QCoro::Task<> X::wait() {
+    co_await (ready ? first() : second());
+}
+""", 0),
 ]
 
 

@@ -11,6 +11,7 @@
 #include "infrastructure/component/molekul/crm/view/proposal/product_overview_proposal_view.h"
 #include "infrastructure/component/molekul/crm/view/proposal/stage_page_frame.h"
 #include "presentation/crm/controllers/crm_bid_state.h"
+#include "presentation/crm/controllers/crm_lead_detail_state.h"
 #include "presentation/crm/controllers/crm_menu_state.h"
 #include "presentation/crm/controllers/crm_record_menu.h"
 #include "presentation/crm/controllers/crm_record_state.h"

@@ -1,6 +1,7 @@
 // The direct project form: the values as sent by add and update, typing in the number fields,
 // the date dialog, and where Save and Cancel lead (a refused store stays on the form).
 #include "crm_fixture.h"
+#include "infrastructure/component/atom/button/kit_button.h"
 #include "infrastructure/component/atom/date/calendar_picker.h"
 #include "infrastructure/component/atom/date/date_veltaro_costum.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_text.h"
@@ -142,31 +143,42 @@ private slots:
         QCOMPARE(line->text(), shown);
     }
 
+    // The calendar works on a copy: a day tapped, then "Cancel", changes nothing; a day tapped,
+    // then "Save", is the project date the form shows and the store sends.
     void dateDialogWorksOnACopy() {
         CrmController* c = openForm(false);
-        QCOMPARE(form()->findChild<QAbstractButton*>("editProjectDate") != nullptr ||
-                     form()->findChild<QWidget*>("editProjectDate") != nullptr,
-                 true);
-        const QString today = QDate::currentDate().toString("yyyy-MM-dd");
-        QCOMPARE(c->projects().projectDate(), today);
+        QCOMPARE(c->projects().projectDate(), QDate::currentDate().toString("yyyy-MM-dd"));
         QVERIFY(c->projects().projectDateText().isEmpty());
-        auto& nav = qb::Navigator::instance();
-        // Cancel: nothing changes.
-        QVERIFY(EditProjectView::chooseDate(c));
-        auto* picker = nav.currentWidget()->findChild<DateVeltaroCostum*>("editProjectDatePicker");
-        QVERIFY(picker);
-        QVERIFY(!picker->picker()->isSelectable(QDate::currentDate().addDays(1)));
-        nav.currentWidget()->findChild<QAbstractButton*>("dialogOutlinedButton")->click();
-        QCOMPARE(c->projects().projectDate(), today);
-        QVERIFY(c->projects().projectDateText().isEmpty());
-        // Save keeps the day.
-        QCOMPARE(EditProjectView::dateText("2024-01-05"), QString("05 January 2024"));
+        auto* button = form()->findChild<KitButton*>("editProjectDate");
+        QVERIFY(button);
+        QCOMPARE(button->look().text, QString("Selected Date"));
+        // A day of a month in the past, so the calendar opens on a month with days before it.
         c->projects().projectDate = QString("2024-01-05");
-        QVERIFY(EditProjectView::chooseDate(c));
+        auto& nav = qb::Navigator::instance();
+        const auto tapDay = [&](QDate day) {
+            form()->findChild<QAbstractButton*>("editProjectDate")->click();
+            auto* picker = nav.currentWidget()->findChild<DateVeltaroCostum*>("editProjectDatePicker");
+            QVERIFY(picker);
+            QVERIFY(!picker->picker()->isSelectable(QDate::currentDate().addDays(1)));
+            const QRectF cell = picker->picker()->dayRect(day);
+            QVERIFY(!cell.isEmpty());
+            QTest::mouseClick(picker->picker(), Qt::LeftButton, {}, cell.center().toPoint());
+            QCOMPARE(picker->pickerController()->selectedDate(), day);
+        };
+        tapDay(QDate(2024, 1, 20));
+        if (QTest::currentTestFailed()) return;
+        nav.currentWidget()->findChild<QAbstractButton*>("dialogOutlinedButton")->click();
+        QCOMPARE(c->projects().projectDate(), QString("2024-01-05"));
+        QVERIFY(c->projects().projectDateText().isEmpty());
+
+        tapDay(QDate(2024, 1, 9));
+        if (QTest::currentTestFailed()) return;
         nav.currentWidget()->findChild<QAbstractButton*>("dialogFilledButton")->click();
-        QCOMPARE(c->projects().projectDateText(), QString("05 January 2024"));
+        QCOMPARE(c->projects().projectDate(), QString("2024-01-09"));
+        QCOMPARE(c->projects().projectDateText(), QString("09 January 2024"));
+        QTRY_COMPARE(form()->findChild<KitButton*>("editProjectDate")->look().text, QString("09 January 2024"));
         QVERIFY(finish(EditProjectView::save(c)));
-        QCOMPARE(backend->requestsTo(kDirectStore).value(0).json.value("project_date", std::string()), std::string("2024-01-05"));
+        QCOMPARE(backend->requestsTo(kDirectStore).value(0).json.value("project_date", std::string()), std::string("2024-01-09"));
     }
 
     void refusedStoreStaysOnTheForm_data() {

@@ -5,6 +5,7 @@
 #include "datalayers/models/crm/connection_list.h"
 #include "infrastructure/component/atom/button/kit_button.h"
 #include "infrastructure/component/atom/loading/circular_progress.h"
+#include "infrastructure/component/atom/tabbar/kit_tab_bar.h"
 #include "infrastructure/component/molekul/crm/view/printreport/card_print.h"
 #include "infrastructure/component/molekul/crm/view/printreport/card_print_down.h"
 #include "infrastructure/component/molekul/crm/view/printreport/print_report.h"
@@ -14,6 +15,7 @@
 #include "presentation/crm/controllers/crm_project_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
 #include "platform/alerts.h"
+#include "platform/tab_state.h"
 #include "test_registry.h"
 
 #include <QLabel>
@@ -392,10 +394,32 @@ private slots:
         QVERIFY(dialog());
     }
 
-    void thePageHoldsTheTab() {
+    // The print page of a lead in "Proposal": "Cover" and "PDF Report" on the host's print tabs;
+    // a tap on the second shows the lead's survey cards and "Proposal Report", none of a project's.
+    void thePdfTabOfALeadInProposal() {
         openRecord(QStringLiteral("Lead"), QStringLiteral("Proposal"));
+        crm->buildingList().assign(buildingsOf({"Gedung A"}));
+        crm->gridLeadList().assign(connectionsOf({"PLN 1"}));
+        setPictures(*crm, QStringLiteral("stairc"));
+        crm->controllerPrint()->jumpTo(0);
         PrintReport print(*crm);
-        QCOMPARE(print.tabs()->body(1)->objectName(), QStringLiteral("PrintReportView"));
+        print.resize(1280, 800);
+        print.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&print));
+        QCOMPARE(print.appBarTitle(), QString("Print Report"));
+        StageTabSet* tabs = print.tabs();
+        QVERIFY(tabs);
+        QCOMPARE(tabs->count(), 2);
+        QCOMPARE(tabs->label(0), QString("Cover"));
+        QCOMPARE(tabs->label(1), QString("PDF Report"));
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+        QTRY_COMPARE(crm->controllerPrint()->index(), 1);
+        QWidget* shown = tabs->currentBody();
+        QTRY_VERIFY(shown && shown->isVisibleTo(&print));
+        QCOMPARE(cardTitles(shown), (QStringList{"Survey Report", "All Building", "Gedung A", "All Grid Connection",
+                                                 "PLN 1", "Proposal Report"}));
+        QVERIFY(!shown->findChild<QWidget*>("printTopRow"));
+        QVERIFY(!shown->findChild<QWidget*>("printProjectCard"));
     }
 };
 

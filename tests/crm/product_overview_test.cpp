@@ -716,7 +716,9 @@ private slots:
         QTRY_COMPARE(b->requestsTo("/api/v1/lead/docs/store").size(), 1);
         QMap<QString, QString> fields;
         int files = 0;
-        for (const auto& part : b->requestsTo("/api/v1/lead/docs/store").first().parts) {
+        // Named: a loop over a member of the temporary list's element would read freed memory.
+        const RecordedRequest store = b->requestsTo("/api/v1/lead/docs/store").first();
+        for (const auto& part : store.parts) {
             if (part.name == u"files[]") ++files;
             else fields[part.name] = QString::fromUtf8(part.body);
         }

@@ -2,6 +2,7 @@
 // return, and its pruning (any picture, any older file) without uploads.
 #include "crm_fixture.h"
 #include "crm_samples.h"
+#include "datalayers/models/crm/lead_document_response_model.h"
 #include "infrastructure/component/atom/button/kit_button.h"
 #include "infrastructure/component/molekul/crm/view/commission/proposalreport/proposed_installation_report_view.h"
 #include "platform/tab_state.h"

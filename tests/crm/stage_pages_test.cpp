@@ -371,11 +371,15 @@ private slots:
         h.stage = stage;
         ProposalReportContent report(h);
         QCOMPARE(report.label(3), QString("FlexiLease Offer"));
+        // A change of kind or stage before the fourth tab is first shown still shows the body
+        // chosen when the set was built; the next build shows the new one.
+        const bool offered = body == u"FlexileaseOfferReportView";
+        h.kind = offered ? QStringLiteral("Lead") : QStringLiteral("Bid");
+        h.stage = offered ? QStringLiteral("Proposal") : QStringLiteral("Offer");
         QCOMPARE(blankTitle(report.body(3)), body);
-        // A later change of kind or stage shows only at the next build.
-        h.kind = QStringLiteral("Bid");
-        h.stage = QStringLiteral("Offer");
-        QCOMPARE(blankTitle(report.body(3)), body);
+        ProposalReportContent rebuilt(h);
+        QCOMPARE(blankTitle(rebuilt.body(3)),
+                 offered ? QString("Not Available Flexilease Offer") : QString("FlexileaseOfferReportView"));
 
         CrmController* c = rig.openCrm();
         c->shared().isStatusCRM = kind;

@@ -26,6 +26,7 @@
 #include "presentation/crm/controllers/crm_survey_state.h"
 #include "survey_samples.h"
 #include "platform/alerts.h"
+#include "request_parts.h"
 #include "test_registry.h"
 
 #include <QDir>
@@ -74,19 +75,6 @@ QStringList calcViewLabels(QWidget* root, const char* name) {
 QString calcViewLabel(QWidget* root, const char* name) {
     const QStringList all = calcViewLabels(root, name);
     return all.isEmpty() ? QStringLiteral("<missing>") : all.first();
-}
-
-QString calcViewPart(const RecordedRequest& r, const QString& name) {
-    for (const auto& p : r.parts)
-        if (p.name == name && p.fileName.isEmpty()) return QString::fromUtf8(p.body);
-    return QStringLiteral("<missing>");
-}
-
-QStringList calcViewFileParts(const RecordedRequest& r) {
-    QStringList out;
-    for (const auto& p : r.parts)
-        if (!p.fileName.isEmpty()) out << p.name + u'=' + p.fileName;
-    return out;
 }
 
 struct CalcViewDesktop : qb::Desktop {
@@ -386,8 +374,8 @@ private slots:
         click(view.get(), "calculationSubmit");
         QTRY_COMPARE_WITH_TIMEOUT(backend->requestsTo(kCalcSave).size(), 1, 5000);
         const RecordedRequest r = backend->requestsTo(kCalcSave).first();
-        QCOMPARE(calcViewPart(r, "dc_cable"), sent);
-        QCOMPARE(calcViewPart(r, "roofs"),
+        QCOMPARE(qbtest::formPart(r, "dc_cable"), sent);
+        QCOMPARE(qbtest::formPart(r, "roofs"),
                  QString("{\"Roof 1\":{\"wp\":\"%1\",\"pcs\":\"10\",\"desc\":\"Barat\"}}").arg(sent));
     }
 
@@ -425,12 +413,12 @@ private slots:
         click(view.get(), "calculationSubmit");
         QTRY_COMPARE_WITH_TIMEOUT(backend->requestsTo(kCalcSave).size(), 1, 5000);
         const RecordedRequest r = backend->requestsTo(kCalcSave).first();
-        QCOMPARE(calcViewPart(r, "roofs"), text);
-        QCOMPARE(calcViewPart(r, "dc_cable"), QString("1500"));
-        QCOMPARE(calcViewPart(r, "ac_cable"), QString("25"));
-        QCOMPARE(calcViewPart(r, "inverter_type"), QString("SUN-5K.G3 \"Hybrid\""));
-        QCOMPARE(calcViewPart(r, "inventer_qty"), QString("1200"));
-        QCOMPARE(calcViewFileParts(r), QStringList{});
+        QCOMPARE(qbtest::formPart(r, "roofs"), text);
+        QCOMPARE(qbtest::formPart(r, "dc_cable"), QString("1500"));
+        QCOMPARE(qbtest::formPart(r, "ac_cable"), QString("25"));
+        QCOMPARE(qbtest::formPart(r, "inverter_type"), QString("SUN-5K.G3 \"Hybrid\""));
+        QCOMPARE(qbtest::formPart(r, "inventer_qty"), QString("1200"));
+        QCOMPARE(qbtest::fileParts(r), QStringList{});
     }
 
     // A description with quotes, braces, commas and ", {" arrives as typed.
@@ -446,7 +434,7 @@ private slots:
         backend->onJson("POST", kCalcSave, calcViewOk(nullptr));
         click(view.get(), "calculationSubmit");
         QTRY_COMPARE_WITH_TIMEOUT(backend->requestsTo(kCalcSave).size(), 1, 5000);
-        const Json arrived = Json::parse(calcViewPart(backend->requestsTo(kCalcSave).first(), "roofs").toStdString());
+        const Json arrived = Json::parse(qbtest::formPart(backend->requestsTo(kCalcSave).first(), "roofs").toStdString());
         QCOMPARE(int(arrived.size()), 2);
         QCOMPARE(QString::fromStdString(arrived.begin().key()), QString("Roof 1"));
         for (int i = 0; i < typed.size(); ++i) {
@@ -539,7 +527,7 @@ private slots:
         backend->onJson("POST", kCalcSave, calcViewOk(nullptr));
         click(view.get(), "calculationSubmit");
         QTRY_COMPARE_WITH_TIMEOUT(backend->requestsTo(kCalcSave).size(), 1, 5000);
-        QCOMPARE(calcViewFileParts(backend->requestsTo(kCalcSave).first()),
+        QCOMPARE(qbtest::fileParts(backend->requestsTo(kCalcSave).first()),
                  (QStringList{"images[]=atap.jpg", "images[]=denah.pdf"}));
         QTRY_VERIFY(c->projects().imageFileMulti().isEmpty());
     }
@@ -556,7 +544,7 @@ private slots:
         backend->onJson("POST", kCalcSave, calcViewOk(nullptr));
         click(view.get(), "calculationSubmit");
         QTRY_COMPARE_WITH_TIMEOUT(backend->requestsTo(kCalcSave).size(), 1, 5000);
-        QCOMPARE(calcViewFileParts(backend->requestsTo(kCalcSave).first()), QStringList{});
+        QCOMPARE(qbtest::fileParts(backend->requestsTo(kCalcSave).first()), QStringList{});
 
         desktop.files = {file("a.jpg")};
         c->pickCalculationFiles(nullptr);

@@ -3,6 +3,7 @@
 #include "infrastructure/component/atom/datatable/check_data_table.h"
 #include "infrastructure/component/atom/datatable/check_table_model.h"
 #include "infrastructure/component/atom/button/kit_button.h"
+#include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/molekul/finance/view/invoiceview/payment_confirmation_view.h"
 #include "platform/desktop.h"
 #include "presentation/finance/controllers/finance_list_state.h"

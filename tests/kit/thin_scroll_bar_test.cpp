@@ -54,8 +54,10 @@ private slots:
     }
 
     void barsAreThin() {
+        // A widget does not own the style it is given: it outlives the bar.
+        KitStyle style;
         QScrollBar bar(Qt::Vertical);
-        bar.setStyle(new KitStyle);
+        bar.setStyle(&style);
         QCOMPARE(bar.sizeHint().width(), KitStyle::kBarExtent);
     }
 };

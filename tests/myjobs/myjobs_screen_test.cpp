@@ -32,6 +32,16 @@ class MyJobsScreenTest : public QObject {
     }
     static SurveyMyJobs* surveyList() { return qobject_cast<SurveyMyJobs*>(list()); }
     static InstallationMyJobs* installationList() { return qobject_cast<InstallationMyJobs*>(list()); }
+    // The one menu row drawn on a background, or -1 when none or several are.
+    static int highlighted(const QList<MenuItem*>& items) {
+        int found = -1;
+        for (int i = 0; i < items.size(); ++i) {
+            if (items[i]->look().background.alpha() == 0) continue;
+            if (found >= 0) return -1;
+            found = i;
+        }
+        return found;
+    }
 
 private slots:
     void initTestCase() { installRoutes(); }
@@ -46,7 +56,7 @@ private slots:
         QCOMPARE(items.size(), 2);
         QCOMPARE(items[0]->objectName(), QString("myJobsMenuSurvey"));
         QCOMPARE(items[1]->objectName(), QString("myJobsMenuInstallation"));
-        QVERIFY(items[0]->look().background != items[1]->look().background);
+        QCOMPARE(highlighted(items), 0);
         QCOMPARE(list()->objectName(), QString("SurveyMyJobs"));
         const auto cards = surveyList()->frame()->cards();
         QCOMPARE(cards.size(), 50);
@@ -64,7 +74,11 @@ private slots:
         QCOMPARE(list()->objectName(), QString("InstallationMyJobs"));
         QVERIFY(installationList()->frame()->search()->editor()->text().isEmpty());
         QCOMPARE(installationList()->frame()->cards().size(), qsizetype(20));
-        QVERIFY(items[1]->look().background != items[0]->look().background);
+        QCOMPARE(highlighted(items), 1);
+        items[0]->click();
+        QVERIFY(Rig::idle(c));
+        QCOMPARE(list()->objectName(), QString("SurveyMyJobs"));
+        QCOMPARE(highlighted(items), 0);
     }
 
     void searchFieldStartsTheLoad() {

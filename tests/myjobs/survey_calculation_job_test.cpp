@@ -1,6 +1,7 @@
 // The PV calculation page of a job's building: the survey's calculation page on the job's survey
 // host. Its title and band, the building page's opener, a save on `leadId` in both outcomes with
-// the job's edit flag, "Cancel", and "Save" downloading in another stage.
+// the job's edit flag, the roofs and files it sends, "Cancel" restoring what is stored, and
+// "Save" downloading the attachments in another stage.
 #include "await_task.h"
 #include "myjobs_fixture.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_text.h"
@@ -10,11 +11,15 @@
 #include "presentation/myjobs/controllers/myjobs_survey_host.h"
 #include "presentation/myjobs/controllers/myjobs_survey_job_state.h"
 #include "presentation/myjobs/controllers/myjobs_survey_work_state.h"
+#include "request_parts.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 using qb::Json;
 using namespace myjobsfixture;
@@ -37,9 +42,10 @@ Json jobCalcSaved(const char* pcs, const QStringList& images = {}) {
 }
 
 struct JobCalcDesktop : qb::Desktop {
+    QStringList files;
     QString folder;
     int folderAsked = 0;
-    QStringList pickFiles(QWidget*, const QString&, const QStringList&, bool) override { return {}; }
+    QStringList pickFiles(QWidget*, const QString&, const QStringList&, bool) override { return files; }
     QString pickFolder(QWidget*, const QString&) override {
         ++folderAsked;
         return folder;
@@ -57,6 +63,7 @@ class SurveyCalculationJobTest : public QObject {
     Q_OBJECT
     Rig rig;
     JobCalcDesktop desktop;
+    QTemporaryDir dir;
     SnackLog snackLog;
     QStringList& snacks = snackLog.texts;
 
@@ -86,9 +93,30 @@ class SurveyCalculationJobTest : public QObject {
         return qobject_cast<SurveyCalculationViewMyJobs*>(qb::Navigator::instance().currentWidget());
     }
     static void press(QWidget* root, const char* name) {
-        auto* b = root->findChild<QAbstractButton*>(QString::fromLatin1(name));
-        QVERIFY2(b, name);
-        b->click();
+        // A page redraws on the next turns of the event loop.
+        QWidget* w = nullptr;
+        (void)QTest::qWaitFor([&] { return (w = root->findChild<QWidget*>(QString::fromLatin1(name))) != nullptr; }, 2000);
+        QVERIFY2(w, name);
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) b->click();
+        else QTest::mouseClick(w, Qt::LeftButton);
+    }
+    // The field's editor once the page drawn in edit mode has enabled it.
+    static QLineEdit* editor(QWidget* page, const QString& field) {
+        QLineEdit* e = nullptr;
+        (void)QTest::qWaitFor([&] {
+            auto* f = page->findChild<InputVeltaroText*>(field);
+            e = f ? qobject_cast<QLineEdit*>(f->editor()) : nullptr;
+            return e && e->isEnabled();
+        }, 3000);
+        return e;
+    }
+    // Replaces the field's text as a user would: everything selected, then the keys typed.
+    static void type(QWidget* page, const QString& field, const QString& text) {
+        QLineEdit* e = editor(page, field);
+        QVERIFY2(e, qPrintable(field));
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, text);
     }
 
 private slots:
@@ -135,12 +163,27 @@ private slots:
         QVERIFY(page);
         press(page, "calculationEditContent");
         QVERIFY(c->isEditCalculation()());
+        // A file chosen in the attach dialog, and the roof's count typed anew.
+        QFile picture(dir.filePath("atap.jpg"));
+        QVERIFY(picture.open(QIODevice::WriteOnly));
+        picture.write("roof picture");
+        picture.close();
+        desktop.files = {picture.fileName()};
+        auto& nav = qb::Navigator::instance();
+        page->openAttach();
+        press(nav.currentWidget(), "calculationChoosePicture");
+        nav.popRoute(nav.currentRouteId());
+        type(page, "roofQuantityPv0", "6");
         rig.backend->onJson("POST", kJobCalcSave, Json{{"status", taken}, {"message", "x"}});
         press(page, "calculationSubmit");
         QTRY_COMPARE_WITH_TIMEOUT(snacks, QStringList{snack}, 5000);
         QTRY_VERIFY(!c->isEditCalculation()());
-        // The path names the job's lead and the open building.
-        QCOMPARE(rig.backend->requestsTo(kJobCalcSave).size(), qsizetype(1));
+        // The path names the job's lead and the open building; the body the roofs and the file.
+        const QList<RecordedRequest> saves = rig.backend->requestsTo(kJobCalcSave);
+        QCOMPARE(saves.size(), qsizetype(1));
+        QCOMPARE(qbtest::formPart(saves[0], "roofs"), QString(R"({"Roof 1":{"wp":"1200","pcs":"6","desc":"Barat"}})"));
+        QCOMPARE(qbtest::formPart(saves[0], "dc_cable"), QString("1500"));
+        QCOMPARE(qbtest::fileParts(saves[0]), QStringList{"images[]=atap.jpg"});
     }
 
     void digitFields_data() {
@@ -161,39 +204,60 @@ private slots:
         SurveyCalculationViewMyJobs* page = openPage(c);
         QVERIFY(page);
         press(page, "calculationEditContent");
-        QLineEdit* e = nullptr;
-        QVERIFY(QTest::qWaitFor([&] {
-            auto* f = page->findChild<InputVeltaroText*>(field);
-            e = f ? qobject_cast<QLineEdit*>(f->editor()) : nullptr;
-            return e && e->isEnabled();
-        }, 3000));
+        QLineEdit* e = editor(page, field);
+        QVERIFY(e);
         e->setFocus();
         e->selectAll();
         QTest::keyClicks(e, typed);
         QCOMPARE(e->text(), shown);
     }
 
-    // "Cancel": read mode at once, the stored calculation again.
+    // "Cancel": read mode at once, then the stored roofs, fields and totals again.
     void cancel() {
         MyjobsController* c = openJob("Survey", jobCalcSaved("4"));
         SurveyCalculationViewMyJobs* page = openPage(c);
         QVERIFY(page);
+        QTRY_COMPARE(jobCalcLabel(page, "summaryTotalPower"), QString("4,80 kWp"));
         press(page, "calculationEditContent");
-        rig.backend->clearRequests();
+        type(page, "roofPvPanel0", "600");
+        type(page, "calculationDcCable", "9");
+        press(page, "calculationAddRoof");
+        QTRY_COMPARE(jobCalcLabel(page, "summaryTotalPower"), QString("2,40 kWp"));
+        QCOMPARE(c->siteSurvey().survey.pvPanel.size(), qsizetype(2));
         press(page, "calculationCancel");
         QVERIFY(!c->isEditCalculation()());
-        QTRY_COMPARE_WITH_TIMEOUT(rig.backend->requestsTo(kJobCalc).size(), qsizetype(1), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(jobCalcLabel(page, "summaryTotalPower"), QString("4,80 kWp"), 5000);
+        QCOMPARE(c->siteSurvey().survey.pvPanel.size(), qsizetype(1));
+        QCOMPARE(c->siteSurvey().survey.pvPanel.at(0)->text(), QString("1.200"));
+        QCOMPARE(c->siteSurvey().survey.dcCable.text(), QString("1.500"));
+        auto* count = page->findChild<InputVeltaroText*>("roofQuantityPv0");
+        QVERIFY(count && !count->editor()->isEnabled());
     }
 
-    // Outside "Survey": no stage button, and "Save" hands the attachments to the download routine.
+    // Outside "Survey": no stage button, and "Save" hands every attachment, in order, to the
+    // download routine, which saves them into the chosen folder.
     void anotherStageSaves() {
-        const QStringList urls{rig.backend->baseUrl() + "/files/a.jpg", rig.backend->baseUrl() + "/files/b.pdf"};
+        QTemporaryDir folder;
+        desktop.folder = folder.path();
+        QStringList urls;
+        for (const QString n : {"b_roof.pdf", "a_plan.pdf"}) {
+            ScriptedReply r;
+            r.body = n.toUtf8();
+            rig.backend->on("GET", "/files/" + n, r);
+            urls << rig.backend->baseUrl() + "files/" + n;
+        }
         MyjobsController* c = openJob("Proposal", jobCalcSaved("4", urls));
         SurveyCalculationViewMyJobs* page = openPage(c);
         QVERIFY(page);
         QVERIFY(!page->findChild<QWidget*>("calculationEditContent"));
+        rig.backend->clearRequests();
         press(page, "calculationSave");
         QCOMPARE(desktop.folderAsked, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(QDir(folder.path()).entryList(QDir::Files, QDir::Name),
+                                  (QStringList{"a_plan.pdf", "b_roof.pdf"}), 5000);
+        QStringList asked;
+        for (const auto& r : rig.backend->requests()) asked << r.path;
+        QCOMPARE(asked, (QStringList{"/files/b_roof.pdf", "/files/a_plan.pdf"}));
     }
 };
 

@@ -164,8 +164,9 @@ private slots:
         QTest::newRow("Draft") << "Draft" << "0";
         QTest::newRow("Proposal") << "Proposal" << "100";
     }
-    // Detail, the value loads, the page; back on the tab the progress goes out in any stage and
-    // the list reloads.
+    // The detail first, awaited; then the value loads (the detail again, "Others", the
+    // calculation) and the page; back on the tab the progress goes out in any stage and the list
+    // reloads.
     void openingSendsProgress() {
         QFETCH(QString, stage);
         QFETCH(QString, progress);
@@ -175,15 +176,22 @@ private slots:
         SurveyPictureMyJobs* tab = pushTab(c);
         QTRY_VERIFY_WITH_TIMEOUT(tab->findChild<QWidget*>("surveyBuildingCard"), 5000);
         rig.backend->clearRequests();
+        const QString show = kTabApi + "building/104/b1/show";
+        rig.backend->hold("GET", show);
         SurveyPictureMyJobs::openBuilding(c, "b1");
+        QTRY_COMPARE_WITH_TIMEOUT(rig.backend->heldCount(), qsizetype(1), 5000);
+        // While the detail is on its way nothing else is asked and the tab stays.
+        QCOMPARE(tabTop(), static_cast<QWidget*>(tab));
+        QCOMPARE(rig.backend->requests().size(), qsizetype(1));
+        rig.backend->stopHolding();
+        rig.backend->release();
         QTRY_COMPARE_WITH_TIMEOUT(tabTop()->objectName(), QString("SurveyPictureDetailViewMyJobs"), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(rig.backend->requests().size(), qsizetype(3), 5000);
-        // Started in this order, they run side by side.
+        QTRY_COMPARE_WITH_TIMEOUT(rig.backend->requests().size(), qsizetype(4), 5000);
+        // Started in this order, the value loads run side by side.
         QStringList loads;
-        for (const auto& r : rig.backend->requests()) loads << r.path;
+        for (const auto& r : rig.backend->requests().mid(1)) loads << r.path;
         loads.sort();
-        QCOMPARE(loads, (QStringList{kTabApi + "building/104/b1/show", kTabApi + "calculation/104/b1",
-                                     kTabApi + "others/104/b1"}));
+        QCOMPARE(loads, (QStringList{show, kTabApi + "calculation/104/b1", kTabApi + "others/104/b1"}));
         qb::Navigator::instance().back();
         const QString put = kTabApi + "building/progress/104/b1/update";
         QTRY_COMPARE_WITH_TIMEOUT(rig.backend->requestsTo(put).size(), qsizetype(1), 5000);

@@ -239,16 +239,38 @@ private slots:
         QCOMPARE(listLoads()[0].queryValue("page"), QString::number(asked));
     }
 
-    // A failed list keeps the rows shown; the only message is the service's.
+    void aFailedListKeepsTheRows_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QStringList>("snacks");
+        QTest::newRow("status false") << 200 << QByteArray(R"({"status":false,"message":"Server error","data":null})")
+                                      << QStringList{};
+        QTest::newRow("outside the range") << 500 << QByteArray(R"({"status":false,"message":"Server error"})")
+                                           << QStringList{};
+        QTest::newRow("unreadable") << 200 << QByteArray("<html>busy</html>")
+                                    << QStringList{"An unknown network error has occurred"};
+    }
+    // A failed list keeps the rows shown; the only message is the service's, for a reply it could
+    // not read; a refusal or a status outside its range shows none.
     void aFailedListKeepsTheRows() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QStringList, snacks);
         ProjectController* c = rig.open();
         const qsizetype shown = frame()->cards().size();
         QVERIFY(shown > 0);
-        backend()->onJson("GET", kProjectListPath, Json{{"status", false}, {"message", "Server error"}}, 500);
+        ScriptedReply reply;
+        reply.status = status;
+        reply.body = body;
+        backend()->on("GET", kProjectListPath, reply);
+        rig.snacks.clear();
         frame()->search()->searchButton()->click();
         QVERIFY(projectfixture::ProjectRig::idle(c));
         QCOMPARE(frame()->cards().size(), shown);
-        QTRY_VERIFY(rig.snacks.size() <= 1);
+        // Snackbars show in the order asked: one asked now comes after any the load asked for.
+        AlertVeltaro::errorSnackBar(QStringLiteral("end of the load"));
+        QTRY_VERIFY(rig.snacks.contains(QStringLiteral("end of the load")));
+        QCOMPARE(rig.snacks, snacks + QStringList{"end of the load"});
     }
 
     // A card's tap: the veil and an inert back arrow while the project loads, then the dialog

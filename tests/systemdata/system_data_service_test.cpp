@@ -215,7 +215,8 @@ private slots:
     void exportNames() {
         QFETCH(QByteArray, disposition);
         QFETCH(QString, name);
-        const QByteArray bytes("PK\x03\x04\x00\xff binary", 15);
+        static const char raw[] = "PK\x03\x04\x00\xff binary";
+        const QByteArray bytes(raw, sizeof raw - 1);
         servers->live->on("GET", "/api/export/day", sheet(disposition, bytes));
         QSignalSpy alerts(&qb::Alerts::instance(), &qb::Alerts::requested);
         awaitTask(service().fetchPrintDays("A,B", "2024-02-29"));

@@ -274,7 +274,9 @@ QCoro::Task<BidDecision> BidController::decide(Decision which) {
     QPointer<BidController> self(this);
     const QString id = open_->bidId();
     ++decisionsRunning_;
-    const auto reply = co_await (bidService_->*row.call)(id);
+    // Named, not a temporary of the co_await: GCC 12 mishandles those across the suspension.
+    auto decision = (bidService_->*row.call)(id);
+    const auto reply = co_await decision;
     if (!self) co_return outcome;
     outcome.taken = reply && reply->status == true;
     outcome.message = reply ? reply->message.value_or(QString()) : QString();

@@ -89,7 +89,9 @@ public:
     }
     QCoro::Task<std::optional<GlobalResponse>> addPicture(QString lead, QString desc, QString file,
                                                           QString connection) const override {
-        const auto reply = co_await (s_.*t_.addPicture)(lead, desc, file, connection);
+        // Named, not a temporary of the co_await: GCC 12 mishandles those across the suspension.
+        auto upload = (s_.*t_.addPicture)(lead, desc, file, connection);
+        const auto reply = co_await upload;
         if (!reply) co_return std::nullopt;
         co_return GlobalResponse{reply->status, reply->message};
     }

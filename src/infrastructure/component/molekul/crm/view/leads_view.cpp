@@ -322,7 +322,9 @@ QCoro::Task<> LeadsView::exportLeads(QPointer<CrmController> c, QPointer<QWidget
 QCoro::Task<> LeadsView::exportList(QPointer<CrmController> c, QPointer<QWidget> context,
                                     QCoro::Task<> (CrmController::*fetchExport)()) {
     if (!c) co_return;
-    co_await (c.data()->*fetchExport)();
+    // Named, not a temporary of the co_await: GCC 12 mishandles those across the suspension.
+    auto exporting = (c.data()->*fetchExport)();
+    co_await exporting;
     if (!c) co_return;
     const QString url = c->leads().exportUrl();
     if (url.isEmpty()) co_return;

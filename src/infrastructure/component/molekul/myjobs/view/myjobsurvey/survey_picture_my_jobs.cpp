@@ -31,6 +31,23 @@ SurveyBuildingPage::Pages jobBuildingPages(MyjobsController* controller) {
     return pages;
 }
 
+// One step after the other: the building's detail awaited, its value loads started, then its
+// page, whatever the loads returned; a building tapped meanwhile opens instead.
+QCoro::Task<> openJobBuilding(QPointer<MyjobsController> c, QString buildingId) {
+    if (!c) co_return;
+    MyjobsSurveyHost* host = &c->surveyHost();
+    // Nothing of the building open before shows under this one's name, even when its loads fail.
+    const int opening = host->beginBuildingOpening(buildingId);
+    co_await c->fetchLeadBuildingDetail();
+    if (!c || !host->isLatestBuildingOpening(opening)) co_return;
+    c->fetchLeadBuildingValue();
+    qb::Navigator::instance().pushPage(
+        [c]() -> QWidget* { return c ? new SurveyPictureDetailViewMyJobs(c) : nullptr; },
+        QStringLiteral("SurveyPictureDetailViewMyJobs"), [c](QVariant) {
+            if (c) c->closeBuilding();
+        });
+}
+
 }  // namespace
 
 SurveyPictureMyJobs::SurveyPictureMyJobs(MyjobsController* controller, QWidget* parent)
@@ -43,13 +60,7 @@ SurveyPictureMyJobs::SurveyPictureMyJobs(MyjobsController* controller, QWidget* 
 }
 
 void SurveyPictureMyJobs::openBuilding(QPointer<MyjobsController> c, const QString& buildingId) {
-    if (!c) return;
-    c->openBuilding(buildingId);
-    qb::Navigator::instance().pushPage(
-        [c]() -> QWidget* { return c ? new SurveyPictureDetailViewMyJobs(c) : nullptr; },
-        QStringLiteral("SurveyPictureDetailViewMyJobs"), [c](QVariant) {
-            if (c) c->closeBuilding();
-        });
+    openJobBuilding(std::move(c), buildingId);
 }
 
 SurveyPictureDetailViewMyJobs::SurveyPictureDetailViewMyJobs(MyjobsController* controller, QWidget* parent)

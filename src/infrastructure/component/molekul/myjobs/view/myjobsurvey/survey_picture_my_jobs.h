@@ -15,7 +15,7 @@ class SurveyPictureMyJobs : public SurveyPictureView {
 public:
     explicit SurveyPictureMyJobs(MyjobsController* controller, QWidget* parent = nullptr);
 
-    // A building card: the building opened (its loads started), its page shown and awaited,
+    // A building card: its detail loaded, its value loads started, its page shown and awaited,
     // then its progress sent and the list reloaded.
     static void openBuilding(QPointer<MyjobsController> controller, const QString& buildingId);
 };
