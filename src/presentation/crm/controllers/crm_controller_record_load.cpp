@@ -1,6 +1,7 @@
 // Loading a lead, bid or project into the proposal, commission, flexilease and project fields:
 // one set of steps, and a table per loader of which steps it runs and in what order.
 #include "datalayers/models/bid/bid_detail_response_model.h"
+#include "datalayers/models/crm/crm_record_parts.h"
 #include "datalayers/models/project/project_detail_response_model.h"
 #include "datalayers/service/remote/bid_service.h"
 #include "datalayers/service/remote/crm_service.h"
@@ -126,6 +127,14 @@ QList<To> recastWhere(const List& all, Keep keep) {
 }
 
 bool is(const std::optional<QString>& v, QStringView text) { return v && *v == text; }
+
+// The record's parts in the screens' types as its service read them with the reply; null for a
+// record read otherwise, whose parts are converted here.
+template <class Record>
+const crm::RecordParts* partsOf(const Record& record) {
+    if constexpr (requires { record.screenParts; }) return record.screenParts.get();
+    else return nullptr;
+}
 
 template <class Picture>
 bool filedUnder(const Picture& p, QStringView category, QStringView sub) {
@@ -314,15 +323,13 @@ public:
         }
         case Step::TimelineImages: stage(projectstages::kTimeline); return true;
         case Step::ProposedInstallation:
-            r_.proposedInstallation.assign(recastWhere<CrmPicture>(installationSource(rec_), [](const auto& p) {
+            r_.proposedInstallation.assign(picturesWhere(installationSource(rec_), [](const auto& p) {
                 return engreport::isReportPicture(p.category, p.type);
             }));
             return true;
         case Step::EngineerLists:
-            r_.selectEngineerLead.assign(
-                recastWhere<CrmEngineer>(rec_.engineers, [](const auto& e) { return is(e.type, u"Lead Engineer"); }));
-            r_.selectEngineer.assign(
-                recastWhere<CrmEngineer>(rec_.engineers, [](const auto& e) { return is(e.type, u"Engineer"); }));
+            r_.selectEngineerLead.assign(engineersWhere([](const auto& e) { return is(e.type, u"Lead Engineer"); }));
+            r_.selectEngineer.assign(engineersWhere([](const auto& e) { return is(e.type, u"Engineer"); }));
             return true;
         case Step::CostGroups: return costGroups();
         case Step::StageImages:
@@ -362,7 +369,8 @@ public:
             return true;
         }
         case Step::Covers:
-            t_.lead->coverImages.assign(recastWhere<CrmPicture>(rec_.covers, [](const auto&) { return true; }));
+            t_.lead->coverImages.assign(people() ? people()->covers
+                                                 : recastWhere<CrmPicture>(rec_.covers, [](const auto&) { return true; }));
             return true;
         case Step::ProductDirect: r_.isProductDirect = !is(rec_.leadType, u"Indirect"); return true;
         case Step::Documents:
@@ -373,7 +381,25 @@ public:
 
 private:
     QList<CrmSurveyor> approved() const {
-        return recastWhere<CrmSurveyor>(rec_.surveyors, [](const auto& s) { return is(s.status, u"Approved"); });
+        const auto keep = [](const auto& s) { return is(s.status, u"Approved"); };
+        return people() ? recastWhere<CrmSurveyor>(people()->surveyors, keep)
+                        : recastWhere<CrmSurveyor>(rec_.surveyors, keep);
+    }
+
+    const crm::record_parts::People* people() const {
+        return parts_ && parts_->people ? &*parts_->people : nullptr;
+    }
+
+    // The record's pictures (its own `source` when the service read none) that `keep` keeps.
+    template <class Source, class Keep>
+    QList<CrmPicture> picturesWhere(const Source& source, Keep keep) const {
+        if (parts_ && parts_->pictures) return recastWhere<CrmPicture>(*parts_->pictures, keep);
+        return recastWhere<CrmPicture>(source, keep);
+    }
+
+    template <class Keep>
+    QList<CrmEngineer> engineersWhere(Keep keep) const {
+        return people() ? recastWhere<CrmEngineer>(people()->engineers, keep) : recastWhere<CrmEngineer>(rec_.engineers, keep);
     }
 
     bool commissionFields() {
@@ -436,13 +462,14 @@ private:
     // Only a project's loader runs the stage steps; a bid has no `images` of its own.
     void stage(const projectstages::Section& s) {
         if constexpr (requires { rec_.images; })
-            (t_.stages->*s.list).assign(recastWhere<CrmPicture>(
-                rec_.images, [&s](const auto& p) { return filedUnder(p, s.category, s.categorySub); }));
+            (t_.stages->*s.list).assign(
+                picturesWhere(rec_.images, [&s](const auto& p) { return filedUnder(p, s.category, s.categorySub); }));
     }
 
     const crmload::Target& t_;
     CrmRecordState& r_;
     const Record& rec_;
+    const crm::RecordParts* parts_ = partsOf(rec_);
     const bool emptyCommission_;
     const crmload::CostKey costKey_;
 };

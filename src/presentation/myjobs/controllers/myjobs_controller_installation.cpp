@@ -2,6 +2,7 @@
 // CRM's picture row, the report files from the lead's documents (the CRM's filter and order),
 // their uploads and removals, and the shared download routine.
 #include "datalayers/models/crm/add_image.h"
+#include "datalayers/models/crm/crm_record_parts.h"
 #include "datalayers/models/global/global_response.h"
 #include "datalayers/models/myjobs/myjobs_add_images_response.h"
 #include "datalayers/service/remote/crm_service.h"
@@ -20,11 +21,16 @@
 
 namespace {
 
-// The job's report pictures in reply order, each written out and read back as the CRM's row (the
-// same keys), so the one report view reads either host.
-QList<crm::lead_detail::Cover> jobReportPictures(const QList<myjobs::installation_detail::ImageInstallation>& all) {
+// The job's report pictures in reply order as the CRM's rows (the same keys), so the one report
+// view reads either host: as the service read them with the reply, else converted here.
+QList<crm::lead_detail::Cover> jobReportPictures(const myjobs::DataInstallation& job) {
     QList<crm::lead_detail::Cover> out;
-    for (const auto& p : all) {
+    if (job.screenParts && job.screenParts->pictures) {
+        for (const auto& p : *job.screenParts->pictures)
+            if (engreport::isReportPicture(p.category, p.type)) out.append(p);
+        return out;
+    }
+    for (const auto& p : job.imageInstallations) {
         if (!engreport::isReportPicture(p.category, p.type)) continue;
         if (auto row = qb::fromJson<crm::lead_detail::Cover>(qb::toJson(p))) out.append(std::move(*row));
     }
@@ -42,7 +48,7 @@ QCoro::Task<> MyjobsController::fetchDetailInstallation(QString id) {
     MyjobsInstallationState& s = *installation_;
     if (reply && reply->status == true && reply->data) {
         s.detailInstallation = *reply->data;
-        s.proposedInstallation.assign(jobReportPictures(reply->data->imageInstallations));
+        s.proposedInstallation.assign(jobReportPictures(*reply->data));
         fetchDocumentList(reply->data->id.value_or(QString()));
         s.isInstallationAvailable = true;
     } else {
