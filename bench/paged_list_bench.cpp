@@ -20,6 +20,7 @@
 #include "presentation/project/controllers/project_state.h"
 #include "sample/bid_project_sample.h"
 #include "sample/myjobs_sample.h"
+#include "stretch_meter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -35,31 +36,6 @@ namespace {
 constexpr int kRows = 4000;
 const QSize kSize(1000, 700);
 
-// Times every event the loop hands out, the longest kept: one stretch of the window's thread.
-class StretchApp : public QApplication {
-public:
-    using QApplication::QApplication;
-    bool notify(QObject* receiver, QEvent* event) override {
-        if (depth_++ > 0) {
-            const bool r = QApplication::notify(receiver, event);
-            --depth_;
-            return r;
-        }
-        QElapsedTimer t;
-        t.start();
-        const bool r = QApplication::notify(receiver, event);
-        --depth_;
-        longestNs = std::max(longestNs, t.nsecsElapsed());
-        return r;
-    }
-    qint64 longestNs = 0;
-
-private:
-    int depth_ = 0;
-};
-
-StretchApp* app() { return static_cast<StretchApp*>(QCoreApplication::instance()); }
-
 struct Figures {
     double firstMs = 0;
     double longestMs = 0;
@@ -69,7 +45,7 @@ struct Figures {
 // follows; then the loop runs until `settled`.
 Figures measure(QWidget& view, const std::function<void()>& arrive, const std::function<bool()>& settled) {
     QCoreApplication::processEvents();
-    app()->longestNs = 0;
+    StretchApp::instance()->longestNs = 0;
     QElapsedTimer t;
     t.start();
     arrive();
@@ -82,7 +58,7 @@ Figures measure(QWidget& view, const std::function<void()>& arrive, const std::f
     f.firstMs = double(t.nsecsElapsed()) / 1e6;
     for (int turn = 0; turn < 100000 && !settled(); ++turn) QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    f.longestMs = double(std::max({arrival, painted, app()->longestNs})) / 1e6;
+    f.longestMs = double(std::max({arrival, painted, StretchApp::instance()->longestNs})) / 1e6;
     return f;
 }
 

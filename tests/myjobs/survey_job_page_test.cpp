@@ -146,7 +146,8 @@ private slots:
         QVERIFY(c);
         PagedListFrame* frame = shownSurveyList()->frame();
         QCOMPARE(frame->heading()->text(), QString("Survey"));
-        QCOMPARE(frame->cards().size(), 50);
+        // The cards after the first slice come in the next turns of the event loop.
+        QTRY_COMPARE(frame->cards().size(), 50);
         auto* card = qobject_cast<TwoBandCard*>(frame->cards().at(40));
         QVERIFY(card);
         QCOMPARE(card->title()->text(), QString("LD-2025-3040 Gudang Surya Abadi"));
