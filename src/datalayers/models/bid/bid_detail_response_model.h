@@ -6,10 +6,6 @@
 #include <QDate>
 #include <QDateTime>
 
-#include <memory>
-
-namespace crm { struct RecordParts; }
-
 namespace bid::bid_detail {
 
 // Gives the shared-shape parts below types of this reply's own.
@@ -88,9 +84,6 @@ struct BidDetail : shared::RecordHeadT<ReplyTag, qb::Any> {
     QList<ImageInstallation> imageInstallations;
     QList<ChatRoom> chatRooms;
     QList<Cover> covers;
-    // The pictures, engineers, covers and surveyors in the record screens' types, read with the
-    // reply by its service (none for a record made otherwise); never written back.
-    std::shared_ptr<const crm::RecordParts> screenParts;
     static constexpr auto fields = std::tuple_cat(
         RecordHeadT::fields,
         std::tuple{

@@ -1,38 +1,48 @@
 #pragma once
 // The parts of a bid's, a project's or an installation job's record that the record screens hold
-// in the lead's types (pictures, engineers, covers, surveyors; the keys are the same). They are
-// read straight from the reply where the call frame reads it, off the window's thread for a large
-// one, so a screen never converts them as it opens the record.
+// in the lead's types (pictures, engineers, covers, surveyors; the keys are the same), converted
+// through the record writer and reader. A record of thousands of pictures takes a while to
+// convert, so a large one is converted on a worker and handed back to the window's thread.
 #include "datalayers/models/crm/lead_detail_response_model.h"
 
-#include <memory>
-
-namespace crm::record_parts {
-
-struct People {
-    QList<lead_detail::Engineer> engineers;
-    QList<lead_detail::Cover> covers;
-    QList<lead_detail::Surveyor> surveyors;
-    static constexpr auto fields = std::tuple{qb::field("engineers", &People::engineers),
-                                              qb::field("covers", &People::covers),
-                                              qb::field("surveyors", &People::surveyors)};
-};
-
-}  // namespace crm::record_parts
+#include <QCoroFuture>
+#include <QCoroTask>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace crm {
 
 struct RecordParts {
-    // Each absent when the reply's part does not read in the lead's type.
-    std::optional<QList<lead_detail::Cover>> pictures;
-    std::optional<record_parts::People> people;
+    QList<lead_detail::Cover> pictures;       // report pictures and, for a project, its stages'
+    QList<lead_detail::Cover> stagePictures;  // `images` where a record also has installation pictures
+    QList<lead_detail::Engineer> engineers;
+    QList<lead_detail::Cover> covers;
+    QList<lead_detail::Surveyor> surveyors;
 };
 
-// Where a record keeps its pictures.
-enum class PicturesKey { ImageInstallations, Images };
+// `all` in the lead's type `To`; an item that does not read so is left out.
+template <class To, class List>
+QList<To> recastList(const List& all) {
+    if constexpr (std::is_same_v<typename List::value_type, To>) {
+        return all;
+    } else {
+        QList<To> out;
+        out.reserve(all.size());
+        for (const auto& item : all)
+            if (auto converted = qb::fromJson<To>(qb::toJson(item))) out.append(std::move(*converted));
+        return out;
+    }
+}
 
-// The parts of the record in `reply`'s `data`; with `picturesOnly` only the pictures. Nothing
-// when there is no `data` object.
-std::shared_ptr<const RecordParts> readRecordParts(const qb::Json& reply, PicturesKey key, bool picturesOnly = false);
+// Up to this many items a record converts in place: the hand-over to a worker costs more.
+inline constexpr qsizetype kPartsInPlace = 64;
+
+// `convert()` on a worker when `items` is over the in-place bound, else at once.
+template <class Convert>
+QCoro::Task<RecordParts> convertedParts(Convert convert, qsizetype items) {
+    if (items <= kPartsInPlace) co_return convert();
+    // Named, not a temporary of the co_await: GCC 12 mishandles those across the suspension.
+    QFuture<RecordParts> converting = QtConcurrent::run(std::move(convert));
+    co_return co_await converting;
+}
 
 }  // namespace crm

@@ -4,10 +4,6 @@
 #include "datalayers/models/global/paged_list.h"
 #include "datalayers/models/myjobs/myjobs_record_parts.h"
 
-#include <memory>
-
-namespace crm { struct RecordParts; }
-
 namespace myjobs::installation_detail {
 
 // Gives the shared-shape parts below types of this reply's own.
@@ -40,9 +36,6 @@ struct DataInstallation : JobProjectHeadT<ReplyTag> {
     QList<ImageSurvey> imageSurveys;
     QList<History> histories;
     QList<ImageInstallation> imageInstallations;
-    // The installation pictures in the report view's type, read with the reply by its service
-    // (none for a record made otherwise); never written back.
-    std::shared_ptr<const crm::RecordParts> screenParts;
     static constexpr auto fields = std::tuple_cat(
         JobProjectHeadT<ReplyTag>::fields,
         std::tuple{

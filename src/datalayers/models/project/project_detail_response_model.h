@@ -6,10 +6,6 @@
 #include <QDate>
 #include <QDateTime>
 
-#include <memory>
-
-namespace crm { struct RecordParts; }
-
 namespace project::project_detail {
 
 // Gives the shared-shape parts below types of this reply's own.
@@ -114,9 +110,6 @@ struct ProjectDetail : shared::RecordHeadT<ReplyTag, std::optional<QString>> {
     QList<ChatRoom> chatRooms;
     std::optional<DataGroup> group;
     QList<Cover> covers;
-    // The pictures, engineers, covers and surveyors in the record screens' types, read with the
-    // reply by its service (none for a record made otherwise); never written back.
-    std::shared_ptr<const crm::RecordParts> screenParts;
     static constexpr auto fields = std::tuple_cat(
         RecordHeadT::fields,
         std::tuple{

@@ -7,7 +7,6 @@
 #include "datalayers/models/global/export_model_response.h"
 #include "datalayers/models/global/global_response.h"
 #include "datalayers/service/remote/id_guard.h"
-#include "datalayers/service/remote/record_parts_call.h"
 
 using qb::Request;
 using qb::seg;
@@ -46,8 +45,8 @@ QCoro::Task<std::optional<bid::bid_list::BidListResponse>> BidService::fetchBidL
 
 QCoro::Task<std::optional<bid::bid_detail::BidDetailResponseModel>> BidService::fetchBidDetail(
     const QString& id) const {
-    return qb::callWithParts<bid::bid_detail::BidDetailResponseModel>(
-        alerting(), id, Request::get("bid/" + seg(id) + "/show", {}, false), crm::PicturesKey::ImageInstallations);
+    return qb::callWithId<bid::bid_detail::BidDetailResponseModel>(
+        alerting(), id, Request::get("bid/" + seg(id) + "/show", {}, false));
 }
 
 static QCoro::Task<std::optional<GlobalResponse>> decision(const qb::CallFrame& frame, const QString& stage,

@@ -8,7 +8,6 @@
 #include "datalayers/models/myjobs/myjobs_survey_detail_response.h"
 #include "datalayers/models/myjobs/myjobs_survey_list_response.h"
 #include "datalayers/service/remote/id_guard.h"
-#include "datalayers/service/remote/record_parts_call.h"
 
 using qb::Request;
 using qb::seg;
@@ -82,9 +81,8 @@ MYJOBSService::fetchListInstallation(int page, const QString& search) const {
 
 QCoro::Task<std::optional<myjobs::installation_detail::MyJobsInstallationDetailResponse>>
 MYJOBSService::fetchDetailInstallation(const QString& id) const {
-    return qb::callWithParts<myjobs::installation_detail::MyJobsInstallationDetailResponse>(
-        alerting(), id, jobGet("myjob/installation/" + seg(id) + "/edit"), crm::PicturesKey::ImageInstallations,
-        /*picturesOnly=*/true);
+    return qb::callWithId<myjobs::installation_detail::MyJobsInstallationDetailResponse>(
+        alerting(), id, jobGet("myjob/installation/" + seg(id) + "/edit"));
 }
 
 QCoro::Task<std::optional<myjobs::add_images::MyJobsAddImageResponseModel>>

@@ -7,7 +7,6 @@
 #include "datalayers/models/project/project_detail_response_model.h"
 #include "datalayers/models/project/project_list_response_model.h"
 #include "datalayers/service/remote/id_guard.h"
-#include "datalayers/service/remote/record_parts_call.h"
 
 using qb::Request;
 using qb::seg;
@@ -97,8 +96,8 @@ QCoro::Task<std::optional<project::project_list::ProjectListResponseModel>> Proj
 
 QCoro::Task<std::optional<project::project_detail::ProjectDetailResponseModel>> ProjectService::fetchProjectDetail(
     const QString& id) const {
-    return qb::callWithParts<project::project_detail::ProjectDetailResponseModel>(
-        alerting(), id, Request::get("project/approved/" + seg(id) + "/show", {}, false), crm::PicturesKey::Images);
+    return qb::callWithId<project::project_detail::ProjectDetailResponseModel>(
+        alerting(), id, Request::get("project/approved/" + seg(id) + "/show", {}, false));
 }
 
 QCoro::Task<std::optional<bid::rate_flexilease::BidRateFlexileaseResponse>> ProjectService::fetchFlexileaseRate()

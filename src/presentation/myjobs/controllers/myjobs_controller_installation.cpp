@@ -22,19 +22,23 @@
 namespace {
 
 // The job's report pictures in reply order as the CRM's rows (the same keys), so the one report
-// view reads either host: as the service read them with the reply, else converted here.
-QList<crm::lead_detail::Cover> jobReportPictures(const myjobs::DataInstallation& job) {
-    QList<crm::lead_detail::Cover> out;
-    if (job.screenParts && job.screenParts->pictures) {
-        for (const auto& p : *job.screenParts->pictures)
-            if (engreport::isReportPicture(p.category, p.type)) out.append(p);
-        return out;
-    }
-    for (const auto& p : job.imageInstallations) {
-        if (!engreport::isReportPicture(p.category, p.type)) continue;
-        if (auto row = qb::fromJson<crm::lead_detail::Cover>(qb::toJson(p))) out.append(std::move(*row));
-    }
-    return out;
+// view reads either host; a job of many pictures is converted on a worker.
+QCoro::Task<QList<crm::lead_detail::Cover>> jobReportPictures(
+    QList<myjobs::installation_detail::ImageInstallation> all) {
+    const qsizetype items = all.size();
+    // Named, not a temporary of the co_await: GCC 12 mishandles those across the suspension.
+    auto converting = crm::convertedParts(
+        [all = std::move(all)] {
+            QList<myjobs::installation_detail::ImageInstallation> kept;
+            for (const auto& p : all)
+                if (engreport::isReportPicture(p.category, p.type)) kept.append(p);
+            crm::RecordParts out;
+            out.pictures = crm::recastList<crm::lead_detail::Cover>(kept);
+            return out;
+        },
+        items);
+    const crm::RecordParts parts = co_await std::move(converting);
+    co_return parts.pictures;
 }
 
 }  // namespace
@@ -45,10 +49,15 @@ QCoro::Task<> MyjobsController::fetchDetailInstallation(QString id) {
     lists_->isLoadingDetail = true;
     const auto reply = co_await myJobsService_->fetchDetailInstallation(id);
     if (!self) co_return;
+    const bool found = reply && reply->status == true && reply->data;
+    // Converted before anything is written.
+    auto converting = jobReportPictures(found ? reply->data->imageInstallations : QList<myjobs::installation_detail::ImageInstallation>{});
+    const auto pictures = co_await std::move(converting);
+    if (!self) co_return;
     MyjobsInstallationState& s = *installation_;
-    if (reply && reply->status == true && reply->data) {
+    if (found) {
         s.detailInstallation = *reply->data;
-        s.proposedInstallation.assign(jobReportPictures(*reply->data));
+        s.proposedInstallation.assign(pictures);
         fetchDocumentList(reply->data->id.value_or(QString()));
         s.isInstallationAvailable = true;
     } else {
