@@ -15,6 +15,7 @@
 #include "sample/myjobs_sample.h"
 #include "sample/users_sample.h"
 #include "stretch_meter.h"
+#include "threaded_backend.h"
 
 #include <QCoroTask>
 #include <QElapsedTimer>
@@ -135,21 +136,14 @@ int main(int argc, char** argv) {
         {"group messages", "GET", "/api/v1/lead/chat/group/r-1/show", groupPage()},
     };
 
-    QThread serverThread;
-    serverThread.start();
-    QObject home;
-    home.moveToThread(&serverThread);
-    FakeBackend* backend = nullptr;
-    QMetaObject::invokeMethod(&home, [&] {
-        backend = new FakeBackend;
-        backend->start();
+    const ThreadedBackend backend([&](FakeBackend& b) {
         for (const Path& p : paths) {
             ScriptedReply r;
             r.body = p.body;
-            backend->on(p.method, p.path, r);
+            b.on(p.method, p.path, r);
         }
-    }, Qt::BlockingQueuedConnection);
-    qputenv("QUORBIT_URL_APPS", backend->baseUrl().toUtf8());
+    });
+    qputenv("QUORBIT_URL_APPS", backend.baseUrl().toUtf8());
     ConfigEnvironments::reload();
 
     CrmController crm;
@@ -183,8 +177,5 @@ int main(int argc, char** argv) {
                     bareParse(paths[i].body), best > 50 ? "  OVER 50 ms" : "");
     }
 
-    QMetaObject::invokeMethod(&home, [&] { delete backend; }, Qt::BlockingQueuedConnection);
-    serverThread.quit();
-    serverThread.wait();
     return 0;
 }

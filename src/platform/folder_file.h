@@ -19,9 +19,7 @@ QString folderFileName(const QString& name);
 // which is renamed over the target only when whole (a file already of that name is replaced
 // atomically). The target is never written through: a symbolic link of its name is replaced by
 // the new file, and nothing outside the folder (compared as resolved paths) is touched. A failure
-// gives its cause as text and leaves no part of the file behind. Opening also removes the
-// writers' own temporary files ("download-" eight hex digits ".part") left in the folder over an
-// hour ago, by a run that ended mid-download; a writer's file still open is never among them.
+// gives its cause as text and leaves no part of the file behind.
 class FolderFileWriter {
 public:
     // `name` is used as it is: pass it through folderFileName first.

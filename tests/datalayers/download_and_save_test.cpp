@@ -382,6 +382,7 @@ private slots:
         QFile left(dir->filePath(name));
         QVERIFY(left.open(QIODevice::WriteOnly));
         left.write("partial");
+        QVERIFY(left.flush());
         QVERIFY(left.setFileTime(QDateTime::currentDateTime().addSecs(-60 * ageMinutes), QFileDevice::FileModificationTime));
         left.close();
         backend->on("GET", "/a/plan.pdf", file("plan"));
