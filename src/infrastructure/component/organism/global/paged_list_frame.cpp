@@ -26,6 +26,9 @@ constexpr qint64 kSliceNs = 12'000'000;
 // time the body is scrolled near its end.
 constexpr int kRowsAhead = 60;
 constexpr int kRowsPerScroll = 40;
+// Cards are laid out in groups of this many: a layout pass recomputes every item's size, so one
+// column of thousands of cards would take seconds each time a few more are added.
+constexpr int kCardsPerGroup = 40;
 
 }  // namespace
 
@@ -147,10 +150,9 @@ void PagedListFrame::rebuildBody() {
         cardColumn_ = column;
         rows_ = rows;
         wanted_ = qMin(rows, kRowsAhead);
-        body_->setWidget(page);
-        // The first slice now, so the first rows show with the list; the rest in later turns.
+        // The first slice now, laid out with the page, so the first rows show with the list;
+        // the rest in later turns.
         buildCards();
-        return;
     } else {
         body_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         const EmptyState e = o_.emptyState ? o_.emptyState() : EmptyState{};
@@ -189,9 +191,18 @@ void PagedListFrame::buildCards() {
         QWidget* card = o_.card ? o_.card(made_) : nullptr;
         ++made_;
         if (card) {
+            if (cards_.size() % kCardsPerGroup == 0) {
+                auto* group = new QWidget;
+                group->setObjectName(name("Rows"));
+                auto* rows = new QVBoxLayout(group);
+                rows->setContentsMargins(0, 0, 0, 0);
+                rows->setSpacing(cardColumn_->spacing());
+                // Before the closing stretch.
+                cardColumn_->insertWidget(cardColumn_->count() - 1, group);
+            }
             cards_.append(card);
-            // Before the closing stretch.
-            cardColumn_->insertWidget(cardColumn_->count() - 1, card);
+            // The last group, just before the closing stretch.
+            cardColumn_->itemAt(cardColumn_->count() - 2)->widget()->layout()->addWidget(card);
         }
         if (slice.nsecsElapsed() > kSliceNs) break;
     }
