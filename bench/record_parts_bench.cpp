@@ -10,6 +10,7 @@
 #include "platform/call_frame.h"
 #include "presentation/chat/controllers/chat_controller.h"
 #include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/crm_lead_detail_state.h"
 #include "presentation/myjobs/controllers/myjobs_controller.h"
 #include "sample/bid_project_sample.h"
 #include "sample/myjobs_sample.h"
@@ -153,15 +154,30 @@ int main(int argc, char** argv) {
     ChatController chat;
     chat.onInit();
     UsersService users;
+    // Each load gives how many rows it read, so a failed load cannot pass for a fast one.
+    qsizetype rows = 0;
     const std::function<QCoro::Task<>()> loads[] = {
-        [&]() -> QCoro::Task<> { co_await crm.fetchBidDetail(QStringLiteral("b-1")); },
-        [&]() -> QCoro::Task<> { co_await crm.fetchProjectDetail(QStringLiteral("p-1")); },
-        [&]() -> QCoro::Task<> { co_await jobs.fetchDetailInstallation(QStringLiteral("1961")); },
-        [&]() -> QCoro::Task<> { co_await users.fetchListUsers(1, QString(), QString(), QString()); },
+        [&]() -> QCoro::Task<> {
+            co_await crm.fetchBidDetail(QStringLiteral("b-1"));
+            rows = crm.detail().coverImages.size();
+        },
+        [&]() -> QCoro::Task<> {
+            co_await crm.fetchProjectDetail(QStringLiteral("p-1"));
+            rows = crm.detail().coverImages.size();
+        },
+        [&]() -> QCoro::Task<> {
+            co_await jobs.fetchDetailInstallation(QStringLiteral("1961"));
+            rows = jobs.proposedInstallation().size();
+        },
+        [&]() -> QCoro::Task<> {
+            const auto reply = co_await users.fetchListUsers(1, QString(), QString(), QString());
+            rows = reply && reply->data ? reply->data->data.size() : 0;
+        },
         [&]() -> QCoro::Task<> {
             chat.typeChat = QStringLiteral("group");
             chat.idChat = QStringLiteral("r-1");
             co_await chat.fetchShowChatGroups();
+            rows = chat.listMessage.size();
         },
     };
     // Whatever the start-up loads asked for is in before the figures.
@@ -169,12 +185,12 @@ int main(int argc, char** argv) {
     QTimer::singleShot(500, &settle, &QEventLoop::quit);
     settle.exec();
 
-    std::printf("%-18s %8s %22s %18s\n", "20 MB reply", "MB", "longest stretch ms", "bare parse ms");
+    std::printf("%-18s %8s %10s %22s %18s\n", "20 MB reply", "MB", "rows read", "longest stretch ms", "bare parse ms");
     for (qsizetype i = 0; i < paths.size(); ++i) {
         double best = 1e18;
         for (int round = 0; round < 3; ++round) best = std::min(best, longestDuring(loads[i]));
-        std::printf("%-18s %8.1f %22.1f %18.1f%s\n", paths[i].name, paths[i].body.size() / 1048576.0, best,
-                    bareParse(paths[i].body), best > 50 ? "  OVER 50 ms" : "");
+        std::printf("%-18s %8.1f %10lld %22.1f %18.1f%s\n", paths[i].name, paths[i].body.size() / 1048576.0,
+                    qlonglong(rows), best, bareParse(paths[i].body), best > 50 ? "  OVER 50 ms" : "");
     }
 
     return 0;
