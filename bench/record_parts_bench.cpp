@@ -10,7 +10,7 @@
 #include "platform/call_frame.h"
 #include "presentation/chat/controllers/chat_controller.h"
 #include "presentation/crm/controllers/crm_controller.h"
-#include "presentation/crm/controllers/crm_lead_detail_state.h"
+#include "presentation/crm/controllers/crm_record_state.h"
 #include "presentation/myjobs/controllers/myjobs_controller.h"
 #include "sample/bid_project_sample.h"
 #include "sample/myjobs_sample.h"
@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
         {"bid record", "GET", "/api/v1/bid/b-1/show", recordReply(sample::bidDetail("b-1"), "image_installations")},
         {"project record", "GET", "/api/v1/project/approved/p-1/show", recordReply(sample::projectDetail("p-1"), "images")},
         {"installation job", "GET", "/api/v1/myjob/installation/1961/edit",
-         recordReply(sample::ok(sample::installationJobDetail("1961")["data"]), "image_installations")},
+         recordReply(sample::ok(sample::installationJobDetail("1961")), "image_installations")},
         {"user list", "GET", "/api/v1/access/user/index", usersReply()},
         {"group messages", "GET", "/api/v1/lead/chat/group/r-1/show", groupPage()},
     };
@@ -159,11 +159,11 @@ int main(int argc, char** argv) {
     const std::function<QCoro::Task<>()> loads[] = {
         [&]() -> QCoro::Task<> {
             co_await crm.fetchBidDetail(QStringLiteral("b-1"));
-            rows = crm.detail().coverImages.size();
+            rows = crm.record().proposedInstallation.size();
         },
         [&]() -> QCoro::Task<> {
             co_await crm.fetchProjectDetail(QStringLiteral("p-1"));
-            rows = crm.detail().coverImages.size();
+            rows = crm.record().proposedInstallation.size();
         },
         [&]() -> QCoro::Task<> {
             co_await jobs.fetchDetailInstallation(QStringLiteral("1961"));
