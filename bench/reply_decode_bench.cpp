@@ -6,6 +6,7 @@
 #include "crm_samples.h"
 #include "datalayers/models/crm/lead_list_response_model.h"
 #include "fake_backend.h"
+#include "threaded_backend.h"
 #include "platform/call_frame.h"
 #include "platform/reply_parsing.h"
 
@@ -100,19 +101,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QByteArray big = leadReplyOf(20 * 1024 * 1024);
 
-    QThread serverThread;
-    serverThread.start();
-    QObject home;
-    home.moveToThread(&serverThread);
-    FakeBackend* backend = nullptr;
-    QMetaObject::invokeMethod(&home, [&] {
-        backend = new FakeBackend;
-        backend->start();
+    const ThreadedBackend backend([&](FakeBackend& b) {
         ScriptedReply r;
         r.body = big;
-        backend->on("GET", "/api/v1/lead", r);
-    }, Qt::BlockingQueuedConnection);
-    const qb::CallFrame frame(backend->baseUrl(), qb::CallPolicy{.authorization = false});
+        b.on("GET", "/api/v1/lead", r);
+    });
+    const qb::CallFrame frame(backend.baseUrl(), qb::CallPolicy{.authorization = false});
 
     std::printf("20 MB lead list (%.1f MB), fetched and decoded while a 16 ms timer ticks:\n", big.size() / 1048576.0);
     std::printf("%-28s %10s %14s %8s\n", "", "total ms", "largest gap ms", "rows");
@@ -141,8 +135,5 @@ int main(int argc, char** argv) {
     });
     std::printf("Handing a read to a worker and back (empty work, best of 200): %.3f ms\n", handOver);
 
-    QMetaObject::invokeMethod(&home, [&] { delete backend; }, Qt::BlockingQueuedConnection);
-    serverThread.quit();
-    serverThread.wait();
     return 0;
 }

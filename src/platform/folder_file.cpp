@@ -1,10 +1,14 @@
 #include "platform/folder_file.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <cerrno>
 #include <cstring>
@@ -35,6 +39,42 @@ QString resolvedFolder(const QString& path) {
 
 std::filesystem::path nativePath(const QString& path) {
     return std::filesystem::path(path.toStdU16String());
+}
+
+// The temporary files of the writers now open, in this program: never taken for leftovers.
+QMutex& openPartsMutex() {
+    static QMutex m;
+    return m;
+}
+QSet<QString>& openParts() {
+    static QSet<QString> parts;
+    return parts;
+}
+
+void setPartOpen(const QString& path, bool open) {
+    if (path.isEmpty()) return;
+    QMutexLocker lock(&openPartsMutex());
+    if (open) openParts().insert(path);
+    else openParts().remove(path);
+}
+
+// A download cut short by the end of the program leaves its temporary file: the next writer into
+// the folder removes the writer's own ones (by their exact name pattern) once an hour old, so a
+// download still running elsewhere, which keeps its file fresh, is never touched.
+void removeLeftoverParts(const QString& dir) {
+    static const QRegularExpression pattern(QStringLiteral("^download-[0-9a-f]{8}\\.part$"));
+    const QDateTime hourAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    const QFileInfoList entries = QDir(dir).entryInfoList({QStringLiteral("download-*.part")},
+                                                          QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& entry : entries) {
+        if (!pattern.match(entry.fileName()).hasMatch() || entry.isSymLink()) continue;
+        if (entry.lastModified().toUTC() >= hourAgo) continue;
+        {
+            QMutexLocker lock(&openPartsMutex());
+            if (openParts().contains(entry.absoluteFilePath())) continue;
+        }
+        QFile::remove(entry.absoluteFilePath());
+    }
 }
 
 // Every byte or the cause. Unbuffered, so a full disk fails the write itself.
@@ -77,6 +117,7 @@ struct FolderFileWriter::State {
         if (temp.isOpen()) temp.close();
         if (device.isOpen()) device.close();
         if (!temp.fileName().isEmpty() && !committed) QFile::remove(temp.fileName());
+        setPartOpen(temp.fileName(), false);
         temp.setFileName(QString());
     }
 };
@@ -111,12 +152,16 @@ QString FolderFileWriter::open() {
     d->resolved = resolvedFolder(d->folder);
     // A missing folder fails below with the system's own cause.
     const QString dir = d->resolved.isEmpty() ? QDir(d->folder).absolutePath() : d->resolved;
+    if (!d->resolved.isEmpty()) removeLeftoverParts(dir);
     // A name of our own, made only if nothing has it: never a file or link already there.
     for (int attempt = 0; attempt < 16; ++attempt) {
         const QString part = QStringLiteral("download-%1.part")
                                  .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
         d->temp.setFileName(dir + u'/' + part);
-        if (d->temp.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) break;
+        if (d->temp.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+            setPartOpen(d->temp.fileName(), true);
+            break;
+        }
         if (QFileInfo(d->temp.fileName()).exists() || QFileInfo(d->temp.fileName()).isSymLink()) continue;
         const QString cause = d->temp.errorString();
         d->temp.setFileName(QString());
@@ -161,6 +206,7 @@ QString FolderFileWriter::commit() {
     std::filesystem::rename(nativePath(tempPath), nativePath(target), error);
     if (error) return d->fail(QString::fromStdString(error.message()));
     d->committed = true;
+    setPartOpen(tempPath, false);
     d->temp.setFileName(QString());
     return QString();
 }

@@ -24,6 +24,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 namespace {
@@ -185,6 +186,34 @@ private slots:
         QTest::newRow("3, site") << Json(3) << true << "B-7 v3 Gudang Utara";
         QTest::newRow("3, no site") << Json(3) << false << "B-7 v3";
     }
+    // A reply far over the page size (a server that ignores it): the cards come as the body is
+    // scrolled, the last row is reached, shown, and opens its bid.
+    void aLongListReachesItsLastRow() {
+        constexpr int kRows = 4000;
+        Json rows = Json::array();
+        for (int i = 0; i < kRows; ++i) {
+            Json row = bidRow("x", 1, true);
+            row["id"] = "b-" + std::to_string(i);
+            row["bid_no"] = "B-" + std::to_string(i);
+            rows.push_back(std::move(row));
+        }
+        BidController* c = openWith(listPage(std::move(rows), 1, 1));
+        PagedListFrame* f = frame();
+        QVERIFY(f);
+        QVERIFY(!f->cards().isEmpty());
+        QVERIFY(f->cards().size() < kRows);
+        QScrollBar* bar = f->body()->verticalScrollBar();
+        QTRY_VERIFY_WITH_TIMEOUT((bar->setValue(bar->maximum()), f->cards().size() == kRows), 120000);
+        QWidget* last = f->cards().last();
+        QTRY_VERIFY((bar->setValue(bar->maximum()), !last->visibleRegion().isEmpty()));
+        QVERIFY(last->findChild<QLabel*>("bidTitle")->text().startsWith("B-3999 "));
+        backend()->hold("GET", "/api/v1/bid/b-3999/show");
+        tap(last);
+        QCOMPARE(c->open().bidId(), QString("b-3999"));
+        QTRY_COMPARE(backend()->heldCount(), qsizetype(1));
+        backend()->release(0);
+    }
+
     void cardTitles() {
         QFETCH(Json, version);
         QFETCH(bool, site);

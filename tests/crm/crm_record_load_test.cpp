@@ -403,9 +403,19 @@ private slots:
         QCOMPARE(probe(*c, probeName), expected);
     }
 
-    // The project's pictures by stage; the proposed installation by its category and type.
+    // The project's pictures by stage; the proposed installation by its category and type. A
+    // record of many parts is converted on a worker, to the same lists.
+    void projectPictures_data() {
+        QTest::addColumn<int>("observers");
+        QTest::newRow("converted in place") << 0;
+        QTest::newRow("converted on a worker") << 300;
+    }
     void projectPictures() {
-        serve(u'J', recordFor(u'J'));
+        QFETCH(int, observers);
+        Json record = recordFor(u'J');
+        for (int i = 0; i < observers; ++i)
+            record["engineers"].push_back({{"id", "e-x" + std::to_string(i)}, {"type", "Observer"}});
+        serve(u'J', record);
         CrmController* c = rig.openCrm();
         QVERIFY(finish(c->fetchProjectDetail("p-201")));
         const CrmProjectState& p = c->projects();
@@ -419,6 +429,11 @@ private slots:
         }
         QVERIFY(p.directProject());
         QCOMPARE(c->detail().coverImages.size(), 1);
+        qsizetype engineers = 0;
+        for (const Json& e : record["engineers"])
+            engineers += e.contains("type") && (e["type"] == "Engineer" || e["type"] == "Lead Engineer");
+        QVERIFY(engineers > 0);
+        QCOMPARE(c->record().selectEngineer.size() + c->record().selectEngineerLead.size(), engineers);
         QCOMPARE(CrmController::countPercent(p.projectDetail().images), QString("100"));
         QCOMPARE(c->documents().quatationList.size(), 2);
     }

@@ -6,6 +6,7 @@
 #include "presentation/biling/controllers/download_and_save_files.h"
 #include "test_registry.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -357,6 +358,54 @@ private slots:
         backend->on("GET", "/files/gone.pdf", file("{}", 404));
         QCOMPARE(run({url("/files/Plan Atap 2.pdf"), url("/files/gone.pdf")}),
                  QStringList{kDownloadStatusFailed + "404"});
+    }
+
+    // A download cut short by the end of the program left its temporary file: the next download
+    // into the folder removes the writer's own ones older than an hour, and nothing else.
+    void leftoverPartFiles_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("ageMinutes");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("the writer's, two hours old") << "download-0a1b2c3d.part" << 120 << true;
+        QTest::newRow("the writer's, just over an hour") << "download-ffffffff.part" << 62 << true;
+        QTest::newRow("the writer's, fresh") << "download-89abcdef.part" << 10 << false;
+        QTest::newRow("seven digits") << "download-0a1b2c3.part" << 120 << false;
+        QTest::newRow("capital digits") << "download-0A1B2C3D.part" << 120 << false;
+        QTest::newRow("another suffix") << "download-0a1b2c3d.part.bak" << 120 << false;
+        QTest::newRow("another prefix") << "upload-0a1b2c3d.part" << 120 << false;
+        QTest::newRow("the user's file") << "notes.txt" << 120 << false;
+    }
+    void leftoverPartFiles() {
+        QFETCH(QString, name);
+        QFETCH(int, ageMinutes);
+        QFETCH(bool, removed);
+        QFile left(dir->filePath(name));
+        QVERIFY(left.open(QIODevice::WriteOnly));
+        left.write("partial");
+        QVERIFY(left.flush());
+        QVERIFY(left.setFileTime(QDateTime::currentDateTime().addSecs(-60 * ageMinutes), QFileDevice::FileModificationTime));
+        left.close();
+        backend->on("GET", "/a/plan.pdf", file("plan"));
+        QCOMPARE(run({url("/a/plan.pdf")}), QStringList{kDownloadSuccess()});
+        QVERIFY(QFileInfo::exists(dir->filePath("plan.pdf")));
+        QCOMPARE(QFileInfo::exists(dir->filePath(name)), !removed);
+    }
+
+    // A writer's temporary file still open is never a leftover, however old its time stamp.
+    void openPartFileIsKept() {
+        qb::FolderFileWriter running(dir->path(), "big.bin");
+        QCOMPARE(running.write("first half"), QString());
+        const QString part = running.temporaryPath();
+        QVERIFY(QFileInfo(part).fileName().startsWith("download-"));
+        QFile stamp(part);
+        QVERIFY(stamp.open(QIODevice::Append));
+        QVERIFY(stamp.setFileTime(QDateTime::currentDateTime().addSecs(-7200), QFileDevice::FileModificationTime));
+        stamp.close();
+        QCOMPARE(qb::writeFolderFile(dir->path(), "other.bin", "other"), QString());
+        QVERIFY(QFileInfo::exists(part));
+        QCOMPARE(running.write(" and the rest"), QString());
+        QCOMPARE(running.commit(), QString());
+        QCOMPARE(read(dir->filePath("big.bin")), QByteArray("first half and the rest"));
     }
 
     void cancelledPick() {

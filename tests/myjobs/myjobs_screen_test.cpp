@@ -58,8 +58,9 @@ private slots:
         QCOMPARE(items[1]->objectName(), QString("myJobsMenuInstallation"));
         QCOMPARE(highlighted(items), 0);
         QCOMPARE(list()->objectName(), QString("SurveyMyJobs"));
+        // The cards after the first slice come in the next turns of the event loop.
+        QTRY_COMPARE(surveyList()->frame()->cards().size(), 50);
         const auto cards = surveyList()->frame()->cards();
-        QCOMPARE(cards.size(), 50);
         QCOMPARE(cards[40]->findChild<QLabel*>("surveyJobTitle")->text(), QString("LD-2025-3040 Gudang Surya Abadi"));
         QCOMPARE(cards[40]->findChild<QLabel*>("surveyJobClient")->text(), QString("PT Surya Abadi"));
         QCOMPARE(cards[40]->findChild<QLabel*>("surveyJobStatus")->property("icon").toString(),
@@ -73,7 +74,7 @@ private slots:
         QVERIFY(Rig::idle(c));
         QCOMPARE(list()->objectName(), QString("InstallationMyJobs"));
         QVERIFY(installationList()->frame()->search()->editor()->text().isEmpty());
-        QCOMPARE(installationList()->frame()->cards().size(), qsizetype(20));
+        QTRY_COMPARE(installationList()->frame()->cards().size(), qsizetype(20));
         QCOMPARE(highlighted(items), 1);
         items[0]->click();
         QVERIFY(Rig::idle(c));

@@ -60,7 +60,9 @@ class SurveyJobPageTest : public QObject {
     // Opens row `row` of the shown list and waits for the page.
     SurveyMyJobsDetail* openRow(MyjobsController* c, int row) {
         auto* list = shownSurveyList();
-        if (!list || row >= list->frame()->cards().size()) return nullptr;
+        if (!list) return nullptr;
+        // Cards after the first slice are made in the next turns of the event loop.
+        if (!QTest::qWaitFor([list, row] { return row < list->frame()->cards().size(); }, 5000)) return nullptr;
         QTest::mouseClick(list->frame()->cards().at(row), Qt::LeftButton);
         if (!QTest::qWaitFor([] { return shownSurveyPage() != nullptr; }, 5000)) return nullptr;
         Rig::idle(c);
@@ -146,7 +148,8 @@ private slots:
         QVERIFY(c);
         PagedListFrame* frame = shownSurveyList()->frame();
         QCOMPARE(frame->heading()->text(), QString("Survey"));
-        QCOMPARE(frame->cards().size(), 50);
+        // The cards after the first slice come in the next turns of the event loop.
+        QTRY_COMPARE(frame->cards().size(), 50);
         auto* card = qobject_cast<TwoBandCard*>(frame->cards().at(40));
         QVERIFY(card);
         QCOMPARE(card->title()->text(), QString("LD-2025-3040 Gudang Surya Abadi"));

@@ -2,6 +2,7 @@
 
 #include "datalayers/domain/config_environments.h"
 #include "datalayers/service/remote/id_guard.h"
+#include "datalayers/service/remote/reply_reading.h"
 #include "platform/settings.h"
 
 using qb::Request;
@@ -25,11 +26,7 @@ QCoro::Task<std::optional<users::ListUsersResponseModel>> UsersService::fetchLis
                                                                    {"q_email", search},
                                                                    {"q_order_type", orderType},
                                                                    {"q_order_by", orderBy}});
-    const auto json = co_await qb::CallFrame::send(f, std::move(r));
-    if (!json) co_return std::nullopt;
-    auto reply = users::list_users::readListUsers(*json);
-    if (!reply) f.failed(false);
-    co_return reply;
+    co_return co_await qb::sendReading<users::ListUsersResponseModel>(f, std::move(r), users::list_users::readListUsers);
 }
 
 qb::CallFrame UsersService::systemDataFrame(const QString& base) const {
@@ -94,11 +91,8 @@ QCoro::Task<std::optional<users::ListUsersRequestRolesResponseModel>> UsersServi
                                                                      {"q_status", status},
                                                                      {"q_name", search},
                                                                      {"q_email", search}});
-    const auto json = co_await qb::CallFrame::send(f, std::move(r));
-    if (!json) co_return std::nullopt;
-    auto reply = users::list_request_roles::readListUsersRequestRoles(*json);
-    if (!reply) f.failed(false);
-    co_return reply;
+    co_return co_await qb::sendReading<users::ListUsersRequestRolesResponseModel>(
+        f, std::move(r), users::list_request_roles::readListUsersRequestRoles);
 }
 
 QCoro::Task<std::optional<users::UsersDetailRequestRolesResponseModel>> UsersService::fetchDetailUserRequestRoles(

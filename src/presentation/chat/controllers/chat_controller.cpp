@@ -145,8 +145,9 @@ QCoro::Task<> ChatController::fetchListChatPrivate() {
     if (!_chatService) co_return;
     QPointer<ChatController> self(this);
     isLoadingPrivate = true;
+    const int ticket = privateLoad_.begin();
     const auto reply = co_await _chatService->fetchListChatPrivate();
-    if (!self) co_return;
+    if (!self || !privateLoad_.isLatest(ticket)) co_return;
     if (reply && reply->status == true) {
         privateRoomsReceived_ = reply->data;
         QList<Room> rooms;
@@ -164,8 +165,9 @@ QCoro::Task<> ChatController::fetchListChatGroups() {
     if (!_chatService) co_return;
     QPointer<ChatController> self(this);
     isLoadingGroups = true;
+    const int ticket = groupsLoad_.begin();
     const auto reply = co_await _chatService->fetchListChatGroups();
-    if (!self) co_return;
+    if (!self || !groupsLoad_.isLatest(ticket)) co_return;
     if (reply && reply->status == true) {
         QList<Room> rooms = reply->data;
         sortRooms(rooms, now());

@@ -9,6 +9,7 @@
 #include "datalayers/models/contact/list_contact_response.h"
 #include "datalayers/service/local/cache_manager.h"
 #include "platform/controller.h"
+#include "platform/latest_load.h"
 #include "platform/rx.h"
 
 #include <QCoroTask>
@@ -163,4 +164,8 @@ private:
     // Every private room of the last list reply, those without a message too: "Start Message"
     // opens a room that has none yet, which the lists do not show.
     QList<Room> privateRoomsReceived_;
+    qb::LatestLoad privateLoad_;
+    qb::LatestLoad groupsLoad_;
+    qb::LatestLoad pageLoad_;
+    qb::LatestLoad contactLoad_;
 };

@@ -14,11 +14,6 @@
 
 namespace {
 
-// A group page's message in the one message type the room holds (the keys are the same).
-std::optional<ChatController::Message> asMessage(const chat::chat_view_groups::Datum& m) {
-    return qb::fromJson<ChatController::Message>(qb::toJson(m));
-}
-
 // Puts `rows` into `list` by message id: a known id is replaced where it stands, a new one is
 // added; rows without an id are always added.
 void mergeById(QList<ChatController::Message>& list, const QList<ChatController::Message>& rows) {
@@ -55,20 +50,20 @@ QCoro::Task<> ChatController::loadPage(bool group, int number, QString room, QSt
     }
     // Another room opened since the load was asked for: nothing to load.
     if (idChat() != room || typeChat() != kind) co_return;
+    // A newer page load (another page, or the room again) supersedes this one.
+    const int ticket = pageLoad_.begin();
     QList<Message> rows;
     std::optional<QList<Member>> members;
     int last = 1;
     if (group) {
         const auto reply = co_await _chatService->fetchShowChatGroups(room, number);
-        if (!self || !reply || reply->status != true) co_return;
+        if (!self || !pageLoad_.isLatest(ticket) || !reply || reply->status != true) co_return;
         last = lastPageOf(*reply);
-        if (reply->data && reply->data->messages)
-            for (const auto& m : reply->data->messages->data)
-                if (auto converted = asMessage(m)) rows.append(std::move(*converted));
+        if (reply->data && reply->data->messages) rows = reply->data->messages->data;
         members = reply->data ? reply->data->members : QList<Member>{};
     } else {
         const auto reply = co_await _chatService->fetchShowChatPrivate(room, number);
-        if (!self || !reply || reply->status != true) co_return;
+        if (!self || !pageLoad_.isLatest(ticket) || !reply || reply->status != true) co_return;
         last = lastPageOf(*reply);
         if (reply->data && reply->data->messages) rows = reply->data->messages->data;
     }
@@ -281,8 +276,9 @@ QCoro::Task<> ChatController::fetchAddChatPrivate() {
 QCoro::Task<> ChatController::fetchListContact() {
     if (!_contactService) co_return;
     QPointer<ChatController> self(this);
+    const int ticket = contactLoad_.begin();
     const auto reply = co_await _contactService->fetchListContact(kContactPageSize);
-    if (!self || !reply || reply->status != true) co_return;
+    if (!self || !contactLoad_.isLatest(ticket) || !reply || reply->status != true) co_return;
     listContact.assign(reply->data ? reply->data->data : QList<Contact>{});
     findContactList();
 }

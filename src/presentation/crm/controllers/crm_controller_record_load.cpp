@@ -1,6 +1,7 @@
 // Loading a lead, bid or project into the proposal, commission, flexilease and project fields:
 // one set of steps, and a table per loader of which steps it runs and in what order.
 #include "datalayers/models/bid/bid_detail_response_model.h"
+#include "datalayers/models/crm/crm_record_parts.h"
 #include "datalayers/models/project/project_detail_response_model.h"
 #include "datalayers/service/remote/bid_service.h"
 #include "datalayers/service/remote/crm_service.h"
@@ -109,23 +110,16 @@ QString grouped(double v) { return FormatNumber::convertToComa(v, 0); }
 
 Json textOrNull(const std::optional<QString>& v) { return v ? Json(v->toStdString()) : Json(nullptr); }
 
-// A part of any of the three records in the controller's common type (same keys).
-template <class To, class From>
-std::optional<To> recast(const From& from) {
-    if constexpr (std::is_same_v<To, From>) return from;
-    else return qb::fromJson<To>(qb::toJson(from));
-}
-
-template <class To, class List, class Keep>
-QList<To> recastWhere(const List& all, Keep keep) {
-    QList<To> out;
+template <class T, class Keep>
+QList<T> keepWhere(const QList<T>& all, Keep keep) {
+    QList<T> out;
     for (const auto& item : all)
-        if (keep(item))
-            if (auto converted = recast<To>(item)) out.append(std::move(*converted));
+        if (keep(item)) out.append(item);
     return out;
 }
 
 bool is(const std::optional<QString>& v, QStringView text) { return v && *v == text; }
+
 
 template <class Picture>
 bool filedUnder(const Picture& p, QStringView category, QStringView sub) {
@@ -235,11 +229,33 @@ const auto& installationSource(const Record& record) {
     else return record.images;
 }
 
+// The parts of any of the three records in the controller's common types (same keys).
+template <class Record>
+crm::RecordParts partsOfRecord(const Record& r) {
+    crm::RecordParts p;
+    p.pictures = crm::recastList<CrmPicture>(installationSource(r));
+    // Only a project's loader runs the stage steps; a bid has no `images` of its own.
+    if constexpr (requires { r.images; }) {
+        if constexpr (requires { r.imageInstallations; }) p.stagePictures = crm::recastList<CrmPicture>(r.images);
+        else p.stagePictures = p.pictures;
+    }
+    p.engineers = crm::recastList<CrmEngineer>(r.engineers);
+    p.covers = crm::recastList<CrmPicture>(r.covers);
+    p.surveyors = crm::recastList<CrmSurveyor>(r.surveyors);
+    return p;
+}
+
+template <class Record>
+qsizetype partItems(const Record& r) {
+    return installationSource(r).size() + r.engineers.size() + r.covers.size() + r.surveyors.size();
+}
+
 template <class Record>
 class Steps {
 public:
-    Steps(const crmload::Target& t, const Record& record, bool emptyCommission, crmload::CostKey costKey)
-        : t_(t), r_(*t.record), rec_(record), emptyCommission_(emptyCommission), costKey_(costKey) {}
+    Steps(const crmload::Target& t, const Record& record, const crm::RecordParts& parts, bool emptyCommission,
+          crmload::CostKey costKey)
+        : t_(t), r_(*t.record), rec_(record), parts_(parts), emptyCommission_(emptyCommission), costKey_(costKey) {}
 
     // False when the record lacks what the step needs: the load ends there.
     bool run(Step step) {
@@ -314,15 +330,13 @@ public:
         }
         case Step::TimelineImages: stage(projectstages::kTimeline); return true;
         case Step::ProposedInstallation:
-            r_.proposedInstallation.assign(recastWhere<CrmPicture>(installationSource(rec_), [](const auto& p) {
+            r_.proposedInstallation.assign(keepWhere(parts_.pictures, [](const auto& p) {
                 return engreport::isReportPicture(p.category, p.type);
             }));
             return true;
         case Step::EngineerLists:
-            r_.selectEngineerLead.assign(
-                recastWhere<CrmEngineer>(rec_.engineers, [](const auto& e) { return is(e.type, u"Lead Engineer"); }));
-            r_.selectEngineer.assign(
-                recastWhere<CrmEngineer>(rec_.engineers, [](const auto& e) { return is(e.type, u"Engineer"); }));
+            r_.selectEngineerLead.assign(keepWhere(parts_.engineers, [](const auto& e) { return is(e.type, u"Lead Engineer"); }));
+            r_.selectEngineer.assign(keepWhere(parts_.engineers, [](const auto& e) { return is(e.type, u"Engineer"); }));
             return true;
         case Step::CostGroups: return costGroups();
         case Step::StageImages:
@@ -362,7 +376,7 @@ public:
             return true;
         }
         case Step::Covers:
-            t_.lead->coverImages.assign(recastWhere<CrmPicture>(rec_.covers, [](const auto&) { return true; }));
+            t_.lead->coverImages.assign(parts_.covers);
             return true;
         case Step::ProductDirect: r_.isProductDirect = !is(rec_.leadType, u"Indirect"); return true;
         case Step::Documents:
@@ -373,7 +387,7 @@ public:
 
 private:
     QList<CrmSurveyor> approved() const {
-        return recastWhere<CrmSurveyor>(rec_.surveyors, [](const auto& s) { return is(s.status, u"Approved"); });
+        return keepWhere(parts_.surveyors, [](const auto& s) { return is(s.status, u"Approved"); });
     }
 
     bool commissionFields() {
@@ -440,13 +454,14 @@ private:
     // Only a project's loader runs the stage steps; a bid has no `images` of its own.
     void stage(const projectstages::Section& s) {
         if constexpr (requires { rec_.images; })
-            (t_.stages->*s.list).assign(recastWhere<CrmPicture>(
-                rec_.images, [&s](const auto& p) { return filedUnder(p, s.category, s.categorySub); }));
+            (t_.stages->*s.list).assign(
+                keepWhere(parts_.stagePictures, [&s](const auto& p) { return filedUnder(p, s.category, s.categorySub); }));
     }
 
     const crmload::Target& t_;
     CrmRecordState& r_;
     const Record& rec_;
+    const crm::RecordParts& parts_;
     const bool emptyCommission_;
     const crmload::CostKey costKey_;
 };
@@ -462,13 +477,22 @@ QCoro::Task<bool> loadRecord(QPointer<QObject> owner, crmload::Target t, QCoro::
     const auto reply = co_await std::move(call);
     if (!owner || !latest.isLatest(ticket)) co_return false;
     const bool loaded = reply && reply->status == true;
+    crm::RecordParts parts;
+    if (loaded && reply->data) {
+        // Converted before anything is written, on a worker when large (copies share the lists).
+        // Named, not a temporary of the co_await: GCC 12 mishandles those across the suspension.
+        auto converting = crm::convertedParts([record = *reply->data] { return partsOfRecord(record); },
+                                              partItems(*reply->data));
+        parts = co_await std::move(converting);
+        if (!owner || !latest.isLatest(ticket)) co_return false;
+    }
     if (loaded) {
         for (Step step : variation.steps) reset(t, step);
         target = reply->data.value_or(Record{});
         if (reply->data) {
             const Record& record = *reply->data;
             const bool emptyCommission = t.statusSub && variation.emptyCommissionIn.contains((*t.statusSub)());
-            Steps<Record> steps(t, record, emptyCommission, variation.costKey);
+            Steps<Record> steps(t, record, parts, emptyCommission, variation.costKey);
             for (Step step : variation.steps) {
                 if (step == Step::DirectDocuments && !is(record.leadType, u"Direct")) continue;
                 if (step == Step::Documents || step == Step::DirectDocuments) {

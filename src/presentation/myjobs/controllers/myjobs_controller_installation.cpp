@@ -2,6 +2,7 @@
 // CRM's picture row, the report files from the lead's documents (the CRM's filter and order),
 // their uploads and removals, and the shared download routine.
 #include "datalayers/models/crm/add_image.h"
+#include "datalayers/models/crm/crm_record_parts.h"
 #include "datalayers/models/global/global_response.h"
 #include "datalayers/models/myjobs/myjobs_add_images_response.h"
 #include "datalayers/service/remote/crm_service.h"
@@ -20,15 +21,24 @@
 
 namespace {
 
-// The job's report pictures in reply order, each written out and read back as the CRM's row (the
-// same keys), so the one report view reads either host.
-QList<crm::lead_detail::Cover> jobReportPictures(const QList<myjobs::installation_detail::ImageInstallation>& all) {
-    QList<crm::lead_detail::Cover> out;
-    for (const auto& p : all) {
-        if (!engreport::isReportPicture(p.category, p.type)) continue;
-        if (auto row = qb::fromJson<crm::lead_detail::Cover>(qb::toJson(p))) out.append(std::move(*row));
-    }
-    return out;
+// The job's report pictures in reply order as the CRM's rows (the same keys), so the one report
+// view reads either host; a job of many pictures is converted on a worker.
+QCoro::Task<QList<crm::lead_detail::Cover>> jobReportPictures(
+    QList<myjobs::installation_detail::ImageInstallation> all) {
+    const qsizetype items = all.size();
+    // Named, not a temporary of the co_await: GCC 12 mishandles those across the suspension.
+    auto converting = crm::convertedParts(
+        [all = std::move(all)] {
+            QList<myjobs::installation_detail::ImageInstallation> kept;
+            for (const auto& p : all)
+                if (engreport::isReportPicture(p.category, p.type)) kept.append(p);
+            crm::RecordParts out;
+            out.pictures = crm::recastList<crm::lead_detail::Cover>(kept);
+            return out;
+        },
+        items);
+    const crm::RecordParts parts = co_await std::move(converting);
+    co_return parts.pictures;
 }
 
 }  // namespace
@@ -41,10 +51,15 @@ QCoro::Task<> MyjobsController::fetchDetailInstallation(QString id) {
     const auto reply = co_await myJobsService_->fetchDetailInstallation(id);
     // Another job opened since: nothing of this one shows, and the veil is the new job's.
     if (!life.lives()) co_return;
+    const bool found = reply && reply->status == true && reply->data;
+    // Converted before anything is written.
+    auto converting = jobReportPictures(found ? reply->data->imageInstallations : QList<myjobs::installation_detail::ImageInstallation>{});
+    const auto pictures = co_await std::move(converting);
+    if (!life.lives()) co_return;
     MyjobsInstallationState& s = *installation_;
-    if (reply && reply->status == true && reply->data) {
+    if (found) {
         s.detailInstallation = *reply->data;
-        s.proposedInstallation.assign(jobReportPictures(reply->data->imageInstallations));
+        s.proposedInstallation.assign(pictures);
         fetchDocumentList(reply->data->id.value_or(QString()));
         s.isInstallationAvailable = true;
     } else {

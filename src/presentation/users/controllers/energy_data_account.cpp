@@ -20,9 +20,10 @@ QCoro::Task<bool> lookUp(QPointer<QObject> host, const UsersService& service, QS
 }
 
 QCoro::Task<> loadReferences(QPointer<QObject> host, const UsersService& service,
-                             qb::RxList<users::CustomerReference>& into) {
+                             qb::RxList<users::CustomerReference>& into, qb::LatestLoad* latest) {
+    const int ticket = latest ? latest->begin() : 0;
     const auto reply = co_await service.fetchListCompany();
-    if (!host) co_return;
+    if (!host || (latest && !latest->isLatest(ticket))) co_return;
     into.assign(reply && reply->success == true ? reply->data : QList<users::CustomerReference>{});
 }
 

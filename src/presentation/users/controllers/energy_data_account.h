@@ -26,9 +26,10 @@ struct Shown {
 // False when the host is gone or a newer look-up has taken over.
 QCoro::Task<bool> lookUp(QPointer<QObject> host, const UsersService& service, QString email, Shown shown);
 
-// The company's customer references into `into`; empty when none came.
+// The company's customer references into `into`; empty when none came. With `latest`, a load
+// that a newer one has superseded changes nothing.
 QCoro::Task<> loadReferences(QPointer<QObject> host, const UsersService& service,
-                             qb::RxList<users::CustomerReference>& into);
+                             qb::RxList<users::CustomerReference>& into, qb::LatestLoad* latest = nullptr);
 
 // Signs `email` up under `company`; on `success` "Register Company Successful" and true, for the
 // host to look the account up again through its own service. A refusal shows nothing.

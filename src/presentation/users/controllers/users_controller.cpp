@@ -87,8 +87,9 @@ QCoro::Task<bool> UsersController::fetchDetailUser(QString id) {
 QCoro::Task<> UsersController::fetchUserActivity() {
     if (!usersService_) co_return;
     QPointer<UsersController> self(this);
+    const int ticket = activityLoad_.begin();
     const auto reply = co_await usersService_->fetchUserActivity(idUser());
-    if (!self || !reply || reply->status != true) co_return;
+    if (!self || !activityLoad_.isLatest(ticket) || !reply || reply->status != true) co_return;
     QList<users::Activity> list = reply->data ? reply->data->data : QList<users::Activity>{};
     // Newest first. An entry whose time is empty or unreadable compares equal to every other: it
     // keeps its place, and the dated entries are ordered among themselves around it.
@@ -113,7 +114,7 @@ QCoro::Task<> UsersController::fetchDetailCompany(QString mail) {
 
 QCoro::Task<> UsersController::fetchListCompany() {
     if (!usersService_) co_return;
-    co_await energyaccount::loadReferences(this, *usersService_, listCustomerReference);
+    co_await energyaccount::loadReferences(this, *usersService_, listCustomerReference, &referencesLoad_);
 }
 
 QCoro::Task<> UsersController::fetchRegisterCompany() {

@@ -110,4 +110,6 @@ private:
     qb::LatestLoad usersLoad_;
     qb::LatestLoad requestRolesLoad_;
     qb::LatestLoad requestRoleLoad_;
+    qb::LatestLoad activityLoad_;
+    qb::LatestLoad referencesLoad_;
 };

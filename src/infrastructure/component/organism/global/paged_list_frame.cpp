@@ -10,10 +10,27 @@
 #include "infrastructure/component/organism/global/screen_blank.h"
 #include "platform/rx.h"
 
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
+
+namespace {
+
+// One slice of card making: well under a frame, so scrolling and input stay smooth.
+constexpr qint64 kSliceNs = 12'000'000;
+// Rows made ahead without scrolling (a whole page of the usual sizes), and the rows added each
+// time the body is scrolled near its end.
+constexpr int kRowsAhead = 60;
+constexpr int kRowsPerScroll = 40;
+// Cards are laid out in groups of this many: a layout pass recomputes every item's size, so one
+// column of thousands of cards would take seconds each time a few more are added.
+constexpr int kCardsPerGroup = 40;
+
+}  // namespace
 
 PagedListFrame::PagedListFrame(Options o, QWidget* parent) : QWidget(parent), o_(std::move(o)) {
     setObjectName(name("Frame"));
@@ -55,6 +72,16 @@ PagedListFrame::PagedListFrame(Options o, QWidget* parent) : QWidget(parent), o_
     body_->setWidgetResizable(true);
     body_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->addWidget(body_, 1);
+    // Near the end of what is made, more rows are wanted.
+    QScrollBar* bar = body_->verticalScrollBar();
+    const auto nearEnd = [this, bar] {
+        if (!cardColumn_ || made_ >= rows_) return;
+        if (bar->maximum() - bar->value() > 2 * body_->viewport()->height()) return;
+        wanted_ = qMax(wanted_, made_ + kRowsPerScroll);
+        scheduleCards();
+    };
+    connect(bar, &QScrollBar::valueChanged, this, nearEnd);
+    connect(bar, &QScrollBar::rangeChanged, this, nearEnd);
 
     pageBarBox_ = new QVBoxLayout;
     pageBarBox_->setContentsMargins(0, 10, 0, 0);
@@ -94,6 +121,8 @@ void PagedListFrame::rebuildSearch() {
 
 void PagedListFrame::rebuildBody() {
     cards_.clear();
+    cardColumn_ = nullptr;
+    rows_ = made_ = wanted_ = 0;
     if (QWidget* old = body_->takeWidget()) {
         old->hide();
         old->deleteLater();
@@ -117,13 +146,13 @@ void PagedListFrame::rebuildBody() {
         column->addStretch();
     } else if (rows > 0 && o_.card) {
         body_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        for (int i = 0; i < rows; ++i) {
-            QWidget* card = o_.card(i);
-            if (!card) continue;
-            cards_.append(card);
-            column->addWidget(card);
-        }
         column->addStretch();
+        cardColumn_ = column;
+        rows_ = rows;
+        wanted_ = qMin(rows, kRowsAhead);
+        // The first slice now, laid out with the page, so the first rows show with the list;
+        // the rest in later turns.
+        buildCards();
     } else {
         body_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         const EmptyState e = o_.emptyState ? o_.emptyState() : EmptyState{};
@@ -135,6 +164,49 @@ void PagedListFrame::rebuildBody() {
         column->addWidget(blank, 1);
     }
     body_->setWidget(page);
+}
+
+bool PagedListFrame::wantsCards() const {
+    return cardColumn_ && made_ < qMin(rows_, wanted_);
+}
+
+bool PagedListFrame::isBuilding() const {
+    return wantsCards();
+}
+
+void PagedListFrame::scheduleCards() {
+    if (scheduled_ || !wantsCards()) return;
+    scheduled_ = true;
+    QTimer::singleShot(0, this, [this] {
+        scheduled_ = false;
+        buildCards();
+    });
+}
+
+void PagedListFrame::buildCards() {
+    QElapsedTimer slice;
+    slice.start();
+    // At least one card a slice, so a slow card still moves the list on.
+    while (wantsCards()) {
+        QWidget* card = o_.card ? o_.card(made_) : nullptr;
+        ++made_;
+        if (card) {
+            if (cards_.size() % kCardsPerGroup == 0) {
+                auto* group = new QWidget;
+                group->setObjectName(name("Rows"));
+                auto* rows = new QVBoxLayout(group);
+                rows->setContentsMargins(0, 0, 0, 0);
+                rows->setSpacing(cardColumn_->spacing());
+                // Before the closing stretch.
+                cardColumn_->insertWidget(cardColumn_->count() - 1, group);
+            }
+            cards_.append(card);
+            // The last group, just before the closing stretch.
+            cardColumn_->itemAt(cardColumn_->count() - 2)->widget()->layout()->addWidget(card);
+        }
+        if (slice.nsecsElapsed() > kSliceNs) break;
+    }
+    scheduleCards();
 }
 
 void PagedListFrame::rebuildPageBar() {

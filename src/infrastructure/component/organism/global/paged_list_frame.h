@@ -3,6 +3,11 @@
 // the body (shimmering placeholders while loading, one card per row, or the empty state) and the
 // page bar while there are rows. The list it shows lives on its controller; the frame reads it
 // through its options and redraws whenever one of the followed fields changes.
+//
+// Cards are made for the rows in view and a stretch beyond, in slices of a few milliseconds
+// between which the window goes on; further rows are made as the body is scrolled towards its
+// end. A reply of thousands of rows (a server that ignores the page size) thus never stalls the
+// window, and every row is still reached by scrolling.
 #include "datalayers/models/global/paged_list.h"
 
 #include <QPointer>
@@ -62,7 +67,10 @@ public:
     InputVeltaroSufix* search() const { return search_; }
     // The page bar, or nullptr while there are no rows.
     PageBar* pageBar() const { return pageBar_; }
+    // The cards made so far, in row order (rows whose card function gave none are skipped).
     QList<QWidget*> cards() const { return cards_; }
+    // True while rows of the shown list are still to be made without further scrolling.
+    bool isBuilding() const;
     QScrollArea* body() const { return body_; }
 
     // Redraws the heading, body and page bar from the options.
@@ -72,6 +80,10 @@ private:
     void rebuildSearch();
     void rebuildBody();
     void rebuildPageBar();
+    // Makes cards in one slice of the window's time, while more are wanted; schedules the next.
+    void buildCards();
+    bool wantsCards() const;
+    void scheduleCards();
     QString name(const char* part) const;
 
     Options o_;
@@ -80,6 +92,11 @@ private:
     InputVeltaroSufix* search_ = nullptr;
     QScrollArea* body_ = nullptr;
     QList<QWidget*> cards_;
+    QVBoxLayout* cardColumn_ = nullptr;  // the shown list's column, null without rows
+    int rows_ = 0;                       // rows of the shown list
+    int made_ = 0;                       // rows whose card has been asked for
+    int wanted_ = 0;                     // rows to make without further scrolling
+    bool scheduled_ = false;
     QVBoxLayout* pageBarBox_ = nullptr;
     PageBar* pageBar_ = nullptr;
 };

@@ -1,0 +1,197 @@
+// 20 MB replies of the loads whose parts used to be read or converted on the window's thread: a
+// bid's and a project's record (pictures, engineers, covers, surveyors), an installation job's
+// pictures, the user list and a group room's page of messages. Each is fetched from a fake server
+// on a thread of its own and loaded by its controller (the user list by its service); the figure
+// is the longest single stretch of the window's thread from the call to the end of the load,
+// against a bare parse of the same body on that thread (what one read there costs at least).
+#include "datalayers/service/remote/users_service.h"
+#include "datalayers/domain/config_environments.h"
+#include "fake_backend.h"
+#include "platform/call_frame.h"
+#include "presentation/chat/controllers/chat_controller.h"
+#include "presentation/crm/controllers/crm_controller.h"
+#include "presentation/crm/controllers/crm_record_state.h"
+#include "presentation/myjobs/controllers/myjobs_controller.h"
+#include "sample/bid_project_sample.h"
+#include "sample/myjobs_sample.h"
+#include "sample/users_sample.h"
+#include "stretch_meter.h"
+#include "threaded_backend.h"
+
+#include <QCoroTask>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr qsizetype kBytes = 20 * 1024 * 1024;
+
+// Repeats `item` (with its `id` made unique) into `list` until the whole reply is `kBytes`.
+void fill(qb::Json& list, qb::Json item, qsizetype rest) {
+    if (!list.is_array()) list = qb::Json::array();
+    const qsizetype each = qsizetype(item.dump().size()) + 1;
+    for (qsizetype i = 0; i * each < rest; ++i) {
+        item["id"] = "x-" + std::to_string(i);
+        list.push_back(item);
+    }
+}
+
+qb::Json picture(const char* category) {
+    return qb::Json{{"id", "x"},
+                    {"category", category},
+                    {"category_sub", "Proposed Installation"},
+                    {"type", "Image"},
+                    {"file", "https://files.quorbit.example/report/panel-roof-east.jpg"},
+                    {"name", "panel-roof-east.jpg"},
+                    {"created_at", "2026-03-05T08:00:00.000000Z"}};
+}
+
+// A record reply with its pictures at `key` and its engineers, covers and surveyors, 20 MB.
+QByteArray recordReply(qb::Json reply, const char* key) {
+    qb::Json& data = reply["data"];
+    const qb::Json engineer = data["engineers"].empty() ? qb::Json{{"type", "Engineer"}} : data["engineers"][0];
+    const qb::Json surveyor = data["surveyors"].empty() ? qb::Json{{"status", "Approved"}} : data["surveyors"][0];
+    const qsizetype quarter = kBytes / 4;
+    fill(data[key], picture("Engineering Report"), quarter);
+    fill(data["engineers"], engineer, quarter);
+    fill(data["covers"], picture("Cover"), quarter);
+    fill(data["surveyors"], surveyor, quarter);
+    return QByteArray::fromStdString(reply.dump());
+}
+
+QByteArray usersReply() {
+    qb::Json rows = qb::Json::array();
+    qsizetype size = 0;
+    for (int i = 0; size < kBytes; ++i) {
+        qb::Json row = users_sample::userRow(i % 200, 200, QStringLiteral("http://127.0.0.1/"));
+        row["id"] = "u-" + std::to_string(i);
+        size += qsizetype(row.dump().size()) + 1;
+        rows.push_back(std::move(row));
+    }
+    const qb::Json reply{{"status", true}, {"message", "Success"}, {"data", {{"data", std::move(rows)}}}};
+    return QByteArray::fromStdString(reply.dump());
+}
+
+QByteArray groupPage() {
+    qb::Json messages = qb::Json::array();
+    fill(messages,
+         qb::Json{{"id", "m"},
+                  {"message", "Panel di atap timur sudah terpasang, mohon dicek sebelum serah terima."},
+                  {"user_id", "u-1"},
+                  {"created_at", "2026-03-05T08:00:00.000000Z"},
+                  {"read_by", qb::Json::array({{{"user_id", "u-2"}, {"created_at", "2026-03-05T08:01:00.000000Z"}}})}},
+         kBytes);
+    const qb::Json reply{{"status", true},
+                         {"message", "Success"},
+                         {"data", {{"members", qb::Json::array()}, {"messages", {{"data", std::move(messages)}, {"last_page", 1}}}}}};
+    return QByteArray::fromStdString(reply.dump());
+}
+
+// Runs the load to its end in an event loop; the longest stretch of the window's thread meanwhile.
+double longestDuring(const std::function<QCoro::Task<>()>& load) {
+    StretchApp::instance()->longestNs = 0;
+    QEventLoop loop;
+    bool done = false;
+    auto runner = [&]() -> QCoro::Task<> {
+        co_await load();
+        done = true;
+        loop.quit();
+    };
+    QElapsedTimer t;
+    t.start();
+    auto running = runner();
+    const qint64 start = t.nsecsElapsed();  // the call's own first stretch
+    if (!done) loop.exec();
+    return double(std::max(start, StretchApp::instance()->longestNs)) / 1e6;
+}
+
+double bareParse(const QByteArray& body) {
+    QElapsedTimer t;
+    t.start();
+    const qb::Json j = qb::parseJson(body);
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    return j.is_discarded() ? -1 : ms;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    StretchApp app(argc, argv);
+    struct Path {
+        const char* name;
+        const char* method;
+        const char* path;
+        QByteArray body;
+    };
+    QList<Path> paths{
+        {"bid record", "GET", "/api/v1/bid/b-1/show", recordReply(sample::bidDetail("b-1"), "image_installations")},
+        {"project record", "GET", "/api/v1/project/approved/p-1/show", recordReply(sample::projectDetail("p-1"), "images")},
+        {"installation job", "GET", "/api/v1/myjob/installation/1961/edit",
+         recordReply(sample::ok(sample::installationJobDetail("1961")), "image_installations")},
+        {"user list", "GET", "/api/v1/access/user/index", usersReply()},
+        {"group messages", "GET", "/api/v1/lead/chat/group/r-1/show", groupPage()},
+    };
+
+    const ThreadedBackend backend([&](FakeBackend& b) {
+        for (const Path& p : paths) {
+            ScriptedReply r;
+            r.body = p.body;
+            b.on(p.method, p.path, r);
+        }
+    });
+    qputenv("QUORBIT_URL_APPS", backend.baseUrl().toUtf8());
+    ConfigEnvironments::reload();
+
+    CrmController crm;
+    crm.onInit();
+    MyjobsController jobs;
+    jobs.onInit();
+    ChatController chat;
+    chat.onInit();
+    UsersService users;
+    // Each load gives how many rows it read, so a failed load cannot pass for a fast one.
+    qsizetype rows = 0;
+    const std::function<QCoro::Task<>()> loads[] = {
+        [&]() -> QCoro::Task<> {
+            co_await crm.fetchBidDetail(QStringLiteral("b-1"));
+            rows = crm.record().proposedInstallation.size();
+        },
+        [&]() -> QCoro::Task<> {
+            co_await crm.fetchProjectDetail(QStringLiteral("p-1"));
+            rows = crm.record().proposedInstallation.size();
+        },
+        [&]() -> QCoro::Task<> {
+            co_await jobs.fetchDetailInstallation(QStringLiteral("1961"));
+            rows = jobs.proposedInstallation().size();
+        },
+        [&]() -> QCoro::Task<> {
+            const auto reply = co_await users.fetchListUsers(1, QString(), QString(), QString());
+            rows = reply && reply->data ? reply->data->data.size() : 0;
+        },
+        [&]() -> QCoro::Task<> {
+            chat.typeChat = QStringLiteral("group");
+            chat.idChat = QStringLiteral("r-1");
+            co_await chat.fetchShowChatGroups();
+            rows = chat.listMessage.size();
+        },
+    };
+    // Whatever the start-up loads asked for is in before the figures.
+    QEventLoop settle;
+    QTimer::singleShot(500, &settle, &QEventLoop::quit);
+    settle.exec();
+
+    std::printf("%-18s %8s %10s %22s %18s\n", "20 MB reply", "MB", "rows read", "longest stretch ms", "bare parse ms");
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        double best = 1e18;
+        for (int round = 0; round < 3; ++round) best = std::min(best, longestDuring(loads[i]));
+        std::printf("%-18s %8.1f %10lld %22.1f %18.1f%s\n", paths[i].name, paths[i].body.size() / 1048576.0,
+                    qlonglong(rows), best, bareParse(paths[i].body), best > 50 ? "  OVER 50 ms" : "");
+    }
+
+    return 0;
+}
