@@ -448,6 +448,37 @@ private slots:
         QCOMPARE(snacks, QStringList({"Delete document successful"}));
     }
 
+    // The text sizes of the report's rows and of the "History" dialog.
+    void textSizes_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("weight");
+        QTest::newRow("picture title") << "entryTitle" << 14 << int(QFont::DemiBold);
+        QTest::newRow("description") << "entryDescription" << 12 << int(QFont::Normal);
+        QTest::newRow("file date") << "reportFileDate" << 14 << int(QFont::DemiBold);
+        QTest::newRow("In Client") << "inClientHeading" << 14 << int(QFont::Normal);
+    }
+    void textSizes() {
+        QFETCH(QString, name);
+        QFETCH(int, points);
+        QFETCH(int, weight);
+        MyjobsController* c = openReport(
+            Json::array({reportImage("p1", "Proposed Installation", "Installation", "https://x/a.JPG", "Panel", "Dipasang")}),
+            Json::array({reportDoc("d2", "Engineering Report", "Proposal", "2024-03-06T09:00:00.000000Z"),
+                         reportDoc("d1", "Engineering Report", "Proposal", "2024-03-05T23:30:00.000000Z")}));
+        QVERIFY(c);
+        ProposedInstalationMyJobsView view(*c);
+        const int depth = qb::Navigator::instance().depth();
+        view.openHistory();
+        QWidget* history = topDialog(depth);
+        QVERIFY(history);
+        QLabel* label = view.findChild<QLabel*>(name);
+        if (!label) label = history->findChild<QLabel*>(name);
+        QVERIFY(label);
+        QCOMPARE(label->font().pointSize(), points);
+        QCOMPARE(int(label->font().weight()), weight);
+    }
+
     void fileDatesReadAsSentInAnyZone_data() {
         QTest::addColumn<QByteArray>("zone");
         QTest::newRow("Jakarta") << QByteArray("Asia/Jakarta");

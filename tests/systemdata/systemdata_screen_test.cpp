@@ -406,6 +406,22 @@ private slots:
         Q_UNUSED(nav);
         qb::Desktop::setInstance(nullptr);
     }
+
+    // A server name with "&" shows as written, not as a keyboard mnemonic.
+    void exportDialogShowsSiteNamesWhole() {
+        Json projects = sdsProjects();
+        projects["data"][0]["display_name"] = "Sürya & Söhne";
+        rig.replies["pr"] = projects;
+        rig.openDetail();
+        sdsFind<QAbstractButton>("systemDataExport")->click();
+        QTRY_VERIFY(sdsFind("exportDialog"));
+        auto* tick = sdsFind<QCheckBox>("exportSite0");
+        QVERIFY(tick);
+        QCOMPARE(tick->text(), QString("Sürya && Söhne"));
+        // Drawn whole: the box is as wide as the name asks.
+        QVERIFY(tick->width() >= tick->sizeHint().width());
+        QVERIFY(tick->shortcut().isEmpty());
+    }
 };
 
 // The screen against the demo back end's energy services, as scripts/run shows it.

@@ -226,7 +226,8 @@ QCoro::Task<Outcome> GridWork::fetchConnectionTechnicalSpesificationUpdate() {
     QPointer<GridWork> self(this);
     t.isSavingSpecification = true;
     const Outcome outcome = gridOutcome(co_await calls->specificationUpdate(
-        groups_.grid->connectionId(), t.powerCapacity.text().remove(u'.'), t.powerUnit(), t.rateId(), t.voltagePhase()));
+        groups_.grid->connectionId(), options_.capacityAsTyped ? t.powerCapacity.text() : t.powerCapacity.text().remove(u'.'),
+        t.powerUnit(), t.rateId(), t.voltagePhase()));
     if (!self) co_return outcome;
     if (outcome.taken) {
         AlertVeltaro::validSnackBar(QStringLiteral("Technical Spesification successfully updated"));

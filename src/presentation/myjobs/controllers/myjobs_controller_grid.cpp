@@ -33,7 +33,10 @@ void MyjobsController::makeGridWork() {
                          .imageFile = &siteSurvey_->imageFile,
                          .descUploadSurvey = &siteSurvey_->descUploadSurvey},
         gridwork::Ids{.calls = [this] { return grid_->calls.get(); }, .leadId = lead, .listId = lead},
-        gridwork::Options{.addRefusedText = QString(), .specificationRefusedText = QString(), .addWithoutIdRefused = true});
+        gridwork::Options{.addRefusedText = QString(),
+                          .specificationRefusedText = QString(),
+                          .addWithoutIdRefused = true,
+                          .capacityAsTyped = true});
 }
 
 void MyjobsController::startGridWork() {

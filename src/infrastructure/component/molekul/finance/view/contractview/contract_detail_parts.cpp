@@ -25,6 +25,19 @@ QHBoxLayout* equalRow(const QList<QWidget*>& cards) {
     return row;
 }
 
+QHBoxLayout* labelValueRow(const QString& label, const QString& value, const TextStyle& labelStyle,
+                           const TextStyle& valueStyle, const QString& valueName) {
+    auto* row = new QHBoxLayout;
+    QLabel* left = contractdetail::label(label, labelStyle, KitColor::darkText, valueName.isEmpty() ? QString() : valueName + QStringLiteral("Label"));
+    left->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    row->addWidget(left, 0, Qt::AlignTop);
+    QLabel* right = contractdetail::label(value, valueStyle, KitColor::darkText, valueName);
+    right->setWordWrap(true);
+    right->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    row->addWidget(right, 1);
+    return row;
+}
+
 QString datePart(const std::optional<QString>& date, const QString& pattern) {
     if (!date) return FormatTimeString::asSent(billing::now().toString(Qt::ISODate), pattern);
     return FormatTimeString::asSent(*date, pattern);

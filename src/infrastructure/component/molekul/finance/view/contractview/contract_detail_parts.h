@@ -47,6 +47,10 @@ inline QFrame* divider() {
 QWidget* detailCard(QWidget* inner, const QString& name, QRgb colour = 0xFFFFFFFF);
 // The cards side by side, each as wide as the others.
 QHBoxLayout* equalRow(const QList<QWidget*>& cards);
+// A label at the left and `value` at the right, taking the room the label leaves and wrapping
+// there: a long value (a bank account's name on a 300-wide card) shows whole.
+QHBoxLayout* labelValueRow(const QString& label, const QString& value, const TextStyle& labelStyle,
+                           const TextStyle& valueStyle, const QString& valueName = {});
 // `date` in `pattern`; a missing date names the current month.
 QString datePart(const std::optional<QString>& date, const QString& pattern);
 // A statement row's chip: light green with "Paid" for exactly "Paid", else light yellow with

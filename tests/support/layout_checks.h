@@ -1,0 +1,31 @@
+#pragma once
+// Checks of what a user sees drawn: a label's text not cut, a widget inside the visible part of
+// an area (a dialog, a card, a scroll area's viewport).
+#include <QLabel>
+#include <QWidget>
+
+namespace qbtest {
+
+// The label's text fits its box: one line as wide as the text, or wrapped lines as high as the
+// box allows.
+inline bool labelShowsWhole(const QLabel* label) {
+    if (!label || !label->isVisible()) return false;
+    const QRect box = label->contentsRect();
+    if (label->wordWrap()) return label->heightForWidth(label->width()) <= label->height();
+    const QFontMetrics fm(label->font());
+    return fm.horizontalAdvance(label->text()) <= box.width() && fm.height() <= box.height();
+}
+
+// `w` is shown and its whole rectangle lies inside `area` and inside every widget between them,
+// so no ancestor (a scroll area's viewport included) cuts it.
+inline bool insideVisible(const QWidget* w, const QWidget* area) {
+    if (!w || !area || !w->isVisible()) return false;
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        const QRect inP(w->mapTo(p, QPoint(0, 0)), w->size());
+        if (!p->rect().contains(inP)) return false;
+        if (p == area) return true;
+    }
+    return false;
+}
+
+}  // namespace qbtest
