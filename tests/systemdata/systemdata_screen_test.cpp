@@ -19,6 +19,7 @@
 #include "presentation/systemdata/controllers/systemdata_controller.h"
 #include "presentation/systemdata/systemdata_screen.h"
 #include "shot_size.h"
+#include "layout_checks.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -405,6 +406,27 @@ private slots:
         }
         Q_UNUSED(nav);
         qb::Desktop::setInstance(nullptr);
+    }
+
+    // At the window's least size the live cards show their readings whole: the phase figures
+    // keep their units, the reading time its seconds.
+    void liveCardsShowReadingsWhole() {
+        auto* c = rig.open();
+        QWidget* window = qb::Navigator::instance().currentWidget()->window();
+        window->resize(1024, 700);
+        sdsClickRow(sdsFind<QListView>("systemDataCustomerList"), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(sdsFind("SystemDataMenuDetailView") && !c->isRefreshChart(), 5000);
+        sdsClickRow(sdsFind<QListView>("systemDataProjectList"), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(c->isStream(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.servers->live->openWebSocketCount(), qsizetype(1), 5000);
+        Json frame = sdsFrame("4.2", "2026-12-16T22:10:05");
+        const Json phase{{"voltage", {{"value", "229.26"}, {"unit", "V"}}}, {"current", {{"value", "0.00"}, {"unit", "A"}}}};
+        for (const char* key : {"U", "V", "W"}) frame["grid"][key] = phase;
+        rig.servers->live->pushText(QString::fromStdString(frame.dump()));
+        QTRY_COMPARE_WITH_TIMEOUT(sdsText("liveValuePhaseU"), QString("229.26 V / 0.00 A"), 5000);
+        QCOMPARE(sdsText("liveValueReadingTime"), QString("16 Dec 2026 22:10:05"));
+        for (const char* name : {"liveValuePhaseU", "liveValuePhaseV", "liveValuePhaseW", "liveValueReadingTime"})
+            QTRY_VERIFY2(qbtest::labelShowsWhole(sdsFind<QLabel>(name)), name);
     }
 
     // A server name with "&" shows as written, not as a keyboard mnemonic.
