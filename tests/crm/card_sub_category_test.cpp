@@ -14,7 +14,6 @@
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/survey_media_viewer.h"
 #include "layout_checks.h"
 #include "platform/alerts.h"
-#include "platform/main_window.h"
 #include "platform/navigator.h"
 #include "presentation/crm/controllers/crm_grid_state.h"
 #include "presentation/crm/controllers/crm_project_state.h"
@@ -25,7 +24,6 @@
 
 #include <QFile>
 #include <QPlainTextEdit>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -529,23 +527,20 @@ private slots:
     void uploadButtonsStayInSightAfterAPick() {
         CrmController* c = crm("Survey");
         auto& nav = qb::Navigator::instance();
-        qb::MainWindow main;
-        nav.attach(main.pages(), main.overlay());
-        const auto detach = qScopeGuard([&nav] { nav.attach(nullptr, nullptr); });
-        main.setUpAndShow();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
-        QCOMPARE(main.size(), QSize(1024, 700));
+        qbtest::AttachedWindow shown;
+        QVERIFY(shown.exposed());
+        QCOMPARE(shown.window.size(), QSize(1024, 700));
         CardSubCategory* card = pictureCard(c, c->outsideTwo());
         QVERIFY(card->openUpload());
         QWidget* dialog = nav.currentWidget();
         QVERIFY(dialog);
         for (const char* name : {"uploadCancel", "uploadSubmit"})
-            QTRY_VERIFY2(qbtest::insideVisible(cardButton(dialog, name), main.overlay()), name);
+            QTRY_VERIFY2(qbtest::insideVisible(cardButton(dialog, name), shown.window.overlay()), name);
         desktop.files = {pickedFile("a.jpg"), pickedFile("b.jpg"), pickedFile("c.jpg"), pickedFile("d.jpg"), pickedFile("e.jpg")};
         cardButton(dialog, "uploadChoose")->click();
         QTRY_VERIFY(dialog->findChild<QWidget*>("uploadEmptyIcon") == nullptr);
         for (const char* name : {"uploadCancel", "uploadSubmit"})
-            QTRY_VERIFY2(qbtest::insideVisible(cardButton(dialog, name), main.overlay()), name);
+            QTRY_VERIFY2(qbtest::insideVisible(cardButton(dialog, name), shown.window.overlay()), name);
         nav.popRoute(nav.currentRouteId());
     }
 

@@ -132,6 +132,7 @@ private slots:
         QVERIFY(qbtest::insideVisible(name, page->findChild<QWidget*>(QStringLiteral("invoiceBankStrip"))));
         QVERIFY(qbtest::insideVisible(card->findChild<QLabel*>(QStringLiteral("bankNumber")),
                                       page->findChild<QWidget*>(QStringLiteral("invoiceBankStrip"))));
+        QVERIFY(page->findChild<QWidget*>(QStringLiteral("invoiceBankStrip"))->height() >= 130);
     }
 
     void withoutLinesProccessOnce() {

@@ -17,7 +17,7 @@
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/year_enjoy_dialogs.h"
 #include "infrastructure/component/molekul/myjobs/view/survey_my_jobs_detail_view.h"
 #include "platform/desktop.h"
-#include "platform/main_window.h"
+#include "layout_checks.h"
 #include "platform/tab_state.h"
 #include "presentation/myjobs/controllers/myjobs_grid_state.h"
 #include "presentation/myjobs/controllers/myjobs_survey_job_state.h"
@@ -26,7 +26,6 @@
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using qb::Json;
@@ -107,6 +106,16 @@ class MyJobsGridTabTest : public QObject {
         c->surveyJob().statusSub = stage;
         snacks.clear();
         return c;
+    }
+    // Job 104 with connection 51's yearly information and its one bill, 801 of May 2024.
+    MyjobsController* openJobWithOneBill() {
+        backend->onJson("GET", "/api/v1/lead/connection/yearly_enjoy_info/51/show", gf::yearEnjoy("Utama", 1));
+        backend->onJson("GET", "/api/v1/lead/connection/bill/51/index", tabBills({"1500.00"}));
+        backend->onJson("GET", "/api/v1/lead/connection/bill/51/801/edit",
+                        Json{{"status", true},
+                             {"message", "OK"},
+                             {"data", {{"id", "801"}, {"bill_date", "2024-05-01"}, {"lwbp", "1500.00"}, {"wbp", "250.00"}}}});
+        return openJob();
     }
     GridConnectionCard* firstCard(QWidget& tab) {
         GridConnectionCard* card = nullptr;
@@ -452,13 +461,7 @@ private slots:
     // A job's bill dialogs: one width for adding and editing, the fields 300 wide one above the
     // other, each with its "kWh" box; the add button dark and 38 high.
     void billDialogsOfAJob() {
-        backend->onJson("GET", "/api/v1/lead/connection/yearly_enjoy_info/51/show", gf::yearEnjoy("Utama", 1));
-        backend->onJson("GET", "/api/v1/lead/connection/bill/51/index", tabBills({"1500.00"}));
-        backend->onJson("GET", "/api/v1/lead/connection/bill/51/801/edit",
-                        Json{{"status", true},
-                             {"message", "OK"},
-                             {"data", {{"id", "801"}, {"bill_date", "2024-05-01"}, {"lwbp", "1500.00"}, {"wbp", "250.00"}}}});
-        MyjobsController* c = openJob();
+        MyjobsController* c = openJobWithOneBill();
         GridConnection tab(c, GridForm::job());
         QVERIFY(awaitTask(c->openYearEnjoyInfo("51")));
         QTRY_VERIFY(tab.page()->findChild<QWidget*>("billWidget"));
@@ -467,11 +470,8 @@ private slots:
         QCOMPARE(add->height(), 38);
         QCOMPARE(add->look().background, KitColor::argb(KitColor::darkText));
         auto& nav = qb::Navigator::instance();
-        qb::MainWindow main;
-        nav.attach(main.pages(), main.overlay());
-        const auto detach = qScopeGuard([&nav] { nav.attach(nullptr, nullptr); });
-        main.setUpAndShow();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        qbtest::AttachedWindow shown;
+        QVERIFY(shown.exposed());
         QList<int> widths;
         for (const char* opener : {"addBill", "billEdit"}) {
             QWidget* before = nav.currentWidget();
@@ -587,13 +587,7 @@ private slots:
 
     // A bill's trash asks about its month; its pencil preloads the bill.
     void billControls() {
-        backend->onJson("GET", "/api/v1/lead/connection/yearly_enjoy_info/51/show", gf::yearEnjoy("Utama", 1));
-        backend->onJson("GET", "/api/v1/lead/connection/bill/51/index", tabBills({"1500.00"}));
-        backend->onJson("GET", "/api/v1/lead/connection/bill/51/801/edit",
-                        Json{{"status", true},
-                             {"message", "OK"},
-                             {"data", {{"id", "801"}, {"bill_date", "2024-05-01"}, {"lwbp", "1500.00"}, {"wbp", "250.00"}}}});
-        MyjobsController* c = openJob();
+        MyjobsController* c = openJobWithOneBill();
         GridConnection tab(c);
         QVERIFY(awaitTask(c->openYearEnjoyInfo("51")));
         QTRY_VERIFY(tab.page()->findChild<QWidget*>("billWidget"));

@@ -1,7 +1,11 @@
 #pragma once
 // Checks of what a user sees drawn: a label's text not cut, a widget inside the visible part of
 // an area (a dialog, a card, a scroll area's viewport).
+#include "platform/main_window.h"
+#include "platform/navigator.h"
+
 #include <QLabel>
+#include <QTest>
 #include <QWidget>
 
 namespace qbtest {
@@ -27,5 +31,17 @@ inline bool insideVisible(const QWidget* w, const QWidget* area) {
     }
     return false;
 }
+
+// The program's window at its initial (least) size with the navigator's pages and dialogs drawn
+// into it, for the scope's life.
+struct AttachedWindow {
+    qb::MainWindow window;
+    AttachedWindow() {
+        qb::Navigator::instance().attach(window.pages(), window.overlay());
+        window.setUpAndShow();
+    }
+    ~AttachedWindow() { qb::Navigator::instance().attach(nullptr, nullptr); }
+    bool exposed() { return QTest::qWaitForWindowExposed(&window); }
+};
 
 }  // namespace qbtest

@@ -194,11 +194,6 @@ QWidget* BilingStatementView::totals() {
 
 QWidget* BilingStatementView::banks() {
     const auto& list = controller_->state().bankList();
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("bilingStatementBanks"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFixedHeight(130);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* strip = new QWidget;
     auto* row = new QHBoxLayout(strip);
     row->setContentsMargins(2, 2, 2, 2);
@@ -225,9 +220,7 @@ QWidget* BilingStatementView::banks() {
         row->addWidget(card);
     }
     row->addStretch(1);
-    scroll->setWidget(strip);
-    scroll->setWidgetResizable(true);
-    return scroll;
+    return contractdetail::bankStrip(strip, QStringLiteral("bilingStatementBanks"));
 }
 
 QWidget* BilingStatementView::statusRow() {

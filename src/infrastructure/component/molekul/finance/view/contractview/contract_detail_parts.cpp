@@ -2,6 +2,7 @@
 
 #include "infrastructure/component/atom/button/elevated_veltaro_button.h"
 #include "infrastructure/component/atom/card/card_veltaro.h"
+#include "infrastructure/component/atom/scroll/content_high_scroll.h"
 #include "infrastructure/component/extentions/date_format.h"
 #include "infrastructure/component/ion/badge_color.h"
 #include "infrastructure/component/ion/color.h"
@@ -36,6 +37,18 @@ QHBoxLayout* labelValueRow(const QString& label, const QString& value, const Tex
     right->setAlignment(Qt::AlignRight | Qt::AlignTop);
     row->addWidget(right, 1);
     return row;
+}
+
+QScrollArea* bankStrip(QWidget* cards, const QString& name) {
+    auto* strip = new ContentHighScroll;
+    strip->setObjectName(name);
+    strip->setFrameShape(QFrame::NoFrame);
+    strip->setWidgetResizable(true);
+    strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip->setMinimumHeight(130);
+    strip->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    strip->setWidget(cards);
+    return strip;
 }
 
 QString datePart(const std::optional<QString>& date, const QString& pattern) {

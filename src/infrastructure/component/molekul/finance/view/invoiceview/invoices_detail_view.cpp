@@ -244,12 +244,6 @@ QWidget* InvoicesDetailView::withInvoiceItems() {
                                        headingSemi5, KitColor::brandRed, QStringLiteral("invoiceDueDate")));
         v->addWidget(invoiceDetailCard(dueBox, QStringLiteral("invoiceDueCard"), kDetailYellow));
         v->addWidget(detailLabel(QStringLiteral("Payment Info"), headingB3, KitColor::darkText));
-        auto* strip = new QScrollArea;
-        strip->setObjectName(QStringLiteral("invoiceBankStrip"));
-        strip->setFixedHeight(130);
-        strip->setFrameShape(QFrame::NoFrame);
-        strip->setWidgetResizable(true);
-        strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         auto* banks = new QWidget;
         auto* h = new QHBoxLayout(banks);
         h->setContentsMargins(0, 0, 0, 0);
@@ -271,8 +265,7 @@ QWidget* InvoicesDetailView::withInvoiceItems() {
             h->addWidget(framed);
         }
         h->addStretch(1);
-        strip->setWidget(banks);
-        v->addWidget(strip);
+        v->addWidget(contractdetail::bankStrip(banks, QStringLiteral("invoiceBankStrip")));
     }
     auto* status = new QHBoxLayout;
     auto* left = new QVBoxLayout;
