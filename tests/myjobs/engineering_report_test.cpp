@@ -7,6 +7,7 @@
 #include "fake_player.h"
 #include "infrastructure/component/atom/button/kit_button.h"
 #include "infrastructure/component/atom/textfield/text_field_holder.h"
+#include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/crm/view/commission/proposalreport/proposed_installation_report_view.h"
 #include "presentation/myjobs/controllers/myjobs_installation_state.h"
 #include "presentation/myjobs/controllers/myjobs_survey_work_state.h"
@@ -475,7 +476,8 @@ private slots:
         QLabel* label = view.findChild<QLabel*>(name);
         if (!label) label = history->findChild<QLabel*>(name);
         QVERIFY(label);
-        QCOMPARE(label->font().pointSize(), points);
+        // The kit's text styles size their fonts in pixels.
+        QCOMPARE(label->font().pixelSize(), TextStyle{points, weight}.font().pixelSize());
         QCOMPARE(int(label->font().weight()), weight);
     }
 

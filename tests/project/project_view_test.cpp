@@ -7,6 +7,7 @@
 #include "infrastructure/component/atom/pagebar/page_bar.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_sufix.h"
 #include "infrastructure/component/ion/color.h"
+#include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/project/card_menu_project.h"
 #include "infrastructure/component/molekul/project/project_view.h"
 #include "infrastructure/component/organism/global/global_app_bar.h"
@@ -152,7 +153,7 @@ private slots:
         auto* title = card->findChild<QLabel*>("projectTitle");
         auto* status = card->findChild<QLabel*>("projectStatus");
         QVERIFY(title && status);
-        QCOMPARE(status->font().pointSize(), 11);
+        QCOMPARE(status->font().pixelSize(), regular6.font().pixelSize());
         QCOMPARE(int(status->font().weight()), int(QFont::Normal));
         QVERIFY(status->mapTo(card, QPoint(0, 0)).y() >= title->mapTo(card, QPoint(0, title->height())).y());
         QVERIFY(status->alignment() & Qt::AlignRight);

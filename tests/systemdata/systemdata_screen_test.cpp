@@ -425,8 +425,23 @@ private slots:
         rig.servers->live->pushText(QString::fromStdString(frame.dump()));
         QTRY_COMPARE_WITH_TIMEOUT(sdsText("liveValuePhaseU"), QString("229.26 V / 0.00 A"), 5000);
         QCOMPARE(sdsText("liveValueReadingTime"), QString("16 Dec 2026 22:10:05"));
-        for (const char* name : {"liveValuePhaseU", "liveValuePhaseV", "liveValuePhaseW", "liveValueReadingTime"})
-            QTRY_VERIFY2(qbtest::labelShowsWhole(sdsFind<QLabel>(name)), name);
+        for (const char* name : {"liveValuePhaseU", "liveValuePhaseV", "liveValuePhaseW", "liveValueReadingTime"}) {
+            // The card on screen (a page keeps a hidden twin of its content).
+            QLabel* label = nullptr;
+            QTRY_VERIFY2([&] {
+                for (auto* l : qb::Navigator::instance().currentWidget()->findChildren<QLabel*>(QLatin1String(name)))
+                    if (l->isVisible()) label = l;
+                return label != nullptr;
+            }(), name);
+            QTRY_VERIFY2(qbtest::labelShowsWhole(label),
+                         qPrintable(QStringLiteral("%1: %2x%3, %4 lines high %5, shown %6")
+                                        .arg(QLatin1String(name))
+                                        .arg(label->width())
+                                        .arg(label->height())
+                                        .arg(label->text())
+                                        .arg(label->heightForWidth(label->width()))
+                                        .arg(label->isVisible())));
+        }
     }
 
     // A server name with "&" shows as written, not as a keyboard mnemonic.

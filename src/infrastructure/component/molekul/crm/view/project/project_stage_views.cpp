@@ -40,6 +40,8 @@ QWidget* stageViewOf(int tab, const QString& name, const projectstageviews::Pane
     card->setStyleSheet(QStringLiteral("#%1{background:white}").arg(card->objectName()));
     auto* cardColumn = new QVBoxLayout(card);
     cardColumn->setContentsMargins(0, 0, 0, 0);
+    // Its panels may ask to grow; the body still takes no more than their height.
+    body->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     cardColumn->addWidget(body);
     cardColumn->addStretch(1);
     auto* scroll = new QScrollArea;
