@@ -477,7 +477,8 @@ private slots:
         if (!label) label = history->findChild<QLabel*>(name);
         QVERIFY(label);
         // The kit's text styles size their fonts in pixels.
-        QCOMPARE(label->font().pixelSize(), TextStyle{points, weight}.font().pixelSize());
+        const int pixels = TextStyle{points, weight}.font().pixelSize();
+        QCOMPARE(label->font().pixelSize(), pixels);
         QCOMPARE(int(label->font().weight()), weight);
     }
 
