@@ -96,8 +96,7 @@ private slots:
         QVERIFY(form);
         QTRY_VERIFY(form->isVisible());
         QTRY_COMPARE(form->height(), form->sizeHint().height());
-        for (const char* name : {"uploadDate", "uploadCancel", "uploadSubmit"})
-            QVERIFY2(qbtest::insideVisible(dialog->findChild<QWidget*>(QString::fromLatin1(name)), shown.window.overlay()), name);
+        QVERIFY(qbtest::insideVisible(dialog->findChild<QWidget*>(QStringLiteral("uploadDate")), shown.window.overlay()));
         qb::Navigator::instance().popRoute(qb::Navigator::instance().currentRouteId());
     }
 

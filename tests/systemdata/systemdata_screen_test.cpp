@@ -411,11 +411,9 @@ private slots:
     // At the window's least size the live cards show their readings whole: the phase figures
     // keep their units, the reading time its seconds.
     void liveCardsShowReadingsWhole() {
-        auto* c = rig.open();
+        auto* c = rig.openDetail();
         QWidget* window = qb::Navigator::instance().currentWidget()->window();
         window->resize(1024, 700);
-        sdsClickRow(sdsFind<QListView>("systemDataCustomerList"), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(sdsFind("SystemDataMenuDetailView") && !c->isRefreshChart(), 5000);
         sdsClickRow(sdsFind<QListView>("systemDataProjectList"), 0);
         QTRY_VERIFY_WITH_TIMEOUT(c->isStream(), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(rig.servers->live->openWebSocketCount(), qsizetype(1), 5000);
@@ -426,7 +424,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(sdsText("liveValuePhaseU"), QString("229.26 V / 0.00 A"), 5000);
         QCOMPARE(sdsText("liveValueReadingTime"), QString("16 Dec 2026 22:10:05"));
         for (const char* name : {"liveValuePhaseU", "liveValuePhaseV", "liveValuePhaseW", "liveValueReadingTime"}) {
-            // The card on screen (a page keeps a hidden twin of its content).
+            // The card on screen.
             QLabel* label = nullptr;
             QTRY_VERIFY2([&] {
                 for (auto* l : qb::Navigator::instance().currentWidget()->findChildren<QLabel*>(QLatin1String(name)))
