@@ -12,7 +12,9 @@
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/cardsubcategory/card_sub_category.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/cardsubcategory/card_sub_category_dialogs.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/survey_media_viewer.h"
+#include "layout_checks.h"
 #include "platform/alerts.h"
+#include "platform/navigator.h"
 #include "presentation/crm/controllers/crm_grid_state.h"
 #include "presentation/crm/controllers/crm_project_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
@@ -518,6 +520,28 @@ private slots:
         QCOMPARE(all[all.size() - 1].path, cardDetailPath());
         QTRY_VERIFY_WITH_TIMEOUT(rig.snacks.contains("Your image has been uploaded"), 5000);
         QVERIFY(c->projects().imageFileMulti().isEmpty());
+    }
+
+    // In the window's least size, a pick grows the dialog with the picked files: "Cancel" and
+    // "Submit" stay in sight, not behind a scroll bar inside it.
+    void uploadButtonsStayInSightAfterAPick() {
+        CrmController* c = crm("Survey");
+        auto& nav = qb::Navigator::instance();
+        qbtest::AttachedWindow shown;
+        QVERIFY(shown.exposed());
+        QCOMPARE(shown.window.size(), QSize(1024, 700));
+        CardSubCategory* card = pictureCard(c, c->outsideTwo());
+        QVERIFY(card->openUpload());
+        QWidget* dialog = nav.currentWidget();
+        QVERIFY(dialog);
+        for (const char* name : {"uploadCancel", "uploadSubmit"})
+            QTRY_VERIFY2(qbtest::insideVisible(cardButton(dialog, name), shown.window.overlay()), name);
+        desktop.files = {pickedFile("a.jpg"), pickedFile("b.jpg"), pickedFile("c.jpg"), pickedFile("d.jpg"), pickedFile("e.jpg")};
+        cardButton(dialog, "uploadChoose")->click();
+        QTRY_VERIFY(dialog->findChild<QWidget*>("uploadEmptyIcon") == nullptr);
+        for (const char* name : {"uploadCancel", "uploadSubmit"})
+            QTRY_VERIFY2(qbtest::insideVisible(cardButton(dialog, name), shown.window.overlay()), name);
+        nav.popRoute(nav.currentRouteId());
     }
 
     void uploadFailure_data() {

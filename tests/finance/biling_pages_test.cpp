@@ -14,10 +14,13 @@
 #include "infrastructure/component/ion/color.h"
 #include "platform/desktop.h"
 #include "platform/record.h"
+#include "layout_checks.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QHeaderView>
+#include <QTableView>
 #include <QScrollArea>
 #include <QTemporaryDir>
 
@@ -250,6 +253,46 @@ private slots:
         QVERIFY(view.findChild<QWidget*>("bilingKwhThisMonth"));
         QCOMPARE(bilingLabelText(&view, "bilingStatementChipText"), QString(" UNPAID"));
         QVERIFY(view.findChild<QWidget*>("bilingStatementReminder"));
+    }
+
+    // A long account name shows whole on its bank card at the window's least size.
+    void statementBankNameShownWhole() {
+        BilingState& s = c->state();
+        s.invoiceDetail = bilingInvoiceOf(Json{{"id", "inv-2"}, {"status", "Unpaid"}, {"due_date", "2024-04-05"}, {"total", "100.00"}});
+        s.bankList.assign(bilingInvoiceOf(Json{{"banks", Json::array({{{"id", "b-1"}, {"provider", "BCA"},
+                                                                        {"name", "PT Quorbit Energi Indonesia"},
+                                                                        {"number", "1234567890"}}})}})
+                              .banks);
+        BilingStatementView view(c);
+        view.resize(1024, 700);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QWidget* card = view.findChild<QWidget*>("bilingBankCard0");
+        QVERIFY(card);
+        auto* name = card->findChild<QLabel*>("bilingBankName");
+        QVERIFY(name);
+        QCOMPARE(name->text(), QString("PT Quorbit Energi Indonesia"));
+        QTRY_VERIFY(qbtest::labelShowsWhole(name));
+        QVERIFY(qbtest::insideVisible(name, view.findChild<QWidget*>("bilingStatementBanks")));
+        QVERIFY(qbtest::insideVisible(card->findChild<QLabel*>("bilingBankNumber"), view.findChild<QWidget*>("bilingStatementBanks")));
+    }
+
+    // The confirmations box scrolls; the table in it shows every row, none cut by a fixed height.
+    void paymentTableShowsEveryRow() {
+        Json rows = Json::array();
+        for (int i = 0; i < 3; ++i)
+            rows.push_back({{"id", "pc-" + std::to_string(i)}, {"status", "Open"}, {"account_name", "Ayu"}, {"provider", "BCA"},
+                            {"account_number", "123"}, {"date", "2024-03-10"}, {"amount", "1500000.00"}});
+        c->state().invoiceDetail = bilingInvoiceOf(Json{{"id", "inv-1"}, {"status", "Unpaid"}, {"payment_confirmations", rows}});
+        auto* page = new BilingPayment(c);
+        page->resize(1024, 700);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        QTableView* table = page->view()->table()->view();
+        QCOMPARE(table->model()->rowCount(), 3);
+        for (int r = 0; r < 3; ++r)
+            QTRY_VERIFY2(table->viewport()->rect().contains(table->visualRect(table->model()->index(r, 0))), qPrintable(QString::number(r)));
+        delete page;
     }
 
     void statementOpensThePaymentPage() {

@@ -5,6 +5,7 @@
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoices_detail_view.h"
 #include "presentation/finance/controllers/finance_invoice_form_state.h"
 #include "presentation/finance/controllers/finance_payment_state.h"
+#include "layout_checks.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -110,6 +111,29 @@ private slots:
         QVERIFY(top()->findChild<QAbstractButton*>(QStringLiteral("invoicePaymentConfirmation")));
         const int payments = int(c->payment().invoiceDetail().payments.size());
         QCOMPARE(top()->findChild<QWidget*>(QStringLiteral("invoiceTransactionsCard"))->height(), 170 + 48 * payments);
+    }
+
+    // A long account name shows whole on its 300-wide bank card at the window's least size.
+    void bankNameShownWhole() {
+        Json reply = detailOf(QStringLiteral("i-1"), true);
+        reply["data"]["banks"] = Json::array({{{"id", "b-1"}, {"provider", "BCA"}, {"name", "PT Quorbit Energi Indonesia"},
+                                               {"number", "1234567890"}}});
+        rig.backend->onJson("GET", QStringLiteral("/api/v1/billing/invoice/i-1/edit"), reply);
+        FinanceController* c = rig.open();
+        QVERIFY(c);
+        InvoicesDetailView* page = open(c, QStringLiteral("i-1"));
+        QVERIFY(page);
+        page->resize(1024, 700);
+        QWidget* card = page->findChild<QWidget*>(QStringLiteral("invoiceBankCard0"));
+        QVERIFY(card);
+        auto* name = card->findChild<QLabel*>(QStringLiteral("bankName"));
+        QVERIFY(name);
+        QCOMPARE(name->text(), QString("PT Quorbit Energi Indonesia"));
+        QTRY_VERIFY(qbtest::labelShowsWhole(name));
+        QVERIFY(qbtest::insideVisible(name, page->findChild<QWidget*>(QStringLiteral("invoiceBankStrip"))));
+        QVERIFY(qbtest::insideVisible(card->findChild<QLabel*>(QStringLiteral("bankNumber")),
+                                      page->findChild<QWidget*>(QStringLiteral("invoiceBankStrip"))));
+        QVERIFY(page->findChild<QWidget*>(QStringLiteral("invoiceBankStrip"))->height() >= 130);
     }
 
     void withoutLinesProccessOnce() {

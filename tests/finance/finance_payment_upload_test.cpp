@@ -1,5 +1,7 @@
 #include "finance_fixture.h"
 
+#include "await_task.h"
+#include "layout_checks.h"
 #include "infrastructure/component/atom/date/calendar_picker.h"
 #include "infrastructure/component/atom/textfield/text_editing_controller.h"
 #include "infrastructure/component/molekul/biling/payment_confirmation_parts.h"
@@ -75,6 +77,29 @@ private slots:
         rig.backend->onJson("GET", QStringLiteral("/api/v1/billing/invoice/inv-1/edit"), sample::invoiceDetailReply());
     }
     void cleanup() { rig.stop(); }
+
+    // The form opens while the banks still load and shows no empty band once they are in: the
+    // dialog follows the form's height, which the form fills without a gap above "Date".
+    void formFollowsTheBankLoad() {
+        FinanceController* c = rig.open();
+        QVERIFY(c);
+        qbtest::AttachedWindow shown;
+        QVERIFY(shown.exposed());
+        c->cleanConfirmationPayment();
+        c->payment().invoiceId = QStringLiteral("inv-1");
+        c->contractForm().isLoadingBank = true;
+        paymentupload::open(c->paymentUploadHost(), QStringLiteral("Upload Payment Receipt"));
+        QWidget* dialog = top();
+        QVERIFY(dialog);
+        awaitTask(c->fetchBankAccountList());
+        QVERIFY(!c->contractForm().isLoadingBank());
+        auto* form = dialog->findChild<QWidget*>(QStringLiteral("paymentUploadForm"));
+        QVERIFY(form);
+        QTRY_VERIFY(form->isVisible());
+        QTRY_COMPARE(form->height(), form->sizeHint().height());
+        QVERIFY(qbtest::insideVisible(dialog->findChild<QWidget*>(QStringLiteral("uploadDate")), shown.window.overlay()));
+        qb::Navigator::instance().popRoute(qb::Navigator::instance().currentRouteId());
+    }
 
     void uploadSends_data() {
         QTest::addColumn<bool>("ok");

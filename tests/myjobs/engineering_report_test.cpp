@@ -7,6 +7,7 @@
 #include "fake_player.h"
 #include "infrastructure/component/atom/button/kit_button.h"
 #include "infrastructure/component/atom/textfield/text_field_holder.h"
+#include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/crm/view/commission/proposalreport/proposed_installation_report_view.h"
 #include "presentation/myjobs/controllers/myjobs_installation_state.h"
 #include "presentation/myjobs/controllers/myjobs_survey_work_state.h"
@@ -458,6 +459,39 @@ private slots:
         QTRY_COMPARE(history->findChildren<QWidget*>("historyRow").size(), qsizetype(2));
         QTRY_COMPARE(history->findChild<QScrollArea*>("historyBox")->height(), 132);
         QCOMPARE(snacks, QStringList({"Delete document successful"}));
+    }
+
+    // The text sizes of the report's rows and of the "History" dialog.
+    void textSizes_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("weight");
+        QTest::newRow("picture title") << "entryTitle" << 14 << int(QFont::DemiBold);
+        QTest::newRow("description") << "entryDescription" << 12 << int(QFont::Normal);
+        QTest::newRow("file date") << "reportFileDate" << 14 << int(QFont::DemiBold);
+        QTest::newRow("In Client") << "inClientHeading" << 14 << int(QFont::Normal);
+    }
+    void textSizes() {
+        QFETCH(QString, name);
+        QFETCH(int, points);
+        QFETCH(int, weight);
+        MyjobsController* c = openReport(
+            Json::array({reportImage("p1", "Proposed Installation", "Installation", "https://x/a.JPG", "Panel", "Dipasang")}),
+            Json::array({reportDoc("d2", "Engineering Report", "Proposal", "2024-03-06T09:00:00.000000Z"),
+                         reportDoc("d1", "Engineering Report", "Proposal", "2024-03-05T23:30:00.000000Z")}));
+        QVERIFY(c);
+        ProposedInstalationMyJobsView view(*c);
+        const int depth = qb::Navigator::instance().depth();
+        view.openHistory();
+        QWidget* history = topDialog(depth);
+        QVERIFY(history);
+        QLabel* label = view.findChild<QLabel*>(name);
+        if (!label) label = history->findChild<QLabel*>(name);
+        QVERIFY(label);
+        // The kit's text styles size their fonts in pixels.
+        const int pixels = TextStyle{points, weight}.font().pixelSize();
+        QCOMPARE(label->font().pixelSize(), pixels);
+        QCOMPARE(int(label->font().weight()), weight);
     }
 
     void fileDatesReadAsSentInAnyZone_data() {

@@ -5,7 +5,9 @@
 #include "grid_fixture.h"
 #include "grid_job_picker.h"
 #include "myjobs_fixture.h"
+#include "infrastructure/component/atom/button/kit_button.h"
 #include "infrastructure/component/atom/dropdown/dropdown_veltaro.h"
+#include "infrastructure/component/atom/textfield/input_veltaro_text.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection_card.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection_dialogs.h"
@@ -15,6 +17,7 @@
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/year_enjoy_dialogs.h"
 #include "infrastructure/component/molekul/myjobs/view/survey_my_jobs_detail_view.h"
 #include "platform/desktop.h"
+#include "layout_checks.h"
 #include "platform/tab_state.h"
 #include "presentation/myjobs/controllers/myjobs_grid_state.h"
 #include "presentation/myjobs/controllers/myjobs_survey_job_state.h"
@@ -22,6 +25,7 @@
 #include "test_registry.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QTemporaryDir>
 
 using qb::Json;
@@ -102,6 +106,16 @@ class MyJobsGridTabTest : public QObject {
         c->surveyJob().statusSub = stage;
         snacks.clear();
         return c;
+    }
+    // Job 104 with connection 51's yearly information and its one bill, 801 of May 2024.
+    MyjobsController* openJobWithOneBill() {
+        backend->onJson("GET", "/api/v1/lead/connection/yearly_enjoy_info/51/show", gf::yearEnjoy("Utama", 1));
+        backend->onJson("GET", "/api/v1/lead/connection/bill/51/index", tabBills({"1500.00"}));
+        backend->onJson("GET", "/api/v1/lead/connection/bill/51/801/edit",
+                        Json{{"status", true},
+                             {"message", "OK"},
+                             {"data", {{"id", "801"}, {"bill_date", "2024-05-01"}, {"lwbp", "1500.00"}, {"wbp", "250.00"}}}});
+        return openJob();
     }
     GridConnectionCard* firstCard(QWidget& tab) {
         GridConnectionCard* card = nullptr;
@@ -403,6 +417,90 @@ private slots:
         QCOMPARE(c->gridJob().technical.powerCapacity.text(), QStringLiteral("2200"));
     }
 
+    // A job's specification: the capacity and its unit in two equal halves of one row; the
+    // capacity is free text, sent as typed, a cleared field as "".
+    void specificationCapacityAsTyped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("cleared") << "";
+        QTest::newRow("grouped with a fraction") << "2.200,5";
+        QTest::newRow("with words") << "sekitar 2200";
+    }
+    void specificationCapacityAsTyped() {
+        QFETCH(QString, typed);
+        backend->onJson("GET", kTabList, gf::connectionList({{"51", "Sambungan Utama", "3"}}));
+        backend->onJson("GET", "/api/v1/lead/connection/technical_spesification/51/show",
+                        gf::specification("Sambungan Utama", "2200.00", "VA", "", "1", "VA", "1"));
+        backend->onJson("PUT", "/api/v1/lead/connection/technical_spesification/51/update", Json{{"status", true}, {"message", "OK"}});
+        MyjobsController* c = openJob();
+        GridConnection tab(c, GridForm::job());
+        tab.resize(1024, 600);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        QVERIFY(awaitTask(c->openTechnicalSpesification("51")));
+        QTRY_COMPARE(tab.page()->objectName(), QStringLiteral("TechnicalSpesificationGridView"));
+        auto* field = tab.page()->findChild<InputVeltaroText*>("powerCapacityField");
+        auto* unit = tab.page()->findChild<QWidget*>("powerUnitDropdown");
+        QVERIFY(field && unit);
+        QTRY_VERIFY(field->isVisible() && unit->isVisible());
+        const QRect f(field->mapTo(tab.page(), QPoint(0, 0)), field->size());
+        const QRect u(unit->mapTo(tab.page(), QPoint(0, 0)), unit->size());
+        QVERIFY2(qAbs(f.width() - u.width()) <= 1, qPrintable(QStringLiteral("%1 %2").arg(f.width()).arg(u.width())));
+        QVERIFY(u.left() > f.right());
+        QVERIFY2(u.top() < f.bottom() && u.bottom() > f.top(), "the unit sits on the field's line");
+        QCOMPARE(field->editor()->property("text").toString(), QStringLiteral("2200"));
+        field->editor()->setFocus();
+        QTest::keyClick(field->editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field->editor(), Qt::Key_Backspace);
+        QTest::keyClicks(field->editor(), typed);
+        QCOMPARE(c->gridJob().technical.powerCapacity.text(), typed);
+        tabPress(tab.page(), "specificationSave");
+        QTRY_COMPARE(backend->requestsTo("/api/v1/lead/connection/technical_spesification/51/update").size(), 1);
+        QCOMPARE(backend->requestsTo("/api/v1/lead/connection/technical_spesification/51/update")[0].formValue("ts_amount"), typed);
+    }
+
+    // A job's bill dialogs: one width for adding and editing, the fields 300 wide one above the
+    // other, each with its "kWh" box; the add button dark and 38 high.
+    void billDialogsOfAJob() {
+        MyjobsController* c = openJobWithOneBill();
+        GridConnection tab(c, GridForm::job());
+        QVERIFY(awaitTask(c->openYearEnjoyInfo("51")));
+        QTRY_VERIFY(tab.page()->findChild<QWidget*>("billWidget"));
+        auto* add = tab.page()->findChild<KitButton*>("addBill");
+        QVERIFY(add);
+        QCOMPARE(add->height(), 38);
+        QCOMPARE(add->look().background, KitColor::argb(KitColor::darkText));
+        auto& nav = qb::Navigator::instance();
+        qbtest::AttachedWindow shown;
+        QVERIFY(shown.exposed());
+        QList<int> widths;
+        for (const char* opener : {"addBill", "billEdit"}) {
+            QWidget* before = nav.currentWidget();
+            tabPress(tab.page(), opener);
+            QWidget* dialog = tabDialogAfter(before);
+            QVERIFY(dialog);
+            QTRY_VERIFY(dialog->isVisible() && dialog->width() > 0);
+            widths << dialog->width();
+            auto* lwbp = dialog->findChild<InputVeltaroText*>("billLwbpField");
+            auto* wbp = dialog->findChild<InputVeltaroText*>("billWbpField");
+            QVERIFY(lwbp && wbp);
+            QCOMPARE(lwbp->minimumWidth(), 300);
+            QCOMPARE(wbp->minimumWidth(), 300);
+            for (const char* unit : {"billLwbpFieldUnit", "billWbpFieldUnit"}) {
+                auto* box = dialog->findChild<QLabel*>(unit);
+                QVERIFY2(box, unit);
+                QCOMPARE(box->text(), QStringLiteral("kWh"));
+                QCOMPARE(box->width(), 80);
+            }
+            QVERIFY(wbp->mapTo(dialog, QPoint(0, 0)).y() > lwbp->mapTo(dialog, QPoint(0, lwbp->height())).y() - 1);
+            // Any text goes in.
+            QTest::keyClicks(lwbp->editor(), "1,5 rb");
+            QVERIFY(c->gridJob().yearly.lwbp.text().endsWith("1,5 rb"));
+            nav.popRoute(nav.currentRouteId());
+            QTRY_VERIFY(nav.currentWidget() != dialog);
+        }
+        QCOMPARE(widths[0], widths[1]);
+    }
+
     // The data source dialog: "Save" closes it once stored; a refusal keeps it open on the
     // choice with the reply's words; "Cancel" brings the stored choice back; the close control
     // leaves the choice on the band unsaved.
@@ -489,13 +587,7 @@ private slots:
 
     // A bill's trash asks about its month; its pencil preloads the bill.
     void billControls() {
-        backend->onJson("GET", "/api/v1/lead/connection/yearly_enjoy_info/51/show", gf::yearEnjoy("Utama", 1));
-        backend->onJson("GET", "/api/v1/lead/connection/bill/51/index", tabBills({"1500.00"}));
-        backend->onJson("GET", "/api/v1/lead/connection/bill/51/801/edit",
-                        Json{{"status", true},
-                             {"message", "OK"},
-                             {"data", {{"id", "801"}, {"bill_date", "2024-05-01"}, {"lwbp", "1500.00"}, {"wbp", "250.00"}}}});
-        MyjobsController* c = openJob();
+        MyjobsController* c = openJobWithOneBill();
         GridConnection tab(c);
         QVERIFY(awaitTask(c->openYearEnjoyInfo("51")));
         QTRY_VERIFY(tab.page()->findChild<QWidget*>("billWidget"));

@@ -74,6 +74,23 @@ private slots:
     void init() { QVERIFY(rig.start(this)); }
     void cleanup() { rig.stop(); }
 
+    // "Done" stands clear of the last option.
+    void sortDialogDoneStandsApart() {
+        MyjobsController* c = rig.open();
+        QVERIFY(c && shownSurveyList());
+        SurveyMyJobs::showSortDialog(c);
+        QWidget* dialog = qb::Navigator::instance().currentWidget();
+        QWidget* window = dialog->window();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* last = dialog->findChild<QWidget*>("surveyJobsStatusAll");
+        auto* done = dialog->findChild<QWidget*>("surveyJobsSortDone");
+        QVERIFY(last && done);
+        QTRY_VERIFY(done->isVisible());
+        const int gap = done->mapTo(window, QPoint(0, 0)).y() - last->mapTo(window, QPoint(0, last->height())).y();
+        QVERIFY2(gap >= 16, qPrintable(QString::number(gap)));
+    }
+
     void sortDialogSetsTheFilterAndDoneLoads() {
         MyjobsController* c = rig.open();
         QVERIFY(c && shownSurveyList());
@@ -355,25 +372,29 @@ private slots:
 
     void surveyorMarks_data() {
         QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("surveyorId");
         QTest::addColumn<QString>("createdBy");
         QTest::addColumn<QString>("lead");
         QTest::addColumn<QString>("icon");
-        QTest::newRow("lead creator approved") << "Approved" << "7" << "Lead Survey" << "";
-        QTest::newRow("lead creator rejected") << "Rejected" << "7" << "Lead Survey" << "";
-        QTest::newRow("approved") << "Approved" << "1" << "" << "assets/icons/ic_approve_job.svg";
-        QTest::newRow("rejected") << "Rejected" << "1" << "" << "assets/icons/ic_rejected_job.svg";
-        QTest::newRow("waiting") << "Waiting" << "1" << "" << "assets/icons/ic_waiting_job.svg";
-        QTest::newRow("no creator") << "Waiting" << "" << "" << "assets/icons/ic_waiting_job.svg";
+        QTest::newRow("lead creator approved") << "Approved" << "7" << "7" << "Lead Survey" << "";
+        QTest::newRow("lead creator rejected") << "Rejected" << "7" << "7" << "Lead Survey" << "";
+        QTest::newRow("approved") << "Approved" << "7" << "1" << "" << "assets/icons/ic_approve_job.svg";
+        QTest::newRow("rejected") << "Rejected" << "7" << "1" << "" << "assets/icons/ic_rejected_job.svg";
+        QTest::newRow("waiting") << "Waiting" << "7" << "1" << "" << "assets/icons/ic_waiting_job.svg";
+        QTest::newRow("no creator") << "Waiting" << "7" << QString() << "" << "assets/icons/ic_waiting_job.svg";
+        // Two empty ids are no match.
+        QTest::newRow("both ids empty") << "Waiting" << "" << "" << "" << "assets/icons/ic_waiting_job.svg";
     }
     void surveyorMarks() {
         QFETCH(QString, status);
+        QFETCH(QString, surveyorId);
         QFETCH(QString, createdBy);
         QFETCH(QString, lead);
         QFETCH(QString, icon);
-        const auto s = qb::fromJson<myjobs::survey_detail::Surveyor>(
-            surveyorJson("7", "Budi", nullptr, "Putra", status.toUtf8().constData()));
+        const auto s = qb::fromJson<myjobs::survey_detail::Surveyor>(surveyorJson(
+            surveyorId.toUtf8().constData(), "Budi", nullptr, "Putra", status.toUtf8().constData()));
         QVERIFY(s);
-        const std::optional<QString> creator = createdBy.isEmpty() ? std::nullopt : std::optional<QString>(createdBy);
+        const std::optional<QString> creator = createdBy.isNull() ? std::nullopt : std::optional<QString>(createdBy);
         QCOMPARE(AssigmentSurveyMyJobs::leadMark(*s, creator), lead);
         if (lead.isEmpty()) QCOMPARE(AssigmentSurveyMyJobs::answerIcon(*s), icon);
     }

@@ -2,11 +2,13 @@
 // stars and chat link, rebuilt as the controller's records change.
 #include "infrastructure/component/atom/formlist/form_list.h"
 #include "infrastructure/component/extentions/rating_bar.h"
+#include "infrastructure/component/molekul/myjobs/view/myjobsurvey/survey_my_jobs_detail.h"
 #include "infrastructure/component/molekul/myjobs/view/survey_my_jobs_detail_view.h"
 #include "platform/navigator.h"
 #include "presentation/myjobs/controllers/myjobs_controller.h"
 #include "presentation/myjobs/controllers/myjobs_survey_job_state.h"
 #include "sample/myjobs_sample.h"
+#include "layout_checks.h"
 #include "test_registry.h"
 #include "test_zone.h"
 
@@ -75,6 +77,28 @@ private slots:
         delete controller;
         controller = nullptr;
         qb::Navigator::instance().reset();
+    }
+
+    // On the job page the panel is as high as its rows and priority box, at the window's least
+    // size and at full screen: the box is never cut at the card's foot.
+    void panelAsHighAsItsContent_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("1024x700") << QSize(1024, 700);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+    void panelAsHighAsItsContent() {
+        QFETCH(QSize, window);
+        controller->surveyJob().statusSub = QStringLiteral("Draft");
+        controller->surveyJob().statusSurveyor = QStringLiteral("Approved");
+        SurveyMyJobsDetail page(controller);
+        page.resize(window);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto* rows = page.findChild<QWidget*>("myJobsSurveyRows");
+        auto* box = page.findChild<QWidget*>("myJobsSurveyPriorityCard");
+        QVERIFY(rows && box);
+        QTRY_COMPARE(rows->height(), rows->sizeHint().height());
+        QVERIFY(qbtest::insideVisible(box, &page));
     }
 
     void formByStatus_data() {

@@ -359,6 +359,22 @@ private slots:
         QVERIFY2(sum <= view->viewport()->width(), qPrintable(QString("%1 > %2").arg(sum).arg(view->viewport()->width())));
     }
 
+    // In the narrowest window every heading of the sub-category table shows whole.
+    void subCategoryHeadingsShowWholeInTheNarrowestWindow() {
+        cat.subs = {subCategory(1, category(1), "18500000.00")};
+        show(1);
+        page->resize(1024, 700);
+        QTRY_VERIFY_WITH_TIMEOUT(loaded() && table()->model()->rowCount() == 1, 5000);
+        QCoreApplication::processEvents();
+        QTableView* view = table()->view();
+        const QFontMetrics heading(headingSemi5.font());
+        for (int c = 0; c < 3; ++c) {
+            const QString title = table()->model()->columns()[c].title;
+            const int need = heading.horizontalAdvance(title) + 12;
+            QVERIFY2(view->columnWidth(CheckTableModel::modelColumn(c)) >= need, qPrintable(title));
+        }
+    }
+
     void editOfAnInactiveSubCategory() {
         Json row = subCategory(1, category(3), "2750000.00");
         row["status"] = "Inactive";

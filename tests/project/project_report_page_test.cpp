@@ -42,6 +42,24 @@ private slots:
         QCOMPARE(again.tabs()->tabBar()->currentIndex(), 2);
     }
 
+    // A tab's grey body is as high as its sections: under them the card stays white, at full
+    // screen too.
+    void stageBodyAsHighAsItsSections() {
+        ProjectController* pc = rig.open();
+        QVERIFY(pc);
+        QVERIFY(awaitTask(pc->fetchProjectDetail("p-201")));
+        ProjectDetailReport report(pc);
+        report.resize(1920, 1080);
+        report.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&report));
+        QWidget* view = report.tabs()->currentBody();
+        QVERIFY(view);
+        auto* body = view->findChild<QWidget*>(view->objectName() + QStringLiteral("Body"));
+        QVERIFY(body);
+        QTRY_COMPARE(body->height(), body->sizeHint().height());
+        QVERIFY(body->height() < view->height());
+    }
+
 };
 
 QB_TEST(ProjectReportPageTest)

@@ -104,7 +104,7 @@ private slots:
         auto& nav = qb::Navigator::instance();
         QVERIFY(openDialog());
         grab("report_dialog");
-        for (const char* tile : {"Survey Report", "Proposal Report"}) {
+        for (const char* tile : {"Survey Report", "Proposal Report", "Project Report"}) {
             if (!nav.isDialog(nav.currentRouteId())) QVERIFY(openDialog());
             QVERIFY(projectfixture::tapProjectTile(QString::fromLatin1(tile)));
             QTRY_VERIFY(!nav.isDialog(nav.currentRouteId()) && !qobject_cast<ProjectScreen*>(nav.currentWidget()));

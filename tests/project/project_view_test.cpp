@@ -7,6 +7,7 @@
 #include "infrastructure/component/atom/pagebar/page_bar.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_sufix.h"
 #include "infrastructure/component/ion/color.h"
+#include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/project/card_menu_project.h"
 #include "infrastructure/component/molekul/project/project_view.h"
 #include "infrastructure/component/organism/global/global_app_bar.h"
@@ -142,6 +143,22 @@ private slots:
         QVERIFY(frame()->pageBar());
     }
 
+    // The status is a line of its own under the title, 11 points, at the right.
+    void statusLineUnderTheTitle() {
+        openWith(projectListPage(Json::array({projectRow(Json("2"), true, Json::array())}), 1, 1));
+        QWidget* card = frame()->cards().value(0);
+        QVERIFY(card);
+        card->window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(card->window()));
+        auto* title = card->findChild<QLabel*>("projectTitle");
+        auto* status = card->findChild<QLabel*>("projectStatus");
+        QVERIFY(title && status);
+        QCOMPARE(status->font().pixelSize(), regular6.font().pixelSize());
+        QCOMPARE(int(status->font().weight()), int(QFont::Normal));
+        QVERIFY(status->mapTo(card, QPoint(0, 0)).y() >= title->mapTo(card, QPoint(0, title->height())).y());
+        QVERIFY(status->alignment() & Qt::AlignRight);
+    }
+
     // A row without number, status or client shows empty texts there.
     void absentCardTexts() {
         openWith(projectListPage(Json::array({Json{{"id", "p-9"}}}), 1, 1));
@@ -173,6 +190,7 @@ private slots:
         QCOMPARE(blank->findChild<QLabel*>("screenBlankTitle")->text(), QString("No project yet"));
         QCOMPARE(blank->findChild<QLabel*>("screenBlankDesc")->text(),
                  QString("When you have any projects, they\u2019ll show up here."));
+        QCOMPARE(blank->findChild<QLabel*>("screenBlankIcon")->pixmap().deviceIndependentSize().width(), 140.0);
         QVERIFY(!frame()->pageBar());
     }
 

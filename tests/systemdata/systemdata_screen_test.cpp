@@ -19,6 +19,7 @@
 #include "presentation/systemdata/controllers/systemdata_controller.h"
 #include "presentation/systemdata/systemdata_screen.h"
 #include "shot_size.h"
+#include "layout_checks.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -405,6 +406,56 @@ private slots:
         }
         Q_UNUSED(nav);
         qb::Desktop::setInstance(nullptr);
+    }
+
+    // At the window's least size the live cards show their readings whole: the phase figures
+    // keep their units, the reading time its seconds.
+    void liveCardsShowReadingsWhole() {
+        auto* c = rig.openDetail();
+        QWidget* window = qb::Navigator::instance().currentWidget()->window();
+        window->resize(1024, 700);
+        sdsClickRow(sdsFind<QListView>("systemDataProjectList"), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(c->isStream(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.servers->live->openWebSocketCount(), qsizetype(1), 5000);
+        Json frame = sdsFrame("4.2", "2026-12-16T22:10:05");
+        const Json phase{{"voltage", {{"value", "229.26"}, {"unit", "V"}}}, {"current", {{"value", "0.00"}, {"unit", "A"}}}};
+        for (const char* key : {"U", "V", "W"}) frame["grid"][key] = phase;
+        rig.servers->live->pushText(QString::fromStdString(frame.dump()));
+        QTRY_COMPARE_WITH_TIMEOUT(sdsText("liveValuePhaseU"), QString("229.26 V / 0.00 A"), 5000);
+        QCOMPARE(sdsText("liveValueReadingTime"), QString("16 Dec 2026 22:10:05"));
+        for (const char* name : {"liveValuePhaseU", "liveValuePhaseV", "liveValuePhaseW", "liveValueReadingTime"}) {
+            // The card on screen.
+            QLabel* label = nullptr;
+            QTRY_VERIFY2([&] {
+                for (auto* l : qb::Navigator::instance().currentWidget()->findChildren<QLabel*>(QLatin1String(name)))
+                    if (l->isVisible()) label = l;
+                return label != nullptr;
+            }(), name);
+            QTRY_VERIFY2(qbtest::labelShowsWhole(label),
+                         qPrintable(QStringLiteral("%1: %2x%3, %4 lines high %5, shown %6")
+                                        .arg(QLatin1String(name))
+                                        .arg(label->width())
+                                        .arg(label->height())
+                                        .arg(label->text())
+                                        .arg(label->heightForWidth(label->width()))
+                                        .arg(label->isVisible())));
+        }
+    }
+
+    // A server name with "&" shows as written, not as a keyboard mnemonic.
+    void exportDialogShowsSiteNamesWhole() {
+        Json projects = sdsProjects();
+        projects["data"][0]["display_name"] = "Sürya & Söhne";
+        rig.replies["pr"] = projects;
+        rig.openDetail();
+        sdsFind<QAbstractButton>("systemDataExport")->click();
+        QTRY_VERIFY(sdsFind("exportDialog"));
+        auto* tick = sdsFind<QCheckBox>("exportSite0");
+        QVERIFY(tick);
+        QCOMPARE(tick->text(), QString("Sürya && Söhne"));
+        // Drawn whole: the box is as wide as the name asks.
+        QVERIFY(tick->width() >= tick->sizeHint().width());
+        QVERIFY(tick->shortcut().isEmpty());
     }
 };
 

@@ -255,7 +255,8 @@ QCoro::Task<Outcome> GridWork::fetchConnectionTechnicalSpesificationUpdate() {
     const qb::RecordTicket page = specification_.ticket();
     t.isSavingSpecification = true;
     const Outcome outcome = gridOutcome(co_await calls->specificationUpdate(
-        groups_.grid->connectionId(), t.powerCapacity.text().remove(u'.'), t.powerUnit(), t.rateId(), t.voltagePhase()));
+        groups_.grid->connectionId(), options_.capacityAsTyped ? t.powerCapacity.text() : t.powerCapacity.text().remove(u'.'),
+        t.powerUnit(), t.rateId(), t.voltagePhase()));
     if (!alive.lives()) co_return outcome;
     // The save's own flag; the page it left is another connection's once one opened since.
     if (!page.lives()) {

@@ -95,6 +95,8 @@ struct Options {
     QString specificationRefusedText;
     // A reply that took the add but names no new id counts as refused (no connection to open).
     bool addWithoutIdRefused = false;
+    // The capacity goes out as typed; without, its "." grouping is removed first.
+    bool capacityAsTyped = false;
 };
 
 class GridWork : public QObject {

@@ -36,7 +36,10 @@ void MyjobsController::makeGridWork() {
                       .leadId = lead,
                       .listId = lead,
                       .record = [this] { return lists_->openJob.ticket(); }},
-        gridwork::Options{.addRefusedText = QString(), .specificationRefusedText = QString(), .addWithoutIdRefused = true});
+        gridwork::Options{.addRefusedText = QString(),
+                          .specificationRefusedText = QString(),
+                          .addWithoutIdRefused = true,
+                          .capacityAsTyped = true});
 }
 
 void MyjobsController::startGridWork() {

@@ -4,6 +4,7 @@
 #include "infrastructure/component/atom/button/outlined_veltaro_button.h"
 #include "infrastructure/component/atom/dialog/close_current_route.h"
 #include "infrastructure/component/atom/dialog/dialog_frame.h"
+#include "infrastructure/component/atom/scroll/content_high_scroll.h"
 #include "infrastructure/component/ion/assets.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/size.h"
@@ -57,17 +58,36 @@ QWidget* divider() {
     return w;
 }
 
-// The scrolling custom body: it asks for the body's whole height (a plain scroll area caps its
-// wish at a few text lines) and gives way, down to a small minimum, to what the window leaves;
-// the dialog's barrier never hands the dialog more than its own height.
-class DialogBodyScroll : public QScrollArea {
+// The scrolling custom body: it asks for the body's whole height and gives way, down to a small
+// minimum, to what the window leaves; the dialog's barrier never hands the dialog more than its
+// own height. A body that grows (files picked into it) grows the dialog with it, so what it holds
+// at its foot stays in sight instead of scrolling away behind a bar.
+class DialogBodyScroll : public ContentHighScroll {
 public:
     QSize sizeHint() const override {
         const QWidget* body = widget();
         if (!body) return QScrollArea::sizeHint();
-        const QSize s = body->sizeHint().expandedTo(body->minimumSize());
+        const QSize s = bodyHint();
         return {s.width() + verticalScrollBar()->sizeHint().width(), s.height()};
     }
+    // The body scrolls vertically only: the area is as wide as the body (and its scroll bar),
+    // and never taller than the body.
+    void fitToBody() {
+        if (!widget()) return;
+        const QSize hint = bodyHint();
+        setMinimumWidth(hint.width() + verticalScrollBar()->sizeHint().width());
+        setMinimumHeight(qMin(hint.height(), 120));
+        setMaximumHeight(qMax(hint.height(), 1));
+    }
+
+protected:
+    void contentChanged() override {
+        fitToBody();
+        updateGeometry();
+    }
+
+private:
+    QSize bodyHint() const { return widget()->sizeHint().expandedTo(widget()->minimumSize()); }
 };
 
 struct Buttons {
@@ -198,11 +218,7 @@ QWidget* headingBody(MainAxisAlignment alignment, const DialogVeltaro::Options& 
         o.column->setAutoFillBackground(false);
         // As tall as the custom body up to what the window leaves.
         o.column->adjustSize();
-        const QSize hint = o.column->sizeHint().expandedTo(o.column->minimumSize());
-        // The body scrolls vertically only: the area is as wide as the body (and its scroll bar).
-        scroll->setMinimumWidth(hint.width() + scroll->verticalScrollBar()->sizeHint().width());
-        scroll->setMinimumHeight(qMin(hint.height(), 120));
-        scroll->setMaximumHeight(qMax(hint.height(), 1));
+        scroll->fitToBody();
         items << scroll;
         if (!showButtons) items << gap(20);
         if (showButtons) {

@@ -47,10 +47,11 @@ ProjectView::ProjectView(ProjectController* controller, QWidget* parent) : QWidg
                             if (c) c->openProjectRow(row);
                         },
                     .decorate =
-                        [status](QBoxLayout* titleRow, QBoxLayout*) {
-                            auto* label = TwoBandCard::cardText(status, headingB4, QStringLiteral("projectStatus"));
+                        [status](QBoxLayout*, QBoxLayout* upperColumn) {
+                            // The status on a line of its own under the title, at the right.
+                            auto* label = TwoBandCard::cardText(status, regular6, QStringLiteral("projectStatus"));
                             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                            titleRow->addWidget(label, 0, Qt::AlignRight);
+                            upperColumn->addWidget(label);
                         },
                 });
                 card->setObjectName(QStringLiteral("projectCard"));
@@ -61,7 +62,7 @@ ProjectView::ProjectView(ProjectController* controller, QWidget* parent) : QWidg
             [] {
                 return PagedListFrame::EmptyState{QStringLiteral("No project yet"),
                                                   QStringLiteral("When you have any projects, they\u2019ll show up here."),
-                                                  QStringLiteral("assets/icons/ic_projectzero.svg"), 160};
+                                                  QStringLiteral("assets/icons/ic_projectzero.svg"), 140};
             },
         .links = [c] { return c ? c->list().projectMeta().links : QList<PageLink>(); },
         .currentPage = [c] { return c ? c->list().projectPage() : 1; },

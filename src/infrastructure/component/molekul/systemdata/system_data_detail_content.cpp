@@ -110,11 +110,16 @@ SystemDataDetailContent::SystemDataDetailContent(SystemdataController* controlle
         auto* value = new QLabel(QStringLiteral("-"));
         value->setObjectName(QStringLiteral("liveValue") + QString(names[i].first).remove(u' ').remove(u'-'));
         headingSemi3.copyWith(KitColor::darkText).applyTo(value);
+        // A narrow card (four in a row at the window's least width) wraps the three phase
+        // figures and the reading time instead of cutting their units.
+        title->setWordWrap(true);
+        value->setWordWrap(true);
         v->addWidget(title);
         v->addWidget(value);
         liveLabels_.append(value);
         grid->addWidget(new CardVeltaro({.child = card}), i / 4, i % 4);
     }
+    for (int col = 0; col < 4; ++col) grid->setColumnStretch(col, 1);
     grid->setRowStretch(grid->rowCount(), 1);
     column->addWidget(live_, 1);
 

@@ -4,6 +4,7 @@
 #include "infrastructure/component/atom/date/calendar_picker.h"
 #include "infrastructure/component/atom/date/date_picker_controller.h"
 #include "infrastructure/component/atom/dialog/dialog_veltaro.h"
+#include "infrastructure/component/extentions/string_extension.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/systemdata/date_system_data.h"
@@ -108,7 +109,7 @@ void SystemDataDetailList::openExportDialog() {
     const auto projects = c_->listPR();
     for (int i = 0; i < projects.size(); ++i) {
         const QString name = projects[i].projectName.value_or(QString());
-        auto* tick = new QCheckBox(projects[i].displayName.value_or(name), column);
+        auto* tick = new QCheckBox(StringExtension::escapeMnemonic(projects[i].displayName.value_or(name)), column);
         tick->setObjectName(QStringLiteral("exportSite%1").arg(i));
         connect(tick, &QCheckBox::toggled, column, [c, name] {
             if (c) c->toggleExportSite(name);

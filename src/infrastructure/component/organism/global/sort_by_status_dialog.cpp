@@ -50,7 +50,9 @@ QWidget* body(QObject* owner, qb::Rx<QString>* filter, const QList<Option>& opti
     auto* box = new QWidget;
     box->setObjectName(bodyName);
     auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
+    // The kit's dialog sets its buttons right under the body: the gap keeps "Done" off the last
+    // option.
+    column->setContentsMargins(0, 0, 0, 20);
     column->setSpacing(10);
     if (!owner || !filter) return box;
     QPointer<QObject> guard = owner;

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QHeaderView>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -111,6 +112,8 @@ QWidget* BillingPaymentView::buildBody() {
     QList<QStringList> rows;
     for (const auto& c : inv.paymentConfirmations) rows.append(paymentconfirmation::rowCells(c));
     table_->setRows(std::move(rows));
+    // The box scrolls, so the table in it is as high as its rows: none is cut.
+    if (count > 0) table_->setMinimumHeight(table_->header()->minimumHeight() + count * kPaymentRowHeight + 2);
     auto* card = new CardVeltaro({.child = table_});
     card->setObjectName(QStringLiteral("bilingPaymentTableCard"));
     list->addWidget(card, 1);

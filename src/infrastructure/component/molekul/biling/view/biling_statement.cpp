@@ -22,6 +22,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace {
 
 constexpr QRgb kStatementYellow = 0xFFFFF0B9;
@@ -187,11 +189,6 @@ QWidget* BilingStatementView::totals() {
 
 QWidget* BilingStatementView::banks() {
     const auto& list = controller_->state().bankList();
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("bilingStatementBanks"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFixedHeight(130);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* strip = new QWidget;
     auto* row = new QHBoxLayout(strip);
     row->setContentsMargins(2, 2, 2, 2);
@@ -205,14 +202,12 @@ QWidget* BilingStatementView::banks() {
         auto* title = contractdetail::label(QStringLiteral("Bank Account %1").arg(i + 1), headingB5, KitColor::darkText);
         title->setAlignment(Qt::AlignCenter);
         column->addWidget(title);
-        for (const auto& [label, value] : {std::pair{QStringLiteral("Bank"), bank.provider},
-                                           std::pair{QStringLiteral("Account Name"), bank.name},
-                                           std::pair{QStringLiteral("Account No"), bank.number}}) {
+        for (const auto& [label, value, name] :
+             {std::tuple{QStringLiteral("Bank"), bank.provider, QStringLiteral("bilingBankProvider")},
+              std::tuple{QStringLiteral("Account Name"), bank.name, QStringLiteral("bilingBankName")},
+              std::tuple{QStringLiteral("Account No"), bank.number, QStringLiteral("bilingBankNumber")}}) {
             column->addWidget(contractdetail::divider());
-            auto* line = new QHBoxLayout;
-            line->addWidget(contractdetail::label(label, regular5, KitColor::darkText), 1);
-            line->addWidget(contractdetail::label(value.value_or(QString()), headingSemi5, KitColor::darkText));
-            column->addLayout(line);
+            column->addLayout(contractdetail::labelValueRow(label, value.value_or(QString()), regular5, headingSemi5, name));
         }
         auto* card = new CardVeltaro({.child = inner, .width = 300});
         card->setObjectName(QStringLiteral("bilingBankCard%1").arg(i));
@@ -220,9 +215,7 @@ QWidget* BilingStatementView::banks() {
         row->addWidget(card);
     }
     row->addStretch(1);
-    scroll->setWidget(strip);
-    scroll->setWidgetResizable(true);
-    return scroll;
+    return contractdetail::bankStrip(strip, QStringLiteral("bilingStatementBanks"));
 }
 
 QWidget* BilingStatementView::statusRow() {

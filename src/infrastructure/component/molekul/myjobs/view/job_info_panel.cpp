@@ -3,6 +3,7 @@
 #include "infrastructure/component/atom/formlist/form_list.h"
 #include "infrastructure/component/atom/label/elided_title.h"
 #include "infrastructure/component/extentions/rating_bar.h"
+#include "infrastructure/component/atom/scroll/content_high_scroll.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/priority_star_item.h"
@@ -10,7 +11,6 @@
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace jobpanel {
@@ -52,7 +52,8 @@ void build(QVBoxLayout* column, const Facts& f, const QString& prefix, QWidget* 
     if (headerRight) headerRow->addWidget(headerRight, 0, Qt::AlignTop);
     column->addWidget(header);
 
-    auto* scroll = new QScrollArea;
+    // As high as the rows and the priority box; it scrolls only in a window too low for them.
+    auto* scroll = new ContentHighScroll;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

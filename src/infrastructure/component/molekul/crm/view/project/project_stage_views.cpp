@@ -33,13 +33,23 @@ QWidget* stageViewOf(int tab, const QString& name, const projectstageviews::Pane
         box->addWidget(panel(s));
         column->addWidget(section);
     }
-    column->addStretch(1);
+    // The grey body is as high as its sections; what the card has below them stays white.
+    auto* card = new QWidget;
+    card->setObjectName(name + QStringLiteral("Card"));
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(QStringLiteral("#%1{background:white}").arg(card->objectName()));
+    auto* cardColumn = new QVBoxLayout(card);
+    cardColumn->setContentsMargins(0, 0, 0, 0);
+    // Its panels may ask to grow; the body still takes no more than their height.
+    body->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    cardColumn->addWidget(body);
+    cardColumn->addStretch(1);
     auto* scroll = new QScrollArea;
     scroll->setObjectName(name);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(body);
+    scroll->setWidget(card);
     return scroll;
 }
 

@@ -5,6 +5,7 @@
 #include "datalayers/models/crm/lead_detail_response_model.h"
 #include "datalayers/models/project/project_detail_response_model.h"
 #include "infrastructure/component/atom/formlist/form_list.h"
+#include "infrastructure/component/atom/scroll/content_high_scroll.h"
 #include "infrastructure/component/extentions/date_format.h"
 #include "infrastructure/component/extentions/format_number.h"
 #include "infrastructure/component/extentions/rating_bar.h"
@@ -226,15 +227,6 @@ QString projectValue(const std::optional<QString>& totalFinal) {
     return QStringLiteral("IDR ") + (whole ? FormatNumber::convertToComa(double(*whole), 0) : QString());
 }
 
-// A body that asks for the height of what it holds, so its card is no taller than the panel.
-class PanelScroll : public QScrollArea {
-public:
-    QSize sizeHint() const override {
-        const QWidget* w = widget();
-        return w ? QSize(QScrollArea::sizeHint().width(), w->sizeHint().height() + 2 * frameWidth()) : QScrollArea::sizeHint();
-    }
-};
-
 QString partName(const char* member, const char* part) {
     return QString::fromLatin1(member) + QString::fromLatin1(part);
 }
@@ -362,7 +354,7 @@ void RecordInfoPanel::rebuild() {
     }
     column->addWidget(header);
 
-    auto* scroll = new PanelScroll;
+    auto* scroll = new ContentHighScroll;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

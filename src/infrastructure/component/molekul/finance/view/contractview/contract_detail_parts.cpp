@@ -2,6 +2,7 @@
 
 #include "infrastructure/component/atom/button/elevated_veltaro_button.h"
 #include "infrastructure/component/atom/card/card_veltaro.h"
+#include "infrastructure/component/atom/scroll/content_high_scroll.h"
 #include "infrastructure/component/extentions/date_format.h"
 #include "infrastructure/component/ion/badge_color.h"
 #include "infrastructure/component/ion/color.h"
@@ -23,6 +24,31 @@ QHBoxLayout* equalRow(const QList<QWidget*>& cards) {
     row->setSpacing(12);
     for (QWidget* c : cards) row->addWidget(c, 1);
     return row;
+}
+
+QHBoxLayout* labelValueRow(const QString& label, const QString& value, const TextStyle& labelStyle,
+                           const TextStyle& valueStyle, const QString& valueName) {
+    auto* row = new QHBoxLayout;
+    QLabel* left = contractdetail::label(label, labelStyle, KitColor::darkText, valueName.isEmpty() ? QString() : valueName + QStringLiteral("Label"));
+    left->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    row->addWidget(left, 0, Qt::AlignTop);
+    QLabel* right = contractdetail::label(value, valueStyle, KitColor::darkText, valueName);
+    right->setWordWrap(true);
+    right->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    row->addWidget(right, 1);
+    return row;
+}
+
+QScrollArea* bankStrip(QWidget* cards, const QString& name) {
+    auto* strip = new ContentHighScroll;
+    strip->setObjectName(name);
+    strip->setFrameShape(QFrame::NoFrame);
+    strip->setWidgetResizable(true);
+    strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip->setMinimumHeight(130);
+    strip->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    strip->setWidget(cards);
+    return strip;
 }
 
 QString datePart(const std::optional<QString>& date, const QString& pattern) {

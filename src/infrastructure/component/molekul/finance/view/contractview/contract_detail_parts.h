@@ -13,6 +13,7 @@
 #include <optional>
 
 class QHBoxLayout;
+class QScrollArea;
 
 namespace contractdetail {
 
@@ -47,6 +48,13 @@ inline QFrame* divider() {
 QWidget* detailCard(QWidget* inner, const QString& name, QRgb colour = 0xFFFFFFFF);
 // The cards side by side, each as wide as the others.
 QHBoxLayout* equalRow(const QList<QWidget*>& cards);
+// A label at the left and `value` at the right, taking the room the label leaves and wrapping
+// there: a long value (a bank account's name on a 300-wide card) shows whole.
+QHBoxLayout* labelValueRow(const QString& label, const QString& value, const TextStyle& labelStyle,
+                           const TextStyle& valueStyle, const QString& valueName = {});
+// The sideways strip of bank cards, named `name`: 130 high, or as high as its cards when a long
+// value wraps on one of them.
+QScrollArea* bankStrip(QWidget* cards, const QString& name);
 // `date` in `pattern`; a missing date names the current month.
 QString datePart(const std::optional<QString>& date, const QString& pattern);
 // A statement row's chip: light green with "Paid" for exactly "Paid", else light yellow with

@@ -209,12 +209,6 @@ QWidget* InvoicesDetailView::withInvoiceItems() {
                                        headingSemi5, KitColor::brandRed, QStringLiteral("invoiceDueDate")));
         v->addWidget(invoiceDetailCard(dueBox, QStringLiteral("invoiceDueCard"), kDetailYellow));
         v->addWidget(detailLabel(QStringLiteral("Payment Info"), headingB3, KitColor::darkText));
-        auto* strip = new QScrollArea;
-        strip->setObjectName(QStringLiteral("invoiceBankStrip"));
-        strip->setFixedHeight(130);
-        strip->setFrameShape(QFrame::NoFrame);
-        strip->setWidgetResizable(true);
-        strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         auto* banks = new QWidget;
         auto* h = new QHBoxLayout(banks);
         h->setContentsMargins(0, 0, 0, 0);
@@ -225,16 +219,18 @@ QWidget* InvoicesDetailView::withInvoiceItems() {
             auto* bv = new QVBoxLayout(card);
             bv->setContentsMargins(12, 8, 12, 8);
             bv->addWidget(detailLabel(QStringLiteral("Bank Account %1").arg(i + 1), headingSemi5, KitColor::darkText));
-            bv->addLayout(detailPair(QStringLiteral("Bank"), b.provider.value_or(QString()), QStringLiteral("bankProvider"), regular6));
-            bv->addLayout(detailPair(QStringLiteral("Account Name"), b.name.value_or(QString()), QStringLiteral("bankName"), regular6));
-            bv->addLayout(detailPair(QStringLiteral("Account No"), b.number.value_or(QString()) + u' ', QStringLiteral("bankNumber"), regular6));
+            bv->addLayout(contractdetail::labelValueRow(QStringLiteral("Bank"), b.provider.value_or(QString()), regular6, headingB4,
+                                                        QStringLiteral("bankProvider")));
+            bv->addLayout(contractdetail::labelValueRow(QStringLiteral("Account Name"), b.name.value_or(QString()), regular6,
+                                                        headingB4, QStringLiteral("bankName")));
+            bv->addLayout(contractdetail::labelValueRow(QStringLiteral("Account No"), b.number.value_or(QString()) + u' ', regular6,
+                                                        headingB4, QStringLiteral("bankNumber")));
             auto* framed = invoiceDetailCard(card, QStringLiteral("invoiceBankCard%1").arg(i));
             framed->setFixedWidth(300);
             h->addWidget(framed);
         }
         h->addStretch(1);
-        strip->setWidget(banks);
-        v->addWidget(strip);
+        v->addWidget(contractdetail::bankStrip(banks, QStringLiteral("invoiceBankStrip")));
     }
     auto* status = new QHBoxLayout;
     auto* left = new QVBoxLayout;

@@ -64,7 +64,8 @@ QString AssigmentSurveyMyJobs::surveyorName(const myjobs::survey_detail::Surveyo
 QString AssigmentSurveyMyJobs::leadMark(const myjobs::survey_detail::Surveyor& surveyor,
                                          const std::optional<QString>& createdBy) {
     const auto& user = surveyor.contact ? surveyor.contact->user : std::nullopt;
-    if (createdBy && user && user->id && *user->id == *createdBy) return QStringLiteral("Lead Survey");
+    // Two missing or empty ids are no match.
+    if (createdBy && user && user->id && !createdBy->isEmpty() && *user->id == *createdBy) return QStringLiteral("Lead Survey");
     return {};
 }
 

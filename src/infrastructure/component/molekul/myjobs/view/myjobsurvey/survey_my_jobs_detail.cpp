@@ -23,7 +23,7 @@ namespace {
 
 // The CRM's grid connection pages on the job's controller, with the field job's rules.
 QWidget* gridConnectionTab(MyjobsController* c) {
-    auto* tab = new GridConnection(c);
+    auto* tab = new GridConnection(c, GridForm::job());
     tab->setObjectName(QStringLiteral("GridConnectionMyJobs"));
     return tab;
 }

@@ -27,7 +27,10 @@ SubCategoryView::SubCategoryView(ProductController* frame, QWidget* parent)
                                       .action = [c, f](int row) -> QWidget* {
                                           return new PopupSettingsGlobal({.onEdit = [c, f, row] { edit(f, c, row); },
                                                                           .onDelete = [c, row] { confirmDelete(c, row); }});
-                                      }});
+                                      },
+                                      // A narrow window scrolls the table sideways rather than
+                                      // cutting "Main Category (Initial)".
+                                      .widenToTexts = true});
     table->setObjectName(QStringLiteral("subCategoryTable"));
     // The list call takes only the page, so the search box has nothing to ask for.
     list_ = new ProductListFrame({.title = QStringLiteral("Sub Category"),

@@ -294,7 +294,7 @@ QWidget* ProposedInstallationReportView::entry(int index) {
     w->setObjectName(QStringLiteral("engineeringReportEntry"));
     auto* v = new QVBoxLayout(w);
     v->setContentsMargins(10, 10, 10, 10);
-    v->addWidget(installLabel(e.categorySub.value_or(QString()), headingSemi3, "entryTitle"));
+    v->addWidget(installLabel(e.categorySub.value_or(QString()), headingB4.withWeight(QFont::DemiBold), "entryTitle"));
     auto* row = new QHBoxLayout;
     row->setSpacing(10);
     auto* frame = new DashedFrame;
@@ -310,7 +310,7 @@ QWidget* ProposedInstallationReportView::entry(int index) {
     text->addWidget(gridparts::divider(1));
     auto* body = new LinesLabel(descText(e.desc), 3);
     body->setObjectName(QStringLiteral("entryDescription"));
-    regular4.copyWith(KitColor::darkText).applyTo(body);
+    regular5.copyWith(KitColor::darkText).applyTo(body);
     text->addWidget(body);
     auto* card = new CardVeltaro({.child = inner, .radius = 16});
     card->setObjectName(QStringLiteral("entryDescriptionCard"));
@@ -429,7 +429,7 @@ QWidget* ProposedInstallationReportView::fileRow(const crm::lead_document::Datum
     row->setSpacing(10);
     row->addWidget(SurveyMediaDialogs::documentMark(30));
     const QString date = reportFileDate(file);
-    row->addWidget(installLabel(date, headingSemi5, "reportFileDate"), 1);
+    row->addWidget(installLabel(date, headingB4.withWeight(QFont::DemiBold), "reportFileDate"), 1);
     const QString url = file.file.value_or(QString());
     auto* open = new ElevatedVeltaroButton({.text = QStringLiteral("Open"),
                                             .textStyle = headingSemi5,
@@ -535,7 +535,7 @@ QWidget* ProposedInstallationReportView::historyBody() {
         }
         if (!self) return;
         const auto files = self->host_.engineerReportFile()();
-        v->addWidget(installLabel(QStringLiteral("In Client"), regular3, "inClientHeading"));
+        v->addWidget(installLabel(QStringLiteral("In Client"), regular4, "inClientHeading"));
         auto* client = new QWidget;
         client->setObjectName(QStringLiteral("inClientBox"));
         client->setFixedSize(kHistoryWidth, 70);

@@ -29,7 +29,7 @@ QToolButton* icon(const QString& asset, QRgb tint, const char* name) {
 
 }  // namespace
 
-BillWidget::BillWidget(GridConnectionHost* controller, crm::bill_list::Datum bill, QWidget* parent)
+BillWidget::BillWidget(GridConnectionHost* controller, crm::bill_list::Datum bill, GridForm form, QWidget* parent)
     : QWidget(parent), controller_(controller), bill_(std::move(bill)) {
     setObjectName(QStringLiteral("billWidget"));
     const QString id = bill_.id.value_or(QString());
@@ -57,8 +57,8 @@ BillWidget::BillWidget(GridConnectionHost* controller, crm::bill_list::Datum bil
             if (c) YearEnjoyDialogs::showDeleteBill(c, id, month);
         });
         auto* edit = icon(QStringLiteral("assets/icons/ic_pencil.svg"), KitColor::darkText, "billEdit");
-        connect(edit, &QToolButton::clicked, this, [c, id] {
-            if (c) YearEnjoyDialogs::editBill(c, id);
+        connect(edit, &QToolButton::clicked, this, [c, id, form] {
+            if (c) YearEnjoyDialogs::editBill(c, id, form);
         });
         top->addWidget(remove);
         top->addWidget(edit);

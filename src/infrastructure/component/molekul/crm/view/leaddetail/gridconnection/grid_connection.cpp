@@ -9,7 +9,8 @@
 
 #include <QVBoxLayout>
 
-GridConnection::GridConnection(GridConnectionHost* controller, QWidget* parent) : QWidget(parent), controller_(controller) {
+GridConnection::GridConnection(GridConnectionHost* controller, GridForm form, QWidget* parent)
+    : QWidget(parent), controller_(controller), form_(form) {
     setObjectName(QStringLiteral("GridConnection"));
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
@@ -33,8 +34,8 @@ void GridConnection::showPage() {
     if (!c) return;
     switch (c->gridConnections().gridPageIndex()) {
     case 0: page_ = new GridConnectionView(c); break;
-    case 1: page_ = new TechnicalSpesificationGridView(c); break;
-    case 2: page_ = new YearEnjoyInfoGridView(c); break;
+    case 1: page_ = new TechnicalSpesificationGridView(c, form_); break;
+    case 2: page_ = new YearEnjoyInfoGridView(c, form_); break;
     default: page_ = new QWidget; page_->setObjectName(QStringLiteral("gridConnectionNoPage")); break;
     }
     layout()->addWidget(page_);

@@ -31,8 +31,8 @@ QVBoxLayout* slotIn(QBoxLayout* parent, int stretch = 0) {
 
 }  // namespace
 
-TechnicalSpesificationGridView::TechnicalSpesificationGridView(GridConnectionHost* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller) {
+TechnicalSpesificationGridView::TechnicalSpesificationGridView(GridConnectionHost* controller, GridForm form, QWidget* parent)
+    : QWidget(parent), controller_(controller), form_(form) {
     setObjectName(QStringLiteral("TechnicalSpesificationGridView"));
     QVBoxLayout* v = gridparts::scrollColumn(this, QMargins(4, 12, 4, 12));
     if (!controller) return;
@@ -48,11 +48,12 @@ TechnicalSpesificationGridView::TechnicalSpesificationGridView(GridConnectionHos
     v->addWidget(heading);
 
     rateSlot_ = slotIn(v);
+    // The capacity and its unit: two equal halves, the unlabelled unit level with the field.
     auto* row = new QHBoxLayout;
     row->setSpacing(16);
-    row->setAlignment(Qt::AlignTop);
-    capacitySlot_ = slotIn(row, 3);
+    capacitySlot_ = slotIn(row, 1);
     unitSlot_ = slotIn(row, 1);
+    unitSlot_->setAlignment(Qt::AlignBottom);
     v->addLayout(row);
     voltageSlot_ = slotIn(v);
     v->addStretch();
@@ -102,10 +103,12 @@ void TechnicalSpesificationGridView::rebuildCapacity() {
                                         .label = QStringLiteral("Power Capacity"),
                                         .hint = QStringLiteral("Amount"),
                                         .width = 0,
-                                        .keyboardType = KeyboardType::Number,
+                                        .keyboardType = form_.freeText ? KeyboardType::Text : KeyboardType::Number,
                                         .maxLines = 1,
-                                        .inputFormatters = {FilteringTextInputFormatter::digitsOnly(),
-                                                            DigitSplitterInputFormatter::shared()},
+                                        .inputFormatters = form_.freeText
+                                                               ? QList<TextInputFormatterPtr>{}
+                                                               : QList<TextInputFormatterPtr>{FilteringTextInputFormatter::digitsOnly(),
+                                                                                              DigitSplitterInputFormatter::shared()},
                                         .optional = true});
     field->setObjectName(QStringLiteral("powerCapacityField"));
     capacitySlot_->addWidget(field);

@@ -29,28 +29,49 @@ void popYearEnjoy(int route) {
     qb::Navigator::instance().popRoute(route);
 }
 
-InputVeltaroText* figureField(TextEditingController* controller, const QString& label, qreal width, const char* name) {
+InputVeltaroText* figureField(TextEditingController* controller, const QString& label, qreal width, const char* name,
+                              const GridForm& form) {
     auto* f = new InputVeltaroText({.controller = controller,
                                     .label = label,
                                     .hint = QStringLiteral("Amount"),
                                     .width = width,
-                                    .keyboardType = KeyboardType::Number,
+                                    .keyboardType = form.freeText ? KeyboardType::Text : KeyboardType::Number,
                                     .maxLines = 1,
                                     .textAlign = Qt::AlignRight,
-                                    .inputFormatters = {FilteringTextInputFormatter::digitsOnly()},
+                                    .inputFormatters = form.freeText ? QList<TextInputFormatterPtr>{}
+                                                                     : QList<TextInputFormatterPtr>{FilteringTextInputFormatter::digitsOnly()},
                                     .optional = true});
     f->setObjectName(QString::fromLatin1(name));
     return f;
 }
 
+// A figure field with its "kWh" box at its right, the box as high as the field's input.
+QWidget* figureWithUnit(InputVeltaroText* field) {
+    auto* row = new QWidget;
+    row->setObjectName(field->objectName() + QStringLiteral("Row"));
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(8);
+    h->addWidget(field);
+    auto* unit = new QLabel(QStringLiteral("kWh"));
+    unit->setObjectName(field->objectName() + QStringLiteral("Unit"));
+    unit->setAlignment(Qt::AlignCenter);
+    unit->setFixedSize(80, 48);
+    unit->setStyleSheet(QStringLiteral("QLabel{background:#F2F2F2;border:1px solid #B3B3B3;border-radius:10px}"));
+    headingSemi5.copyWith(KitColor::darkText).applyTo(unit);
+    h->addWidget(unit, 0, Qt::AlignBottom);
+    h->addStretch(1);
+    return row;
+}
+
 // The add and edit dialogs differ in their title, field width and save call.
-int showBillDialog(GridHostRef c, const QString& title, qreal fieldWidth,
+int showBillDialog(GridHostRef c, const QString& title, qreal fieldWidth, const GridForm& form,
                    std::function<void(GridHostRef)> save) {
     if (!c) return 0;
     auto route = std::make_shared<int>(0);
     DialogVeltaro::Options o;
     o.titleHeading = title;
-    o.column = YearEnjoyDialogs::billBody(c, fieldWidth);
+    o.column = YearEnjoyDialogs::billBody(c, fieldWidth, form);
     o.stringConfirm = QStringLiteral("Cancel");
     o.onConfirm = [route] { popYearEnjoy(*route); };
     o.stringCancel = QStringLiteral("Save");
@@ -106,7 +127,7 @@ QCoro::Task<> YearEnjoyDialogs::editDataSource(GridHostRef c) {
     *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::End, o);
 }
 
-QWidget* YearEnjoyDialogs::billBody(GridConnectionHost* controller, qreal fieldWidth) {
+QWidget* YearEnjoyDialogs::billBody(GridConnectionHost* controller, qreal fieldWidth, GridForm form) {
     GridHostRef c = controller;
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("billDialogBody"));
@@ -141,25 +162,33 @@ QWidget* YearEnjoyDialogs::billBody(GridConnectionHost* controller, qreal fieldW
         show();
         c->gridYearly().dateFormat.listen(month, show);
     }
+    auto* lwbp = figureField(c ? c->gridYearly().lwbp.current() : nullptr, QStringLiteral("LWBP"), fieldWidth,
+                             "billLwbpField", form);
+    auto* wbp = figureField(c ? c->gridYearly().wbp.current() : nullptr, QStringLiteral("WBP"), fieldWidth,
+                            "billWbpField", form);
+    if (form.billUnits) {
+        v->addWidget(figureWithUnit(lwbp));
+        v->addWidget(figureWithUnit(wbp));
+        return body;
+    }
     auto* fields = new QHBoxLayout;
     fields->setSpacing(16);
-    fields->addWidget(figureField(c ? c->gridYearly().lwbp.current() : nullptr, QStringLiteral("LWBP"), fieldWidth,
-                                  "billLwbpField"));
-    fields->addWidget(figureField(c ? c->gridYearly().wbp.current() : nullptr, QStringLiteral("WBP"), fieldWidth,
-                                  "billWbpField"));
+    fields->addWidget(lwbp);
+    fields->addWidget(wbp);
     v->addLayout(fields);
     return body;
 }
 
-int YearEnjoyDialogs::showAddBill(GridConnectionHost* controller) {
-    return showBillDialog(controller, QStringLiteral("Add Energy Bill Data"), 200,
+int YearEnjoyDialogs::showAddBill(GridConnectionHost* controller, GridForm form) {
+    // The job's form is one for adding and editing: its dialogs are one width.
+    return showBillDialog(controller, QStringLiteral("Add Energy Bill Data"), form.billUnits ? 300 : 200, form,
                           [](GridHostRef c) { c->gridWork().fetchConnectionAddBill(); });
 }
 
-QCoro::Task<> YearEnjoyDialogs::editBill(GridHostRef c, QString billId) {
+QCoro::Task<> YearEnjoyDialogs::editBill(GridHostRef c, QString billId, GridForm form) {
     if (!c) co_return;
     if (!co_await c->gridWork().openBillEdit(billId) || !c) co_return;
-    showBillDialog(c, QStringLiteral("Edit Energy Bill Data"), 300,
+    showBillDialog(c, QStringLiteral("Edit Energy Bill Data"), 300, form,
                    [](GridHostRef cc) { cc->gridWork().fetchConnectionEditBill(); });
 }
 

@@ -38,8 +38,8 @@ QWidget* filled(QRgb color, const char* name) {
 
 }  // namespace
 
-YearEnjoyInfoGridView::YearEnjoyInfoGridView(GridConnectionHost* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller) {
+YearEnjoyInfoGridView::YearEnjoyInfoGridView(GridConnectionHost* controller, GridForm form, QWidget* parent)
+    : QWidget(parent), controller_(controller), form_(form) {
     setObjectName(QStringLiteral("YearEnjoyInfoGridView"));
     column_ = gridparts::scrollColumn(this, QMargins(4, 12, 4, 12));
     if (!controller) return;
@@ -105,18 +105,18 @@ void YearEnjoyInfoGridView::rebuild() {
         regular4.copyWith(KitColor::grey).applyTo(none);
         blockColumn->addWidget(none);
     }
-    for (const auto& bill : bills) blockColumn->addWidget(new BillWidget(c, bill));
+    for (const auto& bill : bills) blockColumn->addWidget(new BillWidget(c, bill, form_));
     if (survey) {
         auto* add = new ElevatedVeltaroButton({.text = QStringLiteral("Add Energy Bill Data"),
                                                .textStyle = headingSemi5,
                                                .textColor = KitColor::white,
-                                               .backgroundColor = KitColor::brandRed,
-                                               .onPressed = [c] {
-                                                   if (c) YearEnjoyDialogs::showAddBill(c);
+                                               .backgroundColor = form_.addBillColour,
+                                               .onPressed = [c, form = form_] {
+                                                   if (c) YearEnjoyDialogs::showAddBill(c, form);
                                                },
                                                .shape = 10,
                                                .width = 200,
-                                               .height = 48,
+                                               .height = qreal(form_.addBillHeight),
                                                .icon = QStringLiteral("assets/icons/ic_add.svg"),
                                                .iconWidth = 20});
         add->setObjectName(QStringLiteral("addBill"));

@@ -322,7 +322,11 @@ AttachmentGrid::AttachmentGrid(Options o, QWidget* parent) : QWidget(parent), o_
         const bool fifth = i == kThumbnails - 1;
         auto* tile = new MediaTile({.url = o_.urls[i],
                                     .cacheGroup = surveymedia::kCacheGroup,
-                                    .failed = fifth ? MediaTile::Failed::Plain : MediaTile::Failed::IconAndText,
+                                    // A picture drawn small (50 by 50 on a job) has no room for
+                                    // the failure text: its icon says it.
+                                    .failed = fifth                ? MediaTile::Failed::Plain
+                                              : o_.pictureSide > 0 ? MediaTile::Failed::Icon
+                                                                   : MediaTile::Failed::IconAndText,
                                     .radius = 8,
                                     .onTap =
                                         [f = o_.onTap, i] {
