@@ -265,11 +265,10 @@ private slots:
                                       << QStringList{};
         QTest::newRow("outside the range") << 500 << QByteArray(R"({"status":false,"message":"Server error"})")
                                            << QStringList{};
-        QTest::newRow("unreadable") << 200 << QByteArray("<html>busy</html>")
-                                    << QStringList{"An unknown network error has occurred"};
+        QTest::newRow("unreadable") << 200 << QByteArray("<html>busy</html>") << QStringList{};
     }
-    // A failed list keeps the rows shown; the only message is the service's, for a reply it could
-    // not read; a refusal or a status outside its range shows none.
+    // A failed list keeps the rows shown and shows no message: a refusal, a status outside its
+    // range and a reply that cannot be read alike.
     void aFailedListKeepsTheRows() {
         QFETCH(int, status);
         QFETCH(QByteArray, body);

@@ -262,6 +262,8 @@ private slots:
         QVERIFY(!c->timerChart);
         QVERIFY(c->isStream());
         QTRY_VERIFY_WITH_TIMEOUT(!c->isRefreshChart(), 5000);
+        // A request already on its way when the mode changed may still arrive; none starts after.
+        QTest::qWait(120);
         const qsizetype asked = calls.size();
         QTest::qWait(120);
         QCOMPARE(calls.size(), asked);

@@ -254,9 +254,14 @@ QCoro::Task<Outcome> GridWork::fetchConnectionTechnicalSpesificationUpdate() {
     const qb::RecordTicket alive = own_.ticket();
     const qb::RecordTicket page = specification_.ticket();
     t.isSavingSpecification = true;
-    const Outcome outcome = gridOutcome(co_await calls->specificationUpdate(
-        groups_.grid->connectionId(), options_.capacityAsTyped ? t.powerCapacity.text() : t.powerCapacity.text().remove(u'.'),
-        t.powerUnit(), t.rateId(), t.voltagePhase()));
+    // Named before the await: GCC 12 loses temporaries handed straight into an awaited call.
+    const auto connection = groups_.grid->connectionId();
+    const QString capacity = options_.capacityAsTyped ? t.powerCapacity.text() : t.powerCapacity.text().remove(u'.');
+    const auto unit = t.powerUnit();
+    const auto rate = t.rateId();
+    const auto voltage = t.voltagePhase();
+    auto saving = calls->specificationUpdate(connection, capacity, unit, rate, voltage);
+    const Outcome outcome = gridOutcome(co_await std::move(saving));
     if (!alive.lives()) co_return outcome;
     // The save's own flag; the page it left is another connection's once one opened since.
     if (!page.lives()) {
