@@ -202,7 +202,8 @@ private slots:
         QTRY_COMPARE(snacks, shown);
         const auto sent = backend->requestsTo(gridSpecPath("51", "update"));
         QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent[0].form, qb::Pairs({{"ts_amount", "3500"}, {"ts_amount_uom", "VA"}, {"ts_rate_id", "1"},
+        // A job's capacity is free text, sent as typed.
+        QCOMPARE(sent[0].form, qb::Pairs({{"ts_amount", "3.500"}, {"ts_amount_uom", "VA"}, {"ts_rate_id", "1"},
                                           {"ts_phase", ""}}));
         QCOMPARE(g.grid.gridPageIndex(), page);
         QCOMPARE(g.technical.powerCapacity.text(), QStringLiteral("3.500"));
