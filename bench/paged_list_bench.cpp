@@ -25,6 +25,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListView>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStringListModel>
 
 #include <algorithm>
@@ -101,6 +104,26 @@ Figures bidList(const bid::bid_list::BidListResponse& reply) {
                                               c.list().bidList.assign(reply.data->data);
                                               c.list().bidMeta = reply.data->meta.value_or(PageMeta{});
                                           });
+}
+
+// The same rows arriving again after the user had scrolled through every card of the first ones:
+// the longest stretch until the new cards are made and every old one is gone.
+Figures bidListReplaced(const bid::bid_list::BidListResponse& reply) {
+    BidController c;
+    BidView view(&c);
+    view.resize(kSize);
+    view.show();
+    c.list().bidList.assign(reply.data->data);
+    PagedListFrame* frame = view.frame();
+    QScrollBar* bar = frame->body()->verticalScrollBar();
+    for (int turn = 0; turn < 1000000 && frame->cards().size() < kRows; ++turn) {
+        bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+    }
+    QPointer<QWidget> old = frame->cards().isEmpty() ? nullptr : frame->cards().last();
+    return measure(
+        view, [&] { c.list().bidList.assign(reply.data->data); },
+        [&] { return !frame->isBuilding() && !old; });
 }
 
 Figures projectList(const project::ProjectListResponseModel& reply) {
@@ -183,7 +206,8 @@ int main(int argc, char** argv) {
     const QStringList projectTitles = titles("PRJ");
     const QStringList surveyTitles = titles("LD");
     const Figures none{1e18, 1e18};
-    Figures bid = none, project = none, survey = none, bareBid = none, bareProject = none, bareSurvey = none;
+    Figures bid = none, project = none, survey = none, bareBid = none, bareProject = none, bareSurvey = none,
+            replaced = none, bareReplaced = none;
     // Interleaved, best of several, so a busy machine slows both sides alike.
     for (int round = 0; round < 7; ++round) {
         keepBest(bid, bidList(*bids));
@@ -192,6 +216,10 @@ int main(int argc, char** argv) {
         keepBest(bareProject, bareList(projectTitles));
         keepBest(survey, surveyList(*surveys));
         keepBest(bareSurvey, bareList(surveyTitles));
+        if (round < 3) {
+            keepBest(replaced, bidListReplaced(*bids));
+            keepBest(bareReplaced, bareList(bidTitles));
+        }
     }
     const auto line = [](const char* name, const Figures& f, const Figures& bare) {
         std::printf("%-12s first rows %6.1f ms (bare list %6.1f ms, ratio %.2f); longest stretch %6.1f ms "
@@ -203,5 +231,6 @@ int main(int argc, char** argv) {
     line("bids", bid, bareBid);
     line("projects", project, bareProject);
     line("survey jobs", survey, bareSurvey);
+    line("bids again", replaced, bareReplaced);
     return 0;
 }

@@ -41,13 +41,15 @@ void fill(qb::Json& list, qb::Json item, qsizetype rest) {
     }
 }
 
-qb::Json picture(const char* category) {
+// A picture the loaders keep: a report picture, or with another category a cover.
+qb::Json picture(const char* category, const char* type) {
     return qb::Json{{"id", "x"},
                     {"category", category},
-                    {"category_sub", "Proposed Installation"},
-                    {"type", "Image"},
-                    {"file", "https://files.quorbit.example/report/panel-roof-east.jpg"},
-                    {"name", "panel-roof-east.jpg"},
+                    {"category_sub", "Roof"},
+                    {"type", type},
+                    {"image", "https://files.quorbit.example/report/panel-roof-east.jpg"},
+                    {"desc", "Panel di atap timur"},
+                    {"extension", "jpg"},
                     {"created_at", "2026-03-05T08:00:00.000000Z"}};
 }
 
@@ -57,9 +59,9 @@ QByteArray recordReply(qb::Json reply, const char* key) {
     const qb::Json engineer = data["engineers"].empty() ? qb::Json{{"type", "Engineer"}} : data["engineers"][0];
     const qb::Json surveyor = data["surveyors"].empty() ? qb::Json{{"status", "Approved"}} : data["surveyors"][0];
     const qsizetype quarter = kBytes / 4;
-    fill(data[key], picture("Engineering Report"), quarter);
+    fill(data[key], picture("Proposed Installation", "Installation"), quarter);
     fill(data["engineers"], engineer, quarter);
-    fill(data["covers"], picture("Cover"), quarter);
+    fill(data["covers"], picture("Cover", "Image"), quarter);
     fill(data["surveyors"], surveyor, quarter);
     return QByteArray::fromStdString(reply.dump());
 }

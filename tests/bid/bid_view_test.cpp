@@ -24,6 +24,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QPointer>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -212,6 +213,12 @@ private slots:
         QCOMPARE(c->open().bidId(), QString("b-3999"));
         QTRY_COMPARE(backend()->heldCount(), qsizetype(1));
         backend()->release(0);
+        // Another list in its place drops all 4,000 cards, over later turns, and shows its own.
+        QPointer<QWidget> dropped = last;
+        c->list().bidList.assign({c->list().bidList.at(0)});
+        QCOMPARE(f->cards().size(), qsizetype(1));
+        QVERIFY(f->cards().first() != last);
+        QTRY_VERIFY(!dropped);
     }
 
     void cardTitles() {

@@ -1,6 +1,7 @@
 #include "platform/call_frame.h"
 #include "platform/money.h"
 #include "platform/record.h"
+#include "platform/record_recast.h"
 #include "test_registry.h"
 
 #include <QTest>
@@ -39,6 +40,57 @@ struct BoundNote {
     qb::Boxed<BoundNote, Max> parent;
     static constexpr auto fields =
         std::tuple{qb::field("body", &BoundNote::body), qb::field("parent", &BoundNote::parent)};
+};
+
+// One reply's picture and another's of the same keys, with kinds that differ where the replies do.
+struct SourceUser {
+    std::optional<QString> name;
+    std::optional<QString> phone;
+    static constexpr auto fields = std::tuple{qb::field("name", &SourceUser::name), qb::field("phone", &SourceUser::phone)};
+};
+struct SourcePicture {
+    std::optional<QString> id;
+    std::optional<QString> desc;
+    qb::Any buildingId;
+    std::optional<SourceUser> user;
+    QList<SourceUser> seenBy;
+    std::optional<qint64> qty;
+    std::optional<QString> price;
+    static constexpr auto fields = std::tuple{
+        qb::field("id", &SourcePicture::id),         qb::field("desc", &SourcePicture::desc),
+        qb::field("building_id", &SourcePicture::buildingId), qb::field("user", &SourcePicture::user),
+        qb::field("seen_by", &SourcePicture::seenBy), qb::field("qty", &SourcePicture::qty),
+        qb::field("price", &SourcePicture::price)};
+};
+struct TargetUser {
+    std::optional<QString> name;
+    std::optional<QString> email;
+    static constexpr auto fields = std::tuple{qb::field("name", &TargetUser::name), qb::checked<QString>("otp"),
+                                              qb::field("email", &TargetUser::email)};
+};
+struct TargetPicture {
+    std::optional<QString> id;
+    qb::Any desc;
+    std::optional<QString> buildingId;
+    std::optional<TargetUser> user;
+    QList<TargetUser> seenBy;
+    std::optional<QString> extension;
+    std::optional<qint64> qty;
+    std::optional<QString> price;
+    qint64 total = 0;
+    static constexpr auto fields = std::tuple{
+        qb::field("id", &TargetPicture::id),         qb::field("desc", &TargetPicture::desc),
+        qb::field("building_id", &TargetPicture::buildingId), qb::field("user", &TargetPicture::user),
+        qb::field("seen_by", &TargetPicture::seenBy), qb::field("extension", &TargetPicture::extension),
+        qb::field("qty", &TargetPicture::qty),        qb::field("price", &TargetPicture::price)};
+    // A price that reads as no amount fails the record; none counts 0.
+    bool afterRead() {
+        if (!price) return true;
+        const auto p = qb::wholeAmount(*price);
+        if (!p) return false;
+        total = qty.value_or(0) * *p;
+        return true;
+    }
 };
 
 Json chain(int depth) {
@@ -128,6 +180,46 @@ private slots:
         auto deep = qb::fromJson<BoundNote<qb::kUnboundedBoxedDepth>>(chain(200));
         QVERIFY(deep);
         QVERIFY(qb::toJson(*deep) == chain(200));
+    }
+
+    // Carrying a record into another of the same keys gives what the writer and reader would.
+    void recastIsTheRoundTrip_data() {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("every kind")
+            << R"({"id": "p-1", "desc": "Atap timur", "building_id": "b-7", "user": {"name": "Rina", "phone": "0812"},
+                   "seen_by": [{"name": "Adi"}, {"name": null}], "qty": 3, "price": "250.00"})"
+            << true;
+        QTest::newRow("nothing present") << "{}" << true;
+        QTest::newRow("nulls") << R"({"id": null, "desc": null, "building_id": null, "user": null, "seen_by": null})"
+                               << true;
+        QTest::newRow("any that is no text") << R"({"building_id": 7})" << false;
+        QTest::newRow("any that is an object") << R"({"building_id": {"id": "b-7"}})" << false;
+        QTest::newRow("after read refuses") << R"({"qty": 2, "price": "abc"})" << false;
+    }
+    void recastIsTheRoundTrip() {
+        QFETCH(QString, json);
+        QFETCH(bool, ok);
+        const auto source = qb::fromJsonBytes<SourcePicture>(json.toUtf8());
+        QVERIFY(source);
+        const auto trip = qb::fromJson<TargetPicture>(qb::toJson(*source));
+        const auto direct = qb::recast<TargetPicture>(*source);
+        QCOMPARE(bool(trip), ok);
+        QCOMPARE(bool(direct), ok);
+        if (!ok) return;
+        QCOMPARE(qb::toJson(*direct).dump(), qb::toJson(*trip).dump());
+        QCOMPARE(direct->total, trip->total);
+        // A list keeps only the items that read; here every item does or none is tried.
+        const auto all = qb::recastList<TargetPicture>(QList<SourcePicture>{*source, *source});
+        QCOMPARE(all.size(), qsizetype(2));
+    }
+    void recastListLeavesOutWhatDoesNotRead() {
+        const auto good = qb::fromJsonBytes<SourcePicture>(R"({"id": "a", "building_id": "b-1"})");
+        const auto bad = qb::fromJsonBytes<SourcePicture>(R"({"id": "b", "building_id": 7})");
+        QVERIFY(good && bad);
+        const auto all = qb::recastList<TargetPicture>(QList<SourcePicture>{*bad, *good, *bad});
+        QCOMPARE(all.size(), qsizetype(1));
+        QCOMPARE(all[0].id, QString("a"));
     }
 
     void uploadPartNames_data() {

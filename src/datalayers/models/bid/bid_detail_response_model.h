@@ -6,6 +6,10 @@
 #include <QDate>
 #include <QDateTime>
 
+namespace crm {
+struct RecordParts;
+}
+
 namespace bid::bid_detail {
 
 // Gives the shared-shape parts below types of this reply's own.
@@ -84,6 +88,10 @@ struct BidDetail : shared::RecordHeadT<ReplyTag, qb::Any> {
     QList<ImageInstallation> imageInstallations;
     QList<ChatRoom> chatRooms;
     QList<Cover> covers;
+    // The pictures, engineers, covers and surveyors in the lead's types that the record screens
+    // hold, made once as the reply is read (on a worker for a large reply); never written back.
+    std::shared_ptr<const crm::RecordParts> parts;
+    bool afterRead();
     static constexpr auto fields = std::tuple_cat(
         RecordHeadT::fields,
         std::tuple{

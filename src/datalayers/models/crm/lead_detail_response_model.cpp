@@ -1,5 +1,6 @@
 #include "datalayers/models/crm/lead_detail_response_model.h"
 
+#include "datalayers/models/crm/crm_record_parts.h"
 #include "platform/money.h"
 
 namespace crm::lead_detail {
@@ -10,6 +11,18 @@ bool Cost::afterRead() {
     // the record still loads.
     unitPrice = price ? qb::priceWithoutZeroCents(*price) : std::nullopt;
     lineTotal = unitPrice ? qb::checkedProduct(*qty, *unitPrice) : std::nullopt;
+    return true;
+}
+
+bool DataDetail::afterRead() {
+    // A lead's `images` are both its installation pictures and its stages'.
+    auto p = std::make_shared<RecordParts>();
+    p->pictures = qb::recastList<Cover>(images);
+    p->stagePictures = p->pictures;
+    p->engineers = engineers;
+    p->covers = covers;
+    p->surveyors = surveyors;
+    parts = std::move(p);
     return true;
 }
 

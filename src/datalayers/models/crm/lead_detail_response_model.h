@@ -9,6 +9,10 @@
 
 #include <cstdint>
 
+namespace crm {
+struct RecordParts;
+}
+
 namespace crm::lead_detail {
 
 // Gives the shared-shape parts below types of this reply's own.
@@ -89,6 +93,10 @@ struct DataDetail : shared::RecordHeadT<ReplyTag, std::optional<QString>> {
     QList<History> histories;
     QList<ChatRoom> chatRooms;
     QList<Cover> covers;
+    // The lists the record screens hold in their picture rows (`images` as covers), made once
+    // as the reply is read (on a worker for a large reply); never written back.
+    std::shared_ptr<const RecordParts> parts;
+    bool afterRead();
     static constexpr auto fields = std::tuple_cat(
         RecordHeadT::fields,
         std::tuple{

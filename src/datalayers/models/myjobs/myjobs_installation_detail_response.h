@@ -4,6 +4,10 @@
 #include "datalayers/models/global/paged_list.h"
 #include "datalayers/models/myjobs/myjobs_record_parts.h"
 
+namespace crm {
+struct RecordParts;
+}
+
 namespace myjobs::installation_detail {
 
 // Gives the shared-shape parts below types of this reply's own.
@@ -36,6 +40,10 @@ struct DataInstallation : JobProjectHeadT<ReplyTag> {
     QList<ImageSurvey> imageSurveys;
     QList<History> histories;
     QList<ImageInstallation> imageInstallations;
+    // The installation pictures in the lead's picture rows, which the report view reads on every
+    // host, made once as the reply is read (on a worker for a large reply); never written back.
+    std::shared_ptr<const crm::RecordParts> parts;
+    bool afterRead();
     static constexpr auto fields = std::tuple_cat(
         JobProjectHeadT<ReplyTag>::fields,
         std::tuple{

@@ -1,5 +1,6 @@
 #include "datalayers/service/remote/myjobs_service.h"
 
+#include "datalayers/models/crm/crm_record_parts.h"
 #include "datalayers/models/global/global_response.h"
 #include "datalayers/models/myjobs/myjobs_add_images_response.h"
 #include "datalayers/models/myjobs/myjobs_info_survey_response.h"
@@ -11,6 +12,14 @@
 
 using qb::Request;
 using qb::seg;
+
+// Kept with the one call that reads the record, which has no source of its own.
+bool myjobs::installation_detail::DataInstallation::afterRead() {
+    auto p = std::make_shared<crm::RecordParts>();
+    p->pictures = qb::recastList<crm::lead_detail::Cover>(imageInstallations);
+    parts = std::move(p);
+    return true;
+}
 
 namespace {
 

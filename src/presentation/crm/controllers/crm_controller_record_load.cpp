@@ -222,34 +222,6 @@ void reset(const crmload::Target& t, Step step) {
     }
 }
 
-// The proposed-installation pictures: the record's `images`, a bid's `image_installations`.
-template <class Record>
-const auto& installationSource(const Record& record) {
-    if constexpr (requires { record.imageInstallations; }) return record.imageInstallations;
-    else return record.images;
-}
-
-// The parts of any of the three records in the controller's common types (same keys).
-template <class Record>
-crm::RecordParts partsOfRecord(const Record& r) {
-    crm::RecordParts p;
-    p.pictures = crm::recastList<CrmPicture>(installationSource(r));
-    // Only a project's loader runs the stage steps; a bid has no `images` of its own.
-    if constexpr (requires { r.images; }) {
-        if constexpr (requires { r.imageInstallations; }) p.stagePictures = crm::recastList<CrmPicture>(r.images);
-        else p.stagePictures = p.pictures;
-    }
-    p.engineers = crm::recastList<CrmEngineer>(r.engineers);
-    p.covers = crm::recastList<CrmPicture>(r.covers);
-    p.surveyors = crm::recastList<CrmSurveyor>(r.surveyors);
-    return p;
-}
-
-template <class Record>
-qsizetype partItems(const Record& r) {
-    return installationSource(r).size() + r.engineers.size() + r.covers.size() + r.surveyors.size();
-}
-
 template <class Record>
 class Steps {
 public:
@@ -477,20 +449,13 @@ QCoro::Task<bool> loadRecord(QPointer<QObject> owner, crmload::Target t, QCoro::
     const auto reply = co_await std::move(call);
     if (!owner || !latest.isLatest(ticket)) co_return false;
     const bool loaded = reply && reply->status == true;
-    crm::RecordParts parts;
-    if (loaded && reply->data) {
-        // Converted before anything is written, on a worker when large (copies share the lists).
-        // Named, not a temporary of the co_await: GCC 12 mishandles those across the suspension.
-        auto converting = crm::convertedParts([record = *reply->data] { return partsOfRecord(record); },
-                                              partItems(*reply->data));
-        parts = co_await std::move(converting);
-        if (!owner || !latest.isLatest(ticket)) co_return false;
-    }
     if (loaded) {
         for (Step step : variation.steps) reset(t, step);
         target = reply->data.value_or(Record{});
         if (reply->data) {
             const Record& record = *reply->data;
+            // In the controller's common types, made as the reply was read.
+            const crm::RecordParts& parts = crm::partsOrEmpty(record.parts);
             const bool emptyCommission = t.statusSub && variation.emptyCommissionIn.contains((*t.statusSub)());
             Steps<Record> steps(t, record, parts, emptyCommission, variation.costKey);
             for (Step step : variation.steps) {

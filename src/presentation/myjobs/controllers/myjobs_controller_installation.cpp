@@ -19,30 +19,6 @@
 
 #include <QPointer>
 
-namespace {
-
-// The job's report pictures in reply order as the CRM's rows (the same keys), so the one report
-// view reads either host; a job of many pictures is converted on a worker.
-QCoro::Task<QList<crm::lead_detail::Cover>> jobReportPictures(
-    QList<myjobs::installation_detail::ImageInstallation> all) {
-    const qsizetype items = all.size();
-    // Named, not a temporary of the co_await: GCC 12 mishandles those across the suspension.
-    auto converting = crm::convertedParts(
-        [all = std::move(all)] {
-            QList<myjobs::installation_detail::ImageInstallation> kept;
-            for (const auto& p : all)
-                if (engreport::isReportPicture(p.category, p.type)) kept.append(p);
-            crm::RecordParts out;
-            out.pictures = crm::recastList<crm::lead_detail::Cover>(kept);
-            return out;
-        },
-        items);
-    const crm::RecordParts parts = co_await std::move(converting);
-    co_return parts.pictures;
-}
-
-}  // namespace
-
 QCoro::Task<> MyjobsController::fetchDetailInstallation(QString id) {
     if (!myJobsService_) co_return;
     const qb::RecordTicket life = lists_->openJob.ticket();
@@ -52,13 +28,14 @@ QCoro::Task<> MyjobsController::fetchDetailInstallation(QString id) {
     // Another job opened since: nothing of this one shows, and the veil is the new job's.
     if (!life.lives()) co_return;
     const bool found = reply && reply->status == true && reply->data;
-    // Converted before anything is written.
-    auto converting = jobReportPictures(found ? reply->data->imageInstallations : QList<myjobs::installation_detail::ImageInstallation>{});
-    const auto pictures = co_await std::move(converting);
-    if (!life.lives()) co_return;
     MyjobsInstallationState& s = *installation_;
     if (found) {
         s.detailInstallation = *reply->data;
+        // The job's report pictures in reply order as the CRM's rows (the same keys, made as the
+        // reply was read), so the one report view reads either host.
+        QList<crm::lead_detail::Cover> pictures;
+        for (const auto& p : crm::partsOrEmpty(reply->data->parts).pictures)
+            if (engreport::isReportPicture(p.category, p.type)) pictures.append(p);
         s.proposedInstallation.assign(pictures);
         fetchDocumentList(reply->data->id.value_or(QString()));
         s.isInstallationAvailable = true;

@@ -30,6 +30,26 @@ constexpr int kRowsPerScroll = 40;
 // column of thousands of cards would take seconds each time a few more are added.
 constexpr int kCardsPerGroup = 40;
 
+// Deletes a page taken out of the body a group of cards at a time, each turn within a slice, so a
+// list the user had scrolled through thousands of cards of never holds the window as it goes.
+// The page is hidden and has no parent; it dies with `frame` at the latest.
+void dropInSlices(QWidget* frame, QWidget* page, const QString& groupName) {
+    page->hide();
+    QList<QPointer<QWidget>> groups;
+    for (QWidget* g : page->findChildren<QWidget*>(groupName, Qt::FindDirectChildrenOnly)) groups.append(g);
+    QObject::connect(frame, &QObject::destroyed, page, [page] { delete page; });
+    const auto step = [page](auto& self, QList<QPointer<QWidget>> left) -> void {
+        QTimer::singleShot(0, page, [page, self, left = std::move(left)]() mutable {
+            QElapsedTimer slice;
+            slice.start();
+            while (!left.isEmpty() && slice.nsecsElapsed() < kSliceNs) delete left.takeLast().data();
+            if (left.isEmpty()) page->deleteLater();
+            else self(self, std::move(left));
+        });
+    };
+    step(step, std::move(groups));
+}
+
 }  // namespace
 
 PagedListFrame::PagedListFrame(Options o, QWidget* parent) : QWidget(parent), o_(std::move(o)) {
@@ -123,10 +143,7 @@ void PagedListFrame::rebuildBody() {
     cards_.clear();
     cardColumn_ = nullptr;
     rows_ = made_ = wanted_ = 0;
-    if (QWidget* old = body_->takeWidget()) {
-        old->hide();
-        old->deleteLater();
-    }
+    if (QWidget* old = body_->takeWidget()) dropInSlices(this, old, name("Rows"));
     auto* page = new QWidget;
     page->setObjectName(name("Page"));
     auto* column = new QVBoxLayout(page);
