@@ -41,11 +41,11 @@ void fill(qb::Json& list, qb::Json item, qsizetype rest) {
     }
 }
 
-// A picture the loaders keep: a report picture, or with another category a cover.
-qb::Json picture(const char* category, const char* type) {
+// A picture the loaders keep: a report picture, a stage picture or a cover.
+qb::Json picture(const char* category, const char* type, const char* sub = "Roof") {
     return qb::Json{{"id", "x"},
                     {"category", category},
-                    {"category_sub", "Roof"},
+                    {"category_sub", sub},
                     {"type", type},
                     {"image", "https://files.quorbit.example/report/panel-roof-east.jpg"},
                     {"desc", "Panel di atap timur"},
@@ -53,16 +53,23 @@ qb::Json picture(const char* category, const char* type) {
                     {"created_at", "2026-03-05T08:00:00.000000Z"}};
 }
 
-// A record reply with its pictures at `key` and its engineers, covers and surveyors, 20 MB.
+// A record reply with its pictures at `key` (for a project also its stages'), its engineers and
+// its covers, 20 MB: the lists a record shows. Its surveyors are the sample's: each approved one
+// is a pair of fields of the commission form, no list.
 QByteArray recordReply(qb::Json reply, const char* key) {
     qb::Json& data = reply["data"];
-    const qb::Json engineer = data["engineers"].empty() ? qb::Json{{"type", "Engineer"}} : data["engineers"][0];
-    const qb::Json surveyor = data["surveyors"].empty() ? qb::Json{{"status", "Approved"}} : data["surveyors"][0];
-    const qsizetype quarter = kBytes / 4;
-    fill(data[key], picture("Proposed Installation", "Installation"), quarter);
-    fill(data["engineers"], engineer, quarter);
-    fill(data["covers"], picture("Cover", "Image"), quarter);
-    fill(data["surveyors"], surveyor, quarter);
+    qb::Json engineer = data["engineers"].empty() ? qb::Json{{"user_id", "u-1"}} : data["engineers"][0];
+    const qsizetype third = kBytes / 3;
+    fill(data[key], picture("Proposed Installation", "Installation"), third / 2);
+    // Half of the rest stage pictures (a project files them by stage), half of another kind.
+    fill(data[key], picture("Installation", "Installation", "Installation"), third / 2);
+    qb::Json engineers = qb::Json::array();
+    engineer["type"] = "Lead Engineer";
+    fill(engineers, engineer, third / 2);
+    engineer["type"] = "Engineer";
+    fill(engineers, engineer, third / 2);
+    data["engineers"] = std::move(engineers);
+    fill(data["covers"], picture("Cover", "Image"), third);
     return QByteArray::fromStdString(reply.dump());
 }
 
@@ -106,9 +113,23 @@ double longestDuring(const std::function<QCoro::Task<>()>& load) {
     };
     QElapsedTimer t;
     t.start();
+    // A tick every millisecond: the largest gap between two also shows work outside the events.
+    QTimer tick;
+    qint64 lastTick = 0, widestGap = 0;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = t.nsecsElapsed();
+        widestGap = std::max(widestGap, now - lastTick);
+        lastTick = now;
+    });
+    tick.start(1);
     auto running = runner();
     const qint64 start = t.nsecsElapsed();  // the call's own first stretch
+    lastTick = start;
     if (!done) loop.exec();
+    const qint64 wall = t.nsecsElapsed();
+    widestGap = std::max(widestGap, wall - lastTick);
+    std::fprintf(stderr, "wall %.1f ms, widest gap %.1f ms, longest event %.1f ms\n", wall / 1e6, widestGap / 1e6,
+                 StretchApp::instance()->longestNs / 1e6);
     return double(std::max(start, StretchApp::instance()->longestNs)) / 1e6;
 }
 
@@ -131,8 +152,8 @@ int main(int argc, char** argv) {
         QByteArray body;
     };
     QList<Path> paths{
-        {"bid record", "GET", "/api/v1/bid/b-1/show", recordReply(sample::bidDetail("b-1"), "image_installations")},
-        {"project record", "GET", "/api/v1/project/approved/p-1/show", recordReply(sample::projectDetail("p-1"), "images")},
+        {"bid record", "GET", "/api/v1/bid/b-101/show", recordReply(sample::bidDetail("b-101"), "image_installations")},
+        {"project record", "GET", "/api/v1/project/approved/p-201/show", recordReply(sample::projectDetail("p-201"), "images")},
         {"installation job", "GET", "/api/v1/myjob/installation/1961/edit",
          recordReply(sample::ok(sample::installationJobDetail("1961")), "image_installations")},
         {"user list", "GET", "/api/v1/access/user/index", usersReply()},
@@ -160,11 +181,11 @@ int main(int argc, char** argv) {
     qsizetype rows = 0;
     const std::function<QCoro::Task<>()> loads[] = {
         [&]() -> QCoro::Task<> {
-            co_await crm.fetchBidDetail(QStringLiteral("b-1"));
+            co_await crm.fetchBidDetail(QStringLiteral("b-101"));
             rows = crm.record().proposedInstallation.size();
         },
         [&]() -> QCoro::Task<> {
-            co_await crm.fetchProjectDetail(QStringLiteral("p-1"));
+            co_await crm.fetchProjectDetail(QStringLiteral("p-201"));
             rows = crm.record().proposedInstallation.size();
         },
         [&]() -> QCoro::Task<> {
@@ -188,12 +209,18 @@ int main(int argc, char** argv) {
     settle.exec();
 
     std::printf("%-18s %8s %10s %22s %18s\n", "20 MB reply", "MB", "rows read", "longest stretch ms", "bare parse ms");
+    int failed = 0;
+    // One path alone when its name (or part of it) is given.
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     for (qsizetype i = 0; i < paths.size(); ++i) {
+        if (!only.isEmpty() && !QString::fromLatin1(paths[i].name).contains(only)) continue;
         double best = 1e18;
-        for (int round = 0; round < 3; ++round) best = std::min(best, longestDuring(loads[i]));
+        for (int round = 0; round < 5; ++round) best = std::min(best, longestDuring(loads[i]));
         std::printf("%-18s %8.1f %10lld %22.1f %18.1f%s\n", paths[i].name, paths[i].body.size() / 1048576.0,
-                    qlonglong(rows), best, bareParse(paths[i].body), best > 50 ? "  OVER 50 ms" : "");
+                    qlonglong(rows), best, bareParse(paths[i].body),
+                    rows == 0 ? "  NOTHING READ" : best > 50 ? "  OVER 50 ms" : "");
+        failed += rows == 0;
     }
 
-    return 0;
+    return failed ? 1 : 0;
 }

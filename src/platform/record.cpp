@@ -1,5 +1,7 @@
 #include "platform/record.h"
+#include "platform/rx.h"
 
+#include <QThreadPool>
 #include <QTimeZone>
 
 namespace qb {
@@ -122,3 +124,13 @@ QString writeIsoDateTime(const QDateTime& dt) {
 }
 
 }  // namespace qb::detail
+
+namespace qb {
+
+void releaseOffThread(std::shared_ptr<void> value) {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    if (!pool) return;  // the program is ending: freed here
+    pool->start([value = std::move(value)]() mutable { value.reset(); });
+}
+
+}  // namespace qb

@@ -4,9 +4,39 @@
 #include <QObject>
 
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace qb {
+
+// Hands `value` to a worker of the thread pool, where its last reference goes: a list of
+// thousands of records replaced on the window's thread would otherwise be freed there, in one go.
+void releaseOffThread(std::shared_ptr<void> value);
+
+namespace rxdetail {
+
+// A reply record: plain data (texts, numbers, JSON values, lists of records), safe to free on any
+// thread. Nothing else an observable field holds (widgets, controllers) leaves the window's thread.
+template <class T>
+concept PlainRecord = requires { T::fields; };
+template <class T> struct RecordList : std::false_type {};
+template <class T> struct RecordList<QList<T>> : std::bool_constant<PlainRecord<T>> {};
+
+// From this many records on, a replaced list is freed off the window's thread.
+inline constexpr qsizetype kReleasedOffThread = 256;
+
+// What a field held before: a record (it may hold long lists) or a long list of records goes to
+// a worker; anything else is freed here.
+template <class T>
+void release(T& old) {
+    if constexpr (PlainRecord<T>) {
+        releaseOffThread(std::make_shared<T>(std::move(old)));
+    } else if constexpr (RecordList<T>::value) {
+        if (old.size() >= kReleasedOffThread) releaseOffThread(std::make_shared<T>(std::move(old)));
+    }
+}
+
+}  // namespace rxdetail
 
 class RxSignal : public QObject {
     Q_OBJECT
@@ -30,8 +60,9 @@ public:
         if constexpr (requires(const T& a, const T& b) { a == b; }) {
             if (value_ == v) return;
         }
-        value_ = std::move(v);
+        std::swap(value_, v);
         emit sig_->changed();
+        rxdetail::release(v);
     }
     Rx& operator=(T v) {
         set(std::move(v));
@@ -68,13 +99,11 @@ public:
         this->refresh();
     }
     void assign(QList<T> items) {
-        this->value_ = std::move(items);
+        std::swap(this->value_, items);
         this->refresh();
+        rxdetail::release(items);
     }
-    void clear() {
-        this->value_.clear();
-        this->refresh();
-    }
+    void clear() { assign({}); }
     void removeAt(qsizetype i) {
         this->value_.removeAt(i);
         this->refresh();

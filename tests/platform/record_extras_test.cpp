@@ -2,9 +2,13 @@
 #include "platform/money.h"
 #include "platform/record.h"
 #include "platform/record_recast.h"
+#include "platform/rx.h"
 #include "test_registry.h"
 
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
 
 using qb::Json;
 
@@ -92,6 +96,20 @@ struct TargetPicture {
         return true;
     }
 };
+
+// A row whose rows share one token: the thread that frees the last of them is noted.
+struct TrackedRow {
+    std::optional<QString> id;
+    std::shared_ptr<int> token;
+    static constexpr auto fields = std::tuple{qb::field("id", &TrackedRow::id)};
+};
+
+std::shared_ptr<int> tokenNoting(std::shared_ptr<std::atomic<QThread*>> where) {
+    return std::shared_ptr<int>(new int(0), [where](int* p) {
+        *where = QThread::currentThread();
+        delete p;
+    });
+}
 
 Json chain(int depth) {
     Json j = {{"body", "0"}, {"parent", nullptr}};
@@ -220,6 +238,42 @@ private slots:
         const auto all = qb::recastList<TargetPicture>(QList<SourcePicture>{*bad, *good, *bad});
         QCOMPARE(all.size(), qsizetype(1));
         QCOMPARE(all[0].id, QString("a"));
+    }
+
+    // What an observable field held goes where it is freed: a record, or a list of many records,
+    // on a worker; a short list at once, on the window's thread.
+    void replacedValuesAreFreedOffTheWindowsThread_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("offThread");
+        QTest::newRow("one record") << 0 << true;
+        QTest::newRow("a short list") << 10 << false;
+        QTest::newRow("a long list") << 300 << true;
+    }
+    void replacedValuesAreFreedOffTheWindowsThread() {
+        QFETCH(int, rows);
+        QFETCH(bool, offThread);
+        auto where = std::make_shared<std::atomic<QThread*>>(nullptr);
+        {
+            // The field holds the only rows with the token.
+            TrackedRow row{QStringLiteral("r"), tokenNoting(where)};
+            if (rows == 0) {
+                qb::Rx<TrackedRow> field(std::move(row));
+                field = TrackedRow{QStringLiteral("next"), nullptr};
+                QCOMPARE(field().id, QString("next"));
+            } else {
+                qb::RxList<TrackedRow> list;
+                list.assign(QList<TrackedRow>(rows, row));
+                row.token.reset();
+                list.assign({});
+                QVERIFY(list.isEmpty());
+            }
+        }
+        if (!offThread) {
+            QCOMPARE(where->load(), QThread::currentThread());
+            return;
+        }
+        QTRY_VERIFY(where->load() != nullptr);
+        QVERIFY(where->load() != QThread::currentThread());
     }
 
     void uploadPartNames_data() {
