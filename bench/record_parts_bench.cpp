@@ -1,13 +1,16 @@
 // 20 MB replies of the loads whose parts used to be read or converted on the window's thread: a
-// bid's and a project's record (pictures, engineers, covers, surveyors), an installation job's
-// pictures, the user list and a group room's page of messages. Each is fetched from a fake server
-// on a thread of its own and loaded by its controller (the user list by its service); the figure
-// is the longest single stretch of the window's thread from the call to the end of the load,
-// against a bare parse of the same body on that thread (what one read there costs at least).
+// bid's and a project's record (pictures, stage pictures, engineers, covers), an installation
+// job's pictures, the user list and a group room's page of messages. Each is fetched from a fake
+// server on a thread of its own and loaded by its controller (the user list by its service, held
+// as its controller holds it), five times, each load replacing the one before. The figure is the
+// longest single stretch of the window's thread from the call to the end of the load (the longest
+// event, or the widest gap between the ticks of a 1 ms timer, whichever is longer), best and worst
+// of the five, against a bare parse of the same body on that thread (what one read there costs).
 #include "datalayers/service/remote/users_service.h"
 #include "datalayers/domain/config_environments.h"
 #include "fake_backend.h"
 #include "platform/call_frame.h"
+#include "platform/rx.h"
 #include "presentation/chat/controllers/chat_controller.h"
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_record_state.h"
@@ -128,9 +131,7 @@ double longestDuring(const std::function<QCoro::Task<>()>& load) {
     if (!done) loop.exec();
     const qint64 wall = t.nsecsElapsed();
     widestGap = std::max(widestGap, wall - lastTick);
-    std::fprintf(stderr, "wall %.1f ms, widest gap %.1f ms, longest event %.1f ms\n", wall / 1e6, widestGap / 1e6,
-                 StretchApp::instance()->longestNs / 1e6);
-    return double(std::max(start, StretchApp::instance()->longestNs)) / 1e6;
+    return double(std::max({start, StretchApp::instance()->longestNs, widestGap})) / 1e6;
 }
 
 double bareParse(const QByteArray& body) {
@@ -177,6 +178,7 @@ int main(int argc, char** argv) {
     ChatController chat;
     chat.onInit();
     UsersService users;
+    qb::RxList<users::list_users::Datum> listUsers;
     // Each load gives how many rows it read, so a failed load cannot pass for a fast one.
     qsizetype rows = 0;
     const std::function<QCoro::Task<>()> loads[] = {
@@ -193,8 +195,10 @@ int main(int argc, char** argv) {
             rows = jobs.proposedInstallation().size();
         },
         [&]() -> QCoro::Task<> {
+            // Held as the users screen's controller holds it (its load needs a signed-in administrator).
             const auto reply = co_await users.fetchListUsers(1, QString(), QString(), QString());
-            rows = reply && reply->data ? reply->data->data.size() : 0;
+            if (reply && reply->data) listUsers.assign(reply->data->data);
+            rows = listUsers.size();
         },
         [&]() -> QCoro::Task<> {
             chat.typeChat = QStringLiteral("group");
@@ -208,17 +212,22 @@ int main(int argc, char** argv) {
     QTimer::singleShot(500, &settle, &QEventLoop::quit);
     settle.exec();
 
-    std::printf("%-18s %8s %10s %22s %18s\n", "20 MB reply", "MB", "rows read", "longest stretch ms", "bare parse ms");
+    std::printf("%-18s %8s %10s %26s %18s\n", "20 MB reply", "MB", "rows read", "longest stretch ms (best, worst)",
+                "bare parse ms");
     int failed = 0;
     // One path alone when its name (or part of it) is given.
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     for (qsizetype i = 0; i < paths.size(); ++i) {
         if (!only.isEmpty() && !QString::fromLatin1(paths[i].name).contains(only)) continue;
-        double best = 1e18;
-        for (int round = 0; round < 5; ++round) best = std::min(best, longestDuring(loads[i]));
-        std::printf("%-18s %8.1f %10lld %22.1f %18.1f%s\n", paths[i].name, paths[i].body.size() / 1048576.0,
-                    qlonglong(rows), best, bareParse(paths[i].body),
-                    rows == 0 ? "  NOTHING READ" : best > 50 ? "  OVER 50 ms" : "");
+        double best = 1e18, worst = 0;
+        for (int round = 0; round < 5; ++round) {
+            const double ms = longestDuring(loads[i]);
+            best = std::min(best, ms);
+            worst = std::max(worst, ms);
+        }
+        std::printf("%-18s %8.1f %10lld %15.1f %15.1f %18.1f%s\n", paths[i].name, paths[i].body.size() / 1048576.0,
+                    qlonglong(rows), best, worst, bareParse(paths[i].body),
+                    rows == 0 ? "  NOTHING READ" : worst > 50 ? "  OVER 50 ms" : "");
         failed += rows == 0;
     }
 

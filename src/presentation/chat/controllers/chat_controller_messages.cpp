@@ -9,8 +9,10 @@
 #include "presentation/chat/controllers/chat_controller.h"
 
 #include <QApplication>
+#include <QCoroFuture>
 #include <QDebug>
 #include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -29,6 +31,27 @@ void mergeById(QList<ChatController::Message>& list, const QList<ChatController:
             list.append(row);
         }
     }
+}
+
+// Up to this many messages a page is merged and sorted in place; a longer one (a server that
+// ignores the page size) on a worker, so the window goes on meanwhile.
+constexpr qsizetype kOrderedInPlace = 2000;
+
+// `rows` merged into `shown` (when `merge`) and sorted by time, `now` for those without one.
+QCoro::Task<QList<ChatController::Message>> orderedPage(QList<ChatController::Message> shown,
+                                                        QList<ChatController::Message> rows, bool merge, QDateTime now) {
+    const auto order = [](QList<ChatController::Message> list, QList<ChatController::Message> page, bool into,
+                          const QDateTime& at) {
+        if (into) mergeById(list, page);
+        else list = std::move(page);
+        ChatController::sortMessages(list, at);
+        return list;
+    };
+    if (shown.size() + rows.size() <= kOrderedInPlace) co_return order(std::move(shown), std::move(rows), merge, now);
+    // Named, not a temporary of the co_await: GCC 12 mishandles those across the suspension.
+    QFuture<QList<ChatController::Message>> ordering =
+        QtConcurrent::run(order, std::move(shown), std::move(rows), merge, std::move(now));
+    co_return co_await ordering;
 }
 
 template <class Page>
@@ -56,29 +79,28 @@ QCoro::Task<> ChatController::loadPage(bool group, int number, QString room, QSt
     std::optional<QList<Member>> members;
     int last = 1;
     if (group) {
-        const auto reply = co_await _chatService->fetchShowChatGroups(room, number);
+        auto reply = co_await _chatService->fetchShowChatGroups(room, number);
         if (!self || !pageLoad_.isLatest(ticket) || !reply || reply->status != true) co_return;
         last = lastPageOf(*reply);
-        if (reply->data && reply->data->messages) rows = reply->data->messages->data;
+        // Moved, not shared: sorting them then copies nothing, and nothing is left to free here.
+        if (reply->data && reply->data->messages) rows = std::move(reply->data->messages->data);
         members = reply->data ? reply->data->members : QList<Member>{};
     } else {
-        const auto reply = co_await _chatService->fetchShowChatPrivate(room, number);
+        auto reply = co_await _chatService->fetchShowChatPrivate(room, number);
         if (!self || !pageLoad_.isLatest(ticket) || !reply || reply->status != true) co_return;
         last = lastPageOf(*reply);
-        if (reply->data && reply->data->messages) rows = reply->data->messages->data;
+        if (reply->data && reply->data->messages) rows = std::move(reply->data->messages->data);
     }
     // A reply for a room the user has left since would show the wrong messages.
     if (idChat() != room || typeChat() != kind) co_return;
 
+    const bool merge = page() >= 2;
+    auto ordering = orderedPage(merge ? listMessage() : QList<Message>{}, std::move(rows), merge, now());
+    QList<Message> list = co_await std::move(ordering);
+    // The room or the page may have changed while a long page was ordered.
+    if (!self || !pageLoad_.isLatest(ticket) || idChat() != room || typeChat() != kind) co_return;
+
     lastPage = last;
-    QList<Message> list;
-    if (page() >= 2) {
-        list = listMessage();
-        mergeById(list, rows);
-    } else {
-        list = std::move(rows);
-    }
-    sortMessages(list, now());
     listMessage.assign(std::move(list));
 
     if (members) {

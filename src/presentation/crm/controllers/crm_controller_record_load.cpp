@@ -19,7 +19,9 @@
 #include "presentation/crm/controllers/crm_shared_state.h"
 #include "presentation/crm/controllers/project_stage_table.h"
 
+#include <QCoroFuture>
 #include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
 #include <type_traits>
@@ -222,12 +224,59 @@ void reset(const crmload::Target& t, Step step) {
     }
 }
 
+// What the steps assign from a record's long lists, filtered once before anything is written: on
+// a worker for a large record, so copying thousands of pictures or engineers never holds the window.
+struct Shaped {
+    QList<CrmPicture> proposedInstallation;
+    QList<CrmEngineer> leadEngineers;
+    QList<CrmEngineer> engineers;
+    QList<CrmSurveyor> approved;
+    QList<Json> engineerRequest;
+    QList<QList<CrmPicture>> stages;  // by section, for a record with stages of its own
+};
+
+template <class Record>
+Shaped shape(const Record& rec) {
+    const crm::RecordParts& parts = crm::partsOrEmpty(rec.parts);
+    Shaped out;
+    out.proposedInstallation =
+        keepWhere(parts.pictures, [](const auto& p) { return engreport::isReportPicture(p.category, p.type); });
+    out.leadEngineers = keepWhere(parts.engineers, [](const auto& e) { return is(e.type, u"Lead Engineer"); });
+    out.engineers = keepWhere(parts.engineers, [](const auto& e) { return is(e.type, u"Engineer"); });
+    out.approved = keepWhere(parts.surveyors, [](const auto& s) { return is(s.status, u"Approved"); });
+    out.engineerRequest.reserve(rec.engineers.size());
+    for (const auto& e : rec.engineers)
+        out.engineerRequest.append(Json{{"type", textOrNull(e.type)}, {"user_id", textOrNull(e.userId)}});
+    // Only a project's loader runs the stage steps; a bid has no `images` of its own.
+    if constexpr (requires { rec.images; }) {
+        for (const auto& section : projectstages::kSections)
+            out.stages.append(keepWhere(parts.stagePictures, [&section](const auto& p) {
+                return filedUnder(p, section.category, section.categorySub);
+            }));
+    }
+    return out;
+}
+
+// Up to this many list items a record is shaped in place: the hand-over to a worker costs more.
+constexpr qsizetype kShapedInPlace = 64;
+
+template <class Record>
+QCoro::Task<Shaped> shaped(Record record) {
+    const crm::RecordParts& parts = crm::partsOrEmpty(record.parts);
+    const qsizetype items = parts.pictures.size() + parts.stagePictures.size() + parts.engineers.size() +
+                            parts.surveyors.size();
+    if (items <= kShapedInPlace) co_return shape(record);
+    // Named, not a temporary of the co_await: GCC 12 mishandles those across the suspension.
+    QFuture<Shaped> shaping = QtConcurrent::run([record = std::move(record)] { return shape(record); });
+    co_return co_await shaping;
+}
+
 template <class Record>
 class Steps {
 public:
-    Steps(const crmload::Target& t, const Record& record, const crm::RecordParts& parts, bool emptyCommission,
+    Steps(const crmload::Target& t, const Record& record, const Shaped& shaped, bool emptyCommission,
           crmload::CostKey costKey)
-        : t_(t), r_(*t.record), rec_(record), parts_(parts), emptyCommission_(emptyCommission), costKey_(costKey) {}
+        : t_(t), r_(*t.record), rec_(record), shaped_(shaped), emptyCommission_(emptyCommission), costKey_(costKey) {}
 
     // False when the record lacks what the step needs: the load ends there.
     bool run(Step step) {
@@ -241,13 +290,7 @@ public:
             t_.lead->priority = int(*rec_.priority);
             return true;
         case Step::DirectProject: *t_.directProject = is(rec_.projectType, u"Direct"); return true;
-        case Step::EngineerRequest: {
-            QList<Json> rows;
-            for (const auto& e : rec_.engineers)
-                rows.append(Json{{"type", textOrNull(e.type)}, {"user_id", textOrNull(e.userId)}});
-            r_.engineerRequest.assign(rows);
-            return true;
-        }
+        case Step::EngineerRequest: r_.engineerRequest.assign(shaped_.engineerRequest); return true;
         case Step::CostRequest: {
             QList<Json> rows;
             for (const auto& line : rec_.costs)
@@ -263,7 +306,7 @@ public:
             r_.discountPercent.current()->setText(QString::number(*percent));
             return true;
         }
-        case Step::SurveyorApproved: r_.surveyorApproved.assign(approved()); return true;
+        case Step::SurveyorApproved: r_.surveyorApproved.assign(shaped_.approved); return true;
         case Step::DepositStatus:
             if (!rec_.depositStatus) return false;
             r_.depositStatus = *rec_.depositStatus;
@@ -302,13 +345,11 @@ public:
         }
         case Step::TimelineImages: stage(projectstages::kTimeline); return true;
         case Step::ProposedInstallation:
-            r_.proposedInstallation.assign(keepWhere(parts_.pictures, [](const auto& p) {
-                return engreport::isReportPicture(p.category, p.type);
-            }));
+            r_.proposedInstallation.assign(shaped_.proposedInstallation);
             return true;
         case Step::EngineerLists:
-            r_.selectEngineerLead.assign(keepWhere(parts_.engineers, [](const auto& e) { return is(e.type, u"Lead Engineer"); }));
-            r_.selectEngineer.assign(keepWhere(parts_.engineers, [](const auto& e) { return is(e.type, u"Engineer"); }));
+            r_.selectEngineerLead.assign(shaped_.leadEngineers);
+            r_.selectEngineer.assign(shaped_.engineers);
             return true;
         case Step::CostGroups: return costGroups();
         case Step::StageImages:
@@ -348,7 +389,7 @@ public:
             return true;
         }
         case Step::Covers:
-            t_.lead->coverImages.assign(parts_.covers);
+            t_.lead->coverImages.assign(crm::partsOrEmpty(rec_.parts).covers);
             return true;
         case Step::ProductDirect: r_.isProductDirect = !is(rec_.leadType, u"Indirect"); return true;
         case Step::Documents:
@@ -358,10 +399,6 @@ public:
     }
 
 private:
-    QList<CrmSurveyor> approved() const {
-        return keepWhere(parts_.surveyors, [](const auto& s) { return is(s.status, u"Approved"); });
-    }
-
     bool commissionFields() {
         QList<CrmTextField> amounts;
         QList<CrmTextField> percents;
@@ -425,15 +462,14 @@ private:
 
     // Only a project's loader runs the stage steps; a bid has no `images` of its own.
     void stage(const projectstages::Section& s) {
-        if constexpr (requires { rec_.images; })
-            (t_.stages->*s.list).assign(
-                keepWhere(parts_.stagePictures, [&s](const auto& p) { return filedUnder(p, s.category, s.categorySub); }));
+        const qsizetype at = &s - projectstages::kSections;
+        if (at < shaped_.stages.size()) (t_.stages->*s.list).assign(shaped_.stages.at(at));
     }
 
     const crmload::Target& t_;
     CrmRecordState& r_;
     const Record& rec_;
-    const crm::RecordParts& parts_;
+    const Shaped& shaped_;
     const bool emptyCommission_;
     const crmload::CostKey costKey_;
 };
@@ -449,13 +485,17 @@ QCoro::Task<bool> loadRecord(QPointer<QObject> owner, crmload::Target t, QCoro::
     const auto reply = co_await std::move(call);
     if (!owner || !latest.isLatest(ticket)) co_return false;
     const bool loaded = reply && reply->status == true;
+    Shaped parts;
+    if (loaded && reply->data) {
+        auto shaping = shaped(*reply->data);
+        parts = co_await std::move(shaping);
+        if (!owner || !latest.isLatest(ticket)) co_return false;
+    }
     if (loaded) {
         for (Step step : variation.steps) reset(t, step);
         target = reply->data.value_or(Record{});
         if (reply->data) {
             const Record& record = *reply->data;
-            // In the controller's common types, made as the reply was read.
-            const crm::RecordParts& parts = crm::partsOrEmpty(record.parts);
             const bool emptyCommission = t.statusSub && variation.emptyCommissionIn.contains((*t.statusSub)());
             Steps<Record> steps(t, record, parts, emptyCommission, variation.costKey);
             for (Step step : variation.steps) {
