@@ -14,4 +14,7 @@ public:
     static void loadResources();
     // Whether the bundled font was registered.
     static bool fontLoaded();
+    // Once the theme is installed: registers the bundled face of `weight` (every face for a
+    // weight without one of its own) unless done; text styles call it before they hand out a font.
+    static void ensureFace(int weight);
 };
