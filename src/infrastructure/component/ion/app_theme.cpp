@@ -65,6 +65,9 @@ void AppTheme::ensureFace(int weight) {
 }
 
 void AppTheme::install(QApplication& app) {
+    static const QApplication* installedOn = nullptr;
+    if (installedOn == &app) return;
+    installedOn = &app;
     loadResources();
     g_installed = true;
     // The faces the login page draws; each other one is registered at its first text style, as a

@@ -7,7 +7,7 @@ class QString;
 class AppTheme {
 public:
     static constexpr const char* fontFamily = "Montserrat";
-    // Call once after the QApplication exists, before the first window is built.
+    // Call after the QApplication exists, before the first widget is made; once per application.
     static void install(QApplication& app);
     // Makes the compiled-in assets available (the resource lives in a static library, so the
     // linker needs to be told); safe to call many times.
