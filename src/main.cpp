@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     // Before any widget: a widget made earlier keeps the platform's font until the event loop
     // delivers the change, and the login page would be laid out twice.
     AppTheme::install(app);
-    qb::StartupProfile::mark("4 theme, font");
+    qb::StartupProfile::mark("theme and font");
     qb::MainWindow window;
     qb::StartupProfile::mark("main window");
     AppStart::run(app, &window);
