@@ -1,3 +1,4 @@
+#include "infrastructure/component/ion/app_theme.h"
 #include "infrastructure/navigation/app_start.h"
 #include "platform/main_window.h"
 #include "platform/navigator.h"
@@ -13,6 +14,10 @@ int main(int argc, char** argv) {
     app.setApplicationVersion(AppStart::installedVersion());
 
     qb::StartupProfile::mark("QApplication");
+    // Before any widget: a widget made earlier keeps the platform's font until the event loop
+    // delivers the change, and the login page would be laid out twice.
+    AppTheme::install(app);
+    qb::StartupProfile::mark("theme and font");
     qb::MainWindow window;
     qb::StartupProfile::mark("main window");
     AppStart::run(app, &window);

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QSvgRenderer>
 #include <QTest>
@@ -74,6 +75,15 @@ private slots:
         QVERIFY(AppTheme::fontLoaded());
         QVERIFY(QFontDatabase::families().contains(QStringLiteral("Montserrat")));
         QCOMPARE(QApplication::font().family(), QStringLiteral("Montserrat"));
+    }
+
+    // The faces the login page does not draw come with their first text style.
+    void everyWeightDrawsItsOwnFace() {
+        for (int weight : {QFont::Light, QFont::Normal, QFont::Medium, QFont::DemiBold, QFont::Bold, QFont::ExtraBold}) {
+            const QFontInfo face(TextStyle{14, weight}.font());
+            QCOMPARE(face.family(), QStringLiteral("Montserrat"));
+            QCOMPARE(face.weight(), weight);
+        }
     }
 
     void namedIconsAreValidPictures_data() {

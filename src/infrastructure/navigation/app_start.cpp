@@ -46,10 +46,11 @@ QString AppStart::run(QApplication& app, qb::MainWindow* window, bool showWindow
     qb::SecretStore::instance().open(QStringLiteral("Quorbit"), {CacheManager::storageKey(CacheManagerKey::ACCESSTOKEN)});
     qb::StartupProfile::mark("credential store asked");
 
-    // 4. The toolkit: theme, font and the drag scrolling of every list.
+    // 4. The toolkit: theme and font (main() installs them before the window), the drag scrolling
+    // of every list.
     AppTheme::install(app);
     MyCustomScrollBehavior::install(app);
-    qb::StartupProfile::mark("4 theme, font, scrolling");
+    qb::StartupProfile::mark("4 scrolling");
 
     // 5. The window set-up waits for the event loop, so the window shows only once sized,
     // centred and titled.

@@ -4,7 +4,6 @@
 #include "infrastructure/component/ion/kit_style.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFontDatabase>
 #include <QPalette>
 #include <QResource>
@@ -16,6 +15,31 @@ static void initAssetResource() {
 namespace {
 bool g_resources = false;
 bool g_fontLoaded = false;
+bool g_installed = false;
+
+struct Face {
+    int weight;
+    const char* file;
+    bool registered;
+};
+// Weight order; the files are stored uncompressed in the resource.
+Face g_faces[] = {
+    {QFont::Light, "Montserrat_300Light.ttf", false},    {QFont::Normal, "Montserrat_400Regular.ttf", false},
+    {QFont::Medium, "Montserrat_500Medium.ttf", false},  {QFont::DemiBold, "Montserrat_600SemiBold.ttf", false},
+    {QFont::Bold, "Montserrat_700Bold.ttf", false},      {QFont::ExtraBold, "Montserrat_800ExtraBold.ttf", false},
+};
+
+void registerFace(Face& face) {
+    if (face.registered) return;
+    face.registered = true;
+    // Straight from the mapped resource: no inflating and no copy of the face.
+    const QResource res(QStringLiteral(":/assets/fonts/") + QLatin1String(face.file));
+    const QByteArray data =
+        res.compressionAlgorithm() == QResource::NoCompression
+            ? QByteArray::fromRawData(reinterpret_cast<const char*>(res.data()), res.size())
+            : res.uncompressedData();
+    if (QFontDatabase::addApplicationFontFromData(data) >= 0) g_fontLoaded = true;
+}
 }  // namespace
 
 void AppTheme::loadResources() {
@@ -28,19 +52,27 @@ bool AppTheme::fontLoaded() {
     return g_fontLoaded;
 }
 
+void AppTheme::ensureFace(int weight) {
+    // Before the theme is installed text keeps the platform's font.
+    if (!g_installed) return;
+    for (Face& face : g_faces)
+        if (face.weight == weight) {
+            registerFace(face);
+            return;
+        }
+    // A weight without a face of its own is matched among all of them.
+    for (Face& face : g_faces) registerFace(face);
+}
+
 void AppTheme::install(QApplication& app) {
+    static const QApplication* installedOn = nullptr;
+    if (installedOn == &app) return;
+    installedOn = &app;
     loadResources();
-    const QDir fonts(QStringLiteral(":/assets/fonts"));
-    for (const QString& file : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
-        // The faces are stored uncompressed, so they are registered straight from the mapped
-        // resource: no inflating and no copy of 2 MB on every start.
-        const QResource res(fonts.filePath(file));
-        const QByteArray data =
-            res.compressionAlgorithm() == QResource::NoCompression
-                ? QByteArray::fromRawData(reinterpret_cast<const char*>(res.data()), res.size())
-                : res.uncompressedData();
-        if (QFontDatabase::addApplicationFontFromData(data) >= 0) g_fontLoaded = true;
-    }
+    g_installed = true;
+    // The faces the login page draws; each other one is registered at its first text style, as a
+    // registration empties the font cache and every face costs its parsing.
+    for (int weight : {QFont::Normal, QFont::DemiBold, QFont::Bold}) ensureFace(weight);
     QFont font(QString::fromLatin1(fontFamily));
     font.setPixelSize(14);
     font.setStyleStrategy(QFont::PreferAntialias);

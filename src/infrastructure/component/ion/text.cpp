@@ -1,10 +1,13 @@
 #include "infrastructure/component/ion/text.h"
 
+#include "infrastructure/component/ion/app_theme.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <QWidget>
 
 QFont TextStyle::font() const {
+    AppTheme::ensureFace(weight);
     QFont f = QApplication::font();
     f.setPixelSize(size);
     f.setWeight(QFont::Weight(weight));
