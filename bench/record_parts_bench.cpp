@@ -211,6 +211,9 @@ int main(int argc, char** argv) {
     QEventLoop settle;
     QTimer::singleShot(500, &settle, &QEventLoop::quit);
     settle.exec();
+    // The process's first reply of many megabytes costs once what no later one does (the first
+    // touch of that much memory on the window's thread): one load, not counted, before the table.
+    std::fprintf(stderr, "first 20 MB load of the process (user list): %.1f ms\n", longestDuring(loads[3]));
 
     std::printf("%-18s %8s %10s %26s %18s\n", "20 MB reply", "MB", "rows read", "longest stretch ms (best, worst)",
                 "bare parse ms");
