@@ -6,13 +6,12 @@
 #include "infrastructure/component/atom/textfield/text_editing_controller.h"
 #include "platform/alerts.h"
 #include "platform/desktop.h"
+#include "platform/worker_task.h"
 #include "presentation/chat/controllers/chat_controller.h"
 
 #include <QApplication>
-#include <QCoroFuture>
 #include <QDebug>
 #include <QPointer>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -40,18 +39,14 @@ constexpr qsizetype kOrderedInPlace = 2000;
 // `rows` merged into `shown` (when `merge`) and sorted by time, `now` for those without one.
 QCoro::Task<QList<ChatController::Message>> orderedPage(QList<ChatController::Message> shown,
                                                         QList<ChatController::Message> rows, bool merge, QDateTime now) {
-    const auto order = [](QList<ChatController::Message> list, QList<ChatController::Message> page, bool into,
-                          const QDateTime& at) {
-        if (into) mergeById(list, page);
-        else list = std::move(page);
-        ChatController::sortMessages(list, at);
-        return list;
-    };
-    if (shown.size() + rows.size() <= kOrderedInPlace) co_return order(std::move(shown), std::move(rows), merge, now);
-    // Named, not a temporary of the co_await: GCC 12 mishandles those across the suspension.
-    QFuture<QList<ChatController::Message>> ordering =
-        QtConcurrent::run(order, std::move(shown), std::move(rows), merge, std::move(now));
-    co_return co_await ordering;
+    const qsizetype items = shown.size() + rows.size();
+    return qb::inPlaceOrOnWorker(items, kOrderedInPlace,
+                                 [list = std::move(shown), page = std::move(rows), merge, now]() mutable {
+                                     if (merge) mergeById(list, page);
+                                     else list = std::move(page);
+                                     ChatController::sortMessages(list, now);
+                                     return std::move(list);
+                                 });
 }
 
 template <class Page>

@@ -18,10 +18,9 @@
 #include "presentation/crm/controllers/crm_record_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
 #include "presentation/crm/controllers/project_stage_table.h"
+#include "platform/worker_task.h"
 
-#include <QCoroFuture>
 #include <QPointer>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
 #include <type_traits>
@@ -265,10 +264,7 @@ QCoro::Task<Shaped> shaped(Record record) {
     const crm::RecordParts& parts = crm::partsOrEmpty(record.parts);
     const qsizetype items = parts.pictures.size() + parts.stagePictures.size() + parts.engineers.size() +
                             parts.surveyors.size();
-    if (items <= kShapedInPlace) co_return shape(record);
-    // Named, not a temporary of the co_await: GCC 12 mishandles those across the suspension.
-    QFuture<Shaped> shaping = QtConcurrent::run([record = std::move(record)] { return shape(record); });
-    co_return co_await shaping;
+    return qb::inPlaceOrOnWorker(items, kShapedInPlace, [record = std::move(record)] { return shape(record); });
 }
 
 template <class Record>

@@ -38,16 +38,17 @@ void dropInSlices(QWidget* frame, QWidget* page, const QString& groupName) {
     QList<QPointer<QWidget>> groups;
     for (QWidget* g : page->findChildren<QWidget*>(groupName, Qt::FindDirectChildrenOnly)) groups.append(g);
     QObject::connect(frame, &QObject::destroyed, page, [page] { delete page; });
-    const auto step = [page](auto& self, QList<QPointer<QWidget>> left) -> void {
-        QTimer::singleShot(0, page, [page, self, left = std::move(left)]() mutable {
-            QElapsedTimer slice;
-            slice.start();
-            while (!left.isEmpty() && slice.nsecsElapsed() < kSliceNs) delete left.takeLast().data();
-            if (left.isEmpty()) page->deleteLater();
-            else self(self, std::move(left));
-        });
-    };
-    step(step, std::move(groups));
+    // A zero timer of the page's own: one slice each turn of the event loop, until the page goes.
+    auto* turns = new QTimer(page);
+    QObject::connect(turns, &QTimer::timeout, page, [page, turns, groups = std::move(groups)]() mutable {
+        QElapsedTimer slice;
+        slice.start();
+        while (!groups.isEmpty() && slice.nsecsElapsed() < kSliceNs) delete groups.takeLast().data();
+        if (!groups.isEmpty()) return;
+        turns->stop();
+        page->deleteLater();
+    });
+    turns->start(0);
 }
 
 }  // namespace
