@@ -208,6 +208,13 @@ private slots:
         QWidget* last = f->cards().last();
         QTRY_VERIFY((bar->setValue(bar->maximum()), !last->visibleRegion().isEmpty()));
         QVERIFY(last->findChild<QLabel*>("bidTitle")->text().startsWith("B-3999 "));
+        // Far from the view, the cards' groups are hidden, still holding their place.
+        QVERIFY(!f->cards().first()->isVisible());
+        QVERIFY(f->cards().first()->parentWidget()->height() > 0);
+        bar->setValue(0);
+        QVERIFY(f->cards().first()->isVisible());
+        QVERIFY(!last->isVisible());
+        bar->setValue(bar->maximum());
         backend()->hold("GET", "/api/v1/bid/b-3999/show");
         tap(last);
         QCOMPARE(c->open().bidId(), QString("b-3999"));

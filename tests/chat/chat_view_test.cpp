@@ -499,7 +499,8 @@ private slots:
         QTRY_VERIFY(server.log().filter("POST").size() == 1);
         QCOMPARE(server.log().filter("POST"), QStringList({request}));
         QTRY_VERIFY(c->messageController->text().isEmpty());
-        QVERIFY(!c->isReply());
+        // The reply state ends with the send's answer, which the server's log can precede.
+        QTRY_VERIFY(!c->isReply());
     }
 
     void enterAddsALineAndSendsNothing() {

@@ -102,6 +102,7 @@ PagedListFrame::PagedListFrame(Options o, QWidget* parent) : QWidget(parent), o_
         scheduleCards();
     };
     connect(bar, &QScrollBar::valueChanged, this, nearEnd);
+    connect(bar, &QScrollBar::valueChanged, this, &PagedListFrame::showGroupsInSight);
     connect(bar, &QScrollBar::rangeChanged, this, nearEnd);
 
     pageBarBox_ = new QVBoxLayout;
@@ -212,6 +213,10 @@ void PagedListFrame::buildCards() {
             if (cards_.size() % kCardsPerGroup == 0) {
                 auto* group = new QWidget;
                 group->setObjectName(name("Rows"));
+                // Hidden while far from sight (see showGroupsInSight), still holding its place.
+                QSizePolicy keep = group->sizePolicy();
+                keep.setRetainSizeWhenHidden(true);
+                group->setSizePolicy(keep);
                 auto* rows = new QVBoxLayout(group);
                 rows->setContentsMargins(0, 0, 0, 0);
                 rows->setSpacing(cardColumn_->spacing());
@@ -225,6 +230,23 @@ void PagedListFrame::buildCards() {
         if (slice.nsecsElapsed() > kSliceNs) break;
     }
     scheduleCards();
+}
+
+void PagedListFrame::showGroupsInSight() {
+    // Only the groups within two screens of the view stay shown: a page the user has scrolled
+    // through thousands of cards of then sends, when the list is replaced, hide events to a few
+    // hundred widgets instead of tens of thousands.
+    if (!cardColumn_) return;
+    const int screen = body_->viewport()->height();
+    const int top = body_->verticalScrollBar()->value() - 2 * screen;
+    const int bottom = body_->verticalScrollBar()->value() + 3 * screen;
+    for (int i = 0; i < cardColumn_->count(); ++i) {
+        QWidget* group = cardColumn_->itemAt(i)->widget();
+        if (!group) continue;
+        const QRect at = group->geometry();
+        const bool near = at.bottom() >= top && at.top() <= bottom;
+        if (near == group->isHidden()) group->setVisible(near);
+    }
 }
 
 void PagedListFrame::rebuildPageBar() {

@@ -84,6 +84,7 @@ private:
     void buildCards();
     bool wantsCards() const;
     void scheduleCards();
+    void showGroupsInSight();
     QString name(const char* part) const;
 
     Options o_;
