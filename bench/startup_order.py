@@ -2,7 +2,8 @@
 """Writes tools/startup_functions.txt: the program's own functions that run from exec to the shown
 login window, in the order callgrind first meets them.
 
-Usage: bench/startup_order.py [build-dir]. The linker lays these functions out together at the
+Usage: bench/startup_order.py [build-dir] (needs valgrind, which scripts/setup does not install).
+The linker lays these functions out together at the
 front of the program's code (see CMakeLists.txt), so the start touches a few contiguous pages of
 it instead of pages all over its 10 MB. Run it again after a change to what start-up does; a name
 that no longer exists is skipped by the linker, and a missing one only costs a page or two.
