@@ -4,6 +4,7 @@
 // (run under Xvfb with QT_QPA_PLATFORM=xcb); skipped otherwise.
 #include "bid_fixture.h"
 #include "demo_data.h"
+#include "infrastructure/component/atom/button/kit_button.h"
 #include "infrastructure/component/atom/menuitem/subcategory.h"
 #include "infrastructure/component/molekul/bid/bid_detail.h"
 #include "infrastructure/component/molekul/bid/bid_view.h"

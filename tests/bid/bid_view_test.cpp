@@ -225,6 +225,10 @@ private slots:
         c->list().bidList.assign({c->list().bidList.at(0)});
         QCOMPARE(f->cards().size(), qsizetype(1));
         QVERIFY(f->cards().first() != last);
+        // At once: the old cards gone from sight and the scroll range the new list's.
+        QVERIFY(!last->isVisible());
+        QCOMPARE(bar->maximum(), 0);
+        QVERIFY(f->cards().first()->isVisible());
         QTRY_VERIFY(!dropped);
     }
 

@@ -10,6 +10,7 @@
 #include "infrastructure/component/organism/global/screen_blank.h"
 #include "platform/rx.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,14 +31,20 @@ constexpr int kRowsPerScroll = 40;
 // column of thousands of cards would take seconds each time a few more are added.
 constexpr int kCardsPerGroup = 40;
 
-// Deletes a page taken out of the body a group of cards at a time, each turn within a slice, so a
-// list the user had scrolled through thousands of cards of never holds the window as it goes.
-// The page is hidden and has no parent; it dies with `frame` at the latest.
-void dropInSlices(QWidget* frame, QWidget* page, const QString& groupName) {
-    page->hide();
+// Pages of more card groups than this leave in slices; smaller ones go at once.
+constexpr int kGroupsDroppedAtOnce = 2;
+
+// Deletes a hidden page a group of cards at a time, each turn within a slice, so a list the user
+// had scrolled through thousands of cards of never holds the window as it goes. The page stays
+// where it is until then: taking it out of the window would make it a window of its own and send
+// font and palette changes to every one of its widgets in one go.
+void dropInSlices(QWidget* page, const QString& groupName) {
     QList<QPointer<QWidget>> groups;
     for (QWidget* g : page->findChildren<QWidget*>(groupName, Qt::FindDirectChildrenOnly)) groups.append(g);
-    QObject::connect(frame, &QObject::destroyed, page, [page] { delete page; });
+    if (groups.size() <= kGroupsDroppedAtOnce) {
+        delete page;
+        return;
+    }
     // A zero timer of the page's own: one slice each turn of the event loop, until the page goes.
     auto* turns = new QTimer(page);
     QObject::connect(turns, &QTimer::timeout, page, [page, turns, groups = std::move(groups)]() mutable {
@@ -52,6 +59,62 @@ void dropInSlices(QWidget* frame, QWidget* page, const QString& groupName) {
 }
 
 }  // namespace
+
+// The body's one widget for good. It has the shown page's size and hints and no layout, so a
+// replaced page can stay in it, hidden, until it is deleted, and the scroll range follows the
+// shown page as it grows within the same turn.
+class PagedListFrame::Pages : public QWidget {
+public:
+    explicit Pages(QScrollArea* area) : area_(area) {
+        QSizePolicy policy = sizePolicy();
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+    QWidget* shown() const { return shown_; }
+    // Hides the shown page and shows `page`, sized and ranged at once.
+    void show(QWidget* page) {
+        QWidget* old = shown_;
+        if (old) {
+            old->removeEventFilter(this);
+            old->hide();
+        }
+        shown_ = page;
+        page->setParent(this);
+        // Ranged and sized before it shows, so its cards are laid out once, at the width they keep.
+        follow();
+        page->setGeometry(rect());
+        page->installEventFilter(this);
+        page->show();
+    }
+    QSize sizeHint() const override { return shown_ ? shown_->sizeHint() : QSize(); }
+    QSize minimumSizeHint() const override { return shown_ ? shown_->minimumSizeHint() : QSize(); }
+    bool hasHeightForWidth() const override { return shown_ && shown_->hasHeightForWidth(); }
+    int heightForWidth(int width) const override { return shown_ ? shown_->heightForWidth(width) : -1; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        if (shown_) shown_->setGeometry(rect());
+    }
+    bool event(QEvent* e) override {
+        // The shown page's hints changed.
+        if (e->type() == QEvent::LayoutRequest) follow();
+        return QWidget::event(e);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // The page grew itself to what its cards need: the range follows now, not a turn later.
+        if (o == shown_ && e->type() == QEvent::Resize && shown_->size() != size()) follow();
+        return false;
+    }
+
+private:
+    void follow() {
+        QEvent request(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(area_, &request);
+    }
+    QScrollArea* area_;
+    QPointer<QWidget> shown_;
+};
+
 
 PagedListFrame::PagedListFrame(Options o, QWidget* parent) : QWidget(parent), o_(std::move(o)) {
     setObjectName(name("Frame"));
@@ -92,6 +155,9 @@ PagedListFrame::PagedListFrame(Options o, QWidget* parent) : QWidget(parent), o_
     body_->setFrameShape(QFrame::NoFrame);
     body_->setWidgetResizable(true);
     body_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pages_ = new Pages(body_);
+    pages_->setObjectName(name("Pages"));
+    body_->setWidget(pages_);
     column->addWidget(body_, 1);
     // Near the end of what is made, more rows are wanted.
     QScrollBar* bar = body_->verticalScrollBar();
@@ -145,7 +211,7 @@ void PagedListFrame::rebuildBody() {
     cards_.clear();
     cardColumn_ = nullptr;
     rows_ = made_ = wanted_ = 0;
-    if (QWidget* old = body_->takeWidget()) dropInSlices(this, old, name("Rows"));
+    QWidget* old = pages_->shown();
     auto* page = new QWidget;
     page->setObjectName(name("Page"));
     auto* column = new QVBoxLayout(page);
@@ -182,7 +248,8 @@ void PagedListFrame::rebuildBody() {
         blank->setObjectName(name("Empty"));
         column->addWidget(blank, 1);
     }
-    body_->setWidget(page);
+    pages_->show(page);
+    if (old) dropInSlices(old, name("Rows"));
 }
 
 bool PagedListFrame::wantsCards() const {

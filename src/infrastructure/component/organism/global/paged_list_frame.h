@@ -91,7 +91,9 @@ private:
     QLabel* heading_ = nullptr;
     QVBoxLayout* searchBox_ = nullptr;
     InputVeltaroSufix* search_ = nullptr;
+    class Pages;
     QScrollArea* body_ = nullptr;
+    Pages* pages_ = nullptr;
     QList<QWidget*> cards_;
     QVBoxLayout* cardColumn_ = nullptr;  // the shown list's column, null without rows
     int rows_ = 0;                       // rows of the shown list
