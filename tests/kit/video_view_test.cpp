@@ -1,4 +1,5 @@
 // The video view with its controls, on the fake player, and the full-screen picture view.
+#include <QFile>
 #include <QLabel>
 #include <QSlider>
 #include <QToolButton>
@@ -10,6 +11,19 @@
 #include "platform/media_library.h"
 #include "platform/player.h"
 #include "test_registry.h"
+
+namespace {
+// A player that would draw through OpenGL, as the program's does.
+class OpenGLPlayer : public FakePlayer {
+public:
+    bool drawsWithOpenGL() const override { return true; }
+};
+
+bool mapped(const char* library) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+}
+}  // namespace
 
 class VideoViewTest : public QObject {
     Q_OBJECT
@@ -39,6 +53,20 @@ private slots:
         a.reset();
         QCOMPARE(players.alive(), 1);
         QCOMPARE(players.at(1), b.get());
+    }
+
+    // The OpenGL surface and Qt's OpenGL modules come with the first video that draws through
+    // OpenGL, from the surface's module beside the program.
+    void theOpenGLSurfaceComesFromItsModule() {
+        QVERIFY(!mapped("libQt6OpenGLWidgets"));
+        OpenGLPlayer player;
+        VideoView view(&player);
+        auto* surface = view.findChild<QWidget*>("videoSurface");
+        QVERIFY(surface);
+        QCOMPARE(surface->metaObject()->className(), "VideoSurface");
+        QVERIFY(mapped("libquorbit_video_surface.so"));
+        QVERIFY(mapped("libQt6OpenGLWidgets"));
+        QVERIFY(!view.findChild<QLabel*>("videoFailed")->isVisibleTo(&view));
     }
 
     void withoutAPlayerTheMessageShows() {

@@ -31,12 +31,15 @@ VideoSurface::VideoSurface(qb::Player* player, QWidget* parent) : QOpenGLWidget(
     setObjectName(QStringLiteral("videoSurface"));
     if (!player) return;
     bindings()[player].surfaces.append(this);
-    connect(player, &qb::Player::frameReady, this, [this] {
-        if (attached_) update();
-    });
+    // By name: the player's signals are the program's, which the module does not link.
+    connect(player, SIGNAL(frameReady()), this, SLOT(frameArrived()));
     // The player goes: detach while this context can still be made current.
-    connect(player, &qb::Player::closing, this, &VideoSurface::release, Qt::DirectConnection);
+    connect(player, SIGNAL(closing()), this, SLOT(release()), Qt::DirectConnection);
     connect(player, &QObject::destroyed, this, [player] { bindings().remove(player); });
+}
+
+void VideoSurface::frameArrived() {
+    if (attached_) update();
 }
 
 VideoSurface::~VideoSurface() {
@@ -98,4 +101,13 @@ void VideoSurface::release() {
         if (it != bindings().end() && it->owner == this) it->owner = nullptr;
     }
     update();
+}
+
+// The module's one entry: a surface on `player` that calls `failed(receiver)` when the player cannot
+// draw in it.
+extern "C" Q_DECL_EXPORT QWidget* quorbit_video_surface(qb::Player* player, QObject* receiver,
+                                                        void (*failed)(QObject* receiver)) {
+    auto* surface = new VideoSurface(player);
+    QObject::connect(surface, &VideoSurface::cannotDraw, receiver, [receiver, failed] { failed(receiver); });
+    return surface;
 }

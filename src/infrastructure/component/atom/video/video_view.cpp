@@ -1,6 +1,6 @@
 #include "infrastructure/component/atom/video/video_view.h"
 
-#include "infrastructure/component/atom/video/video_surface.h"
+#include "infrastructure/component/atom/video/video_surface_module.h"
 #include "platform/player.h"
 #include "platform/video_unavailable_view.h"
 
@@ -88,13 +88,12 @@ VideoView::VideoView(qb::Player* player, QWidget* parent) : QWidget(parent), pla
         return;
     }
     QWidget* picture = nullptr;
+    bool noSurface = false;
     if (player->drawsWithOpenGL()) {
-        auto* surface = new VideoSurface(player);
-        connect(surface, &VideoSurface::cannotDraw, this, [this] { showFailed(true); });
-        picture = surface;
-    } else {
-        picture = new BlackArea;
+        picture = videomodule::makeSurface(player, this, [](QObject* view) { static_cast<VideoView*>(view)->showFailed(true); });
+        noSurface = picture == nullptr;
     }
+    if (!picture) picture = new BlackArea;
     picture->setObjectName(QStringLiteral("videoSurface"));
     column->addWidget(picture, 1);
     picture_ = picture;
@@ -144,6 +143,8 @@ VideoView::VideoView(qb::Player* player, QWidget* parent) : QWidget(parent), pla
     connect(player, &qb::Player::fileLoaded, this, [this] { showFailed(false); });
     showPaused(player->isPaused());
     showPosition(player->position());
+    // Without its module the picture cannot be drawn, as without an OpenGL video output.
+    if (noSurface) showFailed(true);
 }
 
 VideoView::~VideoView() {

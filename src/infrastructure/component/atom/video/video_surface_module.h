@@ -1,0 +1,13 @@
+#pragma once
+// The OpenGL video surface, from its module (loaded at the first call, kept for the run).
+class QObject;
+class QWidget;
+namespace qb { class Player; }
+
+namespace videomodule {
+
+// A surface drawing `player`'s frames, calling `failed(receiver)` when it cannot draw (no OpenGL
+// video output); null when the module cannot be loaded.
+QWidget* makeSurface(qb::Player* player, QObject* receiver, void (*failed)(QObject* receiver));
+
+}  // namespace videomodule
