@@ -1,5 +1,6 @@
 #include "platform/object_box.h"
 
+#include "platform/sql_file.h"
 #include "platform/store_file.h"
 
 #include <QCborMap>
@@ -8,9 +9,6 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace qb {
 
@@ -96,21 +94,16 @@ bool ObjectBoxStore::init(const QString& directory) {
     }
     if (open_) {
         QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        QSqlQuery q(QSqlDatabase::database(connection_));
         // Write-ahead log: a cut-off write never damages what was committed before it.
-        q.exec("PRAGMA journal_mode=WAL");
-        q.exec("PRAGMA synchronous=FULL");
+        file_->exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        file_->exec(QStringLiteral("PRAGMA synchronous=FULL"));
     }
     return open_;
 }
 
 bool ObjectBoxStore::openFile(const QString& file) {
-    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connection_);
-    db.setDatabaseName(file);
-    if (!db.open()) return false;
-    QSqlQuery q(db);
-    // A file that is no database, or whose pages or indexes disagree, answers anything but "ok".
-    return q.exec("PRAGMA quick_check") && q.next() && q.value(0).toString() == QLatin1String("ok");
+    if (!file_) file_ = SqlFile::create(QStringLiteral("qb-object-box"));
+    return file_ && file_->open(file);
 }
 
 void ObjectBoxStore::close() {
@@ -121,73 +114,54 @@ void ObjectBoxStore::close() {
 
 void ObjectBoxStore::closeFile() {
     boxes_.clear();
-    if (QSqlDatabase::contains(connection_)) {
-        {
-            QSqlDatabase db = QSqlDatabase::database(connection_, false);
-            if (db.isOpen()) db.close();
-        }
-        QSqlDatabase::removeDatabase(connection_);
-    }
+    if (file_) file_->close();
     open_ = false;
 }
 
 std::shared_ptr<BoxStorage> ObjectBoxStore::storageFor(const QString& name) {
     // Box names become table names; only letters and digits make it through.
     QString table = "box_" + QString(name).remove(QRegularExpression("[^A-Za-z0-9]"));
-    QSqlQuery q(QSqlDatabase::database(connection_));
-    if (!q.exec(QString("CREATE TABLE IF NOT EXISTS %1 (key TEXT PRIMARY KEY, type INTEGER NOT NULL, payload BLOB NOT NULL, seq INTEGER)").arg(table)))
+    if (!file_->exec(QString("CREATE TABLE IF NOT EXISTS %1 (key TEXT PRIMARY KEY, type INTEGER NOT NULL, payload BLOB NOT NULL, seq INTEGER)").arg(table)))
         return nullptr;
-    return std::make_shared<BoxStorage>(connection_, table);
+    return std::make_shared<BoxStorage>(file_, table);
 }
 
 bool BoxStorage::put(const QString& key, int typeId, const QByteArray& payload) {
-    QSqlDatabase db = QSqlDatabase::database(connection_);
-    QSqlQuery q(db);
-    q.prepare(QString("INSERT INTO %1 (key, type, payload, seq) VALUES (?, ?, ?, "
-                      "COALESCE((SELECT seq FROM %1 WHERE key = ?), (SELECT COALESCE(MAX(seq), 0) + 1 FROM %1))) "
-                      "ON CONFLICT(key) DO UPDATE SET type = excluded.type, payload = excluded.payload").arg(table_));
-    q.addBindValue(key);
-    q.addBindValue(typeId);
-    q.addBindValue(payload);
-    q.addBindValue(key);
-    return q.exec();
+    return file_->exec(QString("INSERT INTO %1 (key, type, payload, seq) VALUES (?, ?, ?, "
+                               "COALESCE((SELECT seq FROM %1 WHERE key = ?), (SELECT COALESCE(MAX(seq), 0) + 1 FROM %1))) "
+                               "ON CONFLICT(key) DO UPDATE SET type = excluded.type, payload = excluded.payload").arg(table_),
+                       {key, typeId, payload, key});
 }
 
 std::optional<QByteArray> BoxStorage::get(const QString& key, int typeId) const {
-    QSqlQuery q(QSqlDatabase::database(connection_));
-    q.prepare(QString("SELECT payload FROM %1 WHERE key = ? AND type = ?").arg(table_));
-    q.addBindValue(key);
-    q.addBindValue(typeId);
-    if (!q.exec() || !q.next()) return std::nullopt;
-    return q.value(0).toByteArray();
+    QList<QVariantList> rows;
+    if (!file_->exec(QString("SELECT payload FROM %1 WHERE key = ? AND type = ?").arg(table_), {key, typeId}, &rows) ||
+        rows.isEmpty())
+        return std::nullopt;
+    return rows.first().value(0).toByteArray();
 }
 
 QList<QPair<QString, QByteArray>> BoxStorage::all(int typeId) const {
     QList<QPair<QString, QByteArray>> out;
-    QSqlQuery q(QSqlDatabase::database(connection_));
-    q.prepare(QString("SELECT key, payload FROM %1 WHERE type = ? ORDER BY seq").arg(table_));
-    q.addBindValue(typeId);
-    if (!q.exec()) return out;
-    while (q.next()) out.append({q.value(0).toString(), q.value(1).toByteArray()});
+    QList<QVariantList> rows;
+    if (!file_->exec(QString("SELECT key, payload FROM %1 WHERE type = ? ORDER BY seq").arg(table_), {typeId}, &rows))
+        return out;
+    for (const QVariantList& row : rows) out.append({row.value(0).toString(), row.value(1).toByteArray()});
     return out;
 }
 
 bool BoxStorage::remove(const QString& key) {
-    QSqlQuery q(QSqlDatabase::database(connection_));
-    q.prepare(QString("DELETE FROM %1 WHERE key = ?").arg(table_));
-    q.addBindValue(key);
-    return q.exec();
+    return file_->exec(QString("DELETE FROM %1 WHERE key = ?").arg(table_), {key});
 }
 
 bool BoxStorage::clear() {
-    QSqlQuery q(QSqlDatabase::database(connection_));
-    return q.exec(QString("DELETE FROM %1").arg(table_));
+    return file_->exec(QString("DELETE FROM %1").arg(table_));
 }
 
 int BoxStorage::count() const {
-    QSqlQuery q(QSqlDatabase::database(connection_));
-    if (!q.exec(QString("SELECT COUNT(*) FROM %1").arg(table_)) || !q.next()) return 0;
-    return q.value(0).toInt();
+    QList<QVariantList> rows;
+    if (!file_->exec(QString("SELECT COUNT(*) FROM %1").arg(table_), {}, &rows) || rows.isEmpty()) return 0;
+    return rows.first().value(0).toInt();
 }
 
 }  // namespace qb

@@ -69,11 +69,12 @@ std::optional<FieldMap> decodeFields(const QByteArray& bytes);
 void logUnreadableRow(const QString& table, const QString& key);
 
 class ObjectBoxStore;
+class SqlFile;
 
 // Raw access, shared by every typed box.
 class BoxStorage {
 public:
-    BoxStorage(QString connection, QString table) : connection_(std::move(connection)), table_(std::move(table)) {}
+    BoxStorage(std::shared_ptr<SqlFile> file, QString table) : file_(std::move(file)), table_(std::move(table)) {}
     bool put(const QString& key, int typeId, const QByteArray& payload);
     std::optional<QByteArray> get(const QString& key, int typeId) const;
     QList<QPair<QString, QByteArray>> all(int typeId) const;
@@ -83,7 +84,7 @@ public:
     const QString& table() const { return table_; }
 
 private:
-    QString connection_;
+    std::shared_ptr<SqlFile> file_;
     QString table_;
 };
 
@@ -197,7 +198,7 @@ private:
     void openPending() {
         if (!pendingDirectory_.isEmpty()) init(std::exchange(pendingDirectory_, QString()));
     }
-    QString connection_ = QStringLiteral("qb-object-box");
+    std::shared_ptr<SqlFile> file_;
     QString pendingDirectory_;
     std::map<QString, std::function<void()>> pendingBoxes_;
     bool open_ = false;
