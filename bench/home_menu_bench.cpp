@@ -1,5 +1,6 @@
 // The first screen after sign-in: from the move to "/home" until its menu is built from the
-// profile (answered at once by a local fake server) and the window painted with it, best of 25.
+// profile (answered at once by a local fake server) and the window painted with it; the best and
+// the median of 41.
 // Run it on two builds to compare them.
 #include "../tests/home/home_fixture.h"
 #include "infrastructure/component/organism/home/organism_home.h"
@@ -10,14 +11,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     homefixture::installRoutes();
     qb::MainWindow window;
     auto& nav = qb::Navigator::instance();
-    double best = 1e18;
-    for (int round = 0; round < 25; ++round) {
+    std::vector<double> times;
+    for (int round = 0; round < 41; ++round) {
         homefixture::Rig rig;
         if (!rig.start(&app)) return 1;
         rig.backend->on("GET", homefixture::kProfilePath,
@@ -36,9 +38,10 @@ int main(int argc, char** argv) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         if (!organism || !organism->menu()) return 1;
         window.repaint();
-        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
+        times.push_back(double(t.nsecsElapsed()) / 1e6);
         rig.stop();
     }
-    std::printf("home menu shown %.1f ms (best of 25)\n", best);
+    std::sort(times.begin(), times.end());
+    std::printf("home menu shown: best %.1f ms, median %.1f ms (41 runs)\n", times.front(), times[times.size() / 2]);
     return 0;
 }
