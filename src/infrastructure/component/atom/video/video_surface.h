@@ -36,7 +36,6 @@ private slots:
     void release();
 
 private:
-
     QPointer<qb::Player> player_;
     bool attached_ = false;
 };

@@ -1,30 +1,12 @@
 #include "infrastructure/component/atom/video/video_surface_module.h"
 
-#include <QCoreApplication>
-#include <QLibrary>
-#include <QLoggingCategory>
+#include "platform/program_module.h"
 
 namespace videomodule {
 
-namespace {
-Q_LOGGING_CATEGORY(lcVideo, "quorbit.video")
-
-using Make = QWidget* (*)(qb::Player*, QObject*, void (*)(QObject*));
-
-Make resolve() {
-    // Beside the program (or the test), where the build puts it.
-    static const Make make = [] {
-        QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/libquorbit_video_surface"));
-        const auto found = reinterpret_cast<Make>(module.resolve("quorbit_video_surface"));
-        if (!found) qCWarning(lcVideo) << "no video surface:" << module.errorString();
-        return found;
-    }();
-    return make;
-}
-}  // namespace
-
 QWidget* makeSurface(qb::Player* player, QObject* receiver, void (*failed)(QObject* receiver)) {
-    const Make make = resolve();
+    using Make = QWidget* (*)(qb::Player*, QObject*, void (*)(QObject*));
+    static const auto make = reinterpret_cast<Make>(qb::programModuleEntry("quorbit_video_surface", "quorbit_video_surface"));
     return make ? make(player, receiver, failed) : nullptr;
 }
 

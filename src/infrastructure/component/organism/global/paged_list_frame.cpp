@@ -115,7 +115,6 @@ private:
     QPointer<QWidget> shown_;
 };
 
-
 PagedListFrame::PagedListFrame(Options o, QWidget* parent) : QWidget(parent), o_(std::move(o)) {
     setObjectName(name("Frame"));
     auto* column = new QVBoxLayout(this);
