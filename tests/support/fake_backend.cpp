@@ -35,6 +35,11 @@ QString RecordedRequest::formValue(const QString& key) const {
 }
 
 namespace {
+QList<const FakeBackend*>& liveBackends() {
+    static QList<const FakeBackend*> live;
+    return live;
+}
+
 QHash<const FakeBackend*, std::function<void(ScriptedReply&)>>& replyRewrites() {
     static QHash<const FakeBackend*, std::function<void(ScriptedReply&)>> rewrites;
     return rewrites;
@@ -53,6 +58,12 @@ ScriptedReply ScriptedReply::json(const qb::Json& j, int status, int delayMs) {
     r.status = status;
     r.body = QByteArray::fromStdString(j.dump());
     r.delayMs = delayMs;
+    return r;
+}
+
+ScriptedReply ScriptedReply::dropped() {
+    ScriptedReply r;
+    r.drop = true;
     return r;
 }
 
@@ -85,6 +96,10 @@ protected:
         QPointer<QTcpSocket> alive(socket);
         owner_->handle(std::move(r), [responder, alive](const ScriptedReply& reply) {
             if (!alive) return;
+            if (reply.drop) {
+                alive->abort();
+                return;
+            }
             responder->writeStatusLine(QHttpServerResponder::StatusCode(reply.status));
             responder->writeHeader("Content-Type", reply.contentType);
             responder->writeHeader("Content-Length", QByteArray::number(reply.body.size()));
@@ -105,9 +120,11 @@ FakeBackend::FakeBackend(QObject* parent) : QObject(parent), server_(std::make_u
     };
     // The HTTP server hands upgrade requests to its websocket server only while this is connected.
     connect(server_.get(), &QAbstractHttpServer::newWebSocketConnection, this, &FakeBackend::takeWebSockets);
+    liveBackends().append(this);
 }
 
 FakeBackend::~FakeBackend() {
+    liveBackends().removeOne(this);
     for (QWebSocket* socket : std::as_const(webSockets_)) socket->disconnect(this);
 }
 
@@ -249,6 +266,12 @@ void FakeBackend::release(qsizetype index) {
 
 void FakeBackend::releaseAll() {
     while (!held_.isEmpty()) release(0);
+}
+
+qsizetype FakeBackend::heldEverywhere() {
+    qsizetype n = 0;
+    for (const FakeBackend* b : std::as_const(liveBackends())) n += b->heldCount();
+    return n;
 }
 
 qb::Pairs FakeBackend::decodePairs(const QByteArray& encoded) {

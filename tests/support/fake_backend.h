@@ -48,6 +48,9 @@ struct ScriptedReply {
     QList<QPair<QByteArray, QByteArray>> headers;
 
     static ScriptedReply json(const qb::Json& j, int status = 200, int delayMs = 0);
+    // No answer at all: the connection is dropped once the request is in.
+    static ScriptedReply dropped();
+    bool drop = false;
 };
 
 class FakeBackend : public QObject {
@@ -94,6 +97,8 @@ public:
     // Sends held reply `index` (in arrival order) and forgets it.
     void release(qsizetype index = 0);
     void releaseAll();
+    // Held replies of every back end alive in the process (for tests/support/settle.h).
+    static qsizetype heldEverywhere();
 
     const QList<RecordedRequest>& requests() const { return requests_; }
     QList<RecordedRequest> requestsTo(const QString& path) const;

@@ -4,6 +4,7 @@
 #include "platform/navigator.h"
 #include "platform/registry.h"
 #include "presentation/systemdata/controllers/systemdata_controller.h"
+#include "settle.h"
 #include "test_registry.h"
 #include "infrastructure/component/atom/textfield/text_editing_controller.h"
 
@@ -225,7 +226,7 @@ private slots:
         servers->live->release(1);
         QTRY_COMPARE_WITH_TIMEOUT(c->listPR.size(), 2, 5000);
         servers->live->release(0);
-        QTest::qWait(50);
+        QVERIFY(qbtest::settle());
         QCOMPARE(c->listPR.size(), 2);
         QCOMPARE(c->companyPR(), "B");
     }
@@ -262,11 +263,10 @@ private slots:
         QVERIFY(!c->timerChart);
         QVERIFY(c->isStream());
         QTRY_VERIFY_WITH_TIMEOUT(!c->isRefreshChart(), 5000);
-        // A request already on its way when the mode changed may still arrive; none starts after.
-        QTest::qWait(120);
-        const qsizetype asked = calls.size();
-        QTest::qWait(120);
-        QCOMPARE(calls.size(), asked);
+        // A request already on its way when the mode changed may still arrive; none starts after:
+        // no timer of the controller is left to start one.
+        QVERIFY(qbtest::settle());
+        QCOMPARE(qbtest::runningTimers(c), QList<QTimer*>{});
     }
 
     // A chart run still loading when the user chooses live power, leaves the page or taps another
@@ -587,7 +587,7 @@ private slots:
         auto second = c->showChart(1);
         servers->live->release(0);
         awaitTask(std::move(second));
-        QTest::qWait(50);
+        QVERIFY(qbtest::settle());
         QCOMPARE(periodsOf("harvest"), (QStringList{"01/May/2023", "02/May/2023"}));
         QCOMPARE(periodsOf("source"), QStringList{"02/May/2023"});
         QCOMPARE(c->sumHarvestList.size(), 1);
@@ -604,8 +604,10 @@ private slots:
         c->showChart(1);
         QTRY_COMPARE_WITH_TIMEOUT(servers->live->heldCount(), 1, 5000);
         const qsizetype asked = calls.size();
-        // Several 40 ms ticks pass while the run waits.
-        QTest::qWait(150);
+        // Several ticks come while the run waits.
+        QVERIFY(c->timerChart);
+        for (int i = 0; i < 3; ++i) qbtest::tick(c->timerChart);
+        QVERIFY(qbtest::settle());
         QCOMPARE(calls.size(), asked);
         servers->live->stopHolding();
         servers->live->releaseAll();
@@ -630,7 +632,7 @@ private slots:
         servers->live->stopHolding();
         servers->live->releaseAll();
         QTRY_COMPARE_WITH_TIMEOUT(servers->live->openWebSocketCount(), 0, 5000);
-        QTest::qWait(100);
+        QVERIFY(qbtest::settle());
         QVERIFY(calls.isEmpty());
     }
 
@@ -663,7 +665,7 @@ private slots:
         // The registry tells the controller of the shown route that it is ready.
         if (!verified) {
             QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading(), 5000);
-            QTest::qWait(50);
+            QVERIFY(qbtest::settle());
             QCOMPARE(nav.currentName(), "/systemdata");
             QVERIFY(servers->live->webSocketPaths().isEmpty());
             QVERIFY(!c->isStream());
@@ -809,7 +811,7 @@ private slots:
         QCOMPARE(c->exportDateLabel(), type == 1 ? "January 2024" : "15 January 2024");
         awaitTask(c->fetchPrintList());
         if (path.isEmpty()) {
-            QTest::qWait(50);
+            QVERIFY(qbtest::settle());
             QVERIFY(calls.isEmpty());
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(recorded.size(), 1, 5000);

@@ -18,8 +18,9 @@
 #include "platform/registry.h"
 #include "presentation/systemdata/controllers/systemdata_controller.h"
 #include "presentation/systemdata/systemdata_screen.h"
-#include "shot_size.h"
 #include "layout_checks.h"
+#include "settle.h"
+#include "systemdata_screen_fixture.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -33,167 +34,6 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
-
-using qb::Json;
-
-namespace {
-
-// Fixed clock of these tests.
-const QDateTime kSdsNow(QDate(2024, 2, 28), QTime(9, 30, 5));
-
-Json sdsSeries(const char* key, int n, double step) {
-    Json chart = Json::array();
-    for (int i = 0; i < n; ++i) chart.push_back({{"dateTime", "t"}, {key, step * (i + 1)}});
-    return chart;
-}
-Json sdsHarvest(int n) {
-    return {{"success", true},
-            {"data", {{"header", {{"harvest_ratio", 0.8}, {"sum_harvest", 12.5}}}, {"chart", sdsSeries("dataKwh", n, 2)}}}};
-}
-Json sdsSource(int n) {
-    Json s = Json::array();
-    for (int i = 0; i < n; ++i) s.push_back({{"dateTime", "t"}, {"importKwh", 1}, {"sunDirect", 2}});
-    return {{"success", true},
-            {"message", {{"text", "ok"}}},
-            {"data", {{"header", {{"sumEnjoy", 7}}},
-                      {"chartEnjoy", sdsSeries("energyMeterKwh", n, 1)},
-                      {"headerSource", {{"import", 1}, {"sunDirect", 2}, {"genset", 0}, {"store", 0}}},
-                      {"chartSource", s}}}};
-}
-Json sdsExcess(int n) {
-    return {{"success", true},
-            {"message", {{"text", "ok"}}},
-            {"data", {{"header", {{"sumExcess", 3}}}, {"chartExcess", sdsSeries("excessKwh", n, 0.5)}}}};
-}
-Json sdsProjects() {
-    return {{"success", true},
-            {"data",
-             {{{"project_id", "PV0012A"}, {"project_name", "A"}, {"display_name", "PV0012A: Main roof: A"},
-               {"capacity", "48"}, {"online", true}},
-              {{"project_id", "PV0019A"}, {"project_name", "B"}, {"display_name", "PV0019A: Warehouse: B"},
-               {"capacity", "215"}, {"online", false}}}}};
-}
-Json sdsFrame(const char* power, const char* ts) {
-    return {{"project_id", "PV0012A"},
-            {"ts", ts},
-            {"status", {{"inverter", "1"}, {"online", 1}}},
-            {"daily", {{"value", "12.5"}, {"unit", "kWh"}}},
-            {"pv_input_total_power", {{"value", power}, {"unit", "kW"}}},
-            {"on_grid_active_power", {{"value", "3.9"}, {"unit", "kW"}}},
-            {"grid", {{"power", {{"value", "1.1"}, {"unit", "kW"}}},
-                      {"U", {{"voltage", {{"value", "229"}, {"unit", "V"}}}, {"current", {{"value", "4"}, {"unit", "A"}}}}}}}};
-}
-
-template <class W = QWidget>
-W* sdsFind(const QString& name) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QWidget* top = qb::Navigator::instance().currentWidget();
-    if (!top) return nullptr;
-    if (top->objectName() == name) return qobject_cast<W*>(top);
-    return top->findChild<W*>(name);
-}
-void sdsClickRow(QListView* list, int row) {
-    const QRect r = list->visualRect(list->model()->index(row, 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
-}
-QString sdsText(const QString& name) {
-    auto* label = sdsFind<QLabel>(name);
-    return label ? label->text() : QStringLiteral("<none>");
-}
-
-}  // namespace
-
-// The shared rig of the screen tests: the two energy fakes answering by kind, and the screen.
-class SystemdataScreenRig {
-public:
-    std::unique_ptr<EnergyServers> servers;
-    QHash<QString, Json> replies;
-
-    // `demo`: the demo back end's energy services answer instead of the scripted replies.
-    bool start(bool demo = false) {
-        qb::Navigator::instance().reset();
-        qb::Registry::instance().reset();
-        AppTheme::install(*qobject_cast<QApplication*>(QCoreApplication::instance()));
-        servers = std::make_unique<EnergyServers>();
-        if (demo) {
-            for (auto* fake : {servers->base.get(), servers->live.get()}) installEnergyDataDemo(*fake);
-            installHarvestChartDemo(*servers->live);
-            installSystemDataDemo(*servers->base, *servers->live);
-        }
-        if (!servers->start()) return false;
-        CacheManager().saveToken("tok-1", demo ? "administrator@demo.quorbit.test" : "finance@demo.quorbit.test");
-        qb::Navigator::instance().setRoutes({{"/home", [] { return new QLabel("home"); }, {}},
-                                             {"/systemdata", [] { return new SystemdataScreen; }, {}}});
-        if (demo) return true;
-        replies = {{"verify", Json{{"success", true}, {"message", "ok"}, {"data", {{"company", "surya"}}}}},
-                   {"cr", Json{{"success", true},
-                               {"data",
-                                {{{"company", "surya"}, {"siteName", "Alpha abc"}, {"capacity", 48.5}, {"harvestRatio", 4.1}, {"sites", 2}},
-                                 {{"company", "surya"}, {"siteName", "Beta"}, {"capacity", 10}, {"harvestRatio", 3.2}, {"sites", 1}},
-                                 {{"company", "surya"}, {"siteName", "Gamma ABCD"}, {"capacity", 5}, {"sites", 1}}}}}},
-                   {"pr", sdsProjects()},
-                   {"harvest", sdsHarvest(3)},
-                   {"source", sdsSource(3)},
-                   {"excess", sdsExcess(3)},
-                   {"details", Json{{"success", true},
-                                    {"data", {{"capacity", 48.5}, {"activeSince", "05/03/2021"}, {"todayHarvestEnergy", 21.4},
-                                              {"totalHarvestEnergy", 48210}, {"plnPrice", 1444.7}, {"savingToday", 30917},
-                                              {"savingSinceSystemActivation", 69650000}}}}}};
-        for (auto* fake : {servers->base.get(), servers->live.get()})
-            fake->setFallback([this](const RecordedRequest& r) {
-                return ScriptedReply::json(replies.value(energyPathKind(r.path), Json{{"success", true}}));
-            });
-        return true;
-    }
-    void stop() {
-        qb::Navigator::instance().reset();
-        qb::Registry::instance().reset();
-        servers.reset();
-        CacheManager().removeAccessToken();
-    }
-    // The list page with its controller, verification over.
-    SystemdataController* open() {
-        qb::Registry::instance().put(new SystemDataService(servers->base->baseUrl()));
-        auto* c = new SystemdataController;
-        c->setClock([] { return kSdsNow; });
-        qb::Registry::instance().put(c);
-        auto& nav = qb::Navigator::instance();
-        nav.offAllNamed("/home");
-        nav.toNamed("/systemdata");
-        // Shown, so visibility reads as a user sees it.
-        nav.currentWidget()->window()->resize(1366, 800);
-        nav.currentWidget()->window()->show();
-        if (!QTest::qWaitFor([c] { return !c->isLoading(); }, 5000)) qWarning("verification did not end");
-        return c;
-    }
-    int requestsOf(const QString& kind) const {
-        int n = 0;
-        for (auto* fake : {servers->base.get(), servers->live.get()})
-            for (const auto& r : fake->requests()) n += energyPathKind(r.path) == kind;
-        return n;
-    }
-    // Opens customer row 0 and waits for its detail page and its first chart run.
-    SystemdataController* openDetail() {
-        auto* c = open();
-        sdsClickRow(sdsFind<QListView>("systemDataCustomerList"), 0);
-        if (!QTest::qWaitFor([c] { return sdsFind("SystemDataMenuDetailView") && !c->isRefreshChart(); }, 5000))
-            qWarning("the detail page did not open");
-        QWidget* window = qb::Navigator::instance().currentWidget()->window();
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window)) qWarning("the detail page is not shown");
-        return c;
-    }
-    // The detail page with project row 0 opened and switched to its charts.
-    SystemdataController* openProjectCharts() {
-        auto* c = openDetail();
-        sdsClickRow(sdsFind<QListView>("systemDataProjectList"), 0);
-        if (!QTest::qWaitFor([c] { return c->isStream() && sdsFind<QAbstractButton>("systemDataMode"); }, 5000))
-            qWarning("the project did not open");
-        sdsFind<QAbstractButton>("systemDataMode")->click();
-        if (!QTest::qWaitFor([c] { return !c->isStream() && !c->isRefreshChart(); }, 5000)) qWarning("no charts");
-        return c;
-    }
-};
 
 class SystemdataScreenTest : public QObject {
     Q_OBJECT
@@ -254,7 +94,7 @@ private slots:
         // The fake closing the socket leaves the last readings.
         rig.servers->live->closeWebSockets();
         QTRY_COMPARE_WITH_TIMEOUT(rig.servers->live->openWebSocketCount(), qsizetype(0), 5000);
-        QTest::qWait(20);
+        QVERIFY(qbtest::settle());
         QCOMPARE(sdsText("liveValuePVInputPower"), QString("5.0 kW"));
 
         sdsFind<QAbstractButton>("systemDataMode")->click();
@@ -393,8 +233,7 @@ private slots:
         QCOMPARE(sdsFind<QPushButton>("exportDateButton")->text(), QString("January 2024"));
         sdsFind<QPushButton>(print ? "exportPrint" : "exportCancel")->click();
         QTRY_VERIFY(!sdsFind("exportDialog"));
-        QTest::qWait(50);
-        const auto exports = rig.servers->live->requestsTo("/api/export/month");
+        QVERIFY(qbtest::settle());
         if (print) {
             QTRY_COMPARE_WITH_TIMEOUT(rig.servers->live->requestsTo("/api/export/month").size(), qsizetype(1), 5000);
             const auto r = rig.servers->live->requestsTo("/api/export/month").first();
@@ -485,95 +324,6 @@ private slots:
     }
 };
 
-// Writes PNGs of the system-data pages when QUORBIT_SCREENSHOT_DIR is set.
-class SystemdataScreenScreenshots : public QObject {
-    Q_OBJECT
-    SystemdataScreenRig rig;
-    QString dir;
-
-    void shoot(const QString& name) {
-        QWidget* top = qb::Navigator::instance().currentWidget()->window();
-        top->resize(qbtest::shotSize({1366, 800}));
-        QTest::qWait(400);
-        if (!top->grab().save(QDir(dir).filePath("systemdata_" + name + ".png"))) qWarning("not saved %s", qPrintable(name));
-    }
-    bool show() {
-        QWidget* w = qb::Navigator::instance().currentWidget()->window();
-        w->resize(qbtest::shotSize({1366, 800}));
-        w->show();
-        return QTest::qWaitForWindowExposed(w);
-    }
-
-private slots:
-    void initTestCase() { dir = qEnvironmentVariable("QUORBIT_SCREENSHOT_DIR"); }
-    void init() {
-        if (dir.isEmpty()) QSKIP("QUORBIT_SCREENSHOT_DIR not set");
-        QVERIFY(rig.start());
-    }
-    void cleanup() { rig.stop(); }
-    void pages() {
-        rig.replies["harvest"] = sdsHarvest(24);
-        rig.replies["source"] = sdsSource(24);
-        rig.replies["excess"] = sdsExcess(24);
-        auto* c = rig.open();
-        QVERIFY(show());
-        shoot("list");
-        sdsClickRow(sdsFind<QListView>("systemDataCustomerList"), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(sdsFind("SystemDataMenuDetailView") && !c->isRefreshChart(), 5000);
-        shoot("detail_customer");
-        sdsClickRow(sdsFind<QListView>("systemDataProjectList"), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(c->isStream(), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(rig.servers->live->openWebSocketCount(), qsizetype(1), 5000);
-        rig.servers->live->pushText(QString::fromStdString(sdsFrame("4.2", "2024-03-05T10:00:00+07:00").dump()));
-        QTRY_COMPARE_WITH_TIMEOUT(sdsText("liveValuePVInputPower"), QString("4.2 kW"), 5000);
-        shoot("detail_live");
-        sdsFind<QAbstractButton>("systemDataMode")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!c->isStream() && !c->isRefreshChart(), 5000);
-        shoot("detail_day_charts");
-        auto* area = qobject_cast<QAbstractScrollArea*>(sdsFind<QWidget>("systemDataChartsScroll"));
-        QVERIFY(area);
-        sdsFind<QAbstractButton>("totalsSection1")->click();
-        QTest::qWait(100);
-        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
-        shoot("detail_totals");
-        area->verticalScrollBar()->setValue(0);
-        rig.replies["harvest"] = sdsHarvest(29);
-        rig.replies["source"] = sdsSource(29);
-        rig.replies["excess"] = sdsExcess(29);
-        c->periodTypePicked = 1;
-        c->rangeCountPicked = 2;
-        c->startDate = "December/2023";
-        c->startDateDay = "2023-12-01";
-        c->endDateDay = "2024-02-01";
-        c->dateLabel = "December - February 2024";
-        c->applyPickedPeriod();
-        QTRY_VERIFY_WITH_TIMEOUT(!c->isRefreshChart(), 5000);
-        shoot("detail_month_range");
-        sdsFind<QAbstractButton>("systemDataFullScreen")->click();
-        shoot("detail_full_screen");
-        sdsFind<QAbstractButton>("systemDataFullScreen")->click();
-        sdsFind<QAbstractButton>("systemDataExport")->click();
-        QTRY_VERIFY(sdsFind("exportDialog"));
-        sdsFind<QCheckBox>("exportSite0")->click();
-        shoot("export_dialog");
-        sdsFind<QPushButton>("exportDateButton")->click();
-        QTRY_VERIFY(sdsFind("exportDatePicker"));
-        shoot("export_picker");
-        sdsFind<QPushButton>("exportPickerCancel")->click();
-        sdsFind<QPushButton>("exportCancel")->click();
-        qb::Navigator::instance().back();
-        QTRY_VERIFY_WITH_TIMEOUT(sdsFind("systemdataScreen"), 5000);
-        rig.stop();
-        QVERIFY(rig.start());
-        rig.replies["verify"] = Json{{"success", false}, {"message", "no"}};
-        rig.replies["cr"] = Json{{"success", true}, {"data", Json::array()}};
-        rig.open();
-        QVERIFY(show());
-        shoot("list_no_access");
-    }
-};
-
 QB_TEST(SystemdataScreenTest)
 QB_TEST(SystemdataScreenDemoTest)
-QB_TEST(SystemdataScreenScreenshots)
 #include "systemdata_screen_test.moc"

@@ -1,0 +1,57 @@
+#include "settle.h"
+
+#include "fake_backend.h"
+#include "platform/http_client.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTest>
+#include <QThreadPool>
+#include <QTimer>
+
+namespace qbtest {
+
+namespace {
+qsizetype openReplies() {
+    qsizetype n = 0;
+    for (const QNetworkReply* r : qb::MyHttpOverrides::client()->findChildren<QNetworkReply*>())
+        if (!r->isFinished()) ++n;
+    return n;
+}
+}  // namespace
+
+bool settle(int timeoutMs) {
+    // Rounds in a row that found nothing to do; a chain of zero-time steps shows in one of them.
+    constexpr int kQuietRounds = 3;
+    QEventLoop loop;
+    QDeadlineTimer deadline(timeoutMs);
+    int quiet = 0;
+    while (!deadline.hasExpired()) {
+        const bool handled = loop.processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const bool waiting = openReplies() > FakeBackend::heldEverywhere() ||
+                             QThreadPool::globalInstance()->activeThreadCount() > 0;
+        if (handled || waiting) quiet = 0;
+        else if (++quiet >= kQuietRounds) return true;
+        // Another thread (the HTTP client's, a worker) is busy: give it the processor.
+        if (waiting && !handled) QTest::qSleep(1);
+    }
+    return false;
+}
+
+QList<QTimer*> runningTimers(const QObject* root) {
+    QList<QTimer*> out;
+    for (QTimer* t : root->findChildren<QTimer*>())
+        if (t->isActive()) out << t;
+    return out;
+}
+
+void tick(QTimer* timer) {
+    if (timer->isSingleShot()) timer->stop();
+    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+}
+
+}  // namespace qbtest
