@@ -10,11 +10,12 @@
 #include <QVBoxLayout>
 
 #include "infrastructure/component/ion/assets.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 namespace ShopParts {
 
 QLabel* label(const QString& text, const TextStyle& style, const char* name, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
+    auto* l = new KitLabel(text, parent);
     l->setTextFormat(Qt::PlainText);
     if (name) l->setObjectName(QLatin1String(name));
     style.applyTo(l);
@@ -75,7 +76,7 @@ QWidget* emptyState(const EmptyState& e, QWidget* parent) {
     auto* col = new QVBoxLayout(w);
     col->setSpacing(10);
     col->addStretch(1);
-    auto* picture = new QLabel(w);
+    auto* picture = new KitLabel(w);
     picture->setObjectName(name + QStringLiteral("Picture"));
     picture->setPixmap(Assets::svg(e.picture, 120, std::nullopt, w->devicePixelRatioF()));
     col->addWidget(picture, 0, Qt::AlignHCenter);

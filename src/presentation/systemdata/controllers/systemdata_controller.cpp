@@ -8,6 +8,7 @@
 #include "platform/navigator.h"
 #include "platform/record.h"
 #include "platform/registry.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QCoroSignal>
 #include <QCoroTimer>
@@ -523,7 +524,7 @@ QCoro::Task<> SystemdataController::openDetailPage() {
             if (make) return make(self.data());
             // Stands in for the detail page until its screen comes: its title only.
             auto* page = new QWidget;
-            auto* title = new QLabel(self->isFromSiteLocation() ? QStringLiteral("System Data")
+            auto* title = new KitLabel(self->isFromSiteLocation() ? QStringLiteral("System Data")
                                                                  : QStringLiteral("System Data (%1)").arg(self->siteNameCR()),
                                      page);
             title->setObjectName(QStringLiteral("systemDataDetailTitle"));

@@ -3,6 +3,7 @@
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -53,7 +54,7 @@ void PlainSnackBar::showNext() {
     if (!current_.isNull() || queue_.isEmpty()) return;
     current_ = queue_.dequeue();
     if (QWidget* host = AlertVeltaro::instance().host()) {
-        bar_ = new QLabel(current_, host);
+        bar_ = new KitLabel(current_, host);
         bar_->setObjectName(QStringLiteral("plainSnackBar"));
         bar_->setWordWrap(true);
         bar_->setFont(regular4.font());

@@ -4,6 +4,7 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/kit_paint.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QEasingCurve>
 #include <QEvent>
@@ -29,7 +30,7 @@ SnackbarVeltaro::SnackbarVeltaro(QRgb background, const QString& icon, const QSt
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(10, 10, 10, 10);
     row->setSpacing(10);
-    auto* pic = new QLabel;
+    auto* pic = new KitLabel;
     pic->setObjectName(QStringLiteral("snackbarIcon"));
     pic->setPixmap(Assets::svg(icon, 20, std::nullopt, 2.0));
     pulse_ = new QGraphicsOpacityEffect(pic);
@@ -37,10 +38,10 @@ SnackbarVeltaro::SnackbarVeltaro(QRgb background, const QString& icon, const QSt
     row->addWidget(pic, 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    title_ = new QLabel(title);
+    title_ = new KitLabel(title);
     title_->setObjectName(QStringLiteral("snackbarTitle"));
     TextStyle{16, QFont::ExtraBold, KitColor::white}.applyTo(title_);
-    message_ = new QLabel(message);
+    message_ = new KitLabel(message);
     message_->setObjectName(QStringLiteral("snackbarMessage"));
     message_->setWordWrap(true);
     TextStyle{14, QFont::Light, KitColor::white}.applyTo(message_);

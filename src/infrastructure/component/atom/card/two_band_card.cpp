@@ -5,6 +5,7 @@
 #include "infrastructure/component/ion/kit_paint.h"
 #include "infrastructure/component/ion/size.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,7 +33,7 @@ protected:
 }  // namespace
 
 QLabel* TwoBandCard::cardText(const QString& text, const TextStyle& style, const QString& name) {
-    auto* l = new QLabel(text);
+    auto* l = new KitLabel(text);
     l->setObjectName(name);
     style.applyTo(l);
     l->setTextFormat(Qt::PlainText);

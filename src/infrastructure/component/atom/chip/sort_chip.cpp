@@ -4,6 +4,7 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/kit_paint.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -16,10 +17,10 @@ SortChip::SortChip(const QString& name, std::function<void()> onClear, QWidget* 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 4, 6, 4);
     row->setSpacing(6);
-    auto* icon = new QLabel;
+    auto* icon = new KitLabel;
     icon->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_az.svg"), 18, std::nullopt, 2.0));
     row->addWidget(icon);
-    text_ = new QLabel;
+    text_ = new KitLabel;
     text_->setObjectName(name + QStringLiteral("Text"));
     headingSemi5.copyWith(KitColor::darkText).applyTo(text_);
     row->addWidget(text_);

@@ -5,6 +5,7 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/kit_paint.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -180,9 +181,9 @@ private:
 };
 
 // "No data" on its light grey panel.
-class NoDataPanel : public QLabel {
+class NoDataPanel : public KitLabel {
 public:
-    using QLabel::QLabel;
+    using KitLabel::KitLabel;
 
 protected:
     void paintEvent(QPaintEvent* e) override {

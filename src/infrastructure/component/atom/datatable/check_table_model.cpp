@@ -1,5 +1,6 @@
 #include "infrastructure/component/atom/datatable/check_table_model.h"
 
+#include "infrastructure/component/atom/label/kit_label.h"
 #include "infrastructure/component/ion/color.h"
 
 CheckTableModel::CheckTableModel(QList<CheckColumn> columns, QObject* parent, bool ticks)
@@ -86,7 +87,7 @@ QVariant CheckTableModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
         if (kind == CheckCell::Action) return {};
         if (kind == CheckCell::Pill) return active ? QStringLiteral("Active") : QStringLiteral("Inactive");
-        return text;
+        return KitText::toolTip(text);
     case ActiveRole:
         return active;
     default:

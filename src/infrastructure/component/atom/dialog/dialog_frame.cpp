@@ -2,6 +2,7 @@
 
 #include "infrastructure/component/ion/kit_paint.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -17,7 +18,7 @@ DialogFrame::DialogFrame(QWidget* content, QMargins titlePadding) : content_(con
     column->setContentsMargins(kShadow, kShadow, kShadow, kShadow);
     column->setSpacing(0);
     // The empty title line keeps the toolkit's title height above the content.
-    auto* title = new QLabel(QString());
+    auto* title = new KitLabel(QString());
     title->setObjectName(QStringLiteral("dialogTitleLine"));
     TextStyle{20, QFont::Medium}.applyTo(title);
     title->setContentsMargins(titlePadding);

@@ -9,6 +9,7 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/size.h"
 #include "platform/navigator.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,7 +28,7 @@ QWidget* gap(int size, Qt::Orientation dir = Qt::Vertical) {
 }
 
 QLabel* text(const QString& s, const TextStyle& style, const char* name, bool centred) {
-    auto* l = new QLabel(s);
+    auto* l = new KitLabel(s);
     l->setObjectName(QString::fromLatin1(name));
     style.applyTo(l);
     l->setWordWrap(true);
@@ -36,7 +37,7 @@ QLabel* text(const QString& s, const TextStyle& style, const char* name, bool ce
 }
 
 QLabel* picture(const QString& asset, qreal width, const char* name) {
-    auto* l = new QLabel;
+    auto* l = new KitLabel;
     l->setObjectName(QString::fromLatin1(name));
     l->setPixmap(Assets::svg(asset, width, std::nullopt, 2.0));
     l->setAlignment(Qt::AlignCenter);

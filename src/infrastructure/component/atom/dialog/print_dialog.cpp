@@ -10,6 +10,7 @@
 #include "infrastructure/component/ion/text.h"
 #include "platform/navigator.h"
 #include "platform/rx.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,7 +53,7 @@ QWidget* PrintDialog::buildContent(PrintSource& source) {
     v->addWidget(spinner, 0, Qt::AlignHCenter);
     v->addWidget(spinnerGap);
 
-    auto* status = new QLabel;
+    auto* status = new KitLabel;
     status->setObjectName(QStringLiteral("printDialogStatus"));
     status->setAlignment(Qt::AlignCenter);
     status->setWordWrap(true);

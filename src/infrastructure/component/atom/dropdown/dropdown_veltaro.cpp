@@ -8,6 +8,7 @@
 #include "infrastructure/component/ion/assets.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/size.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -17,6 +18,11 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 #include <QWidgetAction>
+
+namespace {
+// An entry with a bold lead: the lead, then the text, each as typed.
+const QString kLeadPattern = QStringLiteral("<b>%1</b>%2");
+}  // namespace
 
 DropdownItem stringDropdownItem(const QString& text) {
     return DropdownItem{text, text, regular4.copyWith(KitColor::darkText)};
@@ -56,7 +62,7 @@ DropdownVeltaro::DropdownVeltaro(Options o, QWidget* parent) : QWidget(parent), 
         return;
     }
     if (o_.label) {
-        auto* label = new QLabel(*o_.label);
+        auto* label = new KitLabel(*o_.label);
         label->setObjectName(QStringLiteral("dropdownLabel"));
         TextStyle{14, QFont::DemiBold, KitColor::darkText}.applyTo(label);
         column->addWidget(label, 0, Qt::AlignLeft | Qt::AlignTop);
@@ -77,12 +83,12 @@ DropdownVeltaro::DropdownVeltaro(Options o, QWidget* parent) : QWidget(parent), 
     frame_->setObjectName(QStringLiteral("dropdownBox"));
     frame_->setFocusPolicy(Qt::StrongFocus);
     frame_->setCursor(Qt::PointingHandCursor);
-    text_ = new QLabel;
+    text_ = new RichLabel;
     text_->setObjectName(QStringLiteral("dropdownText"));
     text_->setFocusPolicy(Qt::ClickFocus);
     QWidget* icon = o_.icon;
     if (!icon) {
-        auto* pic = new QLabel;
+        auto* pic = new KitLabel;
         pic->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_dropdown.svg"), 20, std::nullopt, devicePixelRatioF()));
         icon = pic;
     }
@@ -112,13 +118,12 @@ DropdownVeltaro::DropdownVeltaro(Options o, QWidget* parent) : QWidget(parent), 
             row->installEventFilter(this);
             auto* h = new QHBoxLayout(row);
             h->setContentsMargins(12, 8, 12, 8);
-            auto* label = new QLabel(leadRichText(item));
-            label->setTextFormat(Qt::RichText);
+            auto* label = new RichLabel(kLeadPattern, {item.lead, item.text});
             label->setAttribute(Qt::WA_TransparentForMouseEvents);
             item.style.applyTo(label);
             h->addWidget(label, 1);
             if (!item.trailingIcon.isEmpty()) {
-                auto* pic = new QLabel;
+                auto* pic = new KitLabel;
                 pic->setObjectName(QStringLiteral("dropdownEntryIcon"));
                 pic->setAttribute(Qt::WA_TransparentForMouseEvents);
                 pic->setPixmap(Assets::svg(item.trailingIcon, 18, std::nullopt, devicePixelRatioF()));
@@ -170,28 +175,21 @@ QString DropdownVeltaro::shownText() const {
     return shown_;
 }
 
-QString DropdownVeltaro::leadRichText(const DropdownItem& item) {
-    return QStringLiteral("<b>") + item.lead.toHtmlEscaped() + QStringLiteral("</b>") + item.text.toHtmlEscaped();
-}
-
 void DropdownVeltaro::showValue() {
     for (const auto& item : o_.items) {
         if (value_.isValid() && item.value == value_) {
             shown_ = item.lead + item.text;
             if (item.lead.isEmpty()) {
-                text_->setTextFormat(Qt::PlainText);
-                text_->setText(item.text);
+                text_->setPlain(item.text);
             } else {
-                text_->setTextFormat(Qt::RichText);
-                text_->setText(leadRichText(item));
+                text_->setRich(kLeadPattern, {item.lead, item.text});
             }
             item.style.applyTo(text_);
             return;
         }
     }
     shown_ = o_.hint;
-    text_->setTextFormat(Qt::PlainText);
-    text_->setText(o_.hint);
+    text_->setPlain(o_.hint);
     regular4.copyWith(KitColor::grey).applyTo(text_);
 }
 

@@ -11,8 +11,8 @@
 
 class FieldFrame;
 class InputVeltaroText;
-class QLabel;
 class QListWidget;
+class RichLabel;
 class QMenu;
 
 struct DropdownItem {
@@ -69,12 +69,11 @@ protected:
 private:
     void showValue();
     void buildMenuList();
-    static QString leadRichText(const DropdownItem& item);
     Options o_;
     QVariant value_;
     InputVeltaroText* field_ = nullptr;
     FieldFrame* frame_ = nullptr;
-    QLabel* text_ = nullptr;
+    RichLabel* text_ = nullptr;
     QMenu* menu_ = nullptr;
     QListWidget* list_ = nullptr;
     QString shown_;

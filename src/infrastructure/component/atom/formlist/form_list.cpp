@@ -3,6 +3,7 @@
 #include "infrastructure/component/atom/button/text_button_veltaro.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/size.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -53,9 +54,9 @@ QString formListFit(const QString& full, const QFont& font, int width, int lines
 }
 
 // A label cut after `lines` lines with an ellipsis; the whole text stays in "fullText".
-class ElidedLabel : public QLabel {
+class ElidedLabel : public KitLabel {
 public:
-    ElidedLabel(const QString& text, int lines) : QLabel(text), lines_(qMax(1, lines)) {
+    ElidedLabel(const QString& text, int lines) : KitLabel(text), lines_(qMax(1, lines)) {
         setWordWrap(lines_ > 1);
         setTextFormat(Qt::PlainText);
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

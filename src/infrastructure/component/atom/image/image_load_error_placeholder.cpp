@@ -3,6 +3,7 @@
 #include "infrastructure/component/ion/assets.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QLabel>
 #include <QResizeEvent>
@@ -14,7 +15,7 @@ constexpr auto kNoImage = "assets/icons/ic_no_imagesurvey.svg";
 
 // The icon drawn as large as the space leaves it (at most 48), so a 60 px strip thumbnail and a
 // card tile both show it whole.
-class FittedIcon : public QLabel {
+class FittedIcon : public KitLabel {
 public:
     FittedIcon() {
         setObjectName(QStringLiteral("imageLoadFailedIconPicture"));
@@ -40,7 +41,7 @@ QWidget* failedDisplay(ImageLoadState state, QWidget* parent, bool withText) {
     v->setSpacing(2);
     v->addWidget(new FittedIcon, 1);
     if (withText) {
-        auto* t = new QLabel(QStringLiteral("Failed to load image"), w);
+        auto* t = new KitLabel(QStringLiteral("Failed to load image"), w);
         t->setObjectName(QStringLiteral("imageLoadErrorText"));
         regular7.copyWith(KitColor::grey).applyTo(t);
         t->setAlignment(Qt::AlignCenter);

@@ -2,10 +2,10 @@
 
 #include <QResizeEvent>
 
-ElidedTitle::ElidedTitle(const QString& text, QWidget* parent) : QLabel(parent), full_(text) {
+ElidedTitle::ElidedTitle(const QString& text, QWidget* parent) : KitLabel(parent), full_(text) {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     setText(text);
-    setToolTip(text);
+    setToolTip(KitText::toolTip(text));
     setProperty("fullText", text);
 }
 

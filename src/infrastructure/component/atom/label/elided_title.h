@@ -1,9 +1,9 @@
 #pragma once
 // A one-line title cut with an ellipsis at whatever width its parent gives it; the whole text
 // stays in the tooltip and the "fullText" property.
-#include <QLabel>
+#include "infrastructure/component/atom/label/kit_label.h"
 
-class ElidedTitle : public QLabel {
+class ElidedTitle : public KitLabel {
     Q_OBJECT
 public:
     explicit ElidedTitle(const QString& text, QWidget* parent = nullptr);

@@ -2,6 +2,7 @@
 
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -10,7 +11,7 @@
 #include <algorithm>
 
 ProgressRing::ProgressRing(int diameter, qreal stroke, QWidget* parent)
-    : QWidget(parent), stroke_(stroke), arc_(KitColor::brandRed), label_(new QLabel) {
+    : QWidget(parent), stroke_(stroke), arc_(KitColor::brandRed), label_(new KitLabel) {
     setObjectName(QStringLiteral("progressRing"));
     setFixedSize(diameter, diameter);
     label_->setObjectName(QStringLiteral("progressRingLabel"));

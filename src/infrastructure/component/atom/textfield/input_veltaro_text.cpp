@@ -7,6 +7,7 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/kit_paint.h"
 #include "infrastructure/component/ion/size.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,9 +27,9 @@ constexpr QRgb kErrorRed = 0xFFD32F2F;  // the theme's error colour
 constexpr int kFieldHeight = 48;
 
 // The grey box at the end of a unit field.
-class UnitBox : public QLabel {
+class UnitBox : public KitLabel {
 public:
-    UnitBox(const QString& text, const TextStyle& style, int width) : QLabel(text) {
+    UnitBox(const QString& text, const TextStyle& style, int width) : KitLabel(text) {
         setObjectName(QStringLiteral("unitBox"));
         style.copyWith(style.colorOr(KitColor::darkText)).applyTo(this);
         setAlignment(Qt::AlignCenter);
@@ -78,10 +79,10 @@ InputVeltaroText::InputVeltaroText(Options o, QWidget* parent) : QWidget(parent)
     if (o_.hideLabel.value_or(false)) {
         paddingEnter.addTo(column);
     } else {
-        label_ = new QLabel(o_.label);
+        label_ = new KitLabel(o_.label);
         label_->setObjectName(QStringLiteral("inputLabel"));
         labelStyle.applyTo(label_);
-        auto* sub = new QLabel(o_.subLabel);
+        auto* sub = new KitLabel(o_.subLabel);
         sub->setObjectName(QStringLiteral("inputSubLabel"));
         regular5.copyWith(KitColor::darkText).applyTo(sub);
         auto* row = new QHBoxLayout;
@@ -93,7 +94,7 @@ InputVeltaroText::InputVeltaroText(Options o, QWidget* parent) : QWidget(parent)
     }
     paddingEnter.addTo(column);
     column->addWidget(buildField());
-    error_ = new QLabel;
+    error_ = new KitLabel;
     error_->setObjectName(QStringLiteral("inputError"));
     TextStyle{12, QFont::Normal, kErrorRed}.applyTo(error_);
     error_->setContentsMargins(12, 8, 0, 0);

@@ -3,6 +3,7 @@
 #include "infrastructure/component/atom/video/video_surface_module.h"
 #include "platform/player.h"
 #include "platform/video_unavailable_view.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -97,7 +98,7 @@ VideoView::VideoView(qb::Player* player, QWidget* parent) : QWidget(parent), pla
     picture->setObjectName(QStringLiteral("videoSurface"));
     column->addWidget(picture, 1);
     picture_ = picture;
-    failed_ = new QLabel(QStringLiteral("Failed to load video"));
+    failed_ = new KitLabel(QStringLiteral("Failed to load video"));
     failed_->setObjectName(QStringLiteral("videoFailed"));
     failed_->setAlignment(Qt::AlignCenter);
     failed_->setWordWrap(true);
@@ -115,7 +116,7 @@ VideoView::VideoView(qb::Player* player, QWidget* parent) : QWidget(parent), pla
     position_ = new QSlider(Qt::Horizontal);
     position_->setObjectName(QStringLiteral("videoPosition"));
     position_->setFocusPolicy(Qt::NoFocus);
-    time_ = new QLabel;
+    time_ = new KitLabel;
     time_->setObjectName(QStringLiteral("videoTime"));
     auto* full = controlButton(Glyph::FullScreen, "videoFullScreen", this);
     row->addWidget(playPause_);

@@ -3,6 +3,7 @@
 #include "infrastructure/component/extentions/treeview/tree_controller.h"
 #include "infrastructure/component/ion/assets.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,7 +37,7 @@ NodeWidget::NodeWidget(TreeNode node, qreal indent, TreeController* controller, 
     button_->setAutoRaise(true);
     button_->setIconSize(QSize(24, 24));
     button_->setFixedSize(40, 40);
-    auto* label = new QLabel(node_.content, row);
+    auto* label = new KitLabel(node_.content, row);
     label->setObjectName(QStringLiteral("nodeContent"));
     regular4.applyTo(label);
     h->addWidget(button_);

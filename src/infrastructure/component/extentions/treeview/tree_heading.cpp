@@ -3,6 +3,7 @@
 #include "infrastructure/component/atom/button/elevated_veltaro_button.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,7 +25,7 @@ ElevatedVeltaroButton* treeButton(const QString& text, const char* objectName, s
 
 QHBoxLayout* treeHeading(std::function<void()> collapseAll, std::function<void()> expandAll) {
     auto* heading = new QHBoxLayout;
-    auto* title = new QLabel(QStringLiteral("Network Tree"));
+    auto* title = new KitLabel(QStringLiteral("Network Tree"));
     title->setObjectName(QStringLiteral("networkTreeTitle"));
     headingB2.copyWith(KitColor::darkText).applyTo(title);
     heading->addWidget(title);

@@ -6,6 +6,7 @@
 #include "infrastructure/component/ion/text.h"
 #include "presentation/bid/controllers/bid_controller.h"
 #include "presentation/bid/controllers/bid_list_state.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -19,7 +20,7 @@ CardMenuBID::CardMenuBID(BidController* controller, QWidget* parent) : QWidget(p
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 20, 0, 20);
     column->setSpacing(0);
-    auto* heading = new QLabel(QStringLiteral("Menu"));
+    auto* heading = new KitLabel(QStringLiteral("Menu"));
     heading->setObjectName(QStringLiteral("bidMenuHeading"));
     headingB3.copyWith(KitColor::white).applyTo(heading);
     heading->setContentsMargins(20, 0, 20, 0);

@@ -7,6 +7,7 @@
 #include "infrastructure/component/extentions/date_format.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,7 +17,7 @@
 namespace {
 
 QLabel* valueCardLabel(const QString& text, const TextStyle& style, QRgb colour, const char* name) {
-    auto* l = new QLabel(text);
+    auto* l = new KitLabel(text);
     l->setObjectName(QString::fromLatin1(name));
     l->setTextFormat(Qt::PlainText);
     style.copyWith(colour).applyTo(l);

@@ -5,6 +5,7 @@
 #include "infrastructure/component/atom/card/card_veltaro.h"
 #include "infrastructure/component/atom/image/full_screen_picture.h"
 #include "infrastructure/component/atom/image/network_picture.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 #include "infrastructure/component/extentions/date_format.h"
 #include "infrastructure/component/extentions/is_image_file.h"
 #include "infrastructure/component/extentions/launch_url.h"
@@ -176,9 +177,9 @@ QWidget* detailCards(const Confirmation& c, const DetailLook& look) {
             provider = c.bankAccount->provider.value_or(QString());
             account = c.bankAccount->name.value_or(QString()) + QStringLiteral(" (") + c.bankAccount->number.value_or(QString()) + u')';
         }
-        auto* text = contractdetail::label(QStringLiteral("<b>%1 - </b>%2").arg(provider.toHtmlEscaped(), account.toHtmlEscaped()),
-                                           regular5, KitColor::darkText, look.names + QStringLiteral("Destination"));
-        text->setTextFormat(Qt::RichText);
+        auto* text = new RichLabel(QStringLiteral("<b>%1 - </b>%2"), {provider, account});
+        text->setObjectName(look.names + QStringLiteral("Destination"));
+        regular5.copyWith(KitColor::darkText).applyTo(text);
         text->setWordWrap(true);
         dest->addWidget(text);
     }

@@ -20,6 +20,7 @@
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/finance/helperwidget/rebuild_box.h"
 #include "platform/navigator.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QDate>
 #include <QHBoxLayout>
@@ -35,7 +36,7 @@
 namespace {
 
 QLabel* uploadLabel(const QString& text, const TextStyle& style, QRgb colour, const QString& name = {}) {
-    auto* l = new QLabel(text);
+    auto* l = new KitLabel(text);
     l->setTextFormat(Qt::PlainText);
     if (!name.isEmpty()) l->setObjectName(name);
     style.copyWith(colour).applyTo(l);
@@ -65,7 +66,7 @@ public:
         setStyleSheet(QStringLiteral("QFrame#uploadFileCard { background: white; border: 1px solid #E0E0E0; border-radius: 6px; }"));
         auto* h = new QHBoxLayout(this);
         h->setContentsMargins(10, 6, 10, 6);
-        auto* icon = new QLabel;
+        auto* icon = new KitLabel;
         icon->setObjectName(QStringLiteral("uploadFileIcon"));
         const bool picture = isImageFile(path);
         icon->setProperty("picture", picture);
@@ -93,7 +94,7 @@ QWidget* uploadProofBox(PaymentUploadHost& host) {
     QVBoxLayout* v = frame->body();
     const QStringList files = host.uploadFiles();
     if (files.isEmpty()) {
-        auto* pic = new QLabel;
+        auto* pic = new KitLabel;
         pic->setObjectName(QStringLiteral("uploadProofEmpty"));
         pic->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_upload_image.svg"), 100, std::nullopt, 2.0));
         v->addWidget(pic, 0, Qt::AlignCenter);

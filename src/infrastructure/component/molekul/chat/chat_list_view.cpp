@@ -9,6 +9,7 @@
 #include "infrastructure/component/molekul/chat/new_message_dialog.h"
 #include "platform/tab_state.h"
 #include "presentation/chat/controllers/chat_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -68,7 +69,7 @@ QWidget* ChatListView::buildHeader() {
 
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
-    auto* heading = new QLabel(QStringLiteral("Chats"));
+    auto* heading = new KitLabel(QStringLiteral("Chats"));
     heading->setObjectName(QStringLiteral("chatListHeading"));
     headingB2.copyWith(KitColor::white).applyTo(heading);
     row->addWidget(heading);

@@ -19,6 +19,7 @@
 #include "platform/navigator.h"
 #include "platform/player.h"
 #include "presentation/chat/controllers/chat_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -34,14 +35,14 @@
 namespace {
 
 QLabel* label(const QString& text, const TextStyle& style, const char* name) {
-    auto* l = new QLabel(text);
+    auto* l = new KitLabel(text);
     l->setObjectName(QString::fromLatin1(name));
     style.applyTo(l);
     return l;
 }
 
 QLabel* picture(const QString& asset, int width, const char* name) {
-    auto* l = new QLabel;
+    auto* l = new KitLabel;
     l->setObjectName(QString::fromLatin1(name));
     l->setPixmap(Assets::svg(asset, width, std::nullopt, 2.0));
     l->setProperty("asset", asset);

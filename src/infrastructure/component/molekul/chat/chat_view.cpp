@@ -13,6 +13,7 @@
 #include "infrastructure/component/molekul/chat/emoji_picker.h"
 #include "platform/player.h"
 #include "presentation/chat/controllers/chat_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,7 +31,7 @@ constexpr int kHeaderHeight = 56;
 constexpr int kLogoWidth = 100;
 
 QLabel* viewLabel(const QString& text, const TextStyle& style, const char* name) {
-    auto* l = new QLabel(text);
+    auto* l = new KitLabel(text);
     l->setObjectName(QString::fromLatin1(name));
     style.applyTo(l);
     return l;
@@ -134,7 +135,7 @@ QWidget* ChatView::titlePrivate(ChatController* c) {
 }
 
 QWidget* ChatView::titleGroups(ChatController* c) {
-    auto* icon = new QLabel;
+    auto* icon = new KitLabel;
     icon->setObjectName(QStringLiteral("chatHeaderIcon"));
     icon->setProperty("asset", groupIcon(c->iconChat()));
     // The red mark on a white disc, so it reads on the dark bar.
@@ -385,12 +386,12 @@ void ChatView::rebuildReply() {
         break;
     }
     case ChatBubbleRules::QuoteIcon::Play:
-        thumb = new QLabel;
+        thumb = new KitLabel;
         static_cast<QLabel*>(thumb)->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_chatplay.svg"), 30));
         thumb->setProperty("kind", QStringLiteral("play"));
         break;
     case ChatBubbleRules::QuoteIcon::Document:
-        thumb = new QLabel;
+        thumb = new KitLabel;
         static_cast<QLabel*>(thumb)->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_chatdocument.svg"), 30));
         thumb->setProperty("kind", QStringLiteral("document"));
         break;

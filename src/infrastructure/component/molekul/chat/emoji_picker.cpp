@@ -3,6 +3,7 @@
 #include "infrastructure/component/ion/assets.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QButtonGroup>
 #include <QFile>
@@ -115,7 +116,7 @@ EmojiPicker::EmojiPicker(QWidget* parent) : QWidget(parent) {
         b->setAutoRaise(true);
         b->setText(icons.at(i));
         b->setFont(emojiFont(16));
-        b->setToolTip(i == 0 ? QStringLiteral("Recents") : groups().at(i - 1).name);
+        b->setToolTip(KitText::toolTip(i == 0 ? QStringLiteral("Recents") : groups().at(i - 1).name));
         b->setStyleSheet(QStringLiteral("QToolButton{border:none;border-bottom:2px solid transparent;padding:2px}"
                                         "QToolButton:checked{border-bottom:2px solid #E11F26}"));
         tabs_->addButton(b, i);

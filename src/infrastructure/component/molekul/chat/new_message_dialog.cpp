@@ -10,6 +10,7 @@
 #include "infrastructure/component/ion/text.h"
 #include "platform/navigator.h"
 #include "presentation/chat/controllers/chat_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -161,7 +162,7 @@ void NewMessageBody::rebuildRows() {
         avatar->setCacheGroup(QStringLiteral("Chat"));
         avatar->setUrl(contact.user ? contact.user->picture.value_or(QString()) : QString());
         line->addWidget(avatar);
-        auto* shown = new QLabel(contactName(contact));
+        auto* shown = new KitLabel(contactName(contact));
         shown->setObjectName(name("ContactName"));
         headingSemi5.copyWith(KitColor::darkText).applyTo(shown);
         line->addWidget(shown, 1);

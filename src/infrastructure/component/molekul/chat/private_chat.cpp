@@ -14,6 +14,7 @@
 #include "presentation/biling/controllers/download_and_save_files.h"
 #include "platform/player.h"
 #include "presentation/chat/controllers/chat_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -85,14 +86,14 @@ QVBoxLayout* columnOf(QWidget* w, int spacing = 0, QMargins margins = {}) {
 }
 
 QLabel* bubbleLabel(const QString& text, const TextStyle& style, const char* name) {
-    auto* l = new QLabel(text);
+    auto* l = new KitLabel(text);
     l->setObjectName(QString::fromLatin1(name));
     style.applyTo(l);
     return l;
 }
 
 QLabel* iconLabel(const QString& asset, int width, std::optional<QColor> tint, const char* name) {
-    auto* l = new QLabel;
+    auto* l = new KitLabel;
     l->setObjectName(QString::fromLatin1(name));
     l->setPixmap(Assets::svg(asset, width, tint, 2.0));
     return l;

@@ -5,6 +5,7 @@
 #include "infrastructure/component/ion/size.h"
 #include "infrastructure/component/ion/text.h"
 #include "presentation/contact/controllers/contact_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -19,7 +20,7 @@ CardMenuContact::CardMenuContact(ContactController* controller, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 20, 0, 20);
     column->setSpacing(0);
-    auto* heading = new QLabel(QStringLiteral("Menu"));
+    auto* heading = new KitLabel(QStringLiteral("Menu"));
     heading->setObjectName(QStringLiteral("contactMenuHeading"));
     headingB3.copyWith(KitColor::white).applyTo(heading);
     heading->setContentsMargins(20, 0, 20, 0);

@@ -9,6 +9,7 @@
 #include "infrastructure/component/ion/text.h"
 #include "platform/settings.h"
 #include "presentation/contact/controllers/contact_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,7 +23,7 @@ QString textOf(const std::optional<QString>& v) {
 }
 
 QLabel* line(const QString& text, const TextStyle& style, const char* name) {
-    auto* l = new QLabel(text);
+    auto* l = new KitLabel(text);
     l->setObjectName(QString::fromLatin1(name));
     l->setWordWrap(true);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);

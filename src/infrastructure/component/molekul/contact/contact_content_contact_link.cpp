@@ -9,6 +9,7 @@
 #include "infrastructure/component/molekul/contact/contact_detail.h"
 #include "platform/desktop.h"
 #include "presentation/contact/controllers/contact_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,7 +44,7 @@ public:
         picture->setShowsProgress(false);
         picture->setUrl(icon);
         row->addWidget(picture);
-        text_ = new QLabel(text);
+        text_ = new KitLabel(text);
         text_->setObjectName(QStringLiteral("contactLinkText"));
         headingSemi5.copyWith(KitColor::darkText).applyTo(text_);
         row->addWidget(text_);

@@ -13,6 +13,7 @@
 #include "infrastructure/component/molekul/contact/contact_detail.h"
 #include "platform/navigator.h"
 #include "presentation/contact/controllers/contact_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -58,7 +59,7 @@ ContactDetailView::ContactDetailView(ContactController* c, QWidget* parent) : QW
     picture_->setCacheGroup(ContactDetail::kCacheGroup);
     column->addWidget(picture_, 0, Qt::AlignHCenter);
     paddingItem.addTo(column);
-    name_ = new QLabel;
+    name_ = new KitLabel;
     name_->setObjectName(QStringLiteral("contactDetailName"));
     name_->setAlignment(Qt::AlignCenter);
     name_->setWordWrap(true);
@@ -137,7 +138,7 @@ int ContactDetailView::showEditDialog(ContactController* c) {
     const auto& detail = c->contactDetail();
     const QString picture = detail.user ? shown(detail.user->picture) : QString();
     if (picture.isEmpty()) {
-        auto* box = new QLabel;
+        auto* box = new KitLabel;
         box->setObjectName(QStringLiteral("editContactPlaceholder"));
         box->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_box_person.svg"), 100, std::nullopt, 2.0));
         column->addWidget(box, 0, Qt::AlignHCenter);

@@ -10,6 +10,7 @@
 #include "infrastructure/component/organism/global/screen_blank.h"
 #include "platform/navigator.h"
 #include "presentation/contact/controllers/contact_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -153,7 +154,7 @@ ContactTabCard::ContactTabCard(QWidget* content, bool isDefault, std::function<v
     row->setSpacing(20);
     row->addWidget(content, 1);
     if (isDefault) {
-        auto* mark = new QLabel;
+        auto* mark = new KitLabel;
         mark->setObjectName(QStringLiteral("contactTabDefaultMark"));
         mark->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_true.svg"), 30, std::nullopt, 2.0));
         row->addWidget(mark, 0, Qt::AlignVCenter);

@@ -9,6 +9,7 @@
 #include "presentation/crm/controllers/crm_lead_list_state.h"
 #include "presentation/crm/controllers/crm_menu_state.h"
 #include "presentation/crm/controllers/crm_project_state.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -24,7 +25,7 @@ CardMenuCRM::CardMenuCRM(CrmController* controller, QWidget* parent) : QWidget(p
     column_ = new QVBoxLayout(this);
     column_->setContentsMargins(0, 20, 0, 20);
     column_->setSpacing(0);
-    auto* heading = new QLabel(QStringLiteral("Menu"));
+    auto* heading = new KitLabel(QStringLiteral("Menu"));
     heading->setObjectName(QStringLiteral("crmMenuHeading"));
     headingB3.copyWith(KitColor::white).applyTo(heading);
     heading->setContentsMargins(20, 0, 20, 0);

@@ -10,6 +10,7 @@
 #include "infrastructure/component/molekul/login/code_field.h"
 #include "infrastructure/component/molekul/login/eye_button.h"
 #include "presentation/login/controllers/login_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,7 +23,7 @@ constexpr int kButtonHeight = 40;
 constexpr qreal kButtonRadius = 18;
 
 QLabel* label(const QString& text, const TextStyle& style, const QString& name, bool centred = true) {
-    auto* l = new QLabel(text);
+    auto* l = new KitLabel(text);
     l->setObjectName(name);
     style.copyWith(style.colorOr(KitColor::darkText)).applyTo(l);
     if (centred) l->setAlignment(Qt::AlignCenter);

@@ -5,6 +5,7 @@
 #include "infrastructure/component/ion/assets.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,7 +13,7 @@
 
 namespace {
 QLabel* text(const QString& t, const TextStyle& style, const QString& name) {
-    auto* l = new QLabel(t);
+    auto* l = new KitLabel(t);
     l->setObjectName(name);
     style.copyWith(KitColor::darkText).applyTo(l);
     l->setAlignment(Qt::AlignCenter);
@@ -30,7 +31,7 @@ QWidget* UpdateDialog::build(const login::VersionAppResponse::Version& version, 
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto* picture = new QLabel;
+    auto* picture = new KitLabel;
     picture->setObjectName(QStringLiteral("updatePicture"));
     picture->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_update.svg"), 150, std::nullopt, body->devicePixelRatioF()));
     picture->setAlignment(Qt::AlignCenter);

@@ -6,6 +6,7 @@
 #include "infrastructure/component/ion/text.h"
 #include "presentation/myjobs/controllers/myjobs_controller.h"
 #include "presentation/myjobs/controllers/myjobs_list_state.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -20,7 +21,7 @@ CardMenuMyJobs::CardMenuMyJobs(MyjobsController* controller, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 20, 0, 20);
     column->setSpacing(0);
-    auto* heading = new QLabel(QStringLiteral("Menu"));
+    auto* heading = new KitLabel(QStringLiteral("Menu"));
     heading->setObjectName(QStringLiteral("myJobsMenuHeading"));
     headingB3.copyWith(KitColor::white).applyTo(heading);
     heading->setContentsMargins(20, 0, 20, 0);

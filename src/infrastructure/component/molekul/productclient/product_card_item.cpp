@@ -5,6 +5,7 @@
 #include "infrastructure/component/ion/fitted_font.h"
 #include "infrastructure/component/ion/text.h"
 #include "presentation/productclient/widgets/shop_price.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -16,7 +17,7 @@ const QString kShopPictures = QStringLiteral("shop");
 }  // namespace
 
 ProductCardItem::ProductCardItem(std::function<void()> onTap, const product::DataProduct& product, QWidget* parent)
-    : QAbstractButton(parent), picture_(new NetworkPicture(this)), name_(new QLabel(this)), price_(new QLabel(this)) {
+    : QAbstractButton(parent), picture_(new NetworkPicture(this)), name_(new KitLabel(this)), price_(new KitLabel(this)) {
     setObjectName(QStringLiteral("productCardItem"));
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -37,7 +38,7 @@ ProductCardItem::ProductCardItem(std::function<void()> onTap, const product::Dat
     name_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     regular5.applyTo(name_);
     name_->setText(name);
-    name_->setToolTip(name);
+    name_->setToolTip(KitText::toolTip(name));
     name_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     col->addWidget(name_);
 

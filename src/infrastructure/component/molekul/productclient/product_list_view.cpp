@@ -8,6 +8,7 @@
 #include "infrastructure/component/molekul/productclient/product_grid.h"
 #include "presentation/productclient/controllers/product_client_controller.h"
 #include "presentation/productclient/widgets/shop_shimmer.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -118,7 +119,7 @@ QWidget* ProductListView::subCategoryBlock(int index) {
                               .arg(KitColor::argb(KitColor::lightGrey).name()));
     auto* h = new QHBoxLayout(header);
     h->setContentsMargins(12, 8, 12, 8);
-    auto* name = new QLabel(sub.name.value_or(QString()), header);
+    auto* name = new KitLabel(sub.name.value_or(QString()), header);
     name->setObjectName(QStringLiteral("subCategoryName"));
     name->setTextFormat(Qt::PlainText);
     headingB4.applyTo(name);
@@ -163,15 +164,15 @@ QWidget* ProductListView::outOfStock() {
     col->setContentsMargins(0, 12, 0, 12);
     col->setSpacing(6);
     col->setAlignment(Qt::AlignHCenter);
-    auto* picture = new QLabel(w);
+    auto* picture = new KitLabel(w);
     picture->setPixmap(Assets::svgFit(QStringLiteral("assets/icons/ic_product_empty.svg"), 100, 100));
     picture->setFixedSize(100, 100);
     col->addWidget(picture, 0, Qt::AlignHCenter);
-    auto* title = new QLabel(QStringLiteral("Sorry, this product is out of stock"), w);
+    auto* title = new KitLabel(QStringLiteral("Sorry, this product is out of stock"), w);
     title->setObjectName(QStringLiteral("outOfStockTitle"));
     headingB4.applyTo(title);
     col->addWidget(title, 0, Qt::AlignHCenter);
-    auto* text = new QLabel(QStringLiteral("Check back soon for updates or explore our similar products"), w);
+    auto* text = new KitLabel(QStringLiteral("Check back soon for updates or explore our similar products"), w);
     regular5.applyTo(text);
     col->addWidget(text, 0, Qt::AlignHCenter);
     return w;

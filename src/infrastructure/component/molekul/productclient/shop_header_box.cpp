@@ -1,13 +1,14 @@
 #include "infrastructure/component/molekul/productclient/shop_header_box.h"
 
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 
 ShopHeaderBox::ShopHeaderBox(const QColor& color, const QString& text, const QString& boldTail, QWidget* parent)
-    : QFrame(parent), color_(color), plain_(new QLabel(text, this)), bold_(new QLabel(boldTail, this)) {
+    : QFrame(parent), color_(color), plain_(new KitLabel(text, this)), bold_(new KitLabel(boldTail, this)) {
     setObjectName(QStringLiteral("shopHeaderBox"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(14, 10, 14, 10);

@@ -7,6 +7,7 @@
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/profil/profil_dialogs.h"
 #include "presentation/profil/controllers/profile_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -68,7 +69,7 @@ void CardDetailProfil::rebuild() {
     auto* picture = ProfilDialogs::picture(d.picture.value_or(QString()), 120);
     column->addWidget(picture, 0, Qt::AlignHCenter);
 
-    auto* name = new QLabel(fullName(d.firstName, d.middleName, d.lastName));
+    auto* name = new KitLabel(fullName(d.firstName, d.middleName, d.lastName));
     name->setObjectName(QStringLiteral("profileName"));
     name->setAlignment(Qt::AlignCenter);
     name->setWordWrap(true);

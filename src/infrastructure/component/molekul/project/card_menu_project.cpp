@@ -6,6 +6,7 @@
 #include "infrastructure/component/ion/text.h"
 #include "presentation/project/controllers/project_controller.h"
 #include "presentation/project/controllers/project_state.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QCoroTask>
 #include <QLabel>
@@ -21,7 +22,7 @@ CardMenuProject::CardMenuProject(ProjectController* controller, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 20, 0, 20);
     column->setSpacing(0);
-    auto* heading = new QLabel(QStringLiteral("Menu"));
+    auto* heading = new KitLabel(QStringLiteral("Menu"));
     heading->setObjectName(QStringLiteral("projectMenuHeading"));
     headingB3.copyWith(KitColor::white).applyTo(heading);
     heading->setContentsMargins(20, 0, 20, 0);

@@ -4,6 +4,7 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
 #include "presentation/settingadmin/controllers/settingadmin_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -120,7 +121,7 @@ CardMenuSettingAdmin::CardMenuSettingAdmin(SettingadminController* controller, Q
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto* heading = new QLabel(QStringLiteral("Menu"));
+    auto* heading = new KitLabel(QStringLiteral("Menu"));
     heading->setObjectName(QStringLiteral("settingMenuHeading"));
     headingB3.copyWith(KitColor::white).applyTo(heading);
     heading->setContentsMargins(20, 20, 20, 0);
@@ -143,7 +144,7 @@ CardMenuSettingAdmin::CardMenuSettingAdmin(SettingadminController* controller, Q
         auto* header = new QWidget;
         auto* headerRow = new QHBoxLayout(header);
         headerRow->setContentsMargins(20, 8, 8, 8);
-        auto* title = new QLabel(QString::fromLatin1(spec.title));
+        auto* title = new KitLabel(QString::fromLatin1(spec.title));
         title->setObjectName(QString::fromLatin1(spec.name) + QStringLiteral("Title"));
         headingB4.copyWith(KitColor::white).applyTo(title);
         title->setMinimumWidth(0);

@@ -8,6 +8,7 @@
 #include "platform/navigator.h"
 #include "presentation/systemdata/controllers/systemdata_controller.h"
 #include "presentation/systemdata/controllers/systemdata_period.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -47,9 +48,9 @@ DateSystemData::DateSystemData(SystemdataController* controller, std::function<v
     auto* mid = new QHBoxLayout(middle_);
     mid->setContentsMargins(0, 0, 0, 0);
     mid->setSpacing(6);
-    auto* icon = new QLabel(middle_);
+    auto* icon = new KitLabel(middle_);
     icon->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_date.svg"), 18, QColor::fromRgba(kArrowOn)));
-    label_ = new QLabel(middle_);
+    label_ = new KitLabel(middle_);
     label_->setObjectName(QStringLiteral("dateLabel"));
     label_->setFont(headingB5.font());
     loading_ = new LoadingText(middle_);

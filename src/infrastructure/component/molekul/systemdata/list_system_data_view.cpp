@@ -7,6 +7,7 @@
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/systemdata/systemdata_rows.h"
 #include "presentation/systemdata/controllers/systemdata_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,7 +33,7 @@ ListSystemDataView::ListSystemDataView(SystemdataController* controller, QWidget
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
-    auto* title = new QLabel(QStringLiteral("System Data"));
+    auto* title = new KitLabel(QStringLiteral("System Data"));
     title->setObjectName(QStringLiteral("systemDataListTitle"));
     headingB1.copyWith(KitColor::darkText).applyTo(title);
     column->addWidget(title);
@@ -61,7 +62,7 @@ ListSystemDataView::ListSystemDataView(SystemdataController* controller, QWidget
     const QStringList heads{QStringLiteral("Site Name"), QStringLiteral("Sites"), QStringLiteral("Capacity"),
                             QStringLiteral("Harvest Ratio")};
     for (int i = 0; i < heads.size(); ++i) {
-        auto* head = new QLabel(heads[i]);
+        auto* head = new KitLabel(heads[i]);
         headingSemi5.copyWith(KitColor::grey).applyTo(head);
         headerRow->addWidget(head, int(kCustomerShares[i] * 10));
     }
@@ -76,7 +77,7 @@ ListSystemDataView::ListSystemDataView(SystemdataController* controller, QWidget
     list_->setModel(model_);
     list_->setItemDelegate(new SystemdataRowDelegate(kCustomerShares, list_));
     cardColumn->addWidget(list_, 1);
-    noAccess_ = new QLabel(SystemdataController::kNoAccess);
+    noAccess_ = new KitLabel(SystemdataController::kNoAccess);
     noAccess_->setObjectName(QStringLiteral("systemDataNoAccess"));
     noAccess_->setAlignment(Qt::AlignCenter);
     regular4.copyWith(KitColor::grey).applyTo(noAccess_);

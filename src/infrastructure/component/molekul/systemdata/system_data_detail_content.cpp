@@ -11,6 +11,7 @@
 #include "infrastructure/component/molekul/systemdata/date_system_data.h"
 #include "infrastructure/component/molekul/systemdata/systemdata_chart_source.h"
 #include "presentation/systemdata/controllers/systemdata_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -79,7 +80,7 @@ const qb::Rx<bool>& detailChartFlag(const SystemdataController& c, ChartType typ
 }
 
 QLabel* detailHeading(const QString& text, const QString& name) {
-    auto* label = new QLabel(text);
+    auto* label = new KitLabel(text);
     label->setObjectName(name);
     headingSemi5.copyWith(KitColor::darkText).applyTo(label);
     return label;
@@ -105,9 +106,9 @@ SystemDataDetailContent::SystemDataDetailContent(SystemdataController* controlle
     for (int i = 0; i < names.size(); ++i) {
         auto* card = new QWidget;
         auto* v = new QVBoxLayout(card);
-        auto* title = new QLabel(names[i].first);
+        auto* title = new KitLabel(names[i].first);
         regular5.copyWith(KitColor::grey).applyTo(title);
-        auto* value = new QLabel(QStringLiteral("-"));
+        auto* value = new KitLabel(QStringLiteral("-"));
         value->setObjectName(QStringLiteral("liveValue") + QString(names[i].first).remove(u' ').remove(u'-'));
         headingSemi3.copyWith(KitColor::darkText).applyTo(value);
         // A narrow card (four in a row at the window's least width) wraps the three phase
@@ -357,9 +358,9 @@ void SystemDataDetailContent::showTotals() {
         rows->setObjectName(QStringLiteral("totalsBody%1").arg(i));
         auto* form = new QGridLayout(rows);
         for (int r = 0; r < sections[i].second.size(); ++r) {
-            auto* name = new QLabel(sections[i].second[r].first);
+            auto* name = new KitLabel(sections[i].second[r].first);
             regular5.copyWith(KitColor::grey).applyTo(name);
-            auto* value = new QLabel(sections[i].second[r].second);
+            auto* value = new KitLabel(sections[i].second[r].second);
             value->setObjectName(QStringLiteral("totalsValue%1_%2").arg(i).arg(r));
             headingSemi5.copyWith(KitColor::darkText).applyTo(value);
             form->addWidget(name, r, 0);

@@ -11,6 +11,7 @@
 #include "infrastructure/component/molekul/systemdata/systemdata_rows.h"
 #include "platform/navigator.h"
 #include "presentation/systemdata/controllers/systemdata_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -35,11 +36,11 @@ SystemDataDetailList::SystemDataDetailList(SystemdataController* controller, QWi
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(10);
-    auto* title = new QLabel(QStringLiteral("Projects"));
+    auto* title = new KitLabel(QStringLiteral("Projects"));
     title->setObjectName(QStringLiteral("systemDataProjectsTitle"));
     headingSemi3.copyWith(KitColor::darkText).applyTo(title);
     column->addWidget(title);
-    lastUpdate_ = new QLabel;
+    lastUpdate_ = new KitLabel;
     lastUpdate_->setObjectName(QStringLiteral("systemDataLastUpdate"));
     regular5.copyWith(KitColor::grey).applyTo(lastUpdate_);
     column->addWidget(lastUpdate_);

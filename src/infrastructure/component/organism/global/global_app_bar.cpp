@@ -7,6 +7,7 @@
 #include "infrastructure/component/organism/global/popup_appbar_global.h"
 #include "infrastructure/component/organism/global/window_buttons.h"
 #include "platform/navigator.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -66,7 +67,7 @@ GlobalAppBar::GlobalAppBar(Options o, QWidget* parent) : QWidget(parent), loadin
     row->addWidget(back_);
     row->addSpacing(back_->isVisibleTo(bar) ? 8 : 12);
 
-    title_ = new QLabel(o.title.value_or(QString()));
+    title_ = new KitLabel(o.title.value_or(QString()));
     title_->setObjectName(QStringLiteral("appBarTitle"));
     TextStyle{20, QFont::Bold, KitColor::white}.applyTo(title_);
     row->addWidget(title_, 1);

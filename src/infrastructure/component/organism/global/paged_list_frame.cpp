@@ -9,6 +9,7 @@
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/organism/global/screen_blank.h"
 #include "platform/rx.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -121,7 +122,7 @@ PagedListFrame::PagedListFrame(Options o, QWidget* parent) : QWidget(parent), o_
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    heading_ = new QLabel;
+    heading_ = new KitLabel;
     heading_->setObjectName(name("Heading"));
     headingB1.copyWith(KitColor::darkText).applyTo(heading_);
     if (o_.headingAction) {

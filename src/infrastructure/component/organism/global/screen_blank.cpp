@@ -4,6 +4,7 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/size.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -29,20 +30,20 @@ ScreenBlank::ScreenBlank(Options o, QWidget* parent) : QScrollArea(parent) {
         add(w);
     };
     if (o.icon) {
-        auto* pic = new QLabel;
+        auto* pic = new KitLabel;
         pic->setObjectName(QStringLiteral("screenBlankIcon"));
         pic->setPixmap(Assets::svg(*o.icon, o.iconWidth.value_or(200), std::nullopt, 2.0));
         add(pic);
         gap(paddingItem, "paddingItem");
     }
-    auto* title = new QLabel(o.title);
+    auto* title = new KitLabel(o.title);
     title->setObjectName(QStringLiteral("screenBlankTitle"));
     TextStyle{18, QFont::Bold, KitColor::darkText}.applyTo(title);
     title->setAlignment(Qt::AlignCenter);
     title->setWordWrap(true);
     add(title, true);
     gap(paddingEnter, "paddingEnter");
-    auto* desc = new QLabel(o.desc);
+    auto* desc = new KitLabel(o.desc);
     desc->setObjectName(QStringLiteral("screenBlankDesc"));
     TextStyle{14, QFont::Normal, KitColor::darkText}.applyTo(desc);
     desc->setAlignment(Qt::AlignCenter);

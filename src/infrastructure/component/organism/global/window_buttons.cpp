@@ -3,6 +3,7 @@
 #include "infrastructure/component/ion/assets.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -43,7 +44,7 @@ WindowButtons::WindowButtons(QWidget* parent) : QWidget(parent) {
     logoArea_->setObjectName(QStringLiteral("windowLogoArea"));
     auto* logoRow = new QHBoxLayout(logoArea_);
     logoRow->setContentsMargins(8, 0, 0, 0);
-    auto* logo = new QLabel;
+    auto* logo = new KitLabel;
     logo->setObjectName(QStringLiteral("windowLogo"));
     logo->setPixmap(Assets::svgFit(QStringLiteral("assets/icons/ic_veltaro.svg"), 30, barHeight - 6, std::nullopt, 2.0));
     logo->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -54,7 +55,7 @@ WindowButtons::WindowButtons(QWidget* parent) : QWidget(parent) {
     titleArea_->setObjectName(QStringLiteral("windowTitleArea"));
     auto* titleRow = new QHBoxLayout(titleArea_);
     titleRow->setContentsMargins(0, 0, 0, 0);
-    auto* title = new QLabel(QStringLiteral("Quorbit"));
+    auto* title = new KitLabel(QStringLiteral("Quorbit"));
     title->setObjectName(QStringLiteral("windowTitle"));
     headingSemi5.copyWith(KitColor::white).applyTo(title);
     title->setAlignment(Qt::AlignCenter);

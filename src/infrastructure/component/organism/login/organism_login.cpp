@@ -11,6 +11,7 @@
 #include "infrastructure/component/molekul/login/validate_referral.h"
 #include "infrastructure/component/molekul/login/validate_register.h"
 #include "presentation/login/controllers/login_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,7 +23,7 @@
 
 namespace {
 // The red half with the logo; dragging it moves the window.
-class LogoPane : public QLabel {
+class LogoPane : public KitLabel {
 public:
     LogoPane() {
         setObjectName(QStringLiteral("loginLogoPane"));

@@ -9,6 +9,7 @@
 #include "platform/navigator.h"
 #include "presentation/home/controllers/home_controller.h"
 #include "presentation/notification/notification_tap.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -50,7 +51,7 @@ protected:
 };
 
 QLabel* label(const QString& text, const TextStyle& style, const QString& name) {
-    auto* l = new QLabel(text);
+    auto* l = new KitLabel(text);
     l->setObjectName(name);
     style.copyWith(KitColor::themeText).applyTo(l);
     l->setAlignment(Qt::AlignCenter);

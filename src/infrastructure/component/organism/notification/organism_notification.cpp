@@ -5,6 +5,7 @@
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/notification/card_notification.h"
 #include "presentation/notification/controllers/notification_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,7 +19,7 @@ OrganismNotification::OrganismNotification(NotificationController* controller, Q
     column->setSpacing(0);
 
     header_ = new QHBoxLayout;
-    count_ = new QLabel;
+    count_ = new KitLabel;
     count_->setObjectName(QStringLiteral("notificationCount"));
     headingB1.copyWith(KitColor::themeText).applyTo(count_);
     header_->addWidget(count_);

@@ -12,6 +12,7 @@
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoice_sort_dialog.h"
 #include "presentation/biling/controllers/biling_controller.h"
 #include "presentation/biling/controllers/biling_state.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -56,7 +57,7 @@ BilingContentView::BilingContentView(BilingController* controller, QWidget* pare
 
     auto* heading = new QHBoxLayout;
     heading->setSpacing(10);
-    title_ = new QLabel(QStringLiteral("Invoices"));
+    title_ = new KitLabel(QStringLiteral("Invoices"));
     title_->setObjectName(QStringLiteral("bilingInvoiceTitle"));
     headingB1.copyWith(KitColor::darkText).applyTo(title_);
     heading->addWidget(title_, 1);
@@ -78,7 +79,7 @@ BilingContentView::BilingContentView(BilingController* controller, QWidget* pare
 
     auto* chipsRow = new QHBoxLayout;
     chipsRow->setSpacing(10);
-    auto* status = new QLabel(QStringLiteral("Status"));
+    auto* status = new KitLabel(QStringLiteral("Status"));
     status->setObjectName(QStringLiteral("bilingStatusLabel"));
     headingSemi5.copyWith(KitColor::darkText).applyTo(status);
     chipsRow->addWidget(status);

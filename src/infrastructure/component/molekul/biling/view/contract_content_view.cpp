@@ -13,6 +13,7 @@
 #include "infrastructure/component/organism/global/screen_blank.h"
 #include "presentation/biling/controllers/biling_controller.h"
 #include "presentation/biling/controllers/biling_state.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QLabel>
 #include <QStackedWidget>
@@ -70,7 +71,7 @@ ContractContentView::ContractContentView(BilingController* controller, QWidget* 
     column->setSpacing(0);
     QPointer<BilingController> guard = controller;
 
-    title_ = new QLabel(QStringLiteral("Contracts"));
+    title_ = new KitLabel(QStringLiteral("Contracts"));
     title_->setObjectName(QStringLiteral("bilingContractTitle"));
     headingB1.copyWith(KitColor::darkText).applyTo(title_);
     column->addWidget(title_);

@@ -11,6 +11,7 @@
 #include "infrastructure/component/ion/size.h"
 #include "platform/navigator.h"
 #include "presentation/contact/controllers/contact_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -22,7 +23,7 @@ namespace {
 
 
 // The e-mail's end mark keeps its colours also inside a read-only (disabled) field.
-class Mark : public QLabel {
+class Mark : public KitLabel {
 protected:
     void paintEvent(QPaintEvent*) override {
         const QPixmap pm = pixmap();
@@ -34,7 +35,7 @@ protected:
 };
 
 QLabel* svgLabel(const QString& asset, int width, const char* name) {
-    auto* l = new QLabel;
+    auto* l = new KitLabel;
     l->setObjectName(QString::fromLatin1(name));
     l->setPixmap(Assets::svg(asset, width, std::nullopt, 2.0));
     l->setAlignment(Qt::AlignCenter);
@@ -101,7 +102,7 @@ AddContactDialog::AddContactDialog(ContactController* c, Options o, QWidget* par
     email->setObjectName(QStringLiteral("addContactEmail"));
     column->addWidget(email);
     if (o_.registrationNote) {
-        note_ = new QLabel(QStringLiteral(
+        note_ = new KitLabel(QStringLiteral(
             "Currently the account has not been registered,\nthe account will be automatically registered into the system"));
         note_->setObjectName(QStringLiteral("addContactRegistrationNote"));
         note_->setAlignment(Qt::AlignLeft);

@@ -15,6 +15,7 @@
 #include "infrastructure/component/molekul/contact/view/add_contact_dialog.h"
 #include "infrastructure/component/organism/global/screen_blank.h"
 #include "presentation/contact/controllers/contact_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -120,7 +121,7 @@ ContactListTile::ContactListTile(const contact::ContactHelper& item, std::functi
     avatar->setObjectName(QStringLiteral("contactTileAvatar"));
     avatar->setUrl(item.picture);
     row->addWidget(avatar);
-    title_ = new QLabel(ContactController::tileTitle(item));
+    title_ = new KitLabel(ContactController::tileTitle(item));
     title_->setObjectName(QStringLiteral("contactTileTitle"));
     headingSemi5.copyWith(KitColor::darkText).applyTo(title_);
     row->addWidget(title_, 1);
@@ -165,7 +166,7 @@ ListContactView::ListContactView(ContactController* controller, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto* heading = new QLabel(QStringLiteral("Contact"));
+    auto* heading = new KitLabel(QStringLiteral("Contact"));
     heading->setObjectName(QStringLiteral("contactHeading"));
     headingB1.copyWith(KitColor::darkText).applyTo(heading);
     column->addWidget(heading);
@@ -283,7 +284,7 @@ void ListContactView::buildPending() {
 }
 
 QLabel* ListContactView::buildHeader(const contact::ContactHelper& item) {
-    auto* header = new QLabel(item.tag);
+    auto* header = new KitLabel(item.tag);
     header->setObjectName(QStringLiteral("contactTileHeader"));
     headingSemi5.copyWith(KitColor::grey).applyTo(header);
     return header;

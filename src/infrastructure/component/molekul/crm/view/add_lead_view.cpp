@@ -20,6 +20,7 @@
 #include "presentation/crm/controllers/crm_lead_form_state.h"
 #include "presentation/crm/controllers/crm_menu_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -111,7 +112,7 @@ void AddLeadView::rebuildBody() {
     auto* column = new QVBoxLayout(body_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto* heading = new QLabel(edit ? QStringLiteral("Edit Lead") : QStringLiteral("Add Lead"));
+    auto* heading = new KitLabel(edit ? QStringLiteral("Edit Lead") : QStringLiteral("Add Lead"));
     heading->setObjectName(QStringLiteral("addLeadHeading"));
     headingB1.copyWith(KitColor::darkText).applyTo(heading);
     column->addWidget(heading);
@@ -222,7 +223,7 @@ void AddLeadView::rebuildBody() {
                              .unitBox = true,
                              .unitText = QStringLiteral("kVA")}),
                        1);
-    auto* rp = new QLabel(QStringLiteral("Rp."));
+    auto* rp = new KitLabel(QStringLiteral("Rp."));
     rp->setObjectName(QStringLiteral("addLeadBillPrefix"));
     regular4.copyWith(KitColor::darkText).applyTo(rp);
     numbers->addWidget(text(f.estimatedMonthlyBill, QStringLiteral("Estimated Monthly Bill"), QStringLiteral("1.000"),

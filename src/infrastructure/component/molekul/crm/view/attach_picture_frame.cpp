@@ -9,6 +9,7 @@
 #include "platform/rx.h"
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_document_state.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -66,7 +67,7 @@ DashedFrame* attachFileFrame(AttachFileFrame options) {
 AttachFileFrame attachPictureParts(QSize size, int markWidth) {
     return {.idleMark =
                 [markWidth] {
-                    auto* icon = new QLabel;
+                    auto* icon = new KitLabel;
                     icon->setObjectName(QStringLiteral("uploadPictureIcon"));
                     icon->setAlignment(Qt::AlignCenter);
                     icon->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_upload_image.svg"), markWidth,

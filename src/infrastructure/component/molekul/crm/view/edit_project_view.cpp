@@ -23,6 +23,7 @@
 #include "presentation/crm/controllers/crm_project_state.h"
 #include "presentation/crm/controllers/crm_record_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -39,7 +40,7 @@ namespace {
 const QString kProjectScroll = QStringLiteral("editProjectScroll");
 
 QLabel* projectFormLabel(const QString& text, const TextStyle& style, const char* name) {
-    auto* l = new QLabel(text);
+    auto* l = new KitLabel(text);
     l->setObjectName(QString::fromLatin1(name));
     style.applyTo(l);
     return l;
@@ -181,7 +182,7 @@ void EditProjectView::rebuildBody() {
                                          .unitText = unitText};
     };
     auto rupiah = [](const char* name, QList<TextInputFormatterPtr> formatters) {
-        auto* rp = new QLabel(QStringLiteral("Rp."));
+        auto* rp = new KitLabel(QStringLiteral("Rp."));
         rp->setObjectName(QString::fromLatin1(name));
         regular4.copyWith(KitColor::darkText).applyTo(rp);
         return InputVeltaroText::Options{.keyboardType = KeyboardType::Number,

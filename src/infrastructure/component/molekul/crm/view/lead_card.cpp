@@ -5,6 +5,7 @@
 #include "infrastructure/component/ion/assets.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QCheckBox>
 #include <QMouseEvent>
@@ -74,7 +75,7 @@ LeadCard::LeadCard(const Content& content, Options o, QWidget* parent) : QWidget
              [stars, stage, prefix](QBoxLayout* titleRow, QBoxLayout* upper) {
                  const QPixmap star = Assets::svg(QStringLiteral("assets/icons/ic_star.svg"), kStar, std::nullopt, 2.0);
                  for (int i = 0; i < stars; ++i) {
-                     auto* s = new QLabel;
+                     auto* s = new KitLabel;
                      s->setObjectName(prefix + QStringLiteral("Star"));
                      s->setPixmap(star);
                      titleRow->addWidget(s);

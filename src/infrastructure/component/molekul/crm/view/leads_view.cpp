@@ -18,6 +18,7 @@
 #include "presentation/crm/controllers/crm_lead_list_state.h"
 #include "presentation/crm/controllers/crm_menu_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -81,7 +82,7 @@ LeadsView::LeadsView(CrmController* controller, QWidget* parent) : QWidget(paren
     column->setSpacing(0);
 
     auto* header = new QHBoxLayout;
-    auto* title = new QLabel(QStringLiteral("Leads"));
+    auto* title = new KitLabel(QStringLiteral("Leads"));
     title->setObjectName(QStringLiteral("leadsTitle"));
     headingB1.copyWith(KitColor::darkText).applyTo(title);
     header->addWidget(title, 1);

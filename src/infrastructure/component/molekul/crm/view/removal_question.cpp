@@ -3,6 +3,7 @@
 #include "infrastructure/component/ion/assets.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -13,12 +14,12 @@ QWidget* removalQuestion(const QString& name, const QString& question, const QLi
     auto* v = new QVBoxLayout(body);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(14);
-    auto* icon = new QLabel;
+    auto* icon = new KitLabel;
     icon->setObjectName(name + QStringLiteral("Icon"));
     icon->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_alert_delete.svg"), 120, std::nullopt, 2.0));
     icon->setAlignment(Qt::AlignCenter);
     v->addWidget(icon);
-    auto* text = new QLabel(question);
+    auto* text = new KitLabel(question);
     text->setObjectName(name + QStringLiteral("Question"));
     headingB3.copyWith(KitColor::darkText).applyTo(text);
     text->setAlignment(Qt::AlignCenter);
@@ -33,7 +34,7 @@ QWidget* removalQuestion(const QString& name, const QString& question, const QLi
     bv->setContentsMargins(14, 10, 14, 10);
     bv->setSpacing(2);
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        auto* line = new QLabel(lines[i].first);
+        auto* line = new KitLabel(lines[i].first);
         line->setObjectName(lines[i].second);
         (i == 0 ? headingB5 : regular6).copyWith(KitColor::darkText).applyTo(line);
         line->setWordWrap(true);

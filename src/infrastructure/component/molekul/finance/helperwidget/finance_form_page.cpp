@@ -6,6 +6,7 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
 #include "platform/navigator.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,7 +22,7 @@ QWidget* page(PageParts parts) {
     column->setContentsMargins(12, 8, 12, 12);
     column->setSpacing(12);
     auto* head = new QHBoxLayout;
-    auto* title = new QLabel(parts.title);
+    auto* title = new KitLabel(parts.title);
     title->setObjectName(parts.name + QStringLiteral("Title"));
     title->setTextFormat(Qt::PlainText);
     TextStyle{24, QFont::Bold, KitColor::darkText}.applyTo(title);

@@ -4,6 +4,7 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/size.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -12,7 +13,7 @@ SideListMenu::SideListMenu(Options o, QWidget* parent) : QWidget(parent), o_(std
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 20, 0, 20);
     column->setSpacing(0);
-    auto* heading = new QLabel(QStringLiteral("Menu"));
+    auto* heading = new KitLabel(QStringLiteral("Menu"));
     heading->setObjectName(o_.prefix + QStringLiteral("Heading"));
     headingB3.copyWith(KitColor::white).applyTo(heading);
     heading->setContentsMargins(20, 0, 20, 0);

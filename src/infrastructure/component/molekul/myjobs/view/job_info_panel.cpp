@@ -7,6 +7,7 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/priority_star_item.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -33,7 +34,7 @@ void build(QVBoxLayout* column, const Facts& f, const QString& prefix, QWidget* 
     title->setObjectName(named("Title"));
     headingB3.copyWith(KitColor::white).applyTo(title);
     titles->addWidget(title);
-    auto* date = new QLabel(f.date);
+    auto* date = new KitLabel(f.date);
     date->setObjectName(named("Date"));
     regular6.copyWith(KitColor::grey).applyTo(date);
     if (f.dateRight.isEmpty()) {
@@ -42,7 +43,7 @@ void build(QVBoxLayout* column, const Facts& f, const QString& prefix, QWidget* 
         auto* dateRow = new QHBoxLayout;
         dateRow->addWidget(date);
         dateRow->addStretch(1);
-        auto* right = new QLabel(f.dateRight);
+        auto* right = new KitLabel(f.dateRight);
         right->setObjectName(named("DateRight"));
         regular6.copyWith(KitColor::white).applyTo(right);
         dateRow->addWidget(right);
@@ -91,7 +92,7 @@ void build(QVBoxLayout* column, const Facts& f, const QString& prefix, QWidget* 
     card->setGraphicsEffect(shadow);
     auto* cardColumn = new QVBoxLayout(card);
     cardColumn->setContentsMargins(12, 10, 12, 10);
-    auto* label = new QLabel(QStringLiteral("Priority"));
+    auto* label = new KitLabel(QStringLiteral("Priority"));
     headingSemi5.copyWith(KitColor::darkText).applyTo(label);
     cardColumn->addWidget(label);
     // The panel never changes the priority: the stars take no pointer input.

@@ -4,6 +4,7 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
 #include "platform/navigator.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -19,13 +20,13 @@ int show(const QString& title, const QString& name, std::function<void()> onDele
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 10, 0, 10);
     column->setSpacing(8);
-    auto* nameLabel = new QLabel(name);
+    auto* nameLabel = new KitLabel(name);
     nameLabel->setObjectName(QStringLiteral("deleteDialogName"));
     nameLabel->setTextFormat(Qt::PlainText);
     headingSemi2.copyWith(KitColor::darkText).applyTo(nameLabel);
     nameLabel->setAlignment(Qt::AlignCenter);
     column->addWidget(nameLabel);
-    auto* text = new QLabel(QStringLiteral("Once you delete it, you\u2019re not be able to taking it back."));
+    auto* text = new KitLabel(QStringLiteral("Once you delete it, you\u2019re not be able to taking it back."));
     text->setObjectName(QStringLiteral("deleteDialogText"));
     regular4.copyWith(KitColor::darkText).applyTo(text);
     text->setAlignment(Qt::AlignCenter);

@@ -6,6 +6,7 @@
 #include "infrastructure/component/extentions/custom_switch.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,16 +37,16 @@ QWidget* heading(const QString& title, const QString& path, const QString& here)
     row->setObjectName(QStringLiteral("productFormHeading"));
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
-    auto* titleLabel = new QLabel(title);
+    auto* titleLabel = new KitLabel(title);
     titleLabel->setObjectName(QStringLiteral("productFormTitle"));
     headingSemi2.copyWith(KitColor::darkText).applyTo(titleLabel);
     line->addWidget(titleLabel);
     line->addStretch();
-    auto* pathLabel = new QLabel(path);
+    auto* pathLabel = new KitLabel(path);
     pathLabel->setObjectName(QStringLiteral("productFormPath"));
     regular4.copyWith(KitColor::brandRed).applyTo(pathLabel);
     line->addWidget(pathLabel);
-    auto* hereLabel = new QLabel(here);
+    auto* hereLabel = new KitLabel(here);
     hereLabel->setObjectName(QStringLiteral("productFormPathHere"));
     regular4.copyWith(KitColor::grey).applyTo(hereLabel);
     line->addWidget(hereLabel);
@@ -67,7 +68,7 @@ QVBoxLayout* card(QWidget* page, QVBoxLayout* pageColumn) {
 
 CustomSwitch* activeRow(qb::Rx<bool>& isActive, QVBoxLayout* column) {
     auto* row = new QHBoxLayout;
-    auto* label = new QLabel(QStringLiteral("Active"));
+    auto* label = new KitLabel(QStringLiteral("Active"));
     label->setObjectName(QStringLiteral("productFormActiveLabel"));
     TextStyle{14, QFont::DemiBold, KitColor::darkText}.applyTo(label);
     row->addWidget(label);

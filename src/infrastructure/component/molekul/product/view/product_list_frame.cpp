@@ -9,6 +9,7 @@
 #include "infrastructure/component/ion/assets.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -72,12 +73,12 @@ ProductListFrame::ProductListFrame(Options o, QWidget* parent) : QWidget(parent)
 
 QHBoxLayout* ProductListFrame::titleRow(const QString& text, qreal ratio) {
     auto* row = new QHBoxLayout;
-    auto* title = new QLabel(text);
+    auto* title = new KitLabel(text);
     title->setObjectName(QStringLiteral("productListTitle"));
     headingB1.copyWith(KitColor::darkText).applyTo(title);
     row->addWidget(title);
     row->addStretch();
-    auto* sort = new QLabel;
+    auto* sort = new KitLabel;
     sort->setObjectName(QStringLiteral("productListSort"));
     sort->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_sort.svg"), 28, std::nullopt, ratio));
     row->addWidget(sort);

@@ -4,6 +4,7 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
 #include "presentation/productclient/widgets/main_category_color.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,11 +45,11 @@ QWidget* make(const product::DataSubCategory& sub) {
     auto* dot = new Dot(MainCategoryColor::of(mainName));
     dot->setProperty("dotColor", QColor::fromRgba(dot->color()));
     line->addWidget(dot);
-    auto* title = new QLabel(QStringLiteral("Master Price "));
+    auto* title = new KitLabel(QStringLiteral("Master Price "));
     title->setObjectName(QStringLiteral("productPathTitle"));
     TextStyle{25, QFont::Bold, KitColor::darkText}.applyTo(title);
     line->addWidget(title);
-    auto* path = new QLabel(QStringLiteral("/ ") + mainName.value_or(QString()) + QStringLiteral(" / ") +
+    auto* path = new KitLabel(QStringLiteral("/ ") + mainName.value_or(QString()) + QStringLiteral(" / ") +
                             sub.name.value_or(QString()) + QStringLiteral(" "));
     path->setObjectName(QStringLiteral("productPathTrail"));
     TextStyle{16, QFont::Bold, KitColor::darkText}.applyTo(path);

@@ -2,6 +2,7 @@
 
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -10,9 +11,9 @@ FormAddress::FormAddress(const QString& label, const QString& value, QWidget* pa
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(4);
-    auto* caption = new QLabel(label);
+    auto* caption = new KitLabel(label);
     regular5.copyWith(KitColor::grey).applyTo(caption);
-    value_ = new QLabel(value);
+    value_ = new KitLabel(value);
     value_->setObjectName(QStringLiteral("value"));
     value_->setWordWrap(true);
     value_->setMinimumHeight(18);

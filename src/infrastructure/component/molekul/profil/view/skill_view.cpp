@@ -13,6 +13,7 @@
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/organism/global/screen_blank.h"
 #include "presentation/profil/controllers/profile_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QCoroTask>
 #include <QHBoxLayout>
@@ -50,13 +51,13 @@ QWidget* skillCard(QPointer<ProfileController> c, const QString& id, const QStri
     auto* row = new QHBoxLayout(inner);
     row->setContentsMargins(16, 12, 16, 8);
     row->setSpacing(14);
-    auto* icon = new QLabel;
+    auto* icon = new KitLabel;
     icon->setObjectName(QStringLiteral("skillIcon"));
     icon->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_skill.svg"), 36, std::nullopt, 2.0));
     row->addWidget(icon, 0, Qt::AlignTop);
     auto* text = new QVBoxLayout;
     text->setSpacing(2);
-    auto* title = new QLabel(name);
+    auto* title = new KitLabel(name);
     title->setObjectName(QStringLiteral("skillName"));
     headingB4.copyWith(KitColor::darkText).applyTo(title);
     text->addWidget(title);

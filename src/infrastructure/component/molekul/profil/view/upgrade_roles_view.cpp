@@ -14,6 +14,7 @@
 #include "infrastructure/component/molekul/profil/view/choice_column.h"
 #include "infrastructure/component/organism/global/screen_blank.h"
 #include "presentation/profil/controllers/profile_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QCoroTask>
 #include <QFrame>
@@ -50,7 +51,7 @@ QWidget* requestRow(QPointer<ProfileController> c, int at) {
     auto* l = new QVBoxLayout(inner);
     l->setContentsMargins(20, 16, 20, 12);
     l->setSpacing(12);
-    auto* heading = new QLabel(QStringLiteral("Your Roles"));
+    auto* heading = new KitLabel(QStringLiteral("Your Roles"));
     heading->setObjectName(QStringLiteral("yourRolesTitle"));
     headingB3.copyWith(KitColor::darkText).applyTo(heading);
     l->addWidget(heading);
@@ -76,16 +77,16 @@ QWidget* requestRow(QPointer<ProfileController> c, int at) {
     auto* s = new QVBoxLayout(sent);
     s->setSpacing(10);
     s->addStretch();
-    auto* pic = new QLabel;
+    auto* pic = new KitLabel;
     pic->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_sent.svg"), 100, std::nullopt, 2.0));
     s->addWidget(pic, 0, Qt::AlignHCenter);
-    auto* title = new QLabel(QStringLiteral("Upgrade role request sent"));
+    auto* title = new KitLabel(QStringLiteral("Upgrade role request sent"));
     title->setObjectName(QStringLiteral("roleRequestSentTitle"));
     title->setAlignment(Qt::AlignCenter);
     title->setWordWrap(true);
     headingB3.copyWith(KitColor::darkText).applyTo(title);
     s->addWidget(title);
-    auto* text = new QLabel(
+    auto* text = new KitLabel(
         QStringLiteral("Your role request has been sent to our team, please wait for the confirmation from us."));
     text->setObjectName(QStringLiteral("roleRequestSentText"));
     text->setAlignment(Qt::AlignCenter);

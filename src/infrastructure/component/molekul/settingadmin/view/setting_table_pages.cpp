@@ -26,6 +26,7 @@
 #include "infrastructure/component/organism/global/popup_settings_global.h"
 #include "presentation/crm/controllers/crm_number_text.h"
 #include "presentation/settingadmin/controllers/settingadmin_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -168,7 +169,7 @@ int addButtonWidth(const QString& text) {
 }
 
 QLabel* pageTitle(const QString& text, const QString& name) {
-    auto* label = new QLabel(text);
+    auto* label = new KitLabel(text);
     label->setObjectName(name);
     headingB1.copyWith(KitColor::darkText).applyTo(label);
     return label;
@@ -434,13 +435,13 @@ SettingFormPage::SettingFormPage(SettingadminController* controller, const Table
     title_ = title;
     head->addWidget(title, 0, Qt::AlignBottom);
     head->addStretch();
-    auto* trailName = new QLabel(desc.trailName);
+    auto* trailName = new KitLabel(desc.trailName);
     trailName->setObjectName(desc.key + QStringLiteral("TrailName"));
     regular5.copyWith(KitColor::brandRed).applyTo(trailName);
     auto* trail = new QHBoxLayout;
     trail->setSpacing(0);
     trail->addWidget(trailName, 0, Qt::AlignBottom);
-    auto* trailStep = new QLabel;
+    auto* trailStep = new KitLabel;
     trailStep->setObjectName(desc.key + QStringLiteral("TrailStep"));
     regular5.copyWith(KitColor::grey).applyTo(trailStep);
     heading_ = trailStep;

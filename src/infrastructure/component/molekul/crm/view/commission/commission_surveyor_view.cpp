@@ -11,6 +11,7 @@
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_record_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -111,7 +112,7 @@ void CommissionShares::rebuild() {
     for (int i = 0; i < count; ++i) {
         auto* line = new QHBoxLayout;
         line->setSpacing(12);
-        auto* idr = new QLabel(QStringLiteral("IDR"));
+        auto* idr = new KitLabel(QStringLiteral("IDR"));
         regular4.copyWith(KitColor::darkText).applyTo(idr);
         auto* amount = new InputVeltaroText({.controller = r.commissionAmountFields.at(i).get(),
                                              .label = surveyorName(r.surveyorApproved.at(i)),
@@ -157,7 +158,7 @@ void CommissionShares::rebuild() {
     auto* cardColumn = new QVBoxLayout(card);
     cardColumn->setContentsMargins(16, 12, 16, 12);
     cardColumn->setSpacing(8);
-    auto* caption = new QLabel(QStringLiteral("Total Commission Awarded"));
+    auto* caption = new KitLabel(QStringLiteral("Total Commission Awarded"));
     caption->setObjectName(QStringLiteral("commissionTotalCaption"));
     headingSemi5.copyWith(KitColor::darkText).applyTo(caption);
     cardColumn->addWidget(caption);
@@ -166,7 +167,7 @@ void CommissionShares::rebuild() {
     line->setFixedHeight(1);
     line->setStyleSheet(QStringLiteral("background:%1").arg(KitColor::argb(KitColor::lightGrey).name()));
     cardColumn->addWidget(line);
-    total_ = new QLabel(QStringLiteral("IDR ") + grouped(r.commissionTotal()));
+    total_ = new KitLabel(QStringLiteral("IDR ") + grouped(r.commissionTotal()));
     total_->setObjectName(QStringLiteral("commissionTotal"));
     headingB3.copyWith(KitColor::darkText).applyTo(total_);
     cardColumn->addWidget(total_);

@@ -13,6 +13,7 @@
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_record_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,7 +31,7 @@ SettingFlexileaseSettingView::SettingFlexileaseSettingView(CrmController& host, 
     row->setSpacing(16);
     auto* left = new QVBoxLayout;
     left->setSpacing(4);
-    auto* caption = new QLabel(QStringLiteral("Deposit Min"));
+    auto* caption = new KitLabel(QStringLiteral("Deposit Min"));
     caption->setObjectName(QStringLiteral("depositMinCaption"));
     headingSemi5.copyWith(KitColor::darkText).applyTo(caption);
     left->addWidget(caption);

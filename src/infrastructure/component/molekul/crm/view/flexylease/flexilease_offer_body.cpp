@@ -4,6 +4,7 @@
 #include "infrastructure/component/atom/card/card_veltaro.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -20,7 +21,7 @@ constexpr int kDepositSteps = 100;
 constexpr int kDurationScale = 10;
 
 QLabel* text(const QString& value, const TextStyle& style, const QString& name, Qt::Alignment align = Qt::AlignLeft) {
-    auto* label = new QLabel(value);
+    auto* label = new KitLabel(value);
     label->setObjectName(name);
     style.applyTo(label);
     label->setAlignment(align | Qt::AlignVCenter);

@@ -14,6 +14,7 @@
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_lead_detail_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,7 +37,7 @@ QWidget* addFromContact(QPointer<CrmController> c, ContactPickDialog::Variant va
 }
 
 QLabel* iconLabel(const QString& asset, int size, const char* name) {
-    auto* l = new QLabel;
+    auto* l = new KitLabel;
     l->setObjectName(QString::fromLatin1(name));
     l->setProperty("icon", asset);
     l->setPixmap(Assets::svg(asset, size, std::nullopt, 2.0));
@@ -168,7 +169,7 @@ void AssignedSurveyView::rebuild() {
             avatar->setUrl(user ? user->picture.value_or(QString()) : QString());
             line->addWidget(avatar);
         }
-        auto* name = new QLabel(crmname::contactName(user, false));
+        auto* name = new KitLabel(crmname::contactName(user, false));
         name->setObjectName(QStringLiteral("assignedSurveyName"));
         headingSemi5.copyWith(KitColor::darkText).applyTo(name);
         line->addWidget(name, 1);

@@ -17,6 +17,7 @@
 #include "presentation/crm/controllers/crm_shared_state.h"
 #include "presentation/crm/controllers/survey_report_host.h"
 #include "presentation/crm/controllers/survey_report_writes.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,7 +34,7 @@ namespace {
 constexpr int kListHeight = 190;
 
 QLabel* wrappedLabel(const QString& text, const TextStyle& style, const char* name) {
-    auto* l = new QLabel(text);
+    auto* l = new KitLabel(text);
     l->setObjectName(QString::fromLatin1(name));
     l->setWordWrap(true);
     style.applyTo(l);
@@ -156,7 +157,7 @@ ContactPersonEngineerBox::ContactPersonEngineerBox(SurveyReportHost* host, Rules
     scroll->setWidget(content);
     scroll_ = scroll;
     v->addWidget(scroll);
-    more_ = new QLabel;
+    more_ = new KitLabel;
     more_->setObjectName(QStringLiteral("contactPersonMore"));
     more_->setAlignment(Qt::AlignCenter);
     v->addWidget(more_);

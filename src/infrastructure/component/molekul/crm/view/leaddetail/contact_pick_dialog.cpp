@@ -16,6 +16,7 @@
 #include "presentation/crm/controllers/crm_lead_detail_state.h"
 #include "presentation/crm/controllers/crm_lead_form_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -188,11 +189,11 @@ void ContactPickDialog::rebuild() {
         line->addWidget(avatar);
         const QString name = topRow ? crmname::contactName(contact.user, false)
                                     : (contact.user ? contact.user->name.value_or(QString()) : QString());
-        auto* label = new QLabel(name);
+        auto* label = new KitLabel(name);
         label->setObjectName(QStringLiteral("contactPickName"));
         headingSemi5.copyWith(KitColor::darkText).applyTo(label);
         line->addWidget(label, 1);
-        auto* mark = new QLabel;
+        auto* mark = new KitLabel;
         mark->setObjectName(QStringLiteral("contactPickCheck"));
         mark->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_approve_job.svg"), 22, std::nullopt, 2.0));
         mark->setVisible(chosen);

@@ -24,6 +24,7 @@
 #include "presentation/crm/controllers/crm_number_text.h"
 #include "presentation/crm/controllers/crm_project_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -133,7 +134,7 @@ void LeadDetailView::rebuild() {
     auto* title = new ElidedTitle(lead.contactAddress ? leadNo + u' ' + site : leadNo);
     title->setObjectName(QStringLiteral("leadDetailTitle"));
     headingB3.copyWith(KitColor::white).applyTo(title);
-    auto* created = new QLabel(QStringLiteral("Created at ") + createdText(lead.createdAt));
+    auto* created = new KitLabel(QStringLiteral("Created at ") + createdText(lead.createdAt));
     created->setObjectName(QStringLiteral("leadDetailCreated"));
     regular6.copyWith(KitColor::grey).applyTo(created);
     titles->addWidget(title);
@@ -198,7 +199,7 @@ void LeadDetailView::rebuild() {
     auto* footer = new QVBoxLayout;
     footer->setContentsMargins(16, 4, 16, 12);
     footer->setSpacing(2);
-    auto* priorityLabel = new QLabel(QStringLiteral("Priority"));
+    auto* priorityLabel = new KitLabel(QStringLiteral("Priority"));
     priorityLabel->setObjectName(QStringLiteral("leadDetailPriorityLabel"));
     regular6.copyWith(KitColor::darkText125).applyTo(priorityLabel);
     footer->addWidget(priorityLabel);

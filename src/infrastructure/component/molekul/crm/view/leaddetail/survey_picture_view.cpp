@@ -19,6 +19,7 @@
 #include "presentation/crm/controllers/crm_survey_state.h"
 #include "presentation/crm/controllers/survey_report_host.h"
 #include "presentation/crm/controllers/survey_report_writes.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -163,7 +164,7 @@ void SurveyPictureView::rebuild() {
         auto* h = new QHBoxLayout(card);
         h->setContentsMargins(16, 10, 16, 10);
         h->setSpacing(12);
-        auto* title = new QLabel(name);
+        auto* title = new KitLabel(name);
         title->setObjectName(QStringLiteral("surveyBuildingName"));
         headingB4.copyWith(KitColor::darkText).applyTo(title);
         h->addWidget(title, 1);

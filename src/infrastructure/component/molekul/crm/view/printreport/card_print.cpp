@@ -4,6 +4,7 @@
 #include "infrastructure/component/ion/assets.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,7 +13,7 @@
 namespace {
 
 QLabel* cardPrintText(const QString& text, const TextStyle& style, const char* name) {
-    auto* l = new QLabel(text);
+    auto* l = new KitLabel(text);
     l->setObjectName(QString::fromLatin1(name));
     style.copyWith(KitColor::darkText).applyTo(l);
     return l;
@@ -21,7 +22,7 @@ QLabel* cardPrintText(const QString& text, const TextStyle& style, const char* n
 }  // namespace
 
 QWidget* CardPrint::pdfPicture() {
-    auto* l = new QLabel;
+    auto* l = new KitLabel;
     l->setObjectName(QStringLiteral("cardPrintIcon"));
     l->setFixedSize(40, 40);
     l->setPixmap(Assets::svgFit(QStringLiteral("assets/icons/ic_print_pdf.svg"), 40, 40, std::nullopt, 2.0));

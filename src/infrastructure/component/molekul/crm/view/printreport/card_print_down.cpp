@@ -3,6 +3,7 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/crm/view/printreport/card_print.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -12,7 +13,7 @@ CardPrintDown::CardPrintDown(const QString& title, std::function<void()> onTap, 
                       auto* column = new QVBoxLayout;
                       column->setSpacing(4);
                       column->addWidget(CardPrint::pdfPicture(), 0, Qt::AlignLeft);
-                      auto* l = new QLabel(title);
+                      auto* l = new KitLabel(title);
                       l->setObjectName(QStringLiteral("cardPrintTitle"));
                       headingB5.copyWith(KitColor::darkText).applyTo(l);
                       column->addWidget(l);

@@ -4,6 +4,7 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/crm/view/attach_picture_frame.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -14,7 +15,7 @@ QWidget* coverAttachFileArea(CrmController& controller) {
     auto* v = new QVBoxLayout(area);
     v->setContentsMargins(20, 0, 20, 0);
     v->setSpacing(0);
-    auto* heading = new QLabel(QStringLiteral("Attach File"));
+    auto* heading = new KitLabel(QStringLiteral("Attach File"));
     heading->setObjectName(QStringLiteral("attachFileHeading"));
     headingSemi3.copyWith(KitColor::darkText).applyTo(heading);
     v->addWidget(heading);

@@ -18,6 +18,7 @@
 #include "presentation/crm/controllers/crm_lead_detail_state.h"
 #include "presentation/crm/controllers/crm_project_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -92,7 +93,7 @@ void CoverPrintView::rebuild() {
         picture->setUrl(covers.first().image.value_or(QString()));
         box->addWidget(picture);
     } else {
-        auto* placeholder = new QLabel;
+        auto* placeholder = new KitLabel;
         placeholder->setObjectName(QStringLiteral("coverPlaceholder"));
         placeholder->setFixedSize(kCoverSide, kCoverSide);
         placeholder->setAlignment(Qt::AlignCenter);

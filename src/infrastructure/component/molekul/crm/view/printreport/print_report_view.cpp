@@ -13,6 +13,7 @@
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_print_source.h"
 #include "presentation/crm/controllers/crm_project_state.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QCoroTask>
 #include <QFrame>
@@ -26,7 +27,7 @@ namespace {
 constexpr int kStripHeight = 91;
 
 QLabel* printHeading(const QString& text, const TextStyle& style, const char* name) {
-    auto* l = new QLabel(text);
+    auto* l = new KitLabel(text);
     l->setObjectName(QString::fromLatin1(name));
     style.copyWith(KitColor::darkText).applyTo(l);
     return l;

@@ -15,6 +15,7 @@
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_record_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QCoroTask>
 #include <QHBoxLayout>
@@ -28,7 +29,7 @@ const QString kWaitingIcon = QStringLiteral("assets/icons/ic_waiting_task.svg");
 const QString kWaitingText = QStringLiteral("Waiting for Administrator to assign the engineers");
 
 QLabel* assignLabel(const QString& text, const TextStyle& style, const char* name) {
-    auto* l = new QLabel(text);
+    auto* l = new KitLabel(text);
     l->setObjectName(QString::fromLatin1(name));
     l->setWordWrap(true);
     style.copyWith(KitColor::darkText).applyTo(l);
@@ -36,7 +37,7 @@ QLabel* assignLabel(const QString& text, const TextStyle& style, const char* nam
 }
 
 QLabel* assignIcon(const QString& asset, int width, const char* name) {
-    auto* l = new QLabel;
+    auto* l = new KitLabel;
     l->setObjectName(QString::fromLatin1(name));
     l->setProperty("icon", asset);
     l->setPixmap(Assets::svg(asset, width, std::nullopt, 2.0));

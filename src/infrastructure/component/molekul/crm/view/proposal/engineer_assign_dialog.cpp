@@ -16,6 +16,7 @@
 #include "presentation/crm/controllers/crm_proposal_state.h"
 #include "presentation/crm/controllers/crm_record_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QCoroTask>
 #include <QHBoxLayout>
@@ -259,11 +260,11 @@ void EngineerAssignDialog::rebuild() {
         avatar->setCacheGroup(QStringLiteral("CrmEngineers"));
         avatar->setUrl(user.picture.value_or(QString()));
         line->addWidget(avatar);
-        auto* name = new QLabel(crmname::contactName(std::optional(user), false));
+        auto* name = new KitLabel(crmname::contactName(std::optional(user), false));
         name->setObjectName(QStringLiteral("engineerPickName"));
         regular4.copyWith(KitColor::darkText).applyTo(name);
         line->addWidget(name, 1);
-        auto* mark = new QLabel;
+        auto* mark = new KitLabel;
         mark->setObjectName(QStringLiteral("engineerPickCheck"));
         mark->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_approve_job.svg"), 20, std::nullopt, 2.0));
         line->addWidget(mark);

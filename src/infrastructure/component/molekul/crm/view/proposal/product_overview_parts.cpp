@@ -13,6 +13,7 @@
 #include "presentation/crm/controllers/crm_record_state.h"
 #include "presentation/crm/controllers/proposal_report_host.h"
 #include "presentation/productclient/widgets/main_category_color.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -44,7 +45,7 @@ constexpr CostGroup kGroups[] = {
 constexpr int kRightColumnWidth = 300;
 
 QLabel* text(const QString& value, const TextStyle& style, const QString& name) {
-    auto* l = new QLabel(value);
+    auto* l = new KitLabel(value);
     l->setObjectName(name);
     style.applyTo(l);
     return l;

@@ -21,6 +21,7 @@
 #include "presentation/crm/controllers/crm_lead_detail_state.h"
 #include "presentation/crm/controllers/crm_record_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QCoroTask>
 #include <QHBoxLayout>
@@ -40,7 +41,7 @@ bool isBidStage(const QString& stage) {
 bool isChoosingStage(const QString& stage) { return stage == u"Proposal" || stage == u"Proposal Revision"; }
 
 QLabel* heading(const QString& text, const char* name) {
-    auto* l = new QLabel(text);
+    auto* l = new KitLabel(text);
     l->setObjectName(QString::fromLatin1(name));
     headingB4.copyWith(KitColor::darkText).applyTo(l);
     return l;
@@ -259,7 +260,7 @@ QWidget* ProductOverviewProposalView::settingProductFinal() {
 
     auto* fields = new QHBoxLayout;
     fields->setSpacing(20);
-    auto* rp = new QLabel(QStringLiteral("Rp."));
+    auto* rp = new KitLabel(QStringLiteral("Rp."));
     rp->setObjectName(QStringLiteral("productFinalPrefix"));
     regular4.copyWith(KitColor::darkText).applyTo(rp);
     auto* amount = new InputVeltaroText({.controller = c.record().amountFinal.current(),

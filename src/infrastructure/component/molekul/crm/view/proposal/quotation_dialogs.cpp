@@ -14,6 +14,7 @@
 #include "platform/record.h"
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_document_state.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QCoroTask>
 #include <QFrame>
@@ -32,14 +33,14 @@ using Document = crm::lead_document::Datum;
 const QString kDocumentIcon = QStringLiteral("assets/icons/ic_chatdocument.svg");
 
 QLabel* label(const QString& text, const TextStyle& style, const char* name) {
-    auto* l = new QLabel(text);
+    auto* l = new KitLabel(text);
     l->setObjectName(QString::fromLatin1(name));
     style.applyTo(l);
     return l;
 }
 
 QLabel* icon(qreal width, const char* name) {
-    auto* l = new QLabel;
+    auto* l = new KitLabel;
     l->setObjectName(QString::fromLatin1(name));
     l->setPixmap(Assets::svg(kDocumentIcon, width, std::nullopt, 2.0));
     l->setAlignment(Qt::AlignCenter);

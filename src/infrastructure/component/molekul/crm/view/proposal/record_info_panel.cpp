@@ -25,6 +25,7 @@
 #include "presentation/crm/controllers/crm_number_text.h"
 #include "presentation/crm/controllers/project_title.h"
 #include "presentation/crm/controllers/report_host.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -307,19 +308,19 @@ void RecordInfoPanel::rebuild() {
     titleLabel->setObjectName(partName(rule.name, "Heading"));
     headingB3.copyWith(KitColor::white).applyTo(titleLabel);
     titles->addWidget(titleLabel);
-    auto* date = new QLabel(shown ? dateLine(f, rule.dates[kind]) : QString());
+    auto* date = new KitLabel(shown ? dateLine(f, rule.dates[kind]) : QString());
     date->setObjectName(partName(rule.name, "Date"));
     regular6.copyWith(KitColor::grey).applyTo(date);
     titles->addWidget(date);
     if (rule.surveyed) {
-        auto* surveyed = new QLabel(QStringLiteral("Surveyed"));
+        auto* surveyed = new KitLabel(QStringLiteral("Surveyed"));
         surveyed->setObjectName(partName(rule.name, "Surveyed"));
         regular6.copyWith(KitColor::grey).applyTo(surveyed);
         titles->addWidget(surveyed);
     }
     if (member_ == Member::BidDetail) {
         const auto& bid = host_.bidDetail()();
-        auto* stage = new QLabel(BidDetailView::stageText(kind == Bid ? bid.statusSub.value_or(QString()) : QString()));
+        auto* stage = new KitLabel(BidDetailView::stageText(kind == Bid ? bid.statusSub.value_or(QString()) : QString()));
         stage->setObjectName(partName(rule.name, "Stage"));
         stage->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         stage->setSizePolicy(QSizePolicy::Ignored, stage->sizePolicy().verticalPolicy());
@@ -409,7 +410,7 @@ void RecordInfoPanel::rebuild() {
                                 .arg(card->objectName(), KitColor::argb(KitColor::lightGrey).name()));
         auto* cardColumn = new QVBoxLayout(card);
         cardColumn->setContentsMargins(12, 10, 12, 10);
-        auto* label = new QLabel(QStringLiteral("Priority"));
+        auto* label = new KitLabel(QStringLiteral("Priority"));
         label->setObjectName(partName(rule.name, "PriorityLabel"));
         headingSemi5.copyWith(KitColor::darkText).applyTo(label);
         cardColumn->addWidget(label);
@@ -430,9 +431,9 @@ void RecordInfoPanel::rebuild() {
                                 .arg(card->objectName(), KitColor::argb(KitColor::darkText).name()));
         auto* cardColumn = new QVBoxLayout(card);
         cardColumn->setContentsMargins(16, 12, 16, 12);
-        auto* label = new QLabel(QStringLiteral("Project Value (inc. VAT)"));
+        auto* label = new KitLabel(QStringLiteral("Project Value (inc. VAT)"));
         regular6.copyWith(KitColor::white).applyTo(label);
-        auto* value = new QLabel(projectValue(f.totalFinal));
+        auto* value = new KitLabel(projectValue(f.totalFinal));
         value->setObjectName(partName(rule.name, "Value"));
         headingB3.copyWith(KitColor::white).applyTo(value);
         cardColumn->addWidget(label);

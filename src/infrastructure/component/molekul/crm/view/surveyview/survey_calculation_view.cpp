@@ -24,6 +24,7 @@
 #include "presentation/crm/controllers/crm_project_state.h"
 #include "presentation/crm/controllers/crm_survey_state.h"
 #include "presentation/crm/controllers/proposal_report_host.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -35,7 +36,7 @@ const QString kSurvey = QStringLiteral("Survey");
 constexpr int kChosenGridHeight = 150;
 
 QLabel* calcLabel(const QString& t, TextStyle style, const char* name) {
-    auto* l = new QLabel(t);
+    auto* l = new KitLabel(t);
     l->setObjectName(QString::fromLatin1(name));
     style.applyTo(l);
     return l;
@@ -91,7 +92,7 @@ private:
         if (!host_) return;
         const QStringList files = writes_->calculationFiles();
         if (files.isEmpty()) {
-            auto* picture = new QLabel;
+            auto* picture = new KitLabel;
             picture->setObjectName(QStringLiteral("calculationAttachEmpty"));
             picture->setAlignment(Qt::AlignCenter);
             picture->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_upload_image.svg"), 100, std::nullopt, 2.0));

@@ -10,6 +10,7 @@
 #include "platform/rx.h"
 #include "presentation/crm/controllers/building_report_host.h"
 #include "presentation/crm/controllers/survey_sub_categories.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -74,7 +75,7 @@ Checklist* buildPage(QWidget* page, BuildingReportHost& host, const QString& tit
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
     v->addWidget(buildingband::build(host, numbering));
-    auto* name = new QLabel(host.buildingDetail()().name.value_or(QString()));
+    auto* name = new KitLabel(host.buildingDetail()().name.value_or(QString()));
     name->setObjectName(QStringLiteral("checklistBuildingName"));
     headingSemi3.copyWith(KitColor::darkText).applyTo(name);
     name->setContentsMargins(16, 12, 16, 12);

@@ -5,6 +5,7 @@
 // a tap.
 #include "infrastructure/component/extentions/threedigit/text_input_formatter.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -18,7 +19,7 @@ class QScrollArea;
 namespace contractdetail {
 
 inline QLabel* label(const QString& text, const TextStyle& style, QRgb colour, const QString& name = {}) {
-    auto* l = new QLabel(text);
+    auto* l = new KitLabel(text);
     l->setTextFormat(Qt::PlainText);
     if (!name.isEmpty()) l->setObjectName(name);
     style.copyWith(colour).applyTo(l);

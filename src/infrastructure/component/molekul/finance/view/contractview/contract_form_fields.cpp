@@ -17,6 +17,7 @@
 #include "presentation/finance/controllers/finance_contract_form_state.h"
 #include "presentation/finance/controllers/finance_controller.h"
 #include "presentation/finance/controllers/finance_invoice_form_state.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -38,7 +39,7 @@ public:
 namespace contractform {
 
 QWidget* unitPiece(const QString& text) {
-    auto* l = new QLabel(text);
+    auto* l = new KitLabel(text);
     l->setObjectName(QStringLiteral("unitPiece"));
     l->setAlignment(Qt::AlignCenter);
     l->setMinimumWidth(40);
@@ -162,7 +163,7 @@ InputVeltaroText* dateInput(qb::Rx<QDateTime>& date, TextFieldHolder& text, cons
     button->setCursor(Qt::PointingHandCursor);
     button->setIcon(QIcon(Assets::svg(QStringLiteral("assets/icons/ic_date.svg"), 22, QColor::fromRgba(KitColor::grey), 2.0)));
     button->setIconSize(QSize(22, 22));
-    button->setToolTip(label);
+    button->setToolTip(KitText::toolTip(label));
     auto* field = new InputVeltaroText({.controller = text.current(),
                                         .label = label,
                                         .hint = hint,

@@ -14,6 +14,7 @@
 #include "infrastructure/component/organism/global/screen_blank.h"
 #include "presentation/finance/controllers/finance_controller.h"
 #include "presentation/finance/controllers/finance_list_state.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -68,7 +69,7 @@ ContractListView::ContractListView(FinanceController* controller, QWidget* paren
 
     auto* header = new QHBoxLayout;
     header->setSpacing(10);
-    title_ = new QLabel;
+    title_ = new KitLabel;
     title_->setObjectName(QStringLiteral("contractListTitle"));
     headingB1.copyWith(KitColor::darkText).applyTo(title_);
     header->addWidget(title_, 1);

@@ -18,6 +18,7 @@
 #include "presentation/finance/controllers/billing_lists.h"
 #include "presentation/finance/controllers/finance_controller.h"
 #include "presentation/finance/controllers/finance_list_state.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,7 +51,7 @@ TextButtonVeltaro::Options invoiceActionOptions(const QString& text, QRgb colour
 }
 
 QLabel* invoiceDialogLine(const QString& text, const TextStyle& style, const char* name) {
-    auto* label = new QLabel(text);
+    auto* label = new KitLabel(text);
     label->setObjectName(QString::fromLatin1(name));
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
@@ -98,7 +99,7 @@ InvoiceListView::InvoiceListView(FinanceController* controller, QWidget* parent)
     // Heading row.
     auto* heading = new QHBoxLayout;
     heading->setSpacing(10);
-    title_ = new QLabel;
+    title_ = new KitLabel;
     title_->setObjectName(QStringLiteral("invoiceListTitle"));
     headingB1.copyWith(KitColor::darkText).applyTo(title_);
     heading->addWidget(title_, 1);
@@ -140,7 +141,7 @@ InvoiceListView::InvoiceListView(FinanceController* controller, QWidget* parent)
     // Filter row: the chips, then the selection actions at the right end.
     auto* filters = new QHBoxLayout;
     filters->setSpacing(10);
-    auto* status = new QLabel(QStringLiteral("Status"));
+    auto* status = new KitLabel(QStringLiteral("Status"));
     status->setObjectName(QStringLiteral("invoiceStatusLabel"));
     headingSemi5.copyWith(KitColor::darkText).applyTo(status);
     filters->addWidget(status);

@@ -5,6 +5,7 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
 #include "platform/navigator.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -98,7 +99,7 @@ QWidget* body(const Fields& f) {
         icon->setObjectName(QString::fromLatin1(name));
         icon->setFixedSize(30, 30);
         icon->setCursor(Qt::PointingHandCursor);
-        auto* label = new QLabel(QString::fromLatin1(text));
+        auto* label = new KitLabel(QString::fromLatin1(text));
         label->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));
         regular4.copyWith(KitColor::darkText).applyTo(label);
         row->addWidget(icon);

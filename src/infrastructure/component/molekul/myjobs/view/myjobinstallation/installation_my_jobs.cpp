@@ -7,6 +7,7 @@
 #include "presentation/crm/controllers/crm_record_menu.h"
 #include "presentation/myjobs/controllers/myjobs_controller.h"
 #include "presentation/myjobs/controllers/myjobs_list_state.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -33,7 +34,7 @@ void addPriorityStars(QBoxLayout* row, std::optional<qint64> priority) {
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(2);
     for (int i = 0; i < count; ++i) {
-        auto* star = new QLabel;
+        auto* star = new KitLabel;
         star->setObjectName(QStringLiteral("installationJobStar"));
         star->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_star.svg"), 18, KitColor::brandRed, 2.0));
         h->addWidget(star);

@@ -17,6 +17,7 @@
 #include "presentation/crm/controllers/crm_contact_name.h"
 #include "presentation/myjobs/controllers/myjobs_controller.h"
 #include "presentation/myjobs/controllers/myjobs_installation_state.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -53,11 +54,11 @@ QWidget* engineerRow(const myjobs::installation_detail::Engineer& e) {
     avatar->setObjectName(QStringLiteral("engineerInProjectAvatar"));
     avatar->setUrl(e.user ? e.user->picture.value_or(QString()) : QString());
     h->addWidget(avatar);
-    auto* name = new QLabel(crmname::contactName(e.user, false));
+    auto* name = new KitLabel(crmname::contactName(e.user, false));
     name->setObjectName(QStringLiteral("engineerInProjectName"));
     headingSemi5.copyWith(KitColor::darkText).applyTo(name);
     h->addWidget(name, 1);
-    auto* type = new QLabel(e.type.value_or(QString()));
+    auto* type = new KitLabel(e.type.value_or(QString()));
     type->setObjectName(QStringLiteral("engineerInProjectType"));
     regular6.copyWith(KitColor::brandRed).applyTo(type);
     h->addWidget(type);

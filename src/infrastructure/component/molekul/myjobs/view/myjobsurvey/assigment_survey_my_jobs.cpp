@@ -12,6 +12,7 @@
 #include "presentation/myjobs/controllers/myjobs_controller.h"
 #include "presentation/myjobs/controllers/myjobs_list_state.h"
 #include "presentation/myjobs/controllers/myjobs_survey_job_state.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,20 +31,20 @@ QWidget* assignedSurveyorRow(const myjobs::survey_detail::Surveyor& surveyor, co
     const auto& user = surveyor.contact ? surveyor.contact->user : std::nullopt;
     avatar->setUrl(user ? user->picture.value_or(QString()) : QString());
     row->addWidget(avatar);
-    auto* name = new QLabel(AssigmentSurveyMyJobs::surveyorName(surveyor));
+    auto* name = new KitLabel(AssigmentSurveyMyJobs::surveyorName(surveyor));
     name->setObjectName(QStringLiteral("assignedSurveyorName"));
     name->setTextFormat(Qt::PlainText);
     TextStyle{12, QFont::DemiBold}.copyWith(KitColor::darkText).applyTo(name);
     row->addWidget(name, 1);
     const QString mark = AssigmentSurveyMyJobs::leadMark(surveyor, createdBy);
     if (!mark.isEmpty()) {
-        auto* text = new QLabel(mark);
+        auto* text = new KitLabel(mark);
         text->setObjectName(QStringLiteral("assignedSurveyorLead"));
         TextStyle{12, QFont::DemiBold}.copyWith(KitColor::brandRed).applyTo(text);
         row->addWidget(text);
     } else {
         const QString icon = AssigmentSurveyMyJobs::answerIcon(surveyor);
-        auto* picture = new QLabel;
+        auto* picture = new KitLabel;
         picture->setObjectName(QStringLiteral("assignedSurveyorStatus"));
         picture->setProperty("icon", icon);
         picture->setPixmap(Assets::svg(icon, 20, std::nullopt, 2.0));

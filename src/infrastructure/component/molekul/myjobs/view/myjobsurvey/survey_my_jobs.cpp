@@ -6,6 +6,7 @@
 #include "infrastructure/component/organism/global/sort_by_status_dialog.h"
 #include "presentation/myjobs/controllers/myjobs_controller.h"
 #include "presentation/myjobs/controllers/myjobs_list_state.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -96,7 +97,7 @@ SurveyMyJobs::SurveyMyJobs(MyjobsController* controller, QWidget* parent) : QWid
                                               .decorate =
                                                   [icon](QBoxLayout* titleRow, QBoxLayout*) {
                                                       if (icon.isEmpty()) return;
-                                                      auto* picture = new QLabel;
+                                                      auto* picture = new KitLabel;
                                                       picture->setObjectName(QStringLiteral("surveyJobStatus"));
                                                       picture->setProperty("icon", icon);
                                                       picture->setPixmap(Assets::svg(icon, 25, std::nullopt, 2.0));

@@ -10,6 +10,7 @@
 #include "platform/navigator.h"
 #include "platform/registry.h"
 #include "presentation/product/controllers/form_product_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -80,7 +81,7 @@ FormProductView::FormProductView(QWidget* parent)
     fields->addLayout(pair(field(c->itemNameController, QStringLiteral("Item Name"), QStringLiteral("e.g LEC 450Wp"),
                                  "formProductItemName"),
                            readOnly(c->unitController, QStringLiteral("Unit of Measure for Sales (UoMS)"), "formProductUnit")));
-    auto* percent = new QLabel(QStringLiteral("%"));
+    auto* percent = new KitLabel(QStringLiteral("%"));
     percent->setObjectName(QStringLiteral("formProductPercent"));
     headingB4.copyWith(KitColor::darkText).applyTo(percent);
     fields->addLayout(pair(field(c->conversionController, QStringLiteral("Conversion Factor"),
@@ -89,7 +90,7 @@ FormProductView::FormProductView(QWidget* parent)
                            field(c->priceFactorController, QStringLiteral("Price Factor"),
                                  QStringLiteral("Enter Price Factor.."), "formProductPriceFactor",
                                  {.keyboardType = KeyboardType::Number, .suffix = percent})));
-    auto* idr = new QLabel(QStringLiteral("IDR"));
+    auto* idr = new KitLabel(QStringLiteral("IDR"));
     idr->setObjectName(QStringLiteral("formProductIdr"));
     headingB4.copyWith(KitColor::darkText).applyTo(idr);
     fields->addWidget(readOnly(c->priceAmountController, QStringLiteral("Price (Auto Generate)"), "formProductPrice",

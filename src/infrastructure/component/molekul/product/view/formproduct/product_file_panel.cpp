@@ -5,6 +5,7 @@
 #include "infrastructure/component/ion/assets.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -84,7 +85,7 @@ ProductFilePanel::ProductFilePanel(Options o, QWidget* parent) : QWidget(parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    auto* label = new QLabel(o_.label);
+    auto* label = new KitLabel(o_.label);
     label->setObjectName(o_.name + QStringLiteral("Label"));
     TextStyle{14, QFont::DemiBold, KitColor::darkText}.applyTo(label);
     column->addWidget(label);
@@ -98,10 +99,10 @@ ProductFilePanel::ProductFilePanel(Options o, QWidget* parent) : QWidget(parent)
     upload_ = upload;
     upload_->setObjectName(o_.name + QStringLiteral("Upload"));
     upload->body()->addStretch();
-    auto* icon = new QLabel;
+    auto* icon = new KitLabel;
     icon->setPixmap(Assets::svg(o_.uploadIcon, 60, std::nullopt, devicePixelRatioF()));
     upload->body()->addWidget(icon, 0, Qt::AlignHCenter);
-    auto* uploadText = new QLabel(o_.uploadText);
+    auto* uploadText = new KitLabel(o_.uploadText);
     uploadText->setObjectName(o_.name + QStringLiteral("UploadText"));
     uploadText->setAlignment(Qt::AlignCenter);
     TextStyle{16, QFont::Bold, KitColor::grey}.applyTo(uploadText);
@@ -114,14 +115,14 @@ ProductFilePanel::ProductFilePanel(Options o, QWidget* parent) : QWidget(parent)
     auto* filledColumn = new QVBoxLayout(filled);
     filledColumn->setContentsMargins(6, 6, 6, 6);
     filledColumn->setSpacing(4);
-    preview_ = new QLabel;
+    preview_ = new KitLabel;
     preview_->setObjectName(o_.name + QStringLiteral("Preview"));
     preview_->setAlignment(Qt::AlignCenter);
     filledColumn->addWidget(preview_, 1);
     if (!o_.picture) {
         preview_->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_pdf_result.svg"), 60, std::nullopt,
                                         devicePixelRatioF()));
-        fileName_ = new QLabel;
+        fileName_ = new KitLabel;
         fileName_->setObjectName(o_.name + QStringLiteral("FileName"));
         fileName_->setAlignment(Qt::AlignCenter);
         regular6.copyWith(KitColor::darkText).applyTo(fileName_);
@@ -132,7 +133,7 @@ ProductFilePanel::ProductFilePanel(Options o, QWidget* parent) : QWidget(parent)
 
     auto* side = new QVBoxLayout;
     side->setSpacing(6);
-    auto* note = new QLabel(o_.note);
+    auto* note = new KitLabel(o_.note);
     note->setObjectName(o_.name + QStringLiteral("Note"));
     note->setWordWrap(true);
     regular6.copyWith(KitColor::grey).applyTo(note);
@@ -181,6 +182,6 @@ void ProductFilePanel::setFile(const std::optional<QString>& path) {
         preview_->setPixmap(shown);
     } else {
         fileName_->setText(twoLines(baseName(*path), fileName_->font(), kBox - 12));
-        fileName_->setToolTip(baseName(*path));
+        fileName_->setToolTip(KitText::toolTip(baseName(*path)));
     }
 }

@@ -11,6 +11,7 @@
 #include "presentation/login/controllers/form_key.h"
 #include "presentation/product/controllers/form_sub_category_controller.h"
 #include "presentation/product/controllers/product_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -41,7 +42,7 @@ FormSubCategoryView::FormSubCategoryView(ProductController* frame, QWidget* pare
         c->fetchProductCategory();
     }
     QVBoxLayout* fields = ProductFormParts::card(this, column);
-    auto* label = new QLabel(QStringLiteral("Main Category"));
+    auto* label = new KitLabel(QStringLiteral("Main Category"));
     label->setObjectName(QStringLiteral("formSubCategoryMainLabel"));
     TextStyle{14, QFont::DemiBold, KitColor::darkText}.applyTo(label);
     fields->addWidget(label);
@@ -64,7 +65,7 @@ FormSubCategoryView::FormSubCategoryView(ProductController* frame, QWidget* pare
                   "formSubCategoryName");
     uoms_ = field(c->uomsController, QStringLiteral("Unit of Measure for Sales (UoMS)"), QStringLiteral("e.g Wp"),
                   "formSubCategoryUoms");
-    auto* idr = new QLabel(QStringLiteral("IDR"));
+    auto* idr = new KitLabel(QStringLiteral("IDR"));
     idr->setObjectName(QStringLiteral("formSubCategoryIdr"));
     headingB4.copyWith(KitColor::darkText).applyTo(idr);
     price_ = field(c->priceController, QStringLiteral("Price/UoMS"), QStringLiteral("Enter Price/UoMS"),

@@ -5,6 +5,7 @@
 #include "infrastructure/component/ion/text.h"
 #include "presentation/productclient/widgets/main_category_color.h"
 #include "presentation/productclient/widgets/shop_price.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,9 +21,9 @@ QWidget* captioned(const QString& caption, const QString& value, const char* nam
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    auto* top = new QLabel(caption);
+    auto* top = new KitLabel(caption);
     regular6.copyWith(KitColor::grey).applyTo(top);
-    auto* bottom = new QLabel(value);
+    auto* bottom = new KitLabel(value);
     bottom->setObjectName(QLatin1String(name));
     headingSemi5.copyWith(KitColor::darkText).applyTo(bottom);
     column->addWidget(top);
@@ -41,7 +42,7 @@ MasterPriceItem::MasterPriceItem(const product::DataSubCategory& sub, std::funct
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(14, 12, 14, 12);
     column->setSpacing(8);
-    auto* name = new QLabel(sub.name.value_or(QString()));
+    auto* name = new KitLabel(sub.name.value_or(QString()));
     name->setObjectName(QStringLiteral("masterPriceItemName"));
     headingSemi3.copyWith(KitColor::darkText).applyTo(name);
     column->addWidget(name);
@@ -53,7 +54,7 @@ MasterPriceItem::MasterPriceItem(const product::DataSubCategory& sub, std::funct
     column->addLayout(values);
     column->addStretch();
     auto* bottom = new QHBoxLayout;
-    auto* count = new QLabel((sub.itemsCount ? QString::number(*sub.itemsCount) : QStringLiteral("-")) +
+    auto* count = new KitLabel((sub.itemsCount ? QString::number(*sub.itemsCount) : QStringLiteral("-")) +
                              QStringLiteral(" Product"));
     count->setObjectName(QStringLiteral("masterPriceItemCount"));
     regular5.copyWith(KitColor::darkText).applyTo(count);

@@ -12,6 +12,7 @@
 #include "platform/navigator.h"
 #include "platform/registry.h"
 #include "presentation/product/controllers/master_price_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -78,7 +79,7 @@ void MasterPriceView::showList() {
         blockColumn->setContentsMargins(0, 0, 0, 0);
         blockColumn->setSpacing(8);
         const QString name = category.name.value_or(QString());
-        auto* label = new QLabel(name);
+        auto* label = new KitLabel(name);
         label->setObjectName(QStringLiteral("masterPriceCategoryName"));
         headingSemi3.copyWith(KitColor::darkText).applyTo(label);
         blockColumn->addWidget(label);

@@ -11,6 +11,7 @@
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/settingadmin/view/setting_table_pages.h"
 #include "presentation/settingadmin/controllers/settingadmin_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -123,7 +124,7 @@ TableDesc describeCommission() {
     };
     d.onEdit = [](C& c, const NameDescRow& row) { editCommission(QPointer<C>(&c), row.id); };
     d.fields = [](QVBoxLayout* fields, C* c, QWidget*) {
-        auto* idr = new QLabel(QStringLiteral("IDR"));
+        auto* idr = new KitLabel(QStringLiteral("IDR"));
         regular4.copyWith(KitColor::darkText).applyTo(idr);
         auto* amount = new InputVeltaroText(
             {.controller = c ? c->commisionAmount.current() : nullptr,
@@ -156,7 +157,7 @@ CommissionPercentRow::CommissionPercentRow(SettingadminController* controller, Q
     row->setSpacing(24);
     auto* left = new QVBoxLayout;
     left->setSpacing(4);
-    auto* caption = new QLabel(QStringLiteral("Commission Percentage"));
+    auto* caption = new KitLabel(QStringLiteral("Commission Percentage"));
     caption->setObjectName(QStringLiteral("commissionFeePercentCaption"));
     headingSemi5.copyWith(KitColor::darkText).applyTo(caption);
     left->addWidget(caption);

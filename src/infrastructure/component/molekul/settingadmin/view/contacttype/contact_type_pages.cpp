@@ -7,6 +7,7 @@
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/crm/view/attach_picture_frame.h"
 #include "presentation/settingadmin/controllers/settingadmin_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,7 +52,7 @@ QWidget* contactRadioRow(C* c, qb::Rx<QString> C::*bound, const QString& label,
     auto* column = new QVBoxLayout(row);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    auto* title = new QLabel(label);
+    auto* title = new KitLabel(label);
     title->setObjectName(stem + QStringLiteral("Label"));
     kContactLabel.applyTo(title);
     column->addWidget(title);
@@ -68,7 +69,7 @@ QWidget* contactRadioRow(C* c, qb::Rx<QString> C::*bound, const QString& label,
         mark->setObjectName(stem + u'_' + value);
         mark->setFixedSize(20, 20);
         mark->setCursor(Qt::PointingHandCursor);
-        auto* caption = new QLabel(QString::fromLatin1(choice.caption));
+        auto* caption = new KitLabel(QString::fromLatin1(choice.caption));
         caption->setObjectName(stem + u'_' + value + QStringLiteral("Caption"));
         regular4.copyWith(KitColor::darkText).applyTo(caption);
         line->addWidget(mark);
@@ -95,7 +96,7 @@ QWidget* contactPictureBox(C* c) {
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    auto* title = new QLabel(QStringLiteral("Attach File"));
+    auto* title = new KitLabel(QStringLiteral("Attach File"));
     title->setObjectName(QStringLiteral("contactTypePictureLabel"));
     kContactLabel.applyTo(title);
     column->addWidget(title);

@@ -8,6 +8,7 @@
 #include "infrastructure/component/molekul/settingadmin/view/setting_table_pages.h"
 #include "presentation/crm/controllers/crm_number_text.h"
 #include "presentation/settingadmin/controllers/settingadmin_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -142,7 +143,7 @@ TableDesc describeRatePln() {
         grid->addWidget(tariffField(c, &C::rateGroup, "Rate Groups", "e.g R-1/TR", "ratePlnRateGroupField", false), 0, 0,
                         1, 2);
         grid->addWidget(tariffField(c, &C::powerLimit, "Power Limit", "e.g 900 VA", "ratePlnPowerLimitField", true), 1, 0);
-        auto* idr = new QLabel(QStringLiteral("IDR"));
+        auto* idr = new KitLabel(QStringLiteral("IDR"));
         regular4.copyWith(KitColor::darkText).applyTo(idr);
         grid->addWidget(tariffField(c, &C::electricalCharges, "Electrical Charges", "0", "ratePlnChargesField", true, idr),
                         1, 1);

@@ -16,6 +16,7 @@
 #include "infrastructure/component/organism/global/settings_row_menu.h"
 #include "platform/navigator.h"
 #include "presentation/settingadmin/controllers/settingadmin_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -210,7 +211,7 @@ SiteSystemDataForm::SiteSystemDataForm(SettingadminController* controller, bool 
     // Under an empty label line, so it sits level with the field.
     auto* dateColumn = new QVBoxLayout;
     dateColumn->setSpacing(0);
-    auto* gap = new QLabel(QStringLiteral(" "));
+    auto* gap = new KitLabel(QStringLiteral(" "));
     headingSemi5.applyTo(gap);
     dateColumn->addWidget(gap);
     QPointer<C> c = controller_;
@@ -239,7 +240,7 @@ SiteSystemDataForm::SiteSystemDataForm(SettingadminController* controller, bool 
     second->addStretch();
     grid->addLayout(second);
 
-    auto* idr = new QLabel(QStringLiteral("IDR"));
+    auto* idr = new KitLabel(QStringLiteral("IDR"));
     regular4.copyWith(KitColor::darkText).applyTo(idr);
     grid->addWidget(siteField(controller, {"siteInvestmentField", &C::siteInvestment, "Investment", "100.000.000", 0, true},
                               editing, idr));

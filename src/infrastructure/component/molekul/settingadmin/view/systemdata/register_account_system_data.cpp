@@ -14,6 +14,7 @@
 #include "platform/navigator.h"
 #include "platform/settings.h"
 #include "presentation/settingadmin/controllers/settingadmin_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,7 +28,7 @@ namespace accountpage {
 using C = SettingadminController;
 
 QLabel* accountText(const QString& text, const TextStyle& style, const QString& name) {
-    auto* label = new QLabel(text);
+    auto* label = new KitLabel(text);
     label->setObjectName(name);
     // Server text, shown whole.
     label->setTextFormat(Qt::PlainText);

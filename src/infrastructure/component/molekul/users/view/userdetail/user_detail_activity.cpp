@@ -3,6 +3,7 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
 #include "presentation/users/controllers/users_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -28,11 +29,11 @@ TimelineNode::TimelineNode(const QString& page, const QString& time, bool first,
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(kRail + 8, 6, 0, 14);
     column->setSpacing(2);
-    auto* p = new QLabel(page);
+    auto* p = new KitLabel(page);
     p->setObjectName(QStringLiteral("activityPage"));
     headingSemi3.copyWith(KitColor::darkText).applyTo(p);
     column->addWidget(p);
-    auto* t = new QLabel(time);
+    auto* t = new KitLabel(time);
     t->setObjectName(QStringLiteral("activityTime"));
     regular5.copyWith(KitColor::grey).applyTo(t);
     column->addWidget(t);
@@ -59,7 +60,7 @@ UserDetailActivity::UserDetailActivity(UsersController* controller, QWidget* par
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    auto* heading = new QLabel(QStringLiteral("Activity"));
+    auto* heading = new KitLabel(QStringLiteral("Activity"));
     heading->setObjectName(QStringLiteral("activityHeading"));
     headingB2.copyWith(KitColor::darkText).applyTo(heading);
     column->addWidget(heading);

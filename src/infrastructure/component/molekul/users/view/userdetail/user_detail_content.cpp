@@ -4,6 +4,7 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
 #include "presentation/users/controllers/users_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -23,7 +24,7 @@ QString contentAnyText(const qb::Any& v) {
 }
 
 QLabel* caption(const QString& t) {
-    auto* l = new QLabel(t);
+    auto* l = new KitLabel(t);
     regular5.copyWith(KitColor::darkText125).applyTo(l);
     return l;
 }
@@ -36,15 +37,15 @@ WidgetDetailProfil::WidgetDetailProfil(const QString& label, const QString& valu
     auto* h = new QHBoxLayout(this);
     h->setContentsMargins(0, 4, 0, 4);
     h->setSpacing(10);
-    auto* l = new QLabel(label);
+    auto* l = new KitLabel(label);
     l->setObjectName(QStringLiteral("detailLabel"));
     TextStyle{14, QFont::DemiBold, KitColor::darkText}.applyTo(l);
     h->addWidget(l, 0, Qt::AlignTop);
-    auto* colon = new QLabel(QStringLiteral(":"));
+    auto* colon = new KitLabel(QStringLiteral(":"));
     TextStyle{14, QFont::DemiBold, KitColor::darkText}.applyTo(colon);
     h->addWidget(colon, 0, Qt::AlignTop);
     if (!view) {
-        auto* v = new QLabel(value);
+        auto* v = new KitLabel(value);
         v->setObjectName(QStringLiteral("detailValue"));
         TextStyle{14, QFont::DemiBold, KitColor::darkText}.applyTo(v);
         v->setMinimumWidth(0);
@@ -96,7 +97,7 @@ UserDetailContent::UserDetailContent(const qb::RxSignal* changed, std::function<
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    auto* heading = new QLabel(QStringLiteral("Profile"));
+    auto* heading = new KitLabel(QStringLiteral("Profile"));
     heading->setObjectName(QStringLiteral("profileHeading"));
     headingB2.copyWith(KitColor::darkText).applyTo(heading);
     column->addWidget(heading);
@@ -131,7 +132,7 @@ void UserDetailContent::rebuild() {
     add("contactInformation", caption(QStringLiteral("Contact Information")));
     add("phoneRow", new WidgetDetailProfil(QStringLiteral("Phone    "), f.phone));
     add("emailRow", new WidgetDetailProfil(QStringLiteral("E-Mail     "), f.email));
-    auto* address = new QLabel(f.address);
+    auto* address = new KitLabel(f.address);
     address->setObjectName(QStringLiteral("addressValue"));
     address->setWordWrap(true);
     TextStyle{14, QFont::DemiBold, KitColor::darkText}.applyTo(address);

@@ -9,6 +9,7 @@
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/users/view/userdetail/company_account_dialogs.h"
 #include "presentation/users/controllers/users_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QLabel>
 #include <QLayoutItem>
@@ -20,7 +21,7 @@
 namespace {
 
 QLabel* label(const QString& text, const TextStyle& style, const char* objectName) {
-    auto* l = new QLabel(text);
+    auto* l = new KitLabel(text);
     l->setObjectName(QLatin1String(objectName));
     l->setAlignment(Qt::AlignCenter);
     l->setWordWrap(true);
@@ -99,7 +100,7 @@ void UserDetailView::rebuild() {
 
     const QString picture = text(d.picture);
     if (picture.isEmpty()) {
-        auto* p = new QLabel;
+        auto* p = new KitLabel;
         p->setObjectName(QStringLiteral("userDetailPicture"));
         p->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_person_empty.svg"), 120, std::nullopt, 2.0));
         column_->addWidget(p, 0, Qt::AlignHCenter);

@@ -13,6 +13,7 @@
 #include "infrastructure/component/molekul/users/view/userlist/user_list_model.h"
 #include "infrastructure/component/molekul/users/view/userlist/users_sort_sheet.h"
 #include "presentation/users/controllers/users_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -92,7 +93,7 @@ UserListView::UserListView(UsersController* controller, QWidget* parent) : QWidg
     column->setSpacing(16);
 
     header_ = new QHBoxLayout;
-    auto* title = new QLabel(QStringLiteral("User List"));
+    auto* title = new KitLabel(QStringLiteral("User List"));
     title->setObjectName(QStringLiteral("userListTitle"));
     headingB2.copyWith(KitColor::darkText).applyTo(title);
     header_->addWidget(title);

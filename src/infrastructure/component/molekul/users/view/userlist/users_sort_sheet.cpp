@@ -8,6 +8,7 @@
 #include "infrastructure/component/ion/text.h"
 #include "platform/navigator.h"
 #include "presentation/users/controllers/users_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -79,7 +80,7 @@ QWidget* buildUsersSortBody(UsersController* controller) {
     QList<QToolButton*> radios;
     for (const OrderField& f : kFields) {
         auto* row = new QHBoxLayout;
-        auto* label = new QLabel(QString::fromLatin1(f.label));
+        auto* label = new KitLabel(QString::fromLatin1(f.label));
         regular4.copyWith(KitColor::darkText).applyTo(label);
         row->addWidget(label, 1);
         auto* radio = new QToolButton;

@@ -5,6 +5,7 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
 #include "presentation/users/controllers/users_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -48,14 +49,26 @@ QList<RequestRolesDetailRoles::Run> RequestRolesDetailRoles::sentence(const user
     return runs;
 }
 
-QString RequestRolesDetailRoles::richText(const QList<Run>& runs) {
-    QString html = QStringLiteral("<span style=\"white-space: pre-wrap;\">");
+QString RequestRolesDetailRoles::richPattern(const QList<Run>& runs, QStringList& parts) {
+    QString pattern = QStringLiteral("<span style=\"white-space: pre-wrap;\">");
     for (const Run& run : runs) {
-        QString t = run.text.toHtmlEscaped();
-        t.replace(u'\n', QStringLiteral("<br>"));
-        html += run.bold ? QStringLiteral("<b>") + t + QStringLiteral("</b>") : t;
+        QString piece;
+        const QStringList lines = run.text.split(u'\n');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0) piece += QStringLiteral("<br>");
+            if (lines.at(i).isEmpty()) continue;
+            parts.append(lines.at(i));
+            piece += u'%' + QString::number(parts.size());
+        }
+        pattern += run.bold ? QStringLiteral("<b>") + piece + QStringLiteral("</b>") : piece;
     }
-    return html + QStringLiteral("</span>");
+    return pattern + QStringLiteral("</span>");
+}
+
+QString RequestRolesDetailRoles::richText(const QList<Run>& runs) {
+    QStringList parts;
+    const QString pattern = richPattern(runs, parts);
+    return KitText::escaped(pattern, parts);
 }
 
 QString RequestRolesDetailRoles::pictureFor(const std::optional<QString>& status) {
@@ -65,7 +78,7 @@ QString RequestRolesDetailRoles::pictureFor(const std::optional<QString>& status
 }
 
 void RequestRolesDetailRoles::addHeading(QVBoxLayout* column, const QString& text, const char* objectName) {
-    auto* heading = new QLabel(text);
+    auto* heading = new KitLabel(text);
     heading->setObjectName(QLatin1String(objectName));
     headingB2.copyWith(KitColor::darkText).applyTo(heading);
     column->addWidget(heading);
@@ -99,9 +112,10 @@ void RequestRolesDetailRoles::rebuild() {
     UsersController* c = controller_;
     if (!c) return;
     const users::RequestRole& r = c->detailRequestRole();
-    auto* text = new QLabel(richText(sentence(r)));
+    QStringList parts;
+    const QString pattern = richPattern(sentence(r), parts);
+    auto* text = new RichLabel(pattern, parts);
     text->setObjectName(QStringLiteral("roleApprovalSentence"));
-    text->setTextFormat(Qt::RichText);
     text->setWordWrap(true);
     regular4.copyWith(KitColor::darkText).applyTo(text);
     body_->addWidget(text);
@@ -140,7 +154,7 @@ void RequestRolesDetailRoles::rebuild() {
     }
     const QString picture = pictureFor(r.status);
     if (picture.isEmpty()) return;
-    auto* p = new QLabel;
+    auto* p = new KitLabel;
     p->setObjectName(QStringLiteral("roleApprovalPicture"));
     p->setProperty("asset", picture);
     p->setPixmap(Assets::svg(picture, 60, std::nullopt, 2.0));

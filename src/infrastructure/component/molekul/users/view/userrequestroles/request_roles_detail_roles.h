@@ -25,7 +25,10 @@ public:
     // time; for a request that is not open also "\n\n", its status and a blank, "at " and the
     // time of the decision.
     static QList<Run> sentence(const users::RequestRole& request);
-    // The runs as rich text: every text escaped, bold runs in <b>, line breaks kept.
+    // The runs as a rich label's pattern: bold runs in <b>, line breaks kept, every line of a
+    // run's text one of `parts` (appended), so each is shown as typed.
+    static QString richPattern(const QList<Run>& runs, QStringList& parts);
+    // The rich text that pattern gives, every text escaped.
     static QString richText(const QList<Run>& runs);
     // "dd/MM/yyyy, hh:mm." on the 12-hour clock (01 to 12, no AM/PM); empty for no time, and an
     // unreadable text as it came.

@@ -7,6 +7,7 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
 #include "presentation/users/controllers/users_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QLabel>
 #include <QLayoutItem>
@@ -39,7 +40,7 @@ void RequestRolesDetailView::rebuild() {
     const users::RequestRole& r = c->detailRequestRole();
     const std::optional<QString> picture = r.user ? r.user->picture : std::nullopt;
     if (picture && picture->isEmpty()) {
-        auto* p = new QLabel;
+        auto* p = new KitLabel;
         p->setObjectName(QStringLiteral("requestRolesPicture"));
         p->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_person_empty.svg"), 120, std::nullopt, 2.0));
         column_->addWidget(p, 0, Qt::AlignHCenter);
@@ -50,7 +51,7 @@ void RequestRolesDetailView::rebuild() {
         a->setUrl(picture.value_or(QString()));
         column_->addWidget(a, 0, Qt::AlignHCenter);
     }
-    auto* name = new QLabel(r.user ? headerName(r.user->firstName, r.user->middleName, r.user->lastName) : QString());
+    auto* name = new KitLabel(r.user ? headerName(r.user->firstName, r.user->middleName, r.user->lastName) : QString());
     name->setObjectName(QStringLiteral("requestRolesName"));
     name->setAlignment(Qt::AlignCenter);
     name->setWordWrap(true);

@@ -13,6 +13,7 @@
 #include "infrastructure/component/organism/global/sort_by_status_dialog.h"
 #include "platform/navigator.h"
 #include "presentation/users/controllers/users_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -63,7 +64,7 @@ RequestRolesView::RequestRolesView(UsersController* controller, QWidget* parent)
     column->setSpacing(16);
 
     auto* header = new QHBoxLayout;
-    auto* title = new QLabel(QStringLiteral("Request Role"));
+    auto* title = new KitLabel(QStringLiteral("Request Role"));
     title->setObjectName(QStringLiteral("requestRolesTitle"));
     headingB1.copyWith(KitColor::darkText).applyTo(title);
     header->addWidget(title);

@@ -5,6 +5,7 @@
 #include "platform/rx.h"
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_record_state.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -17,12 +18,12 @@ CommissionReportContentOfferView::CommissionReportContentOfferView(CrmController
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(8);
     column->addStretch(1);
-    auto* heading = new QLabel(QStringLiteral("Project Minimum Deposit"));
+    auto* heading = new KitLabel(QStringLiteral("Project Minimum Deposit"));
     heading->setObjectName(QStringLiteral("projectMinimumDepositHeading"));
     heading->setAlignment(Qt::AlignCenter);
     headingB1.copyWith(KitColor::darkText).applyTo(heading);
     column->addWidget(heading);
-    value_ = new QLabel;
+    value_ = new KitLabel;
     value_->setObjectName(QStringLiteral("projectMinimumDepositValue"));
     value_->setAlignment(Qt::AlignCenter);
     regular1.copyWith(KitColor::darkText).applyTo(value_);

@@ -12,6 +12,7 @@
 #include "platform/rx.h"
 #include "presentation/crm/controllers/crm_contact_name.h"
 #include "presentation/crm/controllers/proposal_report_host.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,7 +26,7 @@ namespace {
 using Engineer = crm::lead_detail::Engineer;
 
 QLabel* label(const QString& text, const TextStyle& style, const char* name) {
-    auto* l = new QLabel(text);
+    auto* l = new KitLabel(text);
     l->setObjectName(QString::fromLatin1(name));
     style.copyWith(KitColor::darkText).applyTo(l);
     return l;
@@ -38,7 +39,7 @@ QWidget* headerRow(const char* icon, const QString& text, const char* name) {
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(10);
-    auto* picture = new QLabel;
+    auto* picture = new KitLabel;
     picture->setPixmap(Assets::svg(QString::fromLatin1(icon), 25, std::nullopt, 2.0));
     h->addWidget(picture);
     h->addWidget(label(text, headingSemi3, "headerRowText"));

@@ -32,6 +32,7 @@
 #include "presentation/crm/controllers/crm_shared_state.h"
 #include "presentation/crm/controllers/engineering_report_host.h"
 #include "presentation/myjobs/controllers/myjobs_controller.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -52,7 +53,7 @@ constexpr int kTileHeight = 150;
 constexpr const char* kPendingUrl = "pendingUrl";
 
 QLabel* installLabel(const QString& text, const TextStyle& style, const char* name) {
-    auto* l = new QLabel(text);
+    auto* l = new KitLabel(text);
     l->setObjectName(QString::fromLatin1(name));
     style.copyWith(KitColor::darkText).applyTo(l);
     return l;
@@ -89,7 +90,7 @@ private:
 };
 
 // Wrapped text of at most `lines` lines; the last one shown ends in an ellipsis when text is cut.
-class LinesLabel : public QLabel {
+class LinesLabel : public KitLabel {
 public:
     LinesLabel(const QString& text, int lines) : full_(text), lines_(lines) {
         setWordWrap(true);
@@ -222,8 +223,11 @@ bool ProposedInstallationReportView::mayRemove(const QString& createdBy) const {
 }
 
 void ProposedInstallationReportView::rebuildEntries() {
-    clear(reportSection_);
+    // The old list is let go before it is deleted: its viewport's last events, sent while the
+    // list is part-way through its destruction, must not reach the filter that measures it.
+    if (scroll_) scroll_->viewport()->removeEventFilter(this);
     scroll_ = nullptr;
+    clear(reportSection_);
     const auto& entries = host_.proposedInstallation()();
     auto* header = new QHBoxLayout;
     header->setSpacing(10);
@@ -609,11 +613,11 @@ QWidget* ProposedInstallationReportView::pickedPreview(const QString& path) {
     auto* v = new QVBoxLayout(doc);
     v->setContentsMargins(0, 10, 0, 10);
     v->addWidget(SurveyMediaDialogs::documentMark(100), 0, Qt::AlignHCenter);
-    auto* name = new QLabel;
+    auto* name = new KitLabel;
     name->setObjectName(QStringLiteral("pickedDocumentPath"));
     name->setFixedWidth(120);
     name->setText(name->fontMetrics().elidedText(path, Qt::ElideRight, 120));
-    name->setToolTip(path);
+    name->setToolTip(KitText::toolTip(path));
     v->addWidget(name, 0, Qt::AlignHCenter);
     auto* open = new ElevatedVeltaroButton({.text = QStringLiteral("Open Document"),
                                             .textStyle = headingSemi5,
@@ -649,7 +653,7 @@ int ProposedInstallationReportView::openPictureUpload() {
                                           .owner = this,
                                           .idleMark =
                                               [] {
-                                                  auto* icon = new QLabel;
+                                                  auto* icon = new KitLabel;
                                                   icon->setObjectName(QStringLiteral("uploadPictureIcon"));
                                                   icon->setAlignment(Qt::AlignCenter);
                                                   icon->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_upload_image.svg"),

@@ -8,6 +8,7 @@
 #include "presentation/crm/controllers/grid_connection_host.h"
 #include "presentation/crm/controllers/grid_work.h"
 #include "presentation/crm/controllers/crm_grid_rules.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -41,11 +42,11 @@ BillWidget::BillWidget(GridConnectionHost* controller, crm::bill_list::Datum bil
     auto* top = new QHBoxLayout;
     auto* dateColumn = new QVBoxLayout;
     dateColumn->setSpacing(0);
-    auto* caption = new QLabel(QStringLiteral("Bill Date"));
+    auto* caption = new KitLabel(QStringLiteral("Bill Date"));
     regular7.copyWith(KitColor::darkText).applyTo(caption);
     dateColumn->addWidget(caption);
     const QString month = crmgrid::monthYear(bill_.billDate.value_or(QString()));
-    auto* date = new QLabel(month);
+    auto* date = new KitLabel(month);
     date->setObjectName(QStringLiteral("billDate"));
     headingSemi5.copyWith(KitColor::darkText).applyTo(date);
     dateColumn->addWidget(date);
@@ -77,9 +78,9 @@ BillWidget::BillWidget(GridConnectionHost* controller, crm::bill_list::Datum bil
     for (const auto& r : rows) {
         auto* cell = new QVBoxLayout;
         cell->setSpacing(0);
-        auto* l = new QLabel(QString::fromLatin1(r.label));
+        auto* l = new KitLabel(QString::fromLatin1(r.label));
         regular7.copyWith(KitColor::darkText).applyTo(l);
-        auto* value = new QLabel(crmgrid::billFigureText(r.value));
+        auto* value = new KitLabel(crmgrid::billFigureText(r.value));
         value->setObjectName(QString::fromLatin1(r.name));
         headingSemi5.copyWith(KitColor::darkText).applyTo(value);
         cell->addWidget(l);

@@ -11,6 +11,7 @@
 #include "presentation/crm/controllers/grid_connection_host.h"
 #include "presentation/crm/controllers/grid_work.h"
 #include "presentation/crm/controllers/crm_grid_rules.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,7 +25,7 @@ namespace {
 constexpr QRgb kInertGrey = 0xFFECECEC;
 
 QLabel* picture(const QString& asset, qreal width, const char* name) {
-    auto* l = new QLabel;
+    auto* l = new KitLabel;
     l->setObjectName(QString::fromLatin1(name));
     l->setPixmap(Assets::svg(asset, width, std::nullopt, 2.0));
     l->setAlignment(Qt::AlignCenter);
@@ -83,11 +84,11 @@ void GridConnectionCard::build() {
     h->setContentsMargins(0, 6, 0, 6);
     h->setSpacing(10);
     h->addWidget(picture(QStringLiteral("assets/icons/ic_gridconnection.svg"), 28, "gridConnectionIcon"));
-    auto* name = new QLabel(row_.connectionName.value_or(QString()));
+    auto* name = new KitLabel(row_.connectionName.value_or(QString()));
     name->setObjectName(QStringLiteral("gridConnectionName"));
     headingSemi3.copyWith(KitColor::darkText).applyTo(name);
     h->addWidget(name, 1);
-    auto* chevron = new QLabel;
+    auto* chevron = new KitLabel;
     chevron->setObjectName(QStringLiteral("gridConnectionChevron"));
     h->addWidget(chevron);
     header->onClick = [this] { setExpanded(!expanded_); };
@@ -220,7 +221,7 @@ QWidget* GridConnectionCard::pictureSection(bool canAdd, bool canChange) {
         ev->setContentsMargins(0, 0, 0, 0);
         ev->addWidget(picture(QStringLiteral("assets/icons/ic_imagempty.svg"), reportOwn_ ? 80 : 120,
                               "connectionPictureEmptyIcon"));
-        auto* text = new QLabel(QStringLiteral("There are no uploaded pictures at the moment"));
+        auto* text = new KitLabel(QStringLiteral("There are no uploaded pictures at the moment"));
         text->setObjectName(QStringLiteral("connectionPictureEmpty"));
         text->setAlignment(Qt::AlignCenter);
         text->setWordWrap(true);
@@ -242,7 +243,7 @@ QWidget* GridConnectionCard::pictureSection(bool canAdd, bool canChange) {
             auto* fv = new QVBoxLayout(failed);
             fv->addStretch();
             fv->addWidget(picture(QStringLiteral("assets/icons/ic_no_imagesurvey.svg"), 80, "connectionPictureFailedIcon"));
-            auto* l = new QLabel(QStringLiteral("Failed to load image"));
+            auto* l = new KitLabel(QStringLiteral("Failed to load image"));
             l->setAlignment(Qt::AlignCenter);
             regular5.copyWith(KitColor::grey).applyTo(l);
             fv->addWidget(l);
@@ -256,12 +257,12 @@ QWidget* GridConnectionCard::pictureSection(bool canAdd, bool canChange) {
         auto* sv = new QVBoxLayout(side);
         sv->setContentsMargins(0, 0, 0, 0);
         sv->setSpacing(6);
-        auto* heading = new QLabel(QStringLiteral("Description"));
+        auto* heading = new KitLabel(QStringLiteral("Description"));
         headingSemi5.copyWith(KitColor::darkText).applyTo(heading);
         sv->addWidget(heading);
         const QString descText = shot.desc && !shot.desc->isEmpty() ? *shot.desc
                                                                     : QStringLiteral("No description available for this picture");
-        auto* desc = new QLabel(descText);
+        auto* desc = new KitLabel(descText);
         desc->setObjectName(QStringLiteral("connectionPictureDesc"));
         desc->setWordWrap(true);
         regular5.copyWith(KitColor::darkText).applyTo(desc);

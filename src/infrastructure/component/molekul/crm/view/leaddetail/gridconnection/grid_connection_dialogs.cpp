@@ -11,6 +11,7 @@
 #include "presentation/crm/controllers/grid_connection_host.h"
 #include "presentation/crm/controllers/grid_work.h"
 #include "presentation/crm/controllers/crm_grid_state.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -21,7 +22,7 @@
 namespace {
 
 QLabel* gridLabel(const QString& text, const TextStyle& style, const char* name) {
-    auto* l = new QLabel(text);
+    auto* l = new KitLabel(text);
     l->setObjectName(QString::fromLatin1(name));
     style.applyTo(l);
     return l;

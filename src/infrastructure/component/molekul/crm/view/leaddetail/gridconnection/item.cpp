@@ -2,6 +2,7 @@
 
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -11,10 +12,10 @@ Item::Item(const QString& label, const QString& value, QWidget* parent) : QWidge
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 4, 0, 4);
     v->setSpacing(2);
-    label_ = new QLabel(label);
+    label_ = new KitLabel(label);
     label_->setObjectName(QStringLiteral("itemLabel"));
     regular5.copyWith(KitColor::darkText).applyTo(label_);
-    value_ = new QLabel(value);
+    value_ = new KitLabel(value);
     value_->setObjectName(QStringLiteral("itemValue"));
     value_->setWordWrap(true);
     value_->setTextInteractionFlags(Qt::TextSelectableByMouse);

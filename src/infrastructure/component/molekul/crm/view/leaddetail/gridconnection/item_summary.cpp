@@ -2,6 +2,7 @@
 
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,7 +16,7 @@ ItemSummary::ItemSummary(const QString& label, const QString& total, const QStri
     auto* h = new QHBoxLayout(this);
     h->setContentsMargins(0, 4, 0, 4);
     const auto cell = [&](const QString& text, const char* name, Qt::Alignment align, int stretch) {
-        auto* l = new QLabel(text);
+        auto* l = new KitLabel(text);
         l->setObjectName(QString::fromLatin1(name));
         l->setAlignment(align | Qt::AlignVCenter);
         style.applyTo(l);

@@ -4,6 +4,7 @@
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/grid_connection_parts.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/item.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -26,7 +27,7 @@ MainContent::MainContent(const QString& title, QWidget* body, QWidget* action, Q
     v->setSpacing(6);
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
-    auto* heading = new QLabel(title);
+    auto* heading = new KitLabel(title);
     heading->setObjectName(QStringLiteral("mainContentTitle"));
     headingB4.copyWith(KitColor::darkText).applyTo(heading);
     row->addWidget(heading, 1);

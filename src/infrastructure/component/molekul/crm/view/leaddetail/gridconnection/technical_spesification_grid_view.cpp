@@ -12,6 +12,7 @@
 #include "presentation/crm/controllers/grid_work.h"
 #include "presentation/crm/controllers/crm_grid_state.h"
 #include "presentation/crm/controllers/crm_technical_state.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,12 +39,12 @@ TechnicalSpesificationGridView::TechnicalSpesificationGridView(GridConnectionHos
     if (!controller) return;
     CrmTechnicalState& t = controller->gridTechnical();
 
-    auto* name = new QLabel(t.connectionNameDetail());
+    auto* name = new KitLabel(t.connectionNameDetail());
     name->setObjectName(QStringLiteral("specificationConnectionName"));
     headingB2.copyWith(KitColor::darkText).applyTo(name);
     t.connectionNameDetail.listen(name, [name, &t] { name->setText(t.connectionNameDetail()); });
     v->addWidget(name);
-    auto* heading = new QLabel(QStringLiteral("Technical Specification"));
+    auto* heading = new KitLabel(QStringLiteral("Technical Specification"));
     headingSemi3.copyWith(KitColor::darkText).applyTo(heading);
     v->addWidget(heading);
 

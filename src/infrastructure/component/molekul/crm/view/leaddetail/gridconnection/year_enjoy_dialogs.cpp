@@ -14,6 +14,7 @@
 #include "presentation/crm/controllers/crm_grid_rules.h"
 #include "presentation/crm/controllers/crm_grid_state.h"
 #include "presentation/crm/controllers/crm_yearly_enjoy_state.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,7 +54,7 @@ QWidget* figureWithUnit(InputVeltaroText* field) {
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(8);
     h->addWidget(field);
-    auto* unit = new QLabel(QStringLiteral("kWh"));
+    auto* unit = new KitLabel(QStringLiteral("kWh"));
     unit->setObjectName(field->objectName() + QStringLiteral("Unit"));
     unit->setAlignment(Qt::AlignCenter);
     unit->setFixedSize(80, 48);
@@ -136,10 +137,10 @@ QWidget* YearEnjoyDialogs::billBody(GridConnectionHost* controller, qreal fieldW
     v->setSpacing(12);
     auto* dateRow = new QHBoxLayout;
     auto* dateColumn = new QVBoxLayout;
-    auto* caption = new QLabel(QStringLiteral("Bill Date"));
+    auto* caption = new KitLabel(QStringLiteral("Bill Date"));
     regular5.copyWith(KitColor::darkText).applyTo(caption);
     dateColumn->addWidget(caption);
-    auto* month = new QLabel;
+    auto* month = new KitLabel;
     month->setObjectName(QStringLiteral("billDialogMonth"));
     headingSemi3.copyWith(KitColor::darkText).applyTo(month);
     dateColumn->addWidget(month);

@@ -15,6 +15,7 @@
 #include "presentation/crm/controllers/crm_grid_state.h"
 #include "presentation/crm/controllers/crm_technical_state.h"
 #include "presentation/crm/controllers/crm_yearly_enjoy_state.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -58,11 +59,11 @@ void YearEnjoyInfoGridView::rebuild() {
     const bool survey = c->editsGridData();
     CrmYearlyEnjoyState& y = c->gridYearly();
 
-    auto* name = new QLabel(c->gridTechnical().connectionNameDetail());
+    auto* name = new KitLabel(c->gridTechnical().connectionNameDetail());
     name->setObjectName(QStringLiteral("yearlyConnectionName"));
     headingB2.copyWith(KitColor::darkText).applyTo(name);
     column_->addWidget(name);
-    auto* heading = new QLabel(QStringLiteral("Yearly Enjoy Info"));
+    auto* heading = new KitLabel(QStringLiteral("Yearly Enjoy Info"));
     headingSemi3.copyWith(KitColor::darkText).applyTo(heading);
     column_->addWidget(heading);
 
@@ -72,9 +73,9 @@ void YearEnjoyInfoGridView::rebuild() {
     bh->setContentsMargins(16, 10, 16, 10);
     auto* bv = new QVBoxLayout;
     bv->setSpacing(2);
-    auto* caption = new QLabel(QStringLiteral("Data Source"));
+    auto* caption = new KitLabel(QStringLiteral("Data Source"));
     regular5.copyWith(KitColor::white).applyTo(caption);
-    auto* source = new QLabel(crmgrid::dataSourceName(y.dataSource()));
+    auto* source = new KitLabel(crmgrid::dataSourceName(y.dataSource()));
     source->setObjectName(QStringLiteral("dataSourceName"));
     headingSemi3.copyWith(KitColor::white).applyTo(source);
     bv->addWidget(caption);
@@ -99,7 +100,7 @@ void YearEnjoyInfoGridView::rebuild() {
     blockColumn->setContentsMargins(16, 10, 16, 10);
     const auto& bills = y.billList();
     if (bills.isEmpty()) {
-        auto* none = new QLabel(QStringLiteral("Please add data source"));
+        auto* none = new KitLabel(QStringLiteral("Please add data source"));
         none->setObjectName(QStringLiteral("billsEmpty"));
         none->setAlignment(Qt::AlignCenter);
         regular4.copyWith(KitColor::grey).applyTo(none);

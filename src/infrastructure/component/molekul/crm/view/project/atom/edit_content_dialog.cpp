@@ -10,6 +10,7 @@
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/cardsubcategory/card_sub_category_dialogs.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/survey_media_dialogs.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/survey_media_viewer.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -107,7 +108,7 @@ int EditContentDialog::open(ProjectImage* panel) {
     auto* v = new QVBoxLayout(body);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(10);
-    auto* heading = new QLabel(QStringLiteral("Attach File"));
+    auto* heading = new KitLabel(QStringLiteral("Attach File"));
     heading->setObjectName(QStringLiteral("editContentHeading"));
     headingSemi5.copyWith(KitColor::darkText).applyTo(heading);
     v->addWidget(heading);

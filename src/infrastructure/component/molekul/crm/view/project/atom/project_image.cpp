@@ -20,6 +20,7 @@
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_project_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QCoroTask>
 #include <QDate>
@@ -34,7 +35,7 @@ namespace {
 
 
 QLabel* projectImageText(const QString& t, TextStyle style, const char* name) {
-    auto* l = new QLabel(t);
+    auto* l = new KitLabel(t);
     l->setObjectName(QString::fromLatin1(name));
     style.applyTo(l);
     return l;
@@ -100,7 +101,7 @@ QWidget* projectUploadDateRow(qb::Rx<QString>* date) {
     calendar->setObjectName(QStringLiteral("projectUploadCalendarButton"));
     calendar->setFixedSize(28, 28);
     calendar->setCursor(Qt::PointingHandCursor);
-    auto* icon = new QLabel(calendar);
+    auto* icon = new KitLabel(calendar);
     icon->setPixmap(Assets::svgFit(QStringLiteral("assets/icons/ic_calendar.svg"), 24, 24, std::nullopt, 2.0));
     icon->setFixedSize(28, 28);
     icon->setAlignment(Qt::AlignCenter);
@@ -152,7 +153,7 @@ void ProjectImage::rebuild() {
     box->setObjectName(QStringLiteral("stageMediaBox"));
     const QList<StageMediaItem>& items = state_->items();
     if (items.isEmpty()) {
-        auto* icon = new QLabel;
+        auto* icon = new KitLabel;
         icon->setObjectName(QStringLiteral("projectUploadIcon"));
         icon->setPixmap(Assets::svgFit(QStringLiteral("assets/icons/ic_upload_image.svg"), 80, 80, std::nullopt,
                                        icon->devicePixelRatioF()));

@@ -11,6 +11,7 @@
 #include "platform/rx.h"
 #include "presentation/crm/controllers/crm_contact_name.h"
 #include "presentation/crm/controllers/survey_report_host.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QDate>
 #include <QHBoxLayout>
@@ -26,10 +27,10 @@ QWidget* heading(const QString& icon, const QString& text, const char* name) {
     auto* h = new QHBoxLayout(line);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(8);
-    auto* picture = new QLabel;
+    auto* picture = new KitLabel;
     picture->setPixmap(Assets::svg(icon, 22, std::nullopt, 2.0));
     h->addWidget(picture);
-    auto* label = new QLabel(text);
+    auto* label = new KitLabel(text);
     headingSemi5.copyWith(KitColor::darkText).applyTo(label);
     h->addWidget(label, 1);
     return line;
@@ -58,7 +59,7 @@ AssigmentSurveyReportView::AssigmentSurveyReportView(SurveyReportHost& host, QWi
     v->setSpacing(10);
     v->addWidget(heading(QStringLiteral("assets/icons/ic_calenderdone.svg"), QStringLiteral("Surveyed at :"),
                          "assigmentSurveyReportAtHeading"));
-    auto* day = new QLabel(surveyDay(surveyAtOf(host)));
+    auto* day = new KitLabel(surveyDay(surveyAtOf(host)));
     day->setObjectName(QStringLiteral("assigmentSurveyReportDay"));
     headingB4.copyWith(KitColor::darkText).applyTo(day);
     v->addWidget(day);
@@ -87,7 +88,7 @@ AssigmentSurveyReportView::AssigmentSurveyReportView(SurveyReportHost& host, QWi
         avatar->setObjectName(QStringLiteral("assigmentSurveyReportAvatar"));
         avatar->setUrl(user ? user->picture.value_or(QString()) : QString());
         line->addWidget(avatar);
-        auto* name = new QLabel(s.contact ? crmname::contactName(user, false) : QString());
+        auto* name = new KitLabel(s.contact ? crmname::contactName(user, false) : QString());
         name->setObjectName(QStringLiteral("assigmentSurveyReportName"));
         headingSemi5.copyWith(KitColor::darkText).applyTo(name);
         line->addWidget(name, 1);

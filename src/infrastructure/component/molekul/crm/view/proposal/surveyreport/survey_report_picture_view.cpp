@@ -22,6 +22,7 @@
 #include "presentation/crm/controllers/building_report_host.h"
 #include "presentation/crm/controllers/survey_report_host.h"
 #include "presentation/crm/controllers/survey_report_writes.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -89,7 +90,7 @@ SurveyReportPictureView::SurveyReportPictureView(SurveyReportHost& host, QWidget
                             .arg(KitColor::argb(KitColor::darkText).name()));
     auto* bandRow = new QHBoxLayout(band);
     bandRow->setContentsMargins(16, 0, 8, 0);
-    auto* title = new QLabel(QStringLiteral("Contact Person Engineering"));
+    auto* title = new KitLabel(QStringLiteral("Contact Person Engineering"));
     title->setObjectName(QStringLiteral("surveyReportContactTitle"));
     headingB4.copyWith(KitColor::white).applyTo(title);
     bandRow->addWidget(title, 1);
@@ -128,7 +129,7 @@ SurveyReportPictureView::SurveyReportPictureView(SurveyReportHost& host, QWidget
     contactsList_->setSpacing(8);
     scroll->setWidget(content);
     bv->addWidget(scroll, 1);
-    more_ = new QLabel;
+    more_ = new KitLabel;
     more_->setObjectName(QStringLiteral("surveyReportContactMore"));
     more_->setAlignment(Qt::AlignCenter);
     bv->addWidget(more_);
@@ -251,7 +252,7 @@ void SurveyReportPictureView::rebuildBuildings() {
         card->setCursor(Qt::PointingHandCursor);
         auto* h = new QHBoxLayout(card);
         h->setContentsMargins(16, 6, 16, 6);
-        auto* name = new QLabel(row.name.value_or(QString()));
+        auto* name = new KitLabel(row.name.value_or(QString()));
         name->setObjectName(QStringLiteral("surveyReportBuildingName"));
         headingSemi3.copyWith(KitColor::darkText).applyTo(name);
         h->addWidget(name, 1);

@@ -12,6 +12,7 @@
 #include "platform/rx.h"
 #include "presentation/crm/controllers/building_report_host.h"
 #include "presentation/crm/controllers/own_record_survey_host.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,7 +55,7 @@ protected:
 };
 
 QLabel* line(const QString& t, TextStyle style, const char* name) {
-    auto* l = new QLabel(t);
+    auto* l = new KitLabel(t);
     l->setObjectName(QString::fromLatin1(name));
     style.applyTo(l);
     return l;

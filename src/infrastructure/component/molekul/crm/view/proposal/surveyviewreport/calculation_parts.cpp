@@ -20,6 +20,7 @@
 #include "datalayers/models/crm/calculation_detail.h"
 #include "platform/rx.h"
 #include "presentation/crm/controllers/building_report_host.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -40,7 +41,7 @@ constexpr int kRoofRowHeight = 300;
 constexpr int kGridInset = 16;
 
 QLabel* partLabel(const QString& t, TextStyle style, const char* name) {
-    auto* l = new QLabel(t);
+    auto* l = new KitLabel(t);
     l->setObjectName(QString::fromLatin1(name));
     style.applyTo(l);
     return l;
@@ -214,7 +215,7 @@ QWidget* roofRow(BuildingReportHost& host, const RoofRowOptions& o) {
         add->setFixedWidth(kRoofWidth);
         auto* av = new QVBoxLayout(add);
         av->addStretch(1);
-        auto* icon = new QLabel;
+        auto* icon = new KitLabel;
         icon->setAlignment(Qt::AlignCenter);
         icon->setPixmap(Assets::svg(QStringLiteral("assets/icons/ic_addengginer.svg"), 64, KitColor::argb(KitColor::darkText), 2.0));
         av->addWidget(icon);

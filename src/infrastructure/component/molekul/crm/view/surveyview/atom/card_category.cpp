@@ -5,6 +5,7 @@
 #include "infrastructure/component/extentions/format_number.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,7 +27,7 @@ CardCategory::CardCategory(std::function<void()> onTap, const QString& title, co
     auto* inner = new QWidget;
     auto* row = new QHBoxLayout(inner);
     row->setContentsMargins(20, 8, 16, 8);
-    auto* name = new QLabel(title);
+    auto* name = new KitLabel(title);
     name->setObjectName(QStringLiteral("cardCategoryTitle"));
     headingB4.copyWith(KitColor::darkText).applyTo(name);
     row->addWidget(name, 1);

@@ -9,6 +9,7 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
 #include "platform/player.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,7 +20,7 @@
 namespace {
 
 QLabel* mark(const char* asset, int size, const char* name) {
-    auto* l = new QLabel;
+    auto* l = new KitLabel;
     l->setObjectName(QString::fromLatin1(name));
     l->setAlignment(Qt::AlignCenter);
     l->setPixmap(Assets::svg(QString::fromLatin1(asset), size, std::nullopt, 2.0));

@@ -4,6 +4,7 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/atom/cardsubcategory/sub_category_card_parts.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,7 +15,7 @@ ProjectImageReport::ProjectImageReport(Options o, QWidget* parent) : QWidget(par
     column_ = new QVBoxLayout(this);
     column_->setContentsMargins(20, 20, 20, 20);
     column_->setSpacing(12);
-    auto* title = new QLabel(o_.title);
+    auto* title = new KitLabel(o_.title);
     title->setObjectName(QStringLiteral("stagePanelTitle"));
     TextStyle{14, QFont::DemiBold}.copyWith(KitColor::darkText).applyTo(title);
     column_->addWidget(title);

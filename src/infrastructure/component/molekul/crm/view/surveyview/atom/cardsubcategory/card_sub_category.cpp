@@ -15,6 +15,7 @@
 #include "presentation/crm/controllers/proposal_report_host.h"
 #include "presentation/crm/controllers/own_record_survey_host.h"
 #include "presentation/crm/controllers/survey_picture_writes.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,7 +48,7 @@ CardSubCategory::CardSubCategory(Options o, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 14, 16, 14);
     column->setSpacing(10);
-    auto* title = new QLabel(o_.title);
+    auto* title = new KitLabel(o_.title);
     title->setObjectName(QStringLiteral("cardTitle"));
     TextStyle{14, QFont::DemiBold}.copyWith(KitColor::darkText).applyTo(title);
     column->addWidget(title);
@@ -185,7 +186,7 @@ void CardSubCategory::fillMediaBox() {
     if (n == 0) {
         if (surveyStage() && !othersMode()) {
             v->addStretch(1);
-            auto* icon = new QLabel;
+            auto* icon = new KitLabel;
             icon->setObjectName(QStringLiteral("cardUploadIcon"));
             icon->setPixmap(Assets::svgFit(QStringLiteral("assets/icons/ic_upload_image.svg"), 80, 80, std::nullopt,
                                            icon->devicePixelRatioF()));

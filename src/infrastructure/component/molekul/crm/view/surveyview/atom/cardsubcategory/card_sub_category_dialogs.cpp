@@ -25,6 +25,7 @@
 #include "platform/rx.h"
 #include "presentation/crm/controllers/building_report_host.h"
 #include "presentation/crm/controllers/survey_picture_writes.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -43,7 +44,7 @@ constexpr int kRowGap = 2;
 constexpr int kMarkSize = 16;
 
 QLabel* dialogText(const QString& t, TextStyle style, const char* name) {
-    auto* l = new QLabel(t);
+    auto* l = new KitLabel(t);
     l->setObjectName(QString::fromLatin1(name));
     style.applyTo(l);
     return l;
@@ -209,7 +210,7 @@ QWidget* EditContentGrid::makeItemCell(int row) {
             cell);
         mark->setObjectName(QStringLiteral("editContentDelete"));
         mark->setFixedSize(kMarkSize, kMarkSize);
-        auto* icon = new QLabel(mark);
+        auto* icon = new KitLabel(mark);
         icon->setPixmap(Assets::svgFit(QStringLiteral("assets/icons/ic_deleteitem.svg"), kMarkSize, kMarkSize, std::nullopt,
                                        icon->devicePixelRatioF()));
         icon->setFixedSize(kMarkSize, kMarkSize);
@@ -348,7 +349,7 @@ QWidget* pickedFiles(qb::RxList<QString>& files, QPointer<SurveyMediaViewer> vie
         }
         const QStringList paths = (*picked)();
         if (paths.isEmpty()) {
-            auto* icon = new QLabel;
+            auto* icon = new KitLabel;
             icon->setObjectName(name);
             icon->setPixmap(Assets::svgFit(QStringLiteral("assets/icons/ic_upload_image.svg"), iconSize, iconSize,
                                            std::nullopt, area->devicePixelRatioF()));

@@ -13,6 +13,7 @@
 #include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/atom/media/survey_media.h"
 #include "platform/rx.h"
 #include "presentation/crm/controllers/report_host.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,7 +24,7 @@ namespace {
 const QString kReportNull = QStringLiteral("null");
 
 QLabel* reportText(const QString& t, TextStyle style, const char* name) {
-    auto* l = new QLabel(t);
+    auto* l = new KitLabel(t);
     l->setObjectName(QString::fromLatin1(name));
     style.applyTo(l);
     return l;

@@ -6,6 +6,7 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/atom/media/survey_media.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,7 +17,7 @@ namespace subcategorycard {
 namespace {
 
 QLabel* namedIcon(const QString& asset, int side, const char* name) {
-    auto* l = new QLabel;
+    auto* l = new KitLabel;
     l->setObjectName(QString::fromLatin1(name));
     l->setPixmap(Assets::svgFit(asset, side, side, std::nullopt, l->devicePixelRatioF()));
     l->setAlignment(Qt::AlignCenter);
@@ -28,7 +29,7 @@ QLabel* namedIcon(const QString& asset, int side, const char* name) {
 void addEmptyState(QVBoxLayout* box, int iconSize) {
     box->addStretch(1);
     box->addWidget(namedIcon(QStringLiteral("assets/icons/ic_imagempty.svg"), iconSize, "cardMediaEmptyIcon"));
-    auto* t = new QLabel(QStringLiteral("There are no uploaded pictures at the moment "));
+    auto* t = new KitLabel(QStringLiteral("There are no uploaded pictures at the moment "));
     t->setObjectName(QStringLiteral("cardMediaEmptyText"));
     regular6.copyWith(KitColor::grey).applyTo(t);
     t->setAlignment(Qt::AlignCenter);
@@ -41,7 +42,7 @@ QWidget* notesPanel(const QString& notes, LinesLabel** notesLabel) {
     auto* v = new QVBoxLayout(body);
     v->setContentsMargins(12, 10, 12, 10);
     v->setSpacing(6);
-    auto* heading = new QLabel(QStringLiteral("Notes"));
+    auto* heading = new KitLabel(QStringLiteral("Notes"));
     heading->setObjectName(QStringLiteral("cardNotesHeading"));
     TextStyle{14, QFont::DemiBold}.copyWith(KitColor::darkText).applyTo(heading);
     v->addWidget(heading);

@@ -18,6 +18,7 @@
 #include "infrastructure/component/ion/text.h"
 #include "platform/player.h"
 #include "presentation/biling/controllers/download_and_save_files.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QCoroTask>
 #include <QHBoxLayout>
@@ -38,7 +39,7 @@ constexpr int kPreviewWidth = 500;
 constexpr int kPreviewHeight = 200;
 
 QLabel* iconLabel(const QString& asset, int size, const char* name, QWidget* parent = nullptr) {
-    auto* l = new QLabel(parent);
+    auto* l = new KitLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
     // A strip of thousands of files draws the same few marks: each is rendered once.
     const qreal dpr = l->devicePixelRatioF();
@@ -154,7 +155,7 @@ void MediaTile::setSelected(bool selected) {
 
 void MediaTile::setVeil(const QString& text) {
     if (!veil_) {
-        veil_ = new QLabel(this);
+        veil_ = new KitLabel(this);
         veil_->setObjectName(QStringLiteral("mediaTileVeil"));
         veil_->setAlignment(Qt::AlignCenter);
         veil_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -287,7 +288,7 @@ MediaPreview::MediaPreview(Options o, QWidget* parent) : QWidget(parent), o_(std
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
     if (!o_.stage) {
-        auto* heading = new QLabel(o_.heading);
+        auto* heading = new KitLabel(o_.heading);
         heading->setObjectName(QStringLiteral("mediaPreviewHeading"));
         TextStyle{14, QFont::DemiBold}.copyWith(KitColor::darkText).applyTo(heading);
         column->addWidget(heading);
@@ -418,7 +419,7 @@ int MediaPreview::open(Options o) {
 
 // ---- LinesLabel ----
 
-LinesLabel::LinesLabel(const QString& text, int maxLines, QWidget* parent) : QLabel(parent), maxLines_(maxLines) {
+LinesLabel::LinesLabel(const QString& text, int maxLines, QWidget* parent) : KitLabel(parent), maxLines_(maxLines) {
     setWordWrap(false);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFullText(text);
@@ -488,7 +489,7 @@ QWidget* previewNotes(TextEditingController* notes) {
     auto* v = new QVBoxLayout(below);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(6);
-    auto* heading = new QLabel(QStringLiteral("Notes"));
+    auto* heading = new KitLabel(QStringLiteral("Notes"));
     heading->setObjectName(QStringLiteral("cardPreviewNotesHeading"));
     TextStyle{14, QFont::DemiBold}.copyWith(KitColor::darkText).applyTo(heading);
     v->addWidget(heading);

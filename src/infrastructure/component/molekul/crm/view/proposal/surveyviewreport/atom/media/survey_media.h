@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/rx.h"
+#include "infrastructure/component/atom/label/kit_label.h"
 
 class NetworkPicture;
 class QHBoxLayout;
@@ -172,7 +173,7 @@ private:
 
 // Text wrapped to the label's width and cut after `maxLines` lines with an ellipsis; the whole
 // text stays in the "fullText" property.
-class LinesLabel : public QLabel {
+class LinesLabel : public KitLabel {
     Q_OBJECT
 public:
     LinesLabel(const QString& text, int maxLines, QWidget* parent = nullptr);
