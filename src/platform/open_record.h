@@ -7,64 +7,96 @@
 //     const qb::RecordTicket life = record_.ticket();
 //     const auto reply = co_await service_->fetchThing(id);
 //     if (!life.lives()) co_return;  // another record is open now, or the controller is gone
+//     state_->thing.set(life, *reply);
 //
-// so a late reply of an earlier record, or one arriving after its controller has gone, is
-// dropped without a message and without touching a loading flag that belongs to a newer load.
-// The suite's source check refuses a controller's awaited load that writes its state without
-// such a check (or `qb::LatestLoad`).
+// The record's state lives in state groups (platform/state_group.h): opening empties every field
+// of every group bound to the record, and a group field can only be written with a live ticket of
+// its own record. The controller's own loads (master lists, its busy flags) take a ticket of its
+// `Lifetime`, a type of its own, which cannot write a record's group.
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace qb {
 
-class RecordTicket {
+class StateGroup;
+template <class Tag> class BasicLife;
+
+template <class Tag>
+class Ticket {
 public:
     // A ticket of no lifetime: never lives.
-    RecordTicket() = default;
-    // True while the record it was taken for is still the open one and its owner exists.
+    Ticket() = default;
+    // True while the lifetime it was taken in still runs (the record is still the open one and
+    // its owner exists).
     bool lives() const { return !life_.expired(); }
 
 private:
-    friend class OpenRecord;
-    explicit RecordTicket(std::weak_ptr<const int> life) : life_(std::move(life)) {}
+    friend class BasicLife<Tag>;
+    explicit Ticket(std::weak_ptr<const int> life) : life_(std::move(life)) {}
     std::weak_ptr<const int> life_;
 };
 
-class OpenRecord {
+template <class Tag>
+class BasicLife {
 public:
-    // A first lifetime runs at once: loads made before any opening live until the first one.
-    OpenRecord() : life_(std::make_shared<const int>(0)) {}
-    // `empty` resets every field of the record's state group to nothing.
-    explicit OpenRecord(std::function<void()> empty) : OpenRecord() { empty_ = std::move(empty); }
-    OpenRecord(const OpenRecord&) = delete;
-    OpenRecord& operator=(const OpenRecord&) = delete;
+    BasicLife() : life_(std::make_shared<const int>(0)) {}
+    BasicLife(const BasicLife&) = delete;
+    BasicLife& operator=(const BasicLife&) = delete;
 
-    void setEmpty(std::function<void()> empty) { empty_ = std::move(empty); }
-
-    // Ends the lifetime now running (its tickets die), empties the state as a whole and starts
-    // the next lifetime. Call it before the new record's first request goes out.
-    RecordTicket open() {
-        life_ = std::make_shared<const int>(0);
-        if (empty_) empty_();
-        return ticket();
-    }
-    // Ends the lifetime without opening another record (the page left): tickets die, the
-    // state is emptied, and later tickets are of a fresh lifetime.
-    void close() { open(); }
     // A ticket of the lifetime now running.
-    RecordTicket ticket() const { return RecordTicket(life_); }
+    Ticket<Tag> ticket() const { return Ticket<Tag>(life_); }
+    // True when `t` was taken in the lifetime now running of this very object.
+    bool isCurrent(const Ticket<Tag>& t) const {
+        return !t.life_.expired() && !t.life_.owner_before(life_) && !life_.owner_before(t.life_);
+    }
+
+protected:
+    ~BasicLife() = default;
+    void renew() { life_ = std::make_shared<const int>(0); }
 
 private:
     std::shared_ptr<const int> life_;
+};
+
+struct RecordLifeTag;
+struct OwnLifeTag;
+using RecordTicket = Ticket<RecordLifeTag>;
+using OwnTicket = Ticket<OwnLifeTag>;
+
+class OpenRecord : public BasicLife<RecordLifeTag> {
+public:
+    // A first lifetime runs at once: loads made before any opening live until the first one.
+    OpenRecord() = default;
+    ~OpenRecord();
+
+    // Ends the lifetime now running (its tickets die), empties every field of every state group
+    // bound to this record and starts the next lifetime. Call it before the new record's first
+    // request goes out.
+    RecordTicket open();
+    // Ends the lifetime without opening another record (the page left): tickets die, the
+    // state is emptied, and later tickets are of a fresh lifetime.
+    void close() { open(); }
+
+    // For a screen whose state is not in groups yet: `empty` runs at each opening.
+    void setEmpty(std::function<void()> empty) { empty_ = std::move(empty); }
+
+private:
+    friend class StateGroup;
+    std::vector<StateGroup*> groups_;
     std::function<void()> empty_;
 };
 
 // The owner's own lifetime, for loads that belong to the controller rather than to one record:
-// its tickets die with the owner.
-using Lifetime = OpenRecord;
+// its tickets die with the owner, and they cannot write a record's state group.
+class Lifetime : public BasicLife<OwnLifeTag> {
+public:
+    // Ends the lifetime now running (the owner's page left): its tickets die.
+    void close() { renew(); }
+};
 
-// Resets each observable field to its empty value (a helper for an `OpenRecord`'s `empty`).
+// Resets each observable field to its empty value (for a screen whose state is not in groups yet).
 template <class... Field>
 void emptyFields(Field&... fields) {
     (fields.set({}), ...);

@@ -44,37 +44,16 @@ signals:
     void changed();
 };
 
+// Read side of an observable field: its value and its `changed` notification. A view that only
+// shows a field takes it as `const RxRead<T>&`, so it binds a free field and a state group's alike.
 template <class T>
-class Rx {
+class RxRead {
 public:
-    Rx() : sig_(std::make_unique<RxSignal>()) {}
-    explicit Rx(T v) : value_(std::move(v)), sig_(std::make_unique<RxSignal>()) {}
-    Rx(const Rx&) = delete;
-    Rx& operator=(const Rx&) = delete;
+    RxRead(const RxRead&) = delete;
+    RxRead& operator=(const RxRead&) = delete;
 
     const T& operator()() const { return value_; }
     const T& value() const { return value_; }
-
-    // Notifies only on a real change where the type can tell; otherwise always.
-    void set(T v) {
-        if constexpr (requires(const T& a, const T& b) { a == b; }) {
-            if (value_ == v) return;
-        }
-        std::swap(value_, v);
-        emit sig_->changed();
-        rxdetail::release(v);
-    }
-    Rx& operator=(T v) {
-        set(std::move(v));
-        return *this;
-    }
-    // Tells listeners after an in-place change.
-    void refresh() { emit sig_->changed(); }
-    template <class F>
-    void update(F&& mutate) {
-        mutate(value_);
-        refresh();
-    }
 
     template <class F>
     QMetaObject::Connection listen(const QObject* context, F&& f) const {
@@ -83,8 +62,46 @@ public:
     RxSignal* signal() const { return sig_.get(); }
 
 protected:
+    RxRead() : sig_(std::make_unique<RxSignal>()) {}
+    explicit RxRead(T v) : value_(std::move(v)), sig_(std::make_unique<RxSignal>()) {}
+    ~RxRead() = default;
+
+    // Notifies only on a real change where the type can tell; otherwise always.
+    void put(T v) {
+        if constexpr (requires(const T& a, const T& b) { a == b; }) {
+            if (value_ == v) return;
+        }
+        std::swap(value_, v);
+        emit sig_->changed();
+        rxdetail::release(v);
+    }
+    void notify() const { emit sig_->changed(); }
+
     T value_{};
     std::unique_ptr<RxSignal> sig_;
+};
+
+// A free observable field: anyone holding it may write it (a list's page, a search being typed,
+// a busy flag of the controller's own). What belongs to an open record lives in a state group
+// instead (platform/state_group.h), where a write needs a live ticket of that record.
+template <class T>
+class Rx : public RxRead<T> {
+public:
+    Rx() = default;
+    explicit Rx(T v) : RxRead<T>(std::move(v)) {}
+
+    void set(T v) { this->put(std::move(v)); }
+    Rx& operator=(T v) {
+        set(std::move(v));
+        return *this;
+    }
+    // Tells listeners after an in-place change.
+    void refresh() { this->notify(); }
+    template <class F>
+    void update(F&& mutate) {
+        mutate(this->value_);
+        refresh();
+    }
 };
 
 template <class T>
