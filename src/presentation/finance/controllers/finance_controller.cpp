@@ -312,7 +312,7 @@ QCoro::Task<> FinanceController::goToDeleteBillingContractItem(QString contractI
 
 QCoro::Task<> FinanceController::fetchDeleteBillingContractItem(QString contractId, QString itemId) {
     if (!financeService_) co_return;
-    const qb::RecordTicket own = loads_->own.ticket();
+    const qb::OwnTicket own = loads_->own.ticket();
     const qb::RecordTicket life = loads_->contract.ticket();
     FinanceContractDetailState& d = *contract_;
     // The delete holds the contract list's loading state like a load does.

@@ -75,7 +75,7 @@ QCoro::Task<> FinanceController::goToSaveBillingInvoice() {
 QCoro::Task<> FinanceController::fetchAddBillingInvoice() {
     if (!financeService_) co_return;
     // The stored invoice's id is the controller's to keep, so a retry stores only the lines.
-    const qb::RecordTicket own = loads_->own.ticket();
+    const qb::OwnTicket own = loads_->own.ticket();
     FinanceInvoiceFormState& i = *invoiceForm_;
     FinanceContractFormState& f = *contractForm_;
     if (i.storedInvoiceId) {

@@ -75,7 +75,7 @@ void LoginController::applyVersion(const login::VersionAppResponse::Version& ver
 }
 
 QCoro::Task<> LoginController::fetchVersion() {
-    const qb::RecordTicket life = life_.ticket();
+    const qb::OwnTicket life = life_.ticket();
     auto reply = co_await _loginService->fetchVersionApp();
     if (!life.lives()) co_return;
     std::optional<bool> same;
@@ -118,7 +118,7 @@ QCoro::Task<> LoginController::signInPressed() {
 
 QCoro::Task<> LoginController::fetchLogin() {
     QPointer<LoginController> self(this);
-    const qb::RecordTicket life = life_.ticket();
+    const qb::OwnTicket life = life_.ticket();
     const QString email = emailInput->text();
     const QString password = passwordInput->text();
     if (signInRunning_) co_return;

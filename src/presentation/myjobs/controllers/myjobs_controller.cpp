@@ -326,7 +326,7 @@ QCoro::Task<> MyjobsController::pushJobPage(bool survey, bool fromLink) {
         nav.pushPage(page, label);
         co_return;
     }
-    const qb::RecordTicket alive = loads_->own.ticket();
+    const qb::OwnTicket alive = loads_->own.ticket();
     co_await nav.pushPageForResult(page, label);
     if (!alive.lives()) co_return;
     // The link's own load is over: later job loads take their rows' stage again.

@@ -77,7 +77,7 @@ void ProductClientController::getInitialData() {
 }
 
 QCoro::Task<> ProductClientController::fetchProductCategory() {
-    const qb::RecordTicket life = life_.ticket();
+    const qb::OwnTicket life = life_.ticket();
     isLoadingCategory = true;
     const auto reply = co_await productService_->fetchProductCategory(QString(), 1);
     if (!life.lives()) co_return;

@@ -104,7 +104,7 @@ void ProductClientController::toggleQuotationSelected(const QString& id) {
 }
 
 QCoro::Task<> ProductClientController::fetchDeleteQuotationSelected() {
-    const qb::RecordTicket life = life_.ticket();
+    const qb::OwnTicket life = life_.ticket();
     const QStringList ids = selectedQuotationIds();
     const auto reply = co_await productService_->fetchDeleteQuotationSelected(ids);
     if (!life.lives()) co_return;

@@ -185,7 +185,7 @@ QCoro::Task<> ProjectController::openReportPage(int entry, QString label, int li
 }
 
 QCoro::Task<> ProjectController::openReportLink() {
-    const qb::RecordTicket alive = ownerTicket();
+    const qb::OwnTicket alive = ownerTicket();
     co_await fetchProjectDetail(open_->projectId());
     if (!alive.lives()) co_return;
     // The route's controller is new, so even a failed load shows no other project.
