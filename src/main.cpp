@@ -1,6 +1,5 @@
 #include "infrastructure/component/ion/app_theme.h"
 #include "infrastructure/navigation/app_start.h"
-#include "platform/loader_tables.h"
 #include "platform/main_window.h"
 #include "platform/navigator.h"
 #include "platform/registry.h"
@@ -10,8 +9,6 @@
 
 int main(int argc, char** argv) {
     qb::StartupProfile::mark("exec to main: loader, libraries, static set-up");
-    // The loader is done with the relocation table (0.65 MB).
-    qb::releaseLoaderTables();
     QApplication app(argc, argv);
     app.setApplicationName("Quorbit");
     app.setApplicationVersion(AppStart::installedVersion());
