@@ -2,6 +2,8 @@
 // What a video view needs of a player. The program's one implementation is the libmpv player
 // (MediaPlayer); tests install a factory of their own, so views are tried without the library or
 // OpenGL. A view never keeps the player alive: its owner (a card, a bubble) does.
+#include "platform/video_frames.h"
+
 #include <QObject>
 #include <QString>
 
@@ -12,7 +14,7 @@ class QUrl;
 
 namespace qb {
 
-class Player : public QObject {
+class Player : public QObject, public VideoFrames {
     Q_OBJECT
 public:
     using Factory = std::function<std::unique_ptr<Player>()>;
@@ -39,16 +41,9 @@ public:
     virtual double position() const = 0;  // seconds
     virtual double duration() const = 0;  // seconds, 0 until known
 
-    // Whether frames are drawn through the OpenGL calls below; a player without pictures (tests)
-    // is shown as a black area.
+    // Whether frames are drawn through the OpenGL calls of VideoFrames; a player without
+    // pictures (tests) is shown as a black area.
     virtual bool drawsWithOpenGL() const { return true; }
-    // With a GL context current a surface attaches once, draws a frame on each frameReady() into
-    // its framebuffer, and detaches before that context goes away. One surface at a time.
-    using GetProcAddress = void* (*)(void* context, const char* name);
-    virtual bool attachOpenGL(GetProcAddress getProcAddress, void* context) = 0;
-    virtual void renderFrame(int framebuffer, int width, int height, bool flipY = true) = 0;
-    virtual void reportSwap() = 0;
-    virtual void detachOpenGL() = 0;
 
 signals:
     void fileLoaded();
@@ -59,7 +54,7 @@ signals:
     void positionChanged(double seconds);
     void durationChanged(double seconds);
     void pausedChanged(bool paused);
-    // A new video frame waits to be drawn.
+    // A new video frame waits to be drawn (VideoFrames::renderFrame).
     void frameReady();
     // Emitted first thing when the player goes, so a surface can detach with its context current.
     void closing();

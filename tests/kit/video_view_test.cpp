@@ -1,12 +1,14 @@
 // The video view with its controls, on the fake player, and the full-screen picture view.
 #include <QFile>
 #include <QLabel>
+#include <QOpenGLContext>
 #include <QSlider>
 #include <QToolButton>
 #include <QtTest>
 
 #include "fake_player.h"
 #include "infrastructure/component/atom/image/full_screen_picture.h"
+#include "infrastructure/component/atom/video/video_surface_module.h"
 #include "infrastructure/component/atom/video/video_view.h"
 #include "platform/media_library.h"
 #include "platform/player.h"
@@ -18,6 +20,36 @@ class OpenGLPlayer : public FakePlayer {
 public:
     bool drawsWithOpenGL() const override { return true; }
 };
+
+// Draws through OpenGL and records what a surface asks of it.
+class DrawingPlayer : public OpenGLPlayer {
+public:
+    bool attachOpenGL(GetProcAddress, void*) override {
+        commands << QStringLiteral("attach");
+        return true;
+    }
+    void renderFrame(int, int, int, bool) override { commands << QStringLiteral("render"); }
+    void detachOpenGL() override { commands << QStringLiteral("detach"); }
+};
+
+// Stands for the module's surface: counts what reaches it.
+class CountingPicture : public QWidget, public qb::VideoPicture {
+public:
+    QWidget* widget() override { return this; }
+    void frameArrived() override { ++frames; }
+    void release() override { ++releases; }
+    QObject* player = nullptr;
+    qb::VideoFrames* framesOf = nullptr;
+    int frames = 0;
+    int releases = 0;
+};
+CountingPicture* madePicture = nullptr;
+qb::VideoPicture* makeCountingPicture(QObject* player, qb::VideoFrames* frames, QObject*, void (*)(QObject*)) {
+    madePicture = new CountingPicture;
+    madePicture->player = player;
+    madePicture->framesOf = frames;
+    return madePicture;
+}
 
 bool mapped(const char* library) {
     QFile maps(QStringLiteral("/proc/self/maps"));
@@ -67,6 +99,40 @@ private slots:
         QVERIFY(mapped("libquorbit_video_surface.so"));
         QVERIFY(mapped("libQt6OpenGLWidgets"));
         QVERIFY(!view.findChild<QLabel*>("videoFailed")->isVisibleTo(&view));
+    }
+
+    // The player's new frames and its closing reach the surface, connected by the player's type.
+    void framesAndTheClosingReachTheSurface() {
+        OpenGLPlayer player;
+        std::unique_ptr<QWidget> surface(videomodule::connectSurface(makeCountingPicture, &player, nullptr, nullptr));
+        QCOMPARE(surface.get(), static_cast<QWidget*>(madePicture));
+        QCOMPARE(madePicture->player, &player);
+        QCOMPARE(madePicture->framesOf, static_cast<qb::VideoFrames*>(&player));
+        emit player.frameReady();
+        emit player.frameReady();
+        QCOMPARE(madePicture->frames, 2);
+        QCOMPARE(madePicture->releases, 0);
+        emit player.closing();
+        QCOMPARE(madePicture->releases, 1);
+        surface.reset();
+        emit player.frameReady();  // a surface gone hears nothing
+    }
+
+    // The module's own surface draws the player's frames and lets the player go at its closing.
+    void theModulesSurfaceDrawsAndLetsGoAtTheClosing() {
+        QOpenGLContext probe;
+        if (!probe.create()) QSKIP("no OpenGL on this display");
+        DrawingPlayer player;
+        VideoView view(&player);
+        view.resize(340, 340);
+        view.show();
+        QTRY_VERIFY(player.commands.contains("render"));
+        QCOMPARE(player.commands.first(), QString("attach"));
+        const auto renders = player.commands.count("render");
+        emit player.frameReady();
+        QTRY_VERIFY(player.commands.count("render") > renders);
+        emit player.closing();
+        QCOMPARE(player.commands.last(), QString("detach"));
     }
 
     void withoutAPlayerTheMessageShows() {

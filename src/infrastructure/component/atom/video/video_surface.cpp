@@ -1,7 +1,5 @@
 #include "infrastructure/component/atom/video/video_surface.h"
 
-#include "platform/player.h"
-
 #include <QHash>
 #include <QList>
 #include <QOpenGLContext>
@@ -15,8 +13,8 @@ struct Binding {
     QList<QPointer<VideoSurface>> surfaces;
 };
 
-QHash<const qb::Player*, Binding>& bindings() {
-    static QHash<const qb::Player*, Binding> b;
+QHash<const QObject*, Binding>& bindings() {
+    static QHash<const QObject*, Binding> b;
     return b;
 }
 
@@ -27,15 +25,17 @@ void* procAddress(void*, const char* name) {
 
 }  // namespace
 
-VideoSurface::VideoSurface(qb::Player* player, QWidget* parent) : QOpenGLWidget(parent), player_(player) {
+VideoSurface::VideoSurface(QObject* player, qb::VideoFrames* frames, QWidget* parent)
+    : QOpenGLWidget(parent), player_(player), frames_(frames) {
     setObjectName(QStringLiteral("videoSurface"));
     if (!player) return;
     bindings()[player].surfaces.append(this);
-    // By name: the player's signals are the program's, which the module does not link.
-    connect(player, SIGNAL(frameReady()), this, SLOT(frameArrived()));
-    // The player goes: detach while this context can still be made current.
-    connect(player, SIGNAL(closing()), this, SLOT(release()), Qt::DirectConnection);
+    // The player's own signals reach frameArrived() and release() from the program, which knows
+    // its type (video_surface_module.cpp).
     connect(player, &QObject::destroyed, this, [player] { bindings().remove(player); });
+    connect(this, &QOpenGLWidget::frameSwapped, player, [this] {
+        if (attached_) frames_->reportSwap();
+    });
 }
 
 void VideoSurface::frameArrived() {
@@ -78,16 +78,15 @@ void VideoSurface::paintGL() {
             binding.owner->release();
         }
         makeCurrent();  // the other surface's release made its own context current
-        if (!player_->attachOpenGL(procAddress, nullptr)) {
+        if (!frames_->attachOpenGL(procAddress, nullptr)) {
             emit cannotDraw();
             return;
         }
         attached_ = true;
         binding.owner = this;
-        connect(this, &QOpenGLWidget::frameSwapped, player_.data(), &qb::Player::reportSwap, Qt::UniqueConnection);
     }
     const qreal ratio = devicePixelRatioF();
-    player_->renderFrame(int(defaultFramebufferObject()), int(width() * ratio), int(height() * ratio));
+    frames_->renderFrame(int(defaultFramebufferObject()), int(width() * ratio), int(height() * ratio));
 }
 
 void VideoSurface::release() {
@@ -95,7 +94,7 @@ void VideoSurface::release() {
     attached_ = false;
     if (player_) {
         makeCurrent();
-        player_->detachOpenGL();
+        frames_->detachOpenGL();
         doneCurrent();
         auto it = bindings().find(player_.data());
         if (it != bindings().end() && it->owner == this) it->owner = nullptr;
@@ -103,11 +102,11 @@ void VideoSurface::release() {
     update();
 }
 
-// The module's one entry: a surface on `player` that calls `failed(receiver)` when the player cannot
-// draw in it.
-extern "C" Q_DECL_EXPORT QWidget* quorbit_video_surface(qb::Player* player, QObject* receiver,
-                                                        void (*failed)(QObject* receiver)) {
-    auto* surface = new VideoSurface(player);
+// The module's one entry (qb::MakeVideoPicture).
+extern "C" Q_DECL_EXPORT qb::VideoPicture* quorbit_video_surface(QObject* player, qb::VideoFrames* frames,
+                                                                 QObject* receiver, void (*failed)(QObject* receiver)) {
+    static_assert(std::is_same_v<decltype(&quorbit_video_surface), qb::MakeVideoPicture>);
+    auto* surface = new VideoSurface(player, frames);
     QObject::connect(surface, &VideoSurface::cannotDraw, receiver, [receiver, failed] { failed(receiver); });
     return surface;
 }

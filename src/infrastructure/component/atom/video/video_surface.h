@@ -4,23 +4,26 @@
 // one at a time, the newest; an older one stays black until the newer ones are gone.
 //
 // The surface and Qt's OpenGL modules live in a module of their own, loaded at the first video
-// (video_surface_module.h), so the start maps none of them. It reaches the player through its
-// virtual functions and meta-object only: the module uses no symbol of the program.
+// (video_surface_module.h), so the start maps none of them. It knows the player as a QObject
+// and its VideoFrames only (video_picture.h): the module uses no symbol of the program.
 #include <QOpenGLWidget>
 #include <QPointer>
 
-#include "platform/player.h"
+#include "infrastructure/component/atom/video/video_picture.h"
 
-
-class VideoSurface : public QOpenGLWidget {
+class VideoSurface : public QOpenGLWidget, public qb::VideoPicture {
     Q_OBJECT
 public:
-    explicit VideoSurface(qb::Player* player, QWidget* parent = nullptr);
+    VideoSurface(QObject* player, qb::VideoFrames* frames, QWidget* parent = nullptr);
     ~VideoSurface() override;
 
-    qb::Player* player() const { return player_; }
     // Whether the player draws into this surface now.
     bool isDrawing() const { return attached_; }
+
+    QWidget* widget() override { return this; }
+    void frameArrived() override;
+    // Detaches the player from this surface's context (made current here).
+    void release() override;
 
 signals:
     // The player could not draw here (no OpenGL video output): the surface stays black.
@@ -30,12 +33,8 @@ protected:
     void initializeGL() override;
     void paintGL() override;
 
-private slots:
-    void frameArrived();
-    // Detaches the player from this surface's context (made current here).
-    void release();
-
 private:
-    QPointer<qb::Player> player_;
+    QPointer<QObject> player_;
+    qb::VideoFrames* frames_;  // the player's, valid while player_ lives
     bool attached_ = false;
 };
