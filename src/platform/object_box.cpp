@@ -1,5 +1,6 @@
 #include "platform/object_box.h"
 
+#include "platform/alerts.h"
 #include "platform/sql_file.h"
 #include "platform/store_file.h"
 
@@ -84,6 +85,12 @@ bool ObjectBoxStore::init(const QString& directory) {
     StoreFile::makeOwnerOnlyFolder(directory);
     const QString file = QDir(directory).filePath("objectbox.sqlite");
     open_ = openFile(file);
+    if (!file_) {
+        // No SQL module, so no file can be read: the one there is no damaged file and stays, and
+        // the user learns that nothing is kept rather than losing it unseen.
+        Alerts::instance().failed(kLocalStoreUnavailable);
+        return false;
+    }
     if (!open_ && QFile::exists(file)) {
         // A damaged store is kept for whoever wants to look at it; the program goes on with a new one.
         closeFile();
@@ -110,6 +117,7 @@ void ObjectBoxStore::close() {
     pendingDirectory_.clear();
     pendingBoxes_.clear();
     closeFile();
+    file_.reset();
 }
 
 void ObjectBoxStore::closeFile() {

@@ -71,6 +71,10 @@ void logUnreadableRow(const QString& table, const QString& key);
 class ObjectBoxStore;
 class SqlFile;
 
+// Told when the store cannot open at all because its SQL module is missing.
+inline const QString kLocalStoreUnavailable =
+    QStringLiteral("Local storage is not available: a part of Quorbit is missing. Please reinstall it.");
+
 // Raw access, shared by every typed box.
 class BoxStorage {
 public:
@@ -142,7 +146,8 @@ public:
     static ObjectBoxStore& instance();
 
     // Opens (or creates) the store file in `directory`. A file that fails the integrity check is
-    // moved aside and a new, empty one takes its place.
+    // moved aside and a new, empty one takes its place. Without the SQL module nothing opens: the
+    // file stays as it is, no box is given, and the user is told (kLocalStoreUnavailable).
     bool init(const QString& directory);
     // What start-up does instead: records the folder, and the file is opened (and checked) at
     // the first use of a box, so the SQL driver is not loaded before a screen needs it.

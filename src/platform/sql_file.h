@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 namespace qb {
@@ -21,6 +22,10 @@ public:
 
     // A new file on connection `name`, or null when the module cannot be loaded.
     static std::shared_ptr<SqlFile> create(const QString& name);
+    // Replaces how files are made (tests: a module that cannot be loaded); an empty factory
+    // restores the module's.
+    using Factory = std::function<std::shared_ptr<SqlFile>(const QString& name)>;
+    static void setFactory(Factory factory);
 };
 
 }  // namespace qb

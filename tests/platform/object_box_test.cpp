@@ -1,5 +1,7 @@
 #include "datalayers/models/engineertabs/host_list.h"
+#include "platform/alerts.h"
 #include "platform/object_box.h"
+#include "platform/sql_file.h"
 #include "platform/uuid_v1.h"
 #include "test_registry.h"
 
@@ -7,6 +9,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -167,6 +171,50 @@ private slots:
         QCOMPARE(box->get(h.id)->nameHost, QString("fresh"));
         QCOMPARE(QDir(dir.path()).entryList({"objectbox.sqlite.unreadable-*"}).size(), 1);
         qb::ObjectBoxStore::instance().close();
+    }
+
+    // Without its SQL module the store opens nothing: no box is given, so no store is reported
+    // done; the file there is kept as it was, not taken for a damaged one; and the user is told.
+    void aMissingSqlModuleStoresNothingAndSaysSo() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("objectbox.sqlite");
+        const HostList kept = HostList::create("rack-01");
+        auto box = openTasks(dir.path());
+        QVERIFY(box);
+        QVERIFY(box->put(kept.id, kept));
+        auto& store = qb::ObjectBoxStore::instance();
+        store.close();
+        QFile stored(file);
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        const QByteArray before = stored.readAll();
+        stored.close();
+
+        qb::SqlFile::setFactory([](const QString&) { return std::shared_ptr<qb::SqlFile>(); });
+        auto restore = qScopeGuard([] { qb::SqlFile::setFactory({}); });
+        QSignalSpy alerts(&qb::Alerts::instance(), &qb::Alerts::requested);
+        store.initOnFirstUse(dir.path());
+        store.registerAdapter<HostList>(std::make_unique<HostListAdapter>(0));
+        store.openBoxOnFirstUse<HostList>(kTasksBox);
+        QVERIFY(!store.box<HostList>(kTasksBox));
+        QVERIFY(!store.isOpen());
+        QCOMPARE(alerts.size(), 1);
+        QCOMPARE(alerts.at(0).at(0).value<qb::AlertKind>(), qb::AlertKind::Failed);
+        QCOMPARE(alerts.at(0).at(1).toString(), qb::kLocalStoreUnavailable);
+        QVERIFY(QDir(dir.path()).entryList({"objectbox.sqlite.unreadable-*"}).isEmpty());
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QCOMPARE(stored.readAll(), before);
+        stored.close();
+        store.close();
+
+        // With the module back the stored host is there.
+        restore.dismiss();
+        qb::SqlFile::setFactory({});
+        box = openTasks(dir.path());
+        QVERIFY(box);
+        const auto hosts = box->values();
+        QCOMPARE(hosts.size(), 1);
+        QCOMPARE(hosts.at(0).nameHost, QString("rack-01"));
+        store.close();
     }
 
     // The folder the box makes is the owner's alone, like the data folder.
