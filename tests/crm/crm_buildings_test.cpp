@@ -266,7 +266,9 @@ private slots:
         CrmController* c = open();
         c->survey().buildingId = "b1";
         c->survey().buildingName.current()->setText("Gudang \"Timur\"");
-        QCOMPARE(awaitTask((c->*ops[op].run)()), accepted);
+        // Copied out first: GCC 12's bounds check reads a wrong index in a call through an element.
+        const auto call = ops[op].run;
+        QCOMPARE(awaitTask((c->*call)()), accepted);
         const auto sent = backend->requestsTo(ops[op].path);
         QCOMPARE(sent.size(), 1);
         if (op < 2) QCOMPARE(sent[0].formValue("name"), QString("Gudang \"Timur\""));

@@ -348,7 +348,9 @@ private slots:
             &MyjobsController::fetchLeadContactPersonEngineerListEdit,
             &MyjobsController::fetchLeadContactPersonEngineerListDelete,
         };
-        const Outcome outcome = awaitTask((c->*run[op])());
+        // Copied out first: GCC 12's bounds check reads a wrong index in a call through an element.
+        const auto call = run[op];
+        const Outcome outcome = awaitTask((c->*call)());
         QCOMPARE(outcome.taken, reply == 0);
         if (reply == 1) QCOMPARE(outcome.message, QString("Ditolak server"));
         const auto sent = backend->requestsTo(w.path);

@@ -274,8 +274,10 @@ QCoro::Task<BidDecision> BidController::decide(Decision which) {
     QPointer<BidController> self(this);
     const QString id = open_->bidId();
     ++decisionsRunning_;
-    // Named, not a temporary of the co_await: GCC 12 mishandles those across the suspension.
-    auto decision = (bidService_->*row.call)(id);
+    // The pointer copied first and the task named: GCC 12 mishandles a pointer read inside the
+    // call, and a temporary task awaited across the suspension.
+    const auto call = row.call;
+    auto decision = (bidService_->*call)(id);
     const auto reply = co_await decision;
     if (!self) co_return outcome;
     outcome.taken = reply && reply->status == true;

@@ -89,8 +89,10 @@ public:
     }
     QCoro::Task<std::optional<GlobalResponse>> addPicture(QString lead, QString desc, QString file,
                                                           QString connection) const override {
-        // Named, not a temporary of the co_await: GCC 12 mishandles those across the suspension.
-        auto upload = (s_.*t_.addPicture)(lead, desc, file, connection);
+        // The pointer copied first and the task named, not read from a member inside the call or
+        // awaited as a temporary: GCC 12 under the sanitizers calls such a pointer on a null object.
+        const auto add = t_.addPicture;
+        auto upload = (s_.*add)(lead, desc, file, connection);
         const auto reply = co_await upload;
         if (!reply) co_return std::nullopt;
         co_return GlobalResponse{reply->status, reply->message};
