@@ -242,10 +242,10 @@ bool isHttpStatusError(QNetworkReply::NetworkError error) {
 QCoro::Task<std::optional<RawReply>> CallFrame::transfer(CallFrame frame, Request request) {
     // The stored token may still be on its way from the credential store; it goes out only once known.
     if (frame.policy.authorization && !request.bearer && !SecretStore::instance().isReady())
-        co_await qCoro(SecretStore::instance().notifier(), &SecretStoreSignals::ready);
+        co_await qCoro(SecretStore::instance().notifier(), &SecretStoreSignals::ready);  // unguarded: only the token
     std::unique_ptr<QNetworkReply, ReplyDeleter> reply(start(frame, request));
     if (!reply) co_return std::nullopt;
-    co_await reply.get();
+    co_await reply.get();  // unguarded: reads its own reply and returns it to its caller
     RawReply out;
     out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const auto err = reply->error();
@@ -321,17 +321,17 @@ void setReplyParseHookForTests(std::function<void()> hook) {
 }
 
 QCoro::Task<std::optional<Json>> CallFrame::send(CallFrame frame, Request request) {
-    auto raw = co_await transfer(frame, std::move(request));
+    auto raw = co_await transfer(frame, std::move(request));  // unguarded: returns the reply to its caller
     if (!raw) co_return std::nullopt;
     auto decoding = decode(std::move(frame), std::move(*raw));
-    co_return co_await decoding;
+    co_return co_await decoding;  // unguarded: returns the reply to its caller
 }
 
 QCoro::Task<bool> CallFrame::sendRead(CallFrame frame, Request request, BodyReader read) {
-    auto raw = co_await transfer(frame, std::move(request));
+    auto raw = co_await transfer(frame, std::move(request));  // unguarded: returns the reply to its caller
     if (!raw) co_return false;
     auto reading = decodeRead(std::move(frame), std::move(*raw), std::move(read));
-    co_return co_await reading;
+    co_return co_await reading;  // unguarded: returns the reply to its caller
 }
 
 bool CallFrame::inRange(int status) const {
@@ -345,7 +345,7 @@ QCoro::Task<std::optional<Json>> CallFrame::decode(CallFrame frame, RawReply raw
         *json = std::move(parsed);
         return true;
     });
-    if (!co_await reading) co_return std::nullopt;
+    if (!co_await reading) co_return std::nullopt;  // unguarded: returns the reply to its caller
     co_return std::move(*json);
 }
 
@@ -382,14 +382,14 @@ QCoro::Task<bool> CallFrame::decodeRead(CallFrame frame, RawReply raw, BodyReade
                 // once the worker is done.
                 QFuture<void> parsing =
                     QtConcurrent::run([body, read, result, anyKind] { *result = parseAndRead(body, read, anyKind); });
-                co_await parsing;
+                co_await parsing;  // unguarded: the worker's parse of its own reply
                 outcome = *result;
             } else {
                 outcome = parseAndRead(raw.body, read, anyKind);
             }
             turn->done = true;
             AwaitParseTurn myTurn{turn};
-            co_await myTurn;
+            co_await myTurn;  // unguarded: its turn in the parse queue, passed on whatever follows
             passParseTurn();
         }
     }

@@ -134,7 +134,7 @@ public:
             *record = fromJson<R>(json);
             return record->has_value();
         });
-        if (!co_await reading) co_return std::nullopt;
+        if (!co_await reading) co_return std::nullopt;  // unguarded: returns the reply to its caller
         co_return std::move(*record);
     }
 

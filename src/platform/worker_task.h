@@ -15,7 +15,7 @@ QCoro::Task<std::invoke_result_t<F>> inPlaceOrOnWorker(qsizetype items, qsizetyp
     if (items <= inPlace) co_return work();
     // Named, not a temporary of the co_await: GCC 12 mishandles those across the suspension.
     QFuture<std::invoke_result_t<F>> running = QtConcurrent::run(std::move(work));
-    co_return co_await running;
+    co_return co_await running;  // unguarded: returns the work's result to its caller
 }
 
 }  // namespace qb

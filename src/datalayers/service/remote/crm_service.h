@@ -121,7 +121,7 @@ public:
     static QCoro::Task<std::optional<R>> run(qb::CallFrame frame, std::optional<QString> path, qb::Request request) {
         if (!path) co_return std::nullopt;
         request.path = *path;
-        co_return co_await frame.call<R>(std::move(request));
+        co_return co_await frame.call<R>(std::move(request));  // unguarded: returns the reply to its caller
     }
 
     // ---- Buildings, survey pictures, calculation, others, contact persons, documents, grid

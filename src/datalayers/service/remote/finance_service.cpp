@@ -32,7 +32,7 @@ QCoro::Task<std::optional<R>> financeJson(qb::CallFrame frame, Request request, 
         co_return std::nullopt;
     }
     request.json = std::move(*body);
-    co_return co_await frame.call<R>(std::move(request));
+    co_return co_await frame.call<R>(std::move(request));  // unguarded: returns the reply to its caller
 }
 
 template <class R>
@@ -86,7 +86,7 @@ FinanceService::Reply<GlobalResponse> FinanceService::fetchAddBillingContract(
         frame.failed(false);
         co_return std::nullopt;
     }
-    auto raw = co_await qb::CallFrame::transfer(frame, Request::postJson("billing/contract/store", *body));
+    auto raw = co_await qb::CallFrame::transfer(frame, Request::postJson("billing/contract/store", *body));  // unguarded: the store's own outcome
     if (!raw) co_return std::nullopt;
     if (!frame.inRange(raw->status)) {
         // The store's own rule: the server's message when its body has one.
@@ -98,7 +98,7 @@ FinanceService::Reply<GlobalResponse> FinanceService::fetchAddBillingContract(
         co_return std::nullopt;
     }
     auto decoding = qb::CallFrame::decode(frame, std::move(*raw));
-    const auto json = co_await decoding;
+    const auto json = co_await decoding;  // unguarded: returns the reply to its caller
     if (!json) co_return std::nullopt;
     auto reply = qb::fromJson<GlobalResponse>(*json);
     if (!reply) frame.failed(false);

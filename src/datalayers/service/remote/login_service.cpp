@@ -20,33 +20,33 @@ CallFrame frame(const QString& base, bool authorization, QString prefix = QStrin
 
 QCoro::Task<std::optional<login::LoginResponse>> LoginService::fetchLogin(QString email, QString password) const {
     Request r = Request::postForm("auth/login", {{"email", email}, {"password", password}});
-    co_return co_await frame(urlApps, false).call<login::LoginResponse>(std::move(r));
+    co_return co_await frame(urlApps, false).call<login::LoginResponse>(std::move(r));  // unguarded: returns the reply to its caller
 }
 
 QCoro::Task<std::optional<GlobalResponse>> LoginService::fetchUserActivity(QString accessToken) const {
     Request r = Request::postForm("user/activity/store", {{"page", "Login"}, {"page_id", ""}});
     r.bearer = accessToken;
-    co_return co_await frame(urlApps, true).call<GlobalResponse>(std::move(r));
+    co_return co_await frame(urlApps, true).call<GlobalResponse>(std::move(r));  // unguarded: returns the reply to its caller
 }
 
 QCoro::Task<std::optional<login::LoginResponse>> LoginService::fetchRefreshToken() const {
     Request r = Request::postEmpty("auth/refresh");
-    co_return co_await frame(urlApps, true).call<login::LoginResponse>(std::move(r));
+    co_return co_await frame(urlApps, true).call<login::LoginResponse>(std::move(r));  // unguarded: returns the reply to its caller
 }
 
 QCoro::Task<std::optional<login::VersionAppResponse>> LoginService::fetchVersionApp() const {
-    co_return co_await frame(urlApps, true, QStringLiteral("api/"))
+    co_return co_await frame(urlApps, true, QStringLiteral("api/"))  // unguarded: returns the reply to its caller
         .call<login::VersionAppResponse>(Request::get("updater/adminveltaro", {}, false));
 }
 
 QCoro::Task<std::optional<GlobalResponse>> LoginService::sentCodeOTP(QString email, QString code) const {
     Request r = Request::postForm("public/email/otp", {{"email", email}, {"otp", code}});
-    co_return co_await frame(urlApps, false).call<GlobalResponse>(std::move(r));
+    co_return co_await frame(urlApps, false).call<GlobalResponse>(std::move(r));  // unguarded: returns the reply to its caller
 }
 
 QCoro::Task<std::optional<GlobalResponse>> LoginService::fetchCheckReferral(QString referral) const {
     Request r = Request::get("public/referral/" + qb::seg(referral), {}, false);
-    co_return co_await frame(urlApps, false).call<GlobalResponse>(std::move(r));
+    co_return co_await frame(urlApps, false).call<GlobalResponse>(std::move(r));  // unguarded: returns the reply to its caller
 }
 
 QCoro::Task<std::optional<login::RegisterResponseModel>> LoginService::fetchRegister(QString referral, QString email,
@@ -55,12 +55,12 @@ QCoro::Task<std::optional<login::RegisterResponseModel>> LoginService::fetchRegi
     Request r = Request::postForm(
         "auth/register",
         {{"referral", referral}, {"email", email}, {"password", password}, {"password_confirmation", confirmation}});
-    co_return co_await frame(urlApps, false).call<login::RegisterResponseModel>(std::move(r));
+    co_return co_await frame(urlApps, false).call<login::RegisterResponseModel>(std::move(r));  // unguarded: returns the reply to its caller
 }
 
 QCoro::Task<std::optional<GlobalResponse>> LoginService::sentCodeOTPForgetPassword(QString email, QString code) const {
     Request r = Request::postForm("auth/reset/request", {{"email", email}, {"otp", code}});
-    co_return co_await frame(urlApps, false).call<GlobalResponse>(std::move(r));
+    co_return co_await frame(urlApps, false).call<GlobalResponse>(std::move(r));  // unguarded: returns the reply to its caller
 }
 
 QCoro::Task<std::optional<GlobalResponse>> LoginService::fetchForgetPassword(QString code, QString email,
@@ -69,5 +69,5 @@ QCoro::Task<std::optional<GlobalResponse>> LoginService::fetchForgetPassword(QSt
     Request r = Request::postForm(
         "auth/reset/process",
         {{"otp", code}, {"email", email}, {"password", password}, {"password_confirmation", confirmation}});
-    co_return co_await frame(urlApps, false).call<GlobalResponse>(std::move(r));
+    co_return co_await frame(urlApps, false).call<GlobalResponse>(std::move(r));  // unguarded: returns the reply to its caller
 }

@@ -79,7 +79,7 @@ namespace {
 // it: a reply that came but cannot be read (a 404 page in HTML, a wrong kind) shows nothing.
 template <qb::Record R>
 QCoro::Task<std::optional<R>> projectCall(qb::CallFrame alerting, qb::CallFrame silent, Request request) {
-    const auto raw = co_await qb::CallFrame::transfer(std::move(alerting), std::move(request));
+    const auto raw = co_await qb::CallFrame::transfer(std::move(alerting), std::move(request));  // unguarded: returns the reply to its caller
     if (!raw) co_return std::nullopt;
     auto record = std::make_shared<std::optional<R>>();
     // Named, not a temporary of the co_await: GCC 12 mishandles those across the suspension.
@@ -87,7 +87,7 @@ QCoro::Task<std::optional<R>> projectCall(qb::CallFrame alerting, qb::CallFrame 
         *record = qb::fromJson<R>(json);
         return record->has_value();
     });
-    if (!co_await reading) co_return std::nullopt;
+    if (!co_await reading) co_return std::nullopt;  // unguarded: returns the reply to its caller
     co_return std::move(*record);
 }
 

@@ -17,7 +17,7 @@ QCoro::Task<std::optional<R>> sendReading(CallFrame frame, Request request, Read
         *out = read(json);
         return out->has_value();
     });
-    if (!co_await reading) co_return std::nullopt;
+    if (!co_await reading) co_return std::nullopt;  // unguarded: returns the reply to its caller
     co_return std::move(*out);
 }
 

@@ -297,7 +297,7 @@ SettingAdminService::Reply<SettingAdminService::SiteRecords> SettingAdminService
                                                *records = readSiteRecords(json);
                                                return records->has_value();
                                            });
-    if (!co_await reading) co_return std::nullopt;
+    if (!co_await reading) co_return std::nullopt;  // unguarded: returns the reply to its caller
     co_return std::move(*records);
 }
 

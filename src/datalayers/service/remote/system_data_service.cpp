@@ -202,7 +202,7 @@ QCoro::Task<void> SystemDataService::saveExport(QString data, Request request, Q
     qb::CallFrame f = frame(urlSystemDataLive);
     f.policy.timeoutMs = g_exportStallMs;
     // A reply cut short or stalled comes back as nothing: never saved, never reported saved.
-    const auto raw = co_await qb::CallFrame::transfer(f, std::move(request));
+    const auto raw = co_await qb::CallFrame::transfer(f, std::move(request));  // unguarded: the export's own outcome
     if (!raw) co_return;
     // Only a 2xx reply is the spreadsheet: a 3xx or 4xx body saved under the export's name would
     // read as a successful download.
@@ -222,7 +222,7 @@ QCoro::Task<void> SystemDataService::saveExport(QString data, Request request, Q
 
 QCoro::Task<void> SystemDataService::fetchPrintDays(QString data, QString day, QWidget* parent) const {
     Request r = Request::get("api/export/day", {{"search_date", day}, {"data", data}}, false);
-    co_await saveExport(std::move(data), std::move(r), parent);
+    co_await saveExport(std::move(data), std::move(r), parent);  // unguarded: the export's own outcome
 }
 
 QCoro::Task<void> SystemDataService::fetchPrintMonth(QString data, QString day, QWidget* parent) const {
@@ -232,5 +232,5 @@ QCoro::Task<void> SystemDataService::fetchPrintMonth(QString data, QString day, 
     const QString year = QString::number(date.year());
     const QString month = english.monthName(date.month(), QLocale::LongFormat).toLower();
     Request r = Request::get("api/export/month", {{"year", year}, {"month", month}, {"data", data}}, false);
-    co_await saveExport(std::move(data), std::move(r), parent);
+    co_await saveExport(std::move(data), std::move(r), parent);  // unguarded: the export's own outcome
 }

@@ -20,7 +20,7 @@ QCoro::Task<std::optional<QByteArray>> download(QString url) {
     qb::CallFrame frame(url, qb::CallPolicy{.minStatus = 200, .maxStatus = 200, .prefix = QString(), .authorization = false,
                                              .followRedirects = true});
     qb::Request request = qb::Request::get(QString(), {}, false);
-    auto reply = co_await qb::CallFrame::transfer(frame, std::move(request));
+    auto reply = co_await qb::CallFrame::transfer(frame, std::move(request));  // unguarded: returns the reply to its caller
     if (!reply || reply->status != 200) co_return std::nullopt;
     co_return reply->body;
 }
@@ -91,9 +91,9 @@ bool UpdaterService::verify(const QByteArray& data, const QByteArray& signatureF
 QCoro::Task<UpdaterService::Download> UpdaterService::fetchVerifiedScript() const {
     const QString scriptUrl = url;
     const QString key = publicKeyBase64;
-    auto script = co_await download(scriptUrl);
+    auto script = co_await download(scriptUrl);  // unguarded: reads only its own downloads
     if (!script) co_return Download{Failure::Download, {}};
-    auto signature = co_await download(scriptUrl + QStringLiteral(".sig"));
+    auto signature = co_await download(scriptUrl + QStringLiteral(".sig"));  // unguarded: reads only its own downloads
     if (!signature) co_return Download{Failure::SignatureMissing, {}};
     if (!verify(*script, *signature, key)) co_return Download{Failure::SignatureInvalid, {}};
     co_return Download{Failure::None, *script};

@@ -26,7 +26,8 @@ QCoro::Task<std::optional<users::ListUsersResponseModel>> UsersService::fetchLis
                                                                    {"q_email", search},
                                                                    {"q_order_type", orderType},
                                                                    {"q_order_by", orderBy}});
-    co_return co_await qb::sendReading<users::ListUsersResponseModel>(f, std::move(r), users::list_users::readListUsers);
+    co_return co_await qb::sendReading<users::ListUsersResponseModel>(  // unguarded: returns the reply to its caller
+        f, std::move(r), users::list_users::readListUsers);
 }
 
 qb::CallFrame UsersService::systemDataFrame(const QString& base) const {
@@ -91,7 +92,7 @@ QCoro::Task<std::optional<users::ListUsersRequestRolesResponseModel>> UsersServi
                                                                      {"q_status", status},
                                                                      {"q_name", search},
                                                                      {"q_email", search}});
-    co_return co_await qb::sendReading<users::ListUsersRequestRolesResponseModel>(
+    co_return co_await qb::sendReading<users::ListUsersRequestRolesResponseModel>(  // unguarded: returns the reply to its caller
         f, std::move(r), users::list_request_roles::readListUsersRequestRoles);
 }
 

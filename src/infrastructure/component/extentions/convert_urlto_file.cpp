@@ -63,7 +63,7 @@ QCoro::Task<std::optional<QString>> ConvertUrltoFile::urlToFile(QString url) {
     deadline.setTimerType(Qt::PreciseTimer);
     QObject::connect(&deadline, &QTimer::timeout, reply.get(), &QNetworkReply::abort);
     deadline.start(timeoutMs);
-    co_await reply.get();
+    co_await reply.get();  // unguarded: reads its own reply and returns the file to its caller
     deadline.stop();
 
     // The error text would repeat the address, which may carry a signed query; the code is enough.
