@@ -56,7 +56,7 @@ std::optional<QList<QString>> namesOf(const std::optional<Reply>& reply) {
 // One master list of names: `loading` (when the list has a flag) is set for the whole call; a
 // failed or refused reply leaves the list as it was.
 template <class Reply>
-QCoro::Task<> storeNames(qb::RecordTicket alive, QCoro::Task<std::optional<Reply>> call,
+QCoro::Task<> storeNames(qb::OwnTicket alive, QCoro::Task<std::optional<Reply>> call,
                          qb::RxList<QString>* target, qb::Rx<bool>* loading) {
     if (loading) *loading = true;
     const auto reply = co_await std::move(call);
@@ -67,36 +67,35 @@ QCoro::Task<> storeNames(qb::RecordTicket alive, QCoro::Task<std::optional<Reply
 }  // namespace
 
 CrmController::CrmController()
-    : menu_(std::make_unique<CrmMenuState>()),
-      shared_(std::make_unique<CrmSharedState>()),
+    : loads_(std::make_unique<Loads>()),
+      menu_(std::make_unique<CrmMenuState>()),
+      shared_(std::make_unique<CrmSharedState>(loads_->open)),
       leads_(std::make_unique<CrmLeadListState>()),
       leadForm_(std::make_unique<CrmLeadFormState>()),
-      detail_(std::make_unique<CrmLeadDetailState>()),
-      bids_(std::make_unique<CrmBidState>()),
-      projects_(std::make_unique<CrmProjectState>()),
-      technical_(std::make_unique<CrmTechnicalState>()),
-      yearlyEnjoy_(std::make_unique<CrmYearlyEnjoyState>()),
-      documents_(std::make_unique<CrmDocumentState>()),
+      detail_(std::make_unique<CrmLeadDetailState>(loads_->open)),
+      bids_(std::make_unique<CrmBidState>(loads_->open)),
+      projects_(std::make_unique<CrmProjectState>(loads_->open)),
+      documents_(std::make_unique<CrmDocumentState>(loads_->open)),
       proposal_(std::make_unique<CrmProposalState>()),
-      record_(std::make_unique<CrmRecordState>()),
-      contactPersons_(std::make_unique<CrmContactPersonState>()),
-      grid_(std::make_unique<CrmGridState>()),
-      survey_(std::make_unique<CrmSurveyState>()),
-      recordMenu_(std::make_unique<crmopen::Menu>()),
-      loads_(std::make_unique<Loads>()) {
+      record_(std::make_unique<CrmRecordState>(loads_->open)),
+      contactPersons_(std::make_unique<CrmContactPersonState>(loads_->open)),
+      grid_(std::make_unique<CrmGridState>(loads_->open)),
+      survey_(std::make_unique<CrmSurveyState>(loads_->open)),
+      recordMenu_(std::make_unique<crmopen::Menu>()) {
+    // The pages of one connection, inside the open record: opening another record closes them.
+    technical_ = std::make_unique<CrmTechnicalState>(grid_->page.record());
+    yearlyEnjoy_ = std::make_unique<CrmYearlyEnjoyState>(grid_->page.record());
     loads_->surveyWork = new surveywork::SurveyWork(
         this,
         surveywork::Groups{.survey = survey_.get(),
                            .contacts = contactPersons_.get(),
-                           .buildingList = &detail_->buildingList,
                            .imageFileMulti = &projects_->imageFileMulti,
                            .imageFile = &documents_->imageFile,
                            .descUploadSurvey = &grid_->descUploadSurvey},
         surveywork::Ids{.service = [this] { return crmService_; },
                         .leadId = [this] { return shared_->leadId(); },
                         .recordId = [this] { return openRecordId(); },
-                        .stage = [this] { return shared_->statusSub(); },
-                        .record = [this] { return loads_->open.ticket(); }},
+                        .stage = [this] { return shared_->statusSub(); }},
         surveywork::Options{.quotedBuildingNames = false,
                             .othersDeletedText = QStringLiteral("Delete Subject Other Building Succefuly"),
                             .buildingDeleteRefusedText = QStringLiteral("Delete Building Unsuccessful"),
@@ -112,16 +111,10 @@ CrmController::CrmController()
                          .descUploadSurvey = &grid_->descUploadSurvey},
         gridwork::Ids{.calls = [this] { return loads_->gridCalls.get(); },
                       .leadId = [this] { return shared_->leadId(); },
-                      .listId = [this] { return openRecordId(); },
-                      .record = [this] { return loads_->open.ticket(); }},
+                      .listId = [this] { return openRecordId(); }},
         gridwork::Options{.addRefusedText = QStringLiteral("Add Grid Connection Unsuccessful"),
                           .specificationRefusedText = QStringLiteral("Failed to Update Technical Specification"),
                           .addWithoutIdRefused = false});
-    loads_->open.setEmpty([this] {
-        loads_->surveyWork->emptyRecord();
-        loads_->gridWork->emptyRecord();
-        qb::emptyFields(documents_->quatationList, documents_->engineerReportFile, record_->proposedInstallation);
-    });
 }
 
 CrmController::~CrmController() = default;
@@ -158,7 +151,6 @@ void CrmController::onInit() {
     shared_->userRole = getRoles().value_or(QString());
 
     const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-    yearlyEnjoy_->dateFormat = today;
     projects_->imageDate = today;
     projects_->projectDate = today;
 
@@ -179,6 +171,18 @@ void CrmController::onInit() {
     fetchListSystemType();
 
     qb::Controller::onInit();
+}
+
+qb::OwnTicket CrmController::ownTicket() const { return loads_->own.ticket(); }
+
+qb::RecordTicket CrmController::beginOpening() {
+    const qb::RecordTicket life = loads_->open.open();
+    // The veil belongs to the new opening's load; an opened record starts on its first tabs.
+    shared_->isLoadingDetail = false;
+    for (qb::TabState* tabs : {controllerSurvey_, controllerProposal_, controllerCommision_, controllerBid_,
+                               controllerProject_, controllerPrint_})
+        if (tabs) tabs->jumpTo(0);
+    return life;
 }
 
 bool CrmController::isBackOfficeRole(const QString& role) {
@@ -207,23 +211,23 @@ bool CrmController::isCreatedBySignedInUser(const QString& creatorId) const {
 
 QCoro::Task<> CrmController::fetchListSystemType() {
     if (!crmService_) co_return;
-    co_await storeNames(loads_->own.ticket(), crmService_->fetchListSystemType(), &shared_->systemTypeList, nullptr);
+    co_await storeNames(loads_->own.ticket(), crmService_->fetchListSystemType(), &shared_->systemTypeList, nullptr);  // unguarded: the master list guards its own writes
 }
 
 QCoro::Task<> CrmController::fetchListLeadCategory() {
     if (!crmService_) co_return;
-    co_await storeNames(loads_->own.ticket(), crmService_->fetchListLeadCategory(), &shared_->leadCategoryList,
+    co_await storeNames(loads_->own.ticket(), crmService_->fetchListLeadCategory(), &shared_->leadCategoryList,  // unguarded: the master list guards its own writes
                         &shared_->isLoadingCategory);
 }
 
 QCoro::Task<> CrmController::fetchListLeadType() {
     if (!crmService_) co_return;
-    co_await storeNames(loads_->own.ticket(), crmService_->fetchListLeadType(), &shared_->leadTypeList, &shared_->isLoadingLeadType);
+    co_await storeNames(loads_->own.ticket(), crmService_->fetchListLeadType(), &shared_->leadTypeList, &shared_->isLoadingLeadType);  // unguarded: the master list guards its own writes
 }
 
 QCoro::Task<> CrmController::fetchListCostumerGroup() {
     if (!crmService_) co_return;
-    const qb::RecordTicket alive = loads_->own.ticket();
+    const qb::OwnTicket alive = loads_->own.ticket();
     const auto reply = co_await crmService_->fetchListCostumerGroup();
     if (!alive.lives() || !reply || reply->status != true) co_return;
     // The rows whole; a reply without a row list gives an empty list.

@@ -4,6 +4,7 @@
 // operations are spread over crm_controller*.cpp by the same groups.
 #include "datalayers/service/local/cache_manager.h"
 #include "platform/controller.h"
+#include "platform/open_record.h"
 #include "presentation/crm/controllers/crm_project_progress.h"
 #include "presentation/crm/controllers/building_edits.h"
 #include "presentation/crm/controllers/building_report_host.h"
@@ -145,6 +146,16 @@ public:
     // dialog offered under `heading` (the row's title). True when it loaded.
     QCoro::Task<bool> openBidRow(bid::bid_list::Datum row, QString heading);
     QCoro::Task<bool> openProjectRow(project::project_list::Datum row, QString heading);
+    // The lead or project just stored or edited (the open record) loaded: a lead for "Draft", a
+    // project's detail; a failure is said in red. True when it loaded.
+    QCoro::Task<bool> loadStoredLead();
+    QCoro::Task<bool> loadStoredProject();
+    // The open record loaded again as its pages show it: a bid or a project by its detail, a lead
+    // by its stage ("Draft", "Survey", "Proposal", else the commission load).
+    QCoro::Task<bool> reloadOpenRecord();
+    // A ticket of the controller's own lifetime: it dies only with the controller (a page's flow
+    // that ends whatever record opens meanwhile, a write's busy flag).
+    qb::OwnTicket ownTicket() const;
     // The dialog of the record opened last (`recordMenuReady` tells when to show it).
     const crmopen::Menu& recordMenu() const { return *recordMenu_; }
     // The "/crm" route a deep link pushed, which a page that leaves closes too (0 for a row).
@@ -376,88 +387,93 @@ public:
 
     // ---- Report hosting: the members the report pages and the record panel read ----
     QObject* hostObject() override { return this; }
-    qb::Rx<QString>& isStatusCRM() override;
-    qb::Rx<QString>& statusSub() override;
-    qb::Rx<crm::lead_detail::DataDetail>& leadDetail() override;
-    qb::Rx<bid::bid_detail::BidDetail>& bidDetail() override;
-    qb::Rx<project::project_detail::ProjectDetail>& projectDetail() override;
-    qb::Rx<bool>& isProductDirect() override;
-    qb::Rx<bool>& directProject() override;
-    qb::Rx<int>& depositAdjustment() override;
-    qb::Rx<int>& durationAdjustment() override;
-    qb::Rx<double>& currentTotal() override;
+    const qb::RxRead<QString>& isStatusCRM() override;
+    const qb::RxRead<QString>& statusSub() override;
+    const qb::RxRead<crm::lead_detail::DataDetail>& leadDetail() override;
+    const qb::RxRead<bid::bid_detail::BidDetail>& bidDetail() override;
+    const qb::RxRead<project::project_detail::ProjectDetail>& projectDetail() override;
+    const qb::RxRead<bool>& isProductDirect() override;
+    const qb::RxRead<bool>& directProject() override;
+    const qb::RxRead<int>& depositAdjustment() override;
+    const qb::RxRead<int>& durationAdjustment() override;
+    const qb::RxRead<double>& currentTotal() override;
+    void setDepositAdjustment(int percent) override;
+    void setDurationAdjustment(int years) override;
+    void setCurrentTotal(double total) override;
     qb::RxList<bid::rate_flexilease::Datum>& flexiLeaseRate() override;
-    qb::RxList<crm::lead_detail::Engineer>& selectEngineerLead() override;
-    qb::RxList<crm::lead_detail::Engineer>& selectEngineer() override;
-    qb::RxList<crm::lead_detail::Cover>& proposedInstallation() override;
-    qb::RxList<crm::lead_document::Datum>& engineerReportFile() override;
+    const qb::RxRead<QList<crm::lead_detail::Engineer>>& selectEngineerLead() override;
+    const qb::RxRead<QList<crm::lead_detail::Engineer>>& selectEngineer() override;
+    const qb::RxRead<QList<crm::lead_detail::Cover>>& proposedInstallation() override;
+    const qb::RxRead<QList<crm::lead_document::Datum>>& engineerReportFile() override;
     // The survey report's members; the operations it calls are the ones above.
-    qb::RxList<ReportSurveyor>& surveyorApproved() override;
+    const qb::RxRead<QList<ReportSurveyor>>& surveyorApproved() override;
     qb::Rx<QString>& idCreated() override;
-    qb::RxList<crm::connection_list::Datum>& gridLeadList() override;
-    qb::RxList<crm::building_list::Datum>& buildingList() override;
-    qb::RxList<crm::contact_person_list::Datum>& contactPersonEngineerList() override;
+    const qb::RxRead<QList<crm::connection_list::Datum>>& gridLeadList() override;
+    const qb::RxRead<QList<crm::building_list::Datum>>& buildingList() override;
+    const qb::RxRead<QList<crm::contact_person_list::Datum>>& contactPersonEngineerList() override;
     TextFieldHolder& searchBuilding() override;
-    qb::Rx<QString>& buildingId() override;
+    const qb::RxRead<QString>& buildingId() override;
     SurveyReportWrites* surveyWrites() override { return this; }
     TextFieldHolder& buildingName() override;
     TextFieldHolder& contactPersonEngineerName() override;
     TextFieldHolder& contactPersonEngineerPhone() override;
     TextFieldHolder& contactPersonEngineerDesc() override;
-    qb::Rx<QString>& contactPersonEngineerId() override;
-    qb::RxList<CrmCostLine>& harvestCost() override;
-    qb::RxList<CrmCostLine>& convertCost() override;
-    qb::RxList<CrmCostLine>& storeCost() override;
-    qb::RxList<CrmCostLine>& enjoyCost() override;
-    qb::RxList<CrmCostLine>& accessoriesCost() override;
-    qb::RxList<CrmCostLine>& standardCost() override;
-    qb::RxList<CrmCostLine>& otherCost() override;
-    qb::Rx<std::int64_t>& totalAmountHarvest() override;
-    qb::Rx<std::int64_t>& totalAmountConvert() override;
-    qb::Rx<std::int64_t>& totalAmountStore() override;
-    qb::Rx<std::int64_t>& totalAmountEnjoy() override;
-    qb::Rx<std::int64_t>& totalAmountAccessories() override;
-    qb::Rx<std::int64_t>& totalAmountStandard() override;
-    qb::Rx<std::int64_t>& totalAmountOther() override;
-    qb::Rx<QString>& totalFinalPriceValue() override;
-    qb::RxList<crm::lead_document::Datum>& quatationList() override;
+    void chooseContactPersonEngineer(const QString& id) override;
+    const qb::RxRead<QList<CrmCostLine>>& harvestCost() override;
+    const qb::RxRead<QList<CrmCostLine>>& convertCost() override;
+    const qb::RxRead<QList<CrmCostLine>>& storeCost() override;
+    const qb::RxRead<QList<CrmCostLine>>& enjoyCost() override;
+    const qb::RxRead<QList<CrmCostLine>>& accessoriesCost() override;
+    const qb::RxRead<QList<CrmCostLine>>& standardCost() override;
+    const qb::RxRead<QList<CrmCostLine>>& otherCost() override;
+    const qb::RxRead<std::int64_t>& totalAmountHarvest() override;
+    const qb::RxRead<std::int64_t>& totalAmountConvert() override;
+    const qb::RxRead<std::int64_t>& totalAmountStore() override;
+    const qb::RxRead<std::int64_t>& totalAmountEnjoy() override;
+    const qb::RxRead<std::int64_t>& totalAmountAccessories() override;
+    const qb::RxRead<std::int64_t>& totalAmountStandard() override;
+    const qb::RxRead<std::int64_t>& totalAmountOther() override;
+    const qb::RxRead<QString>& totalFinalPriceValue() override;
+    const qb::RxRead<QList<crm::lead_document::Datum>>& quatationList() override;
     // A building's read-only report pages; the loads and `calculateTotal` are the ones above.
-    qb::Rx<crm::building_detail::BuildingDetail>& buildingDetail() override;
-    qb::Rx<QString>& nameCategorySurvey() override;
-    qb::RxList<crm::building_detail::Image>& outsideOne() override;
-    qb::RxList<crm::building_detail::Image>& outsideTwo() override;
-    qb::RxList<crm::building_detail::Image>& outsideThree() override;
-    qb::RxList<crm::building_detail::Image>& outsideFour() override;
-    qb::RxList<crm::building_detail::Image>& insideOne() override;
-    qb::RxList<crm::building_detail::Image>& electricalOne() override;
-    qb::RxList<crm::building_detail::Image>& electricalTwo() override;
-    qb::RxList<crm::building_detail::Image>& electricalThree() override;
-    qb::RxList<crm::building_detail::Image>& electricalFour() override;
-    qb::RxList<crm::building_detail::Image>& electricalFive() override;
+    qb::RecordTicket surveyTicket() const override;
+    const qb::RxRead<crm::building_detail::BuildingDetail>& buildingDetail() override;
+    const qb::RxRead<QString>& nameCategorySurvey() override;
+    void chooseCategory(const QString& name) override;
+    const qb::RxRead<QList<crm::building_detail::Image>>& outsideOne() override;
+    const qb::RxRead<QList<crm::building_detail::Image>>& outsideTwo() override;
+    const qb::RxRead<QList<crm::building_detail::Image>>& outsideThree() override;
+    const qb::RxRead<QList<crm::building_detail::Image>>& outsideFour() override;
+    const qb::RxRead<QList<crm::building_detail::Image>>& insideOne() override;
+    const qb::RxRead<QList<crm::building_detail::Image>>& electricalOne() override;
+    const qb::RxRead<QList<crm::building_detail::Image>>& electricalTwo() override;
+    const qb::RxRead<QList<crm::building_detail::Image>>& electricalThree() override;
+    const qb::RxRead<QList<crm::building_detail::Image>>& electricalFour() override;
+    const qb::RxRead<QList<crm::building_detail::Image>>& electricalFive() override;
     SurveyPictureWrites* surveyPictureWrites() override { return this; }
     // The picture checklist's upload state (shared by every multi-file upload).
     qb::Rx<QString>& userRole() override;
     qb::RxList<QString>& imageFileMulti() override;
     TextFieldHolder& descUploadSurvey() override;
-    qb::RxList<crm::other_detail::Datum>& otherBuildingSurvey() override;
-    qb::Rx<bool>& calculationSurveyData() override;
-    qb::Rx<int>& roofsLength() override;
-    qb::RxList<TextField>& pvPanel() override;
-    qb::RxList<TextField>& quantityPv() override;
-    qb::RxList<TextField>& descPv() override;
+    const qb::RxRead<QList<crm::other_detail::Datum>>& otherBuildingSurvey() override;
+    const qb::RxRead<bool>& calculationSurveyData() override;
+    const qb::RxRead<int>& roofsLength() override;
+    const qb::RxRead<QList<TextField>>& pvPanel() override;
+    const qb::RxRead<QList<TextField>>& quantityPv() override;
+    const qb::RxRead<QList<TextField>>& descPv() override;
     TextFieldHolder& dcCable() override;
     TextFieldHolder& acCable() override;
     TextFieldHolder& inverterType() override;
     TextFieldHolder& inverterQty() override;
-    qb::RxList<crm::calculation_detail::Image>& pvImage() override;
-    qb::Rx<double>& totalPvPanel() override;
-    qb::Rx<double>& totalQuantityPv() override;
+    const qb::RxRead<QList<crm::calculation_detail::Image>>& pvImage() override;
+    const qb::RxRead<double>& totalPvPanel() override;
+    const qb::RxRead<double>& totalQuantityPv() override;
     qb::Rx<bool>& isEdit() override;
-    qb::Rx<double>& outsideValue() override;
-    qb::Rx<double>& insideValue() override;
-    qb::Rx<double>& electricalValue() override;
-    qb::Rx<double>& othersValue() override;
-    qb::Rx<double>& calculationValue() override;
+    const qb::RxRead<double>& outsideValue() override;
+    const qb::RxRead<double>& insideValue() override;
+    const qb::RxRead<double>& electricalValue() override;
+    const qb::RxRead<double>& othersValue() override;
+    const qb::RxRead<double>& calculationValue() override;
     BuildingEdits* buildingEdits() override { return this; }
     OthersSubjectWrites* othersWrites() override { return this; }
     // The "Others" subject being added.
@@ -474,6 +490,10 @@ signals:
     void recordMenuReady();
 
 private:
+    // First: the open record exists before the state groups bound to it.
+    struct Loads;
+    std::unique_ptr<Loads> loads_;
+
     std::unique_ptr<CrmMenuState> menu_;
     std::unique_ptr<CrmSharedState> shared_;
     std::unique_ptr<CrmLeadListState> leads_;
@@ -505,7 +525,17 @@ private:
 
     std::unique_ptr<crmopen::Menu> recordMenu_;
     int linkRouteId_ = 0;
-    QCoro::Task<bool> openDeepLink();
+    // The route's arguments of a deep link, read by `onReady`.
+    struct Link {
+        QString leadId, bidId, projectId, statusSub, isStatusCRM;
+    };
+    QCoro::Task<bool> openDeepLink(Link link);
+    // Opens the next record: what the one open before showed is emptied, its replies die, the
+    // record's tabs start on their first; returns the new opening's ticket.
+    qb::RecordTicket beginOpening();
+    // The lead or project just stored becomes the open record (before its detail is asked for).
+    void openStoredLead(const QString& id);
+    void openStoredProject(const QString& id);
     // Runs a loader; when it fails without a snackbar of its own, says so in red.
     QCoro::Task<bool> openWith(QCoro::Task<bool> load);
 
@@ -513,9 +543,6 @@ private:
     // (`Loads::surveyWork`, crm_controller_loads.h).
     bool isCurrentOpening(int ticket) const;
 
-    // Each list applies only the reply of its latest load.
-    struct Loads;
-    std::unique_ptr<Loads> loads_;
 };
 
 template <class Pictures>

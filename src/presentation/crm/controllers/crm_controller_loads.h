@@ -10,9 +10,9 @@
 #include <memory>
 
 struct CrmController::Loads {
-    // The open record (a lead in any stage, a bid, a project). Opening the next one empties what
-    // the previous one showed (its buildings, contact persons, connections and their pages,
-    // documents, report pictures) before its first request, and every reply taken under the
+    // The open record (a lead in any stage, a bid, a project). Opening the next one empties every
+    // state group bound to it (its buildings, contact persons, connections and the page of one,
+    // documents, report pictures, ...) before its first request, and every reply taken under the
     // previous one is dropped.
     qb::OpenRecord open;
     // The controller's own loads (master lists, exports, busy flags of its writes).
@@ -25,7 +25,7 @@ struct CrmController::Loads {
     qb::LatestLoad record;
     int recordTicket = 0;
     int beginRecord() { return recordTicket = record.begin(); }
-    // A child of the controller, over its survey, contact-person, building-list and upload groups.
+    // A child of the controller, over its survey and contact-person groups and the upload picks.
     surveywork::SurveyWork* surveyWork = nullptr;
     // A child of the controller, over its grid, technical, yearly and upload groups; its calls
     // are the CRM service's once onInit made it.

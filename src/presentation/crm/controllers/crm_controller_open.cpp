@@ -30,17 +30,27 @@ QCoro::Task<bool> loadLead(CrmController& c, const QString& stage, const QString
 }
 }  // namespace
 
+namespace {
+// Ends a connection when the coroutine that made it ends, however it ends.
+struct Heard {
+    explicit Heard(QMetaObject::Connection c) : connection(c) {}
+    Heard(const Heard&) = delete;
+    Heard& operator=(const Heard&) = delete;
+    ~Heard() { QObject::disconnect(connection); }
+    QMetaObject::Connection connection;
+};
+}  // namespace
+
 QCoro::Task<bool> CrmController::openWith(QCoro::Task<bool> load) {
     QPointer<CrmController> self(this);
     // The load has already begun: its ticket is the latest one taken.
     const int ticket = loads_->recordTicket;
     // A service that reports its own failure (the network error) needs no second text.
     auto told = std::make_shared<bool>(false);
-    const auto heard = QObject::connect(&qb::Alerts::instance(), &qb::Alerts::requested, this,
-                                        [told](qb::AlertKind, const QString&) { *told = true; });
+    const Heard heard(QObject::connect(&qb::Alerts::instance(), &qb::Alerts::requested, this,
+                                       [told](qb::AlertKind, const QString&) { *told = true; }));
     const qb::RecordTicket life = loads_->open.ticket();
     const bool loaded = co_await std::move(load);
-    QObject::disconnect(heard);
     // Superseded by a newer opening (or the controller went): dropped without a word.
     if (!self || !life.lives()) co_return false;
     if (!loaded && !loads_->record.isLatest(ticket)) co_return false;
@@ -50,14 +60,13 @@ QCoro::Task<bool> CrmController::openWith(QCoro::Task<bool> load) {
 }
 
 QCoro::Task<bool> CrmController::openLeadRow(crm::lead_list::Datum row) {
-    const qb::RecordTicket life = loads_->open.open();
+    const qb::RecordTicket life = beginOpening();
     const QString id = row.id.value_or(QString());
     const QString stage = row.statusSub.value_or(QString());
-    grid_->gridPageIndex = 0;
-    shared_->leadId = id;
+    shared_->leadId.set(life, id);
     leadForm_->idLead.current()->setText(id);
-    shared_->statusSub = stage;
-    shared_->isStatusCRM = row.status.value_or(QString());
+    shared_->statusSub.set(life, stage);
+    shared_->isStatusCRM.set(life, row.status.value_or(QString()));
     linkRouteId_ = 0;
     const bool loaded = co_await openWith(loadLead(*this, stage, id));
     if (!life.lives() || !loaded) co_return false;
@@ -75,14 +84,13 @@ QCoro::Task<bool> CrmController::openLeadRow(crm::lead_list::Datum row) {
 }
 
 QCoro::Task<bool> CrmController::openBidRow(bid::bid_list::Datum row, QString heading) {
-    const qb::RecordTicket life = loads_->open.open();
+    const qb::RecordTicket life = beginOpening();
     const QString id = row.id.value_or(QString());
     const QString stage = row.statusSub.value_or(QString());
     // The detail's commission fields follow the stage, so it is set before the load.
-    bids_->bidId = id;
-    shared_->statusSub = stage;
-    shared_->isStatusCRM = row.status.value_or(QString());
-    grid_->gridPageIndex = 0;
+    bids_->bidId.set(life, id);
+    shared_->statusSub.set(life, stage);
+    shared_->isStatusCRM.set(life, row.status.value_or(QString()));
     linkRouteId_ = 0;
     const bool loaded = co_await openWith(fetchBidDetail(id));
     if (!life.lives() || !loaded) co_return false;
@@ -93,13 +101,12 @@ QCoro::Task<bool> CrmController::openBidRow(bid::bid_list::Datum row, QString he
 }
 
 QCoro::Task<bool> CrmController::openProjectRow(project::project_list::Datum row, QString heading) {
-    const qb::RecordTicket life = loads_->open.open();
+    const qb::RecordTicket life = beginOpening();
     const QString id = row.id.value_or(QString());
     const QString stage = row.statusSub.value_or(QString());
-    projects_->projectId = id;
-    shared_->statusSub = stage;
-    shared_->isStatusCRM = row.status.value_or(QString());
-    grid_->gridPageIndex = 0;
+    projects_->projectId.set(life, id);
+    shared_->statusSub.set(life, stage);
+    shared_->isStatusCRM.set(life, row.status.value_or(QString()));
     linkRouteId_ = 0;
     const bool loaded = co_await openWith(fetchProjectDetail(id));
     if (!life.lives() || !loaded) co_return false;
@@ -117,19 +124,20 @@ void CrmController::onReady() {
     linkRouteId_ = nav.currentPageRouteId();
     auto text = [&args](const char* key) { return args.value(QString::fromLatin1(key)).toString(); };
     shared_->isNotif = text("isNotif");
-    shared_->leadId = text("leadId");
-    bids_->bidId = text("bidId");
-    projects_->projectId = text("projectId");
-    shared_->statusSub = text("statusSub");
-    shared_->isStatusCRM = text("isStatusCRM");
     shared_->notifName = text("name");
-    openDeepLink();
+    openDeepLink(Link{text("leadId"), text("bidId"), text("projectId"), text("statusSub"), text("isStatusCRM")});
 }
 
-QCoro::Task<bool> CrmController::openDeepLink() {
+QCoro::Task<bool> CrmController::openDeepLink(Link link) {
     const QString kind = shared_->isNotif();
     if (kind != u"Lead" && kind != u"Bid" && kind != u"Project") co_return false;
-    const qb::RecordTicket life = loads_->open.open();
+    // The link's record opens: its ids and stage are the new opening's.
+    const qb::RecordTicket life = beginOpening();
+    shared_->leadId.set(life, link.leadId);
+    bids_->bidId.set(life, link.bidId);
+    projects_->projectId.set(life, link.projectId);
+    shared_->statusSub.set(life, link.statusSub);
+    shared_->isStatusCRM.set(life, link.isStatusCRM);
     if (kind == u"Lead") leadForm_->idLead.current()->setText(shared_->leadId());
     else menu_->menuIndex = kind == u"Bid" ? 1 : 2;
     // Named first: no temporary task lives inside the awaited expression.
@@ -148,3 +156,33 @@ QCoro::Task<bool> CrmController::openDeepLink() {
 }
 
 QCoro::Task<> CrmController::fetchLeadBuildingList() { return loads_->surveyWork->fetchLeadBuildingList(); }
+
+void CrmController::openStoredLead(const QString& id) {
+    const qb::RecordTicket life = beginOpening();
+    shared_->leadId.set(life, id);
+    leadForm_->idLead.current()->setText(id);
+    shared_->statusSub.set(life, QStringLiteral("Draft"));
+    shared_->isStatusCRM.set(life, QStringLiteral("Lead"));
+}
+
+void CrmController::openStoredProject(const QString& id) {
+    const qb::RecordTicket life = beginOpening();
+    projects_->projectId.set(life, id);
+    shared_->isStatusCRM.set(life, QStringLiteral("Project"));
+}
+
+QCoro::Task<bool> CrmController::loadStoredLead() { return openWith(fetchLeadDetail(shared_->leadId())); }
+
+QCoro::Task<bool> CrmController::loadStoredProject() { return openWith(fetchProjectDetail(projects_->projectId())); }
+
+QCoro::Task<bool> CrmController::reloadOpenRecord() {
+    const QString& kind = shared_->isStatusCRM();
+    if (kind == u"Bid") return fetchBidDetail(bids_->bidId());
+    if (kind == u"Project") return fetchProjectDetail(projects_->projectId());
+    const QString& stage = shared_->statusSub();
+    const QString id = shared_->leadId();
+    if (stage == u"Draft") return fetchLeadDetail(id);
+    if (stage == u"Survey") return fetchLeadSurvey(id);
+    if (stage == u"Proposal") return fetchLeadProposal(id);
+    return fetchLeadCommission(id);
+}

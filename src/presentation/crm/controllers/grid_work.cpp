@@ -17,7 +17,6 @@
 #include "presentation/crm/controllers/crm_yearly_enjoy_state.h"
 
 #include <QDate>
-#include <QPointer>
 
 namespace gridwork {
 
@@ -46,90 +45,76 @@ QString rateUnitText(const qb::Any& unit) {
 }  // namespace
 
 GridWork::GridWork(QObject* owner, Groups groups, Ids ids, Options options)
-    : QObject(owner), groups_(groups), ids_(std::move(ids)), options_(std::move(options)) {
-    specification_.setEmpty([this] {
-        CrmTechnicalState& t = *groups_.technical;
-        t.connectionNameDetail = QString();
-        t.rateId = QString();
-        t.powerCapacity.renew();
-        qb::emptyFields(t.powerUnit, t.voltagePhase, t.unitList);
-    });
-}
-
-void GridWork::emptyRecord() {
-    specification_.close();
-    CrmGridState& g = *groups_.grid;
-    g.gridPageIndex = 0;
-    g.gridLeadList.assign({});
-    g.connectionId = QString();
-    g.connectionName.renew();
-    // The yearly page's loads of the previous record's connection count for nothing.
-    yearlyOpenings_.begin();
-    yearlyLoads_.begin();
-    billLoads_.begin();
-}
+    : QObject(owner), groups_(groups), ids_(std::move(ids)), options_(std::move(options)) {}
 
 // ---- Connections ----
 
 QCoro::Task<> GridWork::fetchContectionList() {
     GridCalls* calls = ids_.calls();
     if (!calls) co_return;
-    const qb::RecordTicket life = ids_.record();
     CrmGridState& g = *groups_.grid;
+    const qb::RecordTicket life = g.ticket();
     const int ticket = g.listLoads.begin();
-    const auto reply = co_await calls->connectionList(ids_.listId());
-    if (!life.lives() || !g.listLoads.isLatest(ticket) || !reply || reply->status != true) co_return;
-    g.gridLeadList.assign(reply->data ? reply->data->data : QList<crm::connection_list::Datum>{});
+    const QString record = ids_.listId();
+    const auto reply = co_await calls->connectionList(record);
+    if (!life.lives() || !g.listLoads.isLatest(ticket)) co_return;
+    if (!reply || reply->status != true) co_return;
+    g.gridLeadList.assign(life, reply->data ? reply->data->data : QList<crm::connection_list::Datum>{});
 }
+
+// Each write below shows its own outcome whatever record is open when the reply comes; what it
+// reloads, selects or empties, only while the record (or page) it was made on is still open.
 
 QCoro::Task<Outcome> GridWork::fetchConnectionAdd() {
     GridCalls* calls = ids_.calls();
     if (!calls) co_return Outcome{};
-    const qb::RecordTicket life = ids_.record();
     CrmGridState& g = *groups_.grid;
-    const auto reply = co_await calls->connectionAdd(ids_.leadId(), g.connectionName.text());
+    const qb::RecordTicket life = g.ticket();
+    const QString lead = ids_.leadId();
+    const QString name = g.connectionName.text();
+    const QString refusedText = options_.addRefusedText;
+    const bool withoutIdRefused = options_.addWithoutIdRefused;
+    const auto reply = co_await calls->connectionAdd(lead, name);  // unguarded: the add's own outcome
     Outcome outcome = gridOutcome(reply);
-    // Added to a record no longer open: nothing of it is selected under the open one.
-    if (!life.lives()) co_return Outcome{};
     const QString id = reply && reply->data ? reply->data->id.value_or(QString()) : QString();
-    if (outcome.taken && id.isEmpty() && options_.addWithoutIdRefused) {
-        // Nothing to open: a refusal without a text of its own.
-        fetchContectionList();
-        outcome = Outcome{};
-    }
-    if (!outcome.taken) {
-        // The typed name and the open connection stay for another try.
-        showRefusal(options_.addRefusedText, outcome);
-        co_return outcome;
-    }
-    AlertVeltaro::validSnackBar(QStringLiteral("Add Grid Connection succesfully"));
-    fetchContectionList();
-    g.connectionId = id;
-    g.connectionName.renew();
+    // Stored without a new id: nothing to open, a refusal without a text of its own.
+    const bool stored = outcome.taken;
+    if (outcome.taken && id.isEmpty() && withoutIdRefused) outcome = Outcome{};
+    // A refusal keeps the typed name and the open connection for another try.
+    if (!outcome.taken) showRefusal(refusedText, outcome);
+    else AlertVeltaro::validSnackBar(QStringLiteral("Add Grid Connection succesfully"));
+    if (!life.lives()) co_return outcome;
+    if (stored) fetchContectionList();
+    if (!outcome.taken) co_return outcome;
+    g.connectionId.set(life, id);
+    g.connectionName.renew(life);
     co_return outcome;
 }
 
 QCoro::Task<Outcome> GridWork::submitConnectionAdd() {
-    const qb::RecordTicket life = ids_.record();
-    const Outcome added = co_await fetchConnectionAdd();
-    if (!life.lives() || !added.taken) co_return added;
+    const qb::RecordTicket life = groups_.grid->ticket();
+    const Outcome added = co_await fetchConnectionAdd();  // unguarded: the add reports itself
+    if (!life.lives()) co_return added;
+    if (!added.taken) co_return added;
     // Without the new id there is no specification to open; the list page stays.
     const QString id = groups_.grid->connectionId();
     if (id.isEmpty()) co_return Outcome{false, added.message};
     co_await fetchRate();
     if (!life.lives()) co_return Outcome{};
     const bool opened = co_await openTechnicalSpesification(id, false);
+    if (!life.lives()) co_return Outcome{};
     co_return Outcome{opened, added.message};
 }
 
 QCoro::Task<Outcome> GridWork::fetchConnectionDelete(QString connectionId) {
     GridCalls* calls = ids_.calls();
     if (!calls) co_return Outcome{};
-    const qb::RecordTicket life = ids_.record();
-    const Outcome outcome = gridOutcome(co_await calls->connectionDelete(connectionId));
-    if (!life.lives() || !outcome.taken) co_return outcome;
-    AlertVeltaro::validSnackBar(QStringLiteral("The Connection has been successfully deleted"));
-    fetchContectionList();
+    const qb::RecordTicket life = groups_.grid->ticket();
+    const auto reply = co_await calls->connectionDelete(connectionId);  // unguarded: the removal's own outcome
+    const Outcome outcome = gridOutcome(reply);
+    if (outcome.taken) AlertVeltaro::validSnackBar(QStringLiteral("The Connection has been successfully deleted"));
+    if (!life.lives()) co_return outcome;
+    if (outcome.taken) fetchContectionList();
     co_return outcome;
 }
 
@@ -146,16 +131,17 @@ QCoro::Task<Outcome> GridWork::uploadPicture(QString connectionId, QString succe
     const QString file = (*groups_.imageFile)();
     // Nothing picked: nothing to send, and nothing shown.
     if (file.isEmpty()) co_return Outcome{};
-    const qb::RecordTicket life = ids_.record();
-    const Outcome outcome = gridOutcome(
-        co_await calls->addPicture(ids_.leadId(), groups_.descUploadSurvey->text(), file, connectionId));
+    const qb::RecordTicket life = groups_.grid->ticket();
+    const QString lead = ids_.leadId();
+    const QString desc = groups_.descUploadSurvey->text();
+    const auto reply = co_await calls->addPicture(lead, desc, file, connectionId);  // unguarded: the upload's own outcome
+    const Outcome outcome = gridOutcome(reply);
+    // A failure keeps the file and the description for another try.
+    if (!outcome.taken) AlertVeltaro::errorSnackBar(crmnumber::uploadTooLarge());
+    else AlertVeltaro::validSnackBar(successText);
+    // Another record opened meanwhile: its list, file and description are not this upload's.
     if (!life.lives()) co_return outcome;
-    if (!outcome.taken) {
-        // The file and the description stay for another try.
-        AlertVeltaro::errorSnackBar(crmnumber::uploadTooLarge());
-        co_return outcome;
-    }
-    AlertVeltaro::validSnackBar(successText);
+    if (!outcome.taken) co_return outcome;
     fetchContectionList();
     *groups_.imageFile = QString();
     groups_.descUploadSurvey->renew();
@@ -163,26 +149,30 @@ QCoro::Task<Outcome> GridWork::uploadPicture(QString connectionId, QString succe
 }
 
 QCoro::Task<Outcome> GridWork::fetchSaveImageConnection(QString connectionId) {
-    co_return co_await uploadPicture(std::move(connectionId), QStringLiteral("Your image has been uploaded"));
+    return uploadPicture(std::move(connectionId), QStringLiteral("Your image has been uploaded"));
 }
 
 QCoro::Task<Outcome> GridWork::fetchChangeImageConnection(QString connectionId, QString oldPictureId) {
-    const qb::RecordTicket life = ids_.record();
+    const qb::RecordTicket life = groups_.grid->ticket();
+    const qb::OwnTicket alive = own_.ticket();
     // The new picture first: the old one goes only once the new one is stored.
     const Outcome outcome =
-        co_await uploadPicture(std::move(connectionId), QStringLiteral("Your image has been changed"));
-    if (!life.lives() || !outcome.taken) co_return outcome;
-    if (!oldPictureId.isEmpty()) {
-        co_await fetchDeleteImageConnection(oldPictureId);
-        if (life.lives()) fetchContectionList();
-    }
+        co_await uploadPicture(std::move(connectionId), QStringLiteral("Your image has been changed"));  // unguarded: the upload reports itself
+    // The change is the user's own: the old picture goes whatever record is open now, as long as
+    // the work (and its calls) still exist.
+    if (!alive.lives()) co_return outcome;
+    if (!outcome.taken || oldPictureId.isEmpty()) co_return outcome;
+    co_await fetchDeleteImageConnection(oldPictureId);  // unguarded: the change's own removal
+    if (!life.lives()) co_return outcome;
+    fetchContectionList();
     co_return outcome;
 }
 
 QCoro::Task<> GridWork::fetchDeleteImageConnection(QString pictureId) {
     GridCalls* calls = ids_.calls();
     if (!calls) co_return;
-    (void)co_await calls->deletePicture(pictureId);
+    const auto reply = co_await calls->deletePicture(pictureId);  // unguarded: the reply is not looked at
+    (void)reply;
 }
 
 // ---- Technical specification ----
@@ -190,69 +180,72 @@ QCoro::Task<> GridWork::fetchDeleteImageConnection(QString pictureId) {
 QCoro::Task<> GridWork::fetchRate() {
     GridCalls* calls = ids_.calls();
     if (!calls) co_return;
-    const qb::RecordTicket alive = own_.ticket();
+    const qb::OwnTicket alive = own_.ticket();
     const auto reply = co_await calls->rates();
-    if (!alive.lives() || !reply || reply->status != true) co_return;
+    if (!alive.lives()) co_return;
+    if (!reply || reply->status != true) co_return;
     groups_.technical->rateList.assign(reply->data ? reply->data->data : QList<crm::rate_list::Datum>{});
 }
 
 QCoro::Task<bool> GridWork::fetchConnectionTechnicalSpesification(QString connectionId) {
     GridCalls* calls = ids_.calls();
     if (!calls) co_return false;
-    const qb::RecordTicket life = ids_.record();
-    const qb::RecordTicket page = specification_.ticket();
-    const auto reply = co_await calls->specification(connectionId);
-    // Another record or connection opened since: its page is not this reply's.
-    if (!life.lives() || !page.lives() || !reply || reply->status != true || !reply->data) co_return false;
-    const auto& d = *reply->data;
     CrmTechnicalState& t = *groups_.technical;
-    t.connectionNameDetail = d.connectionName.value_or(QString());
-    t.rateId = d.rate ? d.rate->id.value_or(QString()) : QString();
-    t.powerCapacity.renew();
-    t.powerCapacity.current()->setText(crmgrid::integerPart(d.tsAmount).value_or(QString()));
-    t.powerUnit = d.tsAmountUom.value_or(QString());
-    t.voltagePhase = d.tsPhase.value_or(QString());
+    // The connection's page open now: it dies with another page or record opened.
+    const qb::RecordTicket page = t.ticket();
+    const auto reply = co_await calls->specification(connectionId);
+    if (!page.lives()) co_return false;
+    if (!reply || reply->status != true || !reply->data) co_return false;
+    const auto& d = *reply->data;
+    t.connectionNameDetail.set(page, d.connectionName.value_or(QString()));
+    t.rateId.set(page, d.rate ? d.rate->id.value_or(QString()) : QString());
+    t.powerCapacity.fill(page, crmgrid::integerPart(d.tsAmount).value_or(QString()));
+    t.powerUnit.set(page, d.tsAmountUom.value_or(QString()));
+    t.voltagePhase.set(page, d.tsPhase.value_or(QString()));
     const QStringList units =
         d.rate ? crmgrid::unitsForLoadedRate(d.rate->powerLimitMaxUom.value_or(QString())) : QStringList{};
-    if (!units.isEmpty()) t.rateId = d.tsRateId.value_or(QString());
-    t.unitList.assign(units);
+    if (!units.isEmpty()) t.rateId.set(page, d.tsRateId.value_or(QString()));
+    t.unitList.assign(page, units);
     fetchContectionList();
     co_return true;
 }
 
 QCoro::Task<bool> GridWork::openTechnicalSpesification(QString connectionId, bool loadRates) {
-    const qb::RecordTicket life = ids_.record();
-    // Nothing of the connection opened before shows, and its late reply is dropped.
-    const qb::RecordTicket page = specification_.open();
+    CrmGridState& g = *groups_.grid;
+    const qb::RecordTicket life = g.ticket();
+    // Nothing of the page opened before shows, and its late replies are dropped.
+    const qb::RecordTicket page = g.page.record().open();
     if (loadRates) fetchRate();
-    groups_.grid->connectionId = connectionId;
+    g.connectionId.set(life, connectionId);
     const bool loaded = co_await fetchConnectionTechnicalSpesification(connectionId);
     if (!life.lives() || !page.lives()) co_return false;
     if (!loaded) {
         AlertVeltaro::errorSnackBar(QStringLiteral("Unable to load the technical specification"));
         co_return false;
     }
-    groups_.grid->gridPageIndex = 1;
+    g.gridPageIndex.set(life, 1);
     co_return true;
 }
 
 void GridWork::chooseRate(const QString& rateId) {
     CrmTechnicalState& t = *groups_.technical;
-    t.unitList.clear();
-    t.powerUnit = QString();
+    // The user's choice on the page open now.
+    const qb::RecordTicket page = t.ticket();
+    t.powerUnit.set(page, QString());
     QString maxUom;
     for (const auto& row : t.rateList())
         if (row.id.value_or(QString()) == rateId) maxUom = rateUnitText(row.powerLimitMaxUom);
-    t.unitList.assign(crmgrid::unitsForChosenRate(maxUom));
-    t.rateId = rateId;
+    t.unitList.assign(page, crmgrid::unitsForChosenRate(maxUom));
+    t.rateId.set(page, rateId);
 }
 
 QCoro::Task<Outcome> GridWork::fetchConnectionTechnicalSpesificationUpdate() {
     GridCalls* calls = ids_.calls();
     CrmTechnicalState& t = *groups_.technical;
     if (!calls || t.isSavingSpecification()) co_return Outcome{};
-    const qb::RecordTicket alive = own_.ticket();
-    const qb::RecordTicket page = specification_.ticket();
+    const qb::OwnTicket alive = own_.ticket();
+    const qb::RecordTicket life = groups_.grid->ticket();
+    const qb::RecordTicket page = t.ticket();
     t.isSavingSpecification = true;
     // Named before the await: GCC 12 loses temporaries handed straight into an awaited call.
     const auto connection = groups_.grid->connectionId();
@@ -260,170 +253,192 @@ QCoro::Task<Outcome> GridWork::fetchConnectionTechnicalSpesificationUpdate() {
     const auto unit = t.powerUnit();
     const auto rate = t.rateId();
     const auto voltage = t.voltagePhase();
+    const QString refusedText = options_.specificationRefusedText;
     auto saving = calls->specificationUpdate(connection, capacity, unit, rate, voltage);
-    const Outcome outcome = gridOutcome(co_await std::move(saving));
+    const auto reply = co_await std::move(saving);  // unguarded: the save's own outcome
+    const Outcome outcome = gridOutcome(reply);
+    // The page stays with the edits after a refusal.
+    if (outcome.taken) AlertVeltaro::validSnackBar(QStringLiteral("Technical Spesification successfully updated"));
+    else showRefusal(refusedText, outcome);
     if (!alive.lives()) co_return outcome;
-    // The save's own flag; the page it left is another connection's once one opened since.
-    if (!page.lives()) {
-        t.isSavingSpecification = false;
-        co_return outcome;
-    }
-    if (outcome.taken) {
-        AlertVeltaro::validSnackBar(QStringLiteral("Technical Spesification successfully updated"));
-        fetchContectionList();
-        groups_.grid->gridPageIndex = 0;
-    } else {
-        // The page stays with the edits.
-        showRefusal(options_.specificationRefusedText, outcome);
-    }
+    // The save's own flag.
     t.isSavingSpecification = false;
+    if (!life.lives()) co_return outcome;
+    if (!outcome.taken) co_return outcome;
+    fetchContectionList();
+    // Back to the list, unless another connection's page opened since.
+    if (page.lives()) groups_.grid->gridPageIndex.set(life, 0);
     co_return outcome;
 }
 
 // ---- Yearly enjoy information and bills ----
 
 QCoro::Task<bool> GridWork::openYearEnjoyInfo(QString connectionId) {
-    QPointer<GridWork> self(this);
-    const int ticket = yearlyOpenings_.begin();
-    groups_.grid->connectionId = connectionId;
-    const bool sourceLoaded = co_await fetchConnectionYearEnjoyInfo(connectionId);
-    // Another connection opened since: its opening writes the page.
-    if (!self || !yearlyOpenings_.isLatest(ticket)) co_return false;
-    if (!sourceLoaded) groups_.yearly->dataSource = QString();
-    const bool billsLoaded = co_await fetchConnectionBill(connectionId);
-    if (!self || !yearlyOpenings_.isLatest(ticket)) co_return false;
-    if (!billsLoaded) setBills({});
-    // The page opens whatever the loads gave; what failed shows empty, never another
-    // connection's values.
-    groups_.grid->gridPageIndex = 2;
+    CrmGridState& g = *groups_.grid;
+    const qb::RecordTicket life = g.ticket();
+    // Nothing of the page opened before shows, its bill dialog's values included, and its late
+    // replies are dropped.
+    const qb::RecordTicket page = g.page.record().open();
+    g.connectionId.set(life, connectionId);
+    groups_.yearly->dateFormat.set(page, gridToday());
+    // The page opens whatever the loads give: what failed shows empty (as the opening left it),
+    // never another connection's values.
+    co_await fetchConnectionYearEnjoyInfo(connectionId);
+    if (!life.lives() || !page.lives()) co_return false;
+    co_await fetchConnectionBill(connectionId);
+    if (!life.lives() || !page.lives()) co_return false;
+    g.gridPageIndex.set(life, 2);
     co_return true;
 }
 
 QCoro::Task<bool> GridWork::fetchConnectionYearEnjoyInfo(QString connectionId) {
     GridCalls* calls = ids_.calls();
     if (!calls) co_return false;
-    QPointer<GridWork> self(this);
+    const qb::RecordTicket page = groups_.yearly->ticket();
     const int ticket = yearlyLoads_.begin();
     const auto reply = co_await calls->yearEnjoy(connectionId);
-    // A reply to a load started before another (another connection's) writes nothing.
-    if (!self || !yearlyLoads_.isLatest(ticket)) co_return false;
+    // A reply to a load started before another (another page's, or a newer one) writes nothing.
+    if (!page.lives() || !yearlyLoads_.isLatest(ticket)) co_return false;
     if (!reply || reply->status != true || !reply->data) co_return false;
-    groups_.technical->connectionNameDetail = reply->data->connectionName.value_or(QString());
+    groups_.technical->connectionNameDetail.set(page, reply->data->connectionName.value_or(QString()));
     const int source = reply->data->yeiDs.value_or(0);
-    groups_.yearly->dataSource = source == 0 ? QString() : QString::number(source);
+    groups_.yearly->dataSource.set(page, source == 0 ? QString() : QString::number(source));
     co_return true;
 }
 
 QCoro::Task<Outcome> GridWork::fetchConnectionEditYearEnjoyInfo() {
     GridCalls* calls = ids_.calls();
     if (!calls) co_return Outcome{};
-    QPointer<GridWork> self(this);
+    const qb::RecordTicket page = groups_.yearly->ticket();
     const QString connection = groups_.grid->connectionId();
-    const Outcome outcome = gridOutcome(co_await calls->yearEnjoyUpdate(connection, groups_.yearly->dataSource()));
-    if (!self) co_return outcome;
-    if (!outcome.taken) {
-        showRefusal(QString(), outcome);
-        co_return outcome;
-    }
-    AlertVeltaro::validSnackBar(QStringLiteral("Data Source has been successfully updated"));
-    fetchConnectionYearEnjoyInfo(connection);
+    const QString source = groups_.yearly->dataSource();
+    const auto reply = co_await calls->yearEnjoyUpdate(connection, source);  // unguarded: the save's own outcome
+    const Outcome outcome = gridOutcome(reply);
+    if (!outcome.taken) showRefusal(QString(), outcome);
+    else AlertVeltaro::validSnackBar(QStringLiteral("Data Source has been successfully updated"));
+    if (!page.lives()) co_return outcome;
+    if (outcome.taken) fetchConnectionYearEnjoyInfo(connection);
     co_return outcome;
 }
 
 QCoro::Task<bool> GridWork::fetchConnectionBill(QString connectionId) {
     GridCalls* calls = ids_.calls();
     if (!calls) co_return false;
-    QPointer<GridWork> self(this);
+    const qb::RecordTicket page = groups_.yearly->ticket();
     const int ticket = billLoads_.begin();
     const auto reply = co_await calls->bills(connectionId);
-    if (!self || !billLoads_.isLatest(ticket)) co_return false;
+    if (!page.lives() || !billLoads_.isLatest(ticket)) co_return false;
     // A reply without its data record changes nothing.
     if (!reply || reply->status != true || !reply->data) co_return false;
-    setBills(reply->data->data);
+    setBills(page, reply->data->data);
     co_return true;
 }
 
-void GridWork::setBills(QList<crm::bill_list::Datum> bills) {
+void GridWork::setBills(const qb::RecordTicket& page, QList<crm::bill_list::Datum> bills) {
     using Bill = crm::bill_list::Datum;
     CrmYearlyEnjoyState& y = *groups_.yearly;
-    y.totalLwbp = crmgrid::billSum(bills, &Bill::lwbp);
-    y.totalWbp = crmgrid::billSum(bills, &Bill::wbp);
-    y.totalAmountKwh = crmgrid::billSum(bills, &Bill::amountKwh);
-    y.totalAmountIdr = crmgrid::billSum(bills, &Bill::amountIdr);
-    y.billList.assign(std::move(bills));
+    y.totalLwbp.set(page, crmgrid::billSum(bills, &Bill::lwbp));
+    y.totalWbp.set(page, crmgrid::billSum(bills, &Bill::wbp));
+    y.totalAmountKwh.set(page, crmgrid::billSum(bills, &Bill::amountKwh));
+    y.totalAmountIdr.set(page, crmgrid::billSum(bills, &Bill::amountIdr));
+    y.billList.assign(page, std::move(bills));
 }
 
-void GridWork::afterBillChange() {
+void GridWork::afterBillChange(const qb::RecordTicket& page) {
     const QString connection = groups_.grid->connectionId();
     fetchConnectionBill(connection);
     fetchConnectionYearEnjoyInfo(connection);
     fetchContectionList();
     CrmYearlyEnjoyState& y = *groups_.yearly;
-    y.dateFormat = gridToday();
-    y.lwbp.renew();
-    y.wbp.renew();
+    y.dateFormat.set(page, gridToday());
+    y.lwbp.renew(page);
+    y.wbp.renew(page);
 }
 
 QCoro::Task<Outcome> GridWork::fetchConnectionAddBill() {
     GridCalls* calls = ids_.calls();
     if (!calls) co_return Outcome{};
-    QPointer<GridWork> self(this);
     const CrmYearlyEnjoyState& y = *groups_.yearly;
-    const Outcome outcome = gridOutcome(
-        co_await calls->billAdd(groups_.grid->connectionId(), y.dateFormat(), y.lwbp.text(), y.wbp.text()));
-    if (!self || !outcome.taken) co_return outcome;
-    AlertVeltaro::validSnackBar(QStringLiteral("Data Bill has been successfully added"));
-    afterBillChange();
+    const qb::RecordTicket page = y.ticket();
+    const QString connection = groups_.grid->connectionId();
+    const QString date = y.dateFormat();
+    const QString lwbp = y.lwbp.text();
+    const QString wbp = y.wbp.text();
+    const auto reply = co_await calls->billAdd(connection, date, lwbp, wbp);  // unguarded: the bill's own outcome
+    const Outcome outcome = gridOutcome(reply);
+    if (outcome.taken) AlertVeltaro::validSnackBar(QStringLiteral("Data Bill has been successfully added"));
+    if (!page.lives()) co_return outcome;
+    if (outcome.taken) afterBillChange(page);
     co_return outcome;
 }
 
 QCoro::Task<bool> GridWork::fetchConnectionEditDetailBill(QString billId) {
+    return loadBill(std::move(billId), billDetailLoads_.begin());
+}
+
+QCoro::Task<bool> GridWork::loadBill(QString billId, int ticket) {
     GridCalls* calls = ids_.calls();
     if (!calls) co_return false;
-    QPointer<GridWork> self(this);
-    const auto reply = co_await calls->billDetail(groups_.grid->connectionId(), billId);
-    if (!self || !reply || reply->status != true || !reply->data) co_return false;
     CrmYearlyEnjoyState& y = *groups_.yearly;
+    // The connection's page open now, and the bill asked for last on it.
+    const qb::RecordTicket page = y.ticket();
+    const QString connection = groups_.grid->connectionId();
+    y.isLoadingBill.set(page, true);
+    const auto reply = co_await calls->billDetail(connection, billId);
+    if (!page.lives() || !billDetailLoads_.isLatest(ticket)) co_return false;
+    y.isLoadingBill.set(page, false);
+    if (!reply || reply->status != true || !reply->data) co_return false;
     const QDate day = reply->data->billDate ? reply->data->billDate->at.date() : QDate();
-    y.dateFormat = day.isValid() ? day.toString(QStringLiteral("yyyy-MM-dd")) : gridToday();
-    y.lwbp.renew();
-    y.lwbp.current()->setText(crmgrid::integerPart(reply->data->lwbp).value_or(QString()));
-    y.wbp.renew();
-    y.wbp.current()->setText(crmgrid::integerPart(reply->data->wbp).value_or(QString()));
+    y.dateFormat.set(page, day.isValid() ? day.toString(QStringLiteral("yyyy-MM-dd")) : gridToday());
+    y.lwbp.fill(page, crmgrid::integerPart(reply->data->lwbp).value_or(QString()));
+    y.wbp.fill(page, crmgrid::integerPart(reply->data->wbp).value_or(QString()));
     co_return true;
 }
 
 QCoro::Task<bool> GridWork::openBillEdit(QString billId) {
-    QPointer<GridWork> self(this);
-    if (!co_await fetchConnectionEditDetailBill(billId) || !self) {
-        if (self) AlertVeltaro::errorSnackBar(QStringLiteral("Unable to load the bill"));
+    const qb::RecordTicket page = groups_.yearly->ticket();
+    const int ticket = billDetailLoads_.begin();
+    const bool loaded = co_await loadBill(billId, ticket);
+    // Another page or record opened since, or another bill asked for: this one opens nothing.
+    if (!page.lives() || !billDetailLoads_.isLatest(ticket)) co_return false;
+    if (!loaded) {
+        AlertVeltaro::errorSnackBar(QStringLiteral("Unable to load the bill"));
         co_return false;
     }
-    groups_.yearly->billId = billId;
+    groups_.yearly->billId.set(page, billId);
     co_return true;
 }
 
 QCoro::Task<Outcome> GridWork::fetchConnectionEditBill() {
     GridCalls* calls = ids_.calls();
     if (!calls) co_return Outcome{};
-    QPointer<GridWork> self(this);
     const CrmYearlyEnjoyState& y = *groups_.yearly;
-    const Outcome outcome = gridOutcome(co_await calls->billUpdate(groups_.grid->connectionId(), y.billId(),
-                                                                   y.dateFormat(), y.lwbp.text(), y.wbp.text()));
-    if (!self || !outcome.taken) co_return outcome;
-    AlertVeltaro::validSnackBar(QStringLiteral("Data Bill has been successfully updated"));
-    afterBillChange();
+    const qb::RecordTicket page = y.ticket();
+    // No bill loaded on the page open now: nothing to save to.
+    const QString bill = y.billId();
+    if (bill.isEmpty()) co_return Outcome{};
+    const QString connection = groups_.grid->connectionId();
+    const QString date = y.dateFormat();
+    const QString lwbp = y.lwbp.text();
+    const QString wbp = y.wbp.text();
+    const auto reply = co_await calls->billUpdate(connection, bill, date, lwbp, wbp);  // unguarded: the bill's own outcome
+    const Outcome outcome = gridOutcome(reply);
+    if (outcome.taken) AlertVeltaro::validSnackBar(QStringLiteral("Data Bill has been successfully updated"));
+    if (!page.lives()) co_return outcome;
+    if (outcome.taken) afterBillChange(page);
     co_return outcome;
 }
 
 QCoro::Task<Outcome> GridWork::fetchConnectionDeleteBill(QString billId) {
     GridCalls* calls = ids_.calls();
     if (!calls) co_return Outcome{};
-    QPointer<GridWork> self(this);
-    const Outcome outcome = gridOutcome(co_await calls->billDelete(groups_.grid->connectionId(), billId));
-    if (!self || !outcome.taken) co_return outcome;
-    AlertVeltaro::validSnackBar(QStringLiteral("Delete Data Bill has been successfully"));
-    afterBillChange();
+    const qb::RecordTicket page = groups_.yearly->ticket();
+    const QString connection = groups_.grid->connectionId();
+    const auto reply = co_await calls->billDelete(connection, billId);  // unguarded: the removal's own outcome
+    const Outcome outcome = gridOutcome(reply);
+    if (outcome.taken) AlertVeltaro::validSnackBar(QStringLiteral("Delete Data Bill has been successfully"));
+    if (!page.lives()) co_return outcome;
+    if (outcome.taken) afterBillChange(page);
     co_return outcome;
 }
 

@@ -67,12 +67,15 @@ public:
     virtual QCoro::Task<std::optional<GlobalResponse>> deletePicture(const QString& picture) const = 0;
 };
 
-// The state the work reads and writes; each points into its controller's own groups.
+// The state the work reads and writes; each points into its controller's own groups. The grid
+// group is bound to the controller's open record; the technical and yearly groups to the page of
+// one connection (`CrmGridState::page`), which the work opens with each page and every opening of
+// the record closes. A reply writes a group only while what it was asked for is still open.
 struct Groups {
     CrmGridState* grid = nullptr;
     CrmTechnicalState* technical = nullptr;
     CrmYearlyEnjoyState* yearly = nullptr;
-    // The picked connection picture and its description.
+    // Free (the user's pick outlives an opening): the picked connection picture and its description.
     qb::Rx<QString>* imageFile = nullptr;
     TextFieldHolder* descUploadSurvey = nullptr;
 };
@@ -83,9 +86,6 @@ struct Ids {
     // The id a new connection and a picture name, and the id the list loads.
     std::function<QString()> leadId;
     std::function<QString()> listId;
-    // A ticket of the open record: a reply writes the record's connections and pages only while
-    // it lives.
-    std::function<qb::RecordTicket()> record;
 };
 
 struct Options {
@@ -102,10 +102,6 @@ struct Options {
 class GridWork : public QObject {
 public:
     GridWork(QObject* owner, Groups groups, Ids ids, Options options);
-
-    // Another record opens: back to its (empty) connection list, with no connection selected, an
-    // empty specification page, and no reply of the previous record's pages counting any more.
-    void emptyRecord();
 
     // ---- Connections ----
     // The record's connections into `gridLeadList`; only the latest load started counts, and a
@@ -124,7 +120,8 @@ public:
     void openConnectionUpload();
     // Uploads `imageFile` with the description; no file sends nothing.
     QCoro::Task<Outcome> fetchSaveImageConnection(QString connectionId);
-    // The same upload; the old picture is deleted only once the new one is stored.
+    // The same upload; the old picture is deleted only once the new one is stored (also when
+    // another record opened meanwhile: the change is the user's own).
     QCoro::Task<Outcome> fetchChangeImageConnection(QString connectionId, QString oldPictureId);
     // The reply is not looked at.
     QCoro::Task<> fetchDeleteImageConnection(QString pictureId);
@@ -143,8 +140,8 @@ public:
     QCoro::Task<Outcome> fetchConnectionTechnicalSpesificationUpdate();
 
     // ---- Yearly enjoy information and bills ----
-    // Selects the connection, loads its yearly enjoy information and bills, opens page 2; what
-    // failed shows empty, never another connection's values.
+    // Opens the connection's page: selects it, loads its yearly enjoy information and bills, shows
+    // page 2; what failed shows empty, never another connection's values.
     QCoro::Task<bool> openYearEnjoyInfo(QString connectionId);
     QCoro::Task<bool> fetchConnectionYearEnjoyInfo(QString connectionId);
     // Saves `dataSource`; a refusal says so in red.
@@ -152,25 +149,27 @@ public:
     QCoro::Task<bool> fetchConnectionBill(QString connectionId);
     QCoro::Task<Outcome> fetchConnectionAddBill();
     QCoro::Task<bool> fetchConnectionEditDetailBill(QString billId);
-    // Loads the bill into the dialog's fields and only then sets `billId`; false when it failed.
+    // Loads the bill into the dialog's fields (`isLoadingBill` meanwhile) and only then sets
+    // `billId`; false when it failed, or the page or a newer bill opened since.
     QCoro::Task<bool> openBillEdit(QString billId);
     QCoro::Task<Outcome> fetchConnectionEditBill();
     QCoro::Task<Outcome> fetchConnectionDeleteBill(QString billId);
 
 private:
     QCoro::Task<Outcome> uploadPicture(QString connectionId, QString successText);
-    void setBills(QList<crm::bill_list::Datum> bills);
-    void afterBillChange();
+    QCoro::Task<bool> loadBill(QString billId, int ticket);
+    void setBills(const qb::RecordTicket& page, QList<crm::bill_list::Datum> bills);
+    void afterBillChange(const qb::RecordTicket& page);
 
     Groups groups_;
     Ids ids_;
     Options options_;
+    // Loads of one page that overlap (a reload after a save): only the latest started counts.
     qb::LatestLoad yearlyLoads_;
     qb::LatestLoad billLoads_;
-    qb::LatestLoad yearlyOpenings_;
-    // The connection whose specification page opened last; opening another empties the page.
-    qb::OpenRecord specification_;
-    // The work's own loads (the tariff groups, a save's busy flag): they end with it.
+    qb::LatestLoad billDetailLoads_;
+    // The work's own loads (the tariff groups, a save's busy flag, the end of a picture change):
+    // they end with it.
     qb::Lifetime own_;
 };
 

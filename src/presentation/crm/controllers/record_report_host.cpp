@@ -16,25 +16,23 @@
 
 #include <QObject>
 
-// What the survey report reads of the open record beside its buildings.
-struct RecordReportHost::Lists {
-    qb::RxList<crm::building_list::Datum> buildingList;
-    qb::RxList<crm::contact_person_list::Datum> contactPersonEngineerList;
-    qb::RxList<crm::connection_list::Datum> gridLeadList;
-    // Never true: these reports are not edited.
+// What the survey report reads of the open record beside its buildings; emptied by each opening.
+struct RecordReportHost::Lists : qb::Group<RecordReportHost::Lists> {
+    using Group::Group;
+    qb::GroupRxList<crm::contact_person_list::Datum> contactPersonEngineerList;
+    qb::GroupRxList<crm::connection_list::Datum> gridLeadList;
+    // Free, and never true: these reports are not edited.
     qb::Rx<bool> isEdit{false};
 };
 
 RecordReportHost::RecordReportHost(QObject* owner, Options options)
     : ownerObject_(owner),
       options_(options),
-      recordState_(std::make_unique<CrmRecordState>()),
-      documentState_(std::make_unique<CrmDocumentState>()),
-      surveyState_(std::make_unique<CrmSurveyState>()),
-      lists_(std::make_unique<Lists>()),
-      buildingLoads_(new CrmBuildingLoads(owner)) {
-    lifetime_.setEmpty([this] { emptyRecord(); });
-}
+      recordState_(std::make_unique<CrmRecordState>(lifetime_)),
+      documentState_(std::make_unique<CrmDocumentState>(lifetime_)),
+      surveyState_(std::make_unique<CrmSurveyState>(lifetime_)),
+      lists_(std::make_unique<Lists>(lifetime_)),
+      buildingLoads_(new CrmBuildingLoads(owner)) {}
 
 RecordReportHost::~RecordReportHost() = default;
 
@@ -42,15 +40,9 @@ void RecordReportHost::openRecord(const QString& id) {
     // The open record reloaded keeps what its other loads have brought.
     if (openedId_ == id) return;
     openedId_ = id;
+    // Every state group of the record empties itself; the open building's loads end with it.
     lifetime_.open();
-}
-
-void RecordReportHost::emptyRecord() {
-    // The detail's own fields (record, documents) are reset by the detail load that opens.
-    lists_->buildingList.clear();
-    lists_->contactPersonEngineerList.clear();
-    lists_->gridLeadList.clear();
-    surveyreads::endOpening(*surveyState_, *buildingLoads_);
+    buildingLoads_->close();
     emptyOwnRecordState();
 }
 
@@ -58,7 +50,7 @@ template <class Reply>
 QCoro::Task<std::optional<Reply>> RecordReportHost::opening(QString id, QCoro::Task<std::optional<Reply>> call,
                                                             const qb::LatestLoad& latest, int ticket,
                                                             std::function<void()> opened) {
-    const qb::RecordTicket alive = ownerTicket();
+    const qb::OwnTicket alive = ownerTicket();
     auto reply = co_await std::move(call);
     // `latest` is the controller's: read only while it exists.
     if (alive.lives() && latest.isLatest(ticket) && reply && reply->status == true) {
@@ -77,27 +69,27 @@ RecordReportHost::opening(QString, QCoro::Task<std::optional<project::project_de
 
 // ---- Proposal report members ----
 
-qb::Rx<bool>& RecordReportHost::isProductDirect() { return recordState_->isProductDirect; }
-qb::RxList<CrmEngineer>& RecordReportHost::selectEngineerLead() { return recordState_->selectEngineerLead; }
-qb::RxList<CrmEngineer>& RecordReportHost::selectEngineer() { return recordState_->selectEngineer; }
-qb::RxList<CrmPicture>& RecordReportHost::proposedInstallation() { return recordState_->proposedInstallation; }
-qb::RxList<crm::lead_document::Datum>& RecordReportHost::engineerReportFile() { return documentState_->engineerReportFile; }
-qb::RxList<CrmCostLine>& RecordReportHost::harvestCost() { return recordState_->harvestCost; }
-qb::RxList<CrmCostLine>& RecordReportHost::convertCost() { return recordState_->convertCost; }
-qb::RxList<CrmCostLine>& RecordReportHost::storeCost() { return recordState_->storeCost; }
-qb::RxList<CrmCostLine>& RecordReportHost::enjoyCost() { return recordState_->enjoyCost; }
-qb::RxList<CrmCostLine>& RecordReportHost::accessoriesCost() { return recordState_->accessoriesCost; }
-qb::RxList<CrmCostLine>& RecordReportHost::standardCost() { return recordState_->standardCost; }
-qb::RxList<CrmCostLine>& RecordReportHost::otherCost() { return recordState_->otherCost; }
-qb::Rx<std::int64_t>& RecordReportHost::totalAmountHarvest() { return recordState_->totalAmountHarvest; }
-qb::Rx<std::int64_t>& RecordReportHost::totalAmountConvert() { return recordState_->totalAmountConvert; }
-qb::Rx<std::int64_t>& RecordReportHost::totalAmountStore() { return recordState_->totalAmountStore; }
-qb::Rx<std::int64_t>& RecordReportHost::totalAmountEnjoy() { return recordState_->totalAmountEnjoy; }
-qb::Rx<std::int64_t>& RecordReportHost::totalAmountAccessories() { return recordState_->totalAmountAccessories; }
-qb::Rx<std::int64_t>& RecordReportHost::totalAmountStandard() { return recordState_->totalAmountStandard; }
-qb::Rx<std::int64_t>& RecordReportHost::totalAmountOther() { return recordState_->totalAmountOther; }
-qb::Rx<QString>& RecordReportHost::totalFinalPriceValue() { return recordState_->totalFinalPriceValue; }
-qb::RxList<crm::lead_document::Datum>& RecordReportHost::quatationList() { return documentState_->quatationList; }
+const qb::RxRead<bool>& RecordReportHost::isProductDirect() { return recordState_->isProductDirect; }
+const qb::RxRead<QList<CrmEngineer>>& RecordReportHost::selectEngineerLead() { return recordState_->selectEngineerLead; }
+const qb::RxRead<QList<CrmEngineer>>& RecordReportHost::selectEngineer() { return recordState_->selectEngineer; }
+const qb::RxRead<QList<CrmPicture>>& RecordReportHost::proposedInstallation() { return recordState_->proposedInstallation; }
+const qb::RxRead<QList<crm::lead_document::Datum>>& RecordReportHost::engineerReportFile() { return documentState_->engineerReportFile; }
+const qb::RxRead<QList<CrmCostLine>>& RecordReportHost::harvestCost() { return recordState_->harvestCost; }
+const qb::RxRead<QList<CrmCostLine>>& RecordReportHost::convertCost() { return recordState_->convertCost; }
+const qb::RxRead<QList<CrmCostLine>>& RecordReportHost::storeCost() { return recordState_->storeCost; }
+const qb::RxRead<QList<CrmCostLine>>& RecordReportHost::enjoyCost() { return recordState_->enjoyCost; }
+const qb::RxRead<QList<CrmCostLine>>& RecordReportHost::accessoriesCost() { return recordState_->accessoriesCost; }
+const qb::RxRead<QList<CrmCostLine>>& RecordReportHost::standardCost() { return recordState_->standardCost; }
+const qb::RxRead<QList<CrmCostLine>>& RecordReportHost::otherCost() { return recordState_->otherCost; }
+const qb::RxRead<std::int64_t>& RecordReportHost::totalAmountHarvest() { return recordState_->totalAmountHarvest; }
+const qb::RxRead<std::int64_t>& RecordReportHost::totalAmountConvert() { return recordState_->totalAmountConvert; }
+const qb::RxRead<std::int64_t>& RecordReportHost::totalAmountStore() { return recordState_->totalAmountStore; }
+const qb::RxRead<std::int64_t>& RecordReportHost::totalAmountEnjoy() { return recordState_->totalAmountEnjoy; }
+const qb::RxRead<std::int64_t>& RecordReportHost::totalAmountAccessories() { return recordState_->totalAmountAccessories; }
+const qb::RxRead<std::int64_t>& RecordReportHost::totalAmountStandard() { return recordState_->totalAmountStandard; }
+const qb::RxRead<std::int64_t>& RecordReportHost::totalAmountOther() { return recordState_->totalAmountOther; }
+const qb::RxRead<QString>& RecordReportHost::totalFinalPriceValue() { return recordState_->totalFinalPriceValue; }
+const qb::RxRead<QList<crm::lead_document::Datum>>& RecordReportHost::quatationList() { return documentState_->quatationList; }
 
 QCoro::Task<> RecordReportHost::downloadAndSaveFiles(QWidget* context, QStringList urls) {
     co_await ::downloadAndSaveFiles(context, std::move(urls));
@@ -105,14 +97,14 @@ QCoro::Task<> RecordReportHost::downloadAndSaveFiles(QWidget* context, QStringLi
 
 // ---- Survey report members ----
 
-qb::RxList<ReportSurveyor>& RecordReportHost::surveyorApproved() { return recordState_->surveyorApproved; }
-qb::RxList<crm::connection_list::Datum>& RecordReportHost::gridLeadList() { return lists_->gridLeadList; }
-qb::RxList<crm::building_list::Datum>& RecordReportHost::buildingList() { return lists_->buildingList; }
-qb::RxList<crm::contact_person_list::Datum>& RecordReportHost::contactPersonEngineerList() {
+const qb::RxRead<QList<ReportSurveyor>>& RecordReportHost::surveyorApproved() { return recordState_->surveyorApproved; }
+const qb::RxRead<QList<crm::connection_list::Datum>>& RecordReportHost::gridLeadList() { return lists_->gridLeadList; }
+const qb::RxRead<QList<crm::building_list::Datum>>& RecordReportHost::buildingList() { return surveyState_->buildingList; }
+const qb::RxRead<QList<crm::contact_person_list::Datum>>& RecordReportHost::contactPersonEngineerList() {
     return lists_->contactPersonEngineerList;
 }
 TextFieldHolder& RecordReportHost::searchBuilding() { return surveyState_->searchBuilding; }
-qb::Rx<QString>& RecordReportHost::buildingId() { return surveyState_->buildingId; }
+const qb::RxRead<QString>& RecordReportHost::buildingId() { return surveyState_->buildingId; }
 
 QCoro::Task<> RecordReportHost::fetchContectionList() {
     CRMService* service = crmService();
@@ -120,7 +112,7 @@ QCoro::Task<> RecordReportHost::fetchContectionList() {
     const qb::RecordTicket life = recordTicket();
     const auto reply = co_await service->fetchContectionList(recordId());
     if (!life.lives()) co_return;
-    assignRows(reply, lists_->gridLeadList, options_.emptyConnectionsWithoutData);
+    assignRows(reply, lists_->gridLeadList, life, options_.emptyConnectionsWithoutData);
 }
 
 QCoro::Task<> RecordReportHost::fetchLeadBuildingList() {
@@ -129,7 +121,7 @@ QCoro::Task<> RecordReportHost::fetchLeadBuildingList() {
     const qb::RecordTicket life = recordTicket();
     const auto reply = co_await service->fetchLeadBuildingList(recordId());
     if (!life.lives()) co_return;
-    assignRows(reply, lists_->buildingList, false);
+    assignRows(reply, surveyState_->buildingList, life, false);
 }
 
 QCoro::Task<bool> RecordReportHost::fetchLeadContactPersonEngineerList() {
@@ -137,7 +129,8 @@ QCoro::Task<bool> RecordReportHost::fetchLeadContactPersonEngineerList() {
     if (!service) co_return false;
     const qb::RecordTicket life = recordTicket();
     const auto reply = co_await service->fetchLeadContactPersonEngineerList(recordId());
-    co_return life.lives() && assignRows(reply, lists_->contactPersonEngineerList, false);
+    if (!life.lives()) co_return false;
+    co_return assignRows(reply, lists_->contactPersonEngineerList, life, false);
 }
 
 // ---- The open building ----
@@ -186,41 +179,44 @@ int RecordReportHost::beginBuildingOpening(const QString& id) {
 
 bool RecordReportHost::isLatestBuildingOpening(int ticket) const { return ticket == buildingLoads_->ticket(); }
 
-void RecordReportHost::calculateTotal() { surveyreads::sumRoofs(*surveyState_); }
+void RecordReportHost::calculateTotal() { surveyreads::sumRoofs(*surveyState_, surveyState_->ticket()); }
 
 // ---- Building pages' members ----
 
-qb::Rx<crm::building_detail::BuildingDetail>& RecordReportHost::buildingDetail() { return surveyState_->buildingDetail; }
-qb::Rx<QString>& RecordReportHost::nameCategorySurvey() { return surveyState_->nameCategorySurvey; }
-qb::Rx<double>& RecordReportHost::outsideValue() { return surveyState_->outsideValue; }
-qb::Rx<double>& RecordReportHost::insideValue() { return surveyState_->insideValue; }
-qb::Rx<double>& RecordReportHost::electricalValue() { return surveyState_->electricalValue; }
-qb::Rx<double>& RecordReportHost::othersValue() { return surveyState_->othersValue; }
-qb::Rx<double>& RecordReportHost::calculationValue() { return surveyState_->calculationValue; }
-qb::RxList<CrmSurveyPicture>& RecordReportHost::outsideOne() { return surveyState_->outsideOne; }
-qb::RxList<CrmSurveyPicture>& RecordReportHost::outsideTwo() { return surveyState_->outsideTwo; }
-qb::RxList<CrmSurveyPicture>& RecordReportHost::outsideThree() { return surveyState_->outsideThree; }
-qb::RxList<CrmSurveyPicture>& RecordReportHost::outsideFour() { return surveyState_->outsideFour; }
-qb::RxList<CrmSurveyPicture>& RecordReportHost::insideOne() { return surveyState_->insideOne; }
-qb::RxList<CrmSurveyPicture>& RecordReportHost::electricalOne() { return surveyState_->electricalOne; }
-qb::RxList<CrmSurveyPicture>& RecordReportHost::electricalTwo() { return surveyState_->electricalTwo; }
-qb::RxList<CrmSurveyPicture>& RecordReportHost::electricalThree() { return surveyState_->electricalThree; }
-qb::RxList<CrmSurveyPicture>& RecordReportHost::electricalFour() { return surveyState_->electricalFour; }
-qb::RxList<CrmSurveyPicture>& RecordReportHost::electricalFive() { return surveyState_->electricalFive; }
-qb::RxList<crm::other_detail::Datum>& RecordReportHost::otherBuildingSurvey() { return surveyState_->otherBuildingSurvey; }
-qb::Rx<crm::calculation_detail::DataCalculation>& RecordReportHost::calculationData() {
+const qb::RxRead<crm::building_detail::BuildingDetail>& RecordReportHost::buildingDetail() { return surveyState_->buildingDetail; }
+const qb::RxRead<QString>& RecordReportHost::nameCategorySurvey() { return surveyState_->nameCategorySurvey; }
+void RecordReportHost::chooseCategory(const QString& name) {
+    surveyState_->nameCategorySurvey.set(surveyState_->ticket(), name);
+}
+const qb::RxRead<double>& RecordReportHost::outsideValue() { return surveyState_->outsideValue; }
+const qb::RxRead<double>& RecordReportHost::insideValue() { return surveyState_->insideValue; }
+const qb::RxRead<double>& RecordReportHost::electricalValue() { return surveyState_->electricalValue; }
+const qb::RxRead<double>& RecordReportHost::othersValue() { return surveyState_->othersValue; }
+const qb::RxRead<double>& RecordReportHost::calculationValue() { return surveyState_->calculationValue; }
+const qb::RxRead<QList<CrmSurveyPicture>>& RecordReportHost::outsideOne() { return surveyState_->outsideOne; }
+const qb::RxRead<QList<CrmSurveyPicture>>& RecordReportHost::outsideTwo() { return surveyState_->outsideTwo; }
+const qb::RxRead<QList<CrmSurveyPicture>>& RecordReportHost::outsideThree() { return surveyState_->outsideThree; }
+const qb::RxRead<QList<CrmSurveyPicture>>& RecordReportHost::outsideFour() { return surveyState_->outsideFour; }
+const qb::RxRead<QList<CrmSurveyPicture>>& RecordReportHost::insideOne() { return surveyState_->insideOne; }
+const qb::RxRead<QList<CrmSurveyPicture>>& RecordReportHost::electricalOne() { return surveyState_->electricalOne; }
+const qb::RxRead<QList<CrmSurveyPicture>>& RecordReportHost::electricalTwo() { return surveyState_->electricalTwo; }
+const qb::RxRead<QList<CrmSurveyPicture>>& RecordReportHost::electricalThree() { return surveyState_->electricalThree; }
+const qb::RxRead<QList<CrmSurveyPicture>>& RecordReportHost::electricalFour() { return surveyState_->electricalFour; }
+const qb::RxRead<QList<CrmSurveyPicture>>& RecordReportHost::electricalFive() { return surveyState_->electricalFive; }
+const qb::RxRead<QList<crm::other_detail::Datum>>& RecordReportHost::otherBuildingSurvey() { return surveyState_->otherBuildingSurvey; }
+const qb::RxRead<crm::calculation_detail::DataCalculation>& RecordReportHost::calculationData() {
     return surveyState_->calculationDetail;
 }
-qb::Rx<bool>& RecordReportHost::calculationSurveyData() { return surveyState_->calculationSurveyData; }
-qb::Rx<int>& RecordReportHost::roofsLength() { return surveyState_->roofsLength; }
-qb::RxList<BuildingReportHost::TextField>& RecordReportHost::pvPanel() { return surveyState_->pvPanel; }
-qb::RxList<BuildingReportHost::TextField>& RecordReportHost::quantityPv() { return surveyState_->quantityPv; }
-qb::RxList<BuildingReportHost::TextField>& RecordReportHost::descPv() { return surveyState_->descPv; }
+const qb::RxRead<bool>& RecordReportHost::calculationSurveyData() { return surveyState_->calculationSurveyData; }
+const qb::RxRead<int>& RecordReportHost::roofsLength() { return surveyState_->roofsLength; }
+const qb::RxRead<QList<BuildingReportHost::TextField>>& RecordReportHost::pvPanel() { return surveyState_->pvPanel; }
+const qb::RxRead<QList<BuildingReportHost::TextField>>& RecordReportHost::quantityPv() { return surveyState_->quantityPv; }
+const qb::RxRead<QList<BuildingReportHost::TextField>>& RecordReportHost::descPv() { return surveyState_->descPv; }
 TextFieldHolder& RecordReportHost::dcCable() { return surveyState_->dcCable; }
 TextFieldHolder& RecordReportHost::acCable() { return surveyState_->acCable; }
 TextFieldHolder& RecordReportHost::inverterType() { return surveyState_->inverterType; }
 TextFieldHolder& RecordReportHost::inverterQty() { return surveyState_->inverterQty; }
-qb::RxList<crm::calculation_detail::Image>& RecordReportHost::pvImage() { return surveyState_->pvImage; }
-qb::Rx<double>& RecordReportHost::totalPvPanel() { return surveyState_->totalPvPanel; }
-qb::Rx<double>& RecordReportHost::totalQuantityPv() { return surveyState_->totalQuantityPv; }
+const qb::RxRead<QList<crm::calculation_detail::Image>>& RecordReportHost::pvImage() { return surveyState_->pvImage; }
+const qb::RxRead<double>& RecordReportHost::totalPvPanel() { return surveyState_->totalPvPanel; }
+const qb::RxRead<double>& RecordReportHost::totalQuantityPv() { return surveyState_->totalQuantityPv; }
 qb::Rx<bool>& RecordReportHost::isEdit() { return lists_->isEdit; }

@@ -11,6 +11,7 @@
 // was asked for and writes only while that record is still the open one; a reply arriving after
 // the controller has gone is dropped the same way.
 #include "platform/open_record.h"
+#include "platform/state_group.h"
 #include "presentation/crm/controllers/building_report_host.h"
 #include "presentation/crm/controllers/proposal_report_host.h"
 #include "presentation/crm/controllers/survey_report_host.h"
@@ -50,42 +51,42 @@ public:
     virtual CRMService* crmService() const = 0;
 
     // ---- Proposal report members ----
-    qb::Rx<bool>& isProductDirect() override;
-    qb::RxList<crm::lead_detail::Engineer>& selectEngineerLead() override;
-    qb::RxList<crm::lead_detail::Engineer>& selectEngineer() override;
-    qb::RxList<crm::lead_detail::Cover>& proposedInstallation() override;
-    qb::RxList<crm::lead_document::Datum>& engineerReportFile() override;
+    const qb::RxRead<bool>& isProductDirect() override;
+    const qb::RxRead<QList<crm::lead_detail::Engineer>>& selectEngineerLead() override;
+    const qb::RxRead<QList<crm::lead_detail::Engineer>>& selectEngineer() override;
+    const qb::RxRead<QList<crm::lead_detail::Cover>>& proposedInstallation() override;
+    const qb::RxRead<QList<crm::lead_document::Datum>>& engineerReportFile() override;
     QCoro::Task<> downloadAndSaveFiles(QWidget* context, QStringList urls) override;
-    qb::RxList<CrmCostLine>& harvestCost() override;
-    qb::RxList<CrmCostLine>& convertCost() override;
-    qb::RxList<CrmCostLine>& storeCost() override;
-    qb::RxList<CrmCostLine>& enjoyCost() override;
-    qb::RxList<CrmCostLine>& accessoriesCost() override;
-    qb::RxList<CrmCostLine>& standardCost() override;
-    qb::RxList<CrmCostLine>& otherCost() override;
-    qb::Rx<std::int64_t>& totalAmountHarvest() override;
-    qb::Rx<std::int64_t>& totalAmountConvert() override;
-    qb::Rx<std::int64_t>& totalAmountStore() override;
-    qb::Rx<std::int64_t>& totalAmountEnjoy() override;
-    qb::Rx<std::int64_t>& totalAmountAccessories() override;
-    qb::Rx<std::int64_t>& totalAmountStandard() override;
-    qb::Rx<std::int64_t>& totalAmountOther() override;
-    qb::Rx<QString>& totalFinalPriceValue() override;
-    qb::RxList<crm::lead_document::Datum>& quatationList() override;
+    const qb::RxRead<QList<CrmCostLine>>& harvestCost() override;
+    const qb::RxRead<QList<CrmCostLine>>& convertCost() override;
+    const qb::RxRead<QList<CrmCostLine>>& storeCost() override;
+    const qb::RxRead<QList<CrmCostLine>>& enjoyCost() override;
+    const qb::RxRead<QList<CrmCostLine>>& accessoriesCost() override;
+    const qb::RxRead<QList<CrmCostLine>>& standardCost() override;
+    const qb::RxRead<QList<CrmCostLine>>& otherCost() override;
+    const qb::RxRead<std::int64_t>& totalAmountHarvest() override;
+    const qb::RxRead<std::int64_t>& totalAmountConvert() override;
+    const qb::RxRead<std::int64_t>& totalAmountStore() override;
+    const qb::RxRead<std::int64_t>& totalAmountEnjoy() override;
+    const qb::RxRead<std::int64_t>& totalAmountAccessories() override;
+    const qb::RxRead<std::int64_t>& totalAmountStandard() override;
+    const qb::RxRead<std::int64_t>& totalAmountOther() override;
+    const qb::RxRead<QString>& totalFinalPriceValue() override;
+    const qb::RxRead<QList<crm::lead_document::Datum>>& quatationList() override;
 
     // ---- Survey report members ----
-    qb::RxList<ReportSurveyor>& surveyorApproved() override;
+    const qb::RxRead<QList<ReportSurveyor>>& surveyorApproved() override;
     // The open record's connections; a reply without `data` keeps the list or empties it, as the
     // screen's option says.
     QCoro::Task<> fetchContectionList() override;
     // A reply without `data` keeps the list.
     QCoro::Task<> fetchLeadBuildingList() override;
     QCoro::Task<bool> fetchLeadContactPersonEngineerList() override;
-    qb::RxList<crm::connection_list::Datum>& gridLeadList() override;
-    qb::RxList<crm::building_list::Datum>& buildingList() override;
-    qb::RxList<crm::contact_person_list::Datum>& contactPersonEngineerList() override;
+    const qb::RxRead<QList<crm::connection_list::Datum>>& gridLeadList() override;
+    const qb::RxRead<QList<crm::building_list::Datum>>& buildingList() override;
+    const qb::RxRead<QList<crm::contact_person_list::Datum>>& contactPersonEngineerList() override;
     TextFieldHolder& searchBuilding() override;
-    qb::Rx<QString>& buildingId() override;
+    const qb::RxRead<QString>& buildingId() override;
     QCoro::Task<bool> fetchLeadBuildingDetail() override;
     // Starts the detail, "Others" and calculation loads of `buildingId`; waits for none.
     QCoro::Task<> fetchLeadBuildingValue() override;
@@ -94,42 +95,44 @@ public:
     SurveyReportWrites* surveyWrites() override { return nullptr; }
 
     // ---- Building pages' members (read only: every write capability is null) ----
-    qb::Rx<crm::building_detail::BuildingDetail>& buildingDetail() override;
-    qb::Rx<QString>& nameCategorySurvey() override;
-    qb::Rx<double>& outsideValue() override;
-    qb::Rx<double>& insideValue() override;
-    qb::Rx<double>& electricalValue() override;
-    qb::Rx<double>& othersValue() override;
-    qb::Rx<double>& calculationValue() override;
+    qb::RecordTicket surveyTicket() const override { return lifetime_.ticket(); }
+    const qb::RxRead<crm::building_detail::BuildingDetail>& buildingDetail() override;
+    const qb::RxRead<QString>& nameCategorySurvey() override;
+    void chooseCategory(const QString& name) override;
+    const qb::RxRead<double>& outsideValue() override;
+    const qb::RxRead<double>& insideValue() override;
+    const qb::RxRead<double>& electricalValue() override;
+    const qb::RxRead<double>& othersValue() override;
+    const qb::RxRead<double>& calculationValue() override;
     BuildingEdits* buildingEdits() override { return nullptr; }
     OthersSubjectWrites* othersWrites() override { return nullptr; }
-    qb::RxList<crm::building_detail::Image>& outsideOne() override;
-    qb::RxList<crm::building_detail::Image>& outsideTwo() override;
-    qb::RxList<crm::building_detail::Image>& outsideThree() override;
-    qb::RxList<crm::building_detail::Image>& outsideFour() override;
-    qb::RxList<crm::building_detail::Image>& insideOne() override;
-    qb::RxList<crm::building_detail::Image>& electricalOne() override;
-    qb::RxList<crm::building_detail::Image>& electricalTwo() override;
-    qb::RxList<crm::building_detail::Image>& electricalThree() override;
-    qb::RxList<crm::building_detail::Image>& electricalFour() override;
-    qb::RxList<crm::building_detail::Image>& electricalFive() override;
+    const qb::RxRead<QList<crm::building_detail::Image>>& outsideOne() override;
+    const qb::RxRead<QList<crm::building_detail::Image>>& outsideTwo() override;
+    const qb::RxRead<QList<crm::building_detail::Image>>& outsideThree() override;
+    const qb::RxRead<QList<crm::building_detail::Image>>& outsideFour() override;
+    const qb::RxRead<QList<crm::building_detail::Image>>& insideOne() override;
+    const qb::RxRead<QList<crm::building_detail::Image>>& electricalOne() override;
+    const qb::RxRead<QList<crm::building_detail::Image>>& electricalTwo() override;
+    const qb::RxRead<QList<crm::building_detail::Image>>& electricalThree() override;
+    const qb::RxRead<QList<crm::building_detail::Image>>& electricalFour() override;
+    const qb::RxRead<QList<crm::building_detail::Image>>& electricalFive() override;
     SurveyPictureWrites* surveyPictureWrites() override { return nullptr; }
-    qb::RxList<crm::other_detail::Datum>& otherBuildingSurvey() override;
+    const qb::RxRead<QList<crm::other_detail::Datum>>& otherBuildingSurvey() override;
     QCoro::Task<bool> fetchLeadBuildingDetailOther() override;
     // The building's calculation (the CRM's `calculationDetail`).
-    qb::Rx<crm::calculation_detail::DataCalculation>& calculationData();
-    qb::Rx<bool>& calculationSurveyData() override;
-    qb::Rx<int>& roofsLength() override;
-    qb::RxList<TextField>& pvPanel() override;
-    qb::RxList<TextField>& quantityPv() override;
-    qb::RxList<TextField>& descPv() override;
+    const qb::RxRead<crm::calculation_detail::DataCalculation>& calculationData();
+    const qb::RxRead<bool>& calculationSurveyData() override;
+    const qb::RxRead<int>& roofsLength() override;
+    const qb::RxRead<QList<TextField>>& pvPanel() override;
+    const qb::RxRead<QList<TextField>>& quantityPv() override;
+    const qb::RxRead<QList<TextField>>& descPv() override;
     TextFieldHolder& dcCable() override;
     TextFieldHolder& acCable() override;
     TextFieldHolder& inverterType() override;
     TextFieldHolder& inverterQty() override;
-    qb::RxList<crm::calculation_detail::Image>& pvImage() override;
-    qb::Rx<double>& totalPvPanel() override;
-    qb::Rx<double>& totalQuantityPv() override;
+    const qb::RxRead<QList<crm::calculation_detail::Image>>& pvImage() override;
+    const qb::RxRead<double>& totalPvPanel() override;
+    const qb::RxRead<double>& totalQuantityPv() override;
     qb::Rx<bool>& isEdit() override;
     QCoro::Task<bool> fetchLeadBuildingDetailCalculation() override;
     void calculateTotal() override;
@@ -150,8 +153,10 @@ protected:
 
     // A ticket of the record open now: it dies when another record opens or the controller goes.
     qb::RecordTicket recordTicket() const { return lifetime_.ticket(); }
+    // The open record, for the controller's own state groups of it.
+    qb::OpenRecord& openRecordLife() { return lifetime_; }
     // A ticket of the controller: it dies only with it (screen-wide loads and steps).
-    qb::RecordTicket ownerTicket() const { return ownerLife_.ticket(); }
+    qb::OwnTicket ownerTicket() const { return ownerLife_.ticket(); }
 
     // The detail call of record `id`. A good reply that is still the latest of `latest`
     // (`ticket`) opens the record (emptying another record's state) and runs `opened` (what the
@@ -171,14 +176,25 @@ protected:
         else return false;
         return true;
     }
+    // The same into a list of the open record's state, through the ticket `life` of the record
+    // the load was asked for (a dead one writes nothing).
+    template <class Reply, class Row>
+    static bool assignRows(const std::optional<Reply>& reply, qb::GroupRxList<Row>& list, const qb::RecordTicket& life,
+                           bool emptyWithout) {
+        if (!reply || reply->status != true) return false;
+        if (reply->data) return list.assign(life, reply->data->data);
+        if (emptyWithout) return list.clear(life);
+        return false;
+    }
 
 private:
     struct Lists;
     void openRecord(const QString& id);
-    void emptyRecord();
 
     QObject* const ownerObject_;
     const Options options_;
+    // First: the record exists before the state groups bound to it.
+    qb::OpenRecord lifetime_;
     std::unique_ptr<CrmRecordState> recordState_;
     std::unique_ptr<CrmDocumentState> documentState_;
     std::unique_ptr<CrmSurveyState> surveyState_;
@@ -186,6 +202,5 @@ private:
     CrmBuildingLoads* buildingLoads_ = nullptr;
     // The id the running lifetime was opened for; none before the first opening.
     std::optional<QString> openedId_;
-    qb::OpenRecord lifetime_;
     qb::Lifetime ownerLife_;
 };

@@ -17,14 +17,14 @@ namespace surveyreads {
 namespace {
 
 // The ten lists of the state, in the order of the sub-category table.
-std::array<qb::RxList<CrmSurveyPicture>*, crmsurvey::kSubCategoryCount> readPictureLists(CrmSurveyState& s) {
+std::array<qb::GroupRxList<CrmSurveyPicture>*, crmsurvey::kSubCategoryCount> readPictureLists(CrmSurveyState& s) {
     return {&s.outsideOne,    &s.outsideTwo,    &s.outsideThree,  &s.outsideFour,   &s.insideOne,
             &s.electricalOne, &s.electricalTwo, &s.electricalThree, &s.electricalFour, &s.electricalFive};
 }
 
 CrmTextField readField(const QString& text) { return std::make_shared<TextEditingController>(text); }
 
-QString readFieldText(const qb::RxList<CrmTextField>& fields, qsizetype i) {
+QString readFieldText(const qb::GroupRxList<CrmTextField>& fields, qsizetype i) {
     const CrmTextField& f = fields.at(i);
     return f ? f->text() : QString();
 }
@@ -39,122 +39,125 @@ std::optional<double> readRoofNumber(const QString& text) {
 }
 
 QCoro::Task<> trackRoundLoad(QPointer<CrmBuildingLoads> loads, int ticket, QCoro::Task<bool> load) {
+    // A load of a round closed or begun anew since (or of loads gone) counts for nothing.
+    const qb::RecordTicket round = loads ? loads->life() : qb::RecordTicket();
     const bool ok = co_await std::move(load);
-    if (loads) loads->end(ticket, ok);
+    if (!round.lives()) co_return;
+    loads->end(ticket, ok);
 }
 
 }  // namespace
 
-void clearBuildingFields(CrmSurveyState& s) {
-    s.buildingDetail = crm::building_detail::BuildingDetail{};
-    for (auto* list : readPictureLists(s)) list->assign({});
-    s.outsideValue = 0;
-    s.insideValue = 0;
-    s.electricalValue = 0;
-    s.othersValue = 0;
-    s.otherBuildingSurvey.assign({});
-    clearCalculationFields(s);
+void clearBuildingFields(CrmSurveyState& s, const qb::RecordTicket& t) {
+    s.buildingDetail.set(t, crm::building_detail::BuildingDetail{});
+    for (auto* list : readPictureLists(s)) list->clear(t);
+    s.outsideValue.set(t, 0);
+    s.insideValue.set(t, 0);
+    s.electricalValue.set(t, 0);
+    s.othersValue.set(t, 0);
+    s.otherBuildingSurvey.clear(t);
+    clearCalculationFields(s, t);
 }
 
-void clearCalculationFields(CrmSurveyState& s) {
-    s.calculationValue = 0;
-    s.calculationSurveyData = false;
-    s.calculationDetail = crm::calculation_detail::DataCalculation{};
-    s.roofsLength = 0;
-    s.dcCable.renew();
-    s.acCable.renew();
-    s.inverterType.renew();
-    s.inverterQty.renew();
-    s.pvImage.assign({});
-    s.pvPanel.assign({});
-    s.quantityPv.assign({});
-    s.descPv.assign({});
+void clearCalculationFields(CrmSurveyState& s, const qb::RecordTicket& t) {
+    s.calculationValue.set(t, 0);
+    s.calculationSurveyData.set(t, false);
+    s.calculationDetail.set(t, crm::calculation_detail::DataCalculation{});
+    s.roofsLength.set(t, 0);
+    s.dcCable.renew(t);
+    s.acCable.renew(t);
+    s.inverterType.renew(t);
+    s.inverterQty.renew(t);
+    s.pvImage.clear(t);
+    s.pvPanel.clear(t);
+    s.quantityPv.clear(t);
+    s.descPv.clear(t);
 }
 
 int beginOpening(CrmSurveyState& s, CrmBuildingLoads& loads, const QString& id) {
-    s.buildingId = id;
-    clearBuildingFields(s);
+    // The user's tap: the record open now.
+    const qb::RecordTicket t = s.ticket();
+    s.buildingId.set(t, id);
+    clearBuildingFields(s, t);
     return loads.begin();
-}
-
-void endOpening(CrmSurveyState& s, CrmBuildingLoads& loads) {
-    loads.close();
-    s.buildingId = QString();
-    s.nameCategorySurvey = QString();
-    clearBuildingFields(s);
-    s.totalPvPanel = 0;
-    s.totalQuantityPv = 0;
 }
 
 QCoro::Task<bool> loadBuildingDetail(BuildingSource source) {
     if (!source.service || !source.loads) co_return false;
-    // Dies with the next building opened, another record opened, or the owner.
-    const qb::RecordTicket life = source.loads->life();
-    const auto reply = co_await source.service->fetchLeadBuildingDetail(source.recordId, source.state->buildingId());
-    if (!life.lives() || !source.owner) co_return false;
+    // The record's, and the round's: each dies with the next record or building opened, or the owner.
+    const qb::RecordTicket life = source.state->ticket();
+    const qb::RecordTicket round = source.loads->life();
+    const QString building = source.state->buildingId();
+    const auto reply = co_await source.service->fetchLeadBuildingDetail(source.recordId, building);
+    if (!life.lives() || !round.lives() || !source.owner) co_return false;
     if (!reply || reply->status != true) co_return false;
     CrmSurveyState& s = *source.state;
     if (!reply->data) {
         // The lists and values stay as they were.
-        s.buildingDetail = crm::building_detail::BuildingDetail{};
+        s.buildingDetail.set(life, crm::building_detail::BuildingDetail{});
         co_return true;
     }
-    s.buildingDetail = *reply->data;
+    s.buildingDetail.set(life, *reply->data);
     const auto split = crmsurvey::splitPictures(reply->data->images);
     const auto lists = readPictureLists(s);
     std::array<bool, crmsurvey::kSubCategoryCount> filled{};
     for (std::size_t i = 0; i < lists.size(); ++i) {
-        lists[i]->assign(split[i]);
+        lists[i]->assign(life, split[i]);
         filled[i] = !split[i].isEmpty();
     }
     // The stage as it is now; the "Others" and calculation loads set their own values.
     const QString stage = source.stage();
     const auto values = crmsurvey::pictureValues(stage, filled);
-    s.outsideValue = values.outside;
-    s.insideValue = values.inside;
-    s.electricalValue = values.electrical;
+    s.outsideValue.set(life, values.outside);
+    s.insideValue.set(life, values.inside);
+    s.electricalValue.set(life, values.electrical);
     if (stage != u"Survey") {
         // "Draft" gives 0 and any later stage 100, whatever the building holds.
-        s.othersValue = crmsurvey::presenceValue(stage, true);
-        s.calculationValue = crmsurvey::presenceValue(stage, true);
+        s.othersValue.set(life, crmsurvey::presenceValue(stage, true));
+        s.calculationValue.set(life, crmsurvey::presenceValue(stage, true));
     }
     co_return true;
 }
 
 QCoro::Task<bool> loadBuildingOthers(BuildingSource source) {
     if (!source.service || !source.loads) co_return false;
-    const qb::RecordTicket life = source.loads->life();
-    const auto reply = co_await source.service->fetchLeadBuildingDetailOther(source.recordId, source.state->buildingId());
-    if (!life.lives() || !source.owner || !reply || reply->status != true) co_return false;
+    const qb::RecordTicket life = source.state->ticket();
+    const qb::RecordTicket round = source.loads->life();
+    const QString building = source.state->buildingId();
+    const auto reply = co_await source.service->fetchLeadBuildingDetailOther(source.recordId, building);
+    if (!life.lives() || !round.lives() || !source.owner) co_return false;
+    if (!reply || reply->status != true) co_return false;
     CrmSurveyState& s = *source.state;
-    s.otherBuildingSurvey.assign(reply->data);
-    s.othersValue = crmsurvey::presenceValue(source.stage(), !reply->data.isEmpty());
+    s.otherBuildingSurvey.assign(life, reply->data);
+    s.othersValue.set(life, crmsurvey::presenceValue(source.stage(), !reply->data.isEmpty()));
     co_return true;
 }
 
 QCoro::Task<bool> loadBuildingCalculation(BuildingSource source) {
     if (!source.service || !source.loads) co_return false;
-    const qb::RecordTicket life = source.loads->life();
-    const auto reply =
-        co_await source.service->fetchLeadBuildingDetailCalculation(source.recordId, source.state->buildingId());
-    if (!life.lives() || !source.owner || !reply || reply->status != true) co_return false;
+    const qb::RecordTicket life = source.state->ticket();
+    const qb::RecordTicket round = source.loads->life();
+    const QString building = source.state->buildingId();
+    const auto reply = co_await source.service->fetchLeadBuildingDetailCalculation(source.recordId, building);
+    if (!life.lives() || !round.lives() || !source.owner) co_return false;
+    if (!reply || reply->status != true) co_return false;
     // Every load starts from empty fields, so nothing of another building or record stays.
     CrmSurveyState& s = *source.state;
-    clearCalculationFields(s);
+    clearCalculationFields(s, life);
     const auto& data = reply->data;
-    s.calculationValue = crmsurvey::presenceValue(source.stage(), !source.calculationByPresence || data.has_value());
-    s.calculationSurveyData = data.has_value();
+    s.calculationValue.set(life, crmsurvey::presenceValue(source.stage(), !source.calculationByPresence || data.has_value()));
+    s.calculationSurveyData.set(life, data.has_value());
     if (!data) co_return true;
-    s.calculationDetail = *data;
-    s.roofsLength = int(data->roofs.size());
+    s.calculationDetail.set(life, *data);
+    s.roofsLength.set(life, int(data->roofs.size()));
     if (!data->cables.isEmpty()) {
         const auto& cable = data->cables.first();
-        s.dcCable.current()->setText(crmnumber::grouped(cable.dcCable));
-        s.acCable.current()->setText(crmnumber::grouped(cable.acCable));
-        s.inverterType.current()->setText(cable.inverterType.value_or(QString()));
-        s.inverterQty.current()->setText(crmnumber::grouped(cable.inventerQty));
+        s.dcCable.fill(life, crmnumber::grouped(cable.dcCable));
+        s.acCable.fill(life, crmnumber::grouped(cable.acCable));
+        s.inverterType.fill(life, cable.inverterType.value_or(QString()));
+        s.inverterQty.fill(life, crmnumber::grouped(cable.inventerQty));
     }
-    s.pvImage.assign(data->images);
+    s.pvImage.assign(life, data->images);
     QList<CrmTextField> panels, quantities, descriptions;
     for (const auto& roof : data->roofs) {
         panels.append(readField(crmnumber::grouped(roof.wp)));
@@ -162,9 +165,9 @@ QCoro::Task<bool> loadBuildingCalculation(BuildingSource source) {
         // A roof without a description shows an empty one.
         descriptions.append(readField(roof.desc.value_or(QString())));
     }
-    s.pvPanel.assign(panels);
-    s.quantityPv.assign(quantities);
-    s.descPv.assign(descriptions);
+    s.pvPanel.assign(life, panels);
+    s.quantityPv.assign(life, quantities);
+    s.descPv.assign(life, descriptions);
     co_return true;
 }
 
@@ -179,7 +182,7 @@ void startBuildingRound(CrmBuildingLoads& loads, const std::function<QCoro::Task
     trackRoundLoad(guard, ticket, calculation());
 }
 
-void sumRoofs(CrmSurveyState& s) {
+void sumRoofs(CrmSurveyState& s, const qb::RecordTicket& t) {
     double power = 0;
     double panels = 0;
     // Never past the end of a list, whatever `roofsLength` says.
@@ -192,8 +195,8 @@ void sumRoofs(CrmSurveyState& s) {
         power += *wp * *pcs;
         panels += *pcs;
     }
-    s.totalPvPanel = power;
-    s.totalQuantityPv = panels;
+    s.totalPvPanel.set(t, power);
+    s.totalQuantityPv.set(t, panels);
 }
 
 }  // namespace surveyreads

@@ -3,6 +3,8 @@
 // survey (the CRM, My Jobs, the bid and project screens): the open building with its pictures by sub-category and its
 // completion values, its "Others" subjects and its PV calculation, loaded into a `CrmSurveyState`.
 // A controller passes its state, its service, the record id and the stage it reads them by.
+#include "platform/open_record.h"
+
 #include <QCoroTask>
 #include <QPointer>
 #include <QString>
@@ -30,19 +32,17 @@ struct BuildingSource {
     bool calculationByPresence = true;
 };
 
-// Empties what the building open before showed: detail, pictures, values, "Others", calculation.
-void clearBuildingFields(CrmSurveyState& s);
-void clearCalculationFields(CrmSurveyState& s);
+// Empties what the building open before showed: detail, pictures, values, "Others", calculation
+// (the record's opening empties the whole state by itself). `t` is a ticket of the state's record.
+void clearBuildingFields(CrmSurveyState& s, const qb::RecordTicket& t);
+void clearCalculationFields(CrmSurveyState& s, const qb::RecordTicket& t);
 
 // A building tapped: `id` set, the building's fields emptied, a new round of `loads` begun;
 // returns its ticket.
 int beginOpening(CrmSurveyState& s, CrmBuildingLoads& loads, const QString& id);
-// Another record opened: no building is open, its fields and totals are emptied and the replies
-// of its loads still on their way are dropped.
-void endOpening(CrmSurveyState& s, CrmBuildingLoads& loads);
 
-// Each is true when the reply's `status` was and it belongs to the building opening of `loads`
-// that was current when it started (the round's lifetime still runs).
+// Each is true when the reply's `status` was and it belongs to the record and the building
+// opening of `loads` that were current when it started (both lifetimes still run).
 QCoro::Task<bool> loadBuildingDetail(BuildingSource source);
 QCoro::Task<bool> loadBuildingOthers(BuildingSource source);
 QCoro::Task<bool> loadBuildingCalculation(BuildingSource source);
@@ -53,6 +53,6 @@ void startBuildingRound(CrmBuildingLoads& loads, const std::function<QCoro::Task
                         const std::function<QCoro::Task<bool>()>& calculation);
 
 // The two totals over the roofs, never past the end of a list.
-void sumRoofs(CrmSurveyState& s);
+void sumRoofs(CrmSurveyState& s, const qb::RecordTicket& t);
 
 }  // namespace surveyreads

@@ -6,6 +6,7 @@
 #include "presentation/crm/controllers/report_host.h"
 
 #include <QCoroTask>
+#include <QList>
 
 #include <optional>
 
@@ -13,7 +14,9 @@ class TextFieldHolder;
 class SurveyReportWrites;
 namespace qb {
 class TabState;
+template <class T> class Rx;
 template <class T> class RxList;
+template <class T> class RxRead;
 }
 namespace crm::building_list { struct Datum; }
 namespace crm::connection_list { struct Datum; }
@@ -37,7 +40,7 @@ public:
     // long as the host and is shared with the host's other pages that use it.
     virtual qb::TabState* controllerSurvey() const = 0;
     // The open record's surveyors whose status is "Approved".
-    virtual qb::RxList<ReportSurveyor>& surveyorApproved() = 0;
+    virtual const qb::RxRead<QList<ReportSurveyor>>& surveyorApproved() = 0;
     // The signed-in user's id.
     virtual qb::Rx<QString>& idCreated() = 0;
 
@@ -45,15 +48,15 @@ public:
     virtual QCoro::Task<> fetchContectionList() = 0;
     virtual QCoro::Task<> fetchLeadBuildingList() = 0;
     virtual QCoro::Task<bool> fetchLeadContactPersonEngineerList() = 0;
-    virtual qb::RxList<crm::connection_list::Datum>& gridLeadList() = 0;
-    virtual qb::RxList<crm::building_list::Datum>& buildingList() = 0;
-    virtual qb::RxList<crm::contact_person_list::Datum>& contactPersonEngineerList() = 0;
+    virtual const qb::RxRead<QList<crm::connection_list::Datum>>& gridLeadList() = 0;
+    virtual const qb::RxRead<QList<crm::building_list::Datum>>& buildingList() = 0;
+    virtual const qb::RxRead<QList<crm::contact_person_list::Datum>>& contactPersonEngineerList() = 0;
 
     // The building search field's text.
     virtual TextFieldHolder& searchBuilding() = 0;
-    // Opening a building: the report sets `buildingId`, awaits the detail, then the value loads
-    // (which return once their own loads are started).
-    virtual qb::Rx<QString>& buildingId() = 0;
+    // Opening a building: the report begins an opening (which sets `buildingId`), awaits the
+    // detail, then the value loads (which return once their own loads are started).
+    virtual const qb::RxRead<QString>& buildingId() = 0;
     virtual QCoro::Task<bool> fetchLeadBuildingDetail() = 0;
     virtual QCoro::Task<> fetchLeadBuildingValue() = 0;
     // A building tapped: its id set and what the building open before showed cleared, as a new

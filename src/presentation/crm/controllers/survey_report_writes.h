@@ -6,7 +6,6 @@
 #include <QString>
 
 class TextFieldHolder;
-namespace qb { template <class T> class Rx; }
 
 class SurveyReportWrites {
 public:
@@ -17,8 +16,8 @@ public:
     virtual TextFieldHolder& contactPersonEngineerName() = 0;
     virtual TextFieldHolder& contactPersonEngineerPhone() = 0;
     virtual TextFieldHolder& contactPersonEngineerDesc() = 0;
-    // The engineering contact being edited or removed.
-    virtual qb::Rx<QString>& contactPersonEngineerId() = 0;
+    // The engineering contact being edited or removed: the user's choice, on the record open now.
+    virtual void chooseContactPersonEngineer(const QString& id) = 0;
 
     // Each reloads its list; true when the reply's `status` was.
     virtual QCoro::Task<bool> fetchLeadBuildingListAdd() = 0;

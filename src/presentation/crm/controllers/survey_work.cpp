@@ -31,13 +31,13 @@ Outcome workOutcome(const std::optional<GlobalResponse>& reply) {
 
 CrmTextField workField(const QString& text) { return std::make_shared<TextEditingController>(text); }
 
-QString workFieldText(const qb::RxList<CrmTextField>& fields, qsizetype i) {
+QString workFieldText(const qb::GroupRxList<CrmTextField>& fields, qsizetype i) {
     const CrmTextField& f = fields.at(i);
     return f ? f->text() : QString();
 }
 
 // A roof field edited: the text stored, "0" for an emptied field.
-void storeRoofText(qb::RxList<CrmTextField>& fields, int index, const QString& text) {
+void storeRoofText(const qb::GroupRxList<CrmTextField>& fields, int index, const QString& text) {
     if (index < 0 || index >= fields.size()) return;
     const CrmTextField& f = fields.at(index);
     const QString stored = text.isEmpty() ? QStringLiteral("0") : text;
@@ -67,9 +67,9 @@ surveyreads::BuildingSource SurveyWork::source() {
     };
 }
 
-QString SurveyWork::buildingText(const QString& verb) const {
+QString SurveyWork::buildingText(const QString& verb, const QString& name) const {
     if (!options_.quotedBuildingNames) return QStringLiteral("%1 Building Successful").arg(verb);
-    return QStringLiteral("%1 Building \"%2\" Successful").arg(verb, groups_.survey->buildingName.text());
+    return QStringLiteral("%1 Building \"%2\" Successful").arg(verb, name);
 }
 
 // ---- Buildings ----
@@ -77,20 +77,27 @@ QString SurveyWork::buildingText(const QString& verb) const {
 QCoro::Task<> SurveyWork::fetchLeadBuildingList() {
     CRMService* service = ids_.service();
     if (!service) co_return;
-    const qb::RecordTicket life = ids_.record();
+    CrmSurveyState& s = *groups_.survey;
+    const qb::RecordTicket life = s.ticket();
     const auto reply = co_await service->fetchLeadBuildingList(ids_.recordId());
-    if (!life.lives() || !reply || reply->status != true || !reply->data) co_return;
-    groups_.buildingList->assign(reply->data->data);
+    if (!life.lives()) co_return;
+    if (!reply || reply->status != true || !reply->data) co_return;
+    s.buildingList.assign(life, reply->data->data);
 }
+
+// Each write below shows its own outcome whatever record is open when the reply comes; what it
+// reloads, and what it empties, only while the record it was made on is still open.
 
 QCoro::Task<Outcome> SurveyWork::fetchLeadBuildingListAdd() {
     CRMService* service = ids_.service();
     if (!service) co_return Outcome{};
-    const qb::RecordTicket life = ids_.record();
-    const auto reply = co_await service->fetchLeadBuildingListAdd(ids_.leadId(), groups_.survey->buildingName.text());
+    const qb::RecordTicket life = groups_.survey->ticket();
+    const QString name = groups_.survey->buildingName.text();
+    const QString done = buildingText(QStringLiteral("Add"), name);
+    const auto reply = co_await service->fetchLeadBuildingListAdd(ids_.leadId(), name);  // unguarded: the add's own outcome
     const Outcome outcome = workOutcome(reply);
+    if (outcome.taken) AlertVeltaro::validSnackBar(done);
     if (!life.lives() || !outcome.taken) co_return outcome;
-    AlertVeltaro::validSnackBar(buildingText(QStringLiteral("Add")));
     fetchLeadBuildingList();
     co_return outcome;
 }
@@ -98,12 +105,15 @@ QCoro::Task<Outcome> SurveyWork::fetchLeadBuildingListAdd() {
 QCoro::Task<Outcome> SurveyWork::fetchLeadBuildingDetailEdit() {
     CRMService* service = ids_.service();
     if (!service) co_return Outcome{};
-    const qb::RecordTicket life = ids_.record();
     const CrmSurveyState& s = *groups_.survey;
-    const auto reply = co_await service->fetchLeadBuildingDetailEdit(ids_.leadId(), s.buildingId(), s.buildingName.text());
+    const qb::RecordTicket life = s.ticket();
+    const QString name = s.buildingName.text();
+    const QString building = s.buildingId();
+    const QString done = buildingText(QStringLiteral("Update"), name);
+    const auto reply = co_await service->fetchLeadBuildingDetailEdit(ids_.leadId(), building, name);  // unguarded: the rename's own outcome
     const Outcome outcome = workOutcome(reply);
+    if (outcome.taken) AlertVeltaro::validSnackBar(done);
     if (!life.lives() || !outcome.taken) co_return outcome;
-    AlertVeltaro::validSnackBar(buildingText(QStringLiteral("Update")));
     fetchLeadBuildingDetail();
     fetchLeadBuildingList();
     co_return outcome;
@@ -112,15 +122,15 @@ QCoro::Task<Outcome> SurveyWork::fetchLeadBuildingDetailEdit() {
 QCoro::Task<Outcome> SurveyWork::fetchLeadBuildingDetailDelete() {
     CRMService* service = ids_.service();
     if (!service) co_return Outcome{};
-    const qb::RecordTicket life = ids_.record();
-    const auto reply = co_await service->fetchLeadBuildingDetailDelete(ids_.leadId(), groups_.survey->buildingId());
+    const qb::RecordTicket life = groups_.survey->ticket();
+    const QString building = groups_.survey->buildingId();
+    const QString done = buildingText(QStringLiteral("Delete"), groups_.survey->buildingName.text());
+    const QString refused = options_.buildingDeleteRefusedText;
+    const auto reply = co_await service->fetchLeadBuildingDetailDelete(ids_.leadId(), building);  // unguarded: the removal's own outcome
     const Outcome outcome = workOutcome(reply);
-    if (!life.lives()) co_return outcome;
-    if (!outcome.taken) {
-        if (!options_.buildingDeleteRefusedText.isEmpty()) AlertVeltaro::errorSnackBar(options_.buildingDeleteRefusedText);
-        co_return outcome;
-    }
-    AlertVeltaro::validSnackBar(buildingText(QStringLiteral("Delete")));
+    if (outcome.taken) AlertVeltaro::validSnackBar(done);
+    else if (!refused.isEmpty()) AlertVeltaro::errorSnackBar(refused);
+    if (!life.lives() || !outcome.taken) co_return outcome;
     fetchLeadBuildingList();
     co_return outcome;
 }
@@ -142,11 +152,12 @@ void SurveyWork::fetchLeadBuildingValue() {
 QCoro::Task<Outcome> SurveyWork::fetchUpdateBuilding() {
     CRMService* service = ids_.service();
     if (!service) co_return Outcome{};
-    const qb::RecordTicket life = ids_.record();
     const CrmSurveyState& s = *groups_.survey;
+    const qb::RecordTicket life = s.ticket();
     const QString progress = crmsurvey::progressText(s.outsideValue(), s.insideValue(), s.electricalValue(),
                                                      s.othersValue(), s.calculationValue());
-    const auto reply = co_await service->fetchUpdateBuilding(ids_.recordId(), s.buildingId(), progress);
+    const QString building = s.buildingId();
+    const auto reply = co_await service->fetchUpdateBuilding(ids_.recordId(), building, progress);  // unguarded: the progress's own outcome
     const Outcome outcome = workOutcome(reply);
     if (!life.lives() || !outcome.taken) co_return outcome;
     fetchLeadBuildingList();
@@ -158,30 +169,29 @@ int SurveyWork::beginOpening(const QString& id) { return surveyreads::beginOpeni
 bool SurveyWork::isCurrentOpening(int ticket) const { return ticket == loads_->ticket(); }
 
 void SurveyWork::openBuilding(const QString& buildingId) {
-    groups_.survey->buildingId = buildingId;
+    CrmSurveyState& s = *groups_.survey;
+    // The user's tap, on the record open now.
+    const qb::RecordTicket t = s.ticket();
+    s.buildingId.set(t, buildingId);
     // Nothing of the building opened before shows while this one loads.
-    surveyreads::clearBuildingFields(*groups_.survey);
+    surveyreads::clearBuildingFields(s, t);
     fetchLeadBuildingValue();
-}
-
-void SurveyWork::emptyRecord() {
-    loads_->drop();
-    groups_.survey->buildingId = QString();
-    surveyreads::clearBuildingFields(*groups_.survey);
-    groups_.buildingList->assign({});
-    groups_.contacts->contactPersonEngineerList.assign({});
 }
 
 QCoro::Task<bool> SurveyWork::closeBuilding() {
     if (options_.progressOnlyInSurvey && ids_.stage() != u"Survey") co_return false;
-    const qb::RecordTicket life = ids_.record();
-    QPointer<SurveyWork> self(this);
-    QPointer<CrmBuildingLoads> loads(loads_);
-    const int ticket = loads->ticket();
+    const qb::RecordTicket life = groups_.survey->ticket();
+    // Dies with a newer building opening (a new round) or with the loads.
+    const qb::RecordTicket round = loads_->life();
+    const int ticket = loads_->ticket();
     // A page closed early waits for its building's loads, so no value of another building is sent.
-    while (loads && loads->ticket() == ticket && loads->running()) co_await qCoro(loads.data(), &CrmBuildingLoads::settled);
-    if (!self || !life.lives() || !loads || loads->ticket() != ticket || !loads->succeeded()) co_return false;
-    co_return (co_await fetchUpdateBuilding()).taken;
+    while (loads_->ticket() == ticket && loads_->running()) {
+        co_await qCoro(loads_, &CrmBuildingLoads::settled);
+        if (!life.lives() || !round.lives()) co_return false;
+    }
+    if (loads_->ticket() != ticket || !loads_->succeeded()) co_return false;
+    const Outcome sent = co_await fetchUpdateBuilding();  // unguarded: the progress's own outcome
+    co_return sent.taken;
 }
 
 // ---- Pictures and "Others" ----
@@ -193,83 +203,93 @@ void SurveyWork::openSurveyPictureUpload() {
     groups_.survey->imageFileMultiChosen = true;
 }
 
-bool SurveyWork::uploadEnded(const Outcome& outcome, const QString& lead, const qb::RecordTicket& life) {
-    // Another record opened meanwhile: its page, files and reloads are not this upload's.
-    if (!life.lives()) return false;
-    if (!outcome.taken) {
-        // The files and notes stay for another try.
-        AlertVeltaro::errorSnackBar(crmnumber::uploadTooLarge());
-        return false;
-    }
-    AlertVeltaro::validSnackBar(QStringLiteral("Your image has been uploaded"));
+void SurveyWork::showUploadOutcome(const Outcome& outcome) {
+    // A failure keeps the files and notes for another try.
+    if (!outcome.taken) AlertVeltaro::errorSnackBar(crmnumber::uploadTooLarge());
+    else AlertVeltaro::validSnackBar(QStringLiteral("Your image has been uploaded"));
+}
+
+void SurveyWork::uploadDone(const QString& lead) {
     if (options_.afterUpload) options_.afterUpload(lead);
     groups_.imageFileMulti->assign({});
     groups_.descUploadSurvey->current()->clear();
-    return true;
 }
 
 QCoro::Task<Outcome> SurveyWork::fetchAddImageBuilding(QString category, QString categorySub) {
     CRMService* service = ids_.service();
     if (!service || !groups_.survey->imageFileMultiChosen()) co_return Outcome{};
-    const qb::RecordTicket life = ids_.record();
+    const qb::RecordTicket life = groups_.survey->ticket();
     const QString lead = ids_.leadId();
-    const auto reply = co_await service->fetchAddImageBuilding(lead, category, categorySub, groups_.descUploadSurvey->text(),
-                                                               (*groups_.imageFileMulti)(), groups_.survey->buildingId());
+    const QString desc = groups_.descUploadSurvey->text();
+    const QStringList files = (*groups_.imageFileMulti)();
+    const QString building = groups_.survey->buildingId();
+    const auto reply = co_await service->fetchAddImageBuilding(lead, category, categorySub, desc, files, building);  // unguarded: the upload's own outcome
     const Outcome outcome = workOutcome(reply);
-    uploadEnded(outcome, lead, life);
+    showUploadOutcome(outcome);
+    // Another record opened meanwhile: its page, files and reloads are not this upload's.
+    if (!life.lives() || !outcome.taken) co_return outcome;
+    uploadDone(lead);
     co_return outcome;
 }
 
 QCoro::Task<Outcome> SurveyWork::fetchAddImageBuildingOther() {
     CRMService* service = ids_.service();
     if (!service || !groups_.survey->imageFileMultiChosen()) co_return Outcome{};
-    const qb::RecordTicket life = ids_.record();
-    const QString lead = ids_.leadId();
     CrmSurveyState& s = *groups_.survey;
-    const auto reply = co_await service->fetchAddImageBuildingOther(lead, s.buildingId(), s.subjectOther.text(),
-                                                                    (*groups_.imageFileMulti)(), groups_.descUploadSurvey->text());
+    const qb::RecordTicket life = s.ticket();
+    const QString lead = ids_.leadId();
+    const QString building = s.buildingId();
+    const QString subject = s.subjectOther.text();
+    const QStringList files = (*groups_.imageFileMulti)();
+    const QString desc = groups_.descUploadSurvey->text();
+    const auto reply = co_await service->fetchAddImageBuildingOther(lead, building, subject, files, desc);  // unguarded: the upload's own outcome
     const Outcome outcome = workOutcome(reply);
-    if (uploadEnded(outcome, lead, life)) groups_.survey->subjectOther.current()->clear();
+    showUploadOutcome(outcome);
+    if (!life.lives() || !outcome.taken) co_return outcome;
+    uploadDone(lead);
+    s.subjectOther.current()->clear();
     co_return outcome;
 }
 
 QCoro::Task<Outcome> SurveyWork::fetchDeleteImageBuilding(QString pictureId) {
     CRMService* service = ids_.service();
     if (!service) co_return Outcome{};
-    const qb::RecordTicket life = ids_.record();
-    const auto reply = co_await service->fetchDeleteImageBuilding(groups_.survey->buildingId(), pictureId);
+    const QString building = groups_.survey->buildingId();
+    const auto reply = co_await service->fetchDeleteImageBuilding(building, pictureId);  // unguarded: the removal's own outcome
     const Outcome outcome = workOutcome(reply);
-    if (life.lives() && outcome.taken) AlertVeltaro::validSnackBar(QStringLiteral("The picture has been successfully deleted"));
+    if (outcome.taken) AlertVeltaro::validSnackBar(QStringLiteral("The picture has been successfully deleted"));
     co_return outcome;
 }
 
 QCoro::Task<Outcome> SurveyWork::fetchDeleteOther(QString subjectId) {
     CRMService* service = ids_.service();
     if (!service) co_return Outcome{};
-    const qb::RecordTicket life = ids_.record();
-    const auto reply = co_await service->fetchDeleteOther(ids_.leadId(), groups_.survey->buildingId(), subjectId);
+    const QString building = groups_.survey->buildingId();
+    const QString deleted = options_.othersDeletedText;
+    const auto reply = co_await service->fetchDeleteOther(ids_.leadId(), building, subjectId);  // unguarded: the removal's own outcome
     const Outcome outcome = workOutcome(reply);
-    if (!life.lives()) co_return outcome;
     if (!outcome.taken) AlertVeltaro::errorSnackBar(QStringLiteral("Failed to Delete Other Building"));
-    else AlertVeltaro::validSnackBar(options_.othersDeletedText);
+    else AlertVeltaro::validSnackBar(deleted);
     co_return outcome;
 }
 
 // ---- PV calculation ----
 
-void SurveyWork::calculateTotal() { surveyreads::sumRoofs(*groups_.survey); }
+void SurveyWork::calculateTotal() { surveyreads::sumRoofs(*groups_.survey, groups_.survey->ticket()); }
 
 void SurveyWork::genrateRoofs(int roofs) {
     CrmSurveyState& s = *groups_.survey;
-    s.roofsJson.clear();
+    const qb::RecordTicket t = s.ticket();
+    QList<QString> texts;
     const qsizetype count =
         std::min({qsizetype(std::max(roofs, 0)), s.pvPanel.size(), s.quantityPv.size(), s.descPv.size()});
     for (qsizetype i = 0; i < count; ++i) {
         const crm::Roofs roof{QStringLiteral("Roof %1").arg(i + 1),
                               {crmnumber::withoutDots(workFieldText(s.pvPanel, i)),
                                crmnumber::withoutDots(workFieldText(s.quantityPv, i)), workFieldText(s.descPv, i)}};
-        s.roofsJson.append(roof.toJson());
+        texts.append(roof.toJson());
     }
+    s.roofsJson.assign(t, texts);
 }
 
 QString SurveyWork::roofsText() const {
@@ -285,41 +305,46 @@ QString SurveyWork::roofsText() const {
 QCoro::Task<Outcome> SurveyWork::fetchCalculationUpdate() {
     CRMService* service = ids_.service();
     if (!service) co_return Outcome{};
-    const qb::RecordTicket life = ids_.record();
-    const CrmSurveyState& s = *groups_.survey;
+    CrmSurveyState& s = *groups_.survey;
+    const qb::RecordTicket life = s.ticket();
     using crmnumber::withoutDots;
-    const auto reply = co_await service->fetchCalculationUpdate(
-        ids_.leadId(), s.buildingId(), roofsText(), withoutDots(s.dcCable.text()), withoutDots(s.acCable.text()),
-        s.inverterType.text(), withoutDots(s.inverterQty.text()), calculationFiles());
+    const QString lead = ids_.leadId();
+    const QString building = s.buildingId();
+    const QString roofs = roofsText();
+    const QString dc = withoutDots(s.dcCable.text());
+    const QString ac = withoutDots(s.acCable.text());
+    const QString inverter = s.inverterType.text();
+    const QString inverters = withoutDots(s.inverterQty.text());
+    const QStringList files = calculationFiles();
+    const auto reply = co_await service->fetchCalculationUpdate(lead, building, roofs, dc, ac, inverter, inverters, files);  // unguarded: the save's own outcome
     const Outcome outcome = workOutcome(reply);
-    if (!life.lives()) co_return outcome;
-    if (!outcome.taken) {
-        AlertVeltaro::errorSnackBar(QStringLiteral("Failed to Update Calculation"));
-        co_return outcome;
-    }
-    AlertVeltaro::validSnackBar(QStringLiteral("Update Calculation Successfully"));
+    if (!outcome.taken) AlertVeltaro::errorSnackBar(QStringLiteral("Failed to Update Calculation"));
+    else AlertVeltaro::validSnackBar(QStringLiteral("Update Calculation Successfully"));
+    if (!life.lives() || !outcome.taken) co_return outcome;
     fetchLeadBuildingDetailCalculation();
     groups_.imageFileMulti->assign({});
     groups_.descUploadSurvey->current()->clear();
-    groups_.survey->subjectOther.current()->clear();
+    s.subjectOther.current()->clear();
     co_return outcome;
 }
 
 void SurveyWork::addRoof() {
     CrmSurveyState& s = *groups_.survey;
-    s.roofsLength = s.roofsLength() + 1;
-    s.pvPanel.append(workField(QStringLiteral("0")));
-    s.quantityPv.append(workField(QStringLiteral("0")));
-    s.descPv.append(workField(QString()));
+    const qb::RecordTicket t = s.ticket();
+    s.roofsLength.set(t, s.roofsLength() + 1);
+    s.pvPanel.append(t, workField(QStringLiteral("0")));
+    s.quantityPv.append(t, workField(QStringLiteral("0")));
+    s.descPv.append(t, workField(QString()));
 }
 
 void SurveyWork::removeRoof(int index) {
     CrmSurveyState& s = *groups_.survey;
     if (index < 0 || index >= s.pvPanel.size() || index >= s.quantityPv.size() || index >= s.descPv.size()) return;
-    s.roofsLength = std::max(0, s.roofsLength() - 1);
-    s.pvPanel.removeAt(index);
-    s.quantityPv.removeAt(index);
-    s.descPv.removeAt(index);
+    const qb::RecordTicket t = s.ticket();
+    s.roofsLength.set(t, std::max(0, s.roofsLength() - 1));
+    s.pvPanel.removeAt(t, index);
+    s.quantityPv.removeAt(t, index);
+    s.descPv.removeAt(t, index);
     calculateTotal();
 }
 
@@ -366,25 +391,27 @@ void SurveyWork::pickImageSingle(QWidget* parent) {
 QCoro::Task<bool> SurveyWork::fetchLeadContactPersonEngineerList() {
     CRMService* service = ids_.service();
     if (!service) co_return false;
-    const qb::RecordTicket life = ids_.record();
+    CrmContactPersonState& p = *groups_.contacts;
+    const qb::RecordTicket life = p.ticket();
     const auto reply = co_await service->fetchLeadContactPersonEngineerList(ids_.recordId());
-    if (!life.lives() || !reply || reply->status != true) co_return false;
-    groups_.contacts->contactPersonEngineerList.assign(reply->data ? reply->data->data
-                                                                   : QList<crm::contact_person_list::Datum>{});
+    if (!life.lives()) co_return false;
+    if (!reply || reply->status != true) co_return false;
+    p.contactPersonEngineerList.assign(life, reply->data ? reply->data->data : QList<crm::contact_person_list::Datum>{});
     co_return true;
 }
 
 QCoro::Task<Outcome> SurveyWork::fetchLeadContactPersonEngineerListAdd() {
     CRMService* service = ids_.service();
     if (!service) co_return Outcome{};
-    const qb::RecordTicket life = ids_.record();
     const CrmContactPersonState& p = *groups_.contacts;
-    const auto reply = co_await service->fetchLeadContactPersonEngineerListAdd(
-        ids_.leadId(), p.contactPersonEngineerName.text(), p.contactPersonEngineerPhone.text(),
-        p.contactPersonEngineerDesc.text());
+    const qb::RecordTicket life = p.ticket();
+    const QString name = p.contactPersonEngineerName.text();
+    const QString phone = p.contactPersonEngineerPhone.text();
+    const QString desc = p.contactPersonEngineerDesc.text();
+    const auto reply = co_await service->fetchLeadContactPersonEngineerListAdd(ids_.leadId(), name, phone, desc);  // unguarded: the add's own outcome
     const Outcome outcome = workOutcome(reply);
+    if (outcome.taken) AlertVeltaro::validSnackBar(QStringLiteral("Update Contact Person Engineer Successful"));
     if (!life.lives() || !outcome.taken) co_return outcome;
-    AlertVeltaro::validSnackBar(QStringLiteral("Update Contact Person Engineer Successful"));
     fetchLeadContactPersonEngineerList();
     co_return outcome;
 }
@@ -392,15 +419,17 @@ QCoro::Task<Outcome> SurveyWork::fetchLeadContactPersonEngineerListAdd() {
 QCoro::Task<Outcome> SurveyWork::fetchLeadContactPersonEngineerListEdit() {
     CRMService* service = ids_.service();
     if (!service) co_return Outcome{};
-    const qb::RecordTicket life = ids_.record();
     const CrmContactPersonState& p = *groups_.contacts;
-    const auto reply = co_await service->fetchLeadContactPersonEngineerListEdit(
-        ids_.leadId(), p.contactPersonEngineerId(), p.contactPersonEngineerName.text(),
-        p.contactPersonEngineerPhone.text(), p.contactPersonEngineerDesc.text());
+    const qb::RecordTicket life = p.ticket();
+    const QString id = p.contactPersonEngineerId();
+    const QString name = p.contactPersonEngineerName.text();
+    const QString phone = p.contactPersonEngineerPhone.text();
+    const QString desc = p.contactPersonEngineerDesc.text();
+    const auto reply = co_await service->fetchLeadContactPersonEngineerListEdit(ids_.leadId(), id, name, phone, desc);  // unguarded: the edit's own outcome
     const Outcome outcome = workOutcome(reply);
+    if (outcome.taken)
+        AlertVeltaro::validSnackBar(QStringLiteral("Update Contact Person Engineer \"%1\" Successful").arg(name));
     if (!life.lives() || !outcome.taken) co_return outcome;
-    AlertVeltaro::validSnackBar(QStringLiteral("Update Contact Person Engineer \"%1\" Successful")
-                                    .arg(groups_.contacts->contactPersonEngineerName.text()));
     fetchLeadContactPersonEngineerList();
     co_return outcome;
 }
@@ -408,14 +437,16 @@ QCoro::Task<Outcome> SurveyWork::fetchLeadContactPersonEngineerListEdit() {
 QCoro::Task<Outcome> SurveyWork::fetchLeadContactPersonEngineerListDelete() {
     CRMService* service = ids_.service();
     if (!service) co_return Outcome{};
-    const qb::RecordTicket life = ids_.record();
-    const auto reply = co_await service->fetchLeadContactPersonEngineerListDelete(
-        ids_.leadId(), groups_.contacts->contactPersonEngineerId());
+    const CrmContactPersonState& p = *groups_.contacts;
+    const qb::RecordTicket life = p.ticket();
+    const QString id = p.contactPersonEngineerId();
+    // Named by the name field as it is when the removal goes out, edited or not.
+    const QString name = p.contactPersonEngineerName.text();
+    const auto reply = co_await service->fetchLeadContactPersonEngineerListDelete(ids_.leadId(), id);  // unguarded: the removal's own outcome
     const Outcome outcome = workOutcome(reply);
+    if (outcome.taken)
+        AlertVeltaro::validSnackBar(QStringLiteral("Delete Contact Person Engineer \"%1\" Successful").arg(name));
     if (!life.lives() || !outcome.taken) co_return outcome;
-    // Named by the name field as it is now, edited or not.
-    AlertVeltaro::validSnackBar(QStringLiteral("Delete Contact Person Engineer \"%1\" Successful")
-                                    .arg(groups_.contacts->contactPersonEngineerName.text()));
     fetchLeadContactPersonEngineerList();
     co_return outcome;
 }

@@ -25,16 +25,17 @@ namespace qb {
 template <class T> class Rx;
 template <class T> class RxList;
 }
-namespace crm::building_list { struct Datum; }
 
 namespace surveywork {
 
-// The state the work reads and writes; each points into its controller's own groups.
+// The state the work reads and writes; each points into its controller's own groups. The survey
+// and contact-person groups are bound to the controller's open record: a reply writes them only
+// while the record it was asked for is still open.
 struct Groups {
     CrmSurveyState* survey = nullptr;
     CrmContactPersonState* contacts = nullptr;
-    qb::RxList<crm::building_list::Datum>* buildingList = nullptr;
-    // The picked files of every multi-file upload, the one picked file, the upload notes.
+    // Free (the user's picks outlive an opening): the picked files of every multi-file upload,
+    // the one picked file, the upload notes.
     qb::RxList<QString>* imageFileMulti = nullptr;
     qb::Rx<QString>* imageFile = nullptr;
     TextFieldHolder* descUploadSurvey = nullptr;
@@ -63,8 +64,6 @@ struct Ids {
     std::function<QString()> recordId;
     // The open record's stage.
     std::function<QString()> stage;
-    // A ticket of the open record: a reply writes the record's lists only while it lives.
-    std::function<qb::RecordTicket()> record;
 };
 
 class SurveyWork : public QObject {
@@ -99,10 +98,6 @@ public:
     // out (only in "Survey" where the options say so); a failed load or a newer opening sends nothing.
     QCoro::Task<bool> closeBuilding();
 
-    // Another record opens: its buildings, the open building and its contact persons are
-    // emptied, and no reply of the open building's loads counts any more.
-    void emptyRecord();
-
     // ---- Pictures and "Others" ----
     void openSurveyPictureUpload();
     QCoro::Task<Outcome> fetchAddImageBuilding(QString category, QString categorySub);
@@ -134,8 +129,11 @@ public:
     QCoro::Task<Outcome> fetchLeadContactPersonEngineerListDelete();
 
 private:
-    QString buildingText(const QString& verb) const;
-    bool uploadEnded(const Outcome& outcome, const QString& lead, const qb::RecordTicket& life);
+    QString buildingText(const QString& verb, const QString& name) const;
+    // An upload's own outcome, whatever record is open now.
+    static void showUploadOutcome(const Outcome& outcome);
+    // After a good upload on the record still open: the reloads, the picks emptied.
+    void uploadDone(const QString& lead);
 
     Groups groups_;
     Ids ids_;

@@ -48,9 +48,10 @@ struct MyjobsController::Loads {
 
 MyjobsController::MyjobsController()
     : lists_(std::make_unique<MyjobsListState>()),
-      surveyJob_(std::make_unique<MyjobsSurveyJobState>()),
-      installation_(std::make_unique<MyjobsInstallationState>()),
-      siteSurvey_(std::make_unique<MyjobsSurveyWorkState>()),
+      // The open job's groups: each opening of a job empties them whole.
+      surveyJob_(std::make_unique<MyjobsSurveyJobState>(lists_->openJob)),
+      installation_(std::make_unique<MyjobsInstallationState>(lists_->openJob)),
+      siteSurvey_(std::make_unique<MyjobsSurveyWorkState>(lists_->openJob)),
       loads_(std::make_unique<Loads>()),
       surveyHost_(std::make_unique<MyjobsSurveyHost>(*this)) {
     MyjobsSurveyWorkState& w = *siteSurvey_;
@@ -59,15 +60,13 @@ MyjobsController::MyjobsController()
         this,
         surveywork::Groups{.survey = &w.survey,
                            .contacts = &w.contacts,
-                           .buildingList = &w.buildingList,
                            .imageFileMulti = &w.imageFileMulti,
                            .imageFile = &w.imageFile,
                            .descUploadSurvey = &w.descUploadSurvey},
         surveywork::Ids{.service = [this] { return crmService_; },
                         .leadId = lead,
                         .recordId = lead,
-                        .stage = [this] { return surveyJob_->statusSub(); },
-                        .record = [this] { return lists_->openJob.ticket(); }},
+                        .stage = [this] { return surveyJob_->statusSub(); }},
         // The screens reload the building after an upload; the progress goes out in any stage.
         surveywork::Options{.quotedBuildingNames = true,
                             .othersDeletedText = QStringLiteral("Delete Subject Other Building Successfully"),
@@ -76,7 +75,6 @@ MyjobsController::MyjobsController()
                             .calculationByPresence = true,
                             .afterUpload = {}});
     makeGridWork();
-    lists_->openJob.setEmpty([this] { clearSiteSurvey(); });
 }
 
 MyjobsController::~MyjobsController() = default;
@@ -184,20 +182,20 @@ QCoro::Task<> MyjobsController::fetchInfoSurvey(QString id) {
     if (!life.lives()) co_return;
     MyjobsSurveyJobState& job = *surveyJob_;
     if (reply && reply->status == true) {
-        job.infoSurvey = reply->data.value_or(myjobs::InfoSurvey{});
+        job.infoSurvey.set(life, reply->data.value_or(myjobs::InfoSurvey{}));
         if (lists_->isNotif() == kSurveyJobsLink) {
             const myjobs::InfoSurvey& info = job.infoSurvey();
             // The job's own stage: the link may name a job past its survey.
-            job.statusSub = info.statusSub.value_or(QStringLiteral("Survey"));
+            job.statusSub.set(life, info.statusSub.value_or(QStringLiteral("Survey")));
             const auto mine = surveyorOfUser(info.surveyors, lists_->idUser());
-            job.statusSurveyor = mine ? mine->status.value_or(QString()) : QString();
+            job.statusSurveyor.set(life, mine ? mine->status.value_or(QString()) : QString());
             if (job.statusSurveyor() == u"Approved") {
                 co_await fetchDetailSurvey(id);
                 if (!life.lives()) co_return;
             }
         }
     } else {
-        job.statusSurveyor = QString();
+        job.statusSurveyor.set(life, QString());
     }
     if (lists_->detailLoads.isLatest(veil)) lists_->isLoadingDetail = false;
 }
@@ -210,8 +208,8 @@ QCoro::Task<> MyjobsController::fetchDetailSurvey(QString id) {
     const auto reply = co_await myJobsService_->fetchDetailSurvey(id);
     if (!life.lives()) co_return;
     if (reply && reply->status == true) {
-        surveyJob_->detailSurvey = reply->data.value_or(myjobs::DataSurvey{});
-        if (reply->data && reply->data->selfSurveyFlag) surveyJob_->selfSurveyFlag = *reply->data->selfSurveyFlag;
+        surveyJob_->detailSurvey.set(life, reply->data.value_or(myjobs::DataSurvey{}));
+        if (reply->data && reply->data->selfSurveyFlag) surveyJob_->selfSurveyFlag.set(life, *reply->data->selfSurveyFlag);
     }
     // The veil is the latest load's: an earlier one ending first leaves it up.
     if (lists_->detailLoads.isLatest(veil)) lists_->isLoadingDetail = false;
@@ -220,7 +218,7 @@ QCoro::Task<> MyjobsController::fetchDetailSurvey(QString id) {
 QCoro::Task<JobAnswer> MyjobsController::answerSurvey(bool approve) {
     JobAnswer answer;
     if (!myJobsService_) co_return answer;
-    QPointer<MyjobsController> self(this);
+    const qb::OwnTicket alive = loads_->own.ticket();
     const qb::RecordTicket life = lists_->openJob.ticket();
     const QString id = lists_->leadId();
     // Whether the service reported the failure itself, so the page does not say it twice.
@@ -230,20 +228,20 @@ QCoro::Task<JobAnswer> MyjobsController::answerSurvey(bool approve) {
                                    if (kind == qb::AlertKind::Failed) *alerted = true;
                                });
     std::optional<GlobalResponse> reply;
-    if (approve) reply = co_await myJobsService_->fetchSurveyApproved(id);
-    else reply = co_await myJobsService_->fetchSurveyRejected(id);
-    if (!self) co_return answer;
-    disconnect(watch);
+    if (approve) reply = co_await myJobsService_->fetchSurveyApproved(id);  // unguarded: the answer's own outcome
+    else reply = co_await myJobsService_->fetchSurveyRejected(id);  // unguarded: the answer's own outcome
+    // The answer's outcome goes back to the page whatever job is open now.
     if (reply) answer.message = reply->message.value_or(QString());
     answer.taken = reply && reply->status == true;
-    if (answer.taken) {
-        fetchListSurvey();
-        if (approve && life.lives()) fetchDetailSurvey(id);
-    } else if (!reply) {
-        answer.failureText = *alerted ? QString() : qb::kUnknownNetworkError;
-    } else {
-        answer.failureText = answer.message.isEmpty() ? qb::kUnknownNetworkError : answer.message;
-    }
+    if (!answer.taken && !reply) answer.failureText = *alerted ? QString() : qb::kUnknownNetworkError;
+    else if (!answer.taken) answer.failureText = answer.message.isEmpty() ? qb::kUnknownNetworkError : answer.message;
+    if (!alive.lives()) co_return answer;
+    disconnect(watch);
+    if (!answer.taken) co_return answer;
+    // The list is the screen's; the job reloads only while it is still the one open.
+    fetchListSurvey();
+    if (!life.lives()) co_return answer;
+    if (approve) fetchDetailSurvey(id);
     co_return answer;
 }
 
@@ -255,16 +253,6 @@ QCoro::Task<JobAnswer> MyjobsController::fetchSurveyRejected() {
     return answerSurvey(false);
 }
 
-void MyjobsController::clearSiteSurvey() {
-    surveyWork_->emptyRecord();
-    clearGridWork();
-    surveyJob_->infoSurvey = myjobs::InfoSurvey{};
-    surveyJob_->detailSurvey = myjobs::DataSurvey{};
-    MyjobsInstallationState& i = *installation_;
-    i.detailInstallation = myjobs::DataInstallation{};
-    qb::emptyFields(i.proposedInstallation, i.engineerReportFile);
-}
-
 QCoro::Task<> MyjobsController::openSurveyJob(int row) {
     MyjobsListState& s = *lists_;
     if (row < 0 || row >= s.surveyList.size()) co_return;
@@ -273,8 +261,8 @@ QCoro::Task<> MyjobsController::openSurveyJob(int row) {
     const QString id = job.id.value_or(QString());
     // The page never shows the job opened before: what it reads starts empty.
     const qb::RecordTicket life = s.openJob.open();
-    surveyJob_->statusSurveyor = mine ? mine->status.value_or(QString()) : QString();
-    surveyJob_->statusSub = job.statusSub.value_or(QString());
+    surveyJob_->statusSurveyor.set(life, mine ? mine->status.value_or(QString()) : QString());
+    surveyJob_->statusSub.set(life, job.statusSub.value_or(QString()));
     s.leadId = id;
     if (surveyJob_->statusSurveyor() == u"Approved") co_await fetchDetailSurvey(id);
     else co_await fetchInfoSurvey(id);

@@ -23,6 +23,7 @@ struct MyjobsSurveyWorkState;
 namespace crm::calculation_detail { struct DataCalculation; }
 namespace qb {
 template <class T> class Rx;
+template <class T> class RxRead;
 }
 namespace surveywork {
 class SurveyWork;
@@ -68,8 +69,8 @@ public:
     MyjobsSurveyWorkState& siteSurvey() const { return *siteSurvey_; }
     // The open building's calculation record and whether the server has one (the survey group
     // keeps them as `calculationDetail` and `calculationSurveyData`).
-    qb::Rx<crm::calculation_detail::DataCalculation>& calculationSurveyData() const;
-    qb::Rx<bool>& hasCalculationData() const;
+    const qb::RxRead<crm::calculation_detail::DataCalculation>& calculationSurveyData() const;
+    const qb::RxRead<bool>& hasCalculationData() const;
     qb::Rx<bool>& isEditCalculation() const;
     // The survey work over `siteSurvey`, on `leadId` (null before the constructor ends).
     surveywork::SurveyWork& surveyWork() const { return *surveyWork_; }
@@ -211,8 +212,8 @@ public:
     QCoro::Task<> fetchDetailInstallation(QString id);
     // The lead's report files, newest first; only the latest load applies. Silent.
     QCoro::Task<> fetchDocumentList(QString id);
-    qb::RxList<crm::lead_detail::Cover>& proposedInstallation() override;
-    qb::RxList<crm::lead_document::Datum>& engineerReportFile() override;
+    const qb::RxRead<QList<crm::lead_detail::Cover>>& proposedInstallation() override;
+    const qb::RxRead<QList<crm::lead_document::Datum>>& engineerReportFile() override;
     QCoro::Task<> downloadAndSaveFiles(QWidget* context, QStringList urls) override;
     const qb::Rx<QString>& engineeringReportUser() const override;
     qb::Rx<QString>& imageFile() override;
@@ -245,11 +246,8 @@ private:
     std::unique_ptr<MyjobsGridParts> grid_;
     void makeGridWork();
     void startGridWork();
-    void clearGridWork();
     QCoro::Task<> pushJobPage(bool survey, bool awaited);
     QCoro::Task<JobAnswer> answerSurvey(bool approve);
-    // Another job opens: nothing of the previous job's survey stays.
-    void clearSiteSurvey();
 
     std::unique_ptr<MyjobsListState> lists_;
     std::unique_ptr<MyjobsSurveyJobState> surveyJob_;

@@ -18,12 +18,11 @@
 #include "presentation/myjobs/controllers/myjobs_survey_job_state.h"
 #include "presentation/myjobs/controllers/myjobs_survey_work_state.h"
 
-#include <QDate>
 
 using gridwork::Outcome;
 
 void MyjobsController::makeGridWork() {
-    grid_ = std::make_unique<MyjobsGridParts>();
+    grid_ = std::make_unique<MyjobsGridParts>(lists_->openJob);
     const auto lead = [this] { return lists_->leadId(); };
     grid_->work = new gridwork::GridWork(
         this,
@@ -34,8 +33,7 @@ void MyjobsController::makeGridWork() {
                          .descUploadSurvey = &siteSurvey_->descUploadSurvey},
         gridwork::Ids{.calls = [this] { return grid_->calls.get(); },
                       .leadId = lead,
-                      .listId = lead,
-                      .record = [this] { return lists_->openJob.ticket(); }},
+                      .listId = lead},
         gridwork::Options{.addRefusedText = QString(),
                           .specificationRefusedText = QString(),
                           .addWithoutIdRefused = true,
@@ -43,7 +41,6 @@ void MyjobsController::makeGridWork() {
 }
 
 void MyjobsController::startGridWork() {
-    grid_->state.yearly.dateFormat = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     if (!myJobsService_) return;
     using Job = MYJOBSService;
     grid_->calls = gridwork::callsOver(
@@ -64,11 +61,6 @@ void MyjobsController::startGridWork() {
             .billDelete = &Job::fetchConnectionDeleteBillMyJobs,
             .addPicture = &Job::fetchAddImage,
             .deletePicture = &Job::fetchDeleteImage});
-}
-
-void MyjobsController::clearGridWork() {
-    // Another job opens on its list, with nothing of the previous job's connection.
-    grid_->work->emptyRecord();
 }
 
 MyjobsGridState& MyjobsController::gridJob() const { return grid_->state; }

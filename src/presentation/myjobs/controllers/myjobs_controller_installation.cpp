@@ -17,7 +17,6 @@
 #include "presentation/myjobs/controllers/myjobs_list_state.h"
 #include "presentation/myjobs/controllers/myjobs_survey_work_state.h"
 
-#include <QPointer>
 
 QCoro::Task<> MyjobsController::fetchDetailInstallation(QString id) {
     if (!myJobsService_) co_return;
@@ -30,19 +29,19 @@ QCoro::Task<> MyjobsController::fetchDetailInstallation(QString id) {
     const bool found = reply && reply->status == true && reply->data;
     MyjobsInstallationState& s = *installation_;
     if (found) {
-        s.detailInstallation = *reply->data;
+        s.detailInstallation.set(life, *reply->data);
         // The job's report pictures in reply order as the CRM's rows (the same keys, made as the
         // reply was read), so the one report view reads either host.
         QList<crm::lead_detail::Cover> pictures;
         for (const auto& p : crm::partsOrEmpty(reply->data->parts).pictures)
             if (engreport::isReportPicture(p.category, p.type)) pictures.append(p);
-        s.proposedInstallation.assign(pictures);
+        s.proposedInstallation.assign(life, pictures);
         fetchDocumentList(reply->data->id.value_or(QString()));
-        s.isInstallationAvailable = true;
+        s.isInstallationAvailable.set(life, true);
     } else {
         // A reply without a job counts as failed: the page never shows another job's report.
-        if (reply && reply->status == true) s.detailInstallation = myjobs::DataInstallation{};
-        s.isInstallationAvailable = false;
+        if (reply && reply->status == true) s.detailInstallation.set(life, myjobs::DataInstallation{});
+        s.isInstallationAvailable.set(life, false);
     }
     if (lists_->detailLoads.isLatest(veil)) lists_->isLoadingDetail = false;
 }
@@ -55,11 +54,11 @@ QCoro::Task<> MyjobsController::fetchDocumentList(QString id) {
     if (!life.lives() || !installation_->documentLoads.isLatest(ticket)) co_return;
     if (!reply || reply->status != true) co_return;
     installation_->engineerReportFile.assign(
-        crmdocs::newestFirst(reply->data, QStringLiteral("Engineering Report"), QStringLiteral("Proposal")));
+        life, crmdocs::newestFirst(reply->data, QStringLiteral("Engineering Report"), QStringLiteral("Proposal")));
 }
 
-qb::RxList<crm::lead_detail::Cover>& MyjobsController::proposedInstallation() { return installation_->proposedInstallation; }
-qb::RxList<crm::lead_document::Datum>& MyjobsController::engineerReportFile() { return installation_->engineerReportFile; }
+const qb::RxRead<QList<crm::lead_detail::Cover>>& MyjobsController::proposedInstallation() { return installation_->proposedInstallation; }
+const qb::RxRead<QList<crm::lead_document::Datum>>& MyjobsController::engineerReportFile() { return installation_->engineerReportFile; }
 
 QCoro::Task<> MyjobsController::downloadAndSaveFiles(QWidget* context, QStringList urls) {
     co_await ::downloadAndSaveFiles(context, std::move(urls));
@@ -84,56 +83,52 @@ QCoro::Task<bool> MyjobsController::fetchSaveImageProposedInstallation() {
     const QString lead = lists_->leadId();
     const QString desc = siteSurvey_->descUploadSurvey.text();
     const QString title = installation_->titleUploadInstallation.text();
-    const auto reply = co_await myJobsService_->fetchAddImageProposedInstallation(lead, desc, file, title);
+    const auto reply = co_await myJobsService_->fetchAddImageProposedInstallation(lead, desc, file, title);  // unguarded: the upload's own outcome
+    const bool taken = reply && reply->status == true;
+    // The upload's outcome shows whatever job is open now; a failure keeps the file and texts.
+    if (taken) AlertVeltaro::validSnackBar(QStringLiteral("Your image has been uploaded"));
+    else
+        AlertVeltaro::errorSnackBar(QStringLiteral("Unable to upload picture: The file size exceeds the maximum limit. "
+                                                   "Please choose a smaller file size and try again"));
     // Another job opened since: its page, picked file and reloads are not this upload's.
-    if (!life.lives()) co_return false;
-    if (reply && reply->status == true) {
-        AlertVeltaro::validSnackBar(QStringLiteral("Your image has been uploaded"));
-        fetchDetailInstallation(lead);
-        siteSurvey_->imageFile = QString();
-        if (auto* desc = siteSurvey_->descUploadSurvey.current()) desc->clear();
-        co_return true;
-    }
-    AlertVeltaro::errorSnackBar(QStringLiteral("Unable to upload picture: The file size exceeds the maximum limit. "
-                                               "Please choose a smaller file size and try again"));
-    co_return false;
+    if (!life.lives()) co_return taken;
+    if (!taken) co_return false;
+    fetchDetailInstallation(lead);
+    siteSurvey_->imageFile = QString();
+    if (auto* notes = siteSurvey_->descUploadSurvey.current()) notes->clear();
+    co_return true;
 }
+
+// Each write shows its own outcome (the shared report operations do) whatever job is open when
+// the reply comes; the reload only while the job it was made on is still open.
 
 QCoro::Task<bool> MyjobsController::fetchDeleteImageProposedInstallation(QString imageId) {
     if (!myJobsService_) co_return false;
-    QPointer<MyjobsController> self(this);
     const qb::RecordTicket life = lists_->openJob.ticket();
-    // Named first: no temporary lives inside the awaited expression. Only the job still open
-    // reloads.
-    std::function<void()> reload = [self, life] {
-        if (self && life.lives()) self->fetchDetailInstallation(self->lists_->leadId());
-    };
+    const QString lead = lists_->leadId();
+    // Named first: no temporary lives inside the awaited expression.
     auto call = myJobsService_->fetchDeleteImage(imageId);
-    const bool done = co_await engreport::deletePicture(std::move(call), std::move(reload));
+    const bool done = co_await engreport::deletePicture(std::move(call), {});  // unguarded: the removal's own outcome
+    if (!life.lives()) co_return done;
+    if (done) fetchDetailInstallation(lead);
     co_return done;
 }
 
 QCoro::Task<bool> MyjobsController::fetchAddDocument() {
-    QPointer<MyjobsController> self(this);
     const qb::RecordTicket life = lists_->openJob.ticket();
     const QString lead = lists_->leadId();
-    QString type = QStringLiteral("Proposal");
-    QString category = QStringLiteral("Engineering Report");
-    QString file = siteSurvey_->imageFile();
-    std::function<void()> reload = [self, life, lead] {
-        if (self && life.lives()) self->fetchDocumentList(lead);
-    };
-    const bool done = co_await engreport::addDocument(crmService_, lead, std::move(type), std::move(category),
-                                                      std::move(file), std::move(reload));
+    const QString file = siteSurvey_->imageFile();
+    const bool done = co_await engreport::addDocument(crmService_, lead, QStringLiteral("Proposal"), QStringLiteral("Engineering Report"), file, {});  // unguarded: the upload's own outcome
+    if (!life.lives()) co_return done;
+    if (done) fetchDocumentList(lead);
     co_return done;
 }
 
 QCoro::Task<bool> MyjobsController::fetchDeleteDocument(QString documentId) {
-    QPointer<MyjobsController> self(this);
     const qb::RecordTicket life = lists_->openJob.ticket();
-    std::function<void()> reload = [self, life] {
-        if (self && life.lives()) self->fetchDocumentList(self->lists_->leadId());
-    };
-    const bool done = co_await engreport::deleteDocument(crmService_, documentId, std::move(reload));
+    const QString lead = lists_->leadId();
+    const bool done = co_await engreport::deleteDocument(crmService_, documentId, {});  // unguarded: the removal's own outcome
+    if (!life.lives()) co_return done;
+    if (done) fetchDocumentList(lead);
     co_return done;
 }

@@ -6,10 +6,10 @@
 
 using surveywork::Outcome;
 
-qb::Rx<crm::calculation_detail::DataCalculation>& MyjobsController::calculationSurveyData() const {
+const qb::RxRead<crm::calculation_detail::DataCalculation>& MyjobsController::calculationSurveyData() const {
     return siteSurvey_->survey.calculationDetail;
 }
-qb::Rx<bool>& MyjobsController::hasCalculationData() const { return siteSurvey_->survey.calculationSurveyData; }
+const qb::RxRead<bool>& MyjobsController::hasCalculationData() const { return siteSurvey_->survey.calculationSurveyData; }
 qb::Rx<bool>& MyjobsController::isEditCalculation() const { return siteSurvey_->isEditCalculation; }
 
 QCoro::Task<> MyjobsController::fetchLeadBuildingList() { return surveyWork_->fetchLeadBuildingList(); }

@@ -47,11 +47,11 @@ MyjobsSurveyHost::MyjobsSurveyHost(MyjobsController& controller)
 MyjobsSurveyHost::~MyjobsSurveyHost() = default;
 
 QObject* MyjobsSurveyHost::hostObject() { return &c_; }
-qb::Rx<QString>& MyjobsSurveyHost::isStatusCRM() { return records_->recordKind; }
-qb::Rx<QString>& MyjobsSurveyHost::statusSub() { return c_.surveyJob().statusSub; }
-qb::Rx<crm::lead_detail::DataDetail>& MyjobsSurveyHost::leadDetail() { return records_->lead; }
-qb::Rx<bid::bid_detail::BidDetail>& MyjobsSurveyHost::bidDetail() { return records_->bid; }
-qb::Rx<project::project_detail::ProjectDetail>& MyjobsSurveyHost::projectDetail() { return records_->project; }
+const qb::RxRead<QString>& MyjobsSurveyHost::isStatusCRM() { return records_->recordKind; }
+const qb::RxRead<QString>& MyjobsSurveyHost::statusSub() { return c_.surveyJob().statusSub; }
+const qb::RxRead<crm::lead_detail::DataDetail>& MyjobsSurveyHost::leadDetail() { return records_->lead; }
+const qb::RxRead<bid::bid_detail::BidDetail>& MyjobsSurveyHost::bidDetail() { return records_->bid; }
+const qb::RxRead<project::project_detail::ProjectDetail>& MyjobsSurveyHost::projectDetail() { return records_->project; }
 
 QString MyjobsSurveyHost::bandAddress() {
     const auto& address = c_.surveyJob().detailSurvey().contactAddress;
@@ -61,57 +61,62 @@ QString MyjobsSurveyHost::bandAddress() {
 qb::RxSignal* MyjobsSurveyHost::bandAddressChanged() { return c_.surveyJob().detailSurvey.signal(); }
 QCoro::Task<surveywork::Outcome> MyjobsSurveyHost::removeOpenBuilding() { return c_.fetchLeadBuildingDetailDelete(); }
 
-qb::Rx<crm::building_detail::BuildingDetail>& MyjobsSurveyHost::buildingDetail() {
+qb::RecordTicket MyjobsSurveyHost::surveyTicket() const { return c_.siteSurvey().survey.ticket(); }
+const qb::RxRead<crm::building_detail::BuildingDetail>& MyjobsSurveyHost::buildingDetail() {
     return c_.siteSurvey().survey.buildingDetail;
 }
-qb::Rx<QString>& MyjobsSurveyHost::nameCategorySurvey() { return c_.siteSurvey().survey.nameCategorySurvey; }
-qb::Rx<double>& MyjobsSurveyHost::outsideValue() { return c_.siteSurvey().survey.outsideValue; }
-qb::Rx<double>& MyjobsSurveyHost::insideValue() { return c_.siteSurvey().survey.insideValue; }
-qb::Rx<double>& MyjobsSurveyHost::electricalValue() { return c_.siteSurvey().survey.electricalValue; }
-qb::Rx<double>& MyjobsSurveyHost::othersValue() { return c_.siteSurvey().survey.othersValue; }
-qb::Rx<double>& MyjobsSurveyHost::calculationValue() { return c_.siteSurvey().survey.calculationValue; }
+const qb::RxRead<QString>& MyjobsSurveyHost::nameCategorySurvey() { return c_.siteSurvey().survey.nameCategorySurvey; }
+void MyjobsSurveyHost::chooseCategory(const QString& name) {
+    CrmSurveyState& s = c_.siteSurvey().survey;
+    s.nameCategorySurvey.set(s.ticket(), name);
+}
+const qb::RxRead<double>& MyjobsSurveyHost::outsideValue() { return c_.siteSurvey().survey.outsideValue; }
+const qb::RxRead<double>& MyjobsSurveyHost::insideValue() { return c_.siteSurvey().survey.insideValue; }
+const qb::RxRead<double>& MyjobsSurveyHost::electricalValue() { return c_.siteSurvey().survey.electricalValue; }
+const qb::RxRead<double>& MyjobsSurveyHost::othersValue() { return c_.siteSurvey().survey.othersValue; }
+const qb::RxRead<double>& MyjobsSurveyHost::calculationValue() { return c_.siteSurvey().survey.calculationValue; }
 qb::Rx<QString>& MyjobsSurveyHost::idCreated() { return c_.lists().idUser; }
-qb::RxList<crm::building_detail::Image>& MyjobsSurveyHost::outsideOne() { return c_.siteSurvey().survey.outsideOne; }
-qb::RxList<crm::building_detail::Image>& MyjobsSurveyHost::outsideTwo() { return c_.siteSurvey().survey.outsideTwo; }
-qb::RxList<crm::building_detail::Image>& MyjobsSurveyHost::outsideThree() {
+const qb::RxRead<QList<crm::building_detail::Image>>& MyjobsSurveyHost::outsideOne() { return c_.siteSurvey().survey.outsideOne; }
+const qb::RxRead<QList<crm::building_detail::Image>>& MyjobsSurveyHost::outsideTwo() { return c_.siteSurvey().survey.outsideTwo; }
+const qb::RxRead<QList<crm::building_detail::Image>>& MyjobsSurveyHost::outsideThree() {
     return c_.siteSurvey().survey.outsideThree;
 }
-qb::RxList<crm::building_detail::Image>& MyjobsSurveyHost::outsideFour() { return c_.siteSurvey().survey.outsideFour; }
-qb::RxList<crm::building_detail::Image>& MyjobsSurveyHost::insideOne() { return c_.siteSurvey().survey.insideOne; }
-qb::RxList<crm::building_detail::Image>& MyjobsSurveyHost::electricalOne() {
+const qb::RxRead<QList<crm::building_detail::Image>>& MyjobsSurveyHost::outsideFour() { return c_.siteSurvey().survey.outsideFour; }
+const qb::RxRead<QList<crm::building_detail::Image>>& MyjobsSurveyHost::insideOne() { return c_.siteSurvey().survey.insideOne; }
+const qb::RxRead<QList<crm::building_detail::Image>>& MyjobsSurveyHost::electricalOne() {
     return c_.siteSurvey().survey.electricalOne;
 }
-qb::RxList<crm::building_detail::Image>& MyjobsSurveyHost::electricalTwo() {
+const qb::RxRead<QList<crm::building_detail::Image>>& MyjobsSurveyHost::electricalTwo() {
     return c_.siteSurvey().survey.electricalTwo;
 }
-qb::RxList<crm::building_detail::Image>& MyjobsSurveyHost::electricalThree() {
+const qb::RxRead<QList<crm::building_detail::Image>>& MyjobsSurveyHost::electricalThree() {
     return c_.siteSurvey().survey.electricalThree;
 }
-qb::RxList<crm::building_detail::Image>& MyjobsSurveyHost::electricalFour() {
+const qb::RxRead<QList<crm::building_detail::Image>>& MyjobsSurveyHost::electricalFour() {
     return c_.siteSurvey().survey.electricalFour;
 }
-qb::RxList<crm::building_detail::Image>& MyjobsSurveyHost::electricalFive() {
+const qb::RxRead<QList<crm::building_detail::Image>>& MyjobsSurveyHost::electricalFive() {
     return c_.siteSurvey().survey.electricalFive;
 }
 QCoro::Task<> MyjobsSurveyHost::downloadAndSaveFiles(QWidget* context, QStringList urls) {
     return ::downloadAndSaveFiles(context, std::move(urls));
 }
-qb::RxList<crm::other_detail::Datum>& MyjobsSurveyHost::otherBuildingSurvey() {
+const qb::RxRead<QList<crm::other_detail::Datum>>& MyjobsSurveyHost::otherBuildingSurvey() {
     return c_.siteSurvey().survey.otherBuildingSurvey;
 }
 QCoro::Task<bool> MyjobsSurveyHost::fetchLeadBuildingDetailOther() { return c_.fetchLeadBuildingDetailOther(); }
-qb::Rx<bool>& MyjobsSurveyHost::calculationSurveyData() { return c_.hasCalculationData(); }
-qb::Rx<int>& MyjobsSurveyHost::roofsLength() { return c_.siteSurvey().survey.roofsLength; }
-qb::RxList<BuildingReportHost::TextField>& MyjobsSurveyHost::pvPanel() { return c_.siteSurvey().survey.pvPanel; }
-qb::RxList<BuildingReportHost::TextField>& MyjobsSurveyHost::quantityPv() { return c_.siteSurvey().survey.quantityPv; }
-qb::RxList<BuildingReportHost::TextField>& MyjobsSurveyHost::descPv() { return c_.siteSurvey().survey.descPv; }
+const qb::RxRead<bool>& MyjobsSurveyHost::calculationSurveyData() { return c_.hasCalculationData(); }
+const qb::RxRead<int>& MyjobsSurveyHost::roofsLength() { return c_.siteSurvey().survey.roofsLength; }
+const qb::RxRead<QList<BuildingReportHost::TextField>>& MyjobsSurveyHost::pvPanel() { return c_.siteSurvey().survey.pvPanel; }
+const qb::RxRead<QList<BuildingReportHost::TextField>>& MyjobsSurveyHost::quantityPv() { return c_.siteSurvey().survey.quantityPv; }
+const qb::RxRead<QList<BuildingReportHost::TextField>>& MyjobsSurveyHost::descPv() { return c_.siteSurvey().survey.descPv; }
 TextFieldHolder& MyjobsSurveyHost::dcCable() { return c_.siteSurvey().survey.dcCable; }
 TextFieldHolder& MyjobsSurveyHost::acCable() { return c_.siteSurvey().survey.acCable; }
 TextFieldHolder& MyjobsSurveyHost::inverterType() { return c_.siteSurvey().survey.inverterType; }
 TextFieldHolder& MyjobsSurveyHost::inverterQty() { return c_.siteSurvey().survey.inverterQty; }
-qb::RxList<crm::calculation_detail::Image>& MyjobsSurveyHost::pvImage() { return c_.siteSurvey().survey.pvImage; }
-qb::Rx<double>& MyjobsSurveyHost::totalPvPanel() { return c_.siteSurvey().survey.totalPvPanel; }
-qb::Rx<double>& MyjobsSurveyHost::totalQuantityPv() { return c_.siteSurvey().survey.totalQuantityPv; }
+const qb::RxRead<QList<crm::calculation_detail::Image>>& MyjobsSurveyHost::pvImage() { return c_.siteSurvey().survey.pvImage; }
+const qb::RxRead<double>& MyjobsSurveyHost::totalPvPanel() { return c_.siteSurvey().survey.totalPvPanel; }
+const qb::RxRead<double>& MyjobsSurveyHost::totalQuantityPv() { return c_.siteSurvey().survey.totalQuantityPv; }
 qb::Rx<bool>& MyjobsSurveyHost::isEdit() { return c_.isEditCalculation(); }
 QCoro::Task<bool> MyjobsSurveyHost::fetchLeadBuildingDetailCalculation() {
     return c_.fetchLeadBuildingDetailCalculation();
@@ -149,19 +154,19 @@ QCoro::Task<bool> MyjobsSurveyHost::fetchDeleteImageBuilding(QString pictureId) 
 QCoro::Task<bool> MyjobsSurveyHost::fetchLeadBuildingDetail() { return c_.fetchLeadBuildingDetail(); }
 
 qb::TabState* MyjobsSurveyHost::controllerSurvey() const { return c_.controllerSurvey(); }
-qb::RxList<ReportSurveyor>& MyjobsSurveyHost::surveyorApproved() { return records_->surveyors; }
+const qb::RxRead<QList<ReportSurveyor>>& MyjobsSurveyHost::surveyorApproved() { return records_->surveyors; }
 QCoro::Task<> MyjobsSurveyHost::fetchContectionList() { return jobNoConnections(); }
-qb::RxList<crm::connection_list::Datum>& MyjobsSurveyHost::gridLeadList() { return records_->connections; }
+const qb::RxRead<QList<crm::connection_list::Datum>>& MyjobsSurveyHost::gridLeadList() { return records_->connections; }
 QCoro::Task<> MyjobsSurveyHost::fetchLeadBuildingList() { return c_.fetchLeadBuildingList(); }
 QCoro::Task<bool> MyjobsSurveyHost::fetchLeadContactPersonEngineerList() {
     return c_.fetchLeadContactPersonEngineerList();
 }
-qb::RxList<crm::building_list::Datum>& MyjobsSurveyHost::buildingList() { return c_.siteSurvey().buildingList; }
-qb::RxList<crm::contact_person_list::Datum>& MyjobsSurveyHost::contactPersonEngineerList() {
+const qb::RxRead<QList<crm::building_list::Datum>>& MyjobsSurveyHost::buildingList() { return c_.siteSurvey().survey.buildingList; }
+const qb::RxRead<QList<crm::contact_person_list::Datum>>& MyjobsSurveyHost::contactPersonEngineerList() {
     return c_.siteSurvey().contacts.contactPersonEngineerList;
 }
 TextFieldHolder& MyjobsSurveyHost::searchBuilding() { return c_.siteSurvey().survey.searchBuilding; }
-qb::Rx<QString>& MyjobsSurveyHost::buildingId() { return c_.siteSurvey().survey.buildingId; }
+const qb::RxRead<QString>& MyjobsSurveyHost::buildingId() { return c_.siteSurvey().survey.buildingId; }
 QCoro::Task<> MyjobsSurveyHost::fetchLeadBuildingValue() { return jobValuesStarted(c_); }
 int MyjobsSurveyHost::beginBuildingOpening(const QString& id) { return c_.surveyWork().beginOpening(id); }
 bool MyjobsSurveyHost::isLatestBuildingOpening(int ticket) const { return c_.surveyWork().isCurrentOpening(ticket); }
@@ -174,7 +179,10 @@ TextFieldHolder& MyjobsSurveyHost::contactPersonEngineerPhone() {
 TextFieldHolder& MyjobsSurveyHost::contactPersonEngineerDesc() {
     return c_.siteSurvey().contacts.contactPersonEngineerDesc;
 }
-qb::Rx<QString>& MyjobsSurveyHost::contactPersonEngineerId() { return c_.siteSurvey().contacts.contactPersonEngineerId; }
+void MyjobsSurveyHost::chooseContactPersonEngineer(const QString& id) {
+    CrmContactPersonState& p = c_.siteSurvey().contacts;
+    p.contactPersonEngineerId.set(p.ticket(), id);
+}
 QCoro::Task<bool> MyjobsSurveyHost::fetchLeadBuildingListAdd() { return jobWriteTaken(c_.fetchLeadBuildingListAdd()); }
 QCoro::Task<bool> MyjobsSurveyHost::fetchLeadContactPersonEngineerListAdd() {
     return jobWriteTaken(c_.fetchLeadContactPersonEngineerListAdd());

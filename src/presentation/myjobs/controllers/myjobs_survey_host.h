@@ -31,11 +31,11 @@ public:
 
     // ---- The record contract: a job is a lead; it holds no CRM, bid or project record ----
     QObject* hostObject() override;
-    qb::Rx<QString>& isStatusCRM() override;
-    qb::Rx<QString>& statusSub() override;
-    qb::Rx<crm::lead_detail::DataDetail>& leadDetail() override;
-    qb::Rx<bid::bid_detail::BidDetail>& bidDetail() override;
-    qb::Rx<project::project_detail::ProjectDetail>& projectDetail() override;
+    const qb::RxRead<QString>& isStatusCRM() override;
+    const qb::RxRead<QString>& statusSub() override;
+    const qb::RxRead<crm::lead_detail::DataDetail>& leadDetail() override;
+    const qb::RxRead<bid::bid_detail::BidDetail>& bidDetail() override;
+    const qb::RxRead<project::project_detail::ProjectDetail>& projectDetail() override;
     // The band's address is the job's own (`detailSurvey`), whatever the building's record kind;
     // only the uploader removes a picture or subject on a job, whatever the role.
     QString bandAddress() override;
@@ -45,15 +45,15 @@ public:
     // ---- The "Survey Picture" tab: buildings and engineering contacts of the job ----
     qb::TabState* controllerSurvey() const override;
     // A job lists no surveyors and keeps its grid connections on its own tab: these stay empty.
-    qb::RxList<ReportSurveyor>& surveyorApproved() override;
+    const qb::RxRead<QList<ReportSurveyor>>& surveyorApproved() override;
     QCoro::Task<> fetchContectionList() override;
-    qb::RxList<crm::connection_list::Datum>& gridLeadList() override;
+    const qb::RxRead<QList<crm::connection_list::Datum>>& gridLeadList() override;
     QCoro::Task<> fetchLeadBuildingList() override;
     QCoro::Task<bool> fetchLeadContactPersonEngineerList() override;
-    qb::RxList<crm::building_list::Datum>& buildingList() override;
-    qb::RxList<crm::contact_person_list::Datum>& contactPersonEngineerList() override;
+    const qb::RxRead<QList<crm::building_list::Datum>>& buildingList() override;
+    const qb::RxRead<QList<crm::contact_person_list::Datum>>& contactPersonEngineerList() override;
     TextFieldHolder& searchBuilding() override;
-    qb::Rx<QString>& buildingId() override;
+    const qb::RxRead<QString>& buildingId() override;
     QCoro::Task<> fetchLeadBuildingValue() override;
     int beginBuildingOpening(const QString& id) override;
     bool isLatestBuildingOpening(int ticket) const override;
@@ -61,49 +61,51 @@ public:
     TextFieldHolder& contactPersonEngineerName() override;
     TextFieldHolder& contactPersonEngineerPhone() override;
     TextFieldHolder& contactPersonEngineerDesc() override;
-    qb::Rx<QString>& contactPersonEngineerId() override;
+    void chooseContactPersonEngineer(const QString& id) override;
     QCoro::Task<bool> fetchLeadBuildingListAdd() override;
     QCoro::Task<bool> fetchLeadContactPersonEngineerListAdd() override;
     QCoro::Task<bool> fetchLeadContactPersonEngineerListEdit() override;
     QCoro::Task<bool> fetchLeadContactPersonEngineerListDelete() override;
 
     // ---- The open building ----
-    qb::Rx<crm::building_detail::BuildingDetail>& buildingDetail() override;
-    qb::Rx<QString>& nameCategorySurvey() override;
-    qb::Rx<double>& outsideValue() override;
-    qb::Rx<double>& insideValue() override;
-    qb::Rx<double>& electricalValue() override;
-    qb::Rx<double>& othersValue() override;
-    qb::Rx<double>& calculationValue() override;
+    qb::RecordTicket surveyTicket() const override;
+    const qb::RxRead<crm::building_detail::BuildingDetail>& buildingDetail() override;
+    const qb::RxRead<QString>& nameCategorySurvey() override;
+    void chooseCategory(const QString& name) override;
+    const qb::RxRead<double>& outsideValue() override;
+    const qb::RxRead<double>& insideValue() override;
+    const qb::RxRead<double>& electricalValue() override;
+    const qb::RxRead<double>& othersValue() override;
+    const qb::RxRead<double>& calculationValue() override;
     qb::Rx<QString>& idCreated() override;
     BuildingEdits* buildingEdits() override { return this; }
     OthersSubjectWrites* othersWrites() override { return this; }
-    qb::RxList<crm::building_detail::Image>& outsideOne() override;
-    qb::RxList<crm::building_detail::Image>& outsideTwo() override;
-    qb::RxList<crm::building_detail::Image>& outsideThree() override;
-    qb::RxList<crm::building_detail::Image>& outsideFour() override;
-    qb::RxList<crm::building_detail::Image>& insideOne() override;
-    qb::RxList<crm::building_detail::Image>& electricalOne() override;
-    qb::RxList<crm::building_detail::Image>& electricalTwo() override;
-    qb::RxList<crm::building_detail::Image>& electricalThree() override;
-    qb::RxList<crm::building_detail::Image>& electricalFour() override;
-    qb::RxList<crm::building_detail::Image>& electricalFive() override;
+    const qb::RxRead<QList<crm::building_detail::Image>>& outsideOne() override;
+    const qb::RxRead<QList<crm::building_detail::Image>>& outsideTwo() override;
+    const qb::RxRead<QList<crm::building_detail::Image>>& outsideThree() override;
+    const qb::RxRead<QList<crm::building_detail::Image>>& outsideFour() override;
+    const qb::RxRead<QList<crm::building_detail::Image>>& insideOne() override;
+    const qb::RxRead<QList<crm::building_detail::Image>>& electricalOne() override;
+    const qb::RxRead<QList<crm::building_detail::Image>>& electricalTwo() override;
+    const qb::RxRead<QList<crm::building_detail::Image>>& electricalThree() override;
+    const qb::RxRead<QList<crm::building_detail::Image>>& electricalFour() override;
+    const qb::RxRead<QList<crm::building_detail::Image>>& electricalFive() override;
     QCoro::Task<> downloadAndSaveFiles(QWidget* context, QStringList urls) override;
     SurveyPictureWrites* surveyPictureWrites() override { return this; }
-    qb::RxList<crm::other_detail::Datum>& otherBuildingSurvey() override;
+    const qb::RxRead<QList<crm::other_detail::Datum>>& otherBuildingSurvey() override;
     QCoro::Task<bool> fetchLeadBuildingDetailOther() override;
-    qb::Rx<bool>& calculationSurveyData() override;
-    qb::Rx<int>& roofsLength() override;
-    qb::RxList<TextField>& pvPanel() override;
-    qb::RxList<TextField>& quantityPv() override;
-    qb::RxList<TextField>& descPv() override;
+    const qb::RxRead<bool>& calculationSurveyData() override;
+    const qb::RxRead<int>& roofsLength() override;
+    const qb::RxRead<QList<TextField>>& pvPanel() override;
+    const qb::RxRead<QList<TextField>>& quantityPv() override;
+    const qb::RxRead<QList<TextField>>& descPv() override;
     TextFieldHolder& dcCable() override;
     TextFieldHolder& acCable() override;
     TextFieldHolder& inverterType() override;
     TextFieldHolder& inverterQty() override;
-    qb::RxList<crm::calculation_detail::Image>& pvImage() override;
-    qb::Rx<double>& totalPvPanel() override;
-    qb::Rx<double>& totalQuantityPv() override;
+    const qb::RxRead<QList<crm::calculation_detail::Image>>& pvImage() override;
+    const qb::RxRead<double>& totalPvPanel() override;
+    const qb::RxRead<double>& totalQuantityPv() override;
     qb::Rx<bool>& isEdit() override;
     QCoro::Task<bool> fetchLeadBuildingDetailCalculation() override;
     void calculateTotal() override;

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-WaitingVeil::WaitingVeil(QWidget* body, QList<QWidget*> panes, qb::Rx<bool>* loading)
+WaitingVeil::WaitingVeil(QWidget* body, QList<QWidget*> panes, const qb::RxRead<bool>* loading)
     : QObject(body), body_(body), loading_(loading) {
     for (QWidget* p : panes) panes_.append(p);
     if (!loading_) return;

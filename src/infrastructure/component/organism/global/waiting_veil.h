@@ -13,7 +13,7 @@ class QWidget;
 class WaitingVeil : public QObject {
     Q_OBJECT
 public:
-    WaitingVeil(QWidget* body, QList<QWidget*> panes, qb::Rx<bool>* loading);
+    WaitingVeil(QWidget* body, QList<QWidget*> panes, const qb::RxRead<bool>* loading);
     // The veil, or nullptr while none is shown.
     LoadingWaitingDetail* veil() const;
 
@@ -21,6 +21,6 @@ private:
     void update();
     QWidget* body_;
     QList<QPointer<QWidget>> panes_;
-    qb::Rx<bool>* loading_;
+    const qb::RxRead<bool>* loading_;
     QPointer<LoadingWaitingDetail> veil_;
 };

@@ -299,7 +299,7 @@ int ContactPersonEngineerBox::showEdit(SurveyReportWrites& writes, QObject* owne
     QPointer<QObject> guard = owner;
     if (!guard) return 0;
     SurveyReportWrites* w = &writes;
-    writes.contactPersonEngineerId() = row.id.value_or(QString());
+    writes.chooseContactPersonEngineer(row.id.value_or(QString()));
     renewFields(writes);
     writes.contactPersonEngineerName().current()->setText(row.name.value_or(QString()));
     writes.contactPersonEngineerPhone().current()->setText(row.phone.value_or(QString()));

@@ -48,21 +48,22 @@ void push(BuildingReportHost* host, const PageFactory& page) {
     qb::Navigator::instance().pushPage([alive, page, label]() -> QWidget* { return alive ? page(label) : nullptr; });
 }
 
+// The user's choice of a category, on the record open now; each page belongs to that record.
 QCoro::Task<> others(BuildingReportHost* host, PageFactory page) {
-    QPointer<QObject> alive(host->hostObject());
-    host->nameCategorySurvey() = QStringLiteral("Others");
+    const qb::RecordTicket life = host->surveyTicket();
+    host->chooseCategory(QStringLiteral("Others"));
     co_await host->fetchLeadBuildingDetailOther();
-    if (alive) push(host, page);
+    if (!life.lives()) co_return;
+    push(host, page);
 }
 
 QCoro::Task<> calculation(BuildingReportHost* host, PageFactory page) {
-    QPointer<QObject> alive(host->hostObject());
-    host->nameCategorySurvey() = QStringLiteral("Calculation");
-    host->totalPvPanel() = 0.0;
-    host->totalQuantityPv() = 0.0;
+    const qb::RecordTicket life = host->surveyTicket();
+    host->chooseCategory(QStringLiteral("Calculation"));
     co_await host->fetchLeadBuildingDetailCalculation();
-    if (!alive) co_return;
-    // A roof value that is no number ends the sum there; the page opens with what was summed.
+    if (!life.lives()) co_return;
+    // The totals summed anew: a roof value that is no number ends the sum there; the page opens
+    // with what was summed.
     host->calculateTotal();
     host->isEdit() = false;
     push(host, page);
@@ -71,7 +72,7 @@ QCoro::Task<> calculation(BuildingReportHost* host, PageFactory page) {
 }  // namespace
 
 void openPictures(BuildingReportHost& host, const QString& category, PageFactory page) {
-    host.nameCategorySurvey() = category;
+    host.chooseCategory(category);
     push(&host, page);
 }
 
@@ -213,15 +214,16 @@ void SurveyBuildingPage::resizeEvent(QResizeEvent* e) {
 }
 
 namespace surveybuilding {
-QCoro::Task<> removeAwaited(QPointer<QObject> guard, OwnRecordSurveyHost* host, int pageRoute) {
-    const surveywork::Outcome outcome = co_await host->removeOpenBuilding();
-    if (!guard) co_return;
-    if (outcome.taken) {
-        qb::Navigator::instance().popRoute(pageRoute);
+QCoro::Task<> removeAwaited(qb::RecordTicket life, OwnRecordSurveyHost* host, int pageRoute) {
+    const surveywork::Outcome outcome = co_await host->removeOpenBuilding();  // unguarded: the removal's own outcome
+    if (!outcome.taken) {
+        qb::Alerts::instance().failed(outcome.message.isEmpty() ? QStringLiteral("An unknown network error has occurred")
+                                                                : outcome.message);
         co_return;
     }
-    qb::Alerts::instance().failed(outcome.message.isEmpty() ? QStringLiteral("An unknown network error has occurred")
-                                                            : outcome.message);
+    // The page is its record's: it closes only while that record is still the open one.
+    if (!life.lives()) co_return;
+    qb::Navigator::instance().popRoute(pageRoute);
 }
 }  // namespace surveybuilding
 
@@ -277,11 +279,12 @@ int SurveyBuildingPage::showRemove(BuildingReportHost& host, int editRoute, int 
     o.stringConfirm = QStringLiteral("Remove Building");
     if (auto* own = dynamic_cast<OwnRecordSurveyHost*>(&host)) {
         // The page waits for the outcome and closes only when the server took the removal.
-        o.onConfirm = [route, editRoute, pageRoute, guard, own] {
+        BuildingReportHost* h = &host;
+        o.onConfirm = [route, editRoute, pageRoute, guard, own, h] {
             auto& nav = qb::Navigator::instance();
             nav.popRoute(*route);
             nav.popRoute(editRoute);
-            if (guard) surveybuilding::removeAwaited(guard, own, pageRoute);
+            if (guard) surveybuilding::removeAwaited(h->surveyTicket(), own, pageRoute);
         };
     } else
     o.onConfirm = [route, editRoute, pageRoute, guard, edits] {

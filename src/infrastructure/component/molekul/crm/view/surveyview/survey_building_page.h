@@ -6,6 +6,8 @@
 // moment, without waiting for it. The pencil (rename and removal) shows only on a host that can
 // edit buildings, in "Survey", for the user who created the building. The page redraws whenever
 // a host member it shows changes.
+#include "platform/open_record.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -28,12 +30,13 @@ using PageFactory = std::function<QWidget*(const QString& stageLabel)>;
 void openPictures(BuildingReportHost& host, const QString& category, PageFactory page);
 // "Others": the category set, the subjects awaited (a failed load pushes all the same).
 void openOthers(BuildingReportHost& host, PageFactory page);
-// "Calculation": the category set, the totals zeroed, the calculation awaited, the totals run,
-// edit mode left, the page pushed.
+// "Calculation": the category set, the calculation awaited, the totals summed anew, edit mode
+// left, the page pushed.
 void openCalculation(BuildingReportHost& host, PageFactory page);
 // A job's building removal: awaited; taken, the page of route `pageRoute` closes; refused, the
 // reply's message (or "An unknown network error has occurred") shows in red and the page stays.
-QCoro::Task<> removeAwaited(QPointer<QObject> guard, OwnRecordSurveyHost* host, int pageRoute);
+// `life`: a ticket of the record whose building it is, taken as the user confirms.
+QCoro::Task<> removeAwaited(qb::RecordTicket life, OwnRecordSurveyHost* host, int pageRoute);
 
 }  // namespace surveybuilding
 

@@ -187,7 +187,7 @@ QList<QWidget*> SurveyCalculationView::actions() {
     BuildingReportHost& c = *host_;
     QPointer<SurveyCalculationView> self(this);
     const bool edit = editable();
-    if (!edit && !c.pvImage().isEmpty()) {
+    if (!edit && !c.pvImage()().isEmpty()) {
         auto* save = new ElevatedVeltaroButton({.text = QStringLiteral("Save"),
                                                 .textStyle = headingSemi5,
                                                 .textColor = KitColor::white,
@@ -297,25 +297,27 @@ void SurveyCalculationView::rebuild() {
 QCoro::Task<> SurveyCalculationView::submit() {
     if (busy_ || !hostObject_) co_return;
     busy_ = true;
-    QPointer<SurveyCalculationView> self(this);
     QPointer<QObject> alive(hostObject_);
     BuildingReportHost* c = host_;
     CalculationWrites* w = writes_;
+    const qb::OwnTicket own = life_.ticket();
     w->genrateRoofs(c->roofsLength()());
     co_await w->fetchCalculationUpdate();
-    if (self) self->busy_ = false;
+    if (!own.lives() || !alive) co_return;
+    busy_ = false;
     // Read mode whatever the outcome; a failure leaves the typed values on screen.
-    if (alive) c->isEdit() = false;
+    c->isEdit() = false;
 }
 
 // Not locked: leaving edit mode hides the buttons, and a second reload is harmless.
 QCoro::Task<> SurveyCalculationView::cancel() {
     if (!hostObject_) co_return;
-    QPointer<QObject> alive(hostObject_);
     BuildingReportHost* c = host_;
+    const qb::RecordTicket life = c->surveyTicket();
     c->isEdit() = false;
     co_await c->fetchLeadBuildingDetailCalculation();
-    if (alive) c->calculateTotal();
+    if (!life.lives()) co_return;
+    c->calculateTotal();
 }
 
 int SurveyCalculationView::openPreview(int index) {

@@ -5,6 +5,8 @@
 // controller or a job's survey host); the page draws them, edits them in place and runs the
 // host's calculation writes. It owns the one
 // player its attachments play on.
+#include "platform/open_record.h"
+
 #include <QCoroTask>
 #include <QPointer>
 #include <QWidget>
@@ -62,4 +64,6 @@ private:
     QPointer<QWidget> body_;
     QPointer<calculationparts::AttachmentGrid> grid_;
     bool busy_ = false;
+    // The page's own awaits end with it.
+    qb::Lifetime life_;
 };

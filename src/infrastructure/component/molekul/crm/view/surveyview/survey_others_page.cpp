@@ -44,11 +44,12 @@ QString othersPageTitle(const QString& title, BuildingReportHost& host) {
 
 // The upload, then the list reloaded whatever its outcome; each step waits for the one before.
 QCoro::Task<> submitOtherSubject(BuildingReportHost* host) {
-    QPointer<QObject> alive(host->hostObject());
     OthersSubjectWrites* writes = host->othersWrites();
     if (!writes) co_return;
+    // The record the subject is added to: the list reloads only while it is the open one.
+    const qb::RecordTicket life = host->surveyTicket();
     co_await writes->fetchAddImageBuildingOther();
-    if (!alive) co_return;
+    if (!life.lives()) co_return;
     co_await host->fetchLeadBuildingDetailOther();
 }
 

@@ -22,7 +22,7 @@ namespace surveychecklist {
 
 namespace {
 
-using PictureList = qb::RxList<crm::building_detail::Image>& (BuildingReportHost::*)();
+using PictureList = const qb::RxRead<QList<crm::building_detail::Image>>& (BuildingReportHost::*)();
 
 // The host's lists in the order of the sub-category table.
 constexpr std::array<PictureList, crmsurvey::kSubCategoryCount> kLists{

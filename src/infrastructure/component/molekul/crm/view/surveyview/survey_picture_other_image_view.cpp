@@ -16,9 +16,10 @@ namespace {
 
 QCoro::Task<> removeOtherSubject(QPointer<CrmController> c, QString subjectId) {
     if (!c) co_return;
+    const qb::RecordTicket life = c->surveyTicket();
     co_await c->fetchDeleteOther(subjectId);
-    if (!c) co_return;
-    // Reloaded whether the removal went through or not.
+    // Reloaded whether the removal went through or not, while its record is the open one.
+    if (!life.lives()) co_return;
     co_await c->fetchLeadBuildingDetailOther();
 }
 

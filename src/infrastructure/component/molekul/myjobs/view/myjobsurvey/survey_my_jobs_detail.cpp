@@ -17,6 +17,7 @@
 
 #include <QCoroTask>
 #include <QHBoxLayout>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace {
@@ -52,20 +53,29 @@ ElevatedVeltaroButton* surveyStageFilled(const QString& text, const QString& nam
     return b;
 }
 
-// The decision's outcome on the page: a refusal leaves the question and says why, once.
-QCoro::Task<> runSurveyAnswer(QPointer<MyjobsController> c, bool approve, std::function<void(bool taken)> done) {
+// The decision's outcome on the page: a refusal leaves the question and says why, once; a taken
+// answer sets the job's stage while it is still the job open. `done` runs however it ends.
+QCoro::Task<> runSurveyAnswer(QPointer<MyjobsController> c, bool approve, std::function<void()> done) {
+    const auto finish = qScopeGuard(std::move(done));
     if (!c) co_return;
+    MyjobsSurveyJobState& job = c->surveyJob();
+    const qb::RecordTicket life = job.ticket();
     JobAnswer answer;
-    if (approve) answer = co_await c->fetchSurveyApproved();
-    else answer = co_await c->fetchSurveyRejected();
+    if (approve) answer = co_await c->fetchSurveyApproved();  // unguarded: the answer's own outcome
+    else answer = co_await c->fetchSurveyRejected();  // unguarded: the answer's own outcome
     if (!answer.taken && !answer.failureText.isEmpty()) qb::Alerts::instance().failed(answer.failureText);
-    done(answer.taken);
+    if (!life.lives()) co_return;
+    if (answer.taken) job.statusSurveyor.set(life, approve ? QStringLiteral("Accepted") : QStringLiteral("Rejected"));
 }
 
 QCoro::Task<> runSurveyCompletion(QPointer<MyjobsController> c, std::function<void()> done) {
+    const auto finish = qScopeGuard(std::move(done));
     if (!c) co_return;
+    MyjobsSurveyJobState& job = c->surveyJob();
+    const qb::RecordTicket life = job.ticket();
     co_await c->fetchDetailSurvey(c->lists().leadId());
-    done();
+    if (!life.lives()) co_return;
+    job.statusSurveyor.set(life, QStringLiteral("Approved"));
 }
 
 }  // namespace
@@ -193,11 +203,8 @@ void SurveyMyJobsContentView::answer(bool approve) {
     setBusy(true);
     QPointer<SurveyMyJobsContentView> self(this);
     QPointer<MyjobsController> c = controller_;
-    runSurveyAnswer(c, approve, [self, c, approve](bool taken) {
-        if (!self) return;
-        self->setBusy(false);
-        if (taken && c)
-            c->surveyJob().statusSurveyor = approve ? QStringLiteral("Accepted") : QStringLiteral("Rejected");
+    runSurveyAnswer(c, approve, [self] {
+        if (self) self->setBusy(false);
     });
 }
 
@@ -206,10 +213,8 @@ void SurveyMyJobsContentView::complete() {
     setBusy(true);
     QPointer<SurveyMyJobsContentView> self(this);
     QPointer<MyjobsController> c = controller_;
-    runSurveyCompletion(c, [self, c] {
-        if (!self) return;
-        self->setBusy(false);
-        if (c) c->surveyJob().statusSurveyor = QStringLiteral("Approved");
+    runSurveyCompletion(c, [self] {
+        if (self) self->setBusy(false);
     });
 }
 

@@ -37,9 +37,10 @@ QCoro::Task<> openJobBuilding(QPointer<MyjobsController> c, QString buildingId) 
     if (!c) co_return;
     MyjobsSurveyHost* host = &c->surveyHost();
     // Nothing of the building open before shows under this one's name, even when its loads fail.
+    const qb::RecordTicket life = host->surveyTicket();
     const int opening = host->beginBuildingOpening(buildingId);
     co_await c->fetchLeadBuildingDetail();
-    if (!c || !host->isLatestBuildingOpening(opening)) co_return;
+    if (!life.lives() || !host->isLatestBuildingOpening(opening)) co_return;
     c->fetchLeadBuildingValue();
     qb::Navigator::instance().pushPage(
         [c]() -> QWidget* { return c ? new SurveyPictureDetailViewMyJobs(c) : nullptr; },

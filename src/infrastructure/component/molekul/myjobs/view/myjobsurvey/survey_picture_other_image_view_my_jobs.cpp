@@ -6,15 +6,17 @@
 #include "presentation/myjobs/controllers/myjobs_controller.h"
 #include "presentation/myjobs/controllers/myjobs_list_state.h"
 #include "presentation/myjobs/controllers/myjobs_survey_host.h"
+#include "presentation/myjobs/controllers/myjobs_survey_work_state.h"
 
 namespace {
 
 QCoro::Task<> removeJobSubject(QPointer<MyjobsController> c, QString subjectId) {
     if (!c) co_return;
+    const qb::RecordTicket life = c->siteSurvey().survey.ticket();
     co_await c->fetchDeleteOther(subjectId);
-    if (!c) co_return;
+    if (!life.lives()) co_return;
     // Reloaded whether the removal went through or not.
-    co_await c->fetchLeadBuildingDetailOther();
+    c->fetchLeadBuildingDetailOther();
 }
 
 SurveyOthersPage::CardFactory jobSubjectCards(MyjobsController* controller) {

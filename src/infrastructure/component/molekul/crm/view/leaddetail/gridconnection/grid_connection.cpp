@@ -16,7 +16,8 @@ GridConnection::GridConnection(GridConnectionHost* controller, GridForm form, QW
     v->setContentsMargins(0, 0, 0, 0);
     if (controller) {
         // A record's tab opens on its list, whatever page the record before was left on.
-        controller->gridConnections().gridPageIndex = 0;
+        CrmGridState& g = controller->gridConnections();
+        g.gridPageIndex.set(g.ticket(), 0);
         controller->gridConnections().gridPageIndex.listen(this, [this] { showPage(); });
     }
     showPage();

@@ -57,7 +57,9 @@ QWidget* backToList(GridConnectionHost* controller, const char* objectName) {
                                             .textStyle = headingSemi5.copyWith(KitColor::brandRed),
                                             .borderColor = KitColor::brandRed,
                                             .onPressed = [c] {
-                                                if (c) c->gridConnections().gridPageIndex = 0;
+                                                if (!c) return;
+                                                CrmGridState& g = c->gridConnections();
+                                                g.gridPageIndex.set(g.ticket(), 0);
                                             },
                                             .shape = 10,
                                             .width = 120,

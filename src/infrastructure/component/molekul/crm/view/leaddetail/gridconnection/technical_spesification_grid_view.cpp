@@ -123,7 +123,9 @@ void TechnicalSpesificationGridView::rebuildUnits() {
     auto* d = new DropdownVeltaro({.items = stringDropdownItems(c->gridTechnical().unitList()),
                                    .value = unit.isEmpty() ? QVariant() : QVariant(unit),
                                    .onChanged = [c](const QVariant& v) {
-                                       if (c) c->gridTechnical().powerUnit = v.toString();
+                                       if (!c) return;
+                                       CrmTechnicalState& t = c->gridTechnical();
+                                       t.powerUnit.set(t.ticket(), v.toString());
                                    },
                                    .hint = QStringLiteral("Unit")});
     d->setObjectName(QStringLiteral("powerUnitDropdown"));
@@ -139,7 +141,9 @@ void TechnicalSpesificationGridView::rebuildVoltage() {
                                    .items = stringDropdownItems(c->gridTechnical().voltagePhaseList),
                                    .value = phase.isEmpty() ? QVariant() : QVariant(phase),
                                    .onChanged = [c](const QVariant& v) {
-                                       if (c) c->gridTechnical().voltagePhase = v.toString();
+                                       if (!c) return;
+                                       CrmTechnicalState& t = c->gridTechnical();
+                                       t.voltagePhase.set(t.ticket(), v.toString());
                                    },
                                    .hint = QStringLiteral("Choose Voltage and Phase")});
     d->setObjectName(QStringLiteral("voltagePhaseDropdown"));

@@ -26,6 +26,19 @@
 
 namespace {
 
+// The month picker's own date: each pick goes into the page's `dateFormat` with a ticket taken
+// right then.
+struct PickedMonth : QObject {
+    explicit PickedMonth(GridHostRef host) : date(host->gridYearly().dateFormat()) {
+        date.listen(this, [this, host] {
+            if (!host) return;
+            CrmYearlyEnjoyState& y = host->gridYearly();
+            y.dateFormat.set(y.ticket(), date());
+        });
+    }
+    qb::Rx<QString> date;
+};
+
 void popYearEnjoy(int route) {
     qb::Navigator::instance().popRoute(route);
 }
@@ -88,8 +101,9 @@ int showBillDialog(GridHostRef c, const QString& title, qreal fieldWidth, const 
 
 QCoro::Task<> YearEnjoyDialogs::editDataSource(GridHostRef c) {
     if (!c) co_return;
+    const qb::RecordTicket life = c->gridYearly().ticket();
     co_await c->gridWork().fetchConnectionYearEnjoyInfo(c->gridConnections().connectionId());
-    if (!c) co_return;
+    if (!c || !life.lives()) co_return;
     QList<DropdownItem> items;
     for (const auto& entry : c->gridYearly().dataSourceList)
         items << DropdownItem{entry.value(QStringLiteral("id")), entry.value(QStringLiteral("nameDateSource"))};
@@ -101,7 +115,9 @@ QCoro::Task<> YearEnjoyDialogs::editDataSource(GridHostRef c) {
                                    .items = items,
                                    .value = chosen.isEmpty() ? QVariant() : QVariant(chosen),
                                    .onChanged = [c](const QVariant& value) {
-                                       if (c) c->gridYearly().dataSource = value.toString();
+                                       if (!c) return;
+                                       CrmYearlyEnjoyState& y = c->gridYearly();
+                                       y.dataSource.set(y.ticket(), value.toString());
                                    },
                                    .hint = QStringLiteral("Choose Data Source")});
     d->setObjectName(QStringLiteral("dataSourceDropdown"));
@@ -122,7 +138,8 @@ QCoro::Task<> YearEnjoyDialogs::editDataSource(GridHostRef c) {
     o.onCancel = [route, c] {
         if (!c) return;
         [](GridHostRef host, std::shared_ptr<int> dialog) -> QCoro::Task<> {
-            if ((co_await host->gridWork().fetchConnectionEditYearEnjoyInfo()).taken) popYearEnjoy(*dialog);
+            const gridwork::Outcome saved = co_await host->gridWork().fetchConnectionEditYearEnjoyInfo();  // unguarded: the save's own outcome closes its dialog
+            if (saved.taken) popYearEnjoy(*dialog);
         }(c, route);
     };
     *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::End, o);
@@ -188,7 +205,11 @@ int YearEnjoyDialogs::showAddBill(GridConnectionHost* controller, GridForm form)
 
 QCoro::Task<> YearEnjoyDialogs::editBill(GridHostRef c, QString billId, GridForm form) {
     if (!c) co_return;
-    if (!co_await c->gridWork().openBillEdit(billId) || !c) co_return;
+    // The dialog opens only on the page the bill was asked on; the work drops a late bill.
+    const qb::RecordTicket life = c->gridYearly().ticket();
+    const bool loaded = co_await c->gridWork().openBillEdit(billId);
+    if (!c || !life.lives()) co_return;
+    if (!loaded) co_return;
     showBillDialog(c, QStringLiteral("Edit Energy Bill Data"), 300, form,
                    [](GridHostRef cc) { cc->gridWork().fetchConnectionEditBill(); });
 }
@@ -210,7 +231,9 @@ int YearEnjoyDialogs::showMonthPicker(GridConnectionHost* controller) {
     body->setObjectName(QStringLiteral("monthPickerBody"));
     auto* v = new QVBoxLayout(body);
     v->setContentsMargins(0, 0, 0, 0);
-    auto* picker = DateVeltaro::of(c->gridYearly());
+    auto* month = new PickedMonth(c);
+    auto* picker = new DateVeltaro({.isCalender = &c->gridYearly().isCalender, .dateFormat = &month->date});
+    month->setParent(picker);
     picker->setObjectName(QStringLiteral("billMonthPicker"));
     picker->setMinimumSize(320, 300);
     v->addWidget(picker);

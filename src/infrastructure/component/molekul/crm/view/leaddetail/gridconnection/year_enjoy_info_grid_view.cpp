@@ -9,6 +9,7 @@
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/bill_widget.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/item_summary.h"
 #include "infrastructure/component/molekul/crm/view/leaddetail/gridconnection/year_enjoy_dialogs.h"
+#include "infrastructure/component/organism/global/waiting_veil.h"
 #include "presentation/crm/controllers/grid_connection_host.h"
 #include "presentation/crm/controllers/grid_work.h"
 #include "presentation/crm/controllers/crm_grid_rules.h"
@@ -50,6 +51,8 @@ YearEnjoyInfoGridView::YearEnjoyInfoGridView(GridConnectionHost* controller, Gri
     controller->gridYearly().billList.listen(this, again);
     controller->listenGridRules(this, again);
     rebuild();
+    // A bill opened for editing loads under the page's veil.
+    new WaitingVeil(this, {column_->parentWidget()}, &controller->gridYearly().isLoadingBill);
 }
 
 void YearEnjoyInfoGridView::rebuild() {

@@ -74,7 +74,7 @@ protected:
 namespace calculationparts {
 
 int roofCount(BuildingReportHost& host) {
-    const qsizetype lists = qMin(host.pvPanel().size(), qMin(host.quantityPv().size(), host.descPv().size()));
+    const qsizetype lists = qMin(host.pvPanel()().size(), qMin(host.quantityPv()().size(), host.descPv()().size()));
     return int(qBound<qsizetype>(0, qsizetype(host.roofsLength()()), lists));
 }
 
@@ -85,8 +85,8 @@ QString piecesText(double pieces) {
 }
 
 double roofWatts(BuildingReportHost& host, int index) {
-    if (index < 0 || index >= host.pvPanel().size() || index >= host.quantityPv().size()) return 0;
-    return groupedNumber(host.pvPanel().at(index)) * groupedNumber(host.quantityPv().at(index));
+    if (index < 0 || index >= host.pvPanel()().size() || index >= host.quantityPv()().size()) return 0;
+    return groupedNumber(host.pvPanel()().at(index)) * groupedNumber(host.quantityPv()().at(index));
 }
 
 QWidget* noData() {
@@ -198,11 +198,11 @@ QWidget* roofRow(BuildingReportHost& host, const RoofRowOptions& o) {
             head->addWidget(close);
         }
         rv->addLayout(head);
-        rv->addWidget(field(kPvPanels, host.pvPanel().at(i).get(), o.editable, QStringLiteral("roofPvPanel%1").arg(i),
+        rv->addWidget(field(kPvPanels, host.pvPanel()().at(i).get(), o.editable, QStringLiteral("roofPvPanel%1").arg(i),
                             o.onValueChanged, o.groupDigits));
-        rv->addWidget(field(kQuantityPv, host.quantityPv().at(i).get(), o.editable, QStringLiteral("roofQuantityPv%1").arg(i),
+        rv->addWidget(field(kQuantityPv, host.quantityPv()().at(i).get(), o.editable, QStringLiteral("roofQuantityPv%1").arg(i),
                             o.onValueChanged, o.groupDigits));
-        rv->addWidget(field(kDescPv, host.descPv().at(i).get(), o.editable, QStringLiteral("roofDescPv%1").arg(i)));
+        rv->addWidget(field(kDescPv, host.descPv()().at(i).get(), o.editable, QStringLiteral("roofDescPv%1").arg(i)));
         rv->addStretch(1);
         auto* card = new CardVeltaro({.child = body});
         card->setObjectName(QStringLiteral("roofCard%1").arg(i));
@@ -256,7 +256,7 @@ Summary::Summary(BuildingReportHost& host, QWidget* parent) : QWidget(parent), h
     // The lines follow the fields of the roofs drawn now; the page redraws when the roofs change.
     const int count = roofCount(host);
     for (int i = 0; i < count; ++i)
-        for (const auto* f : {host.pvPanel().at(i).get(), host.quantityPv().at(i).get()})
+        for (const auto* f : {host.pvPanel()().at(i).get(), host.quantityPv()().at(i).get()})
             if (f) connect(f, &TextEditingController::textChanged, this, again);
     refill();
 }

@@ -48,7 +48,7 @@ void SurveyCalculationReportView::rebuild() {
     // Gone at once, so nothing of the old drawing is left to find or to answer.
     delete body_;
     QList<QWidget*> actions;
-    if (!host_.pvImage().isEmpty()) {
+    if (!host_.pvImage()().isEmpty()) {
         QPointer<SurveyCalculationReportView> self(this);
         auto* save = new ElevatedVeltaroButton({.text = QStringLiteral("Save"),
                                                 .textStyle = headingSemi5,

@@ -26,7 +26,7 @@ class QHBoxLayout;
 class SubCategoryTileGrid;
 class SurveyMediaViewer;
 class SurveyPictureWrites;
-namespace qb { template <class T> class RxList; }
+namespace qb { template <class T> class RxRead; }
 
 class CardSubCategory : public QWidget {
     Q_OBJECT
@@ -37,7 +37,7 @@ public:
         // The heading; also the `category_sub` under which uploads are stored.
         QString title;
         // The picture pages: the host's list of the sub-category, followed as it changes.
-        qb::RxList<crm::building_detail::Image>* pictures = nullptr;
+        const qb::RxRead<QList<crm::building_detail::Image>>* pictures = nullptr;
         // The "Others" page: the subject's files.
         QList<crm::other_detail::FileElement> files;
         // The subject's notes, the text "null" for none; absent on the picture pages.

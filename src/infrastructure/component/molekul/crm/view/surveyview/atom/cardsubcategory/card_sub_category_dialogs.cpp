@@ -250,16 +250,17 @@ bool ResizeFollower::eventFilter(QObject* watched, QEvent* e) {
 
 namespace cardsubcategory {
 
-QCoro::Task<> uploadThenReload(QPointer<QObject> host, SurveyPictureWrites* writes, QString category, QString sub) {
+QCoro::Task<> uploadThenReload(qb::RecordTicket life, SurveyPictureWrites* writes, QString category, QString sub) {
     co_await writes->fetchAddImageBuilding(category, sub);
-    if (!host) co_return;
+    // The building reloads whatever the upload's outcome, while its record is the open one.
+    if (!life.lives()) co_return;
     co_await writes->fetchLeadBuildingDetail();
 }
 
-QCoro::Task<> deleteThenReload(QPointer<QObject> host, SurveyPictureWrites* writes, QString pictureId) {
+QCoro::Task<> deleteThenReload(qb::RecordTicket life, SurveyPictureWrites* writes, QString pictureId) {
     // The building reloads whatever the deletion's outcome.
     co_await writes->fetchDeleteImageBuilding(pictureId);
-    if (!host) co_return;
+    if (!life.lives()) co_return;
     co_await writes->fetchLeadBuildingDetail();
 }
 
@@ -461,9 +462,11 @@ int CardSubCategory::openDeleteConfirmation(int index) {
     if (!w || !canDelete(index)) return 0;
     const QString pictureId = items_[index].id.value_or(QString());
     QPointer<QObject> host(hostObject_);
-    return cardsubcategory::removeImageDialog(items_[index].image.value_or(QString()), QSize(500, 200), [host, w, pictureId] {
-        if (host) cardsubcategory::deleteThenReload(host, w, pictureId);
-    });
+    BuildingReportHost* building = o_.host;
+    return cardsubcategory::removeImageDialog(items_[index].image.value_or(QString()), QSize(500, 200),
+                                              [host, building, w, pictureId] {
+                                                  if (host) cardsubcategory::deleteThenReload(building->surveyTicket(), w, pictureId);
+                                              });
 }
 
 int CardSubCategory::openUpload() {
@@ -477,7 +480,7 @@ int CardSubCategory::openUpload() {
     // The upload itself: the page's category and the card's title, then the building's reload.
     const auto submit = [host, w, sub, self] {
         if (!host || !self) return;
-        cardsubcategory::uploadThenReload(host, w, self->o_.host->nameCategorySurvey()(), sub);
+        cardsubcategory::uploadThenReload(self->o_.host->surveyTicket(), w, self->o_.host->nameCategorySurvey()(), sub);
     };
 
     QWidget* body = cardsubcategory::uploadBody(

@@ -2,6 +2,8 @@
 // The pieces of the sub-category card's dialogs: the Edit Content grid (a model of the card's
 // items plus the "+" tile, and a list view that makes a cell's widget only while the cell is in
 // or near view, so thousands of pictures open at once), and the steps the dialogs run.
+#include "platform/open_record.h"
+
 #include <QAbstractListModel>
 #include <QCoroTask>
 #include <QHash>
@@ -127,9 +129,9 @@ private:
 
 namespace cardsubcategory {
 // The upload of the picked files under (`category`, `sub`), then the building's reload.
-QCoro::Task<> uploadThenReload(QPointer<QObject> host, SurveyPictureWrites* writes, QString category, QString sub);
+QCoro::Task<> uploadThenReload(qb::RecordTicket life, SurveyPictureWrites* writes, QString category, QString sub);
 // The deletion of a picture, then the building's reload whatever the outcome.
-QCoro::Task<> deleteThenReload(QPointer<QObject> host, SurveyPictureWrites* writes, QString pictureId);
+QCoro::Task<> deleteThenReload(qb::RecordTicket life, SurveyPictureWrites* writes, QString pictureId);
 // The "Alert!" removal question of a stored medium: the item in a card (the picture at
 // `pictureSize`, or the video or document mark) that opens full screen, "Are you sure to remove
 // this image?", "Remove Image" (outlined; closes, then runs `onRemove`) and "Cancel". Its route id.
