@@ -9,7 +9,6 @@
 #include "infrastructure/component/organism/notification/popup_appbar_notification.h"
 #include "platform/registry.h"
 
-#include <QPointer>
 #include <QTimer>
 
 void HomeController::installAppBarSeams() {
@@ -48,9 +47,9 @@ void HomeController::onInit() {
 
 QCoro::Task<> HomeController::fetchProfil() {
     if (!_profilService) co_return;
-    QPointer<HomeController> self(this);
+    const qb::OwnTicket life = life_.ticket();
     const auto reply = co_await _profilService->fetchProfil();
-    if (!self || !reply || reply->status != true) co_return;
+    if (!life.lives() || !reply || reply->status != true) co_return;
 
     const auto& data = reply->data;
     picture = data && data->picture ? *data->picture : QStringLiteral("null");

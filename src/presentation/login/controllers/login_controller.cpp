@@ -86,16 +86,16 @@ QCoro::Task<> LoginController::fetchVersion() {
     }
     emit versionChecked();
     if (!same) co_return;
-    if (*same) co_await fetchRefreshToken();
+    if (*same) co_await fetchRefreshToken();  // unguarded: the last step, nothing follows
     else appCheckSession();
 }
 
 QCoro::Task<> LoginController::fetchRefreshToken() {
     if (g_sessionRestoreDone) co_return;
     g_sessionRestoreDone = true;
-    QPointer<LoginController> self(this);
+    const qb::OwnTicket life = life_.ticket();
     auto reply = co_await _loginService->fetchRefreshToken();
-    if (!alive(self)) co_return;
+    if (!life.lives()) co_return;
     // A reply that says yes but carries no token restores nothing.
     const std::optional<QString> token = reply && reply->status == true ? reply->token() : std::nullopt;
     _authManager->refreshToken(token);
@@ -110,10 +110,11 @@ void LoginController::initialize() {
 QCoro::Task<> LoginController::signInPressed() {
     // Presses queued while a sign-in is out start nothing: one sign-in, one home page.
     if (signInRunning_) co_return;
-    QPointer<LoginController> self(this);
+    const qb::OwnTicket life = life_.ticket();
     isBusy = true;
     co_await fetchLogin();
-    if (alive(self)) isBusy = false;
+    if (!life.lives()) co_return;
+    isBusy = false;
 }
 
 QCoro::Task<> LoginController::fetchLogin() {
@@ -125,7 +126,7 @@ QCoro::Task<> LoginController::fetchLogin() {
     signInRunning_ = true;
     auto reply = co_await _loginService->fetchLogin(email, password);
     if (!life.lives()) co_return;
-    struct Done {
+    struct Done {  // unguarded: the sign-in's own running flag ends with it, whatever follows
         QPointer<LoginController> c;
         ~Done() {
             if (c) c->signInRunning_ = false;
@@ -211,10 +212,10 @@ void LoginController::showUpdateDialog(bool afterSignIn, const QString& accessTo
 QCoro::Task<> LoginController::_downloadAndOpenFile() {
     if (isUpdating()) co_return;
     isUpdating = true;
-    QPointer<LoginController> self(this);
+    const qb::OwnTicket life = life_.ticket();
     const UpdaterService updater(qb::AppSettings::value("updaterUrl"), qb::AppSettings::value("updaterPublicKey"));
     const auto download = co_await updater.fetchVerifiedScript();
-    if (!alive(self)) co_return;
+    if (!life.lives()) co_return;
     isUpdating = false;
     // A failed download, check, write or start starts nothing and shows nothing.
     if (download.failure != UpdaterService::Failure::None) co_return;
@@ -245,15 +246,15 @@ void LoginController::startCodeLock() {
 }
 
 QCoro::Task<> LoginController::sendCode(bool reset) {
-    QPointer<LoginController> self(this);
+    const qb::OwnTicket life = life_.ticket();
     isBusy = true;
     const QString email = emailInput->text();
     const QString code = sentCode();
-    auto reply = reset ? co_await _loginService->sentCodeOTPForgetPassword(email, code)
+    auto reply = reset ? co_await _loginService->sentCodeOTPForgetPassword(email, code)  // unguarded: the send's own outcome
                        : co_await _loginService->sentCodeOTP(email, code);
-    if (!alive(self)) co_return;
     if (reply && reply->status == true) qb::Alerts::instance().success(QStringLiteral("Code already sent to Email!"));
     else qb::Alerts::instance().failed(kTryAgain);
+    if (!life.lives()) co_return;
     startCodeLock();
 }
 
@@ -267,16 +268,17 @@ QCoro::Task<> LoginController::sentCodeOTPForgetPassword() {
 
 QCoro::Task<> LoginController::sendRegisterCode() {
     if (confirmationInput->text() != passwordInput->text() || emailInput->text().isEmpty()) co_return;
-    QPointer<LoginController> self(this);
+    const qb::OwnTicket life = life_.ticket();
     registerCodeInput->clear();
     sentCode = generateRandomString();
     co_await sentOTPCode();
-    if (alive(self)) registerStep = 1;
+    if (!life.lives()) co_return;
+    registerStep = 1;
 }
 
 QCoro::Task<> LoginController::resendRegisterCode() {
     if (isBusy()) co_return;
-    co_await sentOTPCode();
+    co_await sentOTPCode();  // unguarded: the last step, nothing follows
 }
 
 void LoginController::checkOTP() {
@@ -286,23 +288,23 @@ void LoginController::checkOTP() {
 }
 
 QCoro::Task<> LoginController::registerAccount() {
-    QPointer<LoginController> self(this);
+    const qb::OwnTicket life = life_.ticket();
     co_await fetchCheckReferral();
-    if (!alive(self)) co_return;
+    if (!life.lives()) co_return;
     registerStep = 0;
     loginMode = 0;
     clearFields({emailInput, passwordInput, confirmationInput});
 }
 
 QCoro::Task<> LoginController::fetchCheckReferral() {
-    QPointer<LoginController> self(this);
+    const qb::OwnTicket life = life_.ticket();
     isBusy = true;
     auto reply = co_await _loginService->fetchCheckReferral(referralInput->text());
-    if (!alive(self)) co_return;
+    if (!life.lives()) co_return;
     if (reply && reply->status == true) {
         // The spinner stays until the registration itself is answered.
         co_await fetchRegister();
-        if (!alive(self)) co_return;
+        if (!life.lives()) co_return;
     } else {
         qb::Alerts::instance().failed(QStringLiteral("Referral Not Found"));
     }
@@ -310,27 +312,28 @@ QCoro::Task<> LoginController::fetchCheckReferral() {
 }
 
 QCoro::Task<> LoginController::fetchRegister() {
-    QPointer<LoginController> self(this);
+    const qb::OwnTicket life = life_.ticket();
     isBusy = true;
-    auto reply = co_await _loginService->fetchRegister(referralInput->text(), emailInput->text(), passwordInput->text(),
-                                                       confirmationInput->text());
-    if (!alive(self)) co_return;
+    auto reply = co_await _loginService->fetchRegister(referralInput->text(), emailInput->text(),  // unguarded: the registration's own outcome
+                                                       passwordInput->text(), confirmationInput->text());
     if (reply && reply->status == true) qb::Alerts::instance().success(QStringLiteral("You Registered now!"));
     else qb::Alerts::instance().failed(QStringLiteral("The email has already been taken."));
+    if (!life.lives()) co_return;
     isBusy = false;
 }
 
 QCoro::Task<> LoginController::sendResetCode() {
-    QPointer<LoginController> self(this);
+    const qb::OwnTicket life = life_.ticket();
     sentCode = generateRandomStringForgotPassword();
     resetCodeInput->clear();
     co_await sentCodeOTPForgetPassword();
-    if (alive(self)) resetStep = 1;
+    if (!life.lives()) co_return;
+    resetStep = 1;
 }
 
 QCoro::Task<> LoginController::resendResetCode() {
     if (isBusy()) co_return;
-    co_await sentCodeOTPForgetPassword();
+    co_await sentCodeOTPForgetPassword();  // unguarded: the last step, nothing follows
 }
 
 void LoginController::checkOTPForgetPassword() {
@@ -340,22 +343,22 @@ void LoginController::checkOTPForgetPassword() {
 }
 
 QCoro::Task<> LoginController::resetPassword() {
-    QPointer<LoginController> self(this);
+    const qb::OwnTicket life = life_.ticket();
     co_await fetchForgetPassword();
-    if (!alive(self)) co_return;
+    if (!life.lives()) co_return;
     clearFields({emailInput, passwordInput, confirmationInput, resetCodeInput});
     resetStep = 0;
     loginMode = 0;
 }
 
 QCoro::Task<> LoginController::fetchForgetPassword() {
-    QPointer<LoginController> self(this);
+    const qb::OwnTicket life = life_.ticket();
     isBusy = true;
-    auto reply = co_await _loginService->fetchForgetPassword(resetCodeInput->text(), emailInput->text(),
+    auto reply = co_await _loginService->fetchForgetPassword(resetCodeInput->text(), emailInput->text(),  // unguarded: the reset's own outcome
                                                              passwordInput->text(), confirmationInput->text());
-    if (!alive(self)) co_return;
     if (reply && reply->status == true) qb::Alerts::instance().success(QStringLiteral("Forget Password Succed now!"));
     else qb::Alerts::instance().failed(QStringLiteral("Failed"));
+    if (!life.lives()) co_return;
     isBusy = false;
 }
 

@@ -11,5 +11,5 @@ void NotificationController::onInit() {
 
 QCoro::Task<> NotificationController::toggleUnread() {
     statusFilter = statusFilter().isEmpty() ? QStringLiteral("Unread") : QString();
-    co_await fetchNotification();
+    co_await fetchNotification();  // unguarded: the last step, nothing follows
 }

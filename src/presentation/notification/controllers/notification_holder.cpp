@@ -19,9 +19,8 @@ QCoro::Task<> NotificationHolder::fetchNotification() {
 
 QCoro::Task<> NotificationHolder::isReadNotification() {
     if (!_notificationService) co_return;
-    QPointer<NotificationHolder> self(this);
+    const qb::OwnTicket life = life_.ticket();
     auto reply = co_await _notificationService->isReadNotification(readIds.value());
-    if (!self) co_return;
-    if (!reply || reply->status != true) co_return;
-    co_await fetchNotification();
+    if (!life.lives() || !reply || reply->status != true) co_return;
+    co_await fetchNotification();  // unguarded: the last step, nothing follows
 }

@@ -4,6 +4,7 @@
 #include "datalayers/service/remote/notification_service.h"
 #include "platform/controller.h"
 #include "platform/latest_load.h"
+#include "platform/open_record.h"
 #include "platform/rx.h"
 
 #include <QCoroTask>
@@ -35,6 +36,8 @@ protected:
     NotificationService* _notificationService = nullptr;
     // A read mark reloads the list while an earlier load may still be under way.
     qb::LatestLoad loads_;
+    // The holder's own loads and read marks: their replies are dropped once it is gone.
+    qb::Lifetime life_;
     // Set when the holder made a service of its own rather than taking a registered one.
     std::unique_ptr<NotificationService> ownedService_;
 };

@@ -109,23 +109,20 @@ QCoro::Task<> ProfileController::upgradeProfil() {
     const QString phone = orDefault(phoneNumber->text(), QStringLiteral("+62"));
     const QString sex = orDefault(gender(), QStringLiteral("Male"));
     const QString date = orDefault(dateFormat(), QStringLiteral("1945-08-17"));
-    QPointer<ProfileController> self(this);
-    const auto reply = co_await _profileService->updateProfil(first, middle, last, phone, sex, date);
-    if (!self) co_return;
-    if (reply && reply->status == true) {
-        qb::Alerts::instance().success(kSuccessProfile);
-        fetchProfil();
-    } else {
-        qb::Alerts::instance().failed(qb::kUnknownNetworkError);
-    }
+    const qb::OwnTicket life = life_.ticket();
+    const auto reply = co_await _profileService->updateProfil(first, middle, last, phone, sex, date);  // unguarded: the save's own outcome
+    const bool saved = reply && reply->status == true;
+    if (saved) qb::Alerts::instance().success(kSuccessProfile);
+    else qb::Alerts::instance().failed(qb::kUnknownNetworkError);
+    if (!life.lives() || !saved) co_return;
+    fetchProfil();
 }
 
 QCoro::Task<> ProfileController::deleteAccount() {
     if (!_profileService) co_return;
-    QPointer<ProfileController> self(this);
+    // A deactivated account's session ends whatever is shown by then.
     const auto reply =
-        co_await _profileService->deleteAccount(passwordInput->text(), passwordConfirmationInput->text());
-    if (!self) co_return;
+        co_await _profileService->deleteAccount(passwordInput->text(), passwordConfirmationInput->text());  // unguarded: the deactivation's own outcome
     if (reply && reply->status == true) {
         qb::Alerts::instance().success(QStringLiteral("Deactive Account Successful"));
         // A deactivated account keeps no session: the login page must not sign it straight back in.
@@ -173,29 +170,27 @@ QCoro::Task<> ProfileController::fetchVillage(QString id) {
 }
 
 QCoro::Task<> ProfileController::getAddress() {
-    QPointer<ProfileController> self(this);
+    const qb::OwnTicket life = life_.ticket();
     co_await fetchProvince();
-    if (!self || cityId().isEmpty()) co_return;
+    if (!life.lives() || cityId().isEmpty()) co_return;
     co_await fetchCity(provinceId());
-    if (!self || districtId().isEmpty()) co_return;
+    if (!life.lives() || districtId().isEmpty()) co_return;
     co_await fetchDistrict(cityId());
-    if (!self || villageId().isEmpty()) co_return;
-    co_await fetchVillage(districtId());
+    if (!life.lives() || villageId().isEmpty()) co_return;
+    co_await fetchVillage(districtId());  // unguarded: the last step, nothing follows
 }
 
 QCoro::Task<> ProfileController::updateAddress() {
     if (!_profileService) co_return;
-    QPointer<ProfileController> self(this);
+    const qb::OwnTicket life = life_.ticket();
     const auto reply = co_await _profileService->updateAddress(provinceName(), provinceId(), cityName(), cityId(),
                                                                districtName(), districtId(), villageName(),
-                                                               villageId(), addressUser->text());
-    if (!self) co_return;
-    if (reply && reply->status == true) {
-        qb::Alerts::instance().success(QStringLiteral("Changed Address Successful"));
-        fetchProfil();
-    } else {
-        qb::Alerts::instance().failed(QStringLiteral("Changed Address Fail"));
-    }
+                                                               villageId(), addressUser->text());  // unguarded: the save's own outcome
+    const bool saved = reply && reply->status == true;
+    if (saved) qb::Alerts::instance().success(QStringLiteral("Changed Address Successful"));
+    else qb::Alerts::instance().failed(QStringLiteral("Changed Address Fail"));
+    if (!life.lives() || !saved) co_return;
+    fetchProfil();
 }
 
 void ProfileController::clearVillages() {
@@ -330,20 +325,22 @@ QCoro::Task<> ProfileController::fetchRolesProfil() {
 
 QCoro::Task<> ProfileController::upgradeRolesProfil() {
     if (!_profileService) co_return;
-    QPointer<ProfileController> self(this);
-    const auto reply = co_await _profileService->upgradeRolesProfil(roleRequestChoice());
-    if (!self || !reply || reply->status != true) co_return;
+    const qb::OwnTicket life = life_.ticket();
+    const auto reply = co_await _profileService->upgradeRolesProfil(roleRequestChoice());  // unguarded: the request's own outcome
+    if (!reply || reply->status != true) co_return;
     qb::Alerts::instance().success(QStringLiteral("Upgrade Roles Successful"));
+    if (!life.lives()) co_return;
     roleRequestChoice = QString();
     fetchRolesProfil();
 }
 
 QCoro::Task<> ProfileController::upgradeRolesProfilCancel(QString id) {
     if (!_profileService) co_return;
-    QPointer<ProfileController> self(this);
-    const auto reply = co_await _profileService->upgradeRolesProfilCancel(id);
-    if (!self || !reply || reply->status != true) co_return;
+    const qb::OwnTicket life = life_.ticket();
+    const auto reply = co_await _profileService->upgradeRolesProfilCancel(id);  // unguarded: the cancel's own outcome
+    if (!reply || reply->status != true) co_return;
     qb::Alerts::instance().success(QStringLiteral("Cancel Upgrade Roles Successful"));
+    if (!life.lives()) co_return;
     fetchRolesProfil();
 }
 
@@ -378,8 +375,8 @@ void ProfileController::renewRequestFields() {
 
 QCoro::Task<> ProfileController::fetchNetwork() {
     if (!_profileService) co_return;
-    QPointer<ProfileController> self(this);
+    const qb::OwnTicket life = life_.ticket();
     const auto reply = co_await _profileService->fetchNetwork();
-    if (!self || !reply || reply->status != true || !reply->data) co_return;
+    if (!life.lives() || !reply || reply->status != true || !reply->data) co_return;
     networkData = *reply->data;
 }

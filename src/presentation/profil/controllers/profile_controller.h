@@ -149,6 +149,9 @@ public:
     // "1990-02-03" (optionally with a time) as "03 February 1990"; empty when it does not parse.
     static QString formatDateOfBirth(const QString& isoDate);
 
+    // A ticket of the profile's own lifetime, for a view that awaits one of its loads.
+    qb::OwnTicket ownTicket() const { return life_.ticket(); }
+
 private:
     void clearCities();
     void clearDistricts();

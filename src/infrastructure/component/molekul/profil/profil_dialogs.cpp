@@ -68,8 +68,10 @@ void closeAndSave(QPointer<ProfileController> c) {
 
 QCoro::Task<> afterReload(QPointer<ProfileController> c, std::function<void(QPointer<ProfileController>)> open) {
     if (!c) co_return;
+    const qb::OwnTicket life = c->ownTicket();
     co_await c->fetchProfil();
-    if (c) open(c);
+    if (!life.lives()) co_return;
+    open(c);
 }
 
 InputVeltaroText* nameInput(TextEditingController* field, const QString& label, const char* objectName,

@@ -149,8 +149,9 @@ private:
 
 QCoro::Task<> editAddress(QPointer<ProfileController> c) {
     if (!c) co_return;
+    const qb::OwnTicket life = c->ownTicket();
     co_await c->getAddress();
-    if (!c) co_return;
+    if (!life.lives()) co_return;
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("editAddressBody"));
     body->setMinimumWidth(420);

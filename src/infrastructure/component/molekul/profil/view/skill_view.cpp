@@ -77,8 +77,9 @@ QWidget* skillCard(QPointer<ProfileController> c, const QString& id, const QStri
 
 QCoro::Task<> addSkill(QPointer<ProfileController> c) {
     if (!c) co_return;
+    const qb::OwnTicket life = c->ownTicket();
     co_await c->fetchSkill();
-    if (!c) co_return;
+    if (!life.lives()) co_return;
     c->skillChoice = QString();
     QList<DropdownItem> items;
     for (const auto& s : c->skillList()) {

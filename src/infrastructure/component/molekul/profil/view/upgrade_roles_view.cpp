@@ -166,8 +166,9 @@ private:
 
 QCoro::Task<> chooseRole(QPointer<ProfileController> c) {
     if (!c) co_return;
+    const qb::OwnTicket life = c->ownTicket();
     co_await c->fetchRolesRequest();
-    if (!c) co_return;
+    if (!life.lives()) co_return;
     DialogVeltaro::confirmationDialog(MainAxisAlignment::End,
                                       {.titleHeading = QStringLiteral("Choose Role Request"),
                                        .column = new RoleChoices(c),
