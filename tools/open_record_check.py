@@ -509,7 +509,7 @@ class FileCheck:
         if default:
             for name, loc in env.items():
                 if name not in inner:
-                    inner[name] = Local(loc.pure and default == "=", loc.kind)
+                    inner[name] = Local(loc.pure, loc.kind)  # the frame's own local, by copy or reference
         if lam.params:
             for name, loc in self.params(*lam.params).items():
                 if loc.kind != "qpointer":
@@ -589,7 +589,9 @@ class FileCheck:
                 x += 1
                 continue
             prev = self.t(x - 1)
-            if prev in (".", "->", ".*", "->*", "::") and x > a:
+            # A member of what came before; `::name` alone is a global, read as a name of its own.
+            global_name = prev == "::" and (x - 1 == a or self.kind(x - 2) != "id" and self.t(x - 2) != ">")
+            if prev in (".", "->", ".*", "->*", "::") and x > a and not global_name:
                 x += 1
                 continue
             name = tok.text
@@ -799,7 +801,7 @@ class Flow:
             return self.simple(st[2], state, env, st[1])
         if kind == "return":
             a, b = st[2]
-            self.expression(a, b, state, env, st[1], b)
+            self.expression(a, b, state, env, st[1])
             return None
         if kind in ("break", "continue"):
             if self.loops:
@@ -850,7 +852,7 @@ class Flow:
                 ranges = st[2]
                 if len(ranges) >= 2:
                     # The range is walked again at every turn: it is read after each await of the body.
-                    head = self.expression(ranges[1][0], ranges[-1][1], entry, inner, st[1], ranges[-1][1])
+                    head = self.expression(ranges[1][0], ranges[-1][1], entry, inner, st[1])
                     self.declare(ranges[0][0], ranges[0][1], None, inner, head, value_pure=(
                         self.ck.first_touch(ranges[1][0], ranges[-1][1], inner) is None))
             elif kind == "while":
@@ -989,7 +991,7 @@ class Flow:
         for pa, pb in parts[:-1]:
             state = self.simple((pa, pb), state, env, at)
         pa, pb = parts[-1] if parts else rng
-        return self.simple((pa, pb), state, env, at, head=rng)
+        return self.simple((pa, pb), state, env, at)
 
     def refuse(self, aw, at, message):
         if aw.touched or aw.exempt is not None:
@@ -997,18 +999,20 @@ class Flow:
         aw.touched = True
         if aw.pseudo:
             self.ck.add(at, self.name, "the lambda made at line %d before an await runs after it, and %s"
-                        % (aw.line, message.replace("touches", "touches", 1)))
+                        % (aw.line, message))
         else:
             self.ck.add(at, self.name, "%s (after the await at line %d)" % (message, aw.line))
 
-    def expression(self, a, b, state, env, at, end, head=None):
+    def expression(self, a, b, state, env, at):
         """Reads tokens a..b executed as one expression; returns the state after it."""
-        return self.simple((a, b), state, env, at, expression=True, head=head)
+        return self.simple((a, b), state, env, at, expression=True)
 
     def operand_end(self, i):
         ck = self.ck
         k = i + 1
         while ck.t(k) in ("*", "&", "!", "-", "+", "~", "co_await"):
+            k += 1
+        if ck.t(k) == "::":
             k += 1
         if ck.t(k) == "(":
             k = ck.close(k) + 1
@@ -1033,7 +1037,7 @@ class Flow:
                 continue
             return k
 
-    def simple(self, rng, state, env, at, expression=False, head=None):
+    def simple(self, rng, state, env, at, expression=False):
         ck = self.ck
         a, b = rng
         if b <= a:
@@ -1863,6 +1867,11 @@ void X::start() {
         rows_.assign(reply->data);
     };
     run();
+}
+""", 1),
+    ("a global function given the await's result", """
+QCoro::Task<> X::save(QWidget* context) {
+    ::saveFiles(context, co_await service_->urls());
 }
 """, 1),
     ("a .then continuation", """
