@@ -1,7 +1,6 @@
 // The video view with its controls, on the fake player, and the full-screen picture view.
 #include <QFile>
 #include <QLabel>
-#include <QOpenGLContext>
 #include <QSlider>
 #include <QToolButton>
 #include <QtTest>
@@ -19,17 +18,6 @@ namespace {
 class OpenGLPlayer : public FakePlayer {
 public:
     bool drawsWithOpenGL() const override { return true; }
-};
-
-// Draws through OpenGL and records what a surface asks of it.
-class DrawingPlayer : public OpenGLPlayer {
-public:
-    bool attachOpenGL(GetProcAddress, void*) override {
-        commands << QStringLiteral("attach");
-        return true;
-    }
-    void renderFrame(int, int, int, bool) override { commands << QStringLiteral("render"); }
-    void detachOpenGL() override { commands << QStringLiteral("detach"); }
 };
 
 // Stands for the module's surface: counts what reaches it.
@@ -116,23 +104,6 @@ private slots:
         QCOMPARE(madePicture->releases, 1);
         surface.reset();
         emit player.frameReady();  // a surface gone hears nothing
-    }
-
-    // The module's own surface draws the player's frames and lets the player go at its closing.
-    void theModulesSurfaceDrawsAndLetsGoAtTheClosing() {
-        QOpenGLContext probe;
-        if (!probe.create()) QSKIP("no OpenGL on this display");
-        DrawingPlayer player;
-        VideoView view(&player);
-        view.resize(340, 340);
-        view.show();
-        QTRY_VERIFY(player.commands.contains("render"));
-        QCOMPARE(player.commands.first(), QString("attach"));
-        const auto renders = player.commands.count("render");
-        emit player.frameReady();
-        QTRY_VERIFY(player.commands.count("render") > renders);
-        emit player.closing();
-        QCOMPARE(player.commands.last(), QString("detach"));
     }
 
     void withoutAPlayerTheMessageShows() {

@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+#include <cstring>
+
 namespace qbtest {
 std::vector<std::pair<const char*, Factory>>& registry() {
     static std::vector<std::pair<const char*, Factory>> r;
@@ -15,6 +18,13 @@ std::vector<std::pair<const char*, Factory>>& registry() {
 // Runs every registered test class; each gets a private data folder and the file secret store,
 // so no test touches the user's files or credential store.
 int main(int argc, char** argv) {
+    // "-classes" lists the registered classes, one a line, and runs none (a run that ends early
+    // is measured against it).
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-classes") == 0) {
+            for (const auto& entry : qbtest::registry()) std::printf("%s\n", entry.first);
+            return 0;
+        }
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QTemporaryDir data;
     qputenv("QUORBIT_DATA_DIR", data.path().toUtf8());
