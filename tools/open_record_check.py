@@ -1402,8 +1402,12 @@ def check(root):
                 text = f.read()
             if "co_await" not in text and "connect" not in text and ".then" not in text:
                 continue
-            found, awaits = findings(rel, text)
             screen = pending_of(rel)
+            try:
+                found, awaits = findings(rel, text)
+            except (IndexError, KeyError, RecursionError) as e:
+                # What the check cannot read it does not pass.
+                found, awaits = [(1, "?", "the check cannot read this file (%s)" % type(e).__name__)], []
             for aw in awaits:
                 totals["read"] += 1
                 if aw.exempt:
@@ -1452,6 +1456,14 @@ QCoro::Task<> X::fetchList() {
     const auto reply = co_await service_->fetchList();
     if (!self || !loads_.isLatest(ticket)) co_return;
     list_->rows = reply->data;
+}
+""", 0),
+    ("latest load serial alone", """
+QCoro::Task<> X::fetchPage(int page) {
+    const int ticket = pageLoad_.begin();
+    const auto reply = co_await service_->fetchPage(page);
+    if (!pageLoad_.isLatest(ticket)) co_return;
+    rows_.assign(reply->data);
 }
 """, 0),
     ("guard with local tests and a value", """
