@@ -60,7 +60,7 @@ QString ProfileController::formatDateOfBirth(const QString& isoDate) {
 
 QCoro::Task<> ProfileController::fetchProfil() {
     if (!_profileService) co_return;
-    const qb::RecordTicket life = life_.ticket();
+    const qb::OwnTicket life = life_.ticket();
     const auto reply = co_await _profileService->fetchProfil();
     if (!life.lives() || !reply || reply->status != true) co_return;
     dataProfil = reply->data.value_or(profile::DataProfil{});
@@ -134,7 +134,7 @@ QCoro::Task<> ProfileController::deleteAccount() {
 
 QCoro::Task<> ProfileController::fetchProvince() {
     if (!_profileService) co_return;
-    const qb::RecordTicket life = life_.ticket();
+    const qb::OwnTicket life = life_.ticket();
     const auto reply = co_await _profileService->fetchProvince();
     if (!life.lives() || !reply || reply->status != true) co_return;
     provinceList.assign(reply->data ? reply->data->provinces : QList<Province>{});
@@ -255,7 +255,7 @@ QList<ProfileController::Skill> ProfileController::filterSkills(const QString& s
 
 QCoro::Task<> ProfileController::fetchProfilSkill() {
     if (!_profileService) co_return;
-    const qb::RecordTicket life = life_.ticket();
+    const qb::OwnTicket life = life_.ticket();
     const auto reply = co_await _profileService->fetchProfilSkill();
     if (!life.lives() || !reply || reply->status != true) co_return;
     QStringList ids;
@@ -268,7 +268,7 @@ QCoro::Task<> ProfileController::fetchProfilSkill() {
 
 QCoro::Task<> ProfileController::fetchSkill() {
     if (!_profileService) co_return;
-    const qb::RecordTicket life = life_.ticket();
+    const qb::OwnTicket life = life_.ticket();
     const auto reply = co_await _profileService->fetchSkill();
     if (!life.lives() || !reply || reply->status != true) co_return;
     skillList.assign(reply->data ? reply->data->data : QList<SkillData>{});
@@ -283,7 +283,7 @@ QCoro::Task<> ProfileController::upgradeSkill() {
     if (!_profileService) co_return;
     // The body always holds the whole set, and never an empty list.
     const QStringList selected = skillSelected.isEmpty() ? QStringList{QString()} : QStringList(skillSelected());
-    const qb::RecordTicket life = life_.ticket();
+    const qb::OwnTicket life = life_.ticket();
     const auto reply = co_await _profileService->upgradeSkill(selected);
     if (!life.lives() || !reply || reply->status != true) co_return;
     qb::Alerts::instance().success(QStringLiteral("Upgrade Skill Successful"));
@@ -306,7 +306,7 @@ void ProfileController::deleteSkill(const QString& id) {
 
 QCoro::Task<> ProfileController::fetchRolesRequest() {
     if (!_profileService) co_return;
-    const qb::RecordTicket life = life_.ticket();
+    const qb::OwnTicket life = life_.ticket();
     const auto reply = co_await _profileService->fetchRolesRequest();
     if (!life.lives() || !reply || reply->status != true) co_return;
     roleGroupList.assign(reply->data);
@@ -314,7 +314,7 @@ QCoro::Task<> ProfileController::fetchRolesRequest() {
 
 QCoro::Task<> ProfileController::fetchRolesProfil() {
     if (!_profileService) co_return;
-    const qb::RecordTicket life = life_.ticket();
+    const qb::OwnTicket life = life_.ticket();
     const auto reply = co_await _profileService->fetchRolesProfil();
     if (!life.lives() || !reply || reply->status != true) co_return;
     QList<RoleRequest> open;
