@@ -13,9 +13,10 @@ from the await on, statement by statement:
 - A guard is `if (<tests>) co_return [value];` (or its `{ co_return; }` form, on one line or two)
   where the tests are joined by `||` and one of them is `!t.lives()` on a ticket, or
   `!loads.isLatest(serial)` on a `qb::LatestLoad` serial, held in a local taken before the await
-  (a parameter counts). The other tests may read locals only, e.g. `!self || !life.lives()`.
-  A `QPointer` test alone is no guard; neither is `&&`, a guard that does not return, or a ticket
-  or serial taken after an await of the coroutine (a fresh ticket lets any late reply write).
+  (a parameter counts). Tests before it may read locals only, e.g. `!self || !life.lives()`;
+  tests after it run only while the ticket lives. A `QPointer` test alone is no guard; neither is
+  a positive test (`if (life.lives()) ...`), `&&`, a guard that does not return, or a ticket or
+  serial taken after an await of the coroutine (a fresh ticket lets any late reply write).
 - The await's own statement may only give its result to a local or return it: a write with it
   (`x.set(life, co_await f())`, `detail_ = co_await f();`) is refused.
 - An await that nothing guards, even one after which only locals follow, carries its reason on its
