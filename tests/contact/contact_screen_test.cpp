@@ -370,8 +370,9 @@ private slots:
         find<DropdownVeltaro>("addContactType")->choose(0);
         find<DropdownVeltaro>("addContactRelation")->choose(1);
         QVERIFY(click("dialogFilledButton"));
-        QVERIFY(!find<AddContactDialog>("addContactDialog"));  // closed before the call
+        QVERIFY(find<AddContactDialog>("addContactDialog"));  // open until the server has answered
         QTRY_VERIFY(find<ContactDetail>("ContactDetail"));
+        QVERIFY(!find<AddContactDialog>("addContactDialog"));
         const RecordedRequest store = backend->requestsTo("/api/v1/contact/store").last();
         QCOMPARE(store.formValue("user_id"), QStringLiteral("88"));
         QCOMPARE(store.formValue("type"), QStringLiteral("Personal"));
@@ -385,19 +386,41 @@ private slots:
         QTRY_COMPARE(backend->requestsTo("/api/v1/contact/address/index/" + id).size(), 1);
     }
 
-    void refusedAddOpensNothing() {
+    // A refused or dropped store leaves the dialog with what was typed and says so once.
+    void refusedAddKeepsTheDialogAsTyped_data() {
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("refused") << false;
+        QTest::newRow("dropped") << true;
+    }
+    void refusedAddKeepsTheDialogAsTyped() {
+        QFETCH(bool, dropped);
+        if (dropped) backend->on("POST", "/api/v1/contact/store", ScriptedReply::dropped());
         ContactController* c = openLoaded();
         QVERIFY(click("contactAddButton"));
         // Nobody has this address: "Save" sends an empty user id, which the server refuses.
+        QTest::keyClicks(editorOf("addContactName"), "Pak Budi");
         QTest::keyClicks(editorOf("addContactEmail"), "nobody@x.co");
         QTRY_VERIFY(!c->isCheckingEmail());
+        find<DropdownVeltaro>("addContactType")->choose(1);
+        QSignalSpy messages(&qb::Alerts::instance(), &qb::Alerts::requested);
         QVERIFY(click("dialogFilledButton"));
-        QTRY_COMPARE(lastMessage(),
-                     QStringLiteral("This contact has already been registered or selected user id is invalid."));
+        QTRY_COMPARE(messages.size(), 1);
+        QCOMPARE(messages.at(0).at(1).toString(),
+                 QStringLiteral("This contact has already been registered or selected user id is invalid."));
+        QVERIFY(!backend->requestsTo("/api/v1/contact/store").isEmpty());
         QCOMPARE(backend->requestsTo("/api/v1/contact/store").last().formValue("user_id"), QString());
         QVERIFY(!c->isContactAdded());
-        QCOMPARE(qb::Navigator::instance().currentName(), QStringLiteral("/contact"));
+        QVERIFY(find<AddContactDialog>("addContactDialog"));
+        QCOMPARE(textOf("addContactName"), QStringLiteral("Pak Budi"));
+        QCOMPARE(textOf("addContactEmail"), QStringLiteral("nobody@x.co"));
+        QCOMPARE(c->contactType(), QStringLiteral("Entity"));
         QVERIFY(!find<ContactDetail>("ContactDetail"));
+        // "Save" again sends the store again (the network stack may resend a dropped request).
+        const qsizetype stores = backend->requestsTo("/api/v1/contact/store").size();
+        QVERIFY(click("dialogFilledButton"));
+        QTRY_COMPARE(messages.size(), 2);
+        QVERIFY(backend->requestsTo("/api/v1/contact/store").size() > stores);
+        QVERIFY(find<AddContactDialog>("addContactDialog"));
     }
 
     void saveDuringALookUpAddsTheUserOfTheCurrentText() {
@@ -530,11 +553,22 @@ private slots:
         QVERIFY(backend->requestsTo("/api/v1/contact/ct-u-16/update").isEmpty());
     }
 
-    void deleteIsBackOnTheListBeforeTheServerAnswers() {
+    // The page stays until the server has removed its contact; a refusal or a dropped connection
+    // leaves it as it was, with one red snackbar.
+    void deleteLeavesThePageOnceTheServerHasRemovedTheContact_data() {
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("removed") << "removed";
+        QTest::newRow("refused") << "refused";
+        QTest::newRow("dropped") << "dropped";
+    }
+    void deleteLeavesThePageOnceTheServerHasRemovedTheContact() {
+        QFETCH(QString, outcome);
         ContactController* c = openLoaded();
         const QString id = QStringLiteral("ct-u-16");
-        backend->on("DELETE", "/api/v1/contact/" + id + "/delete",
-                    ScriptedReply::json({{"status", true}, {"message", "Contact deleted"}}, 200, 200));
+        const QString path = "/api/v1/contact/" + id + "/delete";
+        if (outcome == u"dropped") backend->on("DELETE", path, ScriptedReply::dropped());
+        else backend->onJson("DELETE", path, {{"status", outcome == u"removed"}, {"message", "Contact deleted"}});
+        backend->hold("DELETE", path);
         QVERIFY(openContact(c, id));
         AlertVeltaro::validSnackBar(QStringLiteral("showing"));  // a snackbar must not take a step
         QVERIFY(click("contactRemove"));
@@ -542,14 +576,27 @@ private slots:
         QCOMPARE(find<QLabel>("dialogDesc")->text(), QStringLiteral("Are you sure to delete this contact ?"));
         QSignalSpy messages(&qb::Alerts::instance(), &qb::Alerts::requested);
         const qsizetype loads = backend->requestsTo(kIndex).size();
-        QVERIFY(click("dialogFilledButton"));
         auto& nav = qb::Navigator::instance();
-        QCOMPARE(nav.stackNames(), (QStringList{"/home", "/contact"}));
-        QCOMPARE(messages.size(), 0);  // the server has not answered yet
+        const int page = nav.currentPageRouteId();
+        QVERIFY(click("dialogFilledButton"));
+        QTRY_COMPARE(backend->heldCount(), qsizetype(1));
+        // The dialog has gone; the page waits for the answer.
+        QCOMPARE(nav.currentPageRouteId(), page);
+        QVERIFY(find<ContactDetail>("ContactDetail"));
+        QCOMPARE(messages.size(), 0);
+        backend->stopHolding();
+        backend->releaseAll();
         QTRY_COMPARE(messages.size(), 1);
-        QCOMPARE(messages.at(0).at(1).toString(), QStringLiteral("Delete Contact Successfuly"));
-        QCOMPARE(nav.stackNames(), (QStringList{"/home", "/contact"}));
-        QTRY_COMPARE(backend->requestsTo(kIndex).size(), loads + 1);  // the book reloads after the delete
+        if (outcome == u"removed") {
+            QCOMPARE(messages.at(0).at(1).toString(), QStringLiteral("Delete Contact Successfuly"));
+            QTRY_COMPARE(nav.stackNames(), (QStringList{"/home", "/contact"}));
+            QTRY_COMPARE(backend->requestsTo(kIndex).size(), loads + 1);  // the book reloads after the delete
+        } else {
+            QCOMPARE(messages.at(0).at(1).toString(), QStringLiteral("Delete Contact Unsuccessful"));
+            QCOMPARE(nav.currentPageRouteId(), page);
+            QVERIFY(find<ContactDetail>("ContactDetail"));
+            QCOMPARE(backend->requestsTo(kIndex).size(), loads);
+        }
     }
 
     // A failed detail load after a successful one opens no page; Delete then reaches only the id

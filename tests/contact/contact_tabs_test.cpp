@@ -499,7 +499,9 @@ private slots:
         QVERIFY(clickTab("dialogFilledButton"));
         QTRY_COMPARE(lastAsked(), QStringLiteral("This contact has already been registered or selected user id is invalid."));
         QCOMPARE(backend->requestsTo("/api/v1/contact/store").last().formValue("user_id"), QString());
-        QCOMPARE(qb::Navigator::instance().stackNames(), (QStringList{"/home", "/contact"}));
+        // The refusal leaves the dialog open over "/contact".
+        QVERIFY(find<AddContactDialog>("addContactDialog"));
+        QCOMPARE(qb::Navigator::instance().stackNames().mid(0, 2), (QStringList{"/home", "/contact"}));
         QVERIFY(!find("ContactDetail"));
     }
 

@@ -106,23 +106,24 @@ int ContactController::addContact() {
 }
 
 QCoro::Task<> ContactController::addForCaller(int dialog, int route) {
-    // A second "Save" while the first runs would add or register twice.
-    if (savingForCaller_) co_return;
-    savingForCaller_ = true;
+    if (savingContact_) co_return;
+    savingContact_ = true;
     QPointer<ContactController> self = this;
     co_await settleLookup();
     if (!self) co_return;
     if (isEmailFound()) co_await fetchAddContact();
     else co_await fetchRegister();
     if (!self) co_return;
-    savingForCaller_ = false;
+    savingContact_ = false;
     const bool added = isContactAdded();
     closeForCaller(dialog, route, added ? contactId() : QString(), added);
 }
 
 void ContactController::addBackContact() {
-    AddContactDialog::show(this, {.heading = QStringLiteral("Add them back to yours"), .emailReadOnly = true},
-                           [](QPointer<ContactController> g) { return ListContactView::addAndOpen(g); });
+    auto dialog = std::make_shared<int>(0);
+    *dialog = AddContactDialog::show(
+        this, {.heading = QStringLiteral("Add them back to yours"), .emailReadOnly = true, .closeOnSave = false},
+        [dialog](QPointer<ContactController> g) { return ListContactView::addAndOpen(g, *dialog); });
 }
 
 QCoro::Task<> ContactController::openAddresses() {
@@ -308,17 +309,19 @@ QCoro::Task<> ContactController::fetchEditContact() {
     }
 }
 
-QCoro::Task<> ContactController::fetchDeleteContact() {
-    if (!contactService_) co_return;
+QCoro::Task<bool> ContactController::fetchDeleteContact() {
+    if (!contactService_) co_return false;
     QPointer<ContactController> self = this;
     const auto reply = co_await contactService_->fetchDeleteContact(shownContactId());
-    if (!self) co_return;
-    if (reply && reply->status == true) {
+    if (!self) co_return false;
+    const bool removed = reply && reply->status == true;
+    if (removed) {
         qb::Alerts::instance().success(QStringLiteral("Delete Contact Successfuly"));
         fetchListContact();
     } else {
         qb::Alerts::instance().failed(QStringLiteral("Delete Contact Unsuccessful"));
     }
+    co_return removed;
 }
 
 QCoro::Task<> ContactController::fetchContactLink(QString id) {
@@ -455,11 +458,14 @@ void ContactController::resetAddForm() {
 }
 
 QCoro::Task<bool> ContactController::addFromForm() {
+    if (savingContact_) co_return false;
+    savingContact_ = true;
     QPointer<ContactController> self = this;
     co_await settleLookup();
     if (!self) co_return false;
     co_await fetchAddContact();
     if (!self) co_return false;
+    savingContact_ = false;
     co_return isContactAdded();
 }
 

@@ -111,7 +111,8 @@ public:
     // The id of the contact the detail page shows; edit and remove act on it alone.
     QString shownContactId() const;
     QCoro::Task<> fetchEditContact();
-    QCoro::Task<> fetchDeleteContact();
+    // True once the server has removed the shown contact.
+    QCoro::Task<bool> fetchDeleteContact();
     QCoro::Task<> fetchContactLink(QString id);
     QCoro::Task<> fetchContactAddress(QString id);
     QCoro::Task<> fetchAddContactAddress();
@@ -136,7 +137,8 @@ public:
     // Empties the add form before its dialog opens.
     void resetAddForm();
     // Adds the user found for the form's e-mail (looking the text up again when the last answer
-    // was for another text); true when the contact was added.
+    // was for another text); true when the contact was added. A second call while one runs adds
+    // nothing and gives false.
     QCoro::Task<bool> addFromForm();
     // "Save" of "Add Contact CRM": adds the user found, or registers the e-mail and adds the new
     // user; then closes the dialog and the route `route` with the result.
@@ -162,7 +164,8 @@ private:
     LoginService* loginService_ = nullptr;
     qb::TabState* controller_ = nullptr;
     QString answeredEmail_;
-    bool savingForCaller_ = false;
+    // An add of a dialog's form is running: a second "Save" would add or register twice.
+    bool savingContact_ = false;
     struct Loads;
     std::unique_ptr<Loads> loads_;
 };

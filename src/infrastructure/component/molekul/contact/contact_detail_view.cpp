@@ -15,6 +15,7 @@
 #include "presentation/contact/controllers/contact_controller.h"
 #include "infrastructure/component/atom/label/kit_label.h"
 
+#include <QCoroTask>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -30,6 +31,12 @@ QString shown(const std::optional<QString>& v) {
 
 QVariant choiceOf(const QString& v) {
     return v.isEmpty() ? QVariant() : QVariant(v);
+}
+
+// The page stays until the server has removed its contact: a refusal leaves it as it was.
+QCoro::Task<> removeThenLeave(QPointer<ContactController> c, int page) {
+    const bool removed = co_await c->fetchDeleteContact();
+    if (removed) qb::Navigator::instance().popRoute(page);
 }
 
 OutlinedVeltaroButton* action(const QString& text, const QString& icon, std::function<void()> onPressed,
@@ -203,11 +210,9 @@ int ContactDetailView::showRemoveDialog(ContactController* c, int page) {
     d.onConfirm = [route] { qb::Navigator::instance().popRoute(*route); };
     d.stringCancel = QStringLiteral("Delete");
     d.onCancel = [route, guard, page] {
-        // The dialog and the page go as routes, so a showing snackbar cannot take a step.
-        auto& nav = qb::Navigator::instance();
-        nav.popRoute(*route);
-        nav.popRoute(page);
-        if (guard) guard->fetchDeleteContact();
+        // The dialog goes as a route, so a showing snackbar cannot take a step.
+        qb::Navigator::instance().popRoute(*route);
+        if (guard) removeThenLeave(guard, page);
     };
     d.barrierDismissible = false;
     *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::Center, d);

@@ -14,6 +14,7 @@
 #include "infrastructure/component/molekul/contact/contact_detail.h"
 #include "infrastructure/component/molekul/contact/view/add_contact_dialog.h"
 #include "infrastructure/component/organism/global/screen_blank.h"
+#include "platform/navigator.h"
 #include "presentation/contact/controllers/contact_controller.h"
 #include "infrastructure/component/atom/label/kit_label.h"
 
@@ -27,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -310,14 +312,18 @@ QCoro::Task<> ListContactView::openContact(QPointer<ContactController> c, QStrin
 
 int ListContactView::showAddDialog(ContactController* c) {
     c->resetAddForm();
-    return AddContactDialog::show(c, {.heading = QStringLiteral("Add Contact")},
-                                  [](QPointer<ContactController> g) { return addAndOpen(g); });
+    auto dialog = std::make_shared<int>(0);
+    *dialog = AddContactDialog::show(c, {.heading = QStringLiteral("Add Contact"), .closeOnSave = false},
+                                     [dialog](QPointer<ContactController> g) { return addAndOpen(g, *dialog); });
+    return *dialog;
 }
 
-QCoro::Task<> ListContactView::addAndOpen(QPointer<ContactController> c) {
+QCoro::Task<> ListContactView::addAndOpen(QPointer<ContactController> c, int dialog) {
     if (!c) co_return;
     const bool added = co_await c->addFromForm();
     if (!c || !added) co_return;
+    auto& nav = qb::Navigator::instance();
+    if (nav.contains(dialog)) nav.popRoute(dialog);
     const QString id = c->contactId();
     const bool loaded = co_await c->fetchDetailContact(id);
     if (!c || !loaded) co_return;

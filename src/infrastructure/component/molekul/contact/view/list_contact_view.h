@@ -55,8 +55,9 @@ public:
     static QCoro::Task<> openContact(QPointer<ContactController> c, QString id);
     // Both "Add Contact" buttons: an empty form in the "Add Contact" dialog; returns its route.
     static int showAddDialog(ContactController* c);
-    // "Save" of the add dialogs: add, then open the new contact when it was added.
-    static QCoro::Task<> addAndOpen(QPointer<ContactController> c);
+    // "Save" of the add dialogs: add; once the contact is added, close the dialog `dialog` and open
+    // the new contact. A refusal leaves the dialog with what was typed.
+    static QCoro::Task<> addAndOpen(QPointer<ContactController> c, int dialog);
 
 private:
     void rebuildBody();
