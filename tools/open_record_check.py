@@ -181,7 +181,8 @@ BUILTIN_WORDS = {"int", "bool", "char", "double", "float", "long", "short", "uns
 SPECIFIERS = {"const", "constexpr", "static", "volatile", "inline", "thread_local", "mutable", "register",
               "extern", "typename"}
 RETURN = {"co_return", "return"}
-CONNECT_SIGNAL = re.compile(r'^&\s*(QNetworkReply|QNetworkAccessManager|QFutureWatcher\w*|QIODevice)\s*(<[^>]*>)?::')
+# A reply's signals (a watcher of a worker's own future, owned by its widget, is none).
+CONNECT_SIGNAL = re.compile(r'^&\s*(QNetworkReply|QNetworkAccessManager|QIODevice)::')
 
 
 def constant_name(name):
