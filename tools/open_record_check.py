@@ -2019,18 +2019,18 @@ def main(argv):
                 print("PENDING " + line)
     print("%d awaits read: %d guarded, %d exempt (// unguarded: <reason>), %d in folders still to move"
           % (totals["read"], totals["guarded"], totals["exempt"], totals["pending"]))
-    if pending:
-        print("Still to move to state groups (reported, not failing; --pending lists them):")
-        for name, prefixes, reason in PENDING:
-            rows = pending.get(name)
-            if not rows:
-                continue
-            print("  %s: %d findings: %s" % (name, len(rows), reason))
-            folders = {}
-            for rel, _ in rows:
-                folders[os.path.dirname(rel)] = folders.get(os.path.dirname(rel), 0) + 1
-            for folder in sorted(folders):
-                print("    %s: %d" % (folder, folders[folder]))
+    print("Still to move to state groups (reported, not failing; --pending lists them):")
+    for name, prefixes, reason in PENDING:
+        rows = pending.get(name)
+        if not rows:
+            print("  %s: nothing left: its PENDING entry can go" % name)
+            continue
+        print("  %s: %d findings: %s" % (name, len(rows), reason))
+        folders = {}
+        for rel, _ in rows:
+            folders[os.path.dirname(rel)] = folders.get(os.path.dirname(rel), 0) + 1
+        for folder in sorted(folders):
+            print("    %s: %d" % (folder, folders[folder]))
     if problems:
         print("%d findings (see tools/open_record_check.py)" % len(problems))
     return 1 if problems else 0

@@ -2,6 +2,7 @@
 #include "datalayers/service/local/authentication_manager.h"
 #include "infrastructure/component/atom/textfield/text_editing_controller.h"
 #include "profil_fixture.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QTest>
@@ -46,10 +47,12 @@ private slots:
                               << "Jl. Ir. H. Juanda No. 12";
         Json noDate = full;
         noDate.erase("date_of_birth");
-        QTest::newRow("no date stops after the record") << noDate << "" << "" << "" << "" << "" << "" << "";
+        QTest::newRow("no date: every other field") << noDate << "" << "" << "Sari" << "Female" << "32" << "Sales"
+                                                    << "Jl. Ir. H. Juanda No. 12";
         Json badDate = full;
         badDate["date_of_birth"] = "03/02/1990";
-        QTest::newRow("unreadable date") << badDate << "" << "" << "" << "" << "" << "" << "";
+        QTest::newRow("unreadable date: every other field") << badDate << "" << "" << "Sari" << "Female" << "32"
+                                                            << "Sales" << "Jl. Ir. H. Juanda No. 12";
         Json withTime = full;
         withTime["date_of_birth"] = "1945-08-17T00:00:00.000000Z";
         QTest::newRow("date with a time") << withTime << "17 August 1945" << "1945-08-17T00:00:00.000000Z" << "Sari"
@@ -115,6 +118,18 @@ private slots:
                                               << (QStringList{"first_name=Sari", "middle_name=", "last_name=Wulandari",
                                                               "phone=081234567890", "gender=Male",
                                                               "date_of_birth=1991-05-06"} + tail);
+        // Without a date the default stands for the date alone: the names and gender are the record's.
+        Json noDate = fullProfile();
+        noDate.erase("date_of_birth");
+        QTest::newRow("no date, phone") << noDate << "phone" << "0812 555"
+                                        << (QStringList{"first_name=Sari", "middle_name=", "last_name=Wulandari",
+                                                        "phone=0812 555", "gender=Female", "date_of_birth=1945-08-17"} + tail);
+        Json badDate = fullProfile();
+        badDate["date_of_birth"] = "03/02/1990";
+        QTest::newRow("unreadable date, phone") << badDate << "phone" << "0812 555"
+                                                << (QStringList{"first_name=Sari", "middle_name=", "last_name=Wulandari",
+                                                                "phone=0812 555", "gender=Female",
+                                                                "date_of_birth=1945-08-17"} + tail);
         QTest::newRow("a picked first date is sent") << fresh << "date" << "2000-01-02"
                                                      << (QStringList{"first_name=baru@demo.quorbit.test",
                                                                      "middle_name=", "last_name=-", "phone=+62",
@@ -155,7 +170,7 @@ private slots:
         finish(c->upgradeProfil());
         QFETCH(QStringList, texts);
         QCOMPARE(rig.alerts->texts, texts);
-        QTest::qWait(20);
+        QVERIFY(qbtest::settle());
         QCOMPARE(rig.requests(kProfilePath), loads);
     }
 
