@@ -66,11 +66,13 @@ QCoro::Task<> ProfileController::fetchProfil() {
     dataProfil = reply->data.value_or(profile::DataProfil{});
     const profile::DataProfil& d = dataProfil();
 
+    // An absent or unreadable date of birth stays empty alone: every other field still comes from
+    // the record, so a save sends the default for the date and the user's own names and gender.
     const QString dob = text(d.dateOfBirth);
     const QString shown = formatDateOfBirth(dob);
-    if (shown.isEmpty()) co_return;
+    const QString readDate = shown.isEmpty() ? QString() : dob;
     dateOfBirthText = shown;
-    savedDateOfBirth = dob;
+    savedDateOfBirth = readDate;
     if (editing_) {
         // The open dialog keeps its values; the record and the date row are up to date.
         dataProfil.refresh();
@@ -80,7 +82,7 @@ QCoro::Task<> ProfileController::fetchProfil() {
     middleName->setText(text(d.middleName));
     lastName->setText(text(d.lastName));
     phoneNumber->setText(text(d.phone));
-    dateFormat = dob;
+    dateFormat = readDate;
     gender = text(d.gender);
     provinceId = text(d.provinceId);
     provinceName = text(d.province);
