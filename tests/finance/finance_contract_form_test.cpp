@@ -45,6 +45,20 @@ Json formContract(const QString& id) {
     return reply;
 }
 
+// The workstation's zone for one test.
+struct ContractZone {
+    QByteArray old = qgetenv("TZ");
+    explicit ContractZone(const QByteArray& zone) {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~ContractZone() {
+        if (old.isEmpty()) qunsetenv("TZ");
+        else qputenv("TZ", old);
+        tzset();
+    }
+};
+
 QString snackText() {
     const auto* s = AlertVeltaro::instance().current();
     return s ? s->message : QString();
@@ -321,6 +335,59 @@ private slots:
         QTRY_COMPARE(rig.backend->requestsTo(path("edit")).size(), qsizetype(1));
         QTRY_VERIFY(!c->contract().isLoadingDetail());
         QVERIFY(rig.backend->requestsTo(kContractIndex).isEmpty());
+    }
+
+    // The stored days and price go back as they are, in any zone: a date never moves a day, a
+    // finer price is never cut or lost.
+    void updateSendsTheStoredDaysAndPrice_data() {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("shownPrice");
+        QTest::addColumn<QString>("sentDay");
+        QTest::addColumn<double>("sentPrice");
+        for (const QByteArray zone : {QByteArray("America/New_York"), QByteArray("Pacific/Kiritimati")}) {
+            const char* z = zone.constData();
+            QTest::addRow("%s, a day", z) << zone << "2024-01-15" << "1500.00" << "1.500,00" << "15-01-2024" << 1500.0;
+            QTest::addRow("%s, a UTC midnight", z)
+                << zone << "2024-01-15T00:00:00.000000Z" << "1500.00" << "1.500,00" << "15-01-2024" << 1500.0;
+            QTest::addRow("%s, three decimals", z)
+                << zone << "2024-01-15" << "1500.555" << "1.500,555" << "15-01-2024" << 1500.555;
+            QTest::addRow("%s, six decimals", z)
+                << zone << "2024-01-15" << "1444.123456" << "1.444,123456" << "15-01-2024" << 1444.123456;
+        }
+    }
+    void updateSendsTheStoredDaysAndPrice() {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, day);
+        QFETCH(QString, price);
+        QFETCH(QString, shownPrice);
+        QFETCH(QString, sentDay);
+        QFETCH(double, sentPrice);
+        ContractZone inZone(zone);
+        FinanceController* c = rig.open();
+        QVERIFY(c);
+        QVERIFY(openContract(c));
+        Json reply = formContract(openedId);
+        for (const char* key : {"contract_date", "start_date", "end_date"}) reply["data"][key] = day.toStdString();
+        reply["data"]["pln_price"] = price.toStdString();
+        rig.backend->onJson("GET", path("edit"), reply);
+        c->fetchBillingContractDetail(openedId);
+        QTRY_COMPARE(c->contract().contractDetail().plnPrice, std::optional<QString>(price));
+        QTRY_VERIFY(!c->contract().isLoadingDetail());
+        const QString update = path("update");
+        rig.backend->onJson("PUT", update, Json{{"status", true}, {"message", "OK"}});
+        click(QStringLiteral("contractSettings"));
+        click(QStringLiteral("contractUpdate"));
+        QCOMPARE(field(QStringLiteral("contractUpdatePrice"))->text(), shownPrice);
+        rig.backend->clearRequests();
+        click(QStringLiteral("dialogFilledButton"));
+        QTRY_COMPARE(rig.backend->requestsTo(update).size(), qsizetype(1));
+        const Json body = rig.backend->requestsTo(update).value(0).json;
+        for (const char* key : {"contract_date", "start_date", "end_date"})
+            QCOMPARE(QString::fromStdString(body.value(key, "")), sentDay);
+        QCOMPARE(body.value("pln_price", 0.0), sentPrice);
+        QTRY_VERIFY(!c->contract().isLoadingDetail());
     }
 
     void updateRefusedOrUnreadable() {

@@ -184,23 +184,40 @@ private slots:
             QCOMPARE(body["amount"].get<double>(), 500000.0);
             QCOMPARE(body["bank_account_id"].get<std::string>(), std::string("b-1"));
         }
-        // The table is not reloaded: the row still reads "Unconfirmed".
-        QCOMPARE(view->table()->model()->cellText(0, 4), QString("Unconfirmed"));
+        // Nothing is reloaded; the row and the dialog show what the server now holds: a taken
+        // confirmation is "Confirmed" and offers no second review.
         QVERIFY(rig.backend->requestsTo(editPath()).isEmpty());
+        const auto shows = [&](const QString& status) {
+            QCOMPARE(view->table()->model()->cellText(0, 4), status);
+            QCOMPARE(top()->findChild<QLabel*>(QStringLiteral("paymentReviewStatus"))->text(), status);
+            const bool open = status == u"Unconfirmed";
+            QTRY_COMPARE(top()->findChild<QAbstractButton*>(QStringLiteral("paymentConfirm")) != nullptr, open);
+            QCOMPARE(top()->findChild<QAbstractButton*>(QStringLiteral("paymentRefute")) != nullptr, open);
+            QCOMPARE(top()->findChild<QAbstractButton*>(QStringLiteral("paymentDone")) != nullptr, !open);
+        };
+        if (!questionOpen) {
+            shows(QStringLiteral("Confirmed"));
+            if (QTest::currentTestFailed()) return;
+            QVERIFY(c->isPaymentRecorded(QStringLiteral("pc-1"), QStringLiteral("inv-2")));
+            return;
+        }
 
-        // The next tap: after a failed payment only the payment goes, after success nothing.
+        // The retry: after a failed payment only the payment goes.
         rig.backend->onJson("POST", payPath(), Json{{"status", true}, {"message", "OK"}});
         rig.backend->onJson("GET", confirmPath(), Json{{"status", true}, {"message", "OK"}});
         rig.backend->clearRequests();
-        if (!questionOpen) press(QStringLiteral("paymentConfirm"));
+        press(QStringLiteral("paymentQuestionCancel"));
+        QCOMPARE(nav.depth(), page + 1);
+        shows(QStringLiteral("Unconfirmed"));
+        if (QTest::currentTestFailed()) return;
+        press(QStringLiteral("paymentConfirm"));
         press(QStringLiteral("paymentConfirmYes"));
         QTRY_VERIFY(!c->payment().isReviewingPayment());
         QTRY_COMPARE(nav.depth(), page + 1);
-        const bool wasRecorded = payStatus == 200 && confirmStatus == 200;
-        const bool wasConfirmed = confirmStatus == 200;
-        QCOMPARE(int(rig.backend->requestsTo(confirmPath()).size()), wasConfirmed ? 0 : 1);
-        QCOMPARE(int(rig.backend->requestsTo(payPath()).size()), wasRecorded ? 0 : 1);
+        QCOMPARE(int(rig.backend->requestsTo(confirmPath()).size()), confirmStatus == 200 ? 0 : 1);
+        QCOMPARE(int(rig.backend->requestsTo(payPath()).size()), 1);
         QVERIFY(c->isPaymentRecorded(QStringLiteral("pc-1"), QStringLiteral("inv-2")));
+        shows(QStringLiteral("Confirmed"));
     }
 
     void amountThatIsNoNumberRecordsNothing() {

@@ -23,13 +23,31 @@
 
 namespace {
 
-// A contract date of the record as a local date-time; the current one when missing or unreadable.
+// A contract date of the record as the day it names, at local midnight as the date pickers set
+// one (a text with a zone names the day of its UTC clock); the current day when missing or
+// unreadable. Read and written as days, an update never moves a date, whatever the machine's zone.
 QDateTime contractFormDateOf(const std::optional<QString>& text) {
     if (text) {
         const auto parsed = qb::parseIsoDateTime(text->toStdString(), true);
-        if (parsed && parsed->isValid()) return *parsed;
+        if (parsed && parsed->isValid()) return QDateTime(parsed->toUTC().date(), QTime(0, 0));
     }
     return billing::now();
+}
+
+QString contractFormDayOf(const QDateTime& value) {
+    return value.isValid() ? value.date().toString(QStringLiteral("dd-MM-yyyy")) : QString();
+}
+
+// The stored PLN price as the form shows it, exact: two decimals, or the finer ones it carries
+// ("1500.555" gives "1.500,555"), so an update sends the tariff back unchanged. A text that is no
+// number leaves the field empty: the update then sends nothing rather than a wrong price.
+QString contractFormPriceOf(const std::optional<QString>& text) {
+    if (const auto cents = qb::Money::ofText(text)) return FormatCurrency::toDecimal(*cents, 2);
+    const auto fine = qb::Quantity::parse(*text);
+    if (!fine) return {};
+    int decimals = qb::Quantity::scale;
+    for (std::int64_t units = fine->units(); decimals > 2 && units % 10 == 0; units /= 10) --decimals;
+    return FormatCurrency::toDecimal(*fine, decimals);
 }
 
 std::optional<double> contractFormNumberOf(const QString& text) {
@@ -47,9 +65,9 @@ std::optional<finance::BillingContractRequestModel> contractRequestOf(const Fina
     return finance::BillingContractRequestModel{.projectId = f.projectId,
                                                 .number = f.contractNoField.text(),
                                                 .status = QStringLiteral("Active"),
-                                                .contractDate = FormatTime::toDateStrip(f.contractDate()),
-                                                .startDate = FormatTime::toDateStrip(f.startDate()),
-                                                .endDate = FormatTime::toDateStrip(f.endDate()),
+                                                .contractDate = contractFormDayOf(f.contractDate()),
+                                                .startDate = contractFormDayOf(f.startDate()),
+                                                .endDate = contractFormDayOf(f.endDate()),
                                                 .plnPrice = price,
                                                 .discount = discount,
                                                 .vat = vat,
@@ -131,8 +149,7 @@ void FinanceController::setToEditForm(const finance::billing_contract_detail::Da
     if (auto* field = f.contractDateField.current()) field->setText(FormatTime::toDateFull(f.contractDate()));
     if (auto* field = f.startDateField.current()) field->setText(FormatTime::toDateFull(f.startDate()));
     if (auto* field = f.endDateField.current()) field->setText(FormatTime::toDateFull(f.endDate()));
-    const auto price = qb::Fixed<2>::ofText(contract.plnPrice).value_or(qb::Fixed<2>{});
-    if (auto* field = f.plnPriceField.current()) field->setText(FormatCurrency::toDecimal(price, 2));
+    if (auto* field = f.plnPriceField.current()) field->setText(contractFormPriceOf(contract.plnPrice));
     if (auto* field = f.discountField.current())
         field->setText(FormatCurrency::toDecimal(qb::Fixed<0>::fromUnits(contract.discount.value_or(0)), 0));
     if (auto* field = f.vatField.current()) field->setText(QString::number(contract.vat.value_or(0)));

@@ -27,6 +27,20 @@ struct ReviewRunning {
     }
 };
 
+// The open invoice's confirmation `id` as the server now holds it once its payment is in: nothing
+// is reloaded, so its row and dialog show "Confirmed" and offer no second review.
+void showPaymentConfirmed(FinancePaymentState& p, const QString& id, const QString& invoiceId) {
+    const auto& rows = p.invoiceDetail().paymentConfirmations;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (rows[i].id.value_or(QString()) != id || rows[i].billingProjectInvoiceId.value_or(QString()) != invoiceId)
+            continue;
+        p.invoiceDetail.update([i](finance::billing_invoice_detail::Data& d) {
+            d.paymentConfirmations[i].status = QStringLiteral("Confirm");
+        });
+        return;
+    }
+}
+
 }  // namespace
 
 bool FinanceController::isPaymentRecorded(const QString& id, const QString& invoiceId) const {
@@ -82,6 +96,7 @@ QCoro::Task<> FinanceController::fetchAddInvoicePayment(finance::billing_invoice
     if (!own.lives() || !(reply && reply->status == true)) co_return;
     payment_->confirmedUnrecorded.remove(key);
     payment_->paymentRecorded.insert(key);
+    showPaymentConfirmed(*payment_, id, invoice);
     if (recorded) recorded();
 }
 

@@ -81,6 +81,51 @@ void askReview(FinanceController* c, const QString& heading, const QString& yes,
     *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::Center, std::move(o));
 }
 
+// The review dialog's two cards and the buttons of the confirmation's status, (re)built into
+// their holders.
+void fillReview(FinanceController* c, QWidget* cards, QWidget* buttons, const ReviewedConfirmation& pc,
+                const financedialog::RouteCell& dialog) {
+    for (QWidget* holder : {cards, buttons}) {
+        QLayout* box = holder->layout();
+        while (QLayoutItem* item = box->takeAt(0)) {
+            if (QWidget* w = item->widget()) {
+                w->hide();
+                w->deleteLater();
+            }
+            delete item;
+        }
+    }
+    cards->layout()->addWidget(paymentconfirmation::detailCards(
+        pc, {.names = QStringLiteral("paymentReview"), .destinationWithoutBank = true}));
+    auto* row = static_cast<QHBoxLayout*>(buttons->layout());
+    row->addStretch(1);
+    QPointer<FinanceController> guard = c;
+    if (pc.status == QStringLiteral("Open")) {
+        row->addWidget(outlinedReviewButton(QStringLiteral("Refute The Payment"), QStringLiteral("paymentRefute"), [guard, pc, dialog] {
+            if (!guard || guard->payment().isReviewingPayment()) return;
+            askReview(guard, QStringLiteral("Refute The Payment"), QStringLiteral("Yes, Refute The Payment"), KitColor::brandRed,
+                      QStringLiteral("paymentRefuteYes"), [guard, pc, dialog](financedialog::RouteCell question) {
+                          guard->fetchPaymentFail(pc.id.value_or(QString()), pc.billingProjectInvoiceId.value_or(QString()),
+                                                  [question, dialog] {
+                                                      financedialog::close(question);
+                                                      financedialog::close(dialog);
+                                                  });
+                      });
+        }));
+        row->addWidget(filledReviewButton(QStringLiteral("Confirm The Payment"), KitColor::successGreen, QStringLiteral("paymentConfirm"),
+                                          [guard, pc] {
+            if (!guard || guard->payment().isReviewingPayment()) return;
+            askReview(guard, QStringLiteral("Confirm The Payment"), QStringLiteral("Yes, Confirm The Payment"),
+                      KitColor::successGreen, QStringLiteral("paymentConfirmYes"), [guard, pc](financedialog::RouteCell question) {
+                          guard->fetchPaymentConfirm(pc, financedialog::closer(question));
+                      });
+        }));
+    } else if (pc.status == QStringLiteral("Confirm") || pc.status == QStringLiteral("Fail")) {
+        row->addWidget(filledReviewButton(QStringLiteral("Done"), KitColor::brandRed, QStringLiteral("paymentDone"),
+                                          financedialog::closer(dialog)));
+    }
+}
+
 }  // namespace
 
 PaymentConfirmationView::PaymentConfirmationView(FinanceController* controller, QWidget* parent)
@@ -205,8 +250,10 @@ int PaymentConfirmationView::openConfirmation(int row) {
     outer->setSpacing(16);
     auto* line = new QHBoxLayout;
     line->setSpacing(16);
-    line->addWidget(paymentconfirmation::detailCards(pc, {.names = QStringLiteral("paymentReview"), .destinationWithoutBank = true}),
-                    0, Qt::AlignTop);
+    auto* cards = new QWidget;
+    auto* cardsBox = new QVBoxLayout(cards);
+    cardsBox->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(cards, 0, Qt::AlignTop);
     QStringList urls;
     for (const auto& image : pc.images) urls << image.image.value_or(QString());
     line->addWidget(paymentconfirmation::receiptPager(
@@ -214,36 +261,25 @@ int PaymentConfirmationView::openConfirmation(int row) {
                                .imageTap = QStringLiteral("File")}),
                     0, Qt::AlignTop);
     outer->addLayout(line);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
+    auto* buttons = new QWidget;
+    new QHBoxLayout(buttons);
+    buttons->layout()->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(buttons);
+    fillReview(controller_, cards, buttons, pc, dialog);
+    // The dialog follows its confirmation as the controller holds it: a confirmed one shows its
+    // new status and no more review buttons.
     QPointer<FinanceController> guard = controller_;
-    const bool reviewable = pc.status == QStringLiteral("Open");
-    if (reviewable) {
-        buttons->addWidget(outlinedReviewButton(QStringLiteral("Refute The Payment"), QStringLiteral("paymentRefute"), [guard, pc, dialog] {
-            if (!guard || guard->payment().isReviewingPayment()) return;
-            askReview(guard, QStringLiteral("Refute The Payment"), QStringLiteral("Yes, Refute The Payment"), KitColor::brandRed,
-                      QStringLiteral("paymentRefuteYes"), [guard, pc, dialog](financedialog::RouteCell question) {
-                          guard->fetchPaymentFail(pc.id.value_or(QString()), pc.billingProjectInvoiceId.value_or(QString()),
-                                                  [question, dialog] {
-                                                      financedialog::close(question);
-                                                      financedialog::close(dialog);
-                                                  });
-                      });
-        }));
-        buttons->addWidget(filledReviewButton(QStringLiteral("Confirm The Payment"), KitColor::successGreen, QStringLiteral("paymentConfirm"),
-                                              [guard, pc] {
-            if (!guard || guard->payment().isReviewingPayment()) return;
-            askReview(guard, QStringLiteral("Confirm The Payment"), QStringLiteral("Yes, Confirm The Payment"),
-                      KitColor::successGreen, QStringLiteral("paymentConfirmYes"), [guard, pc](financedialog::RouteCell question) {
-                          guard->fetchPaymentConfirm(pc, financedialog::closer(question));
-                      });
-        }));
-    } else if (pc.status == QStringLiteral("Confirm") || pc.status == QStringLiteral("Fail")) {
-        buttons->addWidget(filledReviewButton(QStringLiteral("Done"), KitColor::brandRed, QStringLiteral("paymentDone"),
-                                              financedialog::closer(dialog)));
-    }
-    outer->addLayout(buttons);
+    controller_->payment().invoiceDetail.listen(
+        content, [guard, cards, buttons, pc, dialog, shown = pc.status]() mutable {
+            if (!guard) return;
+            for (const ReviewedConfirmation& now : guard->payment().invoiceDetail().paymentConfirmations) {
+                if (now.id != pc.id || now.billingProjectInvoiceId != pc.billingProjectInvoiceId) continue;
+                if (now.status == shown) return;
+                shown = now.status;
+                fillReview(guard, cards, buttons, now, dialog);
+                return;
+            }
+        });
 
     DialogVeltaro::Options o;
     o.titleHeading = QStringLiteral("Payment Confirmation");
