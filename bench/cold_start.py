@@ -7,6 +7,13 @@ median wall time and peak resident memory of each, their ratios, and the median 
 the client's start-up steps (the client prints them when QUORBIT_STARTUP_PROFILE holds the start
 time).
 
+Then the memory each uses while it runs: both started again in turn and left running, and 2.5 s
+after the start (the client at its login page) their resident (RSS), proportional (PSS: each
+shared page divided among the processes that map it) and private dirty memory read from
+/proc/PID/smaps_rollup; medians and ratios, and what the client maps beyond the bare window, by
+file, from one pair of runs. Only PSS and private dirty tell memory the machine spends: RSS also
+counts file pages that stay in the page cache whoever maps them.
+
 The client keeps its token in the file store by default here. "stores" as the third argument adds
 two runs of the client with its real credential-store back end: on a session bus of its own with
 a secret service (gnome-keyring-daemon, unlocked) and on one without any.
@@ -53,6 +60,39 @@ def run_once(cmd, env, log):
     if status != 0:
         sys.exit(f"{cmd[0]} failed with {status}; see {log}")
     return elapsed, usage.ru_maxrss / 1024.0, (usage.ru_utime + usage.ru_stime) * 1000
+
+
+MEMORY_AT = 2.5  # seconds after the start
+
+
+def smaps(pid, rollup):
+    """{name: {field: KiB}} of a running process; the rollup's one entry is named "total"."""
+    entries, name = {}, "total"
+    with open(f"/proc/{pid}/{'smaps_rollup' if rollup else 'smaps'}") as f:
+        for line in f:
+            parts = line.split()
+            if len(parts) >= 2 and parts[0].endswith(":") and parts[-1] == "kB":
+                entry = entries.setdefault(name, collections.Counter())
+                entry[parts[0][:-1]] += int(parts[1])
+            elif not rollup and "-" in parts[0]:
+                # A mapping's head: address range, perms, offset, device, inode, [path].
+                name = parts[5] if len(parts) > 5 else "[anonymous]"
+                if name.startswith("/"):
+                    name = os.path.basename(name)
+    return entries
+
+
+def memory_once(cmd, env, log):
+    """smaps_rollup and smaps of one run, MEMORY_AT seconds after its start."""
+    with open(log, "w") as err:
+        proc = subprocess.Popen(cmd, env=env, stdout=subprocess.DEVNULL, stderr=err)
+    time.sleep(MEMORY_AT)
+    if proc.poll() is not None:
+        sys.exit(f"{cmd[0]} ended before {MEMORY_AT} s; see {log}")
+    total, by_file = smaps(proc.pid, True)["total"], smaps(proc.pid, False)
+    proc.terminate()
+    proc.wait()
+    return total, by_file
 
 
 def steps_of(log):
@@ -103,6 +143,12 @@ with tempfile.TemporaryDirectory() as data:
             results[name].append(run_once(app, variant, log))
             for step, ms in steps_of(log):
                 step_times[name].setdefault(step, []).append(ms)
+    # Memory while running, the login page up.
+    running = {k: v for k, v in env.items() if k != "QUORBIT_EXIT_AFTER_SHOWN"}
+    memory = {"bare": [], "app": []}
+    for _ in range(max(3, min(runs, 9))):
+        memory["bare"].append(memory_once(bare, running, log))
+        memory["app"].append(memory_once(app, running, log))
     for pid in buses:
         subprocess.run(["kill", str(pid)])
 
@@ -120,6 +166,23 @@ for name in variants:
     label = "quorbit" + name[3:]
     print(f"{label:24}: {app_t:7.1f} ms wall  {app_c:7.1f} ms CPU  {app_m:6.1f} MiB"
           f"  ratio {app_t / bare_t:.2f}x wall, {app_c / bare_c:.2f}x CPU, {app_m / bare_m:.2f}x memory")
+print()
+print(f"memory {MEMORY_AT} s after the start, medians of {len(memory['app'])} runs each, in turn (MiB)")
+fields = (("RSS", "Rss"), ("PSS", "Pss"), ("private dirty", "Private_Dirty"))
+medians = {who: {label: statistics.median(r[0][key] for r in memory[who]) / 1024 for label, key in fields}
+           for who in memory}
+for who, label in (("bare", "bare Qt window"), ("app", "quorbit, login page")):
+    print(f"{label:24}: " + "  ".join(f"{f} {medians[who][f]:6.1f}" for f, _ in fields))
+print(f"{'ratio':24}: " + "  ".join(f"{f} {medians['app'][f] / medians['bare'][f]:5.2f}x" for f, _ in fields))
+print()
+print("beyond the bare window, by file (the last pair of runs; KiB): PSS, private dirty, RSS")
+bare_files, app_files = memory["bare"][-1][1], memory["app"][-1][1]
+rows = []
+for name in set(bare_files) | set(app_files):
+    a, b = app_files.get(name, collections.Counter()), bare_files.get(name, collections.Counter())
+    rows.append((a["Pss"] - b["Pss"], a["Private_Dirty"] - b["Private_Dirty"], a["Rss"] - b["Rss"], name))
+for pss, dirty, rss, name in sorted(rows, reverse=True)[:15]:
+    print(f"  {pss:7d} {dirty:7d} {rss:7d}  {name}")
 for name in variants:
     print()
     print(f"{'quorbit' + name[3:]} start-up steps (median ms):")

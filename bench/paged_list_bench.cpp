@@ -208,6 +208,9 @@ int main(int argc, char** argv) {
     const Figures none{1e18, 1e18};
     Figures bid = none, project = none, survey = none, bareBid = none, bareProject = none, bareSurvey = none,
             replaced = none, bareReplaced = none;
+    // The process's first list of so many rows, the one a user meets, before any other: its
+    // first touch of the cards' code, styles and memory.
+    const Figures firstBid = bidList(*bids), firstBare = bareList(bidTitles);
     // Interleaved, best of several, so a busy machine slows both sides alike.
     for (int round = 0; round < 7; ++round) {
         keepBest(bid, bidList(*bids));
@@ -228,6 +231,7 @@ int main(int argc, char** argv) {
                     f.longestMs / bare.longestMs, f.longestMs > 50 ? "  OVER 50 ms" : "");
     };
     std::printf("%d rows a list\n", kRows);
+    line("bids, first", firstBid, firstBare);
     line("bids", bid, bareBid);
     line("projects", project, bareProject);
     line("survey jobs", survey, bareSurvey);

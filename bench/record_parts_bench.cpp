@@ -6,6 +6,8 @@
 // longest single stretch of the window's thread from the call to the end of the load (the longest
 // event, or the widest gap between the ticks of a 1 ms timer, whichever is longer), best and worst
 // of the five, against a bare parse of the same body on that thread (what one read there costs).
+// The process's first load of such a reply, the one a user meets, is a row of its own: it runs
+// first, on the user list, and is measured the same way.
 #include "datalayers/service/remote/users_service.h"
 #include "datalayers/domain/config_environments.h"
 #include "fake_backend.h"
@@ -184,15 +186,15 @@ int main(int argc, char** argv) {
     const std::function<QCoro::Task<>()> loads[] = {
         [&]() -> QCoro::Task<> {
             co_await crm.fetchBidDetail(QStringLiteral("b-101"));
-            rows = crm.record().proposedInstallation.size();
+            rows = crm.record().proposedInstallation().size();
         },
         [&]() -> QCoro::Task<> {
             co_await crm.fetchProjectDetail(QStringLiteral("p-201"));
-            rows = crm.record().proposedInstallation.size();
+            rows = crm.record().proposedInstallation().size();
         },
         [&]() -> QCoro::Task<> {
             co_await jobs.fetchDetailInstallation(QStringLiteral("1961"));
-            rows = jobs.proposedInstallation().size();
+            rows = jobs.proposedInstallation()().size();
         },
         [&]() -> QCoro::Task<> {
             // Held as the users screen's controller holds it (its load needs a signed-in administrator).
@@ -211,13 +213,16 @@ int main(int argc, char** argv) {
     QEventLoop settle;
     QTimer::singleShot(500, &settle, &QEventLoop::quit);
     settle.exec();
-    // The process's first reply of many megabytes costs once what no later one does (the first
-    // touch of that much memory on the window's thread): one load, not counted, before the table.
-    std::fprintf(stderr, "first 20 MB load of the process (user list): %.1f ms\n", longestDuring(loads[3]));
-
     std::printf("%-18s %8s %10s %26s %18s\n", "20 MB reply", "MB", "rows read", "longest stretch ms (best, worst)",
                 "bare parse ms");
     int failed = 0;
+    {
+        // The process's first reply of many megabytes: the first touch of that much memory.
+        const double ms = longestDuring(loads[3]);
+        std::printf("%-18s %8.1f %10lld %15.1f %15.1f %18s%s\n", "first (user list)", paths[3].body.size() / 1048576.0,
+                    qlonglong(rows), ms, ms, "", rows == 0 ? "  NOTHING READ" : ms > 50 ? "  OVER 50 ms" : "");
+        failed += rows == 0;
+    }
     // One path alone when its name (or part of it) is given.
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     for (qsizetype i = 0; i < paths.size(); ++i) {
