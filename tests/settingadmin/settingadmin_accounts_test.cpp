@@ -7,6 +7,8 @@
 #include "infrastructure/component/molekul/settingadmin/card_menu_setting_admin.h"
 #include "infrastructure/component/molekul/settingadmin/view/systemdata/register_account_system_data.h"
 #include "settingadmin_pages_fixture.h"
+#include "settingadmin_accounts_fixture.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -19,93 +21,6 @@
 
 using qb::Json;
 using namespace settingfixture;
-
-namespace {
-
-const QString kUsers = QStringLiteral("/api/v1/access/user/index");
-const QString kRegister = QStringLiteral("/api/v1/auth/register");
-const QString kMe = QStringLiteral("/api/v1/me_user/");
-const QString kCustomers = QStringLiteral("/api/v1/list-customer");
-const QString kSignup = QStringLiteral("/api/v1/signup_user");
-const QString kRemove = QStringLiteral("/api/v1/delete_user");
-const QByteArray kPassword = "57392046";
-
-QWidget* accountsTop() { return qb::Navigator::instance().currentWidget(); }
-template <class W = QWidget>
-W* accountsFind(const QString& name) {
-    QWidget* t = accountsTop();
-    return t ? t->findChild<W*>(name) : nullptr;
-}
-QString accountsText(const QString& name) {
-    auto* l = accountsFind<QLabel>(name);
-    return l ? l->text() : QStringLiteral("<none>");
-}
-bool shownButton(const QString& name) {
-    auto* b = accountsFind<QAbstractButton>(name);
-    return b && b->isVisibleTo(accountsTop());
-}
-
-// Page N of the users holds "userN-1@demo.id" and "userN-2@demo.id"; links to pages 1 to 5.
-Json usersPage(const RecordedRequest& r) {
-    const std::string page = r.queryValue("page").toStdString();
-    Json rows = Json::array();
-    for (int i = 1; i <= 2; ++i)
-        rows.push_back({{"id", page + std::to_string(i)},
-                        {"email", "user" + page + "-" + std::to_string(i) + "@demo.id"},
-                        {"name", "User " + page + "-" + std::to_string(i)}});
-    Json links = Json::array({{{"url", nullptr}, {"label", "&laquo; Previous"}, {"active", false}}});
-    for (int p = 1; p <= 5; ++p)
-        links.push_back({{"url", "?page=" + std::to_string(p)}, {"label", std::to_string(p)}, {"active", std::to_string(p) == page}});
-    links.push_back({{"url", "?page=2"}, {"label", "Next &raquo;"}, {"active", false}});
-    return {{"status", true}, {"data", {{"data", rows}, {"meta", {{"links", links}, {"total", 10}}}}}};
-}
-
-Json registered(bool status) {
-    if (!status) return {{"status", false}, {"message", "The email has already been taken."}};
-    return {{"status", true},
-            {"message", "Registered"},
-            {"data", {{"id", "100"}, {"email", "new@demo.id"}, {"blocked", 0}}}};
-}
-
-Json account(const char* company) {
-    if (!company) return {{"success", false}, {"message", "User not found"}};
-    return {{"success", true}, {"data", {{"user_id", "77"}, {"company", company}}}};
-}
-
-Json customers() {
-    return {{"success", true},
-            {"message", {{"text", "Customer reference"}}},
-            {"data",
-             {{{"company", "surya abadi"}, {"siteName", "Gudang Cikarang"}, {"capacity", 12.5}},
-              {{"company", "bumi lestari"}, {"siteName", "Pabrik Karawang"}, {"capacity", 30}}}}};
-}
-
-// The energy-data servers are the same fake, on their own paths; `off` points them back.
-void energyDataOnFake(Rig& rig, bool on = true) {
-    for (const char* name : {"QUORBIT_URL_SYSTEM_DATA", "QUORBIT_URL_SYSTEM_DATA_LIVE"}) {
-        if (on)
-            qputenv(name, rig.backend->baseUrl().toUtf8());
-        else
-            qunsetenv(name);
-    }
-    ConfigEnvironments::reload();
-}
-
-// Every message Qt reports while it is installed.
-struct MessageLog {
-    static QStringList& lines() {
-        static QStringList l;
-        return l;
-    }
-    QtMessageHandler previous;
-    MessageLog() {
-        lines().clear();
-        previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { lines() << m; });
-    }
-    ~MessageLog() { qInstallMessageHandler(previous); }
-};
-
-}  // namespace
 
 class SettingadminAccountsTest : public QObject {
     Q_OBJECT
@@ -184,7 +99,7 @@ private slots:
         QCOMPARE(rig.backend->requestsTo(kUsers).last().queryValue("q_email"), QStringLiteral("bima+1@demo"));
         // A link without url does nothing.
         QTest::mouseClick(boxes().first(), Qt::LeftButton);
-        QTest::qWait(30);
+        QVERIFY(qbtest::settle());
         QCOMPARE(rig.backend->requestsTo(kUsers).size(), 4);
     }
 
@@ -208,7 +123,7 @@ private slots:
             rig.backend->release(1);
             QTRY_COMPARE(table()->model()->cellText(0, 0), QStringLiteral("user5-1@demo.id"));
             rig.backend->release(0);
-            QTest::qWait(50);
+            QVERIFY(qbtest::settle());
             QCOMPARE(table()->model()->cellText(0, 0), QStringLiteral("user5-1@demo.id"));
             return;
         }
@@ -289,7 +204,7 @@ private slots:
         QCOMPARE(sent.formValue("password_confirmation"), QString::fromLatin1(kPassword));
         if (company.isEmpty()) {
             QTRY_COMPARE(snacks.lines, alerts);
-            QTest::qWait(50);
+            QVERIFY(qbtest::settle());
             QCOMPARE(qb::Navigator::instance().depth(), depth);
             QCOMPARE(rig.backend->requestsTo(kMe).size(), 0);
         } else {
@@ -412,7 +327,7 @@ private slots:
         QVERIFY(RegisterAccountSystemData::openDeleteCompany(qb::Registry::instance().find<SettingadminController>()));
         accountsFind<QAbstractButton>("deleteCompanyCancel")->click();
         QCOMPARE(qb::Navigator::instance().depth(), depth);
-        QTest::qWait(30);
+        QVERIFY(qbtest::settle());
         QVERIFY(rig.backend->requestsTo(kSignup).isEmpty());
         QVERIFY(rig.backend->requestsTo(kRemove).isEmpty());
     }
@@ -426,7 +341,7 @@ private slots:
         accountsFind<DropdownVeltaro>("customerReferenceDropdown")->choose(0);
         accountsFind<QAbstractButton>("registerCompanyRegister")->click();
         QTRY_COMPARE(rig.backend->requestsTo(kSignup).size(), 1);
-        QTest::qWait(50);
+        QVERIFY(qbtest::settle());
         QCOMPARE(rig.backend->requestsTo(kMe).size(), 1);
         QCOMPARE(snacks.lines, QStringList());
         QVERIFY(!c->hasCompany());
@@ -449,7 +364,7 @@ private slots:
         QTRY_COMPARE(qb::Navigator::instance().depth(), depth + 1);
         QCOMPARE(accountsText("accountStatusEmail"), QStringLiteral("( user1-2@demo.id )"));
         rig.backend->release(0);
-        QTest::qWait(50);
+        QVERIFY(qbtest::settle());
         QCOMPARE(qb::Navigator::instance().depth(), depth + 1);
         QVERIFY(!c->hasCompany());
         QCOMPARE(accountsText("accountStatusCompany"), QStringLiteral("-"));
@@ -492,59 +407,5 @@ private slots:
     }
 };
 
-// Writes PNGs of the page and its dialogs when QUORBIT_SCREENSHOT_DIR is set.
-class SettingadminAccountsScreenshots : public QObject {
-    Q_OBJECT
-    Rig rig;
-    QString dir;
-
-private slots:
-    void initTestCase() { dir = qEnvironmentVariable("QUORBIT_SCREENSHOT_DIR"); }
-    void init() {
-        if (dir.isEmpty()) QSKIP("QUORBIT_SCREENSHOT_DIR not set");
-        QVERIFY(rig.start(this));
-        energyDataOnFake(rig);
-        installSettingScreenRoutes();
-    }
-    void cleanup() {
-        if (rig.backend) energyDataOnFake(rig, false);
-        rig.stop();
-    }
-    void pages() {
-        rig.backend->onHandler("GET", kUsers, [](const RecordedRequest& r) { return ScriptedReply::json(usersPage(r)); });
-        rig.backend->onJson("GET", kCustomers, customers());
-        rig.backend->onJson("GET", kMe, account(nullptr));
-        rig.backend->onJson("POST", kRegister, registered(true));
-        auto* c = openSettingScreen("Administrator");
-        const auto shoot = settingShots(dir);
-        QVERIFY(shoot);
-        auto& nav = qb::Navigator::instance();
-        CardMenuSettingAdmin::select(c, 10);
-        QTRY_COMPARE(c->listUsers.size(), 2);
-        shoot("account");
-        RegisterAccountSystemData::openRegister(c);
-        c->registerEmail.current()->setText("new.user@demo.id");
-        shoot("account_register");
-        nav.popRoute(nav.currentRouteId());
-        settingAwait(RegisterAccountSystemData::registerAccount(c));
-        QTRY_VERIFY(nav.currentWidget()->findChild<QWidget*>("accountStatusBody"));
-        shoot("account_status_registered");
-        nav.popRoute(nav.currentRouteId());
-        settingAwait(RegisterAccountSystemData::openStatus(c, QStringLiteral("user1-1@demo.id")));
-        shoot("account_status_no_company");
-        RegisterAccountSystemData::openRegisterCompany(c);
-        if (auto* d = nav.currentWidget()->findChild<DropdownVeltaro*>("customerReferenceDropdown")) d->choose(1);
-        shoot("account_register_system_data");
-        nav.popRoute(nav.currentRouteId());
-        nav.popRoute(nav.currentRouteId());
-        rig.backend->onJson("GET", kMe, account("surya abadi"));
-        settingAwait(RegisterAccountSystemData::openStatus(c, QStringLiteral("user1-2@demo.id")));
-        shoot("account_status_company");
-        RegisterAccountSystemData::openDeleteCompany(c);
-        shoot("account_delete_question");
-    }
-};
-
 QB_TEST(SettingadminAccountsTest)
-QB_TEST(SettingadminAccountsScreenshots)
 #include "settingadmin_accounts_test.moc"

@@ -6,6 +6,7 @@
 #include "infrastructure/component/molekul/settingadmin/card_menu_setting_admin.h"
 #include "infrastructure/component/molekul/settingadmin/view/setting_table_pages.h"
 #include "settingadmin_pages_fixture.h"
+#include "settingadmin_billing_pages_fixture.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -22,55 +23,6 @@
 
 using qb::Json;
 using namespace settingfixture;
-
-namespace {
-
-const QString kBillItems = QStringLiteral("/api/v1/billing/item/index");
-const QString kBillCategories = QStringLiteral("/api/v1/billing/item/category/index");
-
-settingpages::SettingListPage* billListPage() {
-    return qobject_cast<settingpages::SettingListPage*>(shownTop()->findChild<CardContentSettingAdmin*>()->current());
-}
-// A field's text, whichever editor it has.
-QString billFieldText(const QString& field) {
-    auto* f = findShown<InputVeltaroText>(field);
-    if (!f) return QStringLiteral("<none>");
-    if (auto* line = qobject_cast<QLineEdit*>(f->editor())) return line->text();
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(f->editor())) return plain->toPlainText();
-    if (auto* rich = qobject_cast<QTextEdit*>(f->editor())) return rich->toPlainText();
-    return QStringLiteral("<editor>");
-}
-// Whether the list page shows its bars, its ring or its table.
-QString billState(const QString& key) {
-    auto* bars = findShown("settingPlaceholders");
-    auto* ring = findShown(key + "RingCard");
-    if (bars && !bars->isHidden()) return QStringLiteral("bars");
-    if (ring && !ring->isHidden()) return QStringLiteral("ring");
-    auto* table = findShown(key + "TableCard");
-    return table && !table->isHidden() ? QStringLiteral("table") : QStringLiteral("none");
-}
-
-Json billCategoryRows() {
-    return Json::array({{{"id", "c1"}, {"name", "Rent"}, {"desc", "Monthly rent"}}, {{"id", "c2"}, {"name", "Service"}}});
-}
-
-Json billItemRows() {
-    return Json::array({{{"id", "i1"},
-                         {"billing_item_category_id", "c1"},
-                         {"name", "On Grid PV Solar System 10 kWp"},
-                         {"desc", "Roof"},
-                         {"category", {{"id", "c1"}, {"name", "Rent"}}}},
-                        {{"id", "i2"}, {"billing_item_category_id", "c9"}, {"name", "Old item"}}});
-}
-
-// A page of rows with two page links, so a page row has something to show.
-Json billPage(Json rows) {
-    Json reply = listReply(std::move(rows), 2);
-    reply["data"]["meta"]["links"].push_back({{"url", "http://x/?page=1"}, {"label", "1"}, {"active", true}});
-    return reply;
-}
-
-}  // namespace
 
 class SettingadminBillingPagesTest : public QObject {
     Q_OBJECT
@@ -282,67 +234,5 @@ private slots:
     }
 };
 
-// Writes PNGs of the billing pages when QUORBIT_SCREENSHOT_DIR is set.
-class SettingadminBillingPagesScreenshots : public QObject {
-    Q_OBJECT
-    Rig rig;
-    QString dir;
-
-private slots:
-    void initTestCase() { dir = qEnvironmentVariable("QUORBIT_SCREENSHOT_DIR"); }
-    void init() {
-        if (dir.isEmpty()) QSKIP("QUORBIT_SCREENSHOT_DIR not set");
-        QVERIFY(rig.start(this));
-        installSettingScreenRoutes();
-    }
-    void cleanup() { rig.stop(); }
-    void pages() {
-        bool none = false;
-        rig.backend->setFallback([&none](const RecordedRequest& r) {
-            if (none) return ScriptedReply::json(listReply(Json::array(), 0));
-            if (r.path == kBillCategories) return ScriptedReply::json(billPage(billCategoryRows()));
-            if (r.path == kBillItems) return ScriptedReply::json(billPage(billItemRows()));
-            return ScriptedReply::json(done(true, "OK"));
-        });
-        auto* c = openSettingScreen("Administrator");
-        auto& nav = qb::Navigator::instance();
-        const auto shoot = settingShots(dir);
-        QVERIFY(shoot);
-        CardMenuSettingAdmin::select(c, 12);
-        shoot("billing_categories");
-        billListPage()->editRow(0);
-        QTRY_COMPARE(c->subIndex(), 1);
-        shoot("billing_category_edit");
-        c->isLoading = true;
-        c->subIndex = 0;
-        shoot("billing_categories_saving");
-        c->isLoading = false;
-        CardMenuSettingAdmin::select(c, 11);
-        shoot("billing_items");
-        billListPage()->editRow(0);
-        QTRY_COMPARE(c->subIndex(), 1);
-        shoot("billing_item_edit");
-        findShown<DropdownVeltaro>("billingItemCategory")->open();
-        QTest::qWait(300);
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->isVisible() && top != nav.currentWidget()->window())
-                QVERIFY(top->grab().save(QDir(dir).filePath("settings_billing_item_dropdown.png")));
-        QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : nav.currentWidget(), Qt::Key_Escape);
-        c->isLoadingBilingCategory = true;
-        shoot("billing_item_category_loading");
-        c->isLoadingBilingCategory = false;
-        c->subIndex = 0;
-        c->isLoadingBilingItem = true;
-        shoot("billing_items_loading");
-        c->isLoadingBilingItem = false;
-        none = true;
-        CardMenuSettingAdmin::select(c, 11);
-        shoot("billing_items_no_data");
-        CardMenuSettingAdmin::select(c, 12);
-        shoot("billing_categories_no_data");
-    }
-};
-
 QB_TEST(SettingadminBillingPagesTest)
-QB_TEST(SettingadminBillingPagesScreenshots)
 #include "settingadmin_billing_pages_test.moc"

@@ -1,6 +1,7 @@
 #include "await_task.h"
 #include "platform/desktop.h"
 #include "settingadmin_fixture.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QTemporaryDir>
@@ -74,7 +75,7 @@ private slots:
             QCOMPARE(rig.backend->last().path, loaded);
             QCOMPARE(rig.backend->last().queryValue("page"), QString("1"));
         }
-        QTest::qWait(20);
+        QVERIFY(qbtest::settle());
         QCOMPARE(rig.backend->requestsTo(kCategoryIndex).size(), 0);
         if (loaded.isEmpty()) QCOMPARE(rig.backend->requests().size(), 0);
     }
@@ -148,7 +149,7 @@ private slots:
         QTRY_COMPARE(c->listLeadType.size(), 1);
         QCOMPARE(c->listLeadType.at(0).id, std::optional<QString>("p3"));
         rig.backend->release(0);
-        QTest::qWait(50);
+        QVERIFY(qbtest::settle());
         QCOMPARE(c->listLeadType.at(0).id, std::optional<QString>("p3"));
     }
 
@@ -201,7 +202,7 @@ private slots:
         QCOMPARE(awaitTask(std::move(task)), ok);
         QCOMPARE(log.lines, QStringList{text});
         if (reloaded.isEmpty()) {
-            QTest::qWait(20);
+            QVERIFY(qbtest::settle());
             QCOMPARE(rig.backend->requests().size(), 1);
         } else {
             QTRY_COMPARE(rig.backend->requestsTo(reloaded).size(), 1);

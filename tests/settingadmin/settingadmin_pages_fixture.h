@@ -1,15 +1,12 @@
 #pragma once
-// The settings screen on its route, for the page tests: the shown page, lookups in it, and a
-// window for screenshots.
+// The settings screen on its route, for the page tests: the shown page and lookups in it.
 #include "infrastructure/component/atom/textfield/input_veltaro_text.h"
 #include "infrastructure/component/ion/app_theme.h"
 #include "infrastructure/navigation/bindings/controllers/settingadmin_controller_binding.h"
 #include "presentation/settingadmin/settingadmin_screen.h"
 #include "settingadmin_fixture.h"
-#include "shot_size.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -45,21 +42,6 @@ W* findShown(const QString& name) {
 inline QLineEdit* shownEditor(const QString& field) {
     auto* f = findShown<InputVeltaroText>(field);
     return f ? qobject_cast<QLineEdit*>(f->editor()) : nullptr;
-}
-
-// Shows the screen at screenshot size; the returned call saves it as settings_<name>.png.
-inline std::function<void(const QString&)> settingShots(const QString& dir) {
-    auto& nav = qb::Navigator::instance();
-    QWidget* w = nav.currentWidget();
-    w->resize(qbtest::shotSize({1366, 800}));
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w)) return {};
-    return [dir](const QString& name) {
-        QTest::qWait(400);
-        const bool saved = qb::Navigator::instance().currentWidget()->grab().save(
-            QDir(dir).filePath("settings_" + name + ".png"));
-        if (!saved) qWarning("screenshot %s not saved", qPrintable(name));
-    };
 }
 
 }  // namespace settingfixture

@@ -4,6 +4,8 @@
 #include "infrastructure/component/molekul/settingadmin/card_menu_setting_admin.h"
 #include "infrastructure/component/molekul/settingadmin/view/setting_table_pages.h"
 #include "settingadmin_pages_fixture.h"
+#include "settingadmin_named_pages_fixture.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -14,35 +16,6 @@
 
 using qb::Json;
 using namespace settingfixture;
-
-namespace {
-
-QWidget* pagesTop() { return qb::Navigator::instance().currentWidget(); }
-template <class W = QWidget>
-W* pagesFind(const QString& name) {
-    QWidget* t = pagesTop();
-    return t ? t->findChild<W*>(name) : nullptr;
-}
-QAbstractButton* pagesButton(const QString& text) {
-    for (auto* b : pagesTop()->findChildren<QAbstractButton*>())
-        if (b->text() == text && b->isVisibleTo(pagesTop())) return b;
-    return nullptr;
-}
-
-
-// Three pages of one table: page N holds rows "N-1" and "N-2" (the second without `desc`).
-Json pagedRows(const RecordedRequest& r) {
-    const std::string page = r.queryValue("page").toStdString();
-    Json rows = Json::array({{{"id", page + "-1"}, {"name", "Row " + page + "-1"}, {"desc", "About " + page}},
-                             {{"id", page + "-2"}, {"name", "Row " + page + "-2"}}});
-    Json links = Json::array({{{"url", nullptr}, {"label", "&laquo; Previous"}, {"active", false}}});
-    for (int p = 1; p <= 5; ++p)
-        links.push_back({{"url", "?page=" + std::to_string(p)}, {"label", std::to_string(p)}, {"active", std::to_string(p) == page}});
-    links.push_back({{"url", "?page=2"}, {"label", "Next &raquo;"}, {"active", false}});
-    return {{"status", true}, {"data", {{"data", rows}, {"meta", {{"links", links}, {"total", 10}}}}}};
-}
-
-}  // namespace
 
 class SettingadminPagesTest : public QObject {
     Q_OBJECT
@@ -118,7 +91,7 @@ private slots:
         QTRY_COMPARE(rig.backend->requestsTo(index).size(), 3);
         QCOMPARE(rig.backend->requestsTo(index).last().queryValue("page"), QString("4"));
         QTest::mouseClick(boxes().first(), Qt::LeftButton);  // no url: nothing
-        QTest::qWait(30);
+        QVERIFY(qbtest::settle());
         QCOMPARE(rig.backend->requestsTo(index).size(), 3);
         CardMenuSettingAdmin::select(c, menu == 2 ? 5 : 2);
         CardMenuSettingAdmin::select(c, menu);
@@ -229,50 +202,5 @@ private slots:
     }
 };
 
-// Writes PNGs of the name-and-description pages when QUORBIT_SCREENSHOT_DIR is set.
-class SettingadminPagesScreenshots : public QObject {
-    Q_OBJECT
-    Rig rig;
-    QString dir;
-
-private slots:
-    void initTestCase() { dir = qEnvironmentVariable("QUORBIT_SCREENSHOT_DIR"); }
-    void init() {
-        if (dir.isEmpty()) QSKIP("QUORBIT_SCREENSHOT_DIR not set");
-        QVERIFY(rig.start(this));
-        installSettingScreenRoutes();
-    }
-    void cleanup() { rig.stop(); }
-    void pages() {
-        rig.backend->setFallback([](const RecordedRequest& r) { return ScriptedReply::json(pagedRows(r)); });
-        auto* c = openSettingScreen("Administrator");
-        auto& nav = qb::Navigator::instance();
-        QWidget* w = nav.currentWidget();
-        const auto shoot = settingShots(dir);
-        QVERIFY(shoot);
-        CardMenuSettingAdmin::select(c, 5);
-        shoot("customer_groups");
-        auto* page = qobject_cast<settingpages::SettingListPage*>(w->findChild<CardContentSettingAdmin*>()->current());
-        page->editRow(0);
-        shoot("customer_groups_edit");
-        c->isLoading = true;
-        shoot("customer_groups_busy");
-        c->isLoading = false;
-        c->subIndex = 0;
-        QTest::qWait(50);
-        page = qobject_cast<settingpages::SettingListPage*>(w->findChild<CardContentSettingAdmin*>()->current());
-        page->deleteRow(0);
-        QTest::qWait(300);
-        QVERIFY(nav.currentWidget()->grab().save(QDir(dir).filePath("settings_delete_dialog.png")));
-        nav.back();
-        rig.backend->setFallback([](const RecordedRequest&) { return ScriptedReply::json(listReply(Json::array(), 0)); });
-        CardMenuSettingAdmin::select(c, 2);
-        shoot("skills_no_data");
-        pagesFind<QAbstractButton>("skillsAdd")->click();
-        shoot("skills_add");
-    }
-};
-
 QB_TEST(SettingadminPagesTest)
-QB_TEST(SettingadminPagesScreenshots)
 #include "settingadmin_pages_test.moc"

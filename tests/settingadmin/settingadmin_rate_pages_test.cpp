@@ -7,6 +7,7 @@
 #include "infrastructure/component/molekul/settingadmin/card_menu_setting_admin.h"
 #include "infrastructure/component/molekul/settingadmin/view/setting_table_pages.h"
 #include "settingadmin_pages_fixture.h"
+#include "settingadmin_rate_pages_fixture.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -17,52 +18,6 @@
 
 using qb::Json;
 using namespace settingfixture;
-
-namespace {
-
-settingpages::SettingListPage* rateListPage() {
-    return qobject_cast<settingpages::SettingListPage*>(shownTop()->findChild<CardContentSettingAdmin*>()->current());
-}
-
-
-Json commissionRows() {
-    return Json::array({{{"id", "a"}, {"commission_amount", "5000000.00"}, {"commission_percent", "5.00"}},
-                        {{"id", "b"}, {"commission_amount", "10000000.00"}, {"commission_percent", "7.50"}},
-                        {{"id", "c"}, {"commission_amount", "many"}}});
-}
-
-Json leaseRows() {
-    return Json::array(
-        {{{"id", "f3"}, {"year", 3}, {"yield", "1500.00"}, {"price", "12000"}, {"total", "13500"}},
-         {{"id", "f1"}, {"year", 1}, {"yield", "100"}, {"price", "200"}, {"total", "300"}}});
-}
-
-Json tariffRows() {
-    return Json::array({{{"id", "t1"},
-                         {"rate_group", "R-1/TR"},
-                         {"power_limit", "900 VA"},
-                         {"electrical_charges", "1444.70"},
-                         {"power_limit_min", "1300"},
-                         {"power_limit_min_uom", "VA"},
-                         {"power_limit_max", "2200"},
-                         {"power_limit_max_uom", "kva"},
-                         {"power_limit_conversion", "1000"},
-                         {"phase_voltage", "220 V - 1 Phase"}},
-                        {{"id", "t2"}, {"rate_group", "B-2"}}});
-}
-
-Json bankRows() {
-    return Json::array({{{"id", "k1"},
-                         {"provider", "Bank Veltaro"},
-                         {"branch", "Sentul"},
-                         {"name", "PT Veltaro"},
-                         {"number", "123456789"},
-                         {"status", "Active"},
-                         {"desc", "Main account"}},
-                        {{"id", "k2"}, {"provider", "Bank Dua"}, {"name", "Kas"}, {"number", "42"}, {"status", "Dormant"}}});
-}
-
-}  // namespace
 
 class SettingadminRatePagesTest : public QObject {
     Q_OBJECT
@@ -371,86 +326,5 @@ private slots:
     }
 };
 
-// Writes PNGs of the commission and flexilease pages when QUORBIT_SCREENSHOT_DIR is set.
-class SettingadminRatePagesScreenshots : public QObject {
-    Q_OBJECT
-    Rig rig;
-    QString dir;
-
-private slots:
-    void initTestCase() { dir = qEnvironmentVariable("QUORBIT_SCREENSHOT_DIR"); }
-    void init() {
-        if (dir.isEmpty()) QSKIP("QUORBIT_SCREENSHOT_DIR not set");
-        QVERIFY(rig.start(this));
-        installSettingScreenRoutes();
-    }
-    void cleanup() { rig.stop(); }
-    void pages() {
-        bool none = false;
-        rig.backend->setFallback([&none](const RecordedRequest& r) {
-            if (none) return ScriptedReply::json(listReply(Json::array(), 0));
-            if (r.path.endsWith("commission_rate/index")) return ScriptedReply::json(listReply(commissionRows(), 3));
-            if (r.path.endsWith("flexilease_rate/index")) return ScriptedReply::json(listReply(leaseRows(), 2));
-            if (r.path.endsWith("rate/index")) return ScriptedReply::json(listReply(tariffRows(), 2));
-            if (r.path.endsWith("bank_account/index")) return ScriptedReply::json(listReply(bankRows(), 2));
-            return ScriptedReply::json({{"status", true},
-                                        {"data", {{"id", "a"}, {"commission_amount", "5000000.00"}, {"commission_percent", "5.00"}}}});
-        });
-        auto* c = openSettingScreen("Administrator");
-        auto& nav = qb::Navigator::instance();
-        const auto shoot = settingShots(dir);
-        QVERIFY(shoot);
-        CardMenuSettingAdmin::select(c, 0);
-        shoot("commission");
-        rateListPage()->editRow(0);
-        QTRY_COMPARE(c->subIndex(), 1);
-        shoot("commission_edit");
-        c->isLoading = true;
-        shoot("commission_busy");
-        c->isLoading = false;
-        c->subIndex = 0;
-        QTest::qWait(50);
-        rateListPage()->deleteRow(1);
-        QTest::qWait(300);
-        QVERIFY(nav.currentWidget()->grab().save(QDir(dir).filePath("settings_commission_delete.png")));
-        nav.back();
-        CardMenuSettingAdmin::select(c, 1);
-        shoot("flexilease");
-        findShown<QAbstractButton>("flexileaseRateAdd")->click();
-        shoot("flexilease_add");
-        c->subIndex = 0;
-        CardMenuSettingAdmin::select(c, 3);
-        shoot("tariff");
-        rateListPage()->editRow(0);
-        QTRY_COMPARE(c->subIndex(), 1);
-        shoot("tariff_edit");
-        findShown<DropdownVeltaro>("ratePlnPhaseVoltage")->open();
-        QTest::qWait(300);
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->isVisible() && top != nav.currentWidget()->window())
-                QVERIFY(top->grab().save(QDir(dir).filePath("settings_tariff_dropdown.png")));
-        QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : nav.currentWidget(), Qt::Key_Escape);
-        c->subIndex = 0;
-        CardMenuSettingAdmin::select(c, 13);
-        shoot("bank");
-        rateListPage()->editRow(0);
-        QTRY_COMPARE(c->subIndex(), 1);
-        shoot("bank_edit");
-        c->subIndex = 0;
-        none = true;
-        CardMenuSettingAdmin::select(c, 3);
-        shoot("tariff_no_data");
-        CardMenuSettingAdmin::select(c, 13);
-        shoot("bank_no_data");
-        CardMenuSettingAdmin::select(c, 0);
-        shoot("commission_no_data");
-        findShown<QAbstractButton>("commissionFeeAdd")->click();
-        shoot("commission_add");
-        CardMenuSettingAdmin::select(c, 1);
-        shoot("flexilease_no_data");
-    }
-};
-
 QB_TEST(SettingadminRatePagesTest)
-QB_TEST(SettingadminRatePagesScreenshots)
 #include "settingadmin_rate_pages_test.moc"

@@ -6,7 +6,9 @@
 #include "infrastructure/component/organism/settingadmin/organism_setting_admin.h"
 #include "presentation/settingadmin/settingadmin_screen.h"
 #include "settingadmin_fixture.h"
+#include "settle.h"
 #include "shot_size.h"
+#include "settingadmin_screen_fixture.h"
 #include "test_registry.h"
 
 #include <QApplication>
@@ -17,45 +19,6 @@
 
 using qb::Json;
 using namespace settingfixture;
-
-namespace {
-
-const char* const kSettingPanelNames[] = {"settingMenuCrm", "settingMenuProfil", "settingMenuContact",
-                                          "settingMenuSystemData", "settingMenuFinance"};
-
-// The screen of a role over an answering back end, shown.
-struct SettingScreenRig {
-    Rig& rig;
-    std::unique_ptr<SettingadminScreen> screen;
-    SettingadminController* open(const QString& role, QSize size = {1366, 800}) {
-        rig.backend->setFallback([](const RecordedRequest&) { return ScriptedReply::json(listReply(Json::array(), 0)); });
-        SettingadminController* c = rig.controller(role);
-        screen = std::make_unique<SettingadminScreen>();
-        screen->resize(size);
-        screen->show();
-        return c;
-    }
-    CardMenuSettingAdmin* menu() const { return screen->findChild<CardMenuSettingAdmin*>(); }
-    QStringList visiblePanels() const {
-        QStringList out;
-        for (int i = 0; i < 5; ++i)
-            if (!menu()->panel(i)->isHidden()) out << QString::fromLatin1(kSettingPanelNames[i]);
-        return out;
-    }
-    QList<bool> openVisible() const {
-        QList<bool> out;
-        for (int i = 0; i < 5; ++i)
-            if (!menu()->panel(i)->isHidden()) out << menu()->isOpen(i);
-        return out;
-    }
-    QString marked() const {
-        for (auto* item : menu()->findChildren<MenuItem*>())
-            if (item->isVisibleTo(menu()) && item->look().background == KitColor::argb(0xFF3F3F3F)) return item->objectName();
-        return {};
-    }
-};
-
-}  // namespace
 
 class SettingadminScreenTest : public QObject {
     Q_OBJECT
@@ -160,7 +123,7 @@ private slots:
         c->listBilingCategory.assign({finance::item_category_list::Datum{}});
         item->click();
         QTRY_COMPARE(rig.backend->requestsTo("/api/v1/billing/item/index").size(), 2);
-        QTest::qWait(30);
+        QVERIFY(qbtest::settle());
         QCOMPARE(rig.backend->requestsTo("/api/v1/billing/item/category/index").size(), 1);
     }
 
@@ -199,49 +162,5 @@ private slots:
     }
 };
 
-// Writes PNGs of the settings menu per role when QUORBIT_SCREENSHOT_DIR is set (run under Xvfb
-// with QT_QPA_PLATFORM=xcb); skipped otherwise.
-class SettingadminScreenshots : public QObject {
-    Q_OBJECT
-    Rig rig;
-    SettingScreenRig s{rig};
-    QString dir;
-
-private slots:
-    void initTestCase() {
-        dir = qEnvironmentVariable("QUORBIT_SCREENSHOT_DIR");
-        AppTheme::install(*qobject_cast<QApplication*>(QCoreApplication::instance()));
-    }
-    void init() {
-        if (dir.isEmpty()) QSKIP("QUORBIT_SCREENSHOT_DIR not set");
-        QVERIFY(rig.start(this));
-    }
-    void cleanup() {
-        s.screen.reset();
-        rig.stop();
-    }
-    void menus_data() {
-        QTest::addColumn<QString>("role");
-        QTest::newRow("administrator") << "Administrator";
-        QTest::newRow("finance") << "Finance";
-        QTest::newRow("engineer") << "Engineer Veltaro";
-        QTest::newRow("sales") << "Sales";
-    }
-    void menus() {
-        QFETCH(QString, role);
-        QDir().mkpath(dir);
-        s.open(role, qbtest::shotSize({1366, 800}));
-        QVERIFY(QTest::qWaitForWindowExposed(s.screen.get()));
-        QTest::qWait(400);
-        QVERIFY(s.screen->grab().save(QDir(dir).filePath(QStringLiteral("settings_menu_%1.png").arg(QTest::currentDataTag()))));
-        if (role == u"Administrator") {
-            s.menu()->findChild<QToolButton*>("settingMenuFinanceArrow")->click();
-            QTest::qWait(400);
-            QVERIFY(s.screen->grab().save(QDir(dir).filePath("settings_menu_administrator_finance_open.png")));
-        }
-    }
-};
-
 QB_TEST(SettingadminScreenTest)
-QB_TEST(SettingadminScreenshots)
 #include "settingadmin_screen_test.moc"

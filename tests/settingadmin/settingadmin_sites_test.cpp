@@ -10,6 +10,8 @@
 #include "infrastructure/component/organism/global/settings_row_menu.h"
 #include "platform/main_window.h"
 #include "settingadmin_pages_fixture.h"
+#include "settingadmin_sites_fixture.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -20,44 +22,6 @@
 
 using qb::Json;
 using namespace settingfixture;
-
-namespace {
-
-QWidget* sitesTop() { return qb::Navigator::instance().currentWidget(); }
-template <class W = QWidget>
-W* sitesFind(const QString& name) {
-    QWidget* t = sitesTop();
-    return t ? t->findChild<W*>(name) : nullptr;
-}
-void sitesType(const QString& field, const QString& text) {
-    auto* f = sitesFind<InputVeltaroText>(field);
-    QVERIFY2(f, qPrintable(field));
-    auto* edit = qobject_cast<QLineEdit*>(f->editor());
-    QVERIFY(edit);
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
-QString sitesFieldText(const QString& field) {
-    auto* f = sitesFind<InputVeltaroText>(field);
-    return f ? f->text() : QStringLiteral("<none>");
-}
-
-Json siteSample() {
-    return {{"project_id", "PR-228"},
-            {"project_name", "Gudang Cikarang"},
-            {"db_name", "veltaro_site_01"},
-            {"start_date", "5/1/2020"},
-            {"investment", 150000000},
-            {"capacity", 10},
-            {"inverter", 1200},
-            {"chint", 3},
-            {"model", {{"inverter", "Sungrow SG50CX"}, {"chint", "NXB-63"}}},
-            {"createdAt", "2020-01-05T08:00:00.000Z"},
-            {"updatedAt", "2020-01-05T08:00:00.000Z"},
-            {"deletedAt", nullptr}};
-}
-
-}  // namespace
 
 // The site register's calls, the controller's operations and the "List Project" page with its
 // dialogs, against a fake energy-data server.
@@ -190,7 +154,7 @@ private slots:
                                                          : c->fetchSettingListSystemDataUpdate());
             QCOMPARE(alerts->lines, shown);
             if (reloads) QTRY_COMPARE(listCalls(), before + 1);
-            QTest::qWait(20);
+            QVERIFY(qbtest::settle());
             QCOMPARE(listCalls(), before + (reloads ? 1 : 0));
         }
     }
@@ -207,7 +171,7 @@ private slots:
         QTRY_COMPARE(rig.backend->heldCount(), qsizetype(2));
         rig.backend->release(1);
         rig.backend->release(0);
-        QTest::qWait(50);
+        QVERIFY(qbtest::settle());
         QCOMPARE(c->listSettingListSystemData.size(), qsizetype(0));
     }
 
@@ -418,73 +382,5 @@ private slots:
     }
 };
 
-// Writes PNGs of the "List Project" page and its dialogs when QUORBIT_SCREENSHOT_DIR is set, in
-// the program's window, so the dialogs are drawn over the page as the user sees them.
-class SettingadminSitesScreenshots : public QObject {
-    Q_OBJECT
-    Rig rig;
-    QString dir;
-    qb::MainWindow* window = nullptr;
-
-    void shoot(const QString& name) {
-        QTest::qWait(300);
-        if (!window->grab().save(QDir(dir).filePath("settings_" + name + ".png")))
-            qWarning("screenshot %s not saved", qPrintable(name));
-    }
-
-private slots:
-    void initTestCase() { dir = qEnvironmentVariable("QUORBIT_SCREENSHOT_DIR"); }
-    void init() {
-        if (dir.isEmpty()) QSKIP("QUORBIT_SCREENSHOT_DIR not set");
-        QVERIFY(rig.start(this));
-        qputenv("QUORBIT_URL_SYSTEM_DATA_LIVE", rig.backend->baseUrl().toUtf8());
-        ConfigEnvironments::reload();
-        installSettingScreenRoutes();
-        window = new qb::MainWindow;
-        qb::Navigator::instance().attach(window->pages(), window->overlay());
-        window->setUpAndShow();
-        window->resize(qbtest::shotSize({1366, 800}));
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-    }
-    void cleanup() {
-        rig.stop();
-        qb::Navigator::instance().attach(nullptr, nullptr);
-        delete window;
-        window = nullptr;
-        qunsetenv("QUORBIT_URL_SYSTEM_DATA_LIVE");
-        ConfigEnvironments::reload();
-    }
-    void pages() {
-        Json rows = Json::array();
-        for (int i = 0; i < 14; ++i) {
-            Json row = siteSample();
-            row["project_id"] = "PR-" + std::to_string(228 + i);
-            row["project_name"] = i % 2 ? "Pabrik Karawang" : "Gudang Cikarang Timur";
-            row["investment"] = 150000000 + i * 37500000;
-            row["capacity"] = 10.5 + i * 12;
-            rows.push_back(row);
-        }
-        rig.backend->onJson("GET", "/api/site/dashboard", rows);
-        auto* c = openSettingScreen("Engineer Veltaro");
-        QTRY_COMPARE(c->listSettingListSystemData.size(), qsizetype(14));
-        shoot("list_project");
-        QPointer<SettingadminController> guard(c);
-        ListProjectSystemDataView::openAdd(guard);
-        shoot("list_project_add");
-        sitesFind<QAbstractButton>("siteDateButton")->click();
-        shoot("list_project_date");
-        sitesFind<QAbstractButton>("siteDateCancel")->click();
-        sitesFind<QAbstractButton>("siteDialogCancel")->click();
-        ListProjectSystemDataView::openEdit(guard, 1);
-        shoot("list_project_edit");
-        sitesFind<QAbstractButton>("siteDialogCancel")->click();
-        rig.backend->onJson("GET", "/api/site/dashboard", Json::array());
-        c->fetchSettingListSystemData();
-        QTRY_COMPARE(c->listSettingListSystemData.size(), qsizetype(0));
-        shoot("list_project_no_data");
-    }
-};
-
 QB_TEST(SettingadminSitesTest)
-QB_TEST(SettingadminSitesScreenshots)
 #include "settingadmin_sites_test.moc"
