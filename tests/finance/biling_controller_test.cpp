@@ -5,6 +5,7 @@
 #include "infrastructure/component/organism/biling/organism_biling.h"
 #include "infrastructure/component/organism/global/global_app_bar.h"
 #include "platform/desktop.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QFile>
@@ -319,7 +320,7 @@ private slots:
         c->state().invoiceId = QStringLiteral("inv-1");
         BilingSnacks alerts;
         c->fetchAddPaymentConfirmation();
-        QTest::qWait(20);
+        QVERIFY(qbtest::settle());
         QVERIFY(backend->requestsTo(kBilingUpload.arg("inv-1")).isEmpty());
         QVERIFY(alerts.texts.isEmpty());
     }

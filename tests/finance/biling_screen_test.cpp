@@ -14,6 +14,7 @@
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoice_card_model.h"
 #include "infrastructure/component/organism/biling/organism_biling.h"
 #include "infrastructure/component/organism/global/global_app_bar.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -192,7 +193,7 @@ private slots:
         rig.backend->clearRequests();
         QTest::mouseClick(bilingDialogControl("dialogHeadingClose"), Qt::LeftButton);
         QCOMPARE(bilingTop(), screen.data());
-        QTest::qWait(20);
+        QVERIFY(qbtest::settle());
         QVERIFY(rig.backend->requestsTo(kInvoiceIndex).isEmpty());
         QCOMPARE(c->state().sortType(), QString("asc"));
 

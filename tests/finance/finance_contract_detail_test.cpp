@@ -3,6 +3,7 @@
 #include "infrastructure/component/molekul/finance/view/contractview/contract_detail_view.h"
 #include "presentation/finance/controllers/finance_invoice_form_state.h"
 #include "presentation/finance/controllers/finance_payment_state.h"
+#include "settle.h"
 #include "test_registry.h"
 
 using qb::Json;
@@ -91,7 +92,7 @@ private slots:
         c->fetchBillingContractDetail(QStringLiteral("c-1"));
         QTRY_VERIFY(!c->contract().isLoadingDetail());
         QVERIFY(!c->contract().contractDetail().id);
-        QTest::qWait(20);
+        QVERIFY(qbtest::settle());
         QVERIFY(rig.backend->requestsTo(kInvoiceIndex).isEmpty());
     }
 

@@ -8,6 +8,7 @@
 #include "infrastructure/component/atom/textfield/text_editing_controller.h"
 #include "infrastructure/component/molekul/finance/view/contractview/contract_detail_view.h"
 #include "infrastructure/component/molekul/finance/view/contractview/contract_form_view.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -233,7 +234,7 @@ private slots:
         c->contractForm().contractNoField.current()->setText(QString());
         click(QStringLiteral("contractFormSubmit"));
         QCOMPARE(field(QStringLiteral("contractFormNumber"))->errorText(), QString("Please Enter Contract No."));
-        QTest::qWait(50);
+        QVERIFY(qbtest::settle());
         QVERIFY(rig.backend->requestsTo(kContractStore).isEmpty());
     }
 
@@ -271,7 +272,7 @@ private slots:
                              {"vat", 11.0},
                              {"bank_id", ""}}));
         QTRY_VERIFY(!c->contractForm().isSavingContract());
-        QTest::qWait(50);
+        QVERIFY(qbtest::settle());
         QCOMPARE(top()->objectName() == u"ContractFormView", !closes);
         QCOMPARE(rig.backend->requestsTo(kContractIndex).size(), qsizetype(closes ? 1 : 0));
         QTEST(snackText(), "snack");
@@ -284,7 +285,7 @@ private slots:
         rig.backend->clearRequests();
         click(QStringLiteral("contractFormClose"));
         QTRY_VERIFY(top()->objectName() != u"ContractFormView");
-        QTest::qWait(50);
+        QVERIFY(qbtest::settle());
         QVERIFY(rig.backend->requestsTo(kContractIndex).isEmpty());
     }
 

@@ -8,6 +8,7 @@
 #include "infrastructure/component/organism/finance/organism_finance.h"
 #include "platform/alerts.h"
 #include "presentation/finance/controllers/finance_payment_state.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QLineEdit>
@@ -50,7 +51,7 @@ private slots:
     void openingAsksTheLiveInvoicesOnce() {
         FinanceController* c = rig.open();
         QVERIFY(c);
-        QTest::qWait(20);
+        QVERIFY(qbtest::settle());
         const auto loads = backend->requestsTo(kInvoiceIndex);
         QCOMPARE(loads.size(), qsizetype(1));
         const RecordedRequest& r = loads[0];
@@ -113,7 +114,7 @@ private slots:
         c->fetchcontractsWithPagination(3);
         QVERIFY(Rig::idle(c));
         c->lists().contractSearch.current()->setText(QStringLiteral("KTR"));
-        QTest::qWait(20);
+        QVERIFY(qbtest::settle());
         // Typing alone loads nothing.
         QCOMPARE(backend->requestsTo(kContractIndex).size(), qsizetype(2));
         QTest::mouseClick(menu->findChild<MenuItem*>("financeMenuContracts"), Qt::LeftButton);
@@ -217,7 +218,7 @@ private slots:
         const QStringList third = contractIdsOf(c);
         QVERIFY(third.contains("k-101"));
         backend->release(0);
-        QTest::qWait(50);
+        QVERIFY(qbtest::settle());
         QCOMPARE(contractIdsOf(c), third);
         QCOMPARE(c->lists().contractMeta().currentPage, std::optional<qint64>(3));
     }
@@ -230,7 +231,7 @@ private slots:
         c->fetchBillingContractList();
         QTRY_COMPARE(backend->heldCount(), qsizetype(2));
         backend->release(0);
-        QTest::qWait(50);
+        QVERIFY(qbtest::settle());
         QVERIFY(c->lists().isLoadingContract());
         QVERIFY(c->lists().contractList.isEmpty());
         backend->release(0);
@@ -283,7 +284,7 @@ private slots:
             QCOMPARE(r.queryValue("month"), QString("march"));
             QCOMPARE(r.queryValue("year"), QString("2024"));
             QCOMPARE(r.queryValue("site_name"), QString::fromStdString(row["project"]["project_name"].get<std::string>()));
-            QTest::qWait(20);
+            QVERIFY(qbtest::settle());
             QCOMPARE(nav.depth(), depth);
             backend->release(0);
         } else {
@@ -306,7 +307,7 @@ private slots:
         nav.pop();
         QTRY_VERIFY(!c->contract().contractInvoiceMode());
         QVERIFY(c->contract().contractNo().isEmpty());
-        QTest::qWait(20);
+        QVERIFY(qbtest::settle());
         QVERIFY(backend->requestsTo(kContractIndex).isEmpty());
     }
 
@@ -356,7 +357,7 @@ private slots:
         if (result.isValid()) nav.pop(result);
         else nav.back();
         QTRY_COMPARE(nav.depth(), depth);
-        QTest::qWait(50);
+        QVERIFY(qbtest::settle());
         QCOMPARE(backend->requestsTo(kContractIndex).size(), qsizetype(reloads ? 1 : 0));
     }
 

@@ -6,6 +6,7 @@
 #include "presentation/finance/controllers/finance_invoice_form_state.h"
 #include "presentation/finance/controllers/finance_payment_state.h"
 #include "layout_checks.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -110,7 +111,7 @@ private slots:
         QVERIFY(top()->findChild<QAbstractButton*>(QStringLiteral("invoicePrint")));
         QVERIFY(top()->findChild<QAbstractButton*>(QStringLiteral("invoicePaymentConfirmation")));
         const int payments = int(c->payment().invoiceDetail().payments.size());
-        QCOMPARE(top()->findChild<QWidget*>(QStringLiteral("invoiceTransactionsCard"))->height(), 170 + 48 * payments);
+        QCOMPARE(top()->findChild<QWidget*>(QStringLiteral("bilingTransactions"))->height(), 170 + 48 * payments);
     }
 
     // A long account name shows whole on its 300-wide bank card at the window's least size.
@@ -149,7 +150,7 @@ private slots:
         QVERIFY(top()->findChild<QWidget*>(QStringLiteral("invoiceItemsEmpty")));
         auto* process = top()->findChild<QAbstractButton*>(QStringLiteral("invoiceProccess"));
         process->click();
-        QTest::qWait(30);
+        QVERIFY(qbtest::settle());
         QVERIFY(rig.backend->requestsTo(store).isEmpty());
         const finance::BillingItem line{.billingItemId = QStringLiteral("bi-1"), .name = QStringLiteral("Cleaning"), .qty = 2,
                                         .unit = QStringLiteral("Hour"), .price = 5, .total = QStringLiteral("10")};
@@ -164,7 +165,7 @@ private slots:
         top()->findChild<QAbstractButton*>(QStringLiteral("invoiceProccess"))->click();
         QTRY_COMPARE(rig.backend->heldCount(), qsizetype(1));
         top()->findChild<QAbstractButton*>(QStringLiteral("invoiceProccess"))->click();
-        QTest::qWait(30);
+        QVERIFY(qbtest::settle());
         QCOMPARE(rig.backend->heldCount(), qsizetype(1));
         QCOMPARE(rig.backend->heldRequest(0).json["items"].size(), std::size_t(2));
         rig.backend->release(0);

@@ -9,6 +9,7 @@
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoice_form_sections.h"
 #include "presentation/finance/controllers/finance_invoice_form_state.h"
 #include "presentation/finance/controllers/finance_payment_state.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -126,7 +127,7 @@ private slots:
         QTRY_VERIFY(top()->findChild<QWidget*>(QStringLiteral("invoiceBanksEmpty")));
         QCOMPARE(top()->findChild<QLabel*>(QStringLiteral("invoiceBanksEmptyText"))->palette().color(QPalette::WindowText),
                  QColor::fromRgba(KitColor::brandRed));
-        QTest::qWait(30);
+        QVERIFY(qbtest::settle());
         QVERIFY(rig.backend->requestsTo(kInvoiceStore).isEmpty());
         QVERIFY(addLine(c, 0, QStringLiteral("3"), QStringLiteral("150.000")));
         c->fetchBankAccountList();

@@ -3,6 +3,7 @@
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoice_card_texts.h"
 #include "infrastructure/component/molekul/finance/view/invoiceview/form_invoice_view.h"
 #include "platform/alerts.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QSignalSpy>
@@ -231,7 +232,7 @@ private slots:
         auto* form = qobject_cast<FormInvoiceView*>(nav.currentWidget());
         QVERIFY(form);
         QCOMPARE(nav.arguments().value("type").toString(), QString("invoice"));
-        QTest::qWait(20);
+        QVERIFY(qbtest::settle());
         QVERIFY(rig.backend->requestsTo(kInvoiceIndex).isEmpty());
         nav.back();
         QTRY_COMPARE(rig.backend->requestsTo(kInvoiceIndex).size(), qsizetype(1));
@@ -257,7 +258,7 @@ private slots:
         QSignalSpy alerts(&qb::Alerts::instance(), &qb::Alerts::requested);
         c->goToDeleteInvoice(QStringLiteral("inv-7"));
         QVERIFY(QTest::qWaitFor([c] { return !c->lists().isLoadingInvoice(); }, 5000));
-        QTest::qWait(30);
+        QVERIFY(qbtest::settle());
         QCOMPARE(alerts.size(), down ? 1 : 0);
         if (!down) QVERIFY(rig.backend->requestsTo(kInvoiceIndex).isEmpty());
         QCOMPARE(c->lists().invoiceList.size(), rows);

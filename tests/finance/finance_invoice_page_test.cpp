@@ -8,6 +8,7 @@
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoice_card_model.h"
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoice_list_view.h"
 #include "infrastructure/component/organism/global/screen_blank.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QLineEdit>
@@ -229,7 +230,7 @@ private slots:
         rig.backend->clearRequests();
         QTest::mouseClick(invoiceDialogControl("dialogFilledButton"), Qt::LeftButton);
         QCOMPARE(invoicePageTop(), screen.data());
-        QTest::qWait(20);
+        QVERIFY(qbtest::settle());
         QVERIFY(rig.backend->requests().isEmpty());
     }
 
@@ -258,7 +259,7 @@ private slots:
         rig.backend->clearRequests();
         QTest::mouseClick(invoiceDialogControl("dialogHeadingClose"), Qt::LeftButton);
         QCOMPARE(invoicePageTop(), screen.data());
-        QTest::qWait(20);
+        QVERIFY(qbtest::settle());
         QVERIFY(rig.backend->requestsTo(kInvoiceIndex).isEmpty());
         QTest::mouseClick(page->search()->searchButton(), Qt::LeftButton);
         QVERIFY(Rig::idle(c));

@@ -13,6 +13,7 @@
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoice_list_view.h"
 #include "infrastructure/component/organism/finance/organism_finance.h"
 #include "infrastructure/component/organism/global/global_app_bar.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QHeaderView>
@@ -212,7 +213,7 @@ private slots:
         QCOMPARE(box->size(), QSize(35, 35));
         rig.backend->clearRequests();
         QTest::mouseClick(box, Qt::LeftButton);
-        QTest::qWait(50);
+        QVERIFY(qbtest::settle());
         QVERIFY(Rig::idle(c));
         const auto loads = rig.backend->requestsTo(kContractIndex);
         if (asked.isEmpty()) {
@@ -233,7 +234,7 @@ private slots:
         InputVeltaroSufix* search = shownContractList()->search();
         QTest::keyClicks(search->editor(), "RENT");
         QTest::keyClick(search->editor(), Qt::Key_Return);
-        QTest::qWait(20);
+        QVERIFY(qbtest::settle());
         rig.backend->clearRequests();
         QTest::mouseClick(search->searchButton(), Qt::LeftButton);
         QVERIFY(Rig::idle(c));
