@@ -2,6 +2,7 @@
 #include "datalayers/service/remote/profil_service.h"
 #include "infrastructure/component/atom/textfield/text_editing_controller.h"
 #include "profil_fixture.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QTest>
@@ -32,11 +33,11 @@ class ProfileAddressTest : public QObject {
         finish(c->fetchProfil());
         return c;
     }
-    void scriptRegions(int cityDelayMs = 0) {
+    void scriptRegions() {
         rig.backend->onJson("GET", "/api/v1/region/province",
                             {{"status", true}, {"data", {{"provinces", {region("32", "JAWA BARAT"), region("51", "BALI")}}}}});
         rig.backend->on("GET", "/api/v1/region/32/city",
-                        ScriptedReply::json(cities(Json::array({region("3273", "KOTA BANDUNG")})), 200, cityDelayMs));
+                        ScriptedReply::json(cities(Json::array({region("3273", "KOTA BANDUNG")}))));
         rig.backend->onJson("GET", "/api/v1/region/51/city", cities(Json::array({region("5171", "KOTA DENPASAR")})));
         rig.backend->onJson("GET", "/api/v1/region/3273/district",
                             {{"status", true},
@@ -118,7 +119,7 @@ private slots:
             QCOMPARE(l.listSize == 0, gone);
         }
         if (loads.isEmpty()) {
-            QTest::qWait(20);
+            QVERIFY(qbtest::settle());
             QCOMPARE(rig.backend->requests().size(), 0);
         } else {
             QTRY_COMPARE(rig.backend->requestsTo(loads).size(), 1);
@@ -127,13 +128,15 @@ private slots:
 
     void staleLookupIsDropped() {
         ProfileController* c = make(fullProfile());
-        scriptRegions(300);
+        scriptRegions();
+        rig.backend->hold("GET", "/api/v1/region/32/city");
         c->chooseProvince("32", "JAWA BARAT");
         c->chooseProvince("51", "BALI");
         QTRY_COMPARE(c->cityList.size(), 1);
         QCOMPARE(c->cityList.at(0).name, std::optional<QString>("KOTA DENPASAR"));
-        QTRY_COMPARE(rig.backend->requestsTo("/api/v1/region/32/city").size(), 1);
-        QTest::qWait(400);
+        QTRY_COMPARE(rig.backend->heldCount(), qsizetype(1));
+        rig.backend->release(0);
+        QVERIFY(qbtest::settle());
         QCOMPARE(c->cityList.at(0).name, std::optional<QString>("KOTA DENPASAR"));
     }
 

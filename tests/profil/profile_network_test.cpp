@@ -5,6 +5,7 @@
 #include "infrastructure/component/extentions/treeview/tree_view.h"
 #include "infrastructure/component/molekul/profil/view/network_view.h"
 #include "profil_fixture.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QLabel>
@@ -198,7 +199,7 @@ private slots:
         NetworkView* v = openTab();
         QVERIFY(v);
         QTRY_VERIFY(rig.requests(kNetworkPath) >= 2);
-        QTest::qWait(50);
+        QVERIFY(qbtest::settle());
         QCOMPARE(v->findChild<QLabel*>("networkTreeTitle")->text(), QStringLiteral("Network Tree"));
         QVERIFY(button(v, "collapseAllButton") && button(v, "expandAllButton"));
         QVERIFY(v->tree());

@@ -2,6 +2,7 @@
 #include "infrastructure/component/atom/textfield/input_veltaro_text.h"
 #include "infrastructure/component/molekul/profil/view/upgrade_roles_view.h"
 #include "profil_fixture.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QLabel>
@@ -70,7 +71,7 @@ class ProfileRolesTest : public QObject {
     }
     static DropdownVeltaro* dropdown(const char* name) {
         // The dialog's dropdowns are replaced on the next turn after a change.
-        QTest::qWait(10);
+        if (!qbtest::settle()) return nullptr;
         return top()->findChild<DropdownVeltaro*>(QLatin1String(name));
     }
 

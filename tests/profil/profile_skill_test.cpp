@@ -3,6 +3,7 @@
 #include "infrastructure/component/atom/textfield/text_editing_controller.h"
 #include "infrastructure/component/molekul/profil/view/skill_view.h"
 #include "profil_fixture.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QLabel>
@@ -52,7 +53,7 @@ class ProfileSkillTest : public QObject {
         const int loads = rig.requests(kOwnSkillPath);
         auto* v = chooseTab<SkillView>(s, 1);
         if (!QTest::qWaitFor([&] { return rig.requests(kOwnSkillPath) == loads + 1; }, 5000)) return nullptr;
-        QTest::qWait(50);  // the reply is stored
+        if (!qbtest::settle()) return nullptr;  // the reply is stored
         return v;
     }
     static QStringList names(SkillView* v) {
@@ -150,7 +151,7 @@ private slots:
             QCOMPARE(c->skillChoice(), QString());
             QCOMPARE(c->skillShownList.size(), 2);
         } else {
-            QTest::qWait(50);
+            QVERIFY(qbtest::settle());
             QCOMPARE(rig.alerts->texts, QStringList());
             QCOMPARE(rig.requests(kOwnSkillPath), loads);
             // The change that led to the call stays until the next reload.

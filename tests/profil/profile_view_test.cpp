@@ -10,12 +10,14 @@
 #include "infrastructure/component/molekul/profil/view/address_view.h"
 #include "infrastructure/component/organism/profil/organism_profil.h"
 #include "profil_fixture.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
 using qb::Json;
 using namespace profilfixture;
@@ -64,8 +66,8 @@ class ProfileViewTest : public QObject {
 private slots:
     void initTestCase() {
         installRoutes();
-        // Long enough that a slow machine never lets a resize settle between two resize steps.
-        CardContentProfil::setResizeSettleMs(500);
+        // Resizes never settle by themselves here: a test runs the settle timer when it means to.
+        CardContentProfil::setResizeSettleMs(24 * 60 * 60 * 1000);
     }
     void init() { QVERIFY(rig.start(this)); }
     void cleanup() { rig.stop(); }
@@ -118,14 +120,19 @@ private slots:
         s->resize(1280, 800);
         s->show();
         QTRY_VERIFY(rig.requests(kProfilePath) >= 2);
-        QTest::qWait(700);  // the first layout's resizes settle
+        auto* settleTimer = s->findChild<QTimer*>("resizeSettle");
+        QVERIFY(settleTimer);
+        // The first layout's resizes settle.
+        QVERIFY(qbtest::settle());
+        if (settleTimer->isActive()) qbtest::tick(settleTimer);
+        QVERIFY(qbtest::settle());
         const int base = rig.requests(kProfilePath);
         auto* bar = s->findChild<QTabBar*>("profileTabs");
         emit bar->tabBarClicked(0);
         QTRY_COMPARE(rig.requests(kProfilePath), base + 1);
         emit bar->tabBarClicked(3);
         QVERIFY(s->findChild<QWidget*>("NetworkView"));
-        QTest::qWait(20);
+        QVERIFY(qbtest::settle());
         QCOMPARE(rig.requests(kProfilePath), base + 1);
         emit bar->tabBarClicked(0);
         QTRY_COMPARE(rig.requests(kProfilePath), base + 2);
@@ -133,8 +140,14 @@ private slots:
             s->resize(w, 800);
             QCoreApplication::processEvents();
         }
+        // The burst waits for one reload, sent when the resizes settle.
+        QVERIFY(qbtest::settle());
+        QCOMPARE(rig.requests(kProfilePath), base + 2);
+        QVERIFY(settleTimer->isActive());
+        qbtest::tick(settleTimer);
         QTRY_COMPARE(rig.requests(kProfilePath), base + 3);
-        QTest::qWait(700);
+        QVERIFY(qbtest::settle());
+        QVERIFY(!settleTimer->isActive());
         QCOMPARE(rig.requests(kProfilePath), base + 3);
     }
 
@@ -164,7 +177,7 @@ private slots:
         click(inTop("dialogFilledButton"));
         if (sentLast.isEmpty()) {
             QCOMPARE(qb::Navigator::instance().stackNames().last(), QStringLiteral("dialog"));
-            QTest::qWait(20);
+            QVERIFY(qbtest::settle());
             QCOMPARE(rig.requests(kUpdatePath), 0);
             return;
         }

@@ -60,6 +60,7 @@ CardContentProfil::CardContentProfil(ProfileController* controller, QWidget* par
         build(i);
     });
     settle_ = new QTimer(this);
+    settle_->setObjectName(QStringLiteral("resizeSettle"));
     settle_->setSingleShot(true);
     connect(settle_, &QTimer::timeout, this, [this] { build(bar_->currentIndex()); });
     build(start);
