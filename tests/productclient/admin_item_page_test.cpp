@@ -14,6 +14,7 @@
 #include "presentation/product/controllers/form_product_controller.h"
 #include "presentation/product/controllers/master_price_controller.h"
 #include "presentation/product/controllers/product_item_controller.h"
+#include "infrastructure/component/atom/textfield/input_veltaro_sufix.h"
 #include "infrastructure/component/atom/textfield/text_editing_controller.h"
 #include "test_registry.h"
 
@@ -125,6 +126,25 @@ private slots:
         QCOMPARE(table->model()->columns().at(3).cell, CheckCell::Boxed);
         QCOMPARE(table->model()->columns().at(4).cell, CheckCell::Percent);
         QVERIFY(table->actionWidget(1)->findChild<PopupSettingsGlobal*>("productItemMenu1"));
+    }
+
+    // A new search on page 3 asks for the first page of its matches.
+    void searchStartsAtPageOne() {
+        for (int i = 3; i <= 30; ++i) items << Json{{"id", "i" + std::to_string(i)}, {"name", "Panel " + std::to_string(i)}};
+        ProductItemView* page = openItems();
+        QVERIFY(page);
+        ProductItemController* c = page->controller();
+        QTRY_VERIFY_WITH_TIMEOUT(!listCalls().isEmpty(), 5000);
+        c->fetchWithPagination(3);
+        QTRY_COMPARE_WITH_TIMEOUT(listCalls().last().queryValue("page"), QString("3"), 5000);
+        const int before = int(listCalls().size());
+        InputVeltaroSufix* search = page->list()->search();
+        QTest::keyClicks(search->editor(), "Panel 2");
+        search->searchButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(int(listCalls().size()), before + 1, 5000);
+        QCOMPARE(listCalls().last().queryValue("q_name"), QString("Panel 2"));
+        QCOMPARE(listCalls().last().queryValue("page"), QString("1"));
+        QCOMPARE(c->page(), 1);
     }
 
     void formReloadsOnlyWithAResult_data() {

@@ -44,7 +44,8 @@ private slots:
         stop(cat);
     }
 
-    void searchKeepsThePage() {
+    // A reload (after a delete) asks for the page shown, with the search text.
+    void reloadKeepsThePageAndTheSearch() {
         c->fetchWithPagination(3);
         QTRY_COMPARE_WITH_TIMEOUT(listCalls().size(), 2, 5000);
         c->searchController->setText(QStringLiteral("Panel 2"));

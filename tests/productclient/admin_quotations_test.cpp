@@ -1,4 +1,4 @@
-// The administration's quotation list: its cells, the search that keeps the page, "Print", the
+// The administration's quotation list: its cells, the search that starts at page 1, "Print", the
 // delete texts and a reload without ticks.
 #include "admin_fixture.h"
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(table()->model()->cellText(0, 3), QString("12.500.000"));
     }
 
-    void loadedOnceAndSearchKeepsThePage() {
+    void loadedOnceAndSearchStartsAtPageOne() {
         for (int i = 3; i < 30; ++i) cat.quotations << quotation(i, "Rumah " + std::to_string(i));
         QuotationListController* c = show();
         QVERIFY(c);
@@ -148,7 +148,8 @@ private slots:
         search->searchButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(loads().size() == 3 && !c->isLoading(), 5000);
         QCOMPARE(loads().last().queryValue("q_subject"), QString("Gudang"));
-        QCOMPARE(loads().last().queryValue("page"), QString("3"));
+        QCOMPARE(loads().last().queryValue("page"), QString("1"));
+        QCOMPARE(c->page(), 1);
     }
 
     void printOpensTheDocumentOnly() {

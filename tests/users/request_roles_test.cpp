@@ -281,7 +281,7 @@ private slots:
         find("requestRolesSearchButton")->click();
         QCOMPARE(c->pageRequestRoles(), 1);
         QTRY_COMPARE(int(backend->requestsTo(kIndex).size()), before + 1);
-        QCOMPARE(lastList().queryValue("page"), QString("3"));
+        QCOMPARE(lastList().queryValue("page"), QString("1"));  // a new search starts at page 1
         QCOMPARE(lastList().queryValue("q_name"), QString("a b&c=d#e"));
         QCOMPARE(lastList().queryValue("q_email"), QString("a b&c=d#e"));
         QTRY_VERIFY(!c->isLoadingRequestRoles());

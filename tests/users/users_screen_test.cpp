@@ -151,7 +151,8 @@ private slots:
         QCOMPARE(c->pageUsers(), 3);
     }
 
-    void searchAsksForTheCurrentPageThenStartsAtOne() {
+    // A new search on page 3 asks for the first page of its matches.
+    void searchStartsAtPageOne() {
         UsersController* c = openLoaded();
         QVERIFY(tapPage("3"));
         QTRY_VERIFY(!c->isLoadingUsers() && c->pageUsers() == 3);
@@ -162,7 +163,7 @@ private slots:
         QVERIFY(click("usersSearchButton"));
         QCOMPARE(c->pageUsers(), 1);
         QTRY_COMPARE(backend->requestsTo(kUserIndex).size(), 3);
-        QCOMPARE(lastList().queryValue("page"), QString("3"));
+        QCOMPARE(lastList().queryValue("page"), QString("1"));
         QCOMPARE(lastList().queryValue("q_name"), QString("a"));
         QCOMPARE(lastList().queryValue("q_email"), QString("a"));
         QTRY_VERIFY(!c->isLoadingUsers());

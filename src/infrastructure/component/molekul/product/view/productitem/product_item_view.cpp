@@ -46,8 +46,9 @@ ProductItemView::ProductItemView(QWidget* parent)
     table->setObjectName(QStringLiteral("productItemTable"));
     list_ = new ProductListFrame({.heading = ProductPathHeader::make(c->subCategory()),
                                   .search = c->searchController,
+                                  // A new search asks for the first page of its matches.
                                   .onSearch = [c] {
-                                      if (c) c->fetchProductItem();
+                                      if (c) c->fetchWithPagination(1);
                                   },
                                   .addText = QStringLiteral("Add Item"),
                                   .addWidth = 200,

@@ -34,8 +34,9 @@ QuotationListView::QuotationListView(QWidget* parent)
     table->setObjectName(QStringLiteral("quotationTable"));
     list_ = new ProductListFrame({.title = QStringLiteral("Quotation List"),
                                   .search = c ? c->searchField : nullptr,
+                                  // A new search asks for the first page of its matches.
                                   .onSearch = [c] {
-                                      if (c) c->fetchQuotationList();
+                                      if (c) c->fetchWithPagination(1);
                                   },
                                   .table = table});
     auto* column = new QVBoxLayout(this);

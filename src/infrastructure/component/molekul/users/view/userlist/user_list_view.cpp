@@ -111,9 +111,9 @@ UserListView::UserListView(UsersController* controller, QWidget* parent) : QWidg
     auto* tools = new QHBoxLayout;
     auto* search = PersonListParts::search(controller ? &controller->searchUser : nullptr, [this] {
         if (!controller_) return;
-        // The load reads the page first; the next one starts at 1.
-        controller_->fetchListUsers();
+        // A new search asks for the first page of its matches.
         controller_->pageUsers = 1;
+        controller_->fetchListUsers();
     }, QStringLiteral("usersSearch"));
     tools->addWidget(search);
     tools->addStretch();

@@ -76,9 +76,9 @@ RequestRolesView::RequestRolesView(UsersController* controller, QWidget* parent)
 
     auto* search = PersonListParts::search(controller ? &controller->searchRequestRole : nullptr, [this] {
         if (!controller_) return;
-        // The load reads the page first; the next one starts at 1.
-        controller_->fetchListUsersRequestRoles();
+        // A new search asks for the first page of its matches.
         controller_->pageRequestRoles = 1;
+        controller_->fetchListUsersRequestRoles();
     }, QStringLiteral("requestRolesSearch"));
     auto* tools = new QHBoxLayout;
     tools->addWidget(search);
