@@ -20,6 +20,7 @@
 #include "presentation/crm/controllers/crm_shared_state.h"
 #include "presentation/crm/controllers/crm_survey_state.h"
 #include "datalayers/service/remote/crm_service.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QFile>
@@ -138,11 +139,11 @@ class CardSubCategoryTest : public QObject {
     CrmController* crm(const QString& stage, const QString& category = QStringLiteral("Outside"),
                        const QString& role = QStringLiteral("Sales")) {
         CrmController* c = rig.openCrm(role);
-        c->shared().leadId = "102";
-        c->shared().isStatusCRM = "Lead";
-        c->shared().statusSub = stage;
-        c->survey().buildingId = "b7";
-        c->survey().nameCategorySurvey = category;
+        c->shared().leadId.set(c->shared().ticket(), "102");
+        c->shared().isStatusCRM.set(c->shared().ticket(), "Lead");
+        c->shared().statusSub.set(c->shared().ticket(), stage);
+        c->survey().buildingId.set(c->survey().ticket(), "b7");
+        c->survey().nameCategorySurvey.set(c->survey().ticket(), category);
         return c;
     }
     CardSubCategory* show(CardSubCategory* card, int width = 1200) {
@@ -153,7 +154,7 @@ class CardSubCategoryTest : public QObject {
         window->show();
         return card;
     }
-    CardSubCategory* pictureCard(BuildingReportHost* host, qb::RxList<crm::building_detail::Image>& list) {
+    CardSubCategory* pictureCard(BuildingReportHost* host, const qb::RxRead<QList<crm::building_detail::Image>>& list) {
         return show(new CardSubCategory(
             {.title = kCardTitle, .pictures = &list, .description = QStringLiteral("Foto pengukuran"), .host = host}));
     }
@@ -249,7 +250,8 @@ private slots:
         QFETCH(QStringList, actions);
         BuildingReportTestHost bid;
         BuildingReportHost* host = &bid;
-        qb::RxList<crm::building_detail::Image>* list = &bid.pictures[1];
+        const qb::RxRead<QList<crm::building_detail::Image>>* list = &bid.pictures[1];
+        std::function<void(QList<crm::building_detail::Image>)> fill = [&bid](auto l) { bid.pictures[1].assign(l); };
         if (bidHost) {
             bid.stage = stage;
             bid.category = others ? "Others" : "Outside";
@@ -257,13 +259,14 @@ private slots:
             CrmController* c = crm(stage, others ? "Others" : "Outside");
             host = c;
             list = &c->outsideTwo();
+            fill = [c](auto l) { c->survey().outsideTwo.assign(c->survey().ticket(), l); };
         }
         int removed = 0;
         CardSubCategory* card = nullptr;
         if (others) {
             card = othersCard(host, files, removable, &removed);
         } else {
-            list->assign(cardPictures(files));
+            fill(cardPictures(files));
             card = pictureCard(host, *list);
         }
         QCOMPARE(cardMediaShown(card), media);
@@ -294,11 +297,11 @@ private slots:
         CrmController* c = crm("Draft");
         CardSubCategory* card = pictureCard(c, c->outsideTwo());
         QCOMPARE(cardMediaShown(card), QString("empty"));
-        c->shared().statusSub = "Survey";
+        c->shared().statusSub.set(c->shared().ticket(), "Survey");
         QCOMPARE(cardMediaShown(card), QString("upload"));
-        c->outsideTwo().assign(cardPictures(2));
+        c->survey().outsideTwo.assign(c->survey().ticket(), cardPictures(2));
         QCOMPARE(cardActions(card), (QStringList{"cardEditContent", "cardSave"}));
-        c->survey().nameCategorySurvey = "Others";
+        c->survey().nameCategorySurvey.set(c->survey().ticket(), "Others");
         QVERIFY(cardActions(card).isEmpty());
     }
 
@@ -374,9 +377,9 @@ private slots:
         CrmController* c = rig.openCrm(role);
         c->shared().idCreated = user;
         c->shared().userRole = role;
-        c->shared().statusSub = "Survey";
-        c->survey().nameCategorySurvey = "Outside";
-        c->outsideTwo().assign({cardPicture(1, uploader)});
+        c->shared().statusSub.set(c->shared().ticket(), "Survey");
+        c->survey().nameCategorySurvey.set(c->survey().ticket(), "Outside");
+        c->survey().outsideTwo.assign(c->survey().ticket(), {cardPicture(1, uploader)});
         CardSubCategory* card = pictureCard(c, c->outsideTwo());
         QCOMPARE(card->canDelete(0), mark);
         QVERIFY(card->openEditContent());
@@ -403,7 +406,7 @@ private slots:
         QFETCH(bool, accepted);
         QFETCH(QStringList, snacks);
         CrmController* c = crm("Survey", "Outside", "Administrator");
-        c->outsideTwo().assign(cardPictures(3));
+        c->survey().outsideTwo.assign(c->survey().ticket(), cardPictures(3));
         backend->onJson("GET", cardDetailPath(), cardBuildingReply(cardPictures(2)));
         backend->onJson("DELETE", cardDeletePath("p2"), crm_samples::envelope(accepted, accepted ? "OK" : "No"), status);
         CardSubCategory* card = pictureCard(c, c->outsideTwo());
@@ -426,13 +429,13 @@ private slots:
 
     void removeCancelled() {
         CrmController* c = crm("Survey", "Outside", "Administrator");
-        c->outsideTwo().assign(cardPictures(1));
+        c->survey().outsideTwo.assign(c->survey().ticket(), cardPictures(1));
         CardSubCategory* card = pictureCard(c, c->outsideTwo());
         const int edit = card->openEditContent();
         QVERIFY(card->openDeleteConfirmation(0));
         QVERIFY(pressDialogButton("Cancel"));
         QCOMPARE(qb::Navigator::instance().currentRouteId(), edit);
-        QTest::qWait(50);
+        QVERIFY(qbtest::settle());
         QVERIFY(backend->requests().isEmpty());
     }
 
@@ -496,7 +499,7 @@ private slots:
         QCOMPARE(qb::Navigator::instance().currentRouteId(), below);
         QCOMPARE(int(c->projects().imageFileMulti().size()), sends ? int(files.size()) : filesLeft);
         if (!sends) {
-            QTest::qWait(50);
+            QVERIFY(qbtest::settle());
             QVERIFY(backend->requestsTo(cardStorePath()).isEmpty());
             return;
         }
@@ -599,13 +602,13 @@ private slots:
     // rebuilt card saves again.
     void aReloadDuringTheFolderDialog() {
         CrmController* c = crm("Proposal");
-        qb::RxList<crm::building_detail::Image>& list = c->outsideTwo();
-        list.assign(cardPictures(2));
-        CardSubCategory* card = pictureCard(c, list);
+        CrmSurveyState& s = c->survey();
+        s.outsideTwo.assign(s.ticket(), cardPictures(2));
+        CardSubCategory* card = pictureCard(c, s.outsideTwo);
         QPointer<KitButton> save = cardButton(card, "cardSaveSecond");
         QVERIFY(save);
-        desktop.whilePicking = [&list] {
-            list.assign(cardPictures(3));
+        desktop.whilePicking = [&s] {
+            s.outsideTwo.assign(s.ticket(), cardPictures(3));
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         };
         save->click();

@@ -10,6 +10,7 @@
 #include "presentation/crm/controllers/crm_shared_state.h"
 #include "presentation/crm/controllers/crm_survey_state.h"
 #include "presentation/crm/controllers/survey_sub_categories.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QTemporaryDir>
@@ -90,16 +91,16 @@ class CrmBuildingsTest : public QObject {
 
     CrmController* open(const QString& stage = "Survey") {
         CrmController* c = rig.openCrm();
-        c->shared().leadId = "104";
-        c->shared().isStatusCRM = "Lead";
-        c->shared().statusSub = stage;
+        c->shared().leadId.set(c->shared().ticket(), "104");
+        c->shared().isStatusCRM.set(c->shared().ticket(), "Lead");
+        c->shared().statusSub.set(c->shared().ticket(), stage);
         return c;
     }
     // One building with its three replies.
-    void serve(const char* id, const Json& detail, const Json& others, const Json& calc, int delayMs = 0) {
-        backend->on("GET", detailPath(id), ScriptedReply::json(ok(detail), 200, delayMs));
-        backend->on("GET", othersPath(id), ScriptedReply::json(ok(others), 200, delayMs));
-        backend->on("GET", calculationPath(id), ScriptedReply::json(ok(calc), 200, delayMs));
+    void serve(const char* id, const Json& detail, const Json& others, const Json& calc) {
+        backend->onJson("GET", detailPath(id), ok(detail));
+        backend->onJson("GET", othersPath(id), ok(others));
+        backend->onJson("GET", calculationPath(id), ok(calc));
     }
     QStringList progressSent() const {
         QStringList out;
@@ -189,16 +190,21 @@ private slots:
     // Opening A, then B, and closing B at once sends B's progress once B has loaded; A's replies,
     // arriving later, change nothing.
     void progressOfTheBuildingClosed() {
-        serve("b1", building("b1", {0, 1, 2, 3, 4}), subjects(1), calculation(Json::array(), false), 300);
-        serve("b2", building("b2", {}), subjects(0), Json(nullptr), 50);
+        serve("b1", building("b1", {0, 1, 2, 3, 4}), subjects(1), calculation(Json::array(), false));
+        serve("b2", building("b2", {}), subjects(0), Json(nullptr));
         backend->onJson("PUT", kApi + "building/progress/104/b2/update", ok(nullptr));
+        backend->hold([](const RecordedRequest& r) { return r.path.endsWith("/b1") || r.path.contains("/b1/"); });
         CrmController* c = open();
         c->openBuilding("b1");
         c->openBuilding("b2");
         QVERIFY(awaitTask(c->closeBuilding()));
         QCOMPARE(progressSent(), QStringList{kApi + "building/progress/104/b2/update=0"});
-        // A reply sent after A's is in after them.
-        backend->on("GET", detailPath("b2"), ScriptedReply::json(ok(building("b2", {})), 200, 400));
+        // A's replies come now.
+        QVERIFY(qbtest::settle());
+        QVERIFY(backend->heldCount() > 0);
+        backend->stopHolding();
+        backend->releaseAll();
+        QVERIFY(qbtest::settle());
         QVERIFY(awaitTask(c->fetchLeadBuildingDetail()));
         const CrmSurveyState& s = c->survey();
         QCOMPARE((QList<double>{s.outsideValue(), s.insideValue(), s.othersValue(), s.calculationValue()}),
@@ -225,7 +231,7 @@ private slots:
         backend->onJson("DELETE", kApi + "building/104/b1/delete", ok(nullptr));
         CrmController* c = open();
         awaitTask([c]() -> QCoro::Task<bool> { co_await c->fetchLeadBuildingList(); co_return true; }());
-        QCOMPARE(c->detail().buildingList.size(), 1);
+        QCOMPARE(c->survey().buildingList.size(), 1);
         backend->onJson("GET", kList, ok(Json{{"data", Json::array()}}));
         c->openBuilding("b1");
         QVERIFY(awaitTask(c->fetchLeadBuildingDetailDelete()));
@@ -233,7 +239,7 @@ private slots:
         QVERIFY(!awaitTask(c->closeBuilding()));
         QCOMPARE(progressSent(), QStringList{kProgress + "=5"});
         QTRY_COMPARE_WITH_TIMEOUT(snacks, QStringList{"Delete Building Successful"}, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(c->detail().buildingList.isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(c->survey().buildingList.isEmpty(), 5000);
     }
 
     void writes_data() {
@@ -264,7 +270,7 @@ private slots:
         backend->onJson(ops[op].method, ops[op].path, crm_samples::envelope(accepted, "Done"));
         serve("b1", building("b1", {}), subjects(0), Json(nullptr));
         CrmController* c = open();
-        c->survey().buildingId = "b1";
+        c->survey().buildingId.set(c->survey().ticket(), "b1");
         c->survey().buildingName.current()->setText("Gudang \"Timur\"");
         // Copied out first: GCC 12's bounds check reads a wrong index in a call through an element.
         const auto call = ops[op].run;
@@ -312,7 +318,7 @@ private slots:
     // notes, a success clears them and reloads the lead; then an empty choice sends no files.
     void pictureUpload() {
         CrmController* c = open();
-        c->survey().buildingId = "b1";
+        c->survey().buildingId.set(c->survey().ticket(), "b1");
         const QString store = kApi + "building/image/b1/store";
         backend->onJson("POST", store, refused());
         QVERIFY(!awaitTask(c->fetchAddImageBuilding("Outside", "Sketsa Lokasi")));
@@ -356,7 +362,7 @@ private slots:
 
     void pictureDelete() {
         CrmController* c = open();
-        c->survey().buildingId = "b1";
+        c->survey().buildingId.set(c->survey().ticket(), "b1");
         const QString path = kApi + "building/image/b1/p9/delete";
         backend->onJson("DELETE", path, refused());
         QVERIFY(!awaitTask(c->fetchDeleteImageBuilding("p9")));
@@ -370,7 +376,7 @@ private slots:
     // after one with them shows empty cables; totals over the fields, an empty one counting 0.
     void calculationLoad() {
         CrmController* c = open();
-        c->survey().buildingId = "b1";
+        c->survey().buildingId.set(c->survey().ticket(), "b1");
         backend->onJson("GET", calculationPath("b1"),
                         ok(calculation(Json::array({roof("1500", "12", nullptr), roof("550", "10", "Selatan")}), true)));
         QVERIFY(awaitTask(c->fetchLeadBuildingDetailCalculation()));
@@ -393,7 +399,7 @@ private slots:
         c->calculateTotal();
         QCOMPARE(s.totalPvPanel(), 5500.0);
         // A length past the lists never reads past their end.
-        s.roofsLength = 5;
+        s.roofsLength.set(s.ticket(), 5);
         c->calculateTotal();
         c->genrateRoofs(5);
         QCOMPARE(s.roofsJson.size(), 2);
@@ -428,7 +434,7 @@ private slots:
         QFETCH(int, roofs);
         QFETCH(QString, text);
         CrmController* c = open();
-        c->survey().buildingId = "b1";
+        c->survey().buildingId.set(c->survey().ticket(), "b1");
         backend->onJson("GET", calculationPath("b1"),
                         ok(calculation(Json::array({roof("1500", "12", "Atap \"A\" [1]"), roof("550", "10", "x], {y")}),
                                        true)));
@@ -454,7 +460,7 @@ private slots:
     // "Survey" dropping the value to 0.
     void others() {
         CrmController* c = open();
-        c->survey().buildingId = "b1";
+        c->survey().buildingId.set(c->survey().ticket(), "b1");
         backend->onJson("GET", othersPath("b1"), ok(subjects(1)));
         QVERIFY(awaitTask(c->fetchLeadBuildingDetailOther()));
         QCOMPARE(c->survey().othersValue(), 100.0);

@@ -41,15 +41,15 @@ private slots:
     // The list of the open record by its kind; a refusal keeps the rows.
     void list() {
         CrmController* c = rig.openCrm();
-        c->shared().leadId = "104";
+        c->shared().leadId.set(c->shared().ticket(), "104");
         QVERIFY(awaitTask(c->fetchLeadContactPersonEngineerList()));
         QCOMPARE(c->contactPersons().contactPersonEngineerList.size(), 2);
         QVERIFY(!c->contactPersons().contactPersonEngineerList()[0].desc);
         backend->onJson("GET", kContactList, crm_samples::envelope(false, "No"));
         QVERIFY(!awaitTask(c->fetchLeadContactPersonEngineerList()));
         QCOMPARE(c->contactPersons().contactPersonEngineerList.size(), 2);
-        c->shared().isStatusCRM = "Bid";
-        c->bids().bidId = "b-103";
+        c->shared().isStatusCRM.set(c->shared().ticket(), "Bid");
+        c->bids().bidId.set(c->bids().ticket(), "b-103");
         QVERIFY(!awaitTask(c->fetchLeadContactPersonEngineerList()));
         QCOMPARE(backend->requestsTo("/api/v1/lead/contact/b-103").size(), 1);
     }
@@ -84,9 +84,9 @@ private slots:
         };
         backend->onJson(op == 2 ? "DELETE" : "POST", ops[op].path, crm_samples::envelope(accepted, "Done"));
         CrmController* c = rig.openCrm();
-        c->shared().leadId = "104";
+        c->shared().leadId.set(c->shared().ticket(), "104");
         CrmContactPersonState& p = c->contactPersons();
-        p.contactPersonEngineerId = "cp1";
+        p.contactPersonEngineerId.set(p.ticket(), "cp1");
         p.contactPersonEngineerName.current()->setText("Made Wirawan S.T.");
         p.contactPersonEngineerPhone.current()->setText("+62,812");
         QCOMPARE(awaitTask(ops[op].run(c)), accepted);
@@ -112,7 +112,7 @@ private slots:
         nav.toNamed("/crm");
         auto* c = qb::Registry::instance().find<CrmController>();
         QVERIFY(c);
-        c->shared().leadId = "102";
+        c->shared().leadId.set(c->shared().ticket(), "102");
         QVERIFY(awaitTask(c->fetchLeadContactPersonEngineerList()));
         QCOMPARE(c->contactPersons().contactPersonEngineerList.size(), 2);
         c->contactPersons().contactPersonEngineerName.current()->setText("Nyoman Adi");

@@ -58,10 +58,10 @@ private slots:
         rig_.backend->onJson("GET", kConnectionIndex, connectionPage({"5", "6"}));
         CrmController* c = rig_.openCrm();
         QVERIFY(c);
-        c->shared().isStatusCRM = kind;
-        c->shared().leadId = QStringLiteral("11");
-        c->bids().bidId = QStringLiteral("22");
-        c->projects().projectId = QStringLiteral("33");
+        c->shared().isStatusCRM.set(c->shared().ticket(), kind);
+        c->shared().leadId.set(c->shared().ticket(), QStringLiteral("11"));
+        c->bids().bidId.set(c->bids().ticket(), QStringLiteral("22"));
+        c->projects().projectId.set(c->projects().ticket(), QStringLiteral("33"));
         QVERIFY(crmfixture::finish(c->fetchContectionList()));
         const auto sent = rig_.backend->requestsTo(kConnectionIndex);
         QCOMPARE(sent.size(), 1);
@@ -88,7 +88,7 @@ private slots:
         QFETCH(QStringList, ids);
         rig_.backend->onJson("GET", kConnectionIndex, connectionPage({"5"}));
         CrmController* c = rig_.openCrm();
-        c->shared().leadId = QStringLiteral("11");
+        c->shared().leadId.set(c->shared().ticket(), QStringLiteral("11"));
         QVERIFY(crmfixture::finish(c->fetchContectionList()));
         ScriptedReply reply;
         reply.status = status;
@@ -102,14 +102,15 @@ private slots:
     // An older load that answers last does not bring back rows a newer one replaced.
     void theLatestLoadWins() {
         CrmController* c = rig_.openCrm();
-        c->shared().leadId = QStringLiteral("11");
-        ScriptedReply slow = ScriptedReply::json(connectionPage({"old"}));
-        slow.delayMs = 150;
-        rig_.backend->on("GET", kConnectionIndex, slow);
+        c->shared().leadId.set(c->shared().ticket(), QStringLiteral("11"));
+        rig_.backend->onJson("GET", kConnectionIndex, connectionPage({"old"}));
+        rig_.backend->hold("GET", kConnectionIndex);
         auto first = c->fetchContectionList();
-        QTRY_COMPARE(rig_.backend->requestsTo(kConnectionIndex).size(), 1);
+        QTRY_COMPARE(rig_.backend->heldCount(), qsizetype(1));
+        rig_.backend->stopHolding();
         rig_.backend->onJson("GET", kConnectionIndex, connectionPage({"new"}));
         QVERIFY(crmfixture::finish(c->fetchContectionList()));
+        rig_.backend->release(0);
         QVERIFY(crmfixture::finish(std::move(first)));
         QCOMPARE(idsOf(*c), QStringList{"new"});
     }
@@ -118,7 +119,7 @@ private slots:
     void noRecordSendsNothing() {
         rig_.backend->onJson("GET", kConnectionIndex, connectionPage({"5"}));
         CrmController* c = rig_.openCrm();
-        c->shared().leadId = QString();
+        c->shared().leadId.set(c->shared().ticket(), QString());
         QVERIFY(crmfixture::finish(c->fetchContectionList()));
         QVERIFY(rig_.backend->requestsTo(kConnectionIndex).isEmpty());
         QVERIFY(c->grid().gridLeadList().isEmpty());
@@ -181,8 +182,8 @@ private slots:
         b().onJson("GET", kRates, gf::rates());
         c_ = rig_.openCrm();
         QVERIFY(c_);
-        c_->shared().leadId = QStringLiteral("11");
-        c_->shared().statusSub = QStringLiteral("Survey");
+        c_->shared().leadId.set(c_->shared().ticket(), QStringLiteral("11"));
+        c_->shared().statusSub.set(c_->shared().ticket(), QStringLiteral("Survey"));
     }
     void cleanup() { rig_.stop(); }
 
@@ -221,7 +222,7 @@ private slots:
         QFETCH(bool, answered);
         if (answered) b().onJson("POST", kAdd, gf::status(false));
         else b().onJson("POST", kAdd, qb::Json::object(), 500);
-        c_->grid().connectionId = QStringLiteral("51");
+        c_->grid().connectionId.set(c_->grid().ticket(), QStringLiteral("51"));
         c_->grid().connectionName.current()->setText(QStringLiteral("Gudang"));
         QVERIFY(done(c_->submitConnectionAdd()));
         QCOMPARE(rig_.snacks, QStringList{"Add Grid Connection Unsuccessful"});
@@ -243,7 +244,7 @@ private slots:
         b().onJson("POST", kAdd,
                    withData ? qb::Json{{"status", true}, {"data", {{"connection_name", "Gudang"}}}}
                             : qb::Json{{"status", true}, {"message", "Created"}});
-        c_->grid().connectionId = QStringLiteral("51");
+        c_->grid().connectionId.set(c_->grid().ticket(), QStringLiteral("51"));
         c_->grid().connectionName.current()->setText(QStringLiteral("Gudang"));
         QVERIFY(!awaitTask(c_->submitConnectionAdd()));
         QCOMPARE(rig_.snacks, QStringList{"Add Grid Connection succesfully"});
@@ -394,7 +395,7 @@ private slots:
         QFETCH(QStringList, units);
         QVERIFY(done(c_->fetchRate()));
         QCOMPARE(c_->technical().rateList().size(), 4);
-        c_->technical().powerUnit = QStringLiteral("MVA");
+        c_->technical().powerUnit.set(c_->technical().ticket(), QStringLiteral("MVA"));
         c_->chooseRate(rateId);
         QCOMPARE(c_->technical().unitList(), units);
         QCOMPARE(c_->technical().powerUnit(), QString());
@@ -414,12 +415,12 @@ private slots:
         QFETCH(QString, unit);
         QFETCH(QString, sentAmount);
         b().onJson("PUT", specPath("51", "update"), gf::status(true));
-        c_->grid().connectionId = QStringLiteral("51");
-        c_->grid().gridPageIndex = 1;
+        c_->grid().connectionId.set(c_->grid().ticket(), QStringLiteral("51"));
+        c_->grid().gridPageIndex.set(c_->grid().ticket(), 1);
         c_->technical().powerCapacity.current()->setText(capacity);
-        c_->technical().powerUnit = unit;
-        c_->technical().rateId = unit.isEmpty() ? QString() : QStringLiteral("2");
-        c_->technical().voltagePhase = unit.isEmpty() ? QString() : QStringLiteral("380 V - 3 Phase");
+        c_->technical().powerUnit.set(c_->technical().ticket(), unit);
+        c_->technical().rateId.set(c_->technical().ticket(), unit.isEmpty() ? QString() : QStringLiteral("2"));
+        c_->technical().voltagePhase.set(c_->technical().ticket(), unit.isEmpty() ? QString() : QStringLiteral("380 V - 3 Phase"));
         QVERIFY(done(c_->fetchConnectionTechnicalSpesificationUpdate()));
         const auto sent = b().requestsTo(specPath("51", "update"));
         QCOMPARE(sent.size(), 1);
@@ -434,8 +435,8 @@ private slots:
 
     void aFailedSaveStaysWithTheEdits() {
         b().onJson("PUT", specPath("51", "update"), gf::status(false));
-        c_->grid().connectionId = QStringLiteral("51");
-        c_->grid().gridPageIndex = 1;
+        c_->grid().connectionId.set(c_->grid().ticket(), QStringLiteral("51"));
+        c_->grid().gridPageIndex.set(c_->grid().ticket(), 1);
         c_->technical().powerCapacity.current()->setText(QStringLiteral("3.500"));
         QVERIFY(done(c_->fetchConnectionTechnicalSpesificationUpdate()));
         QCOMPARE(rig_.snacks, QStringList{"Failed to Update Technical Specification"});
@@ -461,7 +462,7 @@ private slots:
 
     void noDataSourceIsEmpty() {
         b().onJson("GET", yearPath("51"), gf::yearEnjoy("Sambungan Utama", 0));
-        c_->yearlyEnjoy().dataSource = QStringLiteral("2");
+        c_->yearlyEnjoy().dataSource.set(c_->yearlyEnjoy().ticket(), QStringLiteral("2"));
         QVERIFY(done(c_->fetchConnectionYearEnjoyInfo(QStringLiteral("51"))));
         QCOMPARE(c_->yearlyEnjoy().dataSource(), QString());
     }
@@ -469,8 +470,8 @@ private slots:
     void dataSourceSaveShowsItsMessage() {
         b().onJson("PUT", yearPath("51", "update"), gf::yearEnjoy("Sambungan Utama", 2));
         b().onJson("GET", yearPath("51"), gf::yearEnjoy("Sambungan Utama", 2));
-        c_->grid().connectionId = QStringLiteral("51");
-        c_->yearlyEnjoy().dataSource = QStringLiteral("2");
+        c_->grid().connectionId.set(c_->grid().ticket(), QStringLiteral("51"));
+        c_->yearlyEnjoy().dataSource.set(c_->yearlyEnjoy().ticket(), QStringLiteral("2"));
         QVERIFY(done(c_->fetchConnectionEditYearEnjoyInfo()));
         QCOMPARE(b().requestsTo(yearPath("51", "update")).value(0).formValue("yei_ds"), QStringLiteral("2"));
         QCOMPARE(rig_.snacks, QStringList{"Data Source has been successfully updated"});
@@ -493,9 +494,9 @@ private slots:
         b().onJson("POST", "/api/v1/lead/connection/bill/51/store", gf::bills({"10"}));
         b().onJson("PUT", billPath("51", "805", "update"), gf::status(true));
         b().onJson("DELETE", billPath("51", "805", "delete"), crm_samples::envelope(true, "ok", gf::bill("2025-05-01", "1", "1")));
-        c_->grid().connectionId = QStringLiteral("51");
-        c_->yearlyEnjoy().billId = QStringLiteral("805");
-        c_->yearlyEnjoy().dateFormat = QStringLiteral("2025-03-01");
+        c_->grid().connectionId.set(c_->grid().ticket(), QStringLiteral("51"));
+        c_->yearlyEnjoy().billId.set(c_->yearlyEnjoy().ticket(), QStringLiteral("805"));
+        c_->yearlyEnjoy().dateFormat.set(c_->yearlyEnjoy().ticket(), QStringLiteral("2025-03-01"));
         c_->yearlyEnjoy().lwbp.current()->setText(QStringLiteral("120"));
         c_->yearlyEnjoy().wbp.current()->setText(QStringLiteral("40"));
         QCoro::Task<bool> call = kind == u"add"    ? c_->fetchConnectionAddBill()
@@ -529,8 +530,8 @@ private slots:
 
     void aFailedBillChangeKeepsTheFields() {
         b().onJson("POST", "/api/v1/lead/connection/bill/51/store", gf::status(false));
-        c_->grid().connectionId = QStringLiteral("51");
-        c_->yearlyEnjoy().dateFormat = QStringLiteral("2025-03-01");
+        c_->grid().connectionId.set(c_->grid().ticket(), QStringLiteral("51"));
+        c_->yearlyEnjoy().dateFormat.set(c_->yearlyEnjoy().ticket(), QStringLiteral("2025-03-01"));
         c_->yearlyEnjoy().lwbp.current()->setText(QStringLiteral("120"));
         bool done = false;
         auto run = [](QCoro::Task<bool> t, bool& flag) -> QCoro::Task<> {
@@ -558,8 +559,8 @@ private slots:
                        crm_samples::envelope(true, "ok", gf::bill("2024-05-01", "320.00", "75.50")));
         else
             b().onJson("GET", billPath("51", "802", "edit"), gf::status(false));
-        c_->grid().connectionId = QStringLiteral("51");
-        c_->yearlyEnjoy().billId = QStringLiteral("801");
+        c_->grid().connectionId.set(c_->grid().ticket(), QStringLiteral("51"));
+        c_->yearlyEnjoy().billId.set(c_->yearlyEnjoy().ticket(), QStringLiteral("801"));
         bool done = false;
         bool loaded = false;
         auto run = [](QCoro::Task<bool> t, bool& flag, bool& result) -> QCoro::Task<> {

@@ -40,8 +40,8 @@ class GridConnectionScreenshots : public QObject {
         QVERIFY(window->grab().save(QDir(dir).filePath("grid_" + name + ".png")));
     }
     void showList() {
-        c->grid().gridPageIndex = 1;
-        c->grid().gridPageIndex = 0;
+        c->grid().gridPageIndex.set(c->grid().ticket(), 1);
+        c->grid().gridPageIndex.set(c->grid().ticket(), 0);
         QTRY_COMPARE(qb::Navigator::instance().currentWidget()->findChildren<GridConnectionCard*>().size(), 3);
         for (auto* card : qb::Navigator::instance().currentWidget()->findChildren<GridConnectionCard*>())
             card->setExpanded(true);
@@ -108,10 +108,10 @@ private slots:
         c = qb::Registry::instance().find<CrmController>();
         QVERIFY(c);
         QTRY_VERIFY(!c->leads().isLoadingLead());
-        c->shared().isStatusCRM = QStringLiteral("Lead");
-        c->shared().leadId = QStringLiteral("11");
-        c->shared().statusSub = QStringLiteral("Survey");
-        c->detail().selfSurveyFlag = true;
+        c->shared().isStatusCRM.set(c->shared().ticket(), QStringLiteral("Lead"));
+        c->shared().leadId.set(c->shared().ticket(), QStringLiteral("11"));
+        c->shared().statusSub.set(c->shared().ticket(), QStringLiteral("Survey"));
+        c->detail().selfSurveyFlag.set(c->detail().ticket(), true);
         LeadDetail::open(c);
         c->controllerSurvey()->jumpTo(2);
     }
@@ -133,12 +133,12 @@ private slots:
         showList();
         shoot("list_other");
         c->shared().userRole = QStringLiteral("Administrator");
-        c->shared().statusSub = QStringLiteral("Proposal");
+        c->shared().statusSub.set(c->shared().ticket(), QStringLiteral("Proposal"));
         showList();
         shoot("list_administrator");
         c->shared().userRole = QStringLiteral("Sales");
         c->shared().idCreated = QStringLiteral("7");
-        c->shared().statusSub = QStringLiteral("Survey");
+        c->shared().statusSub.set(c->shared().ticket(), QStringLiteral("Survey"));
     }
     void uploadDialog() {
         GridConnectionDialogs::showUpload(c, QStringLiteral("52"), QString());

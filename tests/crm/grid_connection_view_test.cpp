@@ -67,9 +67,9 @@ class GridConnectionViewTest : public QObject {
 
     CrmController* open(const QString& role, const QString& stage, bool selfSurvey = true) {
         CrmController* c = rig_.openCrm(role);
-        c->shared().leadId = QStringLiteral("11");
-        c->shared().statusSub = stage;
-        c->detail().selfSurveyFlag = selfSurvey;
+        c->shared().leadId.set(c->shared().ticket(), QStringLiteral("11"));
+        c->shared().statusSub.set(c->shared().ticket(), stage);
+        c->detail().selfSurveyFlag.set(c->detail().ticket(), selfSurvey);
         return c;
     }
     GridConnectionCard* firstCard(QWidget& tab) {
@@ -177,15 +177,15 @@ private slots:
         CrmController* c = open("Sales", "Survey");
         GridConnection tab(c);
         QTRY_COMPARE(rig_.backend->requestsTo(kGridList).size(), 1);
-        c->grid().gridPageIndex = 2;
+        c->grid().gridPageIndex.set(c->grid().ticket(), 2);
         QCOMPARE(tab.page()->objectName(), QStringLiteral("YearEnjoyInfoGridView"));
-        c->grid().gridPageIndex = 7;
+        c->grid().gridPageIndex.set(c->grid().ticket(), 7);
         QCOMPARE(tab.page()->objectName(), QStringLiteral("gridConnectionNoPage"));
-        c->grid().gridPageIndex = 0;
+        c->grid().gridPageIndex.set(c->grid().ticket(), 0);
         QCOMPARE(tab.page()->objectName(), QStringLiteral("GridConnectionView"));
         QTRY_COMPARE(rig_.backend->requestsTo(kGridList).size(), 2);
         // Another record's tab opens on its list.
-        c->grid().gridPageIndex = 2;
+        c->grid().gridPageIndex.set(c->grid().ticket(), 2);
         GridConnection next(c);
         QCOMPARE(c->grid().gridPageIndex(), 0);
         QCOMPARE(next.page()->objectName(), QStringLiteral("GridConnectionView"));
@@ -245,7 +245,7 @@ private slots:
         rig_.backend->onJson("GET", kGridList, gf::connectionList({}));
         CrmController* c = open("Sales", "Survey");
         GridConnection tab(c);
-        c->grid().gridPageIndex = 1;
+        c->grid().gridPageIndex.set(c->grid().ticket(), 1);
         auto* field = tab.findChild<InputVeltaroText*>("powerCapacityField");
         QVERIFY(field);
         auto* edit = qobject_cast<QLineEdit*>(field->editor());
@@ -261,7 +261,7 @@ private slots:
         rig_.backend->onJson("GET", "/api/v1/rate/index", gf::rates());
         CrmController* c = open("Sales", "Survey");
         GridConnection tab(c);
-        c->grid().gridPageIndex = 1;
+        c->grid().gridPageIndex.set(c->grid().ticket(), 1);
         QVERIFY(awaitRates(c));
         auto* rates = tab.findChild<DropdownVeltaro*>("tariffGroupDropdown");
         QTRY_VERIFY((rates = tab.findChild<DropdownVeltaro*>("tariffGroupDropdown")) && rates->menu());
@@ -280,9 +280,9 @@ private slots:
         QFETCH(QString, stage);
         const bool survey = stage == u"Survey";
         CrmController* c = open("Sales", stage);
-        c->yearlyEnjoy().billList.assign({});
+        c->yearlyEnjoy().billList.assign(c->yearlyEnjoy().ticket(), {});
         GridConnection tab(c);
-        c->grid().gridPageIndex = 2;
+        c->grid().gridPageIndex.set(c->grid().ticket(), 2);
         QVERIFY(texts(&tab).contains("Please add data source"));
         const auto summary = tab.findChildren<ItemSummary*>();
         QCOMPARE(summary.size(), 5);
@@ -316,7 +316,7 @@ private slots:
         rig_.backend->onJson("GET", "/api/v1/lead/connection/yearly_enjoy_info/51/show", gf::yearEnjoy("Utama", 1));
         rig_.backend->onJson("PUT", "/api/v1/lead/connection/yearly_enjoy_info/51/update", gf::yearEnjoy("Utama", 3));
         CrmController* c = open("Sales", "Survey");
-        c->grid().connectionId = QStringLiteral("51");
+        c->grid().connectionId.set(c->grid().ticket(), QStringLiteral("51"));
         auto& nav = qb::Navigator::instance();
         QWidget* before = nav.currentWidget();
         YearEnjoyDialogs::editDataSource(c);

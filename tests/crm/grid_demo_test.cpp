@@ -39,9 +39,9 @@ private slots:
         qb::Navigator::instance().toNamed("/crm");
         c = qb::Registry::instance().find<CrmController>();
         QVERIFY(c);
-        c->shared().isStatusCRM = QStringLiteral("Lead");
-        c->shared().leadId = QStringLiteral("101");
-        c->shared().statusSub = QStringLiteral("Survey");
+        c->shared().isStatusCRM.set(c->shared().ticket(), QStringLiteral("Lead"));
+        c->shared().leadId.set(c->shared().ticket(), QStringLiteral("101"));
+        c->shared().statusSub.set(c->shared().ticket(), QStringLiteral("Survey"));
     }
     void cleanup() {
         resetApp();
@@ -67,9 +67,9 @@ private slots:
             if (r.powerLimitMaxUom.is_string() && r.powerLimitMaxUom.get<std::string>() == "kVA") threePhase = *r.id;
         QVERIFY(!threePhase.isEmpty());
         c->chooseRate(threePhase);
-        c->technical().powerUnit = QStringLiteral("kVA");
+        c->technical().powerUnit.set(c->technical().ticket(), QStringLiteral("kVA"));
         c->technical().powerCapacity.current()->setText(QStringLiteral("23.000"));
-        c->technical().voltagePhase = QStringLiteral("380 V - 3 Phase");
+        c->technical().voltagePhase.set(c->technical().ticket(), QStringLiteral("380 V - 3 Phase"));
         QVERIFY(awaitTask(c->fetchConnectionTechnicalSpesificationUpdate()));
         QTRY_VERIFY(row(id) && row(id)->tsAmount == QStringLiteral("23000"));
         QCOMPARE(c->grid().gridLeadList().size(), before + 1);
@@ -77,7 +77,7 @@ private slots:
 
         QVERIFY(awaitTask(c->openYearEnjoyInfo(id)));
         QCOMPARE(c->yearlyEnjoy().billList().size(), 0);
-        c->yearlyEnjoy().dateFormat = QStringLiteral("2026-01-01");
+        c->yearlyEnjoy().dateFormat.set(c->yearlyEnjoy().ticket(), QStringLiteral("2026-01-01"));
         c->yearlyEnjoy().lwbp.current()->setText(QStringLiteral("300"));
         c->yearlyEnjoy().wbp.current()->setText(QStringLiteral("100"));
         QVERIFY(awaitTask(c->fetchConnectionAddBill()));

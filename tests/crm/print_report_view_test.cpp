@@ -11,7 +11,9 @@
 #include "infrastructure/component/molekul/crm/view/printreport/print_report.h"
 #include "infrastructure/component/molekul/crm/view/printreport/print_report_view.h"
 #include "presentation/crm/controllers/crm_bid_state.h"
+#include "presentation/crm/controllers/crm_survey_state.h"
 #include "presentation/crm/controllers/crm_document_state.h"
+#include "presentation/crm/controllers/crm_grid_state.h"
 #include "presentation/crm/controllers/crm_project_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
 #include "platform/alerts.h"
@@ -44,10 +46,10 @@ struct PrintDesktop : qb::Desktop {
 void setPictures(CrmController& c, const QString& lists) {
     CrmProjectState& p = c.projects();
     const QList<CrmPicture> one{CrmPicture{}};
-    const QList<std::pair<QChar, qb::RxList<CrmPicture>*>> table{
+    const QList<std::pair<QChar, qb::GroupRxList<CrmPicture>*>> table{
         {u's', &p.shippingImages}, {u't', &p.steppingImages},        {u'a', &p.arrivalImages},
         {u'i', &p.installationImages}, {u'c', &p.commissioningTestImages}, {u'r', &p.runningTestImages}};
-    for (const auto& [letter, list] : table) list->assign(lists.contains(letter) ? one : QList<CrmPicture>());
+    for (const auto& [letter, list] : table) list->assign(p.ticket(), lists.contains(letter) ? one : QList<CrmPicture>());
 }
 
 QList<crm::building_list::Datum> buildingsOf(const QStringList& names) {
@@ -93,11 +95,11 @@ class PrintReportViewTest : public QObject {
     QStringList alerts;
 
     void openRecord(const QString& kind, const QString& stage) {
-        crm->shared().isStatusCRM = kind;
-        crm->shared().statusSub = stage;
-        crm->shared().leadId = QStringLiteral("L1");
-        crm->bids().bidId = QStringLiteral("B1");
-        crm->projects().projectId = QStringLiteral("P1");
+        crm->shared().isStatusCRM.set(crm->shared().ticket(), kind);
+        crm->shared().statusSub.set(crm->shared().ticket(), stage);
+        crm->shared().leadId.set(crm->shared().ticket(), QStringLiteral("L1"));
+        crm->bids().bidId.set(crm->bids().ticket(), QStringLiteral("B1"));
+        crm->projects().projectId.set(crm->projects().ticket(), QStringLiteral("P1"));
     }
     static QWidget* dialog() {
         auto& nav = qb::Navigator::instance();
@@ -210,8 +212,8 @@ private slots:
         QFETCH(QString, pictures);
         QFETCH(QStringList, cards);
         openRecord(kind, stage);
-        crm->buildingList().assign(buildingsOf(buildings));
-        crm->gridLeadList().assign(connectionsOf(connections));
+        crm->survey().buildingList.assign(crm->survey().ticket(), buildingsOf(buildings));
+        crm->grid().gridLeadList.assign(crm->grid().ticket(), connectionsOf(connections));
         setPictures(*crm, pictures);
         std::unique_ptr<PrintReportView> view(showView());
         QCOMPARE(cardTitles(view.get()), cards);
@@ -227,13 +229,13 @@ private slots:
     // A list that arrives after the tab was drawn adds its section.
     void aLateListAddsItsSection() {
         openRecord(QStringLiteral("Lead"), QStringLiteral("Proposal"));
-        crm->buildingList().assign({});
-        crm->gridLeadList().assign({});
+        crm->survey().buildingList.assign(crm->survey().ticket(), {});
+        crm->grid().gridLeadList.assign(crm->grid().ticket(), {});
         std::unique_ptr<PrintReportView> view(showView());
         QVERIFY(!view->body()->findChild<QWidget*>("printBuildingSection"));
-        crm->buildingList().assign(buildingsOf({"Gedung A"}));
+        crm->survey().buildingList.assign(crm->survey().ticket(), buildingsOf({"Gedung A"}));
         QVERIFY(view->body()->findChild<QWidget*>("printBuildingSection"));
-        crm->gridLeadList().assign(connectionsOf({"PLN 1"}));
+        crm->grid().gridLeadList.assign(crm->grid().ticket(), connectionsOf({"PLN 1"}));
         QVERIFY(view->body()->findChild<QWidget*>("printConnectionSection"));
     }
 
@@ -270,8 +272,8 @@ private slots:
             return ScriptedReply::json(crm_samples::envelope(true, "Ready", "https://files.example.test/r.pdf"));
         });
         openRecord(kind, QStringLiteral("Offer"));
-        crm->buildingList().assign(buildingsOf({"Gedung A"}));
-        crm->gridLeadList().assign(connectionsOf({"PLN Timur"}));
+        crm->survey().buildingList.assign(crm->survey().ticket(), buildingsOf({"Gedung A"}));
+        crm->grid().gridLeadList.assign(crm->grid().ticket(), connectionsOf({"PLN Timur"}));
         setPictures(*crm, QStringLiteral("stairc"));
         std::unique_ptr<PrintReportView> view(showView());
         rig.backend->clearRequests();
@@ -398,8 +400,8 @@ private slots:
     // a tap on the second shows the lead's survey cards and "Proposal Report", none of a project's.
     void thePdfTabOfALeadInProposal() {
         openRecord(QStringLiteral("Lead"), QStringLiteral("Proposal"));
-        crm->buildingList().assign(buildingsOf({"Gedung A"}));
-        crm->gridLeadList().assign(connectionsOf({"PLN 1"}));
+        crm->survey().buildingList.assign(crm->survey().ticket(), buildingsOf({"Gedung A"}));
+        crm->grid().gridLeadList.assign(crm->grid().ticket(), connectionsOf({"PLN 1"}));
         setPictures(*crm, QStringLiteral("stairc"));
         crm->controllerPrint()->jumpTo(0);
         PrintReport print(*crm);

@@ -80,9 +80,9 @@ class SurveyBuildingPageTest : public QObject {
     CrmController* openLead(const QString& stage, const Json& building = bpageBuilding("Gedung Utama", {})) {
         signIn("Sales", "7");
         CrmController* c = rig.openCrm("Sales");
-        c->shared().leadId = "104";
-        c->shared().isStatusCRM = "Lead";
-        c->shared().statusSub = stage;
+        c->shared().leadId.set(c->shared().ticket(), "104");
+        c->shared().isStatusCRM.set(c->shared().ticket(), "Lead");
+        c->shared().statusSub.set(c->shared().ticket(), stage);
         backend->onJson("GET", kBpageApi + "building/104/b1/show", bpageOk(building));
         backend->onJson("GET", kBpageApi + "others/104/b1", bpageOk(Json::array()));
         backend->onJson("GET", kBpageApi + "calculation/104/b1", bpageOk(nullptr));
@@ -374,10 +374,10 @@ private slots:
         QFETCH(bool, shown);
         CrmController* c = rig.openCrm();
         c->shared().idCreated = "7";
-        c->shared().statusSub = stage;
+        c->shared().statusSub.set(c->shared().ticket(), stage);
         crm::building_detail::BuildingDetail b;
         b.createdBy = creator;
-        c->survey().buildingDetail = b;
+        c->survey().buildingDetail.set(c->survey().ticket(), b);
         SurveyPictureDetailView editable(c, "Lead Survey");
         SurveyPictureDetailReportView twin(*c, "Lead Survey");
         QCOMPARE(editable.pencil() != nullptr, shown);

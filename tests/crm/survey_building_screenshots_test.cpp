@@ -43,9 +43,9 @@ class SurveyBuildingScreenshots : public QObject {
     // The first building of demo lead `lead`, loaded for `stage`; the demo surveyor signed in.
     void openBuilding(const QString& lead, const QString& stage) {
         home();
-        c->shared().leadId = lead;
-        c->shared().isStatusCRM = "Lead";
-        c->shared().statusSub = stage;
+        c->shared().leadId.set(c->shared().ticket(), lead);
+        c->shared().isStatusCRM.set(c->shared().ticket(), "Lead");
+        c->shared().statusSub.set(c->shared().ticket(), stage);
         c->shared().idCreated = "3";
         QVERIFY(finish(c->fetchLeadSurvey(lead)));
         const QString id = QString::fromStdString(surveysamples::buildingRow(lead, 0)["id"].get<std::string>());
@@ -131,7 +131,7 @@ private slots:
     void others() {
         openBuilding("102", "Survey");
         QVERIFY(finish(c->fetchLeadBuildingDetailOther()));
-        c->survey().nameCategorySurvey = "Others";
+        c->survey().nameCategorySurvey.set(c->survey().ticket(), "Others");
         CrmController* h = c;
         qb::Navigator::instance().pushPage([h] { return new SurveyPictureOtherImageView(h, "Lead Survey"); });
         shoot("others");
@@ -152,7 +152,7 @@ private slots:
         button("dialogOutlinedButton")->click();
         shoot("others_add_alert");
         button("dialogOutlinedButton")->click();
-        c->survey().otherBuildingSurvey.assign({});
+        c->survey().otherBuildingSurvey.assign(c->survey().ticket(), {});
         shoot("others_empty");
         home();
     }

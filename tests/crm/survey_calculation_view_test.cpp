@@ -21,6 +21,7 @@
 #include "infrastructure/component/organism/global/global_app_bar.h"
 #include "infrastructure/component/organism/global/screen_blank.h"
 #include "presentation/crm/controllers/crm_grid_state.h"
+#include "presentation/crm/controllers/crm_lead_detail_state.h"
 #include "presentation/crm/controllers/crm_project_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
 #include "presentation/crm/controllers/crm_survey_state.h"
@@ -109,10 +110,10 @@ class SurveyCalculationViewTest : public QObject {
 
     CrmController* controller(const QString& stage = "Survey") {
         CrmController* c = rig.openCrm();
-        c->shared().leadId = "104";
-        c->shared().isStatusCRM = "Lead";
-        c->shared().statusSub = stage;
-        c->survey().buildingId = "b1";
+        c->shared().leadId.set(c->shared().ticket(), "104");
+        c->shared().isStatusCRM.set(c->shared().ticket(), "Lead");
+        c->shared().statusSub.set(c->shared().ticket(), stage);
+        c->survey().buildingId.set(c->survey().ticket(), "b1");
         return c;
     }
     // The page over what the back end has saved, loaded and summed as its opener does.
@@ -270,22 +271,22 @@ private slots:
         b.project->leadNo = QStringLiteral("LD-0012");
         b.project->bidNo = "BD-0007";
         b.project->projectNo = "PR-0003";
-        c->survey().buildingDetail = b;
+        c->survey().buildingDetail.set(c->survey().ticket(), b);
         crm::DataDetail lead;
         lead.contactAddress.emplace();
         lead.contactAddress->name = QStringLiteral("Kantor");
         lead.contactAddress->address = QStringLiteral("Jl. Lain No. 1\nBandung");
-        c->leadDetail() = lead;
+        c->detail().leadDetail.set(c->detail().ticket(), lead);
         bid::BidDetailRecord bidRecord;
         bidRecord.contactAddress.emplace();
         bidRecord.contactAddress->name = QStringLiteral("Gudang");
         bidRecord.contactAddress->address = QStringLiteral("Jl. Industri 5\nBekasi");
-        c->bidDetail() = bidRecord;
+        c->bids().bidDetail.set(c->bids().ticket(), bidRecord);
         project::ProjectDetailRecord projectRecord;
         projectRecord.contactAddress.emplace();
         projectRecord.contactAddress->name = QStringLiteral("Pabrik");
         projectRecord.contactAddress->address = QStringLiteral("Jl. Raya 9");
-        c->projectDetail() = projectRecord;
+        c->projects().projectDetail.set(c->projects().ticket(), projectRecord);
         auto view = page(c, nullptr);
         QCOMPARE(calcViewLabel(view.get(), "buildingBandRecord"), record);
         QCOMPARE(calcViewLabel(view.get(), "buildingBandAddress"), address);
@@ -368,7 +369,7 @@ private slots:
             type(view.get(), QString::fromLatin1(name), keys);
             QCOMPARE(editor(view.get(), QString::fromLatin1(name))->text(), shown);
         }
-        QCOMPARE(c->pvPanel().at(0)->text(), shown);
+        QCOMPARE(c->pvPanel()().at(0)->text(), shown);
         QCOMPARE(editor(view.get(), "roofPvPanel0")->alignment() & Qt::AlignRight, Qt::AlignRight);
         backend->onJson("POST", kCalcSave, calcViewOk(nullptr));
         click(view.get(), "calculationSubmit");
@@ -751,7 +752,7 @@ private slots:
     void openerRunsTheStepsInOrder() {
         CrmController* c = controller();
         c->isEdit() = true;
-        c->totalPvPanel() = 999;
+        c->survey().totalPvPanel.set(c->survey().ticket(), 999);
         backend->onJson("GET", kCalcApi,
                         calcViewOk(calcViewSaved(Json::array({calcViewRoof("550", "10", "Barat"), calcViewRoof("1000", "2", "")}))));
         calcViewOpenPage(c);
@@ -772,9 +773,9 @@ class SurveyCalculationDemoTest : public QObject {
     CrmController* crm = nullptr;
 
     SurveyCalculationView* openBuilding(int index) {
-        crm->shared().isStatusCRM = QStringLiteral("Lead");
-        crm->shared().statusSub = QStringLiteral("Survey");
-        crm->shared().leadId = QStringLiteral("102");
+        crm->shared().isStatusCRM.set(crm->shared().ticket(), QStringLiteral("Lead"));
+        crm->shared().statusSub.set(crm->shared().ticket(), QStringLiteral("Survey"));
+        crm->shared().leadId.set(crm->shared().ticket(), QStringLiteral("102"));
         crm->openBuilding(QString::fromStdString(surveysamples::buildingRow("102", index)["id"].get<std::string>()));
         calcViewOpenPage(crm);
         auto* view = qobject_cast<SurveyCalculationView*>(qb::Navigator::instance().currentWidget());
@@ -808,19 +809,19 @@ private slots:
         QCOMPARE(calcViewLabel(view, "summaryTotalPieces"), QString("(20 pcs)"));
         QCOMPARE(view->findChild<InputVeltaroText*>("calculationDcCable")->text(), QString("1.250"));
         QCOMPARE(view->findChild<InputVeltaroText*>("calculationInverterType")->text(), QString("ZED 50"));
-        QCOMPARE(crm->pvImage().size(), 8);
+        QCOMPARE(crm->pvImage()().size(), 8);
         QCOMPARE(view->thumbnails().last()->veilText(), QString("+3"));
         QVERIFY(view->findChild<QWidget*>("calculationSave"));
         // A save is kept for the run.
         crm->isEdit() = true;
         crm->addRoof();
-        crm->pvPanel().at(2)->setText("500");
-        crm->quantityPv().at(2)->setText("2");
+        crm->pvPanel()().at(2)->setText("500");
+        crm->quantityPv()().at(2)->setText("2");
         crm->genrateRoofs(crm->roofsLength()());
         QVERIFY(finish(crm->fetchCalculationUpdate()));
         QVERIFY(finish(crm->fetchLeadBuildingDetailCalculation()));
         QCOMPARE(crm->roofsLength()(), 3);
-        QCOMPARE(crm->pvImage().size(), 8);
+        QCOMPARE(crm->pvImage()().size(), 8);
     }
 
     void secondBuildingHasNone() {

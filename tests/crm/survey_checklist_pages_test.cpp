@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(checklistTitles(twin.checklist()), titles);
         QCOMPARE(twin.appBar()->titleLabel()->text(), "Lead Survey / Survey Result / " + category);
         CrmController* c = rig.openCrm();
-        c->survey().nameCategorySurvey = category;
+        c->survey().nameCategorySurvey.set(c->survey().ticket(), category);
         SurveyPictureDetailImageView page(*c, QStringLiteral("Lead Survey"));
         QCOMPARE(checklistTitles(page.checklist()), titles);
         const QString description = page.checklist()->cards().first()->options().description;
@@ -131,8 +131,8 @@ private slots:
         SurveyPictureDetailImageReportView report(host, QStringLiteral("Bid"));
         QCOMPARE(checklistText(&report, "buildingBandRecord"), twin);
         CrmController* c = rig.openCrm();
-        c->survey().nameCategorySurvey = "Outside";
-        c->survey().buildingDetail = checklistBuilding(status, v);
+        c->survey().nameCategorySurvey.set(c->survey().ticket(), "Outside");
+        c->survey().buildingDetail.set(c->survey().ticket(), checklistBuilding(status, v));
         SurveyPictureDetailImageView page(*c, QStringLiteral("Lead Survey"));
         QCOMPARE(checklistText(&page, "buildingBandRecord"), editable);
         QCOMPARE(checklistText(&page, "checklistBuildingName"), QString("Gudang Timur"));
@@ -142,16 +142,16 @@ private slots:
     // then those of the reload. A picture whose title differs by one letter's case is in no list.
     void followsReload() {
         CrmController* c = rig.openCrm();
-        c->shared().leadId = "102";
-        c->shared().isStatusCRM = "Lead";
-        c->shared().statusSub = "Survey";
-        c->survey().buildingId = "b7";
-        c->survey().nameCategorySurvey = "Outside";
-        c->survey().buildingDetail = checklistBuilding("Lead", std::nullopt);
+        c->shared().leadId.set(c->shared().ticket(), "102");
+        c->shared().isStatusCRM.set(c->shared().ticket(), "Lead");
+        c->shared().statusSub.set(c->shared().ticket(), "Survey");
+        c->survey().buildingId.set(c->survey().ticket(), "b7");
+        c->survey().nameCategorySurvey.set(c->survey().ticket(), "Outside");
+        c->survey().buildingDetail.set(c->survey().ticket(), checklistBuilding("Lead", std::nullopt));
         crm::building_detail::Image held;
         held.id = "old";
         held.image = "https://files.example/old.jpg";
-        c->survey().outsideTwo.assign({held});
+        c->survey().outsideTwo.assign(c->survey().ticket(), {held});
         SurveyPictureDetailImageView page(*c, QStringLiteral("Lead Survey"));
         CardSubCategory* sketch = page.checklist()->cards()[1];
         QCOMPARE(sketch->items().size(), 1);
@@ -181,10 +181,10 @@ private slots:
         installCrmSurveyDemo(*rig.backend);
         installSurveyBuildingsDemo(*rig.backend);
         CrmController* c = rig.openCrm("Sales");
-        c->shared().leadId = "102";
-        c->shared().isStatusCRM = "Lead";
-        c->shared().statusSub = "Survey";
-        c->survey().buildingId = QString::fromStdString(surveysamples::buildingRow("102", 0)["id"].get<std::string>());
+        c->shared().leadId.set(c->shared().ticket(), "102");
+        c->shared().isStatusCRM.set(c->shared().ticket(), "Lead");
+        c->shared().statusSub.set(c->shared().ticket(), "Survey");
+        c->survey().buildingId.set(c->survey().ticket(), QString::fromStdString(surveysamples::buildingRow("102", 0)["id"].get<std::string>()));
         QVERIFY(awaitTask(c->fetchLeadBuildingDetail()));
         CrmSurveyState& s = c->survey();
         QVERIFY(s.outsideOne.size() > 8);

@@ -57,7 +57,7 @@ class SurveyChecklistScreenshots : public QObject {
     }
     surveychecklist::Checklist* openCategory(const QString& category) {
         toCrm();
-        c->survey().nameCategorySurvey = category;
+        c->survey().nameCategorySurvey.set(c->survey().ticket(), category);
         qb::Navigator::instance().pushPage([this] { return new SurveyPictureDetailImageView(*c, QStringLiteral("Lead Survey")); });
         auto* page = qobject_cast<SurveyPictureDetailImageView*>(qb::Navigator::instance().currentWidget());
         return page ? page->checklist() : nullptr;
@@ -88,9 +88,9 @@ private slots:
         c = shots.crm;
         qb::Desktop::setInstance(&desktop);
         // The demo lead in "Survey", its first building opened as its card would.
-        c->shared().leadId = "102";
-        c->shared().isStatusCRM = "Lead";
-        c->shared().statusSub = "Survey";
+        c->shared().leadId.set(c->shared().ticket(), "102");
+        c->shared().isStatusCRM.set(c->shared().ticket(), "Lead");
+        c->shared().statusSub.set(c->shared().ticket(), "Survey");
         c->shared().idCreated = "3";
         c->shared().userRole = "Sales";
         QVERIFY(finish(c->fetchLeadSurvey("102")));
@@ -159,13 +159,13 @@ private slots:
         scroll->setWidget(column);
         qb::Navigator::instance().pushPage([scroll] { return scroll; });
         shoot("cards_survey");
-        c->shared().statusSub = "Proposal";
+        c->shared().statusSub.set(c->shared().ticket(), "Proposal");
         shoot("cards_proposal");
-        c->shared().statusSub = "Survey";
+        c->shared().statusSub.set(c->shared().ticket(), "Survey");
         qb::Navigator::instance().pop();
 
         // "Others" cards: with files and a removal, without files, in "Survey" and later.
-        c->survey().nameCategorySurvey = "Others";
+        c->survey().nameCategorySurvey.set(c->survey().ticket(), "Others");
         auto* others = new QWidget;
         auto* ov = new QVBoxLayout(others);
         QList<crm::other_detail::FileElement> files;
@@ -183,9 +183,9 @@ private slots:
         os->setWidget(others);
         qb::Navigator::instance().pushPage([os] { return os; });
         shoot("cards_others_survey");
-        c->shared().statusSub = "Proposal";
+        c->shared().statusSub.set(c->shared().ticket(), "Proposal");
         shoot("cards_others_proposal");
-        c->shared().statusSub = "Survey";
+        c->shared().statusSub.set(c->shared().ticket(), "Survey");
         qb::Navigator::instance().pop();
     }
 

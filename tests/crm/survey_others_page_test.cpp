@@ -73,14 +73,14 @@ class SurveyOthersPageTest : public QObject {
     CrmController* openLead(const QString& stage, const QString& role = "Sales") {
         signIn(role, "7");
         CrmController* c = rig.openCrm(role);
-        c->shared().leadId = "104";
-        c->shared().isStatusCRM = "Lead";
-        c->shared().statusSub = stage;
-        c->survey().buildingId = "b1";
-        c->survey().nameCategorySurvey = "Others";
+        c->shared().leadId.set(c->shared().ticket(), "104");
+        c->shared().isStatusCRM.set(c->shared().ticket(), "Lead");
+        c->shared().statusSub.set(c->shared().ticket(), stage);
+        c->survey().buildingId.set(c->survey().ticket(), "b1");
+        c->survey().nameCategorySurvey.set(c->survey().ticket(), "Others");
         crm::building_detail::BuildingDetail b;
         b.name = "Gedung Utama";
-        c->survey().buildingDetail = b;
+        c->survey().buildingDetail.set(c->survey().ticket(), b);
         return c;
     }
     SurveyPictureOtherImageView* push(CrmController* c) {
@@ -155,7 +155,7 @@ private slots:
         QFETCH(QString, stage);
         QFETCH(bool, adds);
         CrmController* c = openLead(stage);
-        c->survey().otherBuildingSurvey.assign({othersDatum("o1", "Pagar", "7")});
+        c->survey().otherBuildingSurvey.assign(c->survey().ticket(), {othersDatum("o1", "Pagar", "7")});
         SurveyPictureOtherImageView* page = push(c);
         QCOMPARE(page->findChild<QWidget*>("othersAddTop") != nullptr, adds);
         QVERIFY(!page->findChild<QWidget*>("othersEmpty"));
@@ -191,7 +191,7 @@ private slots:
         c->shared().idCreated = user;
         QCOMPARE(SurveyPictureOtherImageView::mayRemove(*c, othersDatum(id, "Pagar", creator)), removes);
         // The card gets the removal or none.
-        c->survey().otherBuildingSurvey.assign({othersDatum(id, "Pagar", creator)});
+        c->survey().otherBuildingSurvey.assign(c->survey().ticket(), {othersDatum(id, "Pagar", creator)});
         SurveyPictureOtherImageView* page = push(c);
         auto* card = qobject_cast<CardSubCategory*>(page->list()->rows().first());
         QVERIFY(card);
@@ -215,7 +215,7 @@ private slots:
         QFETCH(bool, accepted);
         QFETCH(QString, snack);
         CrmController* c = openLead("Survey");
-        c->survey().otherBuildingSurvey.assign({othersDatum("o1", "Pagar", "7"), othersDatum("o2", "Genset", "7")});
+        c->survey().otherBuildingSurvey.assign(c->survey().ticket(), {othersDatum("o1", "Pagar", "7"), othersDatum("o2", "Genset", "7")});
         push(c);
         const int question = SurveyPictureOtherImageView::showRemoveSubject(c, "o1", "Pagar");
         QVERIFY(question);
@@ -224,7 +224,7 @@ private slots:
         QCOMPARE(othersCurrent()->findChild<QLabel*>("subjectRemoveName")->text(), QString("Pagar"));
         QCOMPARE(othersButton("dialogOutlinedButton")->text(), QString("Remove Subject"));
         // A reload puts the other subject first.
-        c->survey().otherBuildingSurvey.assign({othersDatum("o2", "Genset", "7"), othersDatum("o1", "Pagar", "7")});
+        c->survey().otherBuildingSurvey.assign(c->survey().ticket(), {othersDatum("o2", "Genset", "7"), othersDatum("o1", "Pagar", "7")});
         const QString o1 = kOthersList + "/o1/delete";
         backend->onJson("DELETE", o1, crm_samples::envelope(accepted, "Done"));
         backend->onJson("GET", kOthersList,

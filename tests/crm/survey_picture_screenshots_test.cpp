@@ -29,13 +29,13 @@ class SurveyPictureScreenshots : public QObject {
     void openTab(const QString& stage) {
         auto& nav = qb::Navigator::instance();
         while (nav.canPop() && !qobject_cast<CrmScreen*>(nav.currentWidget())) nav.pop();
-        c->shared().leadId = "102";
-        c->shared().isStatusCRM = "Lead";
-        c->shared().statusSub = stage;
+        c->shared().leadId.set(c->shared().ticket(), "102");
+        c->shared().isStatusCRM.set(c->shared().ticket(), "Lead");
+        c->shared().statusSub.set(c->shared().ticket(), stage);
         QVERIFY(finish(c->fetchLeadSurvey("102")));
         c->controllerSurvey()->jumpTo(1);
         LeadDetail::open(c);
-        QTRY_VERIFY(!c->detail().buildingList.isEmpty());
+        QTRY_VERIFY(!c->survey().buildingList.isEmpty());
     }
 
 private slots:
@@ -61,13 +61,13 @@ private slots:
         QVERIFY(SurveyPictureView::showAddBuilding(c));
         shoot("add_dialog");
         qb::Navigator::instance().pop();
-        c->detail().buildingList.assign({});
+        c->survey().buildingList.assign(c->survey().ticket(), {});
         shoot("survey_empty");
     }
     void proposal() {
         openTab("Proposal");
         shoot("proposal");
-        c->detail().buildingList.assign({});
+        c->survey().buildingList.assign(c->survey().ticket(), {});
         shoot("proposal_empty");
     }
 };

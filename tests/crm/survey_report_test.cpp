@@ -21,6 +21,7 @@
 #include "platform/tab_state.h"
 #include "presentation/crm/controllers/crm_lead_detail_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
+#include "presentation/crm/controllers/crm_contact_person_state.h"
 #include "presentation/crm/controllers/crm_survey_state.h"
 #include "building_report_test_host.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/card_category.h"
@@ -452,12 +453,12 @@ private slots:
     void aLateBuildingNeverShowsUnderTheNextOne() {
         CrmController* c = rig.openCrm();
         QVERIFY(c);
-        c->shared().leadId = "104";
-        c->shared().isStatusCRM = "Lead";
-        c->shared().statusSub = "Proposal";
-        c->detail().buildingList.assign({building("b1", 40), building("b2", 10)});
-        c->survey().othersValue = 100;
-        c->survey().calculationValue = 100;
+        c->shared().leadId.set(c->shared().ticket(), "104");
+        c->shared().isStatusCRM.set(c->shared().ticket(), "Lead");
+        c->shared().statusSub.set(c->shared().ticket(), "Proposal");
+        c->survey().buildingList.assign(c->survey().ticket(), {building("b1", 40), building("b2", 10)});
+        c->survey().othersValue.set(c->survey().ticket(), 100);
+        c->survey().calculationValue.set(c->survey().ticket(), 100);
         c->survey().dcCable.current()->setText("4 mm");
         const QString detail1 = "/api/v1/lead/building/104/b1/show";
         rig.backend->onJson("GET", detail1,
@@ -496,10 +497,10 @@ private slots:
         QFETCH(QString, page);
         CrmController* c = rig.openCrm();
         QVERIFY(c);
-        c->shared().leadId = "104";
-        c->shared().isStatusCRM = "Lead";
-        c->shared().statusSub = "Proposal";
-        c->survey().buildingId = "b1";
+        c->shared().leadId.set(c->shared().ticket(), "104");
+        c->shared().isStatusCRM.set(c->shared().ticket(), "Lead");
+        c->shared().statusSub.set(c->shared().ticket(), "Proposal");
+        c->survey().buildingId.set(c->survey().ticket(), "b1");
         auto* view = new SurveyPictureDetailReportView(*c, "Lead Proposal");
         qb::Navigator::instance().pushPage([view] { return view; });
         CardCategory* tapped = nullptr;
@@ -523,11 +524,11 @@ private slots:
         QFETCH(bool, controls);
         CrmController* c = rig.openCrm();
         QVERIFY(c);
-        c->shared().leadId = "104";
-        c->shared().isStatusCRM = "Lead";
-        c->shared().statusSub = stage;
-        c->detail().buildingList.assign({building("b1", 40)});
-        c->contactPersonEngineerList().assign({engineer("e1", std::nullopt)});
+        c->shared().leadId.set(c->shared().ticket(), "104");
+        c->shared().isStatusCRM.set(c->shared().ticket(), "Lead");
+        c->shared().statusSub.set(c->shared().ticket(), stage);
+        c->survey().buildingList.assign(c->survey().ticket(), {building("b1", 40)});
+        c->contactPersons().contactPersonEngineerList.assign(c->contactPersons().ticket(), {engineer("e1", std::nullopt)});
         rig.backend->onJson("POST", "/api/v1/lead/building/104/store", crm_samples::envelope(true, "OK"));
         Shown<SurveyReportPictureView> s(new SurveyReportPictureView(*c));
         for (const char* name : {"surveyReportContactAdd", "surveyReportAddBuilding", "contactPersonEdit"})

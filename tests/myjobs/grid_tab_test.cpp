@@ -103,7 +103,7 @@ class MyJobsGridTabTest : public QObject {
     MyjobsController* openJob(const QString& stage = QStringLiteral("Survey")) {
         MyjobsController* c = rig.open();
         c->lists().leadId = "104";
-        c->surveyJob().statusSub = stage;
+        c->surveyJob().statusSub.set(c->surveyJob().ticket(), stage);
         snacks.clear();
         return c;
     }
@@ -166,8 +166,8 @@ private slots:
         QCOMPARE(tabShown(&tab, "gridConnectionScroll"), shown);
         QCOMPARE(tabShown(&tab, "addConnectionTop"), shown);
         QCOMPARE(tab.findChildren<GridConnectionCard*>().isEmpty(), !shown);
-        c->gridJob().grid.gridPageIndex = 2;
-        c->gridJob().grid.gridPageIndex = 0;
+        c->gridJob().grid.gridPageIndex.set(c->gridJob().grid.ticket(), 2);
+        c->gridJob().grid.gridPageIndex.set(c->gridJob().grid.ticket(), 0);
         QTRY_COMPARE(backend->requestsTo(kTabList).size(), 2);
     }
 

@@ -5,6 +5,7 @@
 #include "platform/alerts.h"
 #include "presentation/myjobs/controllers/myjobs_installation_state.h"
 #include "presentation/myjobs/controllers/myjobs_survey_job_state.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QSignalSpy>
@@ -59,7 +60,7 @@ private slots:
         MyjobsController* c = rig.open();
         QVERIFY(c);
         QCOMPARE(qb::Registry::instance().find<MyjobsController>(), c);
-        QTest::qWait(50);
+        QVERIFY(qbtest::settle());
         const auto loads = backend->requestsTo(kSurveyIndex);
         QCOMPARE(loads.size(), qsizetype(1));
         QCOMPARE(loads[0].query, QString("q_surveyors_status=&q_client_name=&q_lead_no=&page=1&q_paging=50"));
@@ -109,7 +110,7 @@ private slots:
         MyjobsController* c = rig.open();
         QVERIFY(c);
         answerSurveyList(Json::parse(reply.toStdString()));
-        QTest::qWait(1);
+        QVERIFY(qbtest::settle());
         c->fetchListSurvey();
         QVERIFY(Rig::idle(c));
         QCOMPARE(jobEntries(c), entries);
@@ -143,21 +144,22 @@ private slots:
     void aSlowOlderPageNeverReplacesANewerOne() {
         MyjobsController* c = rig.open();
         QVERIFY(c);
-        // Page 2 is answered late, page 3 at once.
+        // Page 2 is answered after page 3.
         backend->onHandler("GET", kSurveyIndex, [](const RecordedRequest& r) {
             const int page = r.queryValue("page").toInt();
             Json rows = Json::array({jobRowWith(page == 2 ? "page-2" : "page-3", Json::array())});
-            ScriptedReply reply = ScriptedReply::json(sample::ok(sample::jobPage(rows, "https://x/", 1, 50)));
-            if (page == 2) reply.delayMs = 300;
-            return reply;
+            return ScriptedReply::json(sample::ok(sample::jobPage(rows, "https://x/", 1, 50)));
         });
+        backend->hold([](const RecordedRequest& r) { return r.path == kSurveyIndex && r.queryValue("page") == u"2"; });
         c->fetchWithPaginationSurveyList(2);
         c->fetchWithPaginationSurveyList(3);
         QTRY_COMPARE_WITH_TIMEOUT(c->lists().surveyList.size() == 1 ? *c->lists().surveyList.at(0).id : QString(),
                                   QString("page-3"), 5000);
         // The flag belongs to the latest load, which is over.
         QVERIFY(!c->lists().isLoadingSurvey());
-        QTest::qWait(500);
+        QTRY_COMPARE(backend->heldCount(), qsizetype(1));
+        backend->release(0);
+        QVERIFY(qbtest::settle());
         QCOMPARE(*c->lists().surveyList.at(0).id, QString("page-3"));
         QVERIFY(!c->lists().isLoadingSurvey());
     }
@@ -168,7 +170,7 @@ private slots:
         c->fetchInfoSurvey(QStringLiteral("2041"));
         QVERIFY(Rig::idle(c));
         QCOMPARE(c->surveyJob().infoSurvey().id, std::optional<QString>("2041"));
-        c->surveyJob().statusSurveyor = QStringLiteral("Waiting");
+        c->surveyJob().statusSurveyor.set(c->surveyJob().ticket(), QStringLiteral("Waiting"));
         backend->onJson("GET", "/api/v1/myjob/survey/2041/show", Json{{"status", false}, {"message", "No"}}, 404);
         c->fetchInfoSurvey(QStringLiteral("2041"));
         QVERIFY(Rig::idle(c));
@@ -184,7 +186,7 @@ private slots:
     void detailKeepsTheFlagWithoutOne() {
         MyjobsController* c = rig.open();
         QVERIFY(c);
-        c->surveyJob().selfSurveyFlag = true;
+        c->surveyJob().selfSurveyFlag.set(c->surveyJob().ticket(), true);
         Json job = sample::surveyJobDetail("2003");
         job.erase("self_survey_flag");
         backend->onJson("GET", "/api/v1/myjob/survey/2003/edit", sample::ok(job));
@@ -231,7 +233,7 @@ private slots:
         QCOMPARE(answer.taken, taken);
         QCOMPARE(answer.failureText, taken ? QString() : QString("This job has already been answered"));
         QVERIFY(Rig::idle(c));
-        QTest::qWait(20);
+        QVERIFY(qbtest::settle());
         QCOMPARE(backend->requestsTo(kSurveyIndex).size(), qsizetype(taken ? 1 : 0));
         QCOMPARE(backend->requestsTo("/api/v1/myjob/survey/2041/edit").size(), qsizetype(taken && approve ? 1 : 0));
         QCOMPARE(alerts.count(), 0);
@@ -397,7 +399,7 @@ private slots:
         QFETCH(QVariantMap, args);
         MyjobsController* c = rig.open(args);
         QVERIFY(c);
-        QTest::qWait(100);
+        QVERIFY(qbtest::settle());
         QCOMPARE(qb::Navigator::instance().currentName(), QString("/myjobs"));
         QCOMPARE(qb::Navigator::instance().depth(), 2);
         for (const auto& r : backend->requests()) QVERIFY2(!r.path.contains("/show") && !r.path.contains("/edit"), qPrintable(r.path));
@@ -410,7 +412,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(nav.currentWidget() && nav.currentWidget()->objectName() == "SurveyMyJobsDetail", 5000);
         // A log-out replaces the stack: the page goes with it, and nothing else is popped.
         nav.offAllNamed("/home");
-        QTest::qWait(50);
+        QVERIFY(qbtest::settle());
         QCOMPARE(nav.currentName(), QString("/home"));
         QCOMPARE(nav.depth(), 1);
     }

@@ -118,23 +118,23 @@ private slots:
         MyjobsController* c = Rig{backend}.open();
         QVERIFY(c);
         c->lists().leadId = QStringLiteral("2041");
-        c->surveyJob().statusSub = QStringLiteral("Survey");
+        c->surveyJob().statusSub.set(c->surveyJob().ticket(), QStringLiteral("Survey"));
         MyjobsSurveyWorkState& w = c->siteSurvey();
         awaitTask([c]() -> QCoro::Task<bool> { co_await c->fetchLeadBuildingList(); co_return true; }());
-        QVERIFY(!w.buildingList.isEmpty());
+        QVERIFY(!w.survey.buildingList.isEmpty());
         QVERIFY(awaitTask(c->fetchLeadContactPersonEngineerList()));
         QVERIFY(!w.contacts.contactPersonEngineerList.isEmpty());
-        const qsizetype before = w.buildingList.size();
+        const qsizetype before = w.survey.buildingList.size();
         w.survey.buildingName.renew();
         w.survey.buildingName.current()->setText(QStringLiteral("Gudang Timur"));
         QVERIFY(awaitTask(c->fetchLeadBuildingListAdd()).taken);
-        QTRY_COMPARE_WITH_TIMEOUT(w.buildingList.size(), before + 1, 5000);
-        const QString id = w.buildingList.at(0).id.value_or(QString());
+        QTRY_COMPARE_WITH_TIMEOUT(w.survey.buildingList.size(), before + 1, 5000);
+        const QString id = w.survey.buildingList.at(0).id.value_or(QString());
         QVERIFY(!id.isEmpty());
         c->openBuilding(id);
         QVERIFY(awaitTask(c->closeBuilding()));
         awaitTask([c]() -> QCoro::Task<bool> { co_await c->fetchLeadBuildingList(); co_return true; }());
-        QVERIFY(w.buildingList.at(0).progressBuildings.has_value());
+        QVERIFY(w.survey.buildingList.at(0).progressBuildings.has_value());
     }
 
     // Job "102" is the CRM demo's lead in "Survey", taken by the demo surveyor: contacts by the
@@ -154,15 +154,15 @@ private slots:
         for (const auto& p : w.contacts.contactPersonEngineerList()) creators << p.createdBy.value_or(QString());
         QCOMPARE(creators, (QStringList{"3", "4"}));
         awaitTask([c]() -> QCoro::Task<bool> { co_await c->fetchLeadBuildingList(); co_return true; }());
-        QVERIFY(!w.buildingList.isEmpty());
-        c->openBuilding(w.buildingList.at(0).id.value_or(QString()));
+        QVERIFY(!w.survey.buildingList.isEmpty());
+        c->openBuilding(w.survey.buildingList.at(0).id.value_or(QString()));
         QVERIFY(awaitTask(c->closeBuilding()));
         QVERIFY(w.survey.outsideOne.size() > 8);
         QVERIFY(!w.survey.otherBuildingSurvey.isEmpty());
         QVERIFY(c->hasCalculationData()());
         c->lists().leadId = QStringLiteral("2048");
         awaitTask([c]() -> QCoro::Task<bool> { co_await c->fetchLeadBuildingList(); co_return true; }());
-        QVERIFY(w.buildingList.isEmpty());
+        QVERIFY(w.survey.buildingList.isEmpty());
     }
 
     // Job "2041"'s first building has a calculation of two roofs (1200 shown "1.200") and seven
@@ -172,17 +172,17 @@ private slots:
         MyjobsController* c = Rig{backend}.open();
         QVERIFY(c);
         c->lists().leadId = QStringLiteral("2041");
-        c->surveyJob().statusSub = QStringLiteral("Survey");
+        c->surveyJob().statusSub.set(c->surveyJob().ticket(), QStringLiteral("Survey"));
         MyjobsSurveyWorkState& w = c->siteSurvey();
         awaitTask([c]() -> QCoro::Task<bool> { co_await c->fetchLeadBuildingList(); co_return true; }());
-        QVERIFY(w.buildingList.size() >= 2);
-        c->surveyWork().beginOpening(w.buildingList.at(0).id.value_or(QString()));
+        QVERIFY(w.survey.buildingList.size() >= 2);
+        c->surveyWork().beginOpening(w.survey.buildingList.at(0).id.value_or(QString()));
         QVERIFY(awaitTask(c->fetchLeadBuildingDetailCalculation()));
         QVERIFY(c->hasCalculationData()());
         QCOMPARE(w.survey.roofsLength(), 2);
         QCOMPARE(w.survey.pvPanel.at(0)->text(), QString("1.200"));
         QCOMPARE(w.survey.pvImage.size(), qsizetype(7));
-        c->surveyWork().beginOpening(w.buildingList.at(1).id.value_or(QString()));
+        c->surveyWork().beginOpening(w.survey.buildingList.at(1).id.value_or(QString()));
         awaitTask(c->fetchLeadBuildingDetailCalculation());
         QVERIFY(!c->hasCalculationData()());
     }

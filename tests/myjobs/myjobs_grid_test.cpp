@@ -160,7 +160,7 @@ private slots:
         awaitTask(c->fetchRateMyJobs());
         MyjobsGridState& g = c->gridJob();
         QCOMPARE(g.technical.rateList().size(), 4);
-        g.technical.powerUnit = "MVA";
+        g.technical.powerUnit.set(g.technical.ticket(), "MVA");
         c->chooseRate(rateId);
         QCOMPARE(g.technical.unitList(), units);
         QCOMPARE(g.technical.powerUnit(), QString());
@@ -195,7 +195,7 @@ private slots:
         QVERIFY(awaitTask(c->openTechnicalSpesification("51")));
         MyjobsGridState& g = c->gridJob();
         g.technical.powerCapacity.current()->setText("3.500");
-        g.technical.voltagePhase = QString();
+        g.technical.voltagePhase.set(g.technical.ticket(), QString());
         snacks.clear();
         const Outcome out = awaitTask(c->fetchConnectionTechnicalSpesificationUpdateMyJobs());
         QCOMPARE(out.taken, page == 0);
@@ -236,7 +236,7 @@ private slots:
         backend->onJson("GET", gridSpecPath("77"), gf::specification("Gudang", nullptr, {}, {}, {}, {}, {}));
         MyjobsController* c = openJob();
         MyjobsGridState& g = c->gridJob();
-        g.grid.connectionId = "51";
+        g.grid.connectionId.set(g.grid.ticket(), "51");
         g.grid.connectionName.current()->setText("Gudang");
         const Outcome out = awaitTask(c->submitConnectionAdd());
         QCOMPARE(out.taken, opened);
@@ -305,9 +305,9 @@ private slots:
         backend->onJson("GET", gridYearPath("51"), gf::yearEnjoy("Sambungan Utama", 1));
         MyjobsController* c = openJob();
         MyjobsGridState& g = c->gridJob();
-        g.grid.connectionId = "51";
-        g.yearly.billId = "802";
-        g.yearly.dateFormat = "2024-03-01";
+        g.grid.connectionId.set(g.grid.ticket(), "51");
+        g.yearly.billId.set(g.yearly.ticket(), "802");
+        g.yearly.dateFormat.set(g.yearly.ticket(), "2024-03-01");
         g.yearly.lwbp.current()->setText("120");
         g.yearly.wbp.current()->setText("30");
         const Outcome out = kind == 0   ? awaitTask(c->fetchConnectionAddBill())
@@ -350,8 +350,8 @@ private slots:
                            : gridRefused("no"));
         MyjobsController* c = openJob();
         MyjobsGridState& g = c->gridJob();
-        g.grid.connectionId = "51";
-        g.yearly.billId = "801";
+        g.grid.connectionId.set(g.grid.ticket(), "51");
+        g.yearly.billId.set(g.yearly.ticket(), "801");
         QCOMPARE(awaitTask(c->openBillEdit("802")), ok);
         QCOMPARE(g.yearly.billId(), ok ? QStringLiteral("802") : QStringLiteral("801"));
         if (ok) {
@@ -378,8 +378,8 @@ private slots:
         backend->onJson("GET", gridYearPath("51"), gf::yearEnjoy("Sambungan Utama", 2));
         MyjobsController* c = openJob();
         MyjobsGridState& g = c->gridJob();
-        g.grid.connectionId = "51";
-        g.yearly.dataSource = "2";
+        g.grid.connectionId.set(g.grid.ticket(), "51");
+        g.yearly.dataSource.set(g.yearly.ticket(), "2");
         QCOMPARE(awaitTask(c->fetchConnectionEditYearEnjoyInfoMyJobs()).taken, ok);
         QTRY_COMPARE(snacks, QStringList{shown});
         QCOMPARE(backend->requestsTo(gridYearPath("51", "update")).value(0).form, qb::Pairs({{"yei_ds", "2"}}));

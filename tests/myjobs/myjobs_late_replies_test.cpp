@@ -13,6 +13,7 @@
 #include "presentation/myjobs/controllers/myjobs_installation_state.h"
 #include "presentation/myjobs/controllers/myjobs_survey_job_state.h"
 #include "presentation/myjobs/controllers/myjobs_survey_work_state.h"
+#include "infrastructure/component/atom/alert/alert_veltaro.h"
 #include "platform/desktop.h"
 #include "test_registry.h"
 
@@ -31,7 +32,7 @@ QStringList jobShown(MyjobsController* c) {
     for (const auto& p : i.proposedInstallation()) out << "picture of " + p.projectId.value_or("?");
     for (const auto& d : i.engineerReportFile()) out << "report of " + d.projectId.value_or("?");
     const MyjobsSurveyWorkState& w = c->siteSurvey();
-    for (const auto& r : w.buildingList()) out << "building of " + r.projectId.value_or("?");
+    for (const auto& r : w.survey.buildingList()) out << "building of " + r.projectId.value_or("?");
     for (const auto& r : w.contacts.contactPersonEngineerList()) out << "contact of " + r.projectId.value_or("?");
     for (const auto& r : c->gridConnections().gridLeadList()) out << "connection of " + r.projectId.value_or("?");
     const CrmTechnicalState& t = c->gridTechnical();
@@ -133,8 +134,17 @@ private slots:
         QVERIFY(Rig::idle(c));
         const QStringList shownForB = jobShown(c);
         backend->clearRequests();
+        QStringList snacks;
+        AlertVeltaro::instance().setTimings(1, 1);
+        const auto watch = connect(&AlertVeltaro::instance(), &AlertVeltaro::shown, this, [&snacks] {
+            if (const auto* s = AlertVeltaro::instance().current()) snacks << s->message;
+        });
         backend->releaseAll();
         QVERIFY(finishes(std::move(late)));
+        // A's upload still says its own outcome.
+        if (what == u"picture upload") QTRY_COMPARE(snacks, QStringList{"Your image has been uploaded"});
+        disconnect(watch);
+        AlertVeltaro::instance().setTimings(3000, 1000);
 
         QCOMPARE(jobShown(c), shownForB);
         for (const QString& shown : shownForB) QVERIFY2(!shown.contains(jobA), qPrintable(shown));

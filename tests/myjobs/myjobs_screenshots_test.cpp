@@ -133,8 +133,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(qb::Navigator::instance().currentWidget()->objectName() == "SurveyMyJobsDetail", 5000);
         auto* c = qb::Registry::instance().find<MyjobsController>();
         QVERIFY(Rig::idle(c));
-        c->surveyJob().statusSub = statusSub;
-        c->surveyJob().statusSurveyor = statusSurveyor;
+        c->surveyJob().statusSub.set(c->surveyJob().ticket(), statusSub);
+        c->surveyJob().statusSurveyor.set(c->surveyJob().ticket(), statusSurveyor);
         shoot("survey_stage_" + QString::fromLatin1(QTest::currentDataTag()));
     }
 };

@@ -38,8 +38,8 @@ class MyJobsSurveyHostTest : public QObject {
     MyjobsController* openJob(const QString& user = QLatin1String(sample::kJobSurveyorUserId)) {
         MyjobsController* c = rig.open({}, user);
         c->lists().leadId = "104";
-        c->surveyJob().statusSub = "Survey";
-        c->siteSurvey().survey.buildingId = "b1";
+        c->surveyJob().statusSub.set(c->surveyJob().ticket(), "Survey");
+        c->siteSurvey().survey.buildingId.set(c->siteSurvey().survey.ticket(), "b1");
         return c;
     }
 
@@ -97,12 +97,12 @@ private slots:
         crm::building_detail::BuildingDetail b;
         b.project.emplace();
         b.project->status = "Bid";
-        c->siteSurvey().survey.buildingDetail = b;
+        c->siteSurvey().survey.buildingDetail.set(c->siteSurvey().survey.ticket(), b);
         QCOMPARE(buildingband::addressLine(host), QString());
         QWidget context;
         int redraws = 0;
         buildingband::onBandChange(host, &context, [&redraws] { ++redraws; });
-        c->surveyJob().detailSurvey.update([](myjobs::DataSurvey& d) {
+        c->surveyJob().detailSurvey.update(c->surveyJob().ticket(), [](myjobs::DataSurvey& d) {
             d.contactAddress.emplace();
             d.contactAddress->name = "Rumah";
             d.contactAddress->address = "Jl. Melati 5\nBandung";
@@ -131,8 +131,9 @@ private slots:
         };
         Store::write(CacheManagerKey::ROLES, role);
         MyjobsSurveyHost& host = c->surveyHost();
-        host.nameCategorySurvey() = "Outside";
-        host.outsideOne().assign({hostPicture("p1", uploader)});
+        host.chooseCategory("Outside");
+        CrmSurveyState& s = c->siteSurvey().survey;
+        s.outsideOne.assign(s.ticket(), {hostPicture("p1", uploader)});
         CardSubCategory card({.title = "Sketsa Lokasi", .pictures = &host.outsideOne(), .host = &host});
         QCOMPARE(card.canDelete(0), mark);
     }

@@ -18,6 +18,7 @@
 #include "presentation/myjobs/controllers/myjobs_survey_host.h"
 #include "presentation/myjobs/controllers/myjobs_survey_job_state.h"
 #include "presentation/myjobs/controllers/myjobs_survey_work_state.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -92,14 +93,14 @@ class MyJobsSurveyPagesTest : public QObject {
     MyjobsController* openJob(const QString& stage, const QString& category) {
         MyjobsController* c = rig.open();
         c->lists().leadId = "104";
-        c->surveyJob().statusSub = stage;
+        c->surveyJob().statusSub.set(c->surveyJob().ticket(), stage);
         MyjobsSurveyWorkState& w = c->siteSurvey();
-        w.survey.buildingId = "b1";
-        w.survey.nameCategorySurvey = category;
+        w.survey.buildingId.set(w.survey.ticket(), "b1");
+        w.survey.nameCategorySurvey.set(w.survey.ticket(), category);
         crm::building_detail::BuildingDetail b;
         b.id = "b1";
         b.name = "Gedung Utama";
-        w.survey.buildingDetail = b;
+        w.survey.buildingDetail.set(w.survey.ticket(), b);
         snacks.clear();
         return c;
     }
@@ -153,7 +154,7 @@ private slots:
             card = std::make_unique<CardSubCategoryMyJobs>(
                 *c, CardSubCategory::Options{.title = "Pagar", .notes = "null", .onRemove = removal ? std::function<void()>([] {}) : std::function<void()>()});
         } else {
-            c->siteSurvey().survey.outsideOne.assign(pagesPictures(items, rig.backend->baseUrl()));
+            c->siteSurvey().survey.outsideOne.assign(c->siteSurvey().survey.ticket(), pagesPictures(items, rig.backend->baseUrl()));
             card.reset(pictureCard(c));
         }
         QCOMPARE(card->options().host, static_cast<BuildingReportHost*>(&c->surveyHost()));
@@ -169,7 +170,7 @@ private slots:
     void gridAndDownloadAll() {
         MyjobsController* c = openJob("Proposal", "Outside");
         const QString base = rig.backend->baseUrl();
-        c->siteSurvey().survey.outsideOne.assign(pagesPictures(20, base));
+        c->siteSurvey().survey.outsideOne.assign(c->siteSurvey().survey.ticket(), pagesPictures(20, base));
         QStringList expected;
         for (int i = 1; i <= 20; ++i) {
             expected << QStringLiteral("/files/p%1.jpg").arg(i);
@@ -189,7 +190,7 @@ private slots:
             return out;
         };
         QTRY_COMPARE_WITH_TIMEOUT(fetchedFiles().size(), qsizetype(8), 5000);
-        QTest::qWait(50);
+        QVERIFY(qbtest::settle());
         rig.backend->clearRequests();
         card->findChild<KitButton*>("cardSaveSecond")->click();
         QTRY_COMPARE_WITH_TIMEOUT(fetchedFiles().size(), qsizetype(20), 5000);
@@ -200,7 +201,7 @@ private slots:
     void removeImage() {
         MyjobsController* c = openJob("Survey", "Outside");
         const QString base = rig.backend->baseUrl();
-        c->siteSurvey().survey.outsideOne.assign(pagesPictures(2, base));
+        c->siteSurvey().survey.outsideOne.assign(c->siteSurvey().survey.ticket(), pagesPictures(2, base));
         const QString remove = kPagesApi + "building/image/b1/p1/delete";
         rig.backend->onJson("DELETE", remove, pagesOk());
         rig.backend->onJson("GET", kPagesShow, pagesOk(Json{{"id", "b1"}, {"name", "Gedung Utama"}, {"images", Json::array()}}));
@@ -252,7 +253,7 @@ private slots:
         QFETCH(int, subjects);
         QFETCH(QString, button);
         MyjobsController* c = openJob(stage, "Others");
-        if (subjects) c->siteSurvey().survey.otherBuildingSurvey.assign({pagesSubject("o1", "3")});
+        if (subjects) c->siteSurvey().survey.otherBuildingSurvey.assign(c->siteSurvey().survey.ticket(), {pagesSubject("o1", "3")});
         SurveyPictureOtherImageViewMyJobs page(c, "My Jobs Survey");
         QCOMPARE(page.appBar()->titleLabel()->text(), QString("My Jobs Survey / Survey Result / Others"));
         QStringList shown;
@@ -281,7 +282,7 @@ private slots:
         };
         Store::write(CacheManagerKey::ROLES, role);
         QCOMPARE(SurveyPictureOtherImageViewMyJobs::mayRemove(*c, pagesSubject("o1", creator)), offered);
-        c->siteSurvey().survey.otherBuildingSurvey.assign({pagesSubject("o1", creator)});
+        c->siteSurvey().survey.otherBuildingSurvey.assign(c->siteSurvey().survey.ticket(), {pagesSubject("o1", creator)});
         SurveyPictureOtherImageViewMyJobs page(c, "My Jobs Survey");
         QTRY_VERIFY(page.findChild<CardSubCategoryMyJobs*>());
         QCOMPARE(page.findChild<KitButton*>("cardRemoveSubject") != nullptr, offered);
@@ -299,7 +300,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, record);
         MyjobsController* c = openJob("Survey", "Others");
-        c->siteSurvey().survey.buildingDetail.update([&kind](crm::building_detail::BuildingDetail& b) {
+        c->siteSurvey().survey.buildingDetail.update(c->siteSurvey().survey.ticket(), [&kind](crm::building_detail::BuildingDetail& b) {
             b.project.emplace();
             b.project->status = kind;
             b.project->bidNo = "BID-77";
@@ -307,7 +308,7 @@ private slots:
             b.project->projectNo = "PRJ-9";
             b.project->clientName = "PT Surya";
         });
-        c->surveyJob().detailSurvey.update([](myjobs::DataSurvey& d) {
+        c->surveyJob().detailSurvey.update(c->surveyJob().ticket(), [](myjobs::DataSurvey& d) {
             d.contactAddress.emplace();
             d.contactAddress->name = "Gudang";
             d.contactAddress->address = "Jl. Raya 1\nCikarang";

@@ -88,7 +88,7 @@ class MyJobsSurveyWorkTest : public QObject {
     MyjobsController* openJob(const QString& stage = "Survey") {
         MyjobsController* c = rig.open();
         c->lists().leadId = "104";
-        c->surveyJob().statusSub = stage;
+        c->surveyJob().statusSub.set(c->surveyJob().ticket(), stage);
         snacks.clear();
         return c;
     }
@@ -175,7 +175,7 @@ private slots:
         c->surveyWork().beginOpening("b1");
         QVERIFY(awaitTask(c->fetchLeadBuildingDetail()));
         const CrmSurveyState& s = c->siteSurvey().survey;
-        const QList<const qb::RxList<CrmSurveyPicture>*> lists{
+        const QList<const qb::GroupRxList<CrmSurveyPicture>*> lists{
             &s.outsideOne,    &s.outsideTwo,    &s.outsideThree,  &s.outsideFour,   &s.insideOne,
             &s.electricalOne, &s.electricalTwo, &s.electricalThree, &s.electricalFour, &s.electricalFive};
         QList<qsizetype> sizes;
@@ -225,7 +225,7 @@ private slots:
         backend->onJson("GET", jobCalculationPath("b1"), jobOk(jobCalculation(roofs)));
         MyjobsController* c = openJob();
         CrmSurveyState& s = c->siteSurvey().survey;
-        s.buildingId = "b1";
+        s.buildingId.set(s.ticket(), "b1");
         QVERIFY(awaitTask(c->fetchLeadBuildingDetailCalculation()));
         QVERIFY(c->hasCalculationData()());
         QCOMPARE(c->calculationSurveyData()().roofs.size(), 2);
@@ -332,11 +332,11 @@ private slots:
         backend->onJson("GET", jobDetailPath("b1"), jobOk(jobBuilding("b1", {})));
         MyjobsController* c = openJob();
         MyjobsSurveyWorkState& st = c->siteSurvey();
-        st.survey.buildingId = "b1";
+        st.survey.buildingId.set(st.survey.ticket(), "b1");
         st.survey.buildingName.current()->setText("stale");
         st.survey.buildingName.renew();
         st.survey.buildingName.current()->setText("Gedung A");
-        st.contacts.contactPersonEngineerId = "p1";
+        st.contacts.contactPersonEngineerId.set(st.contacts.ticket(), "p1");
         st.contacts.contactPersonEngineerName.renew();
         st.contacts.contactPersonEngineerName.current()->setText("Budi");
         st.contacts.contactPersonEngineerPhone.current()->setText("0812");
@@ -386,7 +386,7 @@ private slots:
         backend->onJson("POST", store, jobRefused());
         MyjobsController* c = openJob();
         MyjobsSurveyWorkState& st = c->siteSurvey();
-        st.survey.buildingId = "b1";
+        st.survey.buildingId.set(st.survey.ticket(), "b1");
         c->openSurveyPictureUpload();
         picker.files = files;
         c->pickImagMultiple(nullptr);
@@ -428,7 +428,7 @@ private slots:
         const QString path = kJobApi + "others/104/b1/o1/delete";
         backend->onJson("DELETE", path, taken ? jobOk(nullptr) : jobRefused());
         MyjobsController* c = openJob();
-        c->siteSurvey().survey.buildingId = "b1";
+        c->siteSurvey().survey.buildingId.set(c->siteSurvey().survey.ticket(), "b1");
         QCOMPARE(awaitTask(c->fetchDeleteOther("o1")).taken, taken);
         QTRY_COMPARE_WITH_TIMEOUT(snacks, QStringList{shown}, 5000);
         QVERIFY(backend->requestsTo(jobOthersPath("b1")).isEmpty());

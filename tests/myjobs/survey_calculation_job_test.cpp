@@ -71,12 +71,12 @@ class SurveyCalculationJobTest : public QObject {
         rig.backend->onJson("GET", kJobCalc, jobCalcOk(saved));
         MyjobsController* c = rig.open();
         c->lists().leadId = "104";
-        c->surveyJob().statusSub = stage;
-        c->siteSurvey().survey.buildingId = "b1";
+        c->surveyJob().statusSub.set(c->surveyJob().ticket(), stage);
+        c->siteSurvey().survey.buildingId.set(c->siteSurvey().survey.ticket(), "b1");
         crm::building_detail::BuildingDetail b;
         b.id = "b1";
         b.name = "Gedung Utama";
-        c->siteSurvey().survey.buildingDetail = b;
+        c->siteSurvey().survey.buildingDetail.set(c->siteSurvey().survey.ticket(), b);
         snacks.clear();
         return c;
     }

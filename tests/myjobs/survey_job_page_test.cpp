@@ -15,6 +15,7 @@
 #include "platform/alerts.h"
 #include "platform/tab_state.h"
 #include "presentation/myjobs/controllers/myjobs_survey_job_state.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QToolButton>
@@ -118,7 +119,7 @@ private slots:
         // Closed without "Done": nothing loads.
         dialog->findChild<KitButton*>("surveyJobsStatusWaiting")->click();
         nav.popRoute(route);
-        QTest::qWait(0);
+        QVERIFY(qbtest::settle());
         QVERIFY(rig.backend->requestsTo(kSurveyIndex).isEmpty());
         // "Done" loads once, with the filter, on the page the list is on.
         SurveyMyJobs::showSortDialog(c);
@@ -242,8 +243,8 @@ private slots:
         QFETCH(QStringList, buttons);
         MyjobsController* c = rig.open();
         QVERIFY(c);
-        c->surveyJob().statusSub = statusSub;
-        c->surveyJob().statusSurveyor = statusSurveyor;
+        c->surveyJob().statusSub.set(c->surveyJob().ticket(), statusSub);
+        c->surveyJob().statusSurveyor.set(c->surveyJob().ticket(), statusSurveyor);
         SurveyMyJobsContentView view(c);
         const QStringList shown = stageTexts(&view);
         for (const QString& t : texts) QVERIFY2(shown.contains(t), qPrintable(t));
@@ -403,7 +404,7 @@ private slots:
         MyjobsController* c = rig.open();
         QVERIFY(c);
         // "2046": three surveyors, the second created the lead.
-        c->surveyJob().detailSurvey = *qb::fromJson<myjobs::DataSurvey>(sample::surveyJobDetail("2046"));
+        c->surveyJob().detailSurvey.set(c->surveyJob().ticket(), *qb::fromJson<myjobs::DataSurvey>(sample::surveyJobDetail("2046")));
         AssigmentSurveyMyJobs tab(c);
         const auto rows = tab.findChildren<QWidget*>("assignedSurveyorRow");
         QCOMPARE(rows.size(), 3);
@@ -421,7 +422,7 @@ private slots:
         search->searchButton()->click();
         QVERIFY(rig.backend->requests().isEmpty());
         // No surveyors: only the empty state.
-        c->surveyJob().detailSurvey = myjobs::DataSurvey{};
+        c->surveyJob().detailSurvey.set(c->surveyJob().ticket(), myjobs::DataSurvey{});
         AssigmentSurveyMyJobs empty(c);
         QVERIFY(empty.findChild<QWidget*>("assignedSurveyorsEmpty"));
         QVERIFY(!empty.findChild<QWidget*>("assignedSurveyorsSearch"));

@@ -63,8 +63,8 @@ class SurveyJobPanelTest : public QObject {
     MyjobsController* controller = nullptr;
 
     void setRecords(const Json& info, const Json& detail) {
-        controller->surveyJob().infoSurvey = *qb::fromJson<myjobs::InfoSurvey>(info);
-        controller->surveyJob().detailSurvey = *qb::fromJson<myjobs::DataSurvey>(detail);
+        controller->surveyJob().infoSurvey.set(controller->surveyJob().ticket(), *qb::fromJson<myjobs::InfoSurvey>(info));
+        controller->surveyJob().detailSurvey.set(controller->surveyJob().ticket(), *qb::fromJson<myjobs::DataSurvey>(detail));
     }
 
 private slots:
@@ -88,8 +88,8 @@ private slots:
     }
     void panelAsHighAsItsContent() {
         QFETCH(QSize, window);
-        controller->surveyJob().statusSub = QStringLiteral("Draft");
-        controller->surveyJob().statusSurveyor = QStringLiteral("Approved");
+        controller->surveyJob().statusSub.set(controller->surveyJob().ticket(), QStringLiteral("Draft"));
+        controller->surveyJob().statusSurveyor.set(controller->surveyJob().ticket(), QStringLiteral("Approved"));
         SurveyMyJobsDetail page(controller);
         page.resize(window);
         page.show();
@@ -114,7 +114,7 @@ private slots:
     void formByStatus() {
         QFETCH(QString, status);
         QFETCH(int, form);
-        controller->surveyJob().statusSurveyor = status;
+        controller->surveyJob().statusSurveyor.set(controller->surveyJob().ticket(), status);
         SurveyMyJobsDetailView panel(*controller);
         QCOMPARE(panel.findChild<QLabel*>("myJobsSurveyTitle") != nullptr, form != 0);
         QCOMPARE(panel.findChild<QToolButton*>("myJobsSurveyChat") != nullptr, form == 2);
@@ -141,12 +141,12 @@ private slots:
     // "Accepted", then "Approved" once the detail loaded: the full form by itself; a failed
     // info load ("") empties the panel.
     void switching() {
-        controller->surveyJob().statusSurveyor = "Accepted";
+        controller->surveyJob().statusSurveyor.set(controller->surveyJob().ticket(), "Accepted");
         SurveyMyJobsDetailView panel(*controller);
         QVERIFY(!panel.findChild<FormList*>("myJobsSurveyPower"));
-        controller->surveyJob().statusSurveyor = "Approved";
+        controller->surveyJob().statusSurveyor.set(controller->surveyJob().ticket(), "Approved");
         QVERIFY(panel.findChild<FormList*>("myJobsSurveyPower"));
-        controller->surveyJob().statusSurveyor = "";
+        controller->surveyJob().statusSurveyor.set(controller->surveyJob().ticket(), "");
         QVERIFY(!panel.findChild<QLabel*>("myJobsSurveyTitle"));
     }
 
@@ -154,7 +154,7 @@ private slots:
         Json detail = panelDetail();
         detail.erase("contact_address");
         setRecords(panelInfo(), detail);
-        controller->surveyJob().statusSurveyor = "Approved";
+        controller->surveyJob().statusSurveyor.set(controller->surveyJob().ticket(), "Approved");
         SurveyMyJobsDetailView panel(*controller);
         QCOMPARE(panelText(&panel, "myJobsSurveyTitle"), QString("LD-2025-3040"));
         QCOMPARE(panelText(&panel, "myJobsSurveyAddress"), QString());
@@ -178,7 +178,7 @@ private slots:
         info["contact"]["user"]["middle_name"] = orNull(middle);
         info["contact"]["user"]["email"] = "dewi@example.test";
         setRecords(info, panelDetail());
-        controller->surveyJob().statusSurveyor = "Waiting";
+        controller->surveyJob().statusSurveyor.set(controller->surveyJob().ticket(), "Waiting");
         SurveyMyJobsDetailView panel(*controller);
         QCOMPARE(panelText(&panel, "myJobsSurveyContact"), shown);
     }
@@ -196,7 +196,7 @@ private slots:
         Json detail = panelDetail();
         detail["electrical_use"] = use.toStdString();
         setRecords(panelInfo(), detail);
-        controller->surveyJob().statusSurveyor = "Approved";
+        controller->surveyJob().statusSurveyor.set(controller->surveyJob().ticket(), "Approved");
         SurveyMyJobsDetailView panel(*controller);
         QCOMPARE(panelText(&panel, "myJobsSurveyPower"), shown);
     }
@@ -214,7 +214,7 @@ private slots:
         Json info = panelInfo();
         info["created_at"] = stamp.toStdString();
         setRecords(info, panelDetail());
-        controller->surveyJob().statusSurveyor = "Waiting";
+        controller->surveyJob().statusSurveyor.set(controller->surveyJob().ticket(), "Waiting");
         SurveyMyJobsDetailView panel(*controller);
         QCOMPARE(panelText(&panel, "myJobsSurveyDate"), QString("Created at 05/03/2024"));
     }
@@ -233,7 +233,7 @@ private slots:
         Json info = panelInfo();
         info["priority"] = priority < 0 ? Json(nullptr) : Json(priority);
         setRecords(info, panelDetail());
-        controller->surveyJob().statusSurveyor = "Waiting";
+        controller->surveyJob().statusSurveyor.set(controller->surveyJob().ticket(), "Waiting");
         SurveyMyJobsDetailView panel(*controller);
         panel.resize(400, 700);
         panel.show();
@@ -264,7 +264,7 @@ private slots:
                                                   return new QLabel("chat");
                                               },
                                               {}}});
-        controller->surveyJob().statusSurveyor = "Approved";
+        controller->surveyJob().statusSurveyor.set(controller->surveyJob().ticket(), "Approved");
         SurveyMyJobsDetailView panel(*controller);
         auto* icon = panel.findChild<QToolButton*>("myJobsSurveyChat");
         QVERIFY(icon && icon->isEnabled());

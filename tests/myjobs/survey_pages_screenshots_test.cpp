@@ -45,12 +45,12 @@ class MyJobsSurveyPagesScreenshots : public QObject {
         (void)QTest::qWaitFor([&] { return nav.currentWidget() && nav.currentWidget()->objectName() == "SurveyMyJobsDetail"; }, 5000);
         Rig::idle(c);
         c->controllerSurvey()->jumpTo(1);
-        (void)QTest::qWaitFor([c] { return !c->siteSurvey().buildingList.isEmpty(); }, 5000);
+        (void)QTest::qWaitFor([c] { return !c->siteSurvey().survey.buildingList.isEmpty(); }, 5000);
         return c;
     }
     // The first building's page.
     QString openFirstBuilding(MyjobsController* c) {
-        const QString id = c->siteSurvey().buildingList.at(0).id.value_or(QString());
+        const QString id = c->siteSurvey().survey.buildingList.at(0).id.value_or(QString());
         SurveyPictureMyJobs::openBuilding(c, id);
         (void)QTest::qWaitFor([c] { return c->siteSurvey().survey.buildingDetail().name.has_value(); }, 5000);
         return id;
@@ -115,8 +115,8 @@ private slots:
         back();
         back();
         // Another user's building: no pencil.
-        if (c->siteSurvey().buildingList.size() > 1) {
-            const QString other = c->siteSurvey().buildingList.at(1).id.value_or(QString());
+        if (c->siteSurvey().survey.buildingList.size() > 1) {
+            const QString other = c->siteSurvey().survey.buildingList.at(1).id.value_or(QString());
             SurveyPictureMyJobs::openBuilding(c, other);
             (void)QTest::qWaitFor([c, other] { return c->siteSurvey().survey.buildingDetail().id == std::optional<QString>(other); }, 5000);
             shoot("building_page_other_user");
@@ -133,7 +133,7 @@ private slots:
         MyjobsController* c = openTab();
         QVERIFY(c);
         openFirstBuilding(c);
-        c->siteSurvey().survey.nameCategorySurvey = category;
+        c->siteSurvey().survey.nameCategorySurvey.set(c->siteSurvey().survey.ticket(), category);
         qb::Navigator::instance().pushPage([c] { return new SurveyPictureDetailImageViewMyJobs(c); });
         shoot("category_" + QString::fromLatin1(QTest::currentDataTag()));
         if (category == u"Outside") {
@@ -151,8 +151,8 @@ private slots:
     void calculationPage() {
         MyjobsController* c = openTab();
         QVERIFY(c);
-        for (int b = 0; b < 2 && b < c->siteSurvey().buildingList.size(); ++b) {
-            const QString id = c->siteSurvey().buildingList.at(b).id.value_or(QString());
+        for (int b = 0; b < 2 && b < c->siteSurvey().survey.buildingList.size(); ++b) {
+            const QString id = c->siteSurvey().survey.buildingList.at(b).id.value_or(QString());
             SurveyPictureMyJobs::openBuilding(c, id);
             (void)QTest::qWaitFor([c, id] { return c->siteSurvey().survey.buildingDetail().id == std::optional<QString>(id); }, 5000);
             QPointer<MyjobsController> guard(c);
@@ -177,7 +177,7 @@ private slots:
         MyjobsController* c = openTab();
         QVERIFY(c);
         openFirstBuilding(c);
-        c->siteSurvey().survey.nameCategorySurvey = "Others";
+        c->siteSurvey().survey.nameCategorySurvey.set(c->siteSurvey().survey.ticket(), "Others");
         (void)QTest::qWaitFor([c] { return !c->siteSurvey().survey.otherBuildingSurvey.isEmpty(); }, 5000);
         qb::Navigator::instance().pushPage([c] { return new SurveyPictureOtherImageViewMyJobs(c, "My Jobs Survey"); });
         shoot("others");
@@ -185,7 +185,7 @@ private slots:
         shoot("others_add");
         back();
         back();
-        c->siteSurvey().survey.otherBuildingSurvey.clear();
+        c->siteSurvey().survey.otherBuildingSurvey.clear(c->siteSurvey().survey.ticket());
         qb::Navigator::instance().pushPage([c] { return new SurveyPictureOtherImageViewMyJobs(c, "My Jobs Survey"); });
         shoot("others_empty");
     }

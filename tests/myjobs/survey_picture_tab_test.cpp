@@ -13,6 +13,7 @@
 #include "presentation/myjobs/controllers/myjobs_survey_host.h"
 #include "presentation/myjobs/controllers/myjobs_survey_job_state.h"
 #include "presentation/myjobs/controllers/myjobs_survey_work_state.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -58,7 +59,7 @@ class SurveyPictureTabTest : public QObject {
     MyjobsController* openJob(const QString& stage) {
         MyjobsController* c = rig.open();
         c->lists().leadId = "104";
-        c->surveyJob().statusSub = stage;
+        c->surveyJob().statusSub.set(c->surveyJob().ticket(), stage);
         snacks.clear();
         return c;
     }
@@ -150,8 +151,8 @@ private slots:
         rig.backend->onJson("GET", kTabBuildings, tabOk(tabBuildings(buildings)));
         MyjobsController* c = openJob(stage);
         SurveyPictureMyJobs* tab = pushTab(c);
-        QTRY_COMPARE_WITH_TIMEOUT(c->siteSurvey().buildingList.size(), qsizetype(buildings), 5000);
-        QTest::qWait(20);
+        QTRY_COMPARE_WITH_TIMEOUT(c->siteSurvey().survey.buildingList.size(), qsizetype(buildings), 5000);
+        QVERIFY(qbtest::settle());
         QStringList shown;
         for (const char* name : {"addBuildingEmpty", "addBuildingTop"})
             if (tab->findChild<QWidget*>(name)) shown << name;
@@ -255,7 +256,7 @@ private slots:
         b.id = "b1";
         b.name = "Gedung 1";
         b.createdBy = creator;
-        c->siteSurvey().survey.buildingDetail = b;
+        c->siteSurvey().survey.buildingDetail.set(c->siteSurvey().survey.ticket(), b);
         QCOMPARE(SurveyBuildingPage::mayEdit(c->surveyHost()), shown);
         SurveyPictureDetailViewMyJobs page(c);
         QCOMPARE(page.pencil() != nullptr, shown);
@@ -272,7 +273,7 @@ private slots:
         QFETCH(QString, category);
         QFETCH(int, cards);
         MyjobsController* c = openJob("Survey");
-        c->siteSurvey().survey.nameCategorySurvey = category;
+        c->siteSurvey().survey.nameCategorySurvey.set(c->siteSurvey().survey.ticket(), category);
         SurveyPictureDetailImageViewMyJobs page(c);
         QCOMPARE(page.checklist()->cards().size(), qsizetype(cards));
         QCOMPARE(page.appBar()->titleLabel()->text(), "My Jobs Survey / Survey Result / " + category);

@@ -15,6 +15,8 @@
 
 class BuildingReportTestHost : public ReportTestHost, public BuildingReportHost {
 public:
+    // The record the pages' tickets belong to; a test opens it to leave the building.
+    qb::OpenRecord record;
     qb::Rx<crm::building_detail::BuildingDetail> building;
     qb::Rx<QString> category;
     qb::RxList<crm::other_detail::Datum> others;
@@ -57,49 +59,51 @@ public:
         roofs = length < 0 ? int(list.size()) : length;
     }
 
-    qb::Rx<crm::building_detail::BuildingDetail>& buildingDetail() override { return building; }
-    qb::Rx<QString>& nameCategorySurvey() override { return category; }
-    qb::Rx<double>& outsideValue() override { return outside; }
-    qb::Rx<double>& insideValue() override { return inside; }
-    qb::Rx<double>& electricalValue() override { return electrical; }
-    qb::Rx<double>& othersValue() override { return othersDone; }
-    qb::Rx<double>& calculationValue() override { return calculationDone; }
+    const qb::RxRead<crm::building_detail::BuildingDetail>& buildingDetail() override { return building; }
+    const qb::RxRead<QString>& nameCategorySurvey() override { return category; }
+    void chooseCategory(const QString& name) override { category = name; }
+    qb::RecordTicket surveyTicket() const override { return record.ticket(); }
+    const qb::RxRead<double>& outsideValue() override { return outside; }
+    const qb::RxRead<double>& insideValue() override { return inside; }
+    const qb::RxRead<double>& electricalValue() override { return electrical; }
+    const qb::RxRead<double>& othersValue() override { return othersDone; }
+    const qb::RxRead<double>& calculationValue() override { return calculationDone; }
     qb::Rx<QString>& idCreated() override { return userId; }
     BuildingEdits* buildingEdits() override { return edits; }
     OthersSubjectWrites* othersWrites() override { return subjectWrites; }
-    qb::RxList<crm::building_detail::Image>& outsideOne() override { return pictures[0]; }
-    qb::RxList<crm::building_detail::Image>& outsideTwo() override { return pictures[1]; }
-    qb::RxList<crm::building_detail::Image>& outsideThree() override { return pictures[2]; }
-    qb::RxList<crm::building_detail::Image>& outsideFour() override { return pictures[3]; }
-    qb::RxList<crm::building_detail::Image>& insideOne() override { return pictures[4]; }
-    qb::RxList<crm::building_detail::Image>& electricalOne() override { return pictures[5]; }
-    qb::RxList<crm::building_detail::Image>& electricalTwo() override { return pictures[6]; }
-    qb::RxList<crm::building_detail::Image>& electricalThree() override { return pictures[7]; }
-    qb::RxList<crm::building_detail::Image>& electricalFour() override { return pictures[8]; }
-    qb::RxList<crm::building_detail::Image>& electricalFive() override { return pictures[9]; }
+    const qb::RxRead<QList<crm::building_detail::Image>>& outsideOne() override { return pictures[0]; }
+    const qb::RxRead<QList<crm::building_detail::Image>>& outsideTwo() override { return pictures[1]; }
+    const qb::RxRead<QList<crm::building_detail::Image>>& outsideThree() override { return pictures[2]; }
+    const qb::RxRead<QList<crm::building_detail::Image>>& outsideFour() override { return pictures[3]; }
+    const qb::RxRead<QList<crm::building_detail::Image>>& insideOne() override { return pictures[4]; }
+    const qb::RxRead<QList<crm::building_detail::Image>>& electricalOne() override { return pictures[5]; }
+    const qb::RxRead<QList<crm::building_detail::Image>>& electricalTwo() override { return pictures[6]; }
+    const qb::RxRead<QList<crm::building_detail::Image>>& electricalThree() override { return pictures[7]; }
+    const qb::RxRead<QList<crm::building_detail::Image>>& electricalFour() override { return pictures[8]; }
+    const qb::RxRead<QList<crm::building_detail::Image>>& electricalFive() override { return pictures[9]; }
     QCoro::Task<> downloadAndSaveFiles(QWidget* context, QStringList urls) override {
         return ReportTestHost::downloadAndSaveFiles(context, std::move(urls));
     }
     // A bid or project host: no picture writes.
     SurveyPictureWrites* surveyPictureWrites() override { return nullptr; }
-    qb::RxList<crm::other_detail::Datum>& otherBuildingSurvey() override { return others; }
+    const qb::RxRead<QList<crm::other_detail::Datum>>& otherBuildingSurvey() override { return others; }
     QCoro::Task<bool> fetchLeadBuildingDetailOther() override {
         calls << QStringLiteral("others");
         others.assign(nextOthers);
         co_return true;
     }
-    qb::Rx<bool>& calculationSurveyData() override { return hasCalculation; }
-    qb::Rx<int>& roofsLength() override { return roofs; }
-    qb::RxList<TextField>& pvPanel() override { return panels; }
-    qb::RxList<TextField>& quantityPv() override { return pieces; }
-    qb::RxList<TextField>& descPv() override { return descriptions; }
+    const qb::RxRead<bool>& calculationSurveyData() override { return hasCalculation; }
+    const qb::RxRead<int>& roofsLength() override { return roofs; }
+    const qb::RxRead<QList<TextField>>& pvPanel() override { return panels; }
+    const qb::RxRead<QList<TextField>>& quantityPv() override { return pieces; }
+    const qb::RxRead<QList<TextField>>& descPv() override { return descriptions; }
     TextFieldHolder& dcCable() override { return dc; }
     TextFieldHolder& acCable() override { return ac; }
     TextFieldHolder& inverterType() override { return inverter; }
     TextFieldHolder& inverterQty() override { return inverterCount; }
-    qb::RxList<crm::calculation_detail::Image>& pvImage() override { return images; }
-    qb::Rx<double>& totalPvPanel() override { return totalWp; }
-    qb::Rx<double>& totalQuantityPv() override { return totalPieces; }
+    const qb::RxRead<QList<crm::calculation_detail::Image>>& pvImage() override { return images; }
+    const qb::RxRead<double>& totalPvPanel() override { return totalWp; }
+    const qb::RxRead<double>& totalQuantityPv() override { return totalPieces; }
     qb::Rx<bool>& isEdit() override { return editing; }
     QCoro::Task<bool> fetchLeadBuildingDetailCalculation() override {
         calls << QStringLiteral("calculation totals %1 %2").arg(totalWp()).arg(totalPieces());

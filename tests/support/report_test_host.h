@@ -79,33 +79,36 @@ public:
     ReportTestGate buildingDetailGate;
 
     QObject* hostObject() override { return this; }
-    qb::Rx<QString>& isStatusCRM() override { return kind; }
-    qb::Rx<QString>& statusSub() override { return stage; }
-    qb::Rx<crm::lead_detail::DataDetail>& leadDetail() override { return lead; }
-    qb::Rx<bid::bid_detail::BidDetail>& bidDetail() override { return bid; }
-    qb::Rx<project::project_detail::ProjectDetail>& projectDetail() override { return project; }
+    const qb::RxRead<QString>& isStatusCRM() override { return kind; }
+    const qb::RxRead<QString>& statusSub() override { return stage; }
+    const qb::RxRead<crm::lead_detail::DataDetail>& leadDetail() override { return lead; }
+    const qb::RxRead<bid::bid_detail::BidDetail>& bidDetail() override { return bid; }
+    const qb::RxRead<project::project_detail::ProjectDetail>& projectDetail() override { return project; }
     qb::TabState* controllerProposal() const override { return proposalTabs; }
-    qb::Rx<bool>& isProductDirect() override { return productDirect; }
-    qb::Rx<bool>& directProject() override { return direct; }
-    qb::Rx<int>& depositAdjustment() override { return deposit; }
-    qb::Rx<int>& durationAdjustment() override { return duration; }
-    qb::Rx<double>& currentTotal() override { return total; }
+    const qb::RxRead<bool>& isProductDirect() override { return productDirect; }
+    const qb::RxRead<bool>& directProject() override { return direct; }
+    const qb::RxRead<int>& depositAdjustment() override { return deposit; }
+    const qb::RxRead<int>& durationAdjustment() override { return duration; }
+    const qb::RxRead<double>& currentTotal() override { return total; }
+    void setDepositAdjustment(int percent) override { deposit = percent; }
+    void setDurationAdjustment(int years) override { duration = years; }
+    void setCurrentTotal(double value) override { total = value; }
     qb::RxList<bid::rate_flexilease::Datum>& flexiLeaseRate() override { return rates; }
     QCoro::Task<> fetchFlexileaseRate() override {
         ++rateLoads;
         co_return;
     }
-    qb::RxList<crm::lead_detail::Engineer>& selectEngineerLead() override { return assignedLeadEngineers; }
-    qb::RxList<crm::lead_detail::Engineer>& selectEngineer() override { return assignedEngineers; }
-    qb::RxList<crm::lead_detail::Cover>& proposedInstallation() override { return installation; }
-    qb::RxList<crm::lead_document::Datum>& engineerReportFile() override { return reportFiles; }
+    const qb::RxRead<QList<crm::lead_detail::Engineer>>& selectEngineerLead() override { return assignedLeadEngineers; }
+    const qb::RxRead<QList<crm::lead_detail::Engineer>>& selectEngineer() override { return assignedEngineers; }
+    const qb::RxRead<QList<crm::lead_detail::Cover>>& proposedInstallation() override { return installation; }
+    const qb::RxRead<QList<crm::lead_document::Datum>>& engineerReportFile() override { return reportFiles; }
     QCoro::Task<> downloadAndSaveFiles(QWidget*, QStringList urls) override {
         downloads.append(urls);
         co_return;
     }
 
     qb::TabState* controllerSurvey() const override { return surveyTabs; }
-    qb::RxList<ReportSurveyor>& surveyorApproved() override { return surveyors; }
+    const qb::RxRead<QList<ReportSurveyor>>& surveyorApproved() override { return surveyors; }
     qb::Rx<QString>& idCreated() override { return userId; }
     QCoro::Task<> fetchContectionList() override {
         calls << QStringLiteral("connections");
@@ -119,11 +122,11 @@ public:
         calls << QStringLiteral("engineers");
         co_return true;
     }
-    qb::RxList<crm::connection_list::Datum>& gridLeadList() override { return connections; }
-    qb::RxList<crm::building_list::Datum>& buildingList() override { return buildings; }
-    qb::RxList<crm::contact_person_list::Datum>& contactPersonEngineerList() override { return engineers; }
+    const qb::RxRead<QList<crm::connection_list::Datum>>& gridLeadList() override { return connections; }
+    const qb::RxRead<QList<crm::building_list::Datum>>& buildingList() override { return buildings; }
+    const qb::RxRead<QList<crm::contact_person_list::Datum>>& contactPersonEngineerList() override { return engineers; }
     TextFieldHolder& searchBuilding() override { return buildingSearch; }
-    qb::Rx<QString>& buildingId() override { return openBuilding; }
+    const qb::RxRead<QString>& buildingId() override { return openBuilding; }
     QCoro::Task<bool> fetchLeadBuildingDetail() override {
         calls << QStringLiteral("buildingDetail ") + openBuilding();
         co_await buildingDetailGate.wait();
@@ -147,20 +150,20 @@ public:
         standardTotal{0}, otherTotal{0};
     qb::Rx<QString> finalPrice;
     qb::RxList<crm::lead_document::Datum> quotations;
-    qb::RxList<CrmCostLine>& harvestCost() override { return harvest; }
-    qb::RxList<CrmCostLine>& convertCost() override { return convert; }
-    qb::RxList<CrmCostLine>& storeCost() override { return store; }
-    qb::RxList<CrmCostLine>& enjoyCost() override { return enjoy; }
-    qb::RxList<CrmCostLine>& accessoriesCost() override { return accessories; }
-    qb::RxList<CrmCostLine>& standardCost() override { return standard; }
-    qb::RxList<CrmCostLine>& otherCost() override { return other; }
-    qb::Rx<std::int64_t>& totalAmountHarvest() override { return harvestTotal; }
-    qb::Rx<std::int64_t>& totalAmountConvert() override { return convertTotal; }
-    qb::Rx<std::int64_t>& totalAmountStore() override { return storeTotal; }
-    qb::Rx<std::int64_t>& totalAmountEnjoy() override { return enjoyTotal; }
-    qb::Rx<std::int64_t>& totalAmountAccessories() override { return accessoriesTotal; }
-    qb::Rx<std::int64_t>& totalAmountStandard() override { return standardTotal; }
-    qb::Rx<std::int64_t>& totalAmountOther() override { return otherTotal; }
-    qb::Rx<QString>& totalFinalPriceValue() override { return finalPrice; }
-    qb::RxList<crm::lead_document::Datum>& quatationList() override { return quotations; }
+    const qb::RxRead<QList<CrmCostLine>>& harvestCost() override { return harvest; }
+    const qb::RxRead<QList<CrmCostLine>>& convertCost() override { return convert; }
+    const qb::RxRead<QList<CrmCostLine>>& storeCost() override { return store; }
+    const qb::RxRead<QList<CrmCostLine>>& enjoyCost() override { return enjoy; }
+    const qb::RxRead<QList<CrmCostLine>>& accessoriesCost() override { return accessories; }
+    const qb::RxRead<QList<CrmCostLine>>& standardCost() override { return standard; }
+    const qb::RxRead<QList<CrmCostLine>>& otherCost() override { return other; }
+    const qb::RxRead<std::int64_t>& totalAmountHarvest() override { return harvestTotal; }
+    const qb::RxRead<std::int64_t>& totalAmountConvert() override { return convertTotal; }
+    const qb::RxRead<std::int64_t>& totalAmountStore() override { return storeTotal; }
+    const qb::RxRead<std::int64_t>& totalAmountEnjoy() override { return enjoyTotal; }
+    const qb::RxRead<std::int64_t>& totalAmountAccessories() override { return accessoriesTotal; }
+    const qb::RxRead<std::int64_t>& totalAmountStandard() override { return standardTotal; }
+    const qb::RxRead<std::int64_t>& totalAmountOther() override { return otherTotal; }
+    const qb::RxRead<QString>& totalFinalPriceValue() override { return finalPrice; }
+    const qb::RxRead<QList<crm::lead_document::Datum>>& quatationList() override { return quotations; }
 };

@@ -44,7 +44,8 @@ public:
         failed_ = true;
         emit settled(ticket_);
     }
-    int ticket() const { return ticket_; }
+    // The number of the round now running.
+    int round() const { return ticket_; }
     // A ticket of the round now running: a reply writes the building's fields only while it lives.
     qb::RecordTicket life() const { return round_.ticket(); }
     bool running() const { return pending_ > 0; }

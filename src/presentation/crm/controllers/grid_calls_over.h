@@ -93,7 +93,7 @@ public:
         // awaited as a temporary: GCC 12 under the sanitizers calls such a pointer on a null object.
         const auto add = t_.addPicture;
         auto upload = (s_.*add)(lead, desc, file, connection);
-        const auto reply = co_await upload;
+        const auto reply = co_await upload;  // unguarded: the upload's own reply, passed on
         if (!reply) co_return std::nullopt;
         co_return GlobalResponse{reply->status, reply->message};
     }

@@ -53,7 +53,8 @@ QCoro::Task<std::optional<Reply>> RecordReportHost::opening(QString id, QCoro::T
     const qb::OwnTicket alive = ownerTicket();
     auto reply = co_await std::move(call);
     // `latest` is the controller's: read only while it exists.
-    if (alive.lives() && latest.isLatest(ticket) && reply && reply->status == true) {
+    if (!alive.lives()) co_return reply;
+    if (latest.isLatest(ticket) && reply && reply->status == true) {
         openRecord(id);
         if (opened) opened();
     }
@@ -92,7 +93,7 @@ const qb::RxRead<QString>& RecordReportHost::totalFinalPriceValue() { return rec
 const qb::RxRead<QList<crm::lead_document::Datum>>& RecordReportHost::quatationList() { return documentState_->quatationList; }
 
 QCoro::Task<> RecordReportHost::downloadAndSaveFiles(QWidget* context, QStringList urls) {
-    co_await ::downloadAndSaveFiles(context, std::move(urls));
+    return ::downloadAndSaveFiles(context, std::move(urls));
 }
 
 // ---- Survey report members ----
@@ -177,7 +178,7 @@ int RecordReportHost::beginBuildingOpening(const QString& id) {
     return surveyreads::beginOpening(*surveyState_, *buildingLoads_, id);
 }
 
-bool RecordReportHost::isLatestBuildingOpening(int ticket) const { return ticket == buildingLoads_->ticket(); }
+bool RecordReportHost::isLatestBuildingOpening(int ticket) const { return ticket == buildingLoads_->round(); }
 
 void RecordReportHost::calculateTotal() { surveyreads::sumRoofs(*surveyState_, surveyState_->ticket()); }
 

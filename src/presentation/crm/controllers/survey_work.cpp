@@ -166,7 +166,7 @@ QCoro::Task<Outcome> SurveyWork::fetchUpdateBuilding() {
 
 int SurveyWork::beginOpening(const QString& id) { return surveyreads::beginOpening(*groups_.survey, *loads_, id); }
 
-bool SurveyWork::isCurrentOpening(int ticket) const { return ticket == loads_->ticket(); }
+bool SurveyWork::isCurrentOpening(int ticket) const { return ticket == loads_->round(); }
 
 void SurveyWork::openBuilding(const QString& buildingId) {
     CrmSurveyState& s = *groups_.survey;
@@ -183,13 +183,13 @@ QCoro::Task<bool> SurveyWork::closeBuilding() {
     const qb::RecordTicket life = groups_.survey->ticket();
     // Dies with a newer building opening (a new round) or with the loads.
     const qb::RecordTicket round = loads_->life();
-    const int ticket = loads_->ticket();
+    const int ticket = loads_->round();
     // A page closed early waits for its building's loads, so no value of another building is sent.
-    while (loads_->ticket() == ticket && loads_->running()) {
+    while (loads_->round() == ticket && loads_->running()) {
         co_await qCoro(loads_, &CrmBuildingLoads::settled);
         if (!life.lives() || !round.lives()) co_return false;
     }
-    if (loads_->ticket() != ticket || !loads_->succeeded()) co_return false;
+    if (loads_->round() != ticket || !loads_->succeeded()) co_return false;
     const Outcome sent = co_await fetchUpdateBuilding();  // unguarded: the progress's own outcome
     co_return sent.taken;
 }

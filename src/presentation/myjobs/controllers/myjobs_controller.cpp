@@ -268,7 +268,7 @@ QCoro::Task<> MyjobsController::openSurveyJob(int row) {
     else co_await fetchInfoSurvey(id);
     // One page per job: a job opened meanwhile pushes its own.
     if (!life.lives()) co_return;
-    co_await pushJobPage(true, false);
+    co_await pushJobPage(true, false);  // unguarded: the last step, the page's own push
 }
 
 QCoro::Task<> MyjobsController::openInstallationJob(int row) {
@@ -280,7 +280,7 @@ QCoro::Task<> MyjobsController::openInstallationJob(int row) {
     s.leadId = id;
     co_await fetchDetailInstallation(id);
     if (!life.lives()) co_return;
-    co_await pushJobPage(false, false);
+    co_await pushJobPage(false, false);  // unguarded: the last step, the page's own push
 }
 
 QCoro::Task<> MyjobsController::surveyJobs() {
@@ -290,7 +290,7 @@ QCoro::Task<> MyjobsController::surveyJobs() {
     lists_->menuIndex = 0;
     co_await fetchInfoSurvey(lists_->leadId());
     if (!life.lives()) co_return;
-    co_await pushJobPage(true, true);
+    co_await pushJobPage(true, true);  // unguarded: the last step, the page's own push
 }
 
 QCoro::Task<> MyjobsController::surveyInstallation() {
@@ -299,14 +299,15 @@ QCoro::Task<> MyjobsController::surveyInstallation() {
     lists_->menuIndex = 1;
     co_await fetchDetailInstallation(lists_->leadId());
     if (!life.lives()) co_return;
-    co_await pushJobPage(false, true);
+    co_await pushJobPage(false, true);  // unguarded: the last step, the page's own push
 }
 
 QCoro::Task<> MyjobsController::pushJobPage(bool survey, bool fromLink) {
     QPointer<MyjobsController> self(this);
     auto& nav = qb::Navigator::instance();
-    auto page = [self, survey]() -> QWidget* {
-        if (!self) return nullptr;
+    const qb::OwnTicket alive = loads_->own.ticket();
+    auto page = [self, alive, survey]() -> QWidget* {
+        if (!self || !alive.lives()) return nullptr;
         return survey ? myjobspages::surveyJobPage(self) : myjobspages::installationJobPage(self);
     };
     const QString label = survey ? QStringLiteral("My Jobs Survey") : QStringLiteral("Installation");
@@ -314,7 +315,6 @@ QCoro::Task<> MyjobsController::pushJobPage(bool survey, bool fromLink) {
         nav.pushPage(page, label);
         co_return;
     }
-    const qb::OwnTicket alive = loads_->own.ticket();
     co_await nav.pushPageForResult(page, label);
     if (!alive.lives()) co_return;
     // The link's own load is over: later job loads take their rows' stage again.

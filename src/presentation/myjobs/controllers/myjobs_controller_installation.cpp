@@ -61,7 +61,7 @@ const qb::RxRead<QList<crm::lead_detail::Cover>>& MyjobsController::proposedInst
 const qb::RxRead<QList<crm::lead_document::Datum>>& MyjobsController::engineerReportFile() { return installation_->engineerReportFile; }
 
 QCoro::Task<> MyjobsController::downloadAndSaveFiles(QWidget* context, QStringList urls) {
-    co_await ::downloadAndSaveFiles(context, std::move(urls));
+    return ::downloadAndSaveFiles(context, std::move(urls));
 }
 
 const qb::Rx<QString>& MyjobsController::engineeringReportUser() const { return lists_->idUser; }

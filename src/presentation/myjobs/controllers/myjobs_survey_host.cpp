@@ -30,7 +30,7 @@ struct MyjobsSurveyHost::Records {
 
 namespace {
 QCoro::Task<bool> jobWriteTaken(QCoro::Task<surveywork::Outcome> write) {
-    const surveywork::Outcome outcome = co_await std::move(write);
+    const surveywork::Outcome outcome = co_await std::move(write);  // unguarded: the write's own outcome, passed on
     co_return outcome.taken;
 }
 

@@ -50,7 +50,7 @@ QCoro::Task<> submitOtherSubject(BuildingReportHost* host) {
     const qb::RecordTicket life = host->surveyTicket();
     co_await writes->fetchAddImageBuildingOther();
     if (!life.lives()) co_return;
-    co_await host->fetchLeadBuildingDetailOther();
+    host->fetchLeadBuildingDetailOther();
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ QCoro::Task<> removeOtherSubject(QPointer<CrmController> c, QString subjectId) {
     co_await c->fetchDeleteOther(subjectId);
     // Reloaded whether the removal went through or not, while its record is the open one.
     if (!life.lives()) co_return;
-    co_await c->fetchLeadBuildingDetailOther();
+    c->fetchLeadBuildingDetailOther();
 }
 
 SurveyOthersPage::CardFactory editableCards(CrmController* controller) {

@@ -280,17 +280,19 @@ void SurveyReportPictureView::rebuildBuildings() {
 QCoro::Task<> SurveyReportPictureView::openBuilding(SurveyReportHost& host, QString buildingId) {
     QPointer<QObject> guard = host.hostObject();
     if (!guard) co_return;
+    // Every record controller that hosts the report hosts its building pages too.
+    auto* building = dynamic_cast<BuildingReportHost*>(&host);
+    if (!building) co_return;
+    // The record the building belongs to: its page opens only while that record is open.
+    const qb::RecordTicket life = building->surveyTicket();
     // Nothing of the building open before shows under this one's name, even when its loads fail.
     const int opening = host.beginBuildingOpening(buildingId);
     co_await host.fetchLeadBuildingDetail();
     // Another building tapped meanwhile: that one opens.
-    if (!guard || !host.isLatestBuildingOpening(opening)) co_return;
+    if (!life.lives() || !host.isLatestBuildingOpening(opening)) co_return;
     co_await host.fetchLeadBuildingValue();
-    if (!guard) co_return;
+    if (!life.lives()) co_return;
     // A failed load still opens the page, with what the host holds.
-    // Every record controller that hosts the report hosts its building pages too.
-    auto* building = dynamic_cast<BuildingReportHost*>(&host);
-    if (!building) co_return;
     const QString title = crmopen::stageTitle(host.statusSub()());
     qb::Navigator::instance().pushPage(
         [building, guard, title]() -> QWidget* {

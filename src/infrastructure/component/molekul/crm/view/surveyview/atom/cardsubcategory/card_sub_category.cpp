@@ -154,7 +154,7 @@ bool CardSubCategory::canDelete(int index) const {
 
 QCoro::Task<> CardSubCategory::saveAll() {
     if (!o_.host || !hostObject_) co_return;
-    co_await o_.host->downloadAndSaveFiles(window(), downloadUrls());
+    co_await o_.host->downloadAndSaveFiles(window(), downloadUrls());  // unguarded: the download's own outcome
 }
 
 void CardSubCategory::feedViewer() {

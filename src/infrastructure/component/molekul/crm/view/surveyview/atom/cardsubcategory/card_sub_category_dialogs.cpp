@@ -254,14 +254,14 @@ QCoro::Task<> uploadThenReload(qb::RecordTicket life, SurveyPictureWrites* write
     co_await writes->fetchAddImageBuilding(category, sub);
     // The building reloads whatever the upload's outcome, while its record is the open one.
     if (!life.lives()) co_return;
-    co_await writes->fetchLeadBuildingDetail();
+    writes->fetchLeadBuildingDetail();
 }
 
 QCoro::Task<> deleteThenReload(qb::RecordTicket life, SurveyPictureWrites* writes, QString pictureId) {
     // The building reloads whatever the deletion's outcome.
     co_await writes->fetchDeleteImageBuilding(pictureId);
     if (!life.lives()) co_return;
-    co_await writes->fetchLeadBuildingDetail();
+    writes->fetchLeadBuildingDetail();
 }
 
 int removeImageDialog(const QString& url, QSize pictureSize, std::function<void()> onRemove) {
