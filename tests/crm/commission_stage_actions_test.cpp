@@ -404,7 +404,8 @@ private slots:
         (void)c;
     }
 
-    // The happy paths through the dialog: it and the page close at once, then both calls run.
+    // The happy paths through the dialog: the dialog closes at once, the page once the submit is
+    // taken.
     void commissionConfirmed_data() {
         QTest::addColumn<QString>("stage");
         QTest::addColumn<QString>("save");
@@ -421,6 +422,7 @@ private slots:
         backend->onJson("POST", submit, crm_samples::envelope(true, "Done"));
         backend->onJson("PUT", save, crm_samples::envelope(true, "Done"));
         backend->onJson("GET", "/api/v1/bid/88/show", crm_samples::envelope(false, "Gone"));
+        backend->hold("POST", submit);
         CrmController* c = openCommissionPage(stage);
         const Json shares = crmrecord::asArray(c->record().commissionRequest());
         auto& nav = qb::Navigator::instance();
@@ -430,8 +432,13 @@ private slots:
         QVERIFY(dialog);
         click("dialogFilledButton");
         QVERIFY(!nav.contains(dialog));
-        QVERIFY(!nav.contains(page));
-        QCOMPARE(nav.depth(), depth - 1);
+        // The page waits for the submit's reply.
+        QTRY_COMPARE(backend->heldCount(), qsizetype(1));
+        QCOMPARE(nav.currentRouteId(), page);
+        QCOMPARE(nav.depth(), depth);
+        backend->stopHolding();
+        backend->releaseAll();
+        QTRY_VERIFY(!nav.contains(page));
         if (stage == u"Commission") {
             QTRY_COMPARE(c->menu().menuIndex(), 1);
             QTRY_VERIFY(!c->shared().isSubmitting());
@@ -444,6 +451,51 @@ private slots:
         QCOMPARE(backend->requestsTo(submit).size(), 1);
         QCOMPARE(c->shared().statusSub(), stage);
         QCOMPARE(nav.depth(), depth - 1);
+    }
+
+    // A submit refused, or without a reply, keeps the page with the shares as typed and says so
+    // once.
+    void refusedSubmitKeepsThePage_data() {
+        QTest::addColumn<QString>("stage");
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<QStringList>("shown");
+        const QString revised = "Update Commision Sales Revision Successful";
+        for (const char* stage : {"Commission", "Sales Revision"}) {
+            const QStringList before = QString::fromLatin1(stage) == u"Commission" ? QStringList{} : QStringList{revised};
+            QTest::addRow("%s, refused", stage) << stage << "refused" << before + QStringList{"Lead is locked"};
+            QTest::addRow("%s, server error", stage) << stage << "server error" << before + QStringList{qb::kUnknownNetworkError};
+            QTest::addRow("%s, dropped", stage) << stage << "dropped" << before + QStringList{qb::kUnknownNetworkError};
+        }
+    }
+    void refusedSubmitKeepsThePage() {
+        QFETCH(QString, stage);
+        QFETCH(QString, outcome);
+        QFETCH(QStringList, shown);
+        const bool lead = stage == u"Commission";
+        const QString save = lead ? "/api/v1/lead/commission/surveyor/104/update" : "/api/v1/bid/sales_revision/88/update";
+        const QString submit = lead ? "/api/v1/lead/commission/104/submit" : "/api/v1/bid/sales_revision/88/submit";
+        backend->onJson("PUT", save, crm_samples::envelope(true, "Done"));
+        // The reloads after the saved shares bring nothing new over what was typed.
+        backend->onJson("GET", "/api/v1/lead/commission/104/edit", crm_samples::envelope(false, "Gone"));
+        backend->onJson("GET", "/api/v1/bid/88/show", crm_samples::envelope(false, "Gone"));
+        if (outcome == u"dropped") backend->on("POST", submit, ScriptedReply::dropped());
+        else backend->onJson("POST", submit, crm_samples::envelope(false, "Lead is locked"), outcome == u"refused" ? 200 : 500);
+        CrmController* c = openCommissionPage(stage);
+        auto& nav = qb::Navigator::instance();
+        const int page = nav.currentRouteId();
+        const int depth = nav.depth();
+        CommissionSubmitArea::press(c);
+        click("dialogFilledButton");
+        QTRY_COMPARE(snacks, shown);
+        QTRY_VERIFY(!c->shared().isSubmitting());
+        QVERIFY(!backend->requestsTo(submit).isEmpty());
+        QCOMPARE(nav.currentRouteId(), page);
+        QCOMPARE(nav.depth(), depth);
+        QCOMPARE(c->record().commissionPercentFields.at(0)->text(), QString("60"));
+        QCOMPARE(c->record().commissionPercentFields.at(1)->text(), QString("40"));
+        QVERIFY(top("commissionSubmit"));
+        QCOMPARE(c->menu().menuIndex(), 0);
+        QCOMPARE(c->shared().statusSub(), stage);
     }
 
     void refusedSharesStopTheSubmit_data() {

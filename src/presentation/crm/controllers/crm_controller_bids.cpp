@@ -146,7 +146,12 @@ QCoro::Task<bool> CrmController::fetchSubmitSalesRevision() {
     const qb::RecordTicket life = loads_->open.ticket();
     const QString bid = bids_->bidId();
     const auto reply = co_await bidService_->fetchSubmitSalesRevision(bid);
-    if (!life.lives() || !reply || reply->status != true) co_return false;
+    if (!life.lives()) co_return false;
+    if (!reply || reply->status != true) {
+        // The commission page stays open; the refusal is said once.
+        refusalSnackBar(reply ? reply->message : std::nullopt);
+        co_return false;
+    }
     AlertVeltaro::validSnackBar(QStringLiteral("Submit Sales Revision Successful"));
     co_await fetchBidDetail(bid);
     if (!life.lives()) co_return true;

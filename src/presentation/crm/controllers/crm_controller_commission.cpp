@@ -2,6 +2,7 @@
 #include "datalayers/models/global/global_response.h"
 #include "datalayers/service/remote/crm_service.h"
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
+#include "infrastructure/component/atom/alert/refusal_snack_bar.h"
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_controller_loads.h"
 #include "presentation/crm/controllers/crm_menu_state.h"
@@ -55,6 +56,8 @@ QCoro::Task<bool> CrmController::fetchCommissionSubmit() {
     const auto reply = co_await crmService_->fetchCommissionSubmit(shared_->leadId());
     if (!alive.lives()) co_return false;
     const bool submitted = reply && reply->status == true;
+    // The commission page stays open on a refusal, which is said once.
+    if (!submitted) refusalSnackBar(reply ? reply->message : std::nullopt);
     if (submitted) {
         AlertVeltaro::validSnackBar(QStringLiteral("Submit Commission Successful"));
         menu_->menuIndex = 1;

@@ -120,5 +120,5 @@ void BidDecisionArea::confirm(bool approving) {
     const BidStep step = approving ? (*offer ? BidStep::ApproveOffer : BidStep::ApproveFinance)
                                    : (*offer ? BidStep::RejectOffer : BidStep::RejectFinance);
     const QString after = approving ? (*offer ? QStringLiteral("Approval") : QString()) : QStringLiteral("Rejected");
-    stageconfirm::open(q, 0, [c, step, page, after] { sendBidDecision(c, step, page, after); });
+    stageconfirm::open(q, [c, step, page, after] { sendBidDecision(c, step, page, after); });
 }

@@ -71,23 +71,29 @@ int CommissionSubmitArea::press(CrmController* host) {
     if (commission)
         return stageconfirm::open({QStringLiteral("Commission"), QStringLiteral("Are you sure to submit commission this lead?"),
                                    stageconfirm::completedNote(), QStringLiteral("Yes, submit to bid")},
-                                  page, [c] { submitCommission(c); });
+                                  [c, page] { submitCommission(c, page); });
     return stageconfirm::open({QStringLiteral("Sales Revision"),
                                QStringLiteral("Are you sure to submit commission this proposal revision?"),
                                stageconfirm::completedNote(), QStringLiteral("Yes, submit to bid")},
-                              page, [c] { submitSalesRevision(c); });
+                              [c, page] { submitSalesRevision(c, page); });
 }
 
-QCoro::Task<> CommissionSubmitArea::submitCommission(QPointer<CrmController> c) {
+// The commission page closes only once the submit is taken: a refusal leaves it with the shares
+// as typed.
+QCoro::Task<> CommissionSubmitArea::submitCommission(QPointer<CrmController> c, int page) {
     if (!c) co_return;
     const bool saved = co_await c->fetchSurveyorCommission();
     if (!saved || !c) co_return;
-    co_await c->fetchCommissionSubmit();
+    const bool submitted = co_await c->fetchCommissionSubmit();
+    if (!submitted || !c) co_return;
+    stageconfirm::leavePage(page);
 }
 
-QCoro::Task<> CommissionSubmitArea::submitSalesRevision(QPointer<CrmController> c) {
+QCoro::Task<> CommissionSubmitArea::submitSalesRevision(QPointer<CrmController> c, int page) {
     if (!c) co_return;
     const bool saved = co_await c->fetchUpdateSalesRevision();
     if (!saved || !c) co_return;
-    co_await c->fetchSubmitSalesRevision();
+    const bool submitted = co_await c->fetchSubmitSalesRevision();
+    if (!submitted || !c) co_return;
+    stageconfirm::leavePage(page);
 }

@@ -2,7 +2,7 @@
 // The "Submit" at the foot of the commission page's panel: it checks the minimum deposit and that
 // the surveyors' percentages add up to 100, asks, then saves the shares and submits the
 // commission ("Commission") or the sales revision ("Sales Revision"). The submit follows only a
-// saved set of shares.
+// saved set of shares, and the page stays until the submit is taken.
 #include <QCoroTask>
 #include <QPointer>
 #include <QWidget>
@@ -20,9 +20,10 @@ public:
     // What a press does, by the stage at that moment; returns the dialog's route id, or 0.
     static int press(CrmController* host);
 
-    // The confirmed steps: the shares saved, then, only if the server took them, the submit.
-    static QCoro::Task<> submitCommission(QPointer<CrmController> host);
-    static QCoro::Task<> submitSalesRevision(QPointer<CrmController> host);
+    // The confirmed steps: the shares saved, then, only if the server took them, the submit; the
+    // page `page` closes once the submit is taken.
+    static QCoro::Task<> submitCommission(QPointer<CrmController> host, int page = 0);
+    static QCoro::Task<> submitSalesRevision(QPointer<CrmController> host, int page = 0);
 
 private:
     void rebuild();

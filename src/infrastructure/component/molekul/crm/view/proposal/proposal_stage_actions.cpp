@@ -19,11 +19,6 @@
 
 namespace {
 
-// The proposal page closes only once its step is taken: a refused one leaves it as it was.
-void leavePage(int page) {
-    if (page) qb::Navigator::instance().popRoute(page);
-}
-
 void openCommissionPage(QPointer<CrmController> c) {
     qb::Navigator::instance().pushPage([c]() -> QWidget* { return c ? new CommissionSurveyorReport(*c) : nullptr; },
                                        QStringLiteral("CommissionSurveyorReport"));
@@ -96,11 +91,11 @@ int ProposalStageActions::pressSubmit(CrmController* host) {
     if (stage == u"Proposal")
         return stageconfirm::open({QStringLiteral("Approval Proposal"), QStringLiteral("Are you sure to approval this lead?"),
                                    stageconfirm::completedNote(), QStringLiteral("Yes, approval this lead")},
-                                  0, [c, page] { approve(c, page); });
+                                  [c, page] { approve(c, page); });
     if (stage == u"Proposal Revision")
         return stageconfirm::open({QStringLiteral("Proposal Revision"), QStringLiteral("Are you sure revision this proposal?"),
                                    stageconfirm::completedNote(), QStringLiteral("Yes, revision this proposal")},
-                                  0, [c, page] { finishRevision(c, page); });
+                                  [c, page] { finishRevision(c, page); });
     return 0;
 }
 
@@ -109,7 +104,7 @@ int ProposalStageActions::pressRevise(CrmController* host) {
     QPointer<CrmController> c(host);
     return stageconfirm::open({QStringLiteral("Revise Proposal"), QStringLiteral("Are you sure to revise this lead?"),
                                std::nullopt, QStringLiteral("Yes, revise this lead")},
-                              0, [c, page = qb::Navigator::instance().currentPageRouteId()] { revise(c, page); });
+                              [c, page = qb::Navigator::instance().currentPageRouteId()] { revise(c, page); });
 }
 
 QCoro::Task<> ProposalStageActions::approve(QPointer<CrmController> c, int page) {
@@ -121,7 +116,7 @@ QCoro::Task<> ProposalStageActions::approve(QPointer<CrmController> c, int page)
     const bool approved = co_await c->fetchSubmitProposalApprove();
     if (!approved || !c) co_return;
     c->shared().statusSub = QStringLiteral("Commission");
-    leavePage(page);
+    stageconfirm::leavePage(page);
     openCommissionPage(c);
 }
 
@@ -134,7 +129,7 @@ QCoro::Task<> ProposalStageActions::finishRevision(QPointer<CrmController> c, in
     const bool submitted = co_await c->fetchSubmitProposalRevision();
     if (!submitted || !c) co_return;
     c->shared().statusSub = QStringLiteral("Sales Revision");
-    leavePage(page);
+    stageconfirm::leavePage(page);
     openCommissionPage(c);
 }
 
@@ -143,6 +138,6 @@ QCoro::Task<> ProposalStageActions::revise(QPointer<CrmController> c, int page) 
     const bool revised = co_await c->fetchSubmitProposalRevise();
     if (!revised || !c) co_return;
     c->shared().statusSub = QStringLiteral("Draft");
-    leavePage(page);
+    stageconfirm::leavePage(page);
     LeadDetail::open(c);
 }

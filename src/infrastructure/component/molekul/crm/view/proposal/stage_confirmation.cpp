@@ -13,7 +13,7 @@ QString completedNote() {
     return QStringLiteral("Please make sure the detail is complated.");
 }
 
-int open(const Question& q, int page, std::function<void()> onYes) {
+int open(const Question& q, std::function<void()> onYes) {
     auto route = std::make_shared<int>(0);
     DialogVeltaro::Options o;
     o.titleHeading = q.heading;
@@ -25,18 +25,19 @@ int open(const Question& q, int page, std::function<void()> onYes) {
     o.stringConfirm = QStringLiteral("Cancel");
     o.onConfirm = [route] { qb::Navigator::instance().popRoute(*route); };
     o.stringCancel = q.yes;
-    o.onCancel = [route, page, onYes = std::move(onYes)] {
+    o.onCancel = [route, onYes = std::move(onYes)] {
         // Closing the dialog destroys this closure: what it needs is taken out first.
         const std::function<void()> step = onYes;
-        const int dialog = *route;
-        // The page's own routes are popped: a showing snackbar must not take a back step.
-        auto& nav = qb::Navigator::instance();
-        nav.popRoute(dialog);
-        if (page) nav.popRoute(page);
+        // The dialog goes by its own route: a showing snackbar must not take a back step.
+        qb::Navigator::instance().popRoute(*route);
         if (step) step();
     };
     *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::Center, o);
     return *route;
+}
+
+void leavePage(int page) {
+    if (page) qb::Navigator::instance().popRoute(page);
 }
 
 QWidget* submitButton(bool active, std::function<void()> onPressed, const QString& objectName) {
