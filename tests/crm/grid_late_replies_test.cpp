@@ -123,8 +123,9 @@ private slots:
             QVERIFY(qb::Navigator::instance().pop());
             QTRY_VERIFY(!gone);
             backend->release(0);
-            QTRY_COMPARE(backend->heldCount(), 0);
-            QCoreApplication::processEvents();
+            // The bill's load ends without touching what went with the controller.
+            QTRY_VERIFY(lateLoaded.has_value());
+            QVERIFY(!*lateLoaded);
             QVERIFY2(rig.snacks.isEmpty(), qPrintable(rig.snacks.join(", ")));
             return;
         }
