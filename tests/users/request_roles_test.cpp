@@ -12,6 +12,7 @@
 #include "infrastructure/component/molekul/users/view/userrequestroles/request_roles_detail_view.h"
 #include "infrastructure/component/molekul/users/view/userrequestroles/request_roles_model.h"
 #include "infrastructure/component/molekul/users/view/userrequestroles/request_roles_view.h"
+#include "settle.h"
 #include "test_registry.h"
 #include "users_fixture.h"
 
@@ -112,7 +113,7 @@ class RequestRolesTest : public QObject {
     void tapRequest(UsersController* c, const QString& id) {
         RequestRolesDetail::openFromRow(c, id);
         QTRY_VERIFY(!c->isLoadingUserDetail());
-        QTest::qWait(20);
+        QVERIFY(qbtest::settle());
     }
 
 private slots:
@@ -296,7 +297,7 @@ private slots:
         c->metaRequestRoles = PageMeta{.links = {PageLink{std::nullopt, QStringLiteral("5"), false}}};
         QTRY_COMPARE(find<PageBar>("requestRolesPageBar")->boxes().size(), 1);
         static_cast<KitButton*>(find<PageBar>("requestRolesPageBar")->boxes().at(0))->click();
-        QTest::qWait(50);
+        QVERIFY(qbtest::settle());
         QCOMPARE(int(backend->requestsTo(kIndex).size()), before + 2);
         QCOMPARE(c->pageRequestRoles(), 2);
     }
@@ -470,7 +471,7 @@ private slots:
         AlertVeltaro::instance().reset();
         find("requestRolesApprove")->click();
         QTRY_COMPARE(int(backend->requests().size()), before + 1);
-        QTest::qWait(50);
+        QVERIFY(qbtest::settle());
         QCOMPARE(int(backend->requests().size()), before + 1);
         QVERIFY(!snackShown());
         QVERIFY(find("requestRolesApprove"));
@@ -497,7 +498,7 @@ private slots:
         c->fetchUserRequestConfirmationApproved(QStringLiteral("31"), QStringLiteral("3"));
         c->idRequestRole = QStringLiteral("78");
         c->fetchUserRequestConfirmationApproved(QStringLiteral("31"), QStringLiteral("3"));
-        QTest::qWait(50);
+        QVERIFY(qbtest::settle());
         QVERIFY(backend->requestsTo(kAdmin + "77/update").isEmpty());
         QVERIFY(backend->requestsTo(kAdmin + "78/update").isEmpty());
     }

@@ -6,6 +6,7 @@
 #include "infrastructure/component/molekul/users/view/userdetail/user_detail_content.h"
 #include "infrastructure/component/molekul/users/view/userdetail/user_detail_tree.h"
 #include "infrastructure/component/molekul/users/view/userdetail/user_detail_view.h"
+#include "settle.h"
 #include "test_registry.h"
 #include "users_fixture.h"
 
@@ -73,7 +74,7 @@ class UserDetailTest : public QObject {
         UserDetail::openFromRow(c, QStringLiteral("42"));
         QVERIFY(c->isLoadingUserDetail());
         QTRY_VERIFY(!c->isLoadingUserDetail());
-        QTest::qWait(20);
+        QVERIFY(qbtest::settle());
     }
 
 private slots:
@@ -149,7 +150,7 @@ private slots:
         order.clear();
         UserDetail::openFromRow(c, QStringLiteral("42"));
         QTRY_VERIFY(!c->isLoadingUserDetail());
-        QTest::qWait(50);
+        QVERIFY(qbtest::settle());
         QCOMPARE(order, QStringList{"rest " + kShow});
         QCOMPARE(qb::Navigator::instance().stackNames().last(), QStringLiteral("/users"));
         QVERIFY(!c->detailUser().email);

@@ -6,6 +6,7 @@
 #include "infrastructure/component/molekul/users/view/userlist/user_list_model.h"
 #include "infrastructure/component/molekul/users/view/userlist/user_list_view.h"
 #include "infrastructure/component/molekul/users/view/userlist/users_sort_sheet.h"
+#include "settle.h"
 #include "test_registry.h"
 #include "users_fixture.h"
 
@@ -94,7 +95,7 @@ private slots:
     void aSalesUserSendsNothing() {
         UsersController* c = open(QStringLiteral("Sales"));
         QVERIFY(c);
-        QTest::qWait(50);
+        QVERIFY(qbtest::settle());
         QVERIFY(backend->requests().isEmpty());
         QVERIFY(find<QWidget>("usersNotAllowed"));
         QVERIFY(!find<QWidget>("UserListView"));
@@ -180,7 +181,7 @@ private slots:
         const int before = backend->requestsTo(kUserIndex).size();
         static_cast<KitButton*>(pager()->boxes().at(0))->click();
         static_cast<KitButton*>(pager()->boxes().at(1))->click();
-        QTest::qWait(50);
+        QVERIFY(qbtest::settle());
         QCOMPARE(backend->requestsTo(kUserIndex).size(), before);
         QCOMPARE(c->pageUsers(), 1);
     }
