@@ -520,6 +520,9 @@ private slots:
             else if (o == "no message") backend()->onJson("POST", path, Json{{"status", false}});
             else backend()->onJson("POST", path, Json::object(), 500);
             if (o != "taken") c->list().menuIndex = 1;
+            // The decision is taken from page 2 of a search.
+            c->list().bidPage = 2;
+            c->list().searchController.current()->setText(QStringLiteral("Gudang"));
             const BidDecision d = decide(c, which);
             QVERIFY(bidfixture::BidRig::idle(c));
             QCOMPARE(d.taken, o == "taken");
@@ -531,10 +534,20 @@ private slots:
                                                : menuAfter == 2 ? "/api/v1/bid/rejected/index"
                                                                 : "/api/v1/bid/revised/index"));
                 QCOMPARE(c->list().menuIndex(), menuAfter);
+                // Another tab starts as a menu choice does: page 1, search cleared; a decision
+                // that keeps the tab keeps both.
+                const bool moved = menuAfter != 1;
+                const RecordedRequest list = backend()->requests().last();
+                QCOMPARE(list.queryValue("page"), QString(moved ? "1" : "2"));
+                QCOMPARE(list.queryValue("q_client_name"), QString(moved ? "" : "Gudang"));
+                QCOMPARE(c->list().bidPage(), moved ? 1 : 2);
+                QCOMPARE(c->list().searchController.text(), QString(moved ? "" : "Gudang"));
                 QTRY_COMPARE(rig.snacks, QStringList{text});
             } else {
                 QCOMPARE(paths, QStringList{path});
                 QCOMPARE(c->list().menuIndex(), 1);
+                QCOMPARE(c->list().bidPage(), 2);
+                QCOMPARE(c->list().searchController.text(), QString("Gudang"));
                 QTRY_COMPARE(rig.snacks.size(), 1);
                 QCOMPARE(rig.snacks.first(),
                          o == "refused" ? QString("Not yours") : QString("An unknown network error has occurred"));

@@ -187,11 +187,16 @@ QString BidController::stageLabel(int index) {
 void BidController::selectMenu(int index) {
     if (index < 0 || index >= kStageCount) return;
     static const char* const stages[kStageCount] = {"Offer", "Revised", "Rejected", "Approval"};
-    list_->searchController.renew();
-    list_->menuIndex = index;
+    showStageTab(index);
     open_->statusSub = QString::fromLatin1(stages[index]);
-    list_->bidPage = 1;
     fetchBidList();
+}
+
+// Another stage tab starts on page 1 with an empty search, whoever moves there.
+void BidController::showStageTab(int index) {
+    list_->searchController.renew();
+    list_->bidPage = 1;
+    list_->menuIndex = index;
 }
 
 QString BidController::roleCode(const QString& role) {
@@ -287,7 +292,7 @@ QCoro::Task<BidDecision> BidController::decide(Decision which) {
         // Reloaded only while it is still the bid open; the tab and the list are the screen's.
         if (life.lives() && open_->bidId() == id) co_await fetchBidDetail(id);
         if (!alive.lives()) co_return outcome;
-        if (row.menuAfter >= 0) list_->menuIndex = row.menuAfter;
+        if (row.menuAfter >= 0) showStageTab(row.menuAfter);
         fetchBidList();
     } else {
         // The page and the tab stay; the refusal is said once.

@@ -123,6 +123,8 @@ private:
     struct Loads;
     enum class Decision { ApproveOffer, RejectOffer, ApproveFinance, RejectFinance };
     QCoro::Task<BidDecision> decide(Decision which);
+    // The stage tab `index` with an empty search, on page 1 (a menu choice and a decision).
+    void showStageTab(int index);
     // Loads bid `id`; when it opens, `opened` sets what the opener gives it.
     QCoro::Task<bool> loadBid(QString id, std::function<void()> opened);
     QCoro::Task<> openReportLink();
