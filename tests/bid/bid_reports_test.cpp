@@ -9,6 +9,7 @@
 #include "platform/desktop.h"
 #include "presentation/bid/controllers/bid_report_state.h"
 #include "presentation/crm/controllers/crm_survey_state.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -79,11 +80,11 @@ private slots:
                                                                     bidPicture("p2", "Outside", "Sketsa Lokasi")})}}));
         c->beginBuildingOpening("g-1");
         QVERIFY(awaitTask(c->fetchLeadBuildingDetail()));
-        QCOMPARE(c->outsideTwo().size(), qsizetype(2));
+        QCOMPARE(c->outsideTwo()().size(), qsizetype(2));
         qsizetype others = 0;
         for (auto* list : {&c->outsideOne(), &c->outsideThree(), &c->outsideFour(), &c->insideOne(), &c->electricalOne(),
                            &c->electricalTwo(), &c->electricalThree(), &c->electricalFour(), &c->electricalFive()})
-            others += list->size();
+            others += (*list)().size();
         QCOMPARE(others, qsizetype(0));
         QCOMPARE(QString("%1 %2 %3 %4 %5")
                      .arg(c->outsideValue()()).arg(c->insideValue()()).arg(c->electricalValue()()).arg(c->othersValue()())
@@ -132,7 +133,7 @@ private slots:
         QCOMPARE(c->calculationSurveyData()(), !data.is_null());
         QCOMPARE(c->roofsLength()(), int(data.is_null() ? 0 : data["roofs"].size()));
         QCOMPARE(c->calculationData()().roofs.size(), qsizetype(data.is_null() ? 0 : data["roofs"].size()));
-        QCOMPARE(c->pvImage().size(), qsizetype(data.is_object() && data.contains("images") ? 1 : 0));
+        QCOMPARE(c->pvImage()().size(), qsizetype(data.is_object() && data.contains("images") ? 1 : 0));
     }
 
     void anotherBuildingStartsEmpty() {
@@ -144,13 +145,13 @@ private slots:
         c->beginBuildingOpening("g-1");
         QVERIFY(awaitTask(c->fetchLeadBuildingDetail()));
         QVERIFY(awaitTask(c->fetchLeadBuildingDetailOther()));
-        QCOMPARE(c->insideOne().size(), qsizetype(1));
-        QCOMPARE(c->otherBuildingSurvey().size(), qsizetype(1));
+        QCOMPARE(c->insideOne()().size(), qsizetype(1));
+        QCOMPARE(c->otherBuildingSurvey()().size(), qsizetype(1));
         rig.backend->hold("GET", "/api/v1/lead/building/b-101/g-2/show");
         c->beginBuildingOpening("g-2");
         c->fetchLeadBuildingValue();
-        QCOMPARE(c->insideOne().size(), qsizetype(0));
-        QCOMPARE(c->otherBuildingSurvey().size(), qsizetype(0));
+        QCOMPARE(c->insideOne()().size(), qsizetype(0));
+        QCOMPARE(c->otherBuildingSurvey()().size(), qsizetype(0));
         QCOMPARE(c->outsideValue()(), 0.0);
         QCOMPARE(c->buildingId()(), QString("g-2"));
     }
@@ -176,7 +177,7 @@ private slots:
         BidController* c = openOn("Offer");
         rig.backend->onJson("GET", path, sample::bidConnections("b-101"));
         auto load = [&] { finishBidTask(crm ? c->fetchContectionList() : c->fetchContectionListBid()); };
-        auto size = [&] { return crm ? c->gridLeadList().size() : c->open().connectionListBid.size(); };
+        auto size = [&] { return crm ? c->gridLeadList()().size() : c->open().connectionListBid.size(); };
         load();
         QCOMPARE(size(), qsizetype(1));
         rig.backend->onJson("GET", path, reply);
@@ -222,7 +223,7 @@ private slots:
         proposal->resize(1400, 900);
         survey->show();
         proposal->show();
-        QTest::qWait(50);
+        QVERIFY(qbtest::settle());
         for (QWidget* page : {static_cast<QWidget*>(survey), static_cast<QWidget*>(proposal)})
             for (auto* b : page->findChildren<QAbstractButton*>()) {
                 const QString n = b->objectName().toLower();
@@ -249,8 +250,8 @@ private slots:
         auto* view = new SurveyReportPictureView(*c);
         view->resize(1200, 800);
         view->show();
-        QTRY_COMPARE(c->buildingList().size(), qsizetype(1));
-        QTest::qWait(20);
+        QTRY_COMPARE(c->buildingList()().size(), qsizetype(1));
+        QVERIFY(qbtest::settle());
         QWidget* tap = nullptr;
         for (auto* w : view->findChildren<QWidget*>("surveyReportBuildingTap"))
             if (w->isVisibleTo(view)) tap = w;
@@ -264,7 +265,7 @@ private slots:
         QCOMPARE(page->appBarTitle(), QString("Bid Offer / Survey Result"));
         QCOMPARE(c->buildingId()(), QString("g-1"));
         QTRY_COMPARE(c->calculationValue()(), 100.0);
-        QCOMPARE(c->outsideTwo().size(), qsizetype(1));
+        QCOMPARE(c->outsideTwo()().size(), qsizetype(1));
         QCOMPARE(c->outsideValue()(), 100.0);
         delete view;
     }

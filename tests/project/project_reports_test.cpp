@@ -8,6 +8,7 @@
 #include "infrastructure/component/molekul/crm/view/proposal/surveyviewreport/survey_picture_detail_report_view.h"
 #include "presentation/crm/controllers/crm_survey_state.h"
 #include "project_fixture.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -63,16 +64,16 @@ private slots:
         rig.backend->onJson("GET", "/api/v1/lead/connection/index", sample::bidConnections("p-201"));
         finishReportTask(c->fetchLeadBuildingList());
         finishReportTask(c->fetchContectionList());
-        QCOMPARE(c->buildingList().size(), qsizetype(1));
-        QCOMPARE(c->gridLeadList().size(), qsizetype(1));
+        QCOMPARE(c->buildingList()().size(), qsizetype(1));
+        QCOMPARE(c->gridLeadList()().size(), qsizetype(1));
         const Json bare{{"status", true}, {"message", "OK"}};
         rig.backend->onJson("GET", "/api/v1/lead/building/p-201/index", bare);
         rig.backend->onJson("GET", "/api/v1/lead/connection/index", bare);
         rig.backend->clearRequests();
         finishReportTask(c->fetchLeadBuildingList());
         finishReportTask(c->fetchContectionList());
-        QCOMPARE(c->buildingList().size(), qsizetype(1));
-        QCOMPARE(c->gridLeadList().size(), qsizetype(0));
+        QCOMPARE(c->buildingList()().size(), qsizetype(1));
+        QCOMPARE(c->gridLeadList()().size(), qsizetype(0));
         QCOMPARE(rig.backend->last().queryValue("q_lead_id"), QString("p-201"));
     }
 
@@ -95,9 +96,9 @@ private slots:
                                                                     surveyPictureOf("e1", "Electrical", "Lokasi penyambungan ke panel utama")})}}));
         c->beginBuildingOpening("g-1");
         QVERIFY(awaitTask(c->fetchLeadBuildingDetail()));
-        QCOMPARE(c->outsideTwo().size(), qsizetype(1));
-        QCOMPARE(c->outsideFour().size(), qsizetype(1));
-        QCOMPARE(c->electricalFive().size(), qsizetype(1));
+        QCOMPARE(c->outsideTwo()().size(), qsizetype(1));
+        QCOMPARE(c->outsideFour()().size(), qsizetype(1));
+        QCOMPARE(c->electricalFive()().size(), qsizetype(1));
         QCOMPARE(QString("%1 %2 %3").arg(c->outsideValue()()).arg(c->insideValue()()).arg(c->electricalValue()()), values);
     }
 
@@ -111,11 +112,11 @@ private slots:
         QVERIFY(awaitTask(c->fetchLeadBuildingDetailCalculation()));
         c->calculateTotal();
         QStringList texts;
-        for (int i = 0; i < c->roofsLength()(); ++i) texts << c->pvPanel().at(i)->text() << c->quantityPv().at(i)->text();
+        for (int i = 0; i < c->roofsLength()(); ++i) texts << c->pvPanel()().at(i)->text() << c->quantityPv()().at(i)->text();
         QCOMPARE(texts, (QStringList{"550", "12", "450", "1.200"}));
         QCOMPARE(c->totalPvPanel()(), 546600.0);
         QCOMPARE(c->totalQuantityPv()(), 1212.0);
-        QCOMPARE(c->descPv().at(0)->text(), QString());
+        QCOMPARE(c->descPv()().at(0)->text(), QString());
         // No cables, then a Wp that is no number: nothing breaks and the lists agree.
         rig.backend->onJson("GET", "/api/v1/lead/calculation/p-201/g-1",
                             sample::ok(Json{{"roofs", Json::array({surveyRoofOf("x", "3")})}, {"cables", Json::array()}}));
@@ -123,9 +124,9 @@ private slots:
         QVERIFY(awaitTask(c->fetchLeadBuildingDetailCalculation()));
         c->calculateTotal();
         QCOMPARE(c->dcCable().text(), QString());
-        QCOMPARE(c->pvPanel().size(), qsizetype(c->roofsLength()()));
-        QCOMPARE(c->quantityPv().size(), qsizetype(c->roofsLength()()));
-        QCOMPARE(c->pvPanel().at(0)->text(), QString());
+        QCOMPARE(c->pvPanel()().size(), qsizetype(c->roofsLength()()));
+        QCOMPARE(c->quantityPv()().size(), qsizetype(c->roofsLength()()));
+        QCOMPARE(c->pvPanel()().at(0)->text(), QString());
         QCOMPARE(c->totalPvPanel()(), 0.0);
     }
 
@@ -134,14 +135,14 @@ private slots:
         ProjectController* c = openOn("Installation");
         rig.backend->onJson("GET", "/api/v1/lead/building/p-201/index", buildingRows());
         finishReportTask(c->fetchLeadBuildingList());
-        QCOMPARE(c->buildingList().size(), qsizetype(1));
-        c->survey().buildingId = "g-1";
+        QCOMPARE(c->buildingList()().size(), qsizetype(1));
+        c->survey().buildingId.set(c->survey().ticket(), "g-1");
         QVERIFY(awaitTask(c->fetchProjectDetail("p-202")));
-        QCOMPARE(c->buildingList().size(), qsizetype(0));
+        QCOMPARE(c->buildingList()().size(), qsizetype(0));
         QCOMPARE(c->buildingId()(), QString());
         rig.backend->onJson("GET", "/api/v1/lead/building/p-201/index", Json::object(), 500);
         finishReportTask(c->fetchLeadBuildingList());
-        QCOMPARE(c->buildingList().size(), qsizetype(0));
+        QCOMPARE(c->buildingList()().size(), qsizetype(0));
     }
 
     // The report pages on the project: no edit control, also in "Survey".
@@ -159,8 +160,8 @@ private slots:
             w->resize(1400, 900);
             w->show();
         }
-        QTRY_COMPARE(c->buildingList().size(), qsizetype(1));
-        QTest::qWait(50);
+        QTRY_COMPARE(c->buildingList()().size(), qsizetype(1));
+        QVERIFY(qbtest::settle());
         for (QWidget* page : {static_cast<QWidget*>(survey), static_cast<QWidget*>(proposal), static_cast<QWidget*>(result)})
             for (auto* b : page->findChildren<QAbstractButton*>()) {
                 if (!b->isVisibleTo(page)) continue;
