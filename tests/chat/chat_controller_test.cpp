@@ -399,11 +399,13 @@ private slots:
     void pageOfLeftRoomIsDropped() {
         for (int i = 0; i < 3; ++i) server.messages << message(QString::number(i), "2026-03-01T08:00:00Z");
         start();
-        server.delayMs = 100;
+        backend->hold("GET", "/api/v1/lead/chat/private/R/show");
         c->idChat = "R";
         auto first = c->fetchShowChatPrivate();
-        QTRY_VERIFY(server.log().contains("GET private/R/show?page=1"));
+        QTRY_COMPARE(backend->heldCount(), qsizetype(1));
+        QVERIFY(server.log().contains("GET private/R/show?page=1"));
         c->idChat = "S";
+        backend->release(0);
         finish(std::move(first));
         QVERIFY(c->listMessage.isEmpty());
         QCOMPARE(c->lastPage(), 0);

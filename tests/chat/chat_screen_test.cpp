@@ -20,6 +20,7 @@
 #include "platform/tab_state.h"
 #include "presentation/chat/chat_screen.h"
 #include "presentation/chat/controllers/chat_controller.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -224,7 +225,7 @@ private slots:
         if (flag == "chat") c->isLoadingChat = true;
         QVERIFY(screen()->appBar()->backButton());
         screen()->appBar()->backButton()->click();
-        QTest::qWait(20);
+        QVERIFY(qbtest::settle());
         QCOMPARE(qb::Navigator::instance().currentName(), flag.isEmpty() ? QString("/home") : QString("/chat"));
         if (!flag.isEmpty()) {
             qb::Navigator::instance().escape();  // Escape obeys the same guard
@@ -371,7 +372,7 @@ private slots:
         QTRY_VERIFY(onScreen<NewMessageBody>("newMessageBody"));
         QTRY_VERIFY(backend->requestsTo("/api/v1/contact/index").size() == 1);
         QCOMPARE(backend->requestsTo("/api/v1/contact/index").first().queryValue("q_paging"), QString("100"));
-        QTest::qWait(20);
+        QVERIFY(qbtest::settle());
         auto* body = onScreen<NewMessageBody>("newMessageBody");
         QCOMPARE(body->size(), QSize(400, 300));
         QVERIFY(body->rows().isEmpty());

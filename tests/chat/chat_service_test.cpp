@@ -231,11 +231,13 @@ private slots:
         QFETCH(QString, name);
         // The part's name comes from the path as given; the bytes from the file the path names.
         QString local = file;
+        QByteArray bytes = kFileBytes;
         if (path.contains('\\')) {
             local = dir.filePath(path);  // a file whose name holds the backslashes
+            bytes += " in " + path.toUtf8();  // not the bytes of the file named "plan.png"
             QFile f(local);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(kFileBytes);
+            f.write(bytes);
         }
         ChatService s(backend->baseUrl());
         QVERIFY(got(s.fetchAddFileMessageGroups("88", "R", "", local)));
@@ -244,6 +246,7 @@ private slots:
         QCOMPARE(r.parts[2].name, QString("body"));
         QCOMPARE(r.parts[2].body, QByteArray());
         QCOMPARE(r.parts[3].fileName, name);
+        QCOMPARE(r.parts[3].body, bytes);
         QVERIFY(r.header("Content-Type").startsWith("multipart/form-data; boundary="));
     }
 

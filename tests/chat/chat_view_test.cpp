@@ -27,6 +27,7 @@
 #include "platform/tab_state.h"
 #include "presentation/chat/chat_screen.h"
 #include "presentation/chat/controllers/chat_controller.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -363,7 +364,7 @@ private slots:
         list->verticalScrollBar()->setValue(0);
         if (asked.isEmpty()) {
             QCOMPARE(c->page(), 1);
-            QTest::qWait(50);
+            QVERIFY(qbtest::settle());
             QCOMPARE(server.log().filter("show"), QStringList());
             return;
         }
@@ -513,7 +514,7 @@ private slots:
         QTest::keyClick(editor, Qt::Key_Return);
         QTest::keyClicks(editor, "Bu");
         QCOMPARE(c->messageController->text(), QString("Halo\nBu"));
-        QTest::qWait(30);
+        QVERIFY(qbtest::settle());
         QVERIFY(server.log().filter("POST").isEmpty());
     }
 
@@ -534,7 +535,7 @@ private slots:
         backend->clearRequests();
         button("chatSendButton")->click();
         QTRY_VERIFY(!backend->requestsTo("/api/v1/lead/chat/private/send").isEmpty());
-        QTest::qWait(50);
+        QVERIFY(qbtest::settle());
         QCOMPARE(c->messageController->text(), QString("Jadwal survei besok"));
         QCOMPARE(pane()->messageField()->text(), QString("Jadwal survei besok"));
         QCOMPARE(alerts, shown);
@@ -616,7 +617,7 @@ private slots:
         viewFind<QAbstractButton>("dialogFilledButton")->click();
         QVERIFY(!viewFind<QWidget>("attachFileBody"));
         QTRY_VERIFY(!server.log().filter("POST private/send").isEmpty());
-        QTest::qWait(50);
+        QVERIFY(qbtest::settle());
         QCOMPARE(c->pickedFile(), std::optional<QString>(pdf));  // kept after the failure
 
         button("chatAttachButton")->click();
@@ -736,7 +737,7 @@ private slots:
         viewFind<QAbstractButton>("dialogFilledButton")->click();
         QVERIFY(!viewFind<QWidget>("attachFileBody"));
         if (request.isEmpty()) {
-            QTest::qWait(50);
+            QVERIFY(qbtest::settle());
             QVERIFY(server.log().filter("POST").isEmpty());
             return;
         }

@@ -33,6 +33,16 @@ qb::Json rowsReply(int count, int total) {
     return {{"status", true}, {"message", "ok"}, {"data", {{"data", rows}, {"meta", {{"total", total}}}}}};
 }
 
+// A variable of the environment, set again to what it was (or unset) when this goes.
+struct SavedVariable {
+    const char* name;
+    std::optional<QByteArray> value = qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+    ~SavedVariable() {
+        if (value) qputenv(name, *value);
+        else qunsetenv(name);
+    }
+};
+
 // Runs a started operation to its end.
 void finish(QCoro::Task<> task) {
     awaitTask([](QCoro::Task<> t) -> QCoro::Task<bool> {
@@ -216,17 +226,17 @@ private slots:
             const bool slow = email == u"ann@x.co";
             qb::Json users = qb::Json::array();
             users.push_back({{"id", slow ? "old" : "new"}, {"email", email.toStdString()}});
-            ScriptedReply reply =
-                ScriptedReply::json({{"status", true}, {"data", {{"data", users}}}});
-            if (slow) reply.delayMs = 300;
-            return reply;
+            return ScriptedReply::json({{"status", true}, {"data", {{"data", users}}}});
         });
         backend->onJson("GET", "/api/v1/contact/index", rowsReply(0, 0));
+        backend->hold([](const RecordedRequest& r) { return r.formValue("email") == u"ann@x.co"; });
         make();
         QCoro::Task<> older = c->checkEmailContact(QStringLiteral("ann@x.co"));
+        QTRY_COMPARE(backend->heldCount(), qsizetype(1));
         finish(c->checkEmailContact(QStringLiteral("ann@x.com")));
         QCOMPARE(c->selectedUserId(), QStringLiteral("new"));
         QVERIFY(!c->isCheckingEmail());
+        backend->release(0);
         finish(std::move(older));
         QCOMPARE(c->selectedUserId(), QStringLiteral("new"));
         QVERIFY(c->isEmailFound());
@@ -413,11 +423,23 @@ private slots:
         Store::remove(CacheManagerKey::REFERRAL);
     }
 
+    // With neither a settings file nor its variable, the account registered for a new contact
+    // gets the password's default, as password and as confirmation.
     void passwordSettingDefault() {
+        // Put back as they were when the test ends, also when it fails.
+        const SavedVariable settings{"QUORBIT_SETTINGS"}, password{"QUORBIT_DEFAULT_ACCOUNT_PASSWORD"};
         qunsetenv("QUORBIT_DEFAULT_ACCOUNT_PASSWORD");
         qputenv("QUORBIT_SETTINGS", "/nonexistent/quorbit.ini");
-        QCOMPARE(qb::AppSettings::value(QStringLiteral("defaultAccountPassword")), QStringLiteral("90817263"));
-        qunsetenv("QUORBIT_SETTINGS");
+        backend->onJson("GET", "/api/v1/contact/index", rowsReply(0, 0));
+        backend->onJson("POST", "/api/v1/auth/register",
+                        {{"status", false}, {"message", "The email has already been taken."}});
+        make();
+        c->emailController.current()->setText(QStringLiteral("new.person@example.co.id"));
+        finish(c->fetchRegister());
+        const auto sent = backend->requestsTo("/api/v1/auth/register");
+        QCOMPARE(sent.size(), qsizetype(1));
+        QCOMPARE(sent.first().formValue("password"), QStringLiteral("90817263"));
+        QCOMPARE(sent.first().formValue("password_confirmation"), QStringLiteral("90817263"));
     }
 
     void leavingDuringALoadWritesNothing() {

@@ -261,11 +261,8 @@ private slots:
             const Json row = homefixture::row("8", read ? "Read" : "Unread", "Survey Job", R"({"additional_id":"9"})");
             return ScriptedReply::json(homefixture::listReply(Json::array({row})));
         });
-        backend->onHandler("PUT", kReadPath, [&](const RecordedRequest&) {
-            // The state changes as the late answer leaves, not when the mark arrives.
-            QTimer::singleShot(300, backend, [&] { read = true; });
-            return ScriptedReply::json({{"status", true}}, 200, 300);
-        });
+        backend->onJson("PUT", kReadPath, {{"status", true}});
+        backend->hold("PUT", kReadPath);
         auto& nav = qb::Navigator::instance();
         nav.offAllNamed("/home");
         auto* first = qb::Registry::instance().find<HomeController>();
@@ -279,7 +276,11 @@ private slots:
         auto* home = qb::Registry::instance().find<HomeController>();
         QVERIFY(home && home != first);
         QCOMPARE(home->readIds.value(), QStringList{"8"});
-        QTRY_COMPARE(readMarks(), 1);
+        QTRY_COMPARE(backend->heldCount(), qsizetype(1));
+        QCOMPARE(readMarks(), 1);
+        // The state changes as the late answer leaves, not when the mark arrives.
+        read = true;
+        backend->release(0);
         QTRY_COMPARE_WITH_TIMEOUT(home->unreadCount(), 0, 5000);
         // The list was asked again after the mark was answered.
         const auto lists = backend->requestsTo(kListPath);

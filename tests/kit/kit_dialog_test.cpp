@@ -6,6 +6,7 @@
 #include "infrastructure/component/ion/app_theme.h"
 #include "kit_test_support.h"
 #include "platform/alerts.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QToolButton>
@@ -177,7 +178,7 @@ private slots:
                                                                       .onCancel = closeCurrentRoute});
         QWidget* dialog = window_->findChild<QWidget*>(QStringLiteral("dialogVeltaro"));
         QVERIFY(dialog);
-        QTest::qWait(0);
+        QVERIFY(qbtest::settle());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         auto* scroll = dialog->findChild<QWidget*>(QStringLiteral("dialogScroll"));
         auto* buttons = dialog->findChild<QWidget*>(QStringLiteral("dialogButtonRow"));

@@ -16,6 +16,7 @@
 #include "presentation/product/controllers/product_item_controller.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_sufix.h"
 #include "infrastructure/component/atom/textfield/text_editing_controller.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QLabel>
@@ -50,7 +51,7 @@ class AdminItemPageTest : public QObject {
         auto* master = qb::Registry::instance().find<MasterPriceController>();
         if (!QTest::qWaitFor([master] { return !master->isLoading() && !master->categoryList.isEmpty(); }, 5000))
             return nullptr;
-        QTest::qWait(0);
+        if (!qbtest::settle()) return nullptr;
         auto cards = screen->findChildren<MasterPriceItem*>();
         if (cards.isEmpty()) return nullptr;
         QTest::mouseClick(cards.first(), Qt::LeftButton);
@@ -192,7 +193,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(page->list()->table()->model()->rowCount(), 3, 5000);
         } else {
             // A load asked for now arrives after any reload the closing would have started.
-            QTest::qWait(0);
+            QVERIFY(qbtest::settle());
             list->searchController->setText("marker");
             list->fetchProductItem();
             QTRY_VERIFY_WITH_TIMEOUT(listCalls().last().queryValue("q_name") == QLatin1String("marker"), 5000);

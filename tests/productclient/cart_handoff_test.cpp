@@ -1,5 +1,6 @@
 #include "cart_fixture.h"
 #include "infrastructure/component/molekul/productclient/cart_product_view.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -15,11 +16,13 @@ class CartHandOffTest : public QObject {
     Carts carts;
     ScriptedReply saveReply = ScriptedReply::json(Json{{"status", true}, {"message", "Success"}});
 
+    static bool isSave(const RecordedRequest& r) {
+        return r.method == "PUT" && (r.path.startsWith("/api/v1/lead/cost/") || r.path.startsWith("/api/v1/bid/"));
+    }
     QList<RecordedRequest> saves() const {
         QList<RecordedRequest> out;
         for (const auto& r : shop.backend->requests())
-            if (r.method == "PUT" && (r.path.startsWith("/api/v1/lead/cost/") || r.path.startsWith("/api/v1/bid/")))
-                out << r;
+            if (isSave(r)) out << r;
         return out;
     }
     static CartProductView* page() { return qobject_cast<CartProductView*>(qb::Navigator::instance().currentWidget()); }
@@ -65,7 +68,7 @@ private slots:
         QFETCH(QVariantMap, args);
         QFETCH(QString, path);
         QFETCH(QByteArray, body);
-        saveReply.delayMs = 200;
+        shop.backend->hold(isSave);
         qb::RouteResult closed;
         ProductClientController* c = openCart(shop, args, &closed);
         QVERIFY(c);
@@ -78,7 +81,11 @@ private slots:
         press();
         qb::Navigator::instance().back();
         QCOMPARE(qb::Navigator::instance().stackNames(), QStringList({"/home", "/productclient", "cart"}));
-        QTRY_COMPARE(saves().size(), 1);
+        QTRY_COMPARE(shop.backend->heldCount(), qsizetype(1));
+        QVERIFY(qbtest::settle());
+        QCOMPARE(qb::Navigator::instance().stackNames(), QStringList({"/home", "/productclient", "cart"}));
+        shop.backend->release(0);
+        QCOMPARE(saves().size(), 1);
         QCOMPARE(saves().first().path, path);
         QCOMPARE(saves().first().json, qb::Json::parse(body.toStdString()));
         QTRY_COMPARE(qb::Navigator::instance().stackNames(), QStringList({"/home"}));
@@ -128,16 +135,18 @@ private slots:
     }
 
     void endingTheRouteDuringTheSaveIsSafe() {
-        saveReply.delayMs = 200;
+        shop.backend->hold(isSave);
         ProductClientController* c = openCart(shop, kLead);
         QVERIFY(c);
         tick(c, "c-1");
         QPointer<ProductClientController> guard(c);
         press();
-        QTRY_COMPARE(saves().size(), 1);
+        QTRY_COMPARE(shop.backend->heldCount(), qsizetype(1));
         qb::Navigator::instance().offAllNamed("/home");
         QTRY_VERIFY(!guard);
         // The late reply finds no controller: it closes nothing.
+        shop.backend->release(0);
+        QVERIFY(qbtest::settle());
         QCOMPARE(qb::Navigator::instance().stackNames(), QStringList({"/home"}));
     }
 };

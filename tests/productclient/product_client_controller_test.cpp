@@ -1,8 +1,8 @@
 #include "datalayers/models/product/product_detail_response_model.h"
+#include "settle.h"
 #include "shop_fixture.h"
 #include "test_registry.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 using namespace shopfixture;
@@ -72,22 +72,22 @@ private slots:
     }
 
     void startUpLoadsCategoriesThenSubCategoriesThenProductsOneByOne() {
-        // Every product reply takes a while: a second call before the first reply would overlap.
+        // Every product reply is held until the test answers it: a second call before the first
+        // reply would overlap.
         shop.backend->onHandler("GET", "/api/v1/product/item/index", [this](const RecordedRequest& r) {
             QList<qb::Json> rows;
             const QString sub = r.queryValue("product_category_sub_id");
             for (int i = 0; i < shop.itemCounts.value(sub); ++i) rows.append(item(sub.toStdString(), i));
-            auto reply = ScriptedReply::json(Shop::page(rows, shop.base() + "x", 1, 10));
-            reply.delayMs = 60;
-            return reply;
+            return ScriptedReply::json(Shop::page(rows, shop.base() + "x", 1, 10));
         });
-        QList<qint64> arrivals;
-        QElapsedTimer clock;
-        clock.start();
-        connect(shop.backend, &FakeBackend::requestReceived, this, [&](const RecordedRequest& r) {
-            if (r.path == "/api/v1/product/item/index") arrivals.append(clock.elapsed());
-        });
+        shop.backend->hold("GET", "/api/v1/product/item/index");
         ProductClientController* c = openShop();
+        for (int call = 0; call < 3; ++call) {
+            QTRY_COMPARE(shop.backend->heldCount(), qsizetype(1));
+            QVERIFY(qbtest::settle());
+            QVERIFY2(shop.backend->heldCount() == 1, "product calls overlapped");
+            shop.backend->release(0);
+        }
         QTRY_VERIFY(settled(c));
         QCOMPARE(shop.backend->requestsTo("/api/v1/product/category/index").size(), 1);
         const auto subCalls = shop.backend->requestsTo("/api/v1/product/sub_category/index");
@@ -102,8 +102,6 @@ private slots:
             QCOMPARE(r.queryValue("q_paging"), QString("10"));
         }
         QCOMPARE(order, QStringList({"11", "12", "13"}));
-        QCOMPARE(arrivals.size(), 3);
-        for (int i = 1; i < arrivals.size(); ++i) QVERIFY2(arrivals[i] - arrivals[i - 1] >= 50, "product calls overlapped");
         // The category chain comes after the category reply; the cart goes alongside.
         const auto& all = shop.backend->requests();
         int categoryAt = -1, subAt = -1;

@@ -4,6 +4,7 @@
 #include "presentation/productclient/widgets/cart_icon_badge.h"
 #include "presentation/productclient/widgets/main_category_color.h"
 #include "presentation/productclient/widgets/shop_app_bar_actions.h"
+#include "settle.h"
 #include "shop_fixture.h"
 #include "test_registry.h"
 
@@ -132,14 +133,15 @@ private slots:
     }
 
     void loadingShowsPlaceholders() {
-        shop.backend->onHandler("GET", "/api/v1/product/sub_category/index", [](const RecordedRequest&) {
-            ScriptedReply r = ScriptedReply::json(qb::Json{{"status", true}, {"data", {{"data", qb::Json::array()}}}});
-            r.delayMs = 300;
-            return r;
-        });
+        const QString subCategories = QStringLiteral("/api/v1/product/sub_category/index");
+        shop.backend->onJson("GET", subCategories, qb::Json{{"status", true}, {"data", {{"data", qb::Json::array()}}}});
+        shop.backend->hold("GET", subCategories);
         ProductClientController* c = openShop();
+        QTRY_COMPARE(shop.backend->heldCount(), qsizetype(1));
         QTRY_VERIFY(c->isLoadingSubCategory() && !c->isLoadingCategory());
         QCOMPARE(all("shimmerBlock").size(), 2);
+        shop.backend->stopHolding();
+        shop.backend->releaseAll();
         QTRY_VERIFY(settled(c));
         QCOMPARE(all("shimmerBlock").size(), 0);
     }
@@ -159,7 +161,7 @@ private slots:
         QCOMPARE(all("productCardItem").size(), 18);
         const int before = int(shop.backend->requests().size());
         click(top()->findChild<QWidget*>("pageBarLink0"));  // "&laquo; Previous" without url
-        QTest::qWait(0);
+        QVERIFY(qbtest::settle());
         QCOMPARE(int(shop.backend->requests().size()), before);
         QVERIFY(!c->isLoadingProduct());
         click(top()->findChild<QWidget*>("pageBarLink2"));  // "2"
