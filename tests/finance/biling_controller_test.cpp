@@ -206,7 +206,8 @@ private slots:
         QTest::addColumn<QString>("quantity");
         QTest::newRow("two kWh lines, the last wins") << QStringList{"kWh", "Pcs", "kWh"} << QStringList{"10", "3", "12.5"}
                                                       << true << "12,50";
-        QTest::newRow("none keeps the quantity") << QStringList{"Pcs", "kwh"} << QStringList{"4", "7"} << false << "99,00";
+        QTest::newRow("none: another invoice's quantity is gone") << QStringList{"Pcs", "kwh"} << QStringList{"4", "7"}
+                                                                 << false << "0,00";
     }
     void kwhLine() {
         QFETCH(QStringList, units);

@@ -69,11 +69,16 @@ QString dispositionExtendedValue(const QByteArray& value) {
 }
 
 int g_exportStallMs = SystemDataService::kExportStallMs;
+int g_harvestMonthStallMs = SystemDataService::kHarvestMonthStallMs;
 
 }  // namespace
 
 void SystemDataService::setExportStallTimeoutForTests(int ms) {
     g_exportStallMs = ms > 0 ? ms : kExportStallMs;
+}
+
+void SystemDataService::setHarvestMonthTimeoutForTests(int ms) {
+    g_harvestMonthStallMs = ms > 0 ? ms : kHarvestMonthStallMs;
 }
 
 SystemDataService::SystemDataService(QString urlSystemData)
@@ -99,8 +104,9 @@ QCoro::Task<std::optional<systemdata::ChartHarvestResponse>> SystemDataService::
     if (!period.contains(u'/')) return qb::noReply<systemdata::ChartHarvestResponse>();
     const QString month = period.section(u'/', 0, 0).toLower();
     const QString year = period.section(u'/', 1, 1);
-    return frame(urlSystemDataLive)
-        .call<systemdata::ChartHarvestResponse>(qb::Request::get(
+    qb::CallFrame f = frame(urlSystemDataLive);
+    f.policy.timeoutMs = g_harvestMonthStallMs;
+    return f.call<systemdata::ChartHarvestResponse>(qb::Request::get(
             "api/v1/chart/harvest/month", {{"year", year}, {"month", month}, {kEnergySiteKey, siteName}}, true));
 }
 

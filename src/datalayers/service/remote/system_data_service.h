@@ -31,7 +31,8 @@ public:
     // month "MMMM/yyyy" (English month names); a month travels as its first day.
     QCoro::Task<std::optional<systemdata::ChartHarvestResponse>> fetchHarvestDayHttp(const QString& siteName,
                                                                                      const QString& period) const;
-    // A period without "/" sends nothing.
+    // A period without "/" sends nothing. A month chart that receives nothing for
+    // `kHarvestMonthStallMs` ends with nothing, as the other timed clients' calls do.
     QCoro::Task<std::optional<systemdata::ChartHarvestResponse>> fetchHarvestMonthHttp(const QString& siteName,
                                                                                        const QString& period) const;
     QCoro::Task<std::optional<systemdata::ChartSourceEnjoyResponse>> fetchSourceEnjoyDayHttp(
@@ -80,6 +81,9 @@ public:
     // 0 restores it.
     static constexpr int kExportStallMs = 30000;
     static void setExportStallTimeoutForTests(int ms);
+    // The month harvest chart's stall limit; tests shorten it, 0 restores it.
+    static constexpr int kHarvestMonthStallMs = qb::kInactivityTimeoutMs;
+    static void setHarvestMonthTimeoutForTests(int ms);
 
     // 200..404 decoded, the path carrying "api/v1/", no "Authorization", silent.
     qb::CallFrame frame(const QString& base) const;

@@ -9,6 +9,7 @@
 #include "infrastructure/component/molekul/biling/payment_upload_form.h"
 #include "infrastructure/component/molekul/biling/view/biling_statement.h"
 #include "infrastructure/navigation/bindings/controllers/biling_controller_binding.h"
+#include "platform/alerts.h"
 #include "platform/desktop.h"
 #include "platform/latest_load.h"
 #include "platform/open_record.h"
@@ -154,8 +155,12 @@ QCoro::Task<> BilingController::fetchBillingContractDetail() {
     s.isLoadingDetail = false;
 }
 
-QCoro::Task<> BilingController::fetchChartHarvest(QString siteName) {
-    if (!systemDataService_) return [] -> QCoro::Task<> { co_return; }();
+bool BilingController::isOpeningContract() const {
+    return state_->isOpeningContract();
+}
+
+QCoro::Task<bool> BilingController::fetchChartHarvest(QString siteName) {
+    if (!systemDataService_) return [] -> QCoro::Task<bool> { co_return false; }();
     return billing::loadChartHarvest(loads_->contract.ticket(), *systemDataService_, std::move(siteName),
                                      bilingChartFields(*state_));
 }
@@ -181,12 +186,16 @@ QCoro::Task<> BilingController::fetchShowBillingInvoice() {
     QPointer<BilingController> self(this);
     BilingState& s = *state_;
     const int ticket = loads_->detail.begin();
-    // Never another invoice's figures under this one's page.
-    s.invoiceDetail = finance::billing_invoice_detail::Data{};
-    s.bankList.clear();
-    s.hasKwhItem = false;
-    s.isLoadingDetail = true;
     const QString id = s.invoiceId();
+    // Never another invoice's figures under this one's page; a reload of the one shown (after an
+    // upload) keeps it as it is until its reply.
+    if (s.invoiceDetail().id.value_or(QString()) != id) {
+        s.invoiceDetail = finance::billing_invoice_detail::Data{};
+        s.bankList.clear();
+        s.hasKwhItem = false;
+        s.kwhQuantity = qb::Quantity{};
+    }
+    s.isLoadingDetail = true;
     const auto reply = co_await financeService_->fetchBillingInvoiceDetail(id);
     if (!self || !loads_->detail.isLatest(ticket)) co_return;
     if (reply && reply->status == true) {
@@ -234,23 +243,34 @@ QCoro::Task<bool> BilingController::fetchAddPaymentConfirmation() {
 
 QCoro::Task<> BilingController::openBillingContract(int row) {
     BilingState& s = *state_;
-    if (openingContract_ || row < 0 || row >= s.contractList.size()) co_return;
+    if (row < 0 || row >= s.contractList.size()) co_return;
     QPointer<BilingController> self(this);
     const billing::ContractRow contract = s.contractList.at(row);
-    openingContract_ = true;
+    const billing::ListSpot tapped = billing::listSpot(s.menuIndex());
+    s.isOpeningContract = true;
     s.contractId = contract.id.value_or(QString());
     s.contractInvoiceMode = true;
-    // The load opens the contract before its first request goes out (tasks start at once).
+    // The load opens the contract before its first request goes out (tasks start at once); a
+    // second tap opens the next one, so the first's chart lands nowhere and its page never opens.
     QCoro::Task<> detail = fetchBillingContractDetail();
     const qb::RecordTicket life = loads_->contract.ticket();
     co_await std::move(detail);
-    if (!self) co_return;
+    if (!self || !life.lives()) co_return;
     const QString siteName = contract.project ? contract.project->projectName.value_or(QString()) : QString();
     // Without a site the chart stays as the opening left it: empty.
-    if (!siteName.isEmpty() && life.lives()) co_await fetchChartHarvest(siteName);
-    if (!self) co_return;
-    openingContract_ = false;
-    if (!life.lives()) co_return;
+    if (!siteName.isEmpty()) {
+        const bool answered = co_await fetchChartHarvest(siteName);
+        if (!self || !life.lives()) co_return;
+        // The page still opens, with an empty chart.
+        if (!answered) qb::Alerts::instance().failed(qb::kUnknownNetworkError);
+    }
+    s.isOpeningContract = false;
+    // Only over the list that was tapped: a user gone elsewhere meanwhile gets no page.
+    if (!billing::stillOn(tapped, s.menuIndex())) {
+        loads_->contract.close();
+        s.contractInvoiceMode = false;
+        co_return;
+    }
     qb::RouteResult closed = pushBilingPage<BilingDetailContract>(self, QStringLiteral("BilingDetailContract"));
     co_await closed;
     // Another contract opened meanwhile owns the statement now.

@@ -54,15 +54,17 @@ public:
     // number, then its invoices (awaited, in contract mode). The loading flag ends off in every
     // case.
     QCoro::Task<> fetchBillingContractDetail();
-    // This month's harvest chart of `siteName`; a failure changes nothing.
-    QCoro::Task<> fetchChartHarvest(QString siteName);
+    // This month's harvest chart of `siteName`; a failure changes nothing. True when a reply came
+    // (a failed transfer or the stall limit gives false).
+    QCoro::Task<bool> fetchChartHarvest(QString siteName);
     double maxValueHeight() const;
     const qb::RxList<systemdata::ChartHrKwh>& chartHarvestKwh() const override;
     const qb::Rx<double>& maxHeight() const override;
     const qb::Rx<bool>& isRefreshHarvestChart() const override;
 
     // ---- The open invoice ----
-    // Invoice `invoiceId`, emptied first: on `status` true the record, its banks and its "kWh"
+    // Invoice `invoiceId`, emptied first when another invoice than the one held opens (a reload of
+    // the same one keeps it until its reply): on `status` true the record, its banks and its "kWh"
     // line. The loading flag ends off in every case.
     QCoro::Task<> fetchShowBillingInvoice();
     // The PDF of invoice `invoiceId` (billing_invoice.h).
@@ -83,9 +85,11 @@ public:
     // ---- Pages opened from the lists ----
     // A tap on contract row `row`: contract mode on, the contract and its invoices, this month's
     // chart of its site (or an empty chart), then its page; contract mode ends when the page
-    // closes. A tap while a row is opening is ignored.
+    // closes. The screen's veil covers the whole wait; the page opens only while the tapped list
+    // is still what is shown, and a chart that never came says so in red. A second tap replaces
+    // the first.
     QCoro::Task<> openBillingContract(int row);
-    bool isOpeningContract() const { return openingContract_; }
+    bool isOpeningContract() const;
     // "Go to details" and "Payment Confirmation" of invoice row `row`: the invoice loaded, then
     // its statement or payment page (not awaited).
     QCoro::Task<> openInvoiceStatement(int row);
@@ -105,5 +109,4 @@ private:
     FinanceService* financeService_ = nullptr;
     ProjectService* projectService_ = nullptr;
     SystemDataService* systemDataService_ = nullptr;
-    bool openingContract_ = false;
 };

@@ -24,6 +24,8 @@ struct BilingState {
     QDateTime usageMonth;
     // A contract or an invoice is loading.
     qb::Rx<bool> isLoadingDetail{false};
+    // A contract row waits for its contract and chart, from the tap to its page.
+    qb::Rx<bool> isOpeningContract{false};
 
     // ---- Invoice list ----
     TextFieldHolder invoiceSearch;

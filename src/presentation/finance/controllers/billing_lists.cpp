@@ -157,11 +157,11 @@ double maxValueHeight(const QList<systemdata::ChartHrKwh>& points) {
     return chartAxisTop(values);
 }
 
-QCoro::Task<> loadChartHarvest(qb::RecordTicket contract, const SystemDataService& service, QString siteName,
-                               ChartFields f) {
+QCoro::Task<bool> loadChartHarvest(qb::RecordTicket contract, const SystemDataService& service, QString siteName,
+                                   ChartFields f) {
     const QString period = chartPeriod(now());
     const auto reply = co_await service.fetchHarvestMonthHttp(siteName, period);
-    if (!contract.lives()) co_return;
+    if (!contract.lives()) co_return reply.has_value();
     if (reply && reply->success == true) {
         const auto& data = reply->data;
         f.harvest = data && data->header ? data->header->sumHarvest.value_or(0) : 0.0;
@@ -169,6 +169,7 @@ QCoro::Task<> loadChartHarvest(qb::RecordTicket contract, const SystemDataServic
         f.maxHeight = maxValueHeight(f.points());
     }
     f.isRefreshHarvestChart = false;
+    co_return reply.has_value();
 }
 
 }  // namespace billing

@@ -124,8 +124,9 @@ QString chartPeriod(const QDateTime& at);
 double maxValueHeight(const QList<systemdata::ChartHrKwh>& points);
 // This month's harvest of `siteName` for the contract whose lifetime `contract` is: on `success`
 // the month's sum, its points and the axis top; a failure changes nothing and shows nothing. The
-// refresh flag ends false. A reply for a contract no longer open is dropped.
-QCoro::Task<> loadChartHarvest(qb::RecordTicket contract, const SystemDataService& service, QString siteName,
+// refresh flag ends false. A reply for a contract no longer open is dropped. True when a reply
+// came (refused or not); false when none came (a failed transfer, the stall limit).
+QCoro::Task<bool> loadChartHarvest(qb::RecordTicket contract, const SystemDataService& service, QString siteName,
                                ChartFields fields);
 
 }  // namespace billing

@@ -8,6 +8,20 @@
 
 namespace billing {
 
+// Where a list row was tapped: the page that showed the list, and the menu entry shown on it.
+struct ListSpot {
+    int route = 0;
+    int menuIndex = -1;
+};
+inline ListSpot listSpot(int menuIndex) {
+    return {qb::Navigator::instance().currentPageRouteId(), menuIndex};
+}
+// Whether that list is still what the user sees: no page over it, the same entry chosen.
+inline bool stillOn(const ListSpot& spot, int menuIndex) {
+    return spot.route != 0 && qb::Navigator::instance().currentPageRouteId() == spot.route &&
+           menuIndex == spot.menuIndex;
+}
+
 template <class Page, class Binding, class Controller>
 qb::RouteResult pushPage(QPointer<Controller> self, const QString& label, const QVariantMap& args = {}) {
     return qb::Navigator::instance().toPageForResult(

@@ -14,6 +14,7 @@
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoices_detail_view.h"
 #include "infrastructure/component/molekul/finance/view/invoiceview/payment_confirmation_view.h"
 #include "infrastructure/navigation/bindings/controllers/finance_controller_binding.h"
+#include "platform/alerts.h"
 #include "platform/latest_load.h"
 #include "presentation/biling/controllers/download_and_save_files.h"
 #include "platform/navigator.h"
@@ -354,8 +355,12 @@ QCoro::Task<> FinanceController::fetchBankAccountList() {
     f.isLoadingBank = false;
 }
 
-QCoro::Task<> FinanceController::fetchChartHarvest(QString siteName) {
-    if (!systemDataService_) return [] -> QCoro::Task<> { co_return; }();
+bool FinanceController::isOpeningContract() const {
+    return lists_->isOpeningContract();
+}
+
+QCoro::Task<bool> FinanceController::fetchChartHarvest(QString siteName) {
+    if (!systemDataService_) return [] -> QCoro::Task<bool> { co_return false; }();
     return billing::loadChartHarvest(loads_->contract.ticket(), *systemDataService_, std::move(siteName),
                                      financeChartFields(*contract_));
 }
@@ -396,18 +401,28 @@ QCoro::Task<> FinanceController::addBillingContract() {
 }
 
 QCoro::Task<> FinanceController::openBillingContract(int row) {
-    if (openingContract_ || row < 0 || row >= lists_->contractList.size()) co_return;
+    if (row < 0 || row >= lists_->contractList.size()) co_return;
     QPointer<FinanceController> self(this);
     const billing::ContractRow contract = lists_->contractList.at(row);
     const QString siteName = contract.project ? contract.project->projectName.value_or(QString()) : QString();
     const QString id = contract.id.value_or(QString());
-    // From nothing: without a site the chart stays empty, and a failed chart shows no other's.
+    const billing::ListSpot tapped = billing::listSpot(lists_->menuIndex());
+    // From nothing: without a site the chart stays empty, and a failed chart shows no other's. A
+    // second tap replaces the first: the first's chart lands nowhere and its page never opens.
     const qb::RecordTicket life = openFinanceContract(loads_->contract, *contract_, id);
-    openingContract_ = true;
-    if (!siteName.isEmpty()) co_await fetchChartHarvest(siteName);
-    if (!self) co_return;
-    openingContract_ = false;
-    if (!life.lives()) co_return;
+    lists_->isOpeningContract = !siteName.isEmpty();
+    if (!siteName.isEmpty()) {
+        const bool answered = co_await fetchChartHarvest(siteName);
+        if (!self || !life.lives()) co_return;
+        lists_->isOpeningContract = false;
+        // The page still opens, with an empty chart.
+        if (!answered) qb::Alerts::instance().failed(qb::kUnknownNetworkError);
+    }
+    // Only over the list that was tapped: a user gone elsewhere meanwhile gets no page.
+    if (!billing::stillOn(tapped, lists_->menuIndex())) {
+        loads_->contract.close();
+        co_return;
+    }
     qb::RouteResult closed =
         pushFinancePage<ContractDetailView>(self, QStringLiteral("ContractDetailView"), {{ContractDetailView::kContractIdArgument, id}});
     co_await closed;

@@ -116,7 +116,8 @@ public:
     QCoro::Task<> fetchDeleteBillingContractItem(QString contractId, QString itemId);
 
     // ---- Harvest chart of the open contract's site ----
-    QCoro::Task<> fetchChartHarvest(QString siteName);
+    // True when a reply came (a failed transfer or the stall limit gives false).
+    QCoro::Task<bool> fetchChartHarvest(QString siteName);
     double maxValueHeight() const;
     // What the harvest chart reads.
     const qb::RxList<systemdata::ChartHrKwh>& chartHarvestKwh() const override;
@@ -217,11 +218,12 @@ public:
     // "Add Billing Contract": the payment form emptied, the banks loading, the form pushed; the
     // list reloads when the form closes with true.
     QCoro::Task<> addBillingContract();
-    // A tap on contract row `row`: this month's chart of its site (awaited) or an empty chart,
-    // then its page. Contract mode ends when the page closes. A tap while a row is opening is
-    // ignored.
+    // A tap on contract row `row`: this month's chart of its site (awaited under the screen's
+    // veil) or an empty chart, then its page, only while the tapped list is still what is shown.
+    // A chart that never came says so in red; the page still opens. A second tap replaces the
+    // first. Contract mode ends when the page closes.
     QCoro::Task<> openBillingContract(int row);
-    bool isOpeningContract() const { return openingContract_; }
+    bool isOpeningContract() const;
 
     // ---- Invoice list: chips, selection, sort, cancel and delete ----
     // A status chip or the bin: both filters set, the selection emptied and ended, the list
@@ -272,7 +274,6 @@ private:
     FinanceService* financeService_ = nullptr;
     ProjectService* projectService_ = nullptr;
     SystemDataService* systemDataService_ = nullptr;
-    bool openingContract_ = false;
     // The contract form's route while it is open.
     int contractFormRoute_ = 0;
 };

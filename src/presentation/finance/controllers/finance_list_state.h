@@ -23,6 +23,8 @@ struct FinanceListState {
     qb::RxList<finance::billing_contract_list::Datum> contractList;
     qb::Rx<PageMeta> contractMeta;
     qb::Rx<bool> isLoadingContract{false};
+    // A contract row waits for its chart, from the tap to its page.
+    qb::Rx<bool> isOpeningContract{false};
 
     TextFieldHolder invoiceSearch;
     qb::Rx<int> invoicePage{1};

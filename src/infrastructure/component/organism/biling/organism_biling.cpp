@@ -17,8 +17,10 @@ OrganismBiling::OrganismBiling(BilingController* controller, QWidget* parent) : 
     content_ = new BilingContent(controller);
     auto* base = new OrganismBase({.menu = menu_, .content = content_});
     row->addWidget(base);
-    veil_ = new WaitingVeil(this, {base->menuPane(), base->contentPane()},
-                            controller ? &controller->state().isLoadingDetail : nullptr);
+    // A detail load, and a contract row's whole wait from the tap to its page.
+    QList<const qb::RxRead<bool>*> busy;
+    if (controller) busy = {&controller->state().isLoadingDetail, &controller->state().isOpeningContract};
+    veil_ = new WaitingVeil(this, {base->menuPane(), base->contentPane()}, busy);
 }
 
 LoadingWaitingDetail* OrganismBiling::veil() const {

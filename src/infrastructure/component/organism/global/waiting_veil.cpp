@@ -5,17 +5,25 @@
 #include <QWidget>
 
 WaitingVeil::WaitingVeil(QWidget* body, QList<QWidget*> panes, const qb::RxRead<bool>* loading)
-    : QObject(body), body_(body), loading_(loading) {
+    : WaitingVeil(body, std::move(panes), QList<const qb::RxRead<bool>*>{loading}) {}
+
+WaitingVeil::WaitingVeil(QWidget* body, QList<QWidget*> panes, QList<const qb::RxRead<bool>*> loading)
+    : QObject(body), body_(body) {
     for (QWidget* p : panes) panes_.append(p);
-    if (!loading_) return;
-    loading_->listen(this, [this] { update(); });
+    for (const qb::RxRead<bool>* flag : loading) {
+        if (!flag) continue;
+        loading_.append(flag);
+        flag->listen(this, [this] { update(); });
+    }
+    if (loading_.isEmpty()) return;
     update();
 }
 
 LoadingWaitingDetail* WaitingVeil::veil() const { return veil_; }
 
 void WaitingVeil::update() {
-    const bool loading = loading_ && (*loading_)();
+    bool loading = false;
+    for (const qb::RxRead<bool>* flag : loading_) loading = loading || (*flag)();
     for (const auto& p : panes_)
         if (p) p->setEnabled(!loading);
     if (loading && !veil_) {

@@ -14,6 +14,8 @@ class WaitingVeil : public QObject {
     Q_OBJECT
 public:
     WaitingVeil(QWidget* body, QList<QWidget*> panes, const qb::RxRead<bool>* loading);
+    // Shown while any of the flags is set (a null flag counts as unset).
+    WaitingVeil(QWidget* body, QList<QWidget*> panes, QList<const qb::RxRead<bool>*> loading);
     // The veil, or nullptr while none is shown.
     LoadingWaitingDetail* veil() const;
 
@@ -21,6 +23,6 @@ private:
     void update();
     QWidget* body_;
     QList<QPointer<QWidget>> panes_;
-    const qb::RxRead<bool>* loading_;
+    QList<const qb::RxRead<bool>*> loading_;
     QPointer<LoadingWaitingDetail> veil_;
 };

@@ -4,12 +4,13 @@
 // Confirmation"; for an invoice without lines its discount and VAT and the pending maintenance
 // lines with "Proccess"; then the payments received and what is left to pay. The body is built
 // again on every change of the open invoice; the veil covers the page while it loads.
+#include "infrastructure/component/atom/loading/loading_waiting_detail.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 class FinanceController;
-class LoadingWaitingDetail;
 class QVBoxLayout;
 
 class InvoicesDetailView : public QWidget {
