@@ -454,14 +454,14 @@ private slots:
     void noDataGivesAnEmptyBidOnly() {
         BidController* c = rig.open();
         QVERIFY(awaitBid(c, "b-101"));
-        QVERIFY(c->harvestCost().size() > 0);
+        QVERIFY(c->harvestCost()().size() > 0);
         const QString total = c->totalFinalPriceValue()();
         backend()->onJson("GET", "/api/v1/bid/x-2/show", Json{{"status", true}, {"message", "OK"}});
         QVERIFY(awaitBid(c, "x-2"));
         QVERIFY(!c->bidDetail()().id);
         QVERIFY(!c->directProject()());
         // Every field the load fills is back at its initial value.
-        QCOMPARE(c->harvestCost().size(), qsizetype(0));
+        QCOMPARE(c->harvestCost()().size(), qsizetype(0));
         QCOMPARE(c->totalFinalPriceValue()(), QString());
         QVERIFY(!total.isEmpty());
     }
@@ -471,7 +471,7 @@ private slots:
         backend()->onJson("GET", "/api/v1/lead/docs/b-101/index",
                           sample::ok(Json::array({{{"id", "q1"}, {"type", "Lead"}, {"category", "Quotation"}}})));
         QVERIFY(awaitBid(c, "b-101"));
-        QCOMPARE(c->quatationList().size(), qsizetype(1));
+        QCOMPARE(c->quatationList()().size(), qsizetype(1));
         QVERIFY(!c->totalFinalPriceValue()().isEmpty());
         const Json contact = sample::bidDetail("b-101")["data"]["surveyors"][0]["contact"];
         backend()->onJson(
@@ -482,13 +482,13 @@ private slots:
                                 {"costs", Json::array({costLineOf("own", 1, "10", Json{{"name", "Store"}})})}})));
         QVERIFY(awaitBid(c, "x-3"));
         QCOMPARE(c->totalFinalPriceValue()(), QString());
-        QCOMPARE(c->quatationList().size(), qsizetype(0));
+        QCOMPARE(c->quatationList()().size(), qsizetype(0));
         QCOMPARE(c->depositAdjustment()(), 20);
-        QCOMPARE(c->surveyorApproved().size(), qsizetype(1));
-        QCOMPARE(c->surveyorApproved().at(0).id.value_or(""), QString("own"));
-        QCOMPARE(c->selectEngineer().size(), qsizetype(1));
+        QCOMPARE(c->surveyorApproved()().size(), qsizetype(1));
+        QCOMPARE(c->surveyorApproved()().at(0).id.value_or(""), QString("own"));
+        QCOMPARE(c->selectEngineer()().size(), qsizetype(1));
         QCOMPARE(c->totalAmountStore()(), std::int64_t(10));
-        QCOMPARE(c->harvestCost().size(), qsizetype(0));
+        QCOMPARE(c->harvestCost()().size(), qsizetype(0));
     }
 
     void decisions_data() {

@@ -61,9 +61,9 @@ private slots:
         c->open().statusSub = "Offer";
         c->open().isStatusCRM = "Bid";
         QVERIFY(runDemoTask(c->fetchBidDetail("b-101")).value_or(false));
-        QVERIFY(c->harvestCost().size() > 0);
-        QVERIFY(c->quatationList().size() > 0);
-        QVERIFY(c->selectEngineer().size() > 0 && c->selectEngineerLead().size() > 0);
+        QVERIFY(c->harvestCost()().size() > 0);
+        QVERIFY(c->quatationList()().size() > 0);
+        QVERIFY(c->selectEngineer()().size() > 0 && c->selectEngineerLead()().size() > 0);
         // Finance does not decide on an offer.
         rig.snacks.clear();
         const auto refused = runDemoTask(c->fetchSubmitApprovedOffer());

@@ -108,7 +108,7 @@ private slots:
         QVERIFY(finishBidLoad(c, "b-101"));
         auto record = c->bidDetail()();
         record.statusSub = stage;
-        c->bidDetail() = record;
+        c->open().bidDetail = record;
         BidDetail page(c, QStringLiteral("Bid Offer"));
         auto* stageLabel = page.findChild<QLabel*>("bidDetailViewStage");
         QVERIFY(stageLabel);

@@ -32,9 +32,9 @@ class AssignedEngineerScreenshots : public QObject {
     }
     void page(const QString& name, const QString& role, const QString& id) {
         c->shared().userRole = role;
-        c->shared().isStatusCRM = QStringLiteral("Lead");
-        c->shared().statusSub = QStringLiteral("Proposal");
-        c->shared().leadId = id;
+        c->shared().isStatusCRM.set(c->shared().ticket(), QStringLiteral("Lead"));
+        c->shared().statusSub.set(c->shared().ticket(), QStringLiteral("Proposal"));
+        c->shared().leadId.set(c->shared().ticket(), id);
         c->controllerProposal()->jumpTo(0);
         CrmController& h = *c;
         qb::Navigator::instance().pushPage([&h] { return new LeadProposalDetail(h, QStringLiteral("Proposal")); });

@@ -107,15 +107,15 @@ class AssignedEngineerTest : public QObject {
     CrmController* open(const QString& role, const QString& stage, const QString& id = QString()) {
         CrmController* c = rig.openCrm(role);
         c->shared().userRole = role;
-        c->shared().statusSub = stage;
-        c->shared().leadId = id;
-        c->bids().bidId = id;
+        c->shared().statusSub.set(c->shared().ticket(), stage);
+        c->shared().leadId.set(c->shared().ticket(), id);
+        c->bids().bidId.set(c->bids().ticket(), id);
         return c;
     }
     static void saved(CrmController* c, bool lead, bool engineers) {
-        c->record().selectEngineerLead.assign(lead ? QList<CrmEngineer>{savedEngineer("Lead Engineer", "u3", "Rudi")}
+        c->record().selectEngineerLead.assign(c->record().ticket(), lead ? QList<CrmEngineer>{savedEngineer("Lead Engineer", "u3", "Rudi")}
                                                    : QList<CrmEngineer>{});
-        c->record().selectEngineer.assign(engineers ? QList<CrmEngineer>{savedEngineer("Engineer", "u4", "Sari"),
+        c->record().selectEngineer.assign(c->record().ticket(), engineers ? QList<CrmEngineer>{savedEngineer("Engineer", "u4", "Sari"),
                                                                          savedEngineer("Engineer", "u2", "Banana")}
                                                     : QList<CrmEngineer>{});
     }
@@ -158,7 +158,7 @@ private slots:
         AssignedEngineerProposal view(*c);
         QCOMPARE(bool(shown(view.body(), "addLeadEngineerButton")), assigns);
         QVERIFY(!shown(view.body(), "addEngineerButton"));
-        c->record().engineerRequest.assign({entry("Lead Engineer", "u3")});
+        c->record().engineerRequest.assign(c->record().ticket(), {entry("Lead Engineer", "u3")});
         QVERIFY(!shown(view.body(), "addEngineerButton"));
         saved(c, true, false);
         QCOMPARE(bool(shown(view.body(), "addEngineerButton")), assigns);
@@ -246,7 +246,7 @@ private slots:
         QFETCH(QString, closer);
         CrmController* c = open("Administrator", "Proposal", "103");
         const QList<Json> before{entry("Lead Engineer", "u3"), entry("Engineer", "u4")};
-        c->record().engineerRequest.assign(before);
+        c->record().engineerRequest.assign(c->record().ticket(), before);
         QVERIFY(EngineerAssignDialog::openLead(c));
         EngineerAssignDialog* body = dialog();
         QVERIFY(body);
@@ -340,7 +340,7 @@ private slots:
         backend->onJson("GET", "/api/v1/bid/103/show", sample::bidDetail(sample::bidIds().first()));
         CrmController* c = open("Administrator", stage, "103");
         saved(c, true, false);
-        c->record().engineerRequest.assign({entry("Lead Engineer", "u3")});
+        c->record().engineerRequest.assign(c->record().ticket(), {entry("Lead Engineer", "u3")});
         QVERIFY(EngineerAssignDialog::openLead(c));
         QTRY_COMPARE(pickRows(dialog()).size(), 4);
         dialog()->tap("u1");
@@ -374,10 +374,10 @@ private slots:
         backend->onJson("PUT", "/api/v1/lead/engineer/103/update", crm_samples::envelope(false, "No"));
         CrmController* c = open("Administrator", "Proposal", "103");
         saved(c, false, false);
-        c->record().engineerRequest.assign({});
-        c->record().proposedInstallation.assign({CrmPicture{}});
-        c->documents().engineerReportFile.assign({crm::lead_document::Datum{}});
-        c->record().isProductDirect = true;
+        c->record().engineerRequest.assign(c->record().ticket(), {});
+        c->record().proposedInstallation.assign(c->record().ticket(), {CrmPicture{}});
+        c->documents().engineerReportFile.assign(c->documents().ticket(), {crm::lead_document::Datum{}});
+        c->record().isProductDirect.set(c->record().ticket(), true);
         QVERIFY(EngineerAssignDialog::openLead(c));
         QTRY_COMPARE(pickRows(dialog()).size(), 4);
         dialog()->tap("u1");

@@ -87,9 +87,9 @@ class AssignedSurveyTest : public QObject {
 
     CrmController* open(const QString& stage) {
         CrmController* c = rig.openCrm();
-        c->shared().leadId = "101";
-        c->shared().isStatusCRM = "Lead";
-        c->shared().statusSub = stage;
+        c->shared().leadId.set(c->shared().ticket(), "101");
+        c->shared().isStatusCRM.set(c->shared().ticket(), "Lead");
+        c->shared().statusSub.set(c->shared().ticket(), stage);
         return c;
     }
     // The rows the view shows now (the old ones go once the event loop runs).
@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(all(&view, "assignedSurveyAddEmpty").size(), 1);
 
         backend->onJson("GET", kDraft, lead(Json::array({surveyor("c1", "u1", "Waiting", "Ana")})));
-        c->detail().surveyorIds.assign({"c1"});
+        c->detail().surveyorIds.assign(c->detail().ticket(), {"c1"});
         QVERIFY(finish(c->fetchEditDetailLead()));
         QCOMPARE(rows(&view).size(), 1);
         QVERIFY(all(&view, "assignedSurveyBlank").isEmpty());

@@ -78,15 +78,15 @@ class CommissionStageActionsTest : public QObject {
     // A lead in `stage` with two approved surveyors ("c1" named, "c2" without a contact).
     CrmController* openShares(const QString& stage, std::int64_t total) {
         CrmController* c = rig.openCrm();
-        c->shared().isStatusCRM = QStringLiteral("Lead");
-        c->shared().leadId = QStringLiteral("104");
-        c->shared().statusSub = stage;
+        c->shared().isStatusCRM.set(c->shared().ticket(), QStringLiteral("Lead"));
+        c->shared().leadId.set(c->shared().ticket(), QStringLiteral("104"));
+        c->shared().statusSub.set(c->shared().ticket(), stage);
         CrmRecordState& r = c->record();
-        r.commissionTotal = total;
-        r.surveyorApproved.assign({surveyor("c1", "Rizky", "Ramadhan"), surveyor("c2", nullptr, nullptr)});
-        r.commissionAmountFields.assign({field("0"), field("0")});
-        r.commissionPercentFields.assign({field(), field()});
-        r.commissionRequest.assign({Json{{"contact_id", "c1"}, {"commission_percent", "0"}, {"commission_amount", "0"}},
+        r.commissionTotal.set(r.ticket(), total);
+        r.surveyorApproved.assign(r.ticket(), {surveyor("c1", "Rizky", "Ramadhan"), surveyor("c2", nullptr, nullptr)});
+        r.commissionAmountFields.assign(r.ticket(), {field("0"), field("0")});
+        r.commissionPercentFields.assign(r.ticket(), {field(), field()});
+        r.commissionRequest.assign(r.ticket(), {Json{{"contact_id", "c1"}, {"commission_percent", "0"}, {"commission_amount", "0"}},
                                     Json{{"contact_id", "c2"}, {"commission_percent", "0"}, {"commission_amount", "0"}}});
         return c;
     }
@@ -94,20 +94,20 @@ class CommissionStageActionsTest : public QObject {
     // A record whose proposal holds what the flags say.
     void fill(CrmController* c, bool direct, bool costs, bool engineers, bool pictures, bool files) {
         CrmRecordState& r = c->record();
-        r.isProductDirect = direct;
-        r.costRequest.assign(costs ? QList<Json>{Json{{"type", "Harvest"}, {"item_id", "p1"}, {"qty", 2}}} : QList<Json>{});
-        r.engineerRequest.assign(engineers ? QList<Json>{Json{{"type", "Lead Engineer"}, {"user_id", "5"}}} : QList<Json>{});
-        r.proposedInstallation.assign(pictures ? QList<CrmPicture>{CrmPicture{}} : QList<CrmPicture>{});
-        c->documents().engineerReportFile.assign(files ? QList<crm::lead_document::Datum>{crm::lead_document::Datum{}}
+        r.isProductDirect.set(r.ticket(), direct);
+        r.costRequest.assign(r.ticket(), costs ? QList<Json>{Json{{"type", "Harvest"}, {"item_id", "p1"}, {"qty", 2}}} : QList<Json>{});
+        r.engineerRequest.assign(r.ticket(), engineers ? QList<Json>{Json{{"type", "Lead Engineer"}, {"user_id", "5"}}} : QList<Json>{});
+        r.proposedInstallation.assign(r.ticket(), pictures ? QList<CrmPicture>{CrmPicture{}} : QList<CrmPicture>{});
+        c->documents().engineerReportFile.assign(c->documents().ticket(), files ? QList<crm::lead_document::Datum>{crm::lead_document::Datum{}}
                                                        : QList<crm::lead_document::Datum>{});
     }
 
     CrmController* openProposal(const QString& kind, const QString& stage, bool direct) {
         CrmController* c = rig.openCrm();
-        c->shared().isStatusCRM = kind;
-        c->shared().statusSub = stage;
-        c->shared().leadId = QStringLiteral("103");
-        c->bids().bidId = QStringLiteral("88");
+        c->shared().isStatusCRM.set(c->shared().ticket(), kind);
+        c->shared().statusSub.set(c->shared().ticket(), stage);
+        c->shared().leadId.set(c->shared().ticket(), QStringLiteral("103"));
+        c->bids().bidId.set(c->bids().ticket(), QStringLiteral("88"));
         c->record().discountPercent.current()->setText(QStringLiteral("5"));
         fill(c, direct, true, true, true, true);
         QPointer<CrmController> guard = c;
@@ -119,10 +119,10 @@ class CommissionStageActionsTest : public QObject {
     // The commission page over the CRM screen, its surveyors' shares at 60 and 40.
     CrmController* openCommissionPage(const QString& stage) {
         CrmController* c = openShares(stage, 3000000);
-        c->bids().bidId = QStringLiteral("88");
-        c->record().depositStatus = true;
+        c->bids().bidId.set(c->bids().ticket(), QStringLiteral("88"));
+        c->record().depositStatus.set(c->record().ticket(), true);
         fill(c, true, true, true, true, true);
-        c->record().commissionPercentFields.assign({field("60"), field("40")});
+        c->record().commissionPercentFields.assign(c->record().ticket(), {field("60"), field("40")});
         QPointer<CrmController> guard = c;
         qb::Navigator::instance().pushPage(
             [guard]() -> QWidget* { return guard ? new CommissionSurveyorReport(*guard) : nullptr; },
@@ -214,7 +214,7 @@ private slots:
         QCOMPARE(entryText(entries[1], "contact_id"), QString("c1"));
         QCOMPARE(entryText(entries[1], "commission_amount"), QString("375000"));
         // A reload without approved surveyors leaves only the total.
-        c->record().surveyorApproved.clear();
+        c->record().surveyorApproved.clear(c->record().ticket());
         QCOMPARE(view.rowCount(), 0);
         QVERIFY(view.totalLabel());
     }
@@ -271,7 +271,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(int, value);
         CrmController* c = openShares("Sales Revision", 0);
-        c->record().depositMinValue = 12;
+        c->record().depositMinValue.set(c->record().ticket(), 12);
         c->record().depositMin.current()->setText(start);
         SettingFlexileaseSettingView setting(*c);
         setting.show();
@@ -356,7 +356,7 @@ private slots:
         QFETCH(bool, deposit);
         QFETCH(QString, message);
         CrmController* c = openCommissionPage("Commission");
-        c->record().depositStatus = deposit;
+        c->record().depositStatus.set(c->record().ticket(), deposit);
         c->record().commissionPercentFields.at(0)->setText(first);
         c->record().commissionPercentFields.at(1)->setText(second);
         const int page = qb::Navigator::instance().currentRouteId();
@@ -375,14 +375,14 @@ private slots:
 
     void commissionWithoutSurveyorsAsksForTheTotal() {
         CrmController* c = openCommissionPage("Commission");
-        c->record().commissionPercentFields.clear();
+        c->record().commissionPercentFields.clear(c->record().ticket());
         QCOMPARE(CommissionSubmitArea::press(c), 0);
         QTRY_COMPARE(snacks, QStringList{"The total commission percentage given should not be more or less than 100%"});
     }
 
     void commissionSubmitIsGreyWithoutPictures() {
         CrmController* c = openCommissionPage("Commission");
-        c->record().proposedInstallation.clear();
+        c->record().proposedInstallation.clear(c->record().ticket());
         QVERIFY(!top("commissionSubmit"));
         const int page = qb::Navigator::instance().currentRouteId();
         click("commissionSubmitIncomplete");
@@ -572,7 +572,7 @@ private slots:
         QFETCH(QString, submit);
         QFETCH(bool, revise);
         CrmController* c = rig.openCrm();
-        c->shared().statusSub = stage;
+        c->shared().statusSub.set(c->shared().ticket(), stage);
         fill(c, direct, costs, engineers, pictures, files);
         ProposalStageActions actions(*c);
         QCOMPARE(bool(actions.findChild<QWidget*>("proposalRevise")), revise);

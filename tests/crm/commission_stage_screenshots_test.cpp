@@ -36,17 +36,17 @@ class CommissionStageScreenshots : public QObject {
     }
     int push(std::function<QWidget*()> page) { return qb::Navigator::instance().pushPage(std::move(page)); }
     void openLead(const QString& id, const QString& stage) {
-        c->shared().isStatusCRM = QStringLiteral("Lead");
-        c->shared().statusSub = stage;
-        c->shared().leadId = id;
+        c->shared().isStatusCRM.set(c->shared().ticket(), QStringLiteral("Lead"));
+        c->shared().statusSub.set(c->shared().ticket(), stage);
+        c->shared().leadId.set(c->shared().ticket(), id);
         if (stage == u"Commission") QVERIFY(finish(c->fetchLeadCommission(id)));
         else QVERIFY(finish(c->fetchLeadProposal(id)));
         QVERIFY(finish(c->fetchDocumentList(id)));
     }
     void openBid(const QString& id, const QString& stage) {
-        c->shared().isStatusCRM = QStringLiteral("Bid");
-        c->shared().statusSub = stage;
-        c->bids().bidId = id;
+        c->shared().isStatusCRM.set(c->shared().ticket(), QStringLiteral("Bid"));
+        c->shared().statusSub.set(c->shared().ticket(), stage);
+        c->bids().bidId.set(c->bids().ticket(), id);
         QVERIFY(finish(c->fetchBidDetail(id)));
         QVERIFY(finish(c->fetchDocumentList(id)));
     }
@@ -96,13 +96,13 @@ private slots:
         // The deposit is not set yet: the message instead of the dialog.
         QCOMPARE(CommissionSubmitArea::press(c), 0);
         grab("deposit_missing");
-        c->record().depositStatus = true;
+        c->record().depositStatus.set(c->record().ticket(), true);
         dialog("commission", [this] { return CommissionSubmitArea::press(c); });
         qb::Navigator::instance().popRoute(page);
     }
     void offerTab() {
         openLead("9101", "Commission");
-        c->record().depositMinValue = 30;
+        c->record().depositMinValue.set(c->record().ticket(), 30);
         c->controllerPrint()->jumpTo(0);
         const int page = push([this] { return new CommissionReport(*c, "Lead Commission"); });
         grab("offer_tab");

@@ -16,7 +16,7 @@ class CrmCommissionTest : public QObject {
 
     CrmController* open() {
         CrmController* c = rig.openCrm();
-        c->shared().leadId = QStringLiteral("104");
+        c->shared().leadId.set(c->shared().ticket(), QStringLiteral("104"));
         return c;
     }
 

@@ -136,10 +136,10 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, id);
         CrmController c;
-        c.shared().leadId = QString("l");
-        c.bids().bidId = QString("b");
-        c.projects().projectId = QString("p");
-        c.shared().isStatusCRM = kind;
+        c.shared().leadId.set(c.shared().ticket(), QString("l"));
+        c.bids().bidId.set(c.bids().ticket(), QString("b"));
+        c.projects().projectId.set(c.projects().ticket(), QString("p"));
+        c.shared().isStatusCRM.set(c.shared().ticket(), kind);
         QCOMPARE(c.openRecordId(), id);
     }
 
@@ -215,7 +215,7 @@ private slots:
         auto* first = qb::Registry::instance().find<CrmController>();
         QTRY_VERIFY(!first->leads().isLoadingLead());
         first->leads().leadPage = 3;
-        first->bids().depositAdjustment = 35;
+        first->bids().depositAdjustment.set(first->bids().ticket(), 35);
         first->leads().selectedIds.append("1");
         QPointer<CrmController> gone = first;
         QVERIFY(nav.pop());

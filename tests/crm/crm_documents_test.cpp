@@ -46,9 +46,9 @@ class CrmDocumentsTest : public QObject {
 
     CrmController* open() {
         CrmController* c = rig.openCrm();
-        c->shared().leadId = QStringLiteral("101");
-        c->bids().bidId = QStringLiteral("b7");
-        c->projects().projectId = QStringLiteral("p9");
+        c->shared().leadId.set(c->shared().ticket(), QStringLiteral("101"));
+        c->bids().bidId.set(c->bids().ticket(), QStringLiteral("b7"));
+        c->projects().projectId.set(c->projects().ticket(), QStringLiteral("p9"));
         return c;
     }
 
@@ -103,7 +103,7 @@ private slots:
         backend->onJson("GET", "/api/v1/projects/export/pdf/survey/report",
                         crm_samples::envelope(true, "Success", "https://files.example.test/survey.pdf"));
         CrmController* c = open();
-        c->shared().isStatusCRM = kind;
+        c->shared().isStatusCRM.set(c->shared().ticket(), kind);
         QTemporaryDir dir;
         const QString file = dir.filePath("penawaran.pdf");
         QFile f(file);
@@ -182,7 +182,7 @@ private slots:
         backend->onHandler("GET", path, [reply](const RecordedRequest&) { return ScriptedReply::json(reply, 200, 50); });
         CrmController* c = open();
         CrmDocumentState& d = c->documents();
-        d.printUrl = QStringLiteral("https://files.example.test/older.pdf");
+        d.printUrl.set(d.ticket(), QStringLiteral("https://files.example.test/older.pdf"));
         auto task = [&]() -> QCoro::Task<> {
             switch (call) {
             case 0: return c->fetchPrintPDF("proposal");

@@ -262,11 +262,11 @@ struct FolderPicker : qb::Desktop {
 inline bool openStageSample(CrmController* c, const QString& id) {
     for (const auto& s : stage_panel_samples::samples()) {
         if (s.id != id) continue;
-        c->shared().isStatusCRM = s.kind;
-        c->shared().statusSub = s.stage;
-        c->shared().leadId = id;
-        c->bids().bidId = id;
-        c->projects().projectId = id;
+        c->shared().isStatusCRM.set(c->shared().ticket(), s.kind);
+        c->shared().statusSub.set(c->shared().ticket(), s.stage);
+        c->shared().leadId.set(c->shared().ticket(), id);
+        c->bids().bidId.set(c->bids().ticket(), id);
+        c->projects().projectId.set(c->projects().ticket(), id);
         if (s.kind == u"Bid") return finish(c->fetchBidDetail(id));
         if (s.kind == u"Project") return finish(c->fetchProjectDetail(id));
         if (s.stage == u"Commission") return finish(c->fetchLeadCommission(id));

@@ -4,6 +4,7 @@
 #include "crm_stage_samples.h"
 #include "record_lists_replies.h"
 #include "presentation/crm/controllers/crm_contact_person_state.h"
+#include "presentation/crm/controllers/crm_survey_state.h"
 #include "presentation/crm/controllers/crm_document_state.h"
 #include "presentation/crm/controllers/crm_grid_state.h"
 #include "presentation/crm/controllers/crm_lead_detail_state.h"
@@ -23,7 +24,7 @@ const QString kLeadB = QStringLiteral("302");
 // The records of lead `id` each list of the open record holds, one text per row.
 QStringList recordsShown(CrmController* c) {
     QStringList out;
-    for (const auto& r : c->detail().buildingList()) out << "building of " + r.projectId.value_or("?");
+    for (const auto& r : c->survey().buildingList()) out << "building of " + r.projectId.value_or("?");
     for (const auto& r : c->contactPersons().contactPersonEngineerList()) out << "contact of " + r.projectId.value_or("?");
     for (const auto& r : c->grid().gridLeadList()) out << "connection of " + r.projectId.value_or("?");
     for (const auto& r : c->documents().quatationList()) out << "quotation of " + r.projectId.value_or("?");

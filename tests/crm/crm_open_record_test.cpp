@@ -283,7 +283,7 @@ private slots:
         QCOMPARE(backend->requestsTo("/api/v1/bid/b-103/show").size(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(!backend->requestsTo("/api/v1/bid/index").isEmpty(), 5000);
         QCOMPARE(c->recordMenu().heading, QString("BID/2026/103 Hotel Puri Indah"));
-        c->record().commissionAmountFields.assign({std::make_shared<TextEditingController>("1")});
+        c->record().commissionAmountFields.assign(c->record().ticket(), {std::make_shared<TextEditingController>("1")});
         QVERIFY(tap("Survey Report"));
         QTRY_COMPARE_WITH_TIMEOUT(topTitle(), QString("SurveyReportDetail: Project / Survey Report"), 5000);
         QVERIFY(c->record().commissionAmountFields.isEmpty());
@@ -376,8 +376,8 @@ private slots:
     // coming back to "Leads" loads the lead list again.
     void submittedCommissionLandsOnTheBidTab() {
         CrmController* c = rig.openCrm();
-        c->shared().leadId = "104";
-        c->shared().statusSub = "Commission";
+        c->shared().leadId.set(c->shared().ticket(), "104");
+        c->shared().statusSub.set(c->shared().ticket(), "Commission");
         QVERIFY(finish(c->fetchCommissionSubmit()));
         QCOMPARE(c->menu().menuIndex(), 1);
         auto& nav = qb::Navigator::instance();

@@ -76,7 +76,7 @@ private slots:
         QFETCH(bool, accepted);
         backend->onJson("POST", "/api/v1/lead/proposal/103/revise", crm_samples::envelope(accepted, "Done"));
         CrmController* c = open();
-        c->shared().leadId = QStringLiteral("103");
+        c->shared().leadId.set(c->shared().ticket(), QStringLiteral("103"));
         std::optional<bool> outcome;
         QVERIFY(finish([](CrmController* ctl, std::optional<bool>& out) -> QCoro::Task<> {
             out = co_await ctl->fetchSubmitProposalRevise();

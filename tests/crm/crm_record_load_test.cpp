@@ -83,15 +83,15 @@ QList<Group> groups() {
     auto rowsOld = [](const QList<Json>& rows) { return rows.size() == 1 && rows[0] == kOldRow; };
     auto picsOld = [](const QList<CrmPicture>& l) { return l.size() == 1 && l[0].id == u"old"; };
     return {
-        {"selfSurveyFlag", [](CrmController& c) { c.detail().selfSurveyFlag = false; },
+        {"selfSurveyFlag", [](CrmController& c) { c.detail().selfSurveyFlag.set(c.detail().ticket(), false); },
          [](const CrmController& c) { return !c.detail().selfSurveyFlag(); }},
-        {"priority", [](CrmController& c) { c.detail().priority = 99; },
+        {"priority", [](CrmController& c) { c.detail().priority.set(c.detail().ticket(), 99); },
          [](const CrmController& c) { return c.detail().priority() == 99; }},
-        {"directProject", [](CrmController& c) { c.projects().directProject = false; },
+        {"directProject", [](CrmController& c) { c.projects().directProject.set(c.projects().ticket(), false); },
          [](const CrmController& c) { return !c.projects().directProject(); }},
-        {"engineerRequest", [](CrmController& c) { c.record().engineerRequest.assign({kOldRow}); },
+        {"engineerRequest", [](CrmController& c) { c.record().engineerRequest.assign(c.record().ticket(), {kOldRow}); },
          [=](const CrmController& c) { return rowsOld(c.record().engineerRequest()); }},
-        {"costRequest", [](CrmController& c) { c.record().costRequest.assign({kOldRow}); },
+        {"costRequest", [](CrmController& c) { c.record().costRequest.assign(c.record().ticket(), {kOldRow}); },
          [=](const CrmController& c) { return rowsOld(c.record().costRequest()); }},
         {"discountPercent", [=](CrmController& c) { setOld(c.record().discountPercent); },
          [=](const CrmController& c) { return oldText(c.record().discountPercent); }},
@@ -99,63 +99,63 @@ QList<Group> groups() {
          [](CrmController& c) {
              CrmSurveyor s;
              s.id = QStringLiteral("old");
-             c.record().surveyorApproved.assign({s});
+             c.record().surveyorApproved.assign(c.record().ticket(), {s});
          },
          [](const CrmController& c) {
              return c.record().surveyorApproved.size() == 1 && c.record().surveyorApproved()[0].id == u"old";
          }},
-        {"depositStatus", [](CrmController& c) { c.record().depositStatus = false; },
+        {"depositStatus", [](CrmController& c) { c.record().depositStatus.set(c.record().ticket(), false); },
          [](const CrmController& c) { return !c.record().depositStatus(); }},
         {"commissionFields",
          [](CrmController& c) {
-             c.record().commissionAmountFields.assign({std::make_shared<TextEditingController>("old")});
+             c.record().commissionAmountFields.assign(c.record().ticket(), {std::make_shared<TextEditingController>("old")});
          },
          [](const CrmController& c) {
              const auto& f = c.record().commissionAmountFields();
              return f.size() == 1 && f[0]->text() == u"old";
          }},
-        {"commissionTotal", [](CrmController& c) { c.record().commissionTotal = 99; },
+        {"commissionTotal", [](CrmController& c) { c.record().commissionTotal.set(c.record().ticket(), 99); },
          [](const CrmController& c) { return c.record().commissionTotal() == 99; }},
-        {"commissionRequest", [](CrmController& c) { c.record().commissionRequest.assign({kOldRow}); },
+        {"commissionRequest", [](CrmController& c) { c.record().commissionRequest.assign(c.record().ticket(), {kOldRow}); },
          [=](const CrmController& c) { return rowsOld(c.record().commissionRequest()); }},
         {"depositMin", [=](CrmController& c) { setOld(c.record().depositMin); },
          [=](const CrmController& c) { return oldText(c.record().depositMin); }},
-        {"depositMinValue", [](CrmController& c) { c.record().depositMinValue = 99; },
+        {"depositMinValue", [](CrmController& c) { c.record().depositMinValue.set(c.record().ticket(), 99); },
          [](const CrmController& c) { return c.record().depositMinValue() == 99; }},
-        {"proposedInstallation", [](CrmController& c) { c.record().proposedInstallation.assign({oldPicture()}); },
+        {"proposedInstallation", [](CrmController& c) { c.record().proposedInstallation.assign(c.record().ticket(), {oldPicture()}); },
          [=](const CrmController& c) { return picsOld(c.record().proposedInstallation()); }},
         {"engineerLists",
          [](CrmController& c) {
              CrmEngineer e;
              e.id = QStringLiteral("old");
-             c.record().selectEngineer.assign({e});
+             c.record().selectEngineer.assign(c.record().ticket(), {e});
          },
          [](const CrmController& c) {
              return c.record().selectEngineer.size() == 1 && c.record().selectEngineer()[0].id == u"old";
          }},
-        {"costGroups", [](CrmController& c) { c.record().totalAmountEnjoy = 99; },
+        {"costGroups", [](CrmController& c) { c.record().totalAmountEnjoy.set(c.record().ticket(), 99); },
          [](const CrmController& c) { return c.record().totalAmountEnjoy() == 99; }},
-        {"timelineImages", [](CrmController& c) { c.projects().timelineImages.assign({oldPicture()}); },
+        {"timelineImages", [](CrmController& c) { c.projects().timelineImages.assign(c.projects().ticket(), {oldPicture()}); },
          [=](const CrmController& c) { return picsOld(c.projects().timelineImages()); }},
-        {"stageImages", [](CrmController& c) { c.projects().runningTestImages.assign({oldPicture()}); },
+        {"stageImages", [](CrmController& c) { c.projects().runningTestImages.assign(c.projects().ticket(), {oldPicture()}); },
          [=](const CrmController& c) { return picsOld(c.projects().runningTestImages()); }},
-        {"flexilease", [](CrmController& c) { c.bids().durationAdjustment = 99; },
+        {"flexilease", [](CrmController& c) { c.bids().durationAdjustment.set(c.bids().ticket(), 99); },
          [](const CrmController& c) { return c.bids().durationAdjustment() == 99; }},
-        {"currentTotal", [](CrmController& c) { c.bids().currentTotal = 7.5; },
+        {"currentTotal", [](CrmController& c) { c.bids().currentTotal.set(c.bids().ticket(), 7.5); },
          [](const CrmController& c) { return c.bids().currentTotal() == 7.5; }},
         {"amountFinal", [=](CrmController& c) { setOld(c.record().amountFinal); },
          [=](const CrmController& c) { return oldText(c.record().amountFinal); }},
-        {"totalFinal", [](CrmController& c) { c.record().totalFinalPriceValue = QStringLiteral("old"); },
+        {"totalFinal", [](CrmController& c) { c.record().totalFinalPriceValue.set(c.record().ticket(), QStringLiteral("old")); },
          [](const CrmController& c) { return c.record().totalFinalPriceValue() == u"old"; }},
-        {"covers", [](CrmController& c) { c.detail().coverImages.assign({oldPicture()}); },
+        {"covers", [](CrmController& c) { c.detail().coverImages.assign(c.detail().ticket(), {oldPicture()}); },
          [=](const CrmController& c) { return picsOld(c.detail().coverImages()); }},
-        {"isProductDirect", [](CrmController& c) { c.record().isProductDirect = true; },
+        {"isProductDirect", [](CrmController& c) { c.record().isProductDirect.set(c.record().ticket(), true); },
          [](const CrmController& c) { return c.record().isProductDirect(); }},
         {"documents",
          [](CrmController& c) {
              crm::lead_document::Datum d;
              d.id = QStringLiteral("old");
-             c.documents().quatationList.assign({d});
+             c.documents().quatationList.assign(c.documents().ticket(), {d});
          },
          [](const CrmController& c) {
              return c.documents().quatationList.size() == 1 && c.documents().quatationList()[0].id == u"old";
@@ -183,7 +183,7 @@ QString probe(const CrmController& c, const QString& name) {
     if (name == u"depositAdjustment")
         return QString::number(c.bids().durationAdjustment()) + u'|' + QString::number(c.bids().depositAdjustment());
     if (name == u"groups") {
-        const std::pair<const qb::RxList<CrmCostLine>*, const qb::Rx<std::int64_t>*> all[] = {
+        const std::pair<const qb::GroupRxList<CrmCostLine>*, const qb::GroupRx<std::int64_t>*> all[] = {
             {&r.harvestCost, &r.totalAmountHarvest},         {&r.standardCost, &r.totalAmountStandard},
             {&r.enjoyCost, &r.totalAmountEnjoy},             {&r.storeCost, &r.totalAmountStore},
             {&r.accessoriesCost, &r.totalAmountAccessories}, {&r.convertCost, &r.totalAmountConvert},
@@ -230,12 +230,13 @@ private slots:
         QTest::newRow("proposal") << QChar(u'P')
                                   << "selfSurveyFlag engineerRequest costRequest discountPercent surveyorApproved "
                                      "commissionFields commissionTotal commissionRequest depositMin depositMinValue "
-                                     "proposedInstallation engineerLists costGroups amountFinal totalFinal "
+                                     "proposedInstallation engineerLists costGroups amountFinal totalFinal covers "
                                      "isProductDirect documents";
         QTest::newRow("commission") << QChar(u'C')
                                     << "selfSurveyFlag engineerRequest discountPercent surveyorApproved depositStatus "
                                        "commissionFields commissionTotal commissionRequest depositMin depositMinValue "
-                                       "proposedInstallation engineerLists costGroups";
+                                       "proposedInstallation engineerLists costGroups totalFinal covers "
+                                       "isProductDirect documents";
         QTest::newRow("bid") << QChar(u'B')
                              << "selfSurveyFlag priority engineerRequest costRequest discountPercent surveyorApproved "
                                 "depositStatus commissionFields commissionTotal commissionRequest depositMin "
@@ -290,7 +291,7 @@ private slots:
         QFETCH(QString, amountFinal);
         serve(loader, patched(recordFor(loader), Json{{missing.toStdString(), nullptr}}));
         CrmController* c = rig.openCrm();
-        c->record().isProductDirect = true;
+        c->record().isProductDirect.set(c->record().ticket(), true);
         QVERIFY(finish(load(c, loader)));
         QVERIFY(!c->shared().isLoadingDetail());
         QCOMPARE(probe(*c, "amountFinal"), amountFinal);
@@ -314,8 +315,8 @@ private slots:
         QVERIFY(finish(c->fetchLeadProposal("103")));
         QCOMPARE(probe(*c, "amountFinal"), QString("||"));
         QCOMPARE(c->record().costRequest.size(), 7);
-        c->shared().isStatusCRM = QStringLiteral("Lead");
-        c->shared().leadId = QStringLiteral("103");
+        c->shared().isStatusCRM.set(c->shared().ticket(), QStringLiteral("Lead"));
+        c->shared().leadId.set(c->shared().ticket(), QStringLiteral("103"));
         backend->onJson("PUT", "/api/v1/lead/103/update/partial", crm_samples::envelope(false, "No"));
         QVERIFY(!awaitTask(c->fetchUpdateDirectProduct("Direct")));
         const Json sent = backend->requestsTo("/api/v1/lead/103/update/partial").value(0).json;
@@ -398,7 +399,7 @@ private slots:
         QFETCH(QString, expected);
         serve(loader, patched(recordFor(loader), Json::parse(patch.toStdString())));
         CrmController* c = rig.openCrm();
-        c->shared().statusSub = statusSub;
+        c->shared().statusSub.set(c->shared().ticket(), statusSub);
         QVERIFY(finish(load(c, loader)));
         QCOMPARE(probe(*c, probeName), expected);
     }
@@ -419,7 +420,7 @@ private slots:
         CrmController* c = rig.openCrm();
         QVERIFY(finish(c->fetchProjectDetail("p-201")));
         const CrmProjectState& p = c->projects();
-        const std::pair<const qb::RxList<CrmPicture>*, const char*> stages[] = {
+        const std::pair<const qb::GroupRxList<CrmPicture>*, const char*> stages[] = {
             {&p.timelineImages, "im-tl"}, {&p.shippingImages, "im-sh"},        {&p.steppingImages, "im-st"},
             {&p.arrivalImages, "im-ar"},  {&p.installationImages, "im-in"},    {&p.commissioningTestImages, "im-ct"},
             {&p.runningTestImages, "im-rt"}, {&c->record().proposedInstallation, "im-pi"}};
@@ -472,8 +473,8 @@ private slots:
         // The pictures are served.
         const QString url = c->projects().timelineImages()[0].image.value_or("");
         QVERIFY(url.startsWith(demo.baseUrl()));
-        c->shared().isStatusCRM = "Project";
-        c->projects().projectId = "p-201";
+        c->shared().isStatusCRM.set(c->shared().ticket(), "Project");
+        c->projects().projectId.set(c->projects().ticket(), "p-201");
         QVERIFY(finish(c->fetchPrintPDFProjectReport("installation")));
         QVERIFY(c->documents().printUrl().startsWith(demo.baseUrl()));
         resetApp();

@@ -160,7 +160,7 @@ private slots:
         grab("form_date_dialog");
         qb::Navigator::instance().pop();
         c->shared().isEdit = true;
-        c->record().isProductDirect = true;
+        c->record().isProductDirect.set(c->record().ticket(), true);
         c->projects().projectSub.current()->setText("null");
         c->projects().projectDateText = QString("05 January 2024");
         grab("form_edit");

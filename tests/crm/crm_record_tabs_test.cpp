@@ -441,7 +441,7 @@ private slots:
         c->leadForm().clientName.current()->setText("Old");
         c->projects().projectNo.current()->setText("P-9");
         c->projects().groupId = QString("g1");
-        c->shared().leadId = QString("101");
+        c->shared().leadId.set(c->shared().ticket(), QString("101"));
         c->shared().isEdit = true;
         c->projects().projectDateText = QString("05 January 2024");
         press(find("projectCrmAddDirect"));

@@ -68,10 +68,10 @@ class CrmStageOpsTest : public QObject {
         backend->onJson("GET", kProject, crm_samples::envelope(true, "OK", crm_stage_samples::stageRecord(
                                                                               sample::projectDetail("p-201")["data"])));
         CrmController* c = rig.openCrm();
-        c->shared().leadId = "103";
-        c->bids().bidId = "b-101";
-        c->projects().projectId = "p-201";
-        c->shared().isStatusCRM = kind;
+        c->shared().leadId.set(c->shared().ticket(), "103");
+        c->bids().bidId.set(c->bids().ticket(), "b-101");
+        c->projects().projectId.set(c->projects().ticket(), "p-201");
+        c->shared().isStatusCRM.set(c->shared().ticket(), kind);
         return c;
     }
 
@@ -162,7 +162,7 @@ private slots:
         backend->onJson("PUT", path, crm_samples::envelope(accepted, "Done"));
         CrmController* c = open("Lead");
         QVERIFY(finish(c->fetchLeadProposal("103")));
-        c->shared().isStatusCRM = kind;
+        c->shared().isStatusCRM.set(c->shared().ticket(), kind);
         c->record().discountPercent.current()->setText("7,5");
         backend->clearRequests();
         const bool lead = kind == "Lead";
@@ -325,8 +325,8 @@ private slots:
         };
         CrmController* c = open("Bid");
         QVERIFY(finish(c->fetchBidDetail("b-101")));
-        c->bids().durationAdjustment = 7;
-        c->bids().depositAdjustment = 35;
+        c->bids().durationAdjustment.set(c->bids().ticket(), 7);
+        c->bids().depositAdjustment.set(c->bids().ticket(), 35);
         const auto sent = exercise(ops[op], c, accepted);
         QCOMPARE(sent.size(), 1);
         if (op == 0) {

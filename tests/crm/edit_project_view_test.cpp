@@ -56,7 +56,7 @@ class EditProjectViewTest : public QObject {
         crmdirect::startDirectProject(*c);
         if (edit) {
             c->shared().isEdit = true;
-            c->projects().projectId = QStringLiteral("p-201");
+            c->projects().projectId.set(c->projects().ticket(), QStringLiteral("p-201"));
         }
         (void)QTest::qWaitFor([] { return form() != nullptr; }, 5000);
         return c;
@@ -231,7 +231,7 @@ private slots:
         backend->onJson("GET", "/api/v1/project/approved/p-202/show", sample::projectDetail("p-202"));
         QVERIFY(finish(c->fetchProjectDetail("p-202")));
         QCOMPARE(c->projects().projectDetail().id.value_or(""), QString("p-202"));
-        c->projects().projectId = QStringLiteral("p-201");
+        c->projects().projectId.set(c->projects().ticket(), QStringLiteral("p-201"));
         backend->onJson("GET", kDirectShow, Json::object(), 500);
         fillDirectForm(c);
         QVERIFY(finish(cancel ? EditProjectView::cancel(c) : EditProjectView::save(c)));
@@ -262,14 +262,14 @@ private slots:
 
     void editHidesTotalWithoutDirectProduct() {
         CrmController* c = openForm(true);
-        c->record().isProductDirect = false;
+        c->record().isProductDirect.set(c->record().ticket(), false);
         QTRY_VERIFY(!form()->findChild<QWidget*>("editProjectTotalPrice"));
         QVERIFY(form()->findChild<QWidget*>("editProjectSub"));
         QVERIFY(form()->findChild<QWidget*>("editProjectGroup"));
         c->record().amountFinal.current()->setText("7.000");
         QVERIFY(finish(EditProjectView::save(c)));
         QCOMPARE(backend->requestsTo(kDirectUpdate).value(0).json.value("amount_final", std::string()), std::string("7000"));
-        c->record().isProductDirect = true;
+        c->record().isProductDirect.set(c->record().ticket(), true);
     }
 };
 

@@ -53,13 +53,13 @@ class FlexileaseOfferViewTest : public QObject {
         bid::BidDetailRecord bid;
         bid.totalFinal = QStringLiteral("1000000000.00");
         bid.depositMin = QStringLiteral("30.00");
-        crm->bids().bidDetail = bid;
-        crm->bids().bidId = QStringLiteral("41");
+        crm->bids().bidDetail.set(crm->bids().ticket(), bid);
+        crm->bids().bidId.set(crm->bids().ticket(), QStringLiteral("41"));
         crm->bids().flexiLeaseRate.assign(rates(10, QStringLiteral("200.00")));
-        crm->bids().depositAdjustment = 30;
-        crm->bids().durationAdjustment = 4;
-        crm->shared().statusSub = stage;
-        crm->shared().isStatusCRM = QStringLiteral("Bid");
+        crm->bids().depositAdjustment.set(crm->bids().ticket(), 30);
+        crm->bids().durationAdjustment.set(crm->bids().ticket(), 4);
+        crm->shared().statusSub.set(crm->shared().ticket(), stage);
+        crm->shared().isStatusCRM.set(crm->shared().ticket(), QStringLiteral("Bid"));
     }
 
 private slots:
@@ -141,7 +141,7 @@ private slots:
         rig.backend->onJson("PUT", "/api/v1/bid/flexilease/" + id + "/update",
                             {{"status", status == 200}, {"message", status == 200 ? "Success" : "Server Error"}}, status);
         openBid("Offer");
-        crm->bids().bidId = id;
+        crm->bids().bidId.set(crm->bids().ticket(), id);
         FlexileaseOfferContentOfferView view(*crm);
         rig.backend->clearRequests();
         dragTo(view.body()->durationSlider(), 60);
@@ -189,15 +189,15 @@ private slots:
         project::ProjectDetailRecord project;
         project.totalFinal = QStringLiteral("0.00");
         project.depositMin = QStringLiteral("25.00");
-        crm->projects().projectDetail = project;
-        crm->shared().isStatusCRM = QStringLiteral("Project");
+        crm->projects().projectDetail.set(crm->projects().ticket(), project);
+        crm->shared().isStatusCRM.set(crm->shared().ticket(), QStringLiteral("Project"));
         FlexileaseOfferReportView twin(*crm);
         QCOMPARE(textOf(&twin, "depositMinLabel"), "25%");
         QCOMPARE(textOf(&twin, "flexileaseSummaryRow0Value"), "0,00 IDR");
         QCOMPARE(textOf(&twin, "flexileaseSummaryRow2Middle"), "0.0%");  // no deposit to divide by
         QVERIFY(!twin.findChild<QWidget*>("flexileaseDirectNotice"));
 
-        crm->projects().directProject = true;
+        crm->projects().directProject.set(crm->projects().ticket(), true);
         auto* notice = twin.findChild<QWidget*>("flexileaseDirectNotice");
         QVERIFY(notice);
         QVERIFY(notice->isVisibleTo(&twin));
@@ -206,7 +206,7 @@ private slots:
 
     void tappedColumnShowsItsSaving() {
         openBid("Offer");
-        crm->bids().depositAdjustment = 0;
+        crm->bids().depositAdjustment.set(crm->bids().ticket(), 0);
         crm->bids().flexiLeaseRate.assign(rates(3, QStringLiteral("15000000.00")));
         FlexileaseOfferReportView view(*crm);
         FlexileaseChart* chart = view.body()->chart();
@@ -235,7 +235,7 @@ class FlexileaseScreenshots : public QObject {
         bid::BidDetailRecord bid;
         bid.totalFinal = QStringLiteral("1250000000.00");
         bid.depositMin = depositMin;
-        crm->bids().bidDetail = bid;
+        crm->bids().bidDetail.set(crm->bids().ticket(), bid);
         // The views reload the rate table when built: the back end serves it.
         qb::Json rows = qb::Json::array();
         for (int year = 1; year <= 10; ++year)
@@ -243,10 +243,10 @@ class FlexileaseScreenshots : public QObject {
                             {"total", std::to_string(180 + year * 12) + ".00"}});
         rig.backend->onJson("GET", "/api/v1/flexilease_rate/index",
                             crm_samples::envelope(true, "Success", {{"data", rows}}));
-        crm->bids().depositAdjustment = 35;
-        crm->bids().durationAdjustment = 8;
-        crm->shared().statusSub = stage;
-        crm->shared().isStatusCRM = QStringLiteral("Bid");
+        crm->bids().depositAdjustment.set(crm->bids().ticket(), 35);
+        crm->bids().durationAdjustment.set(crm->bids().ticket(), 8);
+        crm->shared().statusSub.set(crm->shared().ticket(), stage);
+        crm->shared().isStatusCRM.set(crm->shared().ticket(), QStringLiteral("Bid"));
     }
 
 private slots:
@@ -271,7 +271,7 @@ private slots:
         terms(crm, "Approval", "25.00");
         FlexileaseOfferReportView twin(*crm);
         shoot(&twin, "twin_approval");
-        crm->projects().directProject = true;
+        crm->projects().directProject.set(crm->projects().ticket(), true);
         shoot(&twin, "direct_project");
     }
 };

@@ -92,7 +92,7 @@ private slots:
         QVERIFY(listed);
 
         // Priority and a surveyor, stored and read back.
-        c->detail().surveyorIds.assign({sample::contactWithAddressesAndLinks()});
+        c->detail().surveyorIds.assign(c->detail().ticket(), {sample::contactWithAddressesAndLinks()});
         QVERIFY(finish(LeadDetailView::changePriority(c, 2)));
         QCOMPARE(c->detail().priority(), 2);
         QCOMPARE(c->detail().surveyorIds(), QList<QString>{person});
@@ -124,7 +124,7 @@ private slots:
                 break;
             }
         QVERIFY(!draft.isEmpty());
-        c->shared().leadId = draft;
+        c->shared().leadId.set(c->shared().ticket(), draft);
         QVERIFY(finish(c->fetchLeadDetail(draft)));
         QVERIFY(finish(c->prepareEditLead()));
         QVERIFY(!c->leadForm().contactAddressList.isEmpty());

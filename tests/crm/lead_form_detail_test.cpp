@@ -111,13 +111,13 @@ private slots:
         CrmProjectState& p = c->projects();
         CrmLeadFormState& f = c->leadForm();
         c->shared().isEdit = true;
-        c->record().isProductDirect = true;
+        c->record().isProductDirect.set(c->record().ticket(), true);
         p.hasSystemData = true;
         f.contactId = "ct-1";
         f.contactAddressId = "ad-1";
         f.leadCategory = "Residential";
         f.leadType = "On Grid";
-        c->shared().leadId = "l-1";
+        c->shared().leadId.set(c->shared().ticket(), "l-1");
         f.projectStatus = "Running";
         p.systemType = "Hybrid";
         p.groupId = "g-1";
@@ -220,8 +220,11 @@ private slots:
 
     void addOpensTheNewLeadAsALead() {
         CrmController* c = open();
-        c->shared().isStatusCRM = QStringLiteral("Bid");
-        c->bids().bidId = QStringLiteral("b9");
+        c->shared().isStatusCRM.set(c->shared().ticket(), QStringLiteral("Bid"));
+        c->bids().bidId.set(c->bids().ticket(), QStringLiteral("b9"));
+        Json stored = crm_samples::leadDetail(0);
+        stored["id"] = "201";
+        backend->onJson("GET", "/api/v1/lead/detail/201/edit", crm_samples::envelope(true, "Success", stored));
         LeadsView::addLead(c);
         QTRY_VERIFY(inForm("addLeadSave"));
         qobject_cast<QAbstractButton*>(inForm("addLeadSave"))->click();
@@ -359,11 +362,11 @@ private slots:
 
     void editPrefillsAndBackAsks() {
         CrmController* c = open();
-        c->shared().leadId = QStringLiteral("101");
+        c->shared().leadId.set(c->shared().ticket(), QStringLiteral("101"));
         QVERIFY(finish(c->fetchLeadDetail("101")));
         crm::DataDetail lead = c->detail().leadDetail();
         lead.electricalUse = QStringLiteral("1500");
-        c->detail().leadDetail = lead;
+        c->detail().leadDetail.set(c->detail().ticket(), lead);
         QVERIFY(finish(c->prepareEditLead()));
         QCOMPARE(c->leadForm().electricalUse.text(), QString("1.500"));
         QVERIFY(c->shared().isEdit());
@@ -394,7 +397,7 @@ private slots:
     void refusedEditStillEndsOnTheDetail() {
         backend->onJson("PUT", "/api/v1/lead/101/update", crm_samples::envelope(false, "No"));
         CrmController* c = open();
-        c->shared().leadId = QStringLiteral("101");
+        c->shared().leadId.set(c->shared().ticket(), QStringLiteral("101"));
         QVERIFY(finish(c->fetchLeadDetail("101")));
         QVERIFY(finish(c->prepareEditLead()));
         backend->clearRequests();
@@ -436,9 +439,9 @@ private slots:
         lead["chat_rooms"] = Json::array();
         backend->onJson("GET", "/api/v1/lead/detail/101/edit", crm_samples::envelope(true, "Success", lead));
         CrmController* c = open();
-        c->shared().leadId = QStringLiteral("101");
-        c->shared().isStatusCRM = QStringLiteral("Lead");
-        c->shared().statusSub = stage;
+        c->shared().leadId.set(c->shared().ticket(), QStringLiteral("101"));
+        c->shared().isStatusCRM.set(c->shared().ticket(), QStringLiteral("Lead"));
+        c->shared().statusSub.set(c->shared().ticket(), stage);
         QVERIFY(finish(c->fetchLeadDetail("101")));
         LeadDetail::open(c);
         QVERIFY(detailPage());
@@ -464,8 +467,8 @@ private slots:
 
     void starsSaveWithTheSurveyors() {
         CrmController* c = open();
-        c->shared().leadId = QStringLiteral("101");
-        c->shared().statusSub = QStringLiteral("Draft");
+        c->shared().leadId.set(c->shared().ticket(), QStringLiteral("101"));
+        c->shared().statusSub.set(c->shared().ticket(), QStringLiteral("Draft"));
         QVERIFY(finish(c->fetchLeadDetail("101")));
         const QList<QString> ids = c->detail().surveyorIds();
         backend->clearRequests();
@@ -491,7 +494,7 @@ private slots:
         lead["surveyors"] = Json::array({{{"contact_id", "s7"}}});
         backend->onJson("GET", "/api/v1/lead/detail/101/edit", crm_samples::envelope(true, "Success", lead));
         CrmController* c = open();
-        c->detail().priority = 2;
+        c->detail().priority.set(c->detail().ticket(), 2);
         QVERIFY(finish(c->fetchLeadDetail("101")));
         QCOMPARE(c->detail().priority(), 0);
         QCOMPARE(c->detail().surveyorIds(), QList<QString>{"s7"});
@@ -506,9 +509,9 @@ private slots:
         QFETCH(bool, accepted);
         if (!accepted) backend->onJson("POST", "/api/v1/lead/detail/101/submit", crm_samples::envelope(false, "No"));
         CrmController* c = open();
-        c->shared().leadId = QStringLiteral("101");
-        c->shared().statusSub = QStringLiteral("Draft");
-        c->detail().surveyorIds.clear();
+        c->shared().leadId.set(c->shared().ticket(), QStringLiteral("101"));
+        c->shared().statusSub.set(c->shared().ticket(), QStringLiteral("Draft"));
+        c->detail().surveyorIds.clear(c->detail().ticket());
         LeadDetail::open(c);
         const int dialog = LeadDetailView::submitStage(c);
         QVERIFY(dialog);
@@ -550,11 +553,11 @@ private slots:
             }
             return record;
         };
-        c->detail().leadDetail = withRooms(crm::DataDetail{}, "lead");
-        c->bids().bidDetail = withRooms(c->bids().bidDetail(), "bid");
-        c->projects().projectDetail = withRooms(c->projects().projectDetail(), "project");
-        c->shared().isStatusCRM = kind;
-        c->shared().statusSub = QStringLiteral("Draft");
+        c->detail().leadDetail.set(c->detail().ticket(), withRooms(crm::DataDetail{}, "lead"));
+        c->bids().bidDetail.set(c->bids().ticket(), withRooms(c->bids().bidDetail(), "bid"));
+        c->projects().projectDetail.set(c->projects().ticket(), withRooms(c->projects().projectDetail(), "project"));
+        c->shared().isStatusCRM.set(c->shared().ticket(), kind);
+        c->shared().statusSub.set(c->shared().ticket(), QStringLiteral("Draft"));
         LeadDetail::open(c);
         auto* icon = inDetail<QAbstractButton>("leadDetailChat");
         QVERIFY(icon);
@@ -580,9 +583,9 @@ private slots:
         QCOMPARE(CommissionReport(*c, "Lead Commission").appBarTitle(), QString("Lead Commission / Commission Report"));
         QCOMPARE(FlexileaseOffer(*c, "Bid Offer").appBarTitle(), QString("Bid Offer / Flexilease Offer"));
         QCOMPARE(PrintReport(*c).appBarTitle(), QString("Print Report"));
-        c->shared().statusSub = QStringLiteral("Commission");
+        c->shared().statusSub.set(c->shared().ticket(), QStringLiteral("Commission"));
         QCOMPARE(CommissionSurveyorReport(*c).appBarTitle(), QString("Lead Commision"));
-        c->shared().statusSub = QStringLiteral("Draft");
+        c->shared().statusSub.set(c->shared().ticket(), QStringLiteral("Draft"));
         QCOMPARE(CommissionSurveyorReport(*c).appBarTitle(), QString());
     }
 };

@@ -96,7 +96,7 @@ private slots:
         QTRY_VERIFY(qobject_cast<LeadDetail*>(top()));
     }
     void draftSubmit() {
-        c->detail().surveyorIds.assign({sample::contactWithAddressesAndLinks()});
+        c->detail().surveyorIds.assign(c->detail().ticket(), {sample::contactWithAddressesAndLinks()});
         QVERIFY(finish(LeadDetailView::changePriority(c, 2)));
         press("leadDetailSubmit");
         shoot("submit_draft_dialog");
@@ -164,9 +164,9 @@ private slots:
             nav.toNamed("/crm");
             c = qb::Registry::instance().find<CrmController>();
             QTRY_VERIFY(c && !c->leads().isLoadingLead());
-            c->shared().leadId = QString::fromLatin1(id);
-            c->shared().isStatusCRM = QStringLiteral("Lead");
-            c->shared().statusSub = QString::fromLatin1(stage);
+            c->shared().leadId.set(c->shared().ticket(), QString::fromLatin1(id));
+            c->shared().isStatusCRM.set(c->shared().ticket(), QStringLiteral("Lead"));
+            c->shared().statusSub.set(c->shared().ticket(), QString::fromLatin1(stage));
             LeadDetail::open(c);
             QTRY_VERIFY(qobject_cast<LeadDetail*>(top()));
         };

@@ -346,7 +346,7 @@ private slots:
         CrmController* c = open();
         c->leadForm().clientName.current()->setText("Old");
         c->leadForm().leadType = QString("On Grid");
-        c->shared().leadId = QString("101");
+        c->shared().leadId.set(c->shared().ticket(), QString("101"));
         press(find("leadsAddLead"));
         QCOMPARE(c->menu().formMode(), 1);
         QCOMPARE(c->leadForm().clientName.text(), QString());

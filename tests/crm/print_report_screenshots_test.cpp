@@ -31,16 +31,16 @@ class PrintReportScreenshots : public QObject {
     void openPrint(const QString& kind, const QString& stage, const QString& id) {
         auto& nav = qb::Navigator::instance();
         while (nav.depth() > 2) nav.pop();
-        c->shared().isStatusCRM = kind;
-        c->shared().statusSub = stage;
+        c->shared().isStatusCRM.set(c->shared().ticket(), kind);
+        c->shared().statusSub.set(c->shared().ticket(), stage);
         if (kind == u"Project") {
-            c->projects().projectId = id;
+            c->projects().projectId.set(c->projects().ticket(), id);
             QVERIFY(finish(c->fetchProjectDetail(id)));
         } else if (kind == u"Bid") {
-            c->bids().bidId = id;
+            c->bids().bidId.set(c->bids().ticket(), id);
             QVERIFY(finish(c->fetchBidDetail(id)));
         } else {
-            c->shared().leadId = id;
+            c->shared().leadId.set(c->shared().ticket(), id);
             QVERIFY(finish(c->fetchLeadDetail(id)));
         }
         QVERIFY(finish(c->fetchContectionList()));

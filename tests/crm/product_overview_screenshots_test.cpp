@@ -35,11 +35,11 @@ class ProductOverviewScreenshots : public QObject {
         QVERIFY(shots.window->grab().save(QDir(dir).filePath("product_" + name + ".png")));
     }
     void page(const QString& name, const QString& kind, const QString& stage, const QString& id, bool report = false) {
-        c->shared().isStatusCRM = kind;
-        c->shared().statusSub = stage;
-        if (kind == u"Bid") c->bids().bidId = id;
-        else if (kind == u"Project") c->projects().projectId = id;
-        else c->shared().leadId = id;
+        c->shared().isStatusCRM.set(c->shared().ticket(), kind);
+        c->shared().statusSub.set(c->shared().ticket(), stage);
+        if (kind == u"Bid") c->bids().bidId.set(c->bids().ticket(), id);
+        else if (kind == u"Project") c->projects().projectId.set(c->projects().ticket(), id);
+        else c->shared().leadId.set(c->shared().ticket(), id);
         if (kind == u"Project") QVERIFY(finish(c->fetchProjectDetail(id)));
         c->controllerProposal()->jumpTo(2);
         CrmController& h = *c;

@@ -120,10 +120,10 @@ class ProductOverviewTest : public QObject {
         rig.backend->onJson("GET", showPath(stage, id), sample::ok(record));
         rig.backend->onJson("GET", "/api/v1/lead/docs/" + id + "/index",
                             sample::ok(pos::quotations(id, quotations, rig.backend->baseUrl() + "files/")));
-        c->shared().statusSub = stage;
-        c->shared().isStatusCRM = isBidStage(stage) ? QStringLiteral("Bid") : QStringLiteral("Lead");
-        if (isBidStage(stage)) c->bids().bidId = id;
-        else c->shared().leadId = id;
+        c->shared().statusSub.set(c->shared().ticket(), stage);
+        c->shared().isStatusCRM.set(c->shared().ticket(), isBidStage(stage) ? QStringLiteral("Bid") : QStringLiteral("Lead"));
+        if (isBidStage(stage)) c->bids().bidId.set(c->bids().ticket(), id);
+        else c->shared().leadId.set(c->shared().ticket(), id);
     }
     void settle(const QString& stage, const QString& id) {
         QTRY_VERIFY(!rig.backend->requestsTo(showPath(stage, id)).isEmpty());
@@ -191,10 +191,10 @@ private slots:
         const bool direct = leadType != u"Indirect";
         const bool loadsTheFlag = stage != u"Commission" && stage != u"Draft";
         // Where the load reads `lead_type`, it decides; the flag starts the other way.
-        c->record().isProductDirect = loadsTheFlag ? !direct : direct;
-        c->record().isChangingProducts = changing;
+        c->record().isProductDirect.set(c->record().ticket(), loadsTheFlag ? !direct : direct);
+        c->record().isChangingProducts.set(c->record().ticket(), changing);
         if (stage == u"Draft" || stage == u"Commission")
-            c->detail().leadDetail = *qb::fromJson<crm::lead_detail::DataDetail>(r);
+            c->detail().leadDetail.set(c->detail().ticket(), *qb::fromJson<crm::lead_detail::DataDetail>(r));
         ProductOverviewProposalView view(*c);
         if (stage != u"Draft") settle(stage, id);
         QCOMPARE(view.body()->objectName(), body);
@@ -217,9 +217,9 @@ private slots:
     void eachBuildLoadsTheStagesRecord() {
         QFETCH(QString, stage);
         QFETCH(QStringList, paths);
-        c->shared().statusSub = stage;
-        c->shared().leadId = pos::kIndirectLead;
-        c->bids().bidId = pos::kRevisionBid;
+        c->shared().statusSub.set(c->shared().ticket(), stage);
+        c->shared().leadId.set(c->shared().ticket(), pos::kIndirectLead);
+        c->bids().bidId.set(c->bids().ticket(), pos::kRevisionBid);
         qb::TabState tabs(4);
         tabs.jumpTo(2);
         ProductOverviewProposalView view(*c);
@@ -592,7 +592,7 @@ private slots:
     void historyByDocumentCount() {
         QFETCH(int, count);
         QFETCH(int, height);
-        c->documents().quatationList.assign(documents(pos::kDirectLead, count));
+        c->documents().quatationList.assign(c->documents().ticket(), documents(pos::kDirectLead, count));
         std::unique_ptr<QWidget> body(QuotationDialogs::quotationBody(c));
         body->resize(560, 500);
         body->show();

@@ -60,7 +60,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("jpeg bytes");
         f.close();
-        c->projects().projectId = QStringLiteral("p-203");
+        c->projects().projectId.set(c->projects().ticket(), QStringLiteral("p-203"));
         QVERIFY(finish(c->fetchProjectDetail("p-203")));
         const int before = int(c->projects().projectDetail().images.size());
         c->projects().imageFileMulti.assign({f.fileName()});

@@ -16,6 +16,7 @@
 #include "presentation/crm/controllers/crm_shared_state.h"
 #include "presentation/crm/controllers/project_stage_table.h"
 #include "report_test_records.h"
+#include "sample/bid_project_sample.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -261,7 +262,7 @@ private slots:
 
     void stageTableIsTheOneBothPagesRead() {
         CrmController* c = rig.openCrm();
-        c->shared().isStatusCRM = QStringLiteral("Project");
+        c->shared().isStatusCRM.set(c->shared().ticket(), QStringLiteral("Project"));
         CrmPicture wrong;
         wrong.category = QStringLiteral("Commissioning");
         wrong.categorySub = QStringLiteral("Commissioning Test");
@@ -314,7 +315,7 @@ private slots:
             return ScriptedReply::json(sample::contactAddresses("ct-x"));
         });
         rig.backend->onJson("GET", "/api/v1/contact/address/index", sample::contactAddresses("ct-x"));
-        c->shared().isStatusCRM = QStringLiteral("Project");
+        c->shared().isStatusCRM.set(c->shared().ticket(), QStringLiteral("Project"));
         project::ProjectDetailRecord p = reporttest::projectRecord();
         p.id = QStringLiteral("p-7");
         p.contactId = QStringLiteral("ct-7");
@@ -328,7 +329,7 @@ private slots:
         p.group->id = QStringLiteral("g-3");
         p.systemType = QStringLiteral("Hybrid");
         p.leadType = QStringLiteral("Indirect");
-        c->projects().projectDetail = p;
+        c->projects().projectDetail.set(c->projects().ticket(), p);
         // The last load stopped before the VAT: the field is empty.
         c->record().ppnField.renew();
 

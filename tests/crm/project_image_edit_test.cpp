@@ -83,7 +83,7 @@ class ProjectImageEditTest : public QObject {
         CrmController* c = rig.openCrm(role);
         c->shared().userRole = role;
         c->shared().idCreated = userId;
-        c->projects().projectId = QStringLiteral("p-41");
+        c->projects().projectId.set(c->projects().ticket(), QStringLiteral("p-41"));
         return c;
     }
     std::unique_ptr<ProjectImage> panel(CrmController* c, bool showDate = true) {

@@ -89,7 +89,7 @@ private slots:
         QVERIFY(startDemo(*backend));
         QVERIFY(shots.open());
         c = shots.crm;
-        c->projects().projectId = QStringLiteral("p-201");
+        c->projects().projectId.set(c->projects().ticket(), QStringLiteral("p-201"));
         baseDepth = qb::Navigator::instance().depth();
         qb::Desktop::setInstance(&desktop);
     }

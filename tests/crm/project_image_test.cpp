@@ -75,7 +75,7 @@ class ProjectImageTest : public QObject {
     }
     CrmController* crm() {
         CrmController* c = rig.openCrm();
-        c->projects().projectId = QStringLiteral("p-31");
+        c->projects().projectId.set(c->projects().ticket(), QStringLiteral("p-31"));
         return c;
     }
     std::unique_ptr<ProjectImage> panel(CrmController* c, bool showDate = true) {

@@ -29,9 +29,9 @@ class ProposalEngineeringReportScreenshots : public QObject {
         QVERIFY(shots.window->grab().save(QDir(dir).filePath("proposal_report_" + name + ".png")));
     }
     void openLead(const QString& id) {
-        c->shared().isStatusCRM = QStringLiteral("Lead");
-        c->shared().statusSub = QStringLiteral("Proposal");
-        c->shared().leadId = id;
+        c->shared().isStatusCRM.set(c->shared().ticket(), QStringLiteral("Lead"));
+        c->shared().statusSub.set(c->shared().ticket(), QStringLiteral("Proposal"));
+        c->shared().leadId.set(c->shared().ticket(), id);
         c->controllerProposal()->jumpTo(1);
         qb::Navigator::instance().pushPage([h = c.data()] { return new LeadProposalDetail(*h, QStringLiteral("Proposal")); });
     }

@@ -7,6 +7,7 @@
 #include "infrastructure/component/molekul/crm/view/commission/proposalreport/proposed_installation_report_view.h"
 #include "platform/tab_state.h"
 #include "presentation/crm/controllers/crm_bid_state.h"
+#include "presentation/crm/controllers/crm_document_state.h"
 #include "presentation/crm/controllers/crm_record_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
 #include "sample/bid_project_sample.h"
@@ -57,10 +58,10 @@ class ProposalEngineeringReportTest : public QObject {
     }
     // A record of `kind` ("Lead" or "Bid") in `stage`; the lead id stays an earlier lead's on a bid.
     void openOn(const QString& stage, const QString& kind = QStringLiteral("Lead")) {
-        c->shared().statusSub = stage;
-        c->shared().leadId = QStringLiteral("L1");
-        c->bids().bidId = QStringLiteral("B1");
-        c->shared().isStatusCRM = kind;
+        c->shared().statusSub.set(c->shared().ticket(), stage);
+        c->shared().leadId.set(c->shared().ticket(), QStringLiteral("L1"));
+        c->bids().bidId.set(c->bids().ticket(), QStringLiteral("B1"));
+        c->shared().isStatusCRM.set(c->shared().ticket(), kind);
         rig.backend->clearRequests();
     }
 
@@ -106,8 +107,8 @@ private slots:
 
     void noUploadsButEveryPictureAndOlderFileIsPruned() {
         openOn(QStringLiteral("Proposal Revision"));
-        c->record().proposedInstallation.assign({proposalPicture("p1", "99"), proposalPicture("p2", "1")});
-        c->engineerReportFile().assign({proposalFile("d3", "2024-03-07T09:00:00Z", "99"),
+        c->record().proposedInstallation.assign(c->record().ticket(), {proposalPicture("p1", "99"), proposalPicture("p2", "1")});
+        c->documents().engineerReportFile.assign(c->documents().ticket(), {proposalFile("d3", "2024-03-07T09:00:00Z", "99"),
                                         proposalFile("d2", "2024-03-06T09:00:00Z", "99"),
                                         proposalFile("d1", "2024-03-05T09:00:00Z", "1")});
         ProposedInstallationProposalView view(*c);
@@ -140,7 +141,7 @@ private slots:
         QFETCH(QString, stage);
         QFETCH(QString, reload);
         openOn(stage, kind);
-        c->record().proposedInstallation.assign({proposalPicture("p1", "99")});
+        c->record().proposedInstallation.assign(c->record().ticket(), {proposalPicture("p1", "99")});
         Json record = kind == u"Bid" ? sample::bidDetail("B1")["data"] : crm_samples::leadDetail(0);
         record["id"] = kind == u"Bid" ? "B1" : "L1";
         record["status_sub"] = stage.toStdString();

@@ -37,12 +37,12 @@ class ReportTabsScreenshots : public QObject {
         QVERIFY(window->grab().save(QDir(dir).filePath("report_tabs_" + name + ".png")));
     }
     void loadLead() {
-        c->shared().isStatusCRM = QStringLiteral("Lead");
-        c->shared().statusSub = QStringLiteral("Proposal");
-        c->shared().leadId = QStringLiteral("9001");
+        c->shared().isStatusCRM.set(c->shared().ticket(), QStringLiteral("Lead"));
+        c->shared().statusSub.set(c->shared().ticket(), QStringLiteral("Proposal"));
+        c->shared().leadId.set(c->shared().ticket(), QStringLiteral("9001"));
         QVERIFY(finish(c->fetchLeadProposal(QStringLiteral("9001"))));
         // The proposal load leaves the covers alone; the lead's own are the tab's.
-        c->detail().coverImages.assign(c->leadDetail()().covers);
+        c->detail().coverImages.assign(c->detail().ticket(), c->leadDetail()().covers);
     }
     StagePage* openProposalReport(int tab) {
         c->controllerProposal()->jumpTo(tab);
@@ -100,7 +100,7 @@ private slots:
         auto detail = c->leadDetail()();
         detail.proposeAt.reset();
         c->leadDetail() = detail;
-        c->detail().coverImages.clear();
+        c->detail().coverImages.clear(c->detail().ticket());
         StagePage* page = openProposalReport(0);
         grab("engineers_empty");
         page->tabs()->tabBar()->setCurrentIndex(1);

@@ -156,14 +156,14 @@ class ReportTabsTest : public QObject {
         return c;
     }
     void openRecord(const QString& kind, const QString& stage, int covers) {
-        crm->shared().isStatusCRM = kind;
-        crm->shared().statusSub = stage;
-        crm->shared().leadId = QStringLiteral("L1");
-        crm->bids().bidId = QStringLiteral("B1");
-        crm->projects().projectId = QStringLiteral("P1");
+        crm->shared().isStatusCRM.set(crm->shared().ticket(), kind);
+        crm->shared().statusSub.set(crm->shared().ticket(), stage);
+        crm->shared().leadId.set(crm->shared().ticket(), QStringLiteral("L1"));
+        crm->bids().bidId.set(crm->bids().ticket(), QStringLiteral("B1"));
+        crm->projects().projectId.set(crm->projects().ticket(), QStringLiteral("P1"));
         QList<crm::lead_detail::Cover> list;
         for (int i = 0; i < covers; ++i) list << cover(i == 0 ? "c1" : "c2");
-        crm->detail().coverImages.assign(list);
+        crm->detail().coverImages.assign(crm->detail().ticket(), list);
     }
     QStringList sent() const {
         QStringList out;
@@ -522,8 +522,9 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("stage");
         QTest::addColumn<QString>("reload");
-        QTest::newRow("lead in Draft") << "Lead" << "Draft" << "GET /api/v1/lead/proposal/L1/show";
-        QTest::newRow("lead in Commission") << "Lead" << "Commission" << "GET /api/v1/lead/proposal/L1/show";
+        QTest::newRow("lead in Draft") << "Lead" << "Draft" << "GET /api/v1/lead/detail/L1/edit";
+        QTest::newRow("lead in Proposal") << "Lead" << "Proposal" << "GET /api/v1/lead/proposal/L1/show";
+        QTest::newRow("lead in Commission") << "Lead" << "Commission" << "GET /api/v1/lead/commission/L1/edit";
         QTest::newRow("bid") << "Bid" << "Offer" << "GET /api/v1/bid/B1/show";
         QTest::newRow("project") << "Project" << "Approval" << "GET /api/v1/project/approved/P1/show";
     }
@@ -540,7 +541,7 @@ private slots:
         QCOMPARE(sent().mid(0, 2), (QStringList{"DELETE /api/v1/project/image/c1/delete", reload}));
     }
 
-    // The lead's proposal load leaves the covers to the tab, which takes the reloaded record's.
+    // Each lead load sets the covers: the tab shows the reloaded record's.
     void aLeadReloadShowsTheRecordsCovers_data() {
         QTest::addColumn<QString>("stage");
         QTest::addColumn<bool>("remove");

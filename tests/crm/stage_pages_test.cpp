@@ -31,7 +31,6 @@
 #include <ctime>
 
 using Member = RecordInfoPanel::Member;
-Q_DECLARE_METATYPE(RecordInfoPanel::Member)
 
 namespace {
 
@@ -262,10 +261,10 @@ private slots:
         QFETCH(int, filled);
         QFETCH(int, afterTap);
         CrmController* c = rig.openCrm();
-        c->detail().leadDetail = lead();
-        c->detail().leadDetail.update([&](auto& l) { l.priority = priority < 0 ? std::nullopt : std::optional<qint64>(priority); });
-        c->shared().isStatusCRM = QStringLiteral("Lead");
-        c->shared().statusSub = stage;
+        c->detail().leadDetail.set(c->detail().ticket(), lead());
+        c->detail().leadDetail.update(c->detail().ticket(), [&](auto& l) { l.priority = priority < 0 ? std::nullopt : std::optional<qint64>(priority); });
+        c->shared().isStatusCRM.set(c->shared().ticket(), QStringLiteral("Lead"));
+        c->shared().statusSub.set(c->shared().ticket(), stage);
         LeadProposalDetailView panel(*c);
         panel.resize(400, 700);
         panel.show();
@@ -346,7 +345,7 @@ private slots:
         QFETCH(QString, stage);
         QFETCH(QString, title);
         CrmController* c = rig.openCrm();
-        c->shared().statusSub = stage;
+        c->shared().statusSub.set(c->shared().ticket(), stage);
         QCOMPARE(CommissionSurveyorReport(*c).appBarTitle(), title);
     }
 
@@ -382,8 +381,8 @@ private slots:
                  offered ? QString("Not Available Flexilease Offer") : QString("FlexileaseOfferReportView"));
 
         CrmController* c = rig.openCrm();
-        c->shared().isStatusCRM = kind;
-        c->shared().statusSub = stage;
+        c->shared().isStatusCRM.set(c->shared().ticket(), kind);
+        c->shared().statusSub.set(c->shared().ticket(), stage);
         LeadProposalContentView page(*c);
         QCOMPARE(blankTitle(page.body(3)), body);
     }
@@ -421,7 +420,7 @@ private slots:
         QFETCH(QStringList, labels);
         QFETCH(QString, offer);
         CrmController* c = rig.openCrm(role);
-        c->shared().statusSub = stage;
+        c->shared().statusSub.set(c->shared().ticket(), stage);
         CommissionSurveyorReportContent tabs(*c);
         QStringList shown;
         for (int i = 0; i < tabs.count(); ++i) shown << tabs.label(i);
@@ -446,7 +445,7 @@ private slots:
 
     void aSwipeOverABodyChangesNothing() {
         CrmController* c = rig.openCrm();
-        c->shared().isStatusCRM = QStringLiteral("Lead");
+        c->shared().isStatusCRM.set(c->shared().ticket(), QStringLiteral("Lead"));
         LeadProposalDetail page(*c, "Lead Proposal");
         page.resize(1200, 800);
         page.show();
@@ -462,7 +461,7 @@ private slots:
 
     void proposalPageOpensOnTheTabChosenLast() {
         CrmController* c = rig.openCrm();
-        c->shared().isStatusCRM = QStringLiteral("Lead");
+        c->shared().isStatusCRM.set(c->shared().ticket(), QStringLiteral("Lead"));
         {
             LeadProposalDetail first(*c);
             QCOMPARE(first.tabs()->tabBar()->currentIndex(), 0);
@@ -494,8 +493,8 @@ private slots:
         CrmController* c = rig.openCrm();
         for (const auto& sample : stage_panel_samples::samples()) {
             if (sample.id != id) continue;
-            c->shared().isStatusCRM = sample.kind;
-            c->shared().statusSub = sample.stage;
+            c->shared().isStatusCRM.set(c->shared().ticket(), sample.kind);
+            c->shared().statusSub.set(c->shared().ticket(), sample.stage);
             if (sample.kind == u"Bid") QVERIFY(crmfixture::finish(c->fetchBidDetail(id)));
             else if (sample.kind == u"Project") QVERIFY(crmfixture::finish(c->fetchProjectDetail(id)));
             else if (sample.stage == u"Commission") QVERIFY(crmfixture::finish(c->fetchLeadCommission(id)));
@@ -536,7 +535,7 @@ private slots:
 
     void flexileasePageHoldsTheEditableView() {
         CrmController* c = rig.openCrm();
-        c->shared().isStatusCRM = QStringLiteral("Bid");
+        c->shared().isStatusCRM.set(c->shared().ticket(), QStringLiteral("Bid"));
         FlexileaseOffer page(*c, "Bid Offer");
         QCOMPARE(page.appBarTitle(), QString("Bid Offer / Flexilease Offer"));
         QCOMPARE(page.tabs()->label(0), QString("Bid Offer"));

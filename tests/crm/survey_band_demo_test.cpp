@@ -23,9 +23,9 @@ class SurveyBandDemoTest : public QObject {
     QString bandOf(const QString& lead, const QString& stage) {
         auto& nav = qb::Navigator::instance();
         while (nav.currentName() != u"/crm" && nav.canPop()) nav.pop();
-        c->shared().leadId = lead;
-        c->shared().isStatusCRM = QStringLiteral("Lead");
-        c->shared().statusSub = stage;
+        c->shared().leadId.set(c->shared().ticket(), lead);
+        c->shared().isStatusCRM.set(c->shared().ticket(), QStringLiteral("Lead"));
+        c->shared().statusSub.set(c->shared().ticket(), stage);
         if (!finish(c->fetchLeadSurvey(lead))) return QStringLiteral("<no lead>");
         c->openBuilding(QString::fromStdString(surveysamples::buildingRow(lead, 0)["id"].get<std::string>()));
         if (!QTest::qWaitFor([this] { return c->survey().buildingDetail().name.has_value(); }, 5000)) return "<not loaded>";

@@ -47,9 +47,9 @@ class SurveyCalculationScreenshots : public QObject {
     }
     SurveyCalculationView* open(int building) {
         CrmController* c = shots.crm;
-        c->shared().isStatusCRM = QStringLiteral("Lead");
-        c->shared().statusSub = QStringLiteral("Survey");
-        c->shared().leadId = QStringLiteral("102");
+        c->shared().isStatusCRM.set(c->shared().ticket(), QStringLiteral("Lead"));
+        c->shared().statusSub.set(c->shared().ticket(), QStringLiteral("Survey"));
+        c->shared().leadId.set(c->shared().ticket(), QStringLiteral("102"));
         (void)crmfixture::finish(c->fetchLeadSurvey(QStringLiteral("102")));
         c->openBuilding(QString::fromStdString(surveysamples::buildingRow("102", building)["id"].get<std::string>()));
         (void)crmfixture::finish(c->fetchLeadBuildingDetail());

@@ -648,9 +648,9 @@ class BuildingReportCrmHostTest : public QObject {
     CrmController* crm = nullptr;
 
     void openBuilding() {
-        crm->shared().isStatusCRM = QStringLiteral("Lead");
-        crm->shared().statusSub = QStringLiteral("Proposal");
-        crm->shared().leadId = QStringLiteral("103");
+        crm->shared().isStatusCRM.set(crm->shared().ticket(), QStringLiteral("Lead"));
+        crm->shared().statusSub.set(crm->shared().ticket(), QStringLiteral("Proposal"));
+        crm->shared().leadId.set(crm->shared().ticket(), QStringLiteral("103"));
         crm->openBuilding(QString::fromStdString(surveysamples::buildingRow("103", 0)["id"].get<std::string>()));
     }
 

@@ -51,9 +51,9 @@ class SurveyPictureViewTest : public QObject {
 
     CrmController* open(const QString& stage) {
         CrmController* c = rig.openCrm();
-        c->shared().leadId = "104";
-        c->shared().isStatusCRM = "Lead";
-        c->shared().statusSub = stage;
+        c->shared().leadId.set(c->shared().ticket(), "104");
+        c->shared().isStatusCRM.set(c->shared().ticket(), "Lead");
+        c->shared().statusSub.set(c->shared().ticket(), stage);
         return c;
     }
     // The tab shown in a window of its own, its building list loaded.
@@ -62,7 +62,7 @@ class SurveyPictureViewTest : public QObject {
         view->resize(900, 800);
         view->show();
         [&] { QTRY_COMPARE_WITH_TIMEOUT(backend->requestsTo(kList).size(), 1, 5000); }();
-        if (buildings) [&] { QTRY_COMPARE_WITH_TIMEOUT(int(c->detail().buildingList.size()), buildings, 5000); }();
+        if (buildings) [&] { QTRY_COMPARE_WITH_TIMEOUT(int(c->survey().buildingList.size()), buildings, 5000); }();
         return view;
     }
 
@@ -168,7 +168,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(snacks, QStringList{"Add Building Successful"}, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(backend->requestsTo(kList).size(), 2, 5000);
         // Not outside "Survey".
-        c->shared().statusSub = "Proposal";
+        c->shared().statusSub.set(c->shared().ticket(), "Proposal");
         QCOMPARE(SurveyPictureView::showAddBuilding(c), 0);
     }
 

@@ -88,8 +88,8 @@ private slots:
     // The same report over a lead the CRM still holds in "Survey": its add and edit controls.
     void leadInSurvey() {
         open("9002");
-        c->shared().statusSub = "Survey";
-        c->shared().leadId = "9002";
+        c->shared().statusSub.set(c->shared().ticket(), "Survey");
+        c->shared().leadId.set(c->shared().ticket(), "9002");
         c->controllerSurvey()->jumpTo(1);
         CrmController& h = *c;
         qb::Navigator::instance().pushPage([&h] { return new SurveyReportDetail(h, "Lead Survey"); });

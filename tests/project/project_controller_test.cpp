@@ -93,7 +93,7 @@ void runProjectTask(QCoro::Task<> task) {
     QVERIFY(QTest::qWaitFor([&] { return done; }, 10000));
 }
 
-QStringList idsOf(const qb::RxList<CrmPicture>& list) {
+QStringList idsOf(const qb::RxRead<QList<CrmPicture>>& list) {
     QStringList out;
     for (const auto& p : list()) out << p.id.value_or("");
     return out;
@@ -236,9 +236,9 @@ private slots:
         QCOMPARE(idsOf(s.commissioningTestImages), QStringList{"ct1"});
         QCOMPARE(idsOf(s.runningTestImages), QStringList{"rt1"});
         QCOMPARE(idsOf(c->proposedInstallation()), QStringList{"pi1"});
-        QCOMPARE(c->surveyorApproved().size(), qsizetype(2));
-        QCOMPARE(c->selectEngineerLead().size(), qsizetype(1));
-        QCOMPARE(c->selectEngineer().size(), qsizetype(2));
+        QCOMPARE(c->surveyorApproved()().size(), qsizetype(2));
+        QCOMPARE(c->selectEngineerLead()().size(), qsizetype(1));
+        QCOMPARE(c->selectEngineer()().size(), qsizetype(2));
         QCOMPARE(costIds(c->harvestCost()), (QStringList{"c1", "c9"}));
         QCOMPARE(c->totalAmountHarvest()(), std::int64_t(2250));
         QCOMPARE(costIds(c->standardCost()), QStringList{"c2"});
@@ -317,7 +317,7 @@ private slots:
         backend()->onJson("GET", "/api/v1/lead/docs/p-201/index",
                           sample::ok(Json::array({projectDocument("q1", "Quotation", "Lead", "2026-01-01 08:00:00")})));
         QVERIFY(awaitTask(c->fetchProjectDetail("p-201")));
-        QCOMPARE(c->quatationList().size(), qsizetype(1));
+        QCOMPARE(c->quatationList()().size(), qsizetype(1));
         const Json b = projectWith("p-202", Json{{"flexilease_duration_year", "<absent>"},
                                                  {"lead_type", "Indirect"},
                                                  {"images", Json::array({projectPicture("bt", "Timeline", "Project Timeline Implementation"),
@@ -329,14 +329,14 @@ private slots:
             QCOMPARE(idsOf(c->stages().timelineImages), QStringList{"bt"});
             QCOMPARE(c->stages().shippingImages.size(), qsizetype(0));
             QCOMPARE(c->stages().commissioningTestImages.size(), qsizetype(0));
-            QCOMPARE(c->surveyorApproved().size(), qsizetype(0));
-            QCOMPARE(c->selectEngineer().size(), qsizetype(1));
+            QCOMPARE(c->surveyorApproved()().size(), qsizetype(0));
+            QCOMPARE(c->selectEngineer()().size(), qsizetype(1));
             QCOMPARE(costIds(c->harvestCost()), QStringList{"pc-1"});
-            QCOMPARE(c->otherCost().size(), qsizetype(0));
+            QCOMPARE(c->otherCost()().size(), qsizetype(0));
             QCOMPARE(c->durationAdjustment()(), 20);
             QCOMPARE(c->depositAdjustment()(), 20);
             QCOMPARE(c->totalFinalPriceValue()(), QString());
-            QCOMPARE(c->quatationList().size(), qsizetype(0));
+            QCOMPARE(c->quatationList()().size(), qsizetype(0));
             QVERIFY(!c->open().isLoadingDetail());
         };
         checkB();

@@ -1,4 +1,5 @@
 #include "demo_data.h"
+#include "demo_shared_routes.h"
 #include "fake_backend.h"
 #include "platform/money.h"
 #include "sample/bid_project_sample.h"
@@ -538,8 +539,10 @@ void installBidProjectDemo(FakeBackend& backend) {
         });
         return ScriptedReply::json(Json{{"status", true}, {"message", "Project stored"}, {"data", data}});
     });
-    // Stage picture uploads and removals change the project for the rest of the run.
-    backend.onHandler("POST", "/api/v1/project/image/store", [&backend](const RecordedRequest& r) {
+    // Stage picture uploads and removals change the project for the rest of the run. The route is
+    // shared with the stores of other records' pictures (a lead's covers): an unknown project is
+    // theirs.
+    demoroutes::onShared(backend, "POST", "/api/v1/project/image/store", [&backend](const RecordedRequest& r) -> std::optional<ScriptedReply> {
         auto field = [&r](const char* name) {
             for (const auto& part : r.parts)
                 if (part.name == QLatin1String(name) && part.fileName.isEmpty()) return QString::fromUtf8(part.body);
@@ -549,7 +552,7 @@ void installBidProjectDemo(FakeBackend& backend) {
         bool known = false;
         for (int n = 0; n < kDemoProjects && !known; ++n)
             known = QString::fromStdString(demoProjectMade(n, false).value("id", std::string())) == project;
-        if (!known) return ScriptedReply::json(Json{{"status", false}, {"message", "Project not found"}}, 404);
+        if (!known) return std::nullopt;
         DemoProjectPictures& run = demoProjectPictures();
         const QString uploader = demoUserIdForToken(r.header("Authorization"));
         for (const auto& part : r.parts) {
@@ -566,13 +569,17 @@ void installBidProjectDemo(FakeBackend& backend) {
         }
         return ScriptedReply::json(Json{{"status", true}, {"message", "Image uploaded"}});
     });
-    backend.onPrefix("DELETE", "/api/v1/project/image/", [](const RecordedRequest& r) {
-        const QString id = r.path.section('/', -2, -2);
-        demoProjectPictures().removed.insert(id);
-        for (auto& list : demoProjectPictures().added)
-            list.removeIf([&id](const Json& im) { return im.value("id", std::string()) == id.toStdString(); });
-        return ScriptedReply::json(Json{{"status", true}, {"message", "Image deleted"}});
-    });
+    // Takes every picture no other store knows (the made projects' pictures have no list here).
+    demoroutes::onShared(
+        backend, "DELETE", "/api/v1/project/image/*/delete",
+        [](const RecordedRequest& r) -> std::optional<ScriptedReply> {
+            const QString id = r.path.section('/', -2, -2);
+            demoProjectPictures().removed.insert(id);
+            for (auto& list : demoProjectPictures().added)
+                list.removeIf([&id](const Json& im) { return im.value("id", std::string()) == id.toStdString(); });
+            return ScriptedReply::json(Json{{"status", true}, {"message", "Image deleted"}});
+        },
+        true);
     backend.onPrefix("GET", "/storage/project-uploads/", [](const RecordedRequest& r) {
         return fileReply(demoProjectPictures().files.value(r.path), "application/octet-stream");
     });

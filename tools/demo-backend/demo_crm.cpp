@@ -540,6 +540,44 @@ void installCrmDemo(FakeBackend& backend) {
         const QString base = state->base();
         const QString name = r.path.mid(QString("/api/v1/projects/export/pdf/").size()).replace('/', '-');
         if (name == u"project-commission-report")
+    // A lead's cover goes through the project picture store: it joins the lead's covers (and its
+    // file is served) for the rest of the run.
+    demoroutes::onShared(backend, "POST", p + "project/image/store", [state](const RecordedRequest& r) -> std::optional<ScriptedReply> {
+        QString record;
+        for (const auto& part : r.parts)
+            if (part.name == u"project_id" && part.fileName.isEmpty()) record = QString::fromUtf8(part.body);
+        Json* lead = find(*state, record);
+        if (!lead) return std::nullopt;
+        if (!lead->contains("covers") || !(*lead)["covers"].is_array()) (*lead)["covers"] = Json::array();
+        for (const auto& part : r.parts) {
+            if (part.name != u"images[]" || part.fileName.isEmpty()) continue;
+            const QString id = QString::number(state->nextId++);
+            const QString url = "/files/covers/" + id + "/" + part.fileName;
+            state->files.insert(url, part.body);
+            (*lead)["covers"].push_back(Json{{"id", crmText("cvn" + id)},
+                                              {"project_id", crmText(record)},
+                                              {"type", "Cover"},
+                                              {"category", "Cover"},
+                                              {"category_sub", "Cover"},
+                                              {"image", crmText(state->base() + url.mid(1))},
+                                              {"desc", nullptr}});
+        }
+        return ScriptedReply::json(crm_samples::envelope(true, "Success"));
+    });
+    demoroutes::onShared(backend, "DELETE", p + "project/image/*/delete", [state](const RecordedRequest& r) -> std::optional<ScriptedReply> {
+        const std::string id = crmText(r.path.section('/', -2, -2));
+        for (auto& lead : state->details) {
+            if (!lead.contains("covers") || !lead["covers"].is_array()) continue;
+            Json& covers = lead["covers"];
+            for (auto it = covers.begin(); it != covers.end(); ++it)
+                if (it->value("id", std::string()) == id) {
+                    covers.erase(it);
+                    return ScriptedReply::json(crm_samples::envelope(true, "Deleted"));
+                }
+        }
+        return std::nullopt;
+    });
+
             return ScriptedReply::json(crm_samples::envelope(false, "Report could not be made"), 200, kReportMs);
         return ScriptedReply::json(crm_samples::envelope(true, "Report ready",
                                                          crmText(base + "files/" + name + "-" + r.queryValue("q_project_id") + ".pdf")),

@@ -1,5 +1,6 @@
 #include "crm_samples.h"
 #include "demo_data.h"
+#include "demo_shared_routes.h"
 #include "fake_backend.h"
 #include "stage_panel_samples.h"
 
@@ -115,20 +116,25 @@ void installReportTabsDemo(FakeBackend& backend) {
                          document("rd1", files + "laporan-teknik-rev1.pdf", "2026-02-18T04:10:00.000000Z"),
                          document("rd2", files + "laporan-teknik-rev2.pdf", "2026-02-25T06:30:00.000000Z")})));
     });
-    // A new cover of the lead joins its covers; other records' uploads are only answered.
-    backend.onHandler("POST", "/api/v1/project/image/store", [state, b, cover](const RecordedRequest& r) {
-        QString project;
-        for (const auto& part : r.parts)
-            if (part.name == u"project_id" && part.fileName.isEmpty()) project = QString::fromUtf8(part.body);
-        if (project == QLatin1String(kLead))
-            state->covers.append(cover("rc" + std::to_string(state->nextId++), t(b->baseUrl()) + "stage-pictures/Sampul-Baru.png"));
-        return ScriptedReply::json(crm_samples::envelope(true, "Success"));
-    });
-    backend.onPrefix("DELETE", "/api/v1/project/image/", [state](const RecordedRequest& r) {
-        const std::string id = t(r.path.section('/', -2, -2));
-        state->covers.removeIf([&](const Json& c) { return c["id"] == id; });
-        return ScriptedReply::json(crm_samples::envelope(true, "Deleted"));
-    });
+    // A new cover of the lead joins its covers; other records' uploads are their own stores'.
+    demoroutes::onShared(backend, "POST", "/api/v1/project/image/store",
+                         [state, b, cover](const RecordedRequest& r) -> std::optional<ScriptedReply> {
+                             QString project;
+                             for (const auto& part : r.parts)
+                                 if (part.name == u"project_id" && part.fileName.isEmpty())
+                                     project = QString::fromUtf8(part.body);
+                             if (project != QLatin1String(kLead)) return std::nullopt;
+                             state->covers.append(cover("rc" + std::to_string(state->nextId++),
+                                                        t(b->baseUrl()) + "stage-pictures/Sampul-Baru.png"));
+                             return ScriptedReply::json(crm_samples::envelope(true, "Success"));
+                         });
+    demoroutes::onShared(backend, "DELETE", "/api/v1/project/image/*/delete",
+                         [state](const RecordedRequest& r) -> std::optional<ScriptedReply> {
+                             const std::string id = t(r.path.section('/', -2, -2));
+                             if (state->covers.removeIf([&](const Json& c) { return c["id"] == id; }) == 0)
+                                 return std::nullopt;
+                             return ScriptedReply::json(crm_samples::envelope(true, "Deleted"));
+                         });
     backend.onPrefix("GET", "/report-files/", [](const RecordedRequest& r) {
         ScriptedReply file;
         file.contentType = r.path.endsWith(".pdf") ? "application/pdf" : "video/mp4";

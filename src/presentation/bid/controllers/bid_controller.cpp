@@ -106,7 +106,7 @@ int BidController::showReportDialog(const QString& heading, int linkRoute) {
 }
 
 QCoro::Task<> BidController::openReportLink() {
-    const qb::RecordTicket alive = ownerTicket();
+    const qb::OwnTicket alive = ownerTicket();
     open_->reportIndex = 0;
     co_await fetchBidDetail(open_->bidId());
     if (!alive.lives()) co_return;
@@ -238,7 +238,15 @@ QCoro::Task<bool> BidController::loadBid(QString id, std::function<void()> opene
     QPointer<BidController> self(this);
     const int ticket = loads_->record.begin();
     BidOpenState& o = *open_;
+    // The writes belong to the record open when the reply comes: a good reply that opens this
+    // record hands on its opening's ticket.
+    auto life = std::make_shared<qb::RecordTicket>(recordTicket());
+    std::function<void()> onOpened = [this, life, opened = std::move(opened)] {
+        *life = recordTicket();
+        if (opened) opened();
+    };
     crmload::Target target{
+        .life = life,
         .record = &record(),
         .documents = &documents(),
         .depositAdjustment = &o.depositAdjustment,
@@ -249,7 +257,7 @@ QCoro::Task<bool> BidController::loadBid(QString id, std::function<void()> opene
         .statusSub = &o.statusSub,
         .fetchDocuments = [self](QString recordId) { return bidDocumentsOf(self, std::move(recordId)); },
     };
-    auto call = opening(id, bidService_->fetchBidDetail(id), loads_->record, ticket, std::move(opened));
+    auto call = opening(id, bidService_->fetchBidDetail(id), loads_->record, ticket, std::move(onOpened));
     co_return co_await crmload::loadBid(this, std::move(target), std::move(call), crmload::bidScreen(), o.bidDetail,
                                         loads_->record, ticket);
 }
@@ -259,7 +267,7 @@ QCoro::Task<> BidController::fetchDocumentList(QString id) {
     const qb::RecordTicket life = recordTicket();
     const auto reply = co_await crmService_->fetchDocumentList(id);
     if (!life.lives() || !reply || reply->status != true) co_return;
-    crmdocs::fillDocumentLists(documents(), reply->data);
+    crmdocs::fillDocumentLists(documents(), life, reply->data);
 }
 
 QCoro::Task<BidDecision> BidController::decide(Decision which) {
@@ -274,7 +282,7 @@ QCoro::Task<BidDecision> BidController::decide(Decision which) {
     if (!bidService_) co_return outcome;
     // The bid decided on, and the screen.
     const qb::RecordTicket life = recordTicket();
-    const qb::RecordTicket alive = ownerTicket();
+    const qb::OwnTicket alive = ownerTicket();
     const DecisionRow& row = rows[int(which)];
     QPointer<BidController> self(this);
     const QString id = open_->bidId();

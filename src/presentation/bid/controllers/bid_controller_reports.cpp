@@ -9,22 +9,25 @@
 #include "presentation/bid/controllers/bid_open_state.h"
 #include "presentation/bid/controllers/bid_report_state.h"
 
-qb::Rx<QString>& BidController::isStatusCRM() { return open_->isStatusCRM; }
-qb::Rx<QString>& BidController::statusSub() { return open_->statusSub; }
-qb::Rx<crm::lead_detail::DataDetail>& BidController::leadDetail() { return reports_->leadDetail; }
-qb::Rx<bid::bid_detail::BidDetail>& BidController::bidDetail() { return open_->bidDetail; }
-qb::Rx<project::project_detail::ProjectDetail>& BidController::projectDetail() { return reports_->projectDetail; }
-qb::Rx<bool>& BidController::directProject() { return open_->directProject; }
-qb::Rx<int>& BidController::depositAdjustment() { return open_->depositAdjustment; }
-qb::Rx<int>& BidController::durationAdjustment() { return open_->durationAdjustment; }
-qb::Rx<double>& BidController::currentTotal() { return open_->currentTotal; }
+const qb::RxRead<QString>& BidController::isStatusCRM() { return open_->isStatusCRM; }
+const qb::RxRead<QString>& BidController::statusSub() { return open_->statusSub; }
+const qb::RxRead<crm::lead_detail::DataDetail>& BidController::leadDetail() { return reports_->leadDetail; }
+const qb::RxRead<bid::bid_detail::BidDetail>& BidController::bidDetail() { return open_->bidDetail; }
+const qb::RxRead<project::project_detail::ProjectDetail>& BidController::projectDetail() { return reports_->projectDetail; }
+const qb::RxRead<bool>& BidController::directProject() { return open_->directProject; }
+const qb::RxRead<int>& BidController::depositAdjustment() { return open_->depositAdjustment; }
+const qb::RxRead<int>& BidController::durationAdjustment() { return open_->durationAdjustment; }
+const qb::RxRead<double>& BidController::currentTotal() { return open_->currentTotal; }
+void BidController::setDepositAdjustment(int percent) { open_->depositAdjustment = percent; }
+void BidController::setDurationAdjustment(int years) { open_->durationAdjustment = years; }
+void BidController::setCurrentTotal(double total) { open_->currentTotal = total; }
 qb::RxList<bid::rate_flexilease::Datum>& BidController::flexiLeaseRate() { return open_->flexiLeaseRate; }
 qb::Rx<QString>& BidController::idCreated() { return list_->idCreated; }
 
 // The screen's rate table, whichever bid is open; a reply without `data` keeps it.
 QCoro::Task<> BidController::fetchFlexileaseRate() {
     if (!bidService_) co_return;
-    const qb::RecordTicket alive = ownerTicket();
+    const qb::OwnTicket alive = ownerTicket();
     const auto reply = co_await bidService_->fetchFlexileaseRate();
     if (alive.lives()) assignRows(reply, open_->flexiLeaseRate, false);
 }

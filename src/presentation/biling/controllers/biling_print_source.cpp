@@ -13,9 +13,9 @@ BilingPrintSource& BilingPrintSource::of(BilingController& controller) {
     return *new BilingPrintSource(controller);
 }
 
-qb::Rx<bool>& BilingPrintSource::isPrinting() { return c_.state().isPrinting; }
-qb::Rx<QString>& BilingPrintSource::printStatus() { return c_.state().printStatus; }
-qb::Rx<QString>& BilingPrintSource::printUrl() { return c_.state().printUrl; }
+const qb::RxRead<bool>& BilingPrintSource::isPrinting() { return c_.state().isPrinting; }
+const qb::RxRead<QString>& BilingPrintSource::printStatus() { return c_.state().printStatus; }
+const qb::RxRead<QString>& BilingPrintSource::printUrl() { return c_.state().printUrl; }
 
 QCoro::Task<> BilingPrintSource::downloadAndSaveFiles(QWidget* context, QStringList urls) {
     return c_.downloadAndSaveFiles(context, std::move(urls));

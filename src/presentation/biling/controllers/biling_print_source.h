@@ -12,9 +12,9 @@ class BilingPrintSource : public QObject, public PrintSource {
 public:
     static BilingPrintSource& of(BilingController& controller);
 
-    qb::Rx<bool>& isPrinting() override;
-    qb::Rx<QString>& printStatus() override;
-    qb::Rx<QString>& printUrl() override;
+    const qb::RxRead<bool>& isPrinting() override;
+    const qb::RxRead<QString>& printStatus() override;
+    const qb::RxRead<QString>& printUrl() override;
     QCoro::Task<> downloadAndSaveFiles(QWidget* context, QStringList urls) override;
 
 private:

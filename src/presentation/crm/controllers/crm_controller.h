@@ -151,7 +151,7 @@ public:
     QCoro::Task<bool> loadStoredLead();
     QCoro::Task<bool> loadStoredProject();
     // The open record loaded again as its pages show it: a bid or a project by its detail, a lead
-    // by its stage ("Draft", "Survey", "Proposal", else the commission load).
+    // by its stage ("Draft", "Survey", "Commission", else the proposal load).
     QCoro::Task<bool> reloadOpenRecord();
     // A ticket of the controller's own lifetime: it dies only with the controller (a page's flow
     // that ends whatever record opens meanwhile, a write's busy flag).

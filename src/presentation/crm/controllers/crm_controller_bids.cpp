@@ -37,7 +37,7 @@ QCoro::Task<> CrmController::fetchBidList() {
 
 QCoro::Task<> CrmController::fetchFlexileaseRate() {
     if (!bidService_) co_return;
-    const qb::RecordTicket alive = loads_->own.ticket();
+    const qb::OwnTicket alive = loads_->own.ticket();
     const auto reply = co_await bidService_->fetchFlexileaseRate();
     if (!alive.lives() || !reply || reply->status != true) co_return;
     bids_->flexiLeaseRate.assign(reply->data ? reply->data->data : QList<bid::rate_flexilease::Datum>{});
@@ -50,7 +50,7 @@ void CrmController::fetchBidWithPagination(int page) {
 
 QCoro::Task<> CrmController::fetchExportBid() {
     if (!bidService_) co_return;
-    const qb::RecordTicket alive = loads_->own.ticket();
+    const qb::OwnTicket alive = loads_->own.ticket();
     const auto reply = co_await bidService_->fetchExportBid(roleFilter(), leads_->orderType(), leads_->orderBy());
     if (!alive.lives()) co_return;
     // A failed export leaves nothing to download.
@@ -59,11 +59,8 @@ QCoro::Task<> CrmController::fetchExportBid() {
 
 QCoro::Task<bool> CrmController::fetchFlexileaseOffer() {
     if (!bidService_) co_return false;
-    const qb::RecordTicket life = loads_->open.ticket();
-    const auto reply =
-        co_await bidService_->fetchFlexileaseOffer(bids_->bidId(), QString::number(bids_->durationAdjustment()),
-                                                   QString::number(bids_->depositAdjustment()));
-    if (!life.lives()) co_return false;
+    const auto reply = co_await bidService_->fetchFlexileaseOffer(  // unguarded: the save's own outcome
+        bids_->bidId(), QString::number(bids_->durationAdjustment()), QString::number(bids_->depositAdjustment()));
     if (!reply || reply->status != true) {
         // The reload that follows puts the saved terms back; the user sees why they went back.
         refusalSnackBar(reply ? reply->message : std::nullopt);
@@ -81,10 +78,8 @@ QCoro::Task<bool> CrmController::fetchUpdateProposalRevisionCost() {
         AlertVeltaro::errorSnackBar(QStringLiteral("Update Product Revision Unsuccessful"));
         co_return false;
     }
-    const qb::RecordTicket life = loads_->open.ticket();
-    const auto reply = co_await bidService_->fetchUpdateProposalRevisionCost(
+    const auto reply = co_await bidService_->fetchUpdateProposalRevisionCost(  // unguarded: the save's own outcome
         bids_->bidId(), crmrecord::asArray(record_->costRequest()), discount);
-    if (!life.lives()) co_return false;
     if (!reply || reply->status != true) {
         // The revision page stays open after a refusal; it says why the submit stopped.
         AlertVeltaro::errorSnackBar(QStringLiteral("Update Product Revision Unsuccessful"));
@@ -98,11 +93,12 @@ QCoro::Task<bool> CrmController::fetchUpdateProposalRevisionEngineer() {
     if (!bidService_) co_return false;
     const qb::RecordTicket life = loads_->open.ticket();
     const QString bid = bids_->bidId();
-    const auto reply =
-        co_await bidService_->fetchUpdateProposalRevisionEngineer(bid, crmrecord::asArray(record_->engineerRequest()));
-    if (!life.lives() || !reply || reply->status != true) co_return false;
+    const auto reply = co_await bidService_->fetchUpdateProposalRevisionEngineer(  // unguarded: the save's own outcome
+        bid, crmrecord::asArray(record_->engineerRequest()));
+    if (!reply || reply->status != true) co_return false;
     AlertVeltaro::validSnackBar(QStringLiteral("Update Engineer Successful"));
-    co_await fetchBidDetail(bid);
+    if (!life.lives()) co_return true;
+    co_await fetchBidDetail(bid);  // unguarded: the record's reload, the last step
     co_return true;
 }
 
@@ -110,17 +106,17 @@ QCoro::Task<bool> CrmController::fetchSubmitProposalRevision() {
     if (!bidService_) co_return false;
     const qb::RecordTicket life = loads_->open.ticket();
     const QString bid = bids_->bidId();
-    const auto reply = co_await bidService_->fetchSubmitProposalRevision(bid);
-    if (!life.lives()) co_return false;
+    const auto reply = co_await bidService_->fetchSubmitProposalRevision(bid);  // unguarded: the step's own outcome
     if (!reply || reply->status != true) {
         // The proposal page stays open; the refusal is said once.
         refusalSnackBar(reply ? reply->message : std::nullopt);
         co_return false;
     }
     AlertVeltaro::validSnackBar(QStringLiteral("Submit Proposal Revision Successful"));
+    if (!life.lives()) co_return true;
     co_await fetchBidDetail(bid);
     if (!life.lives()) co_return true;
-    co_await fetchBidList();
+    co_await fetchBidList();  // unguarded: the list's reload, the last step
     co_return true;
 }
 
@@ -128,16 +124,16 @@ QCoro::Task<bool> CrmController::fetchUpdateSalesRevision() {
     if (!bidService_) co_return false;
     const qb::RecordTicket life = loads_->open.ticket();
     const QString bid = bids_->bidId();
-    const auto reply =
-        co_await bidService_->fetchUpdateSalesRevision(bid, crmrecord::asArray(record_->commissionRequest()));
-    if (!life.lives()) co_return false;
+    const auto reply = co_await bidService_->fetchUpdateSalesRevision(  // unguarded: the save's own outcome
+        bid, crmrecord::asArray(record_->commissionRequest()));
     if (!reply || reply->status != true) {
         // The panel submits only after a saved commission, so it says why it stops.
         AlertVeltaro::errorSnackBar(QStringLiteral("Update Commision Sales Revision Unsuccessful"));
         co_return false;
     }
     AlertVeltaro::validSnackBar(QStringLiteral("Update Commision Sales Revision Successful"));
-    co_await fetchBidDetail(bid);
+    if (!life.lives()) co_return true;
+    co_await fetchBidDetail(bid);  // unguarded: the record's reload, the last step
     co_return true;
 }
 
@@ -145,14 +141,14 @@ QCoro::Task<bool> CrmController::fetchSubmitSalesRevision() {
     if (!bidService_) co_return false;
     const qb::RecordTicket life = loads_->open.ticket();
     const QString bid = bids_->bidId();
-    const auto reply = co_await bidService_->fetchSubmitSalesRevision(bid);
-    if (!life.lives()) co_return false;
+    const auto reply = co_await bidService_->fetchSubmitSalesRevision(bid);  // unguarded: the step's own outcome
     if (!reply || reply->status != true) {
         // The commission page stays open; the refusal is said once.
         refusalSnackBar(reply ? reply->message : std::nullopt);
         co_return false;
     }
     AlertVeltaro::validSnackBar(QStringLiteral("Submit Sales Revision Successful"));
+    if (!life.lives()) co_return true;
     co_await fetchBidDetail(bid);
     if (!life.lives()) co_return true;
     fetchBidList();

@@ -14,7 +14,7 @@ void CrmController::genrateRoofs(int roofs) { loads_->surveyWork->genrateRoofs(r
 QString CrmController::roofsText() const { return loads_->surveyWork->roofsText(); }
 
 QCoro::Task<bool> CrmController::fetchCalculationUpdate() {
-    co_return (co_await loads_->surveyWork->fetchCalculationUpdate()).taken;
+    co_return (co_await loads_->surveyWork->fetchCalculationUpdate()).taken;  // unguarded: returns the work's outcome to its caller
 }
 
 void CrmController::addRoof() { loads_->surveyWork->addRoof(); }
@@ -28,5 +28,5 @@ QStringList CrmController::calculationFiles() const { return loads_->surveyWork-
 QCoro::Task<bool> CrmController::fetchLeadBuildingDetailOther() { return loads_->surveyWork->fetchLeadBuildingDetailOther(); }
 
 QCoro::Task<bool> CrmController::fetchDeleteOther(QString subjectId) {
-    co_return (co_await loads_->surveyWork->fetchDeleteOther(std::move(subjectId))).taken;
+    co_return (co_await loads_->surveyWork->fetchDeleteOther(std::move(subjectId))).taken;  // unguarded: returns the work's outcome to its caller
 }

@@ -13,16 +13,17 @@
 
 QCoro::Task<bool> CrmController::fetchCommissionDeposit() {
     if (!crmService_) co_return false;
-    const qb::RecordTicket alive = loads_->own.ticket();
+    const qb::OwnTicket alive = loads_->own.ticket();
     const qb::RecordTicket life = loads_->open.ticket();
     const QString lead = shared_->leadId();
     shared_->isSubmitting = true;
     const auto reply = co_await crmService_->fetchCommissionDeposit(lead, record_->depositMin.text().remove(u'.'));
     if (!alive.lives()) co_return false;
     const bool stored = reply && reply->status == true;
-    // The lead is reloaded only while it is still the open record.
+    // The message whatever is open now; the lead is reloaded only while it is still the open
+    // record.
+    if (stored) AlertVeltaro::validSnackBar(QStringLiteral("Proposal Update Commission Deposit Successful"));
     if (stored && life.lives()) {
-        AlertVeltaro::validSnackBar(QStringLiteral("Proposal Update Commission Deposit Successful"));
         co_await fetchLeadCommission(lead);
         if (!alive.lives()) co_return true;
     }
@@ -35,23 +36,23 @@ QCoro::Task<bool> CrmController::fetchSurveyorCommission() {
     if (!crmService_) co_return false;
     const qb::RecordTicket life = loads_->open.ticket();
     const QString lead = shared_->leadId();
-    const auto reply =
-        co_await crmService_->fetchSurveyorCommission(lead, crmrecord::asArray(record_->commissionRequest()));
-    if (!life.lives()) co_return false;
+    const auto reply = co_await crmService_->fetchSurveyorCommission(  // unguarded: the save's own outcome
+        lead, crmrecord::asArray(record_->commissionRequest()));
     if (!reply || reply->status != true) {
         // The commission panel submits only after a saved commission, so it says why it stops.
         AlertVeltaro::errorSnackBar(QStringLiteral("Update Commission Unsuccessful"));
         co_return false;
     }
+    if (!life.lives()) co_return true;
     co_await fetchLeadCommission(lead);
     if (!life.lives()) co_return true;
-    co_await fetchLeadList();
+    co_await fetchLeadList();  // unguarded: the list's reload, the last step
     co_return true;
 }
 
 QCoro::Task<bool> CrmController::fetchCommissionSubmit() {
     if (!crmService_) co_return false;
-    const qb::RecordTicket alive = loads_->own.ticket();
+    const qb::OwnTicket alive = loads_->own.ticket();
     shared_->isSubmitting = true;
     const auto reply = co_await crmService_->fetchCommissionSubmit(shared_->leadId());
     if (!alive.lives()) co_return false;

@@ -8,13 +8,13 @@ QCoro::Task<bool> CrmController::fetchLeadContactPersonEngineerList() {
 }
 
 QCoro::Task<bool> CrmController::fetchLeadContactPersonEngineerListAdd() {
-    co_return (co_await loads_->surveyWork->fetchLeadContactPersonEngineerListAdd()).taken;
+    co_return (co_await loads_->surveyWork->fetchLeadContactPersonEngineerListAdd()).taken;  // unguarded: returns the work's outcome to its caller
 }
 
 QCoro::Task<bool> CrmController::fetchLeadContactPersonEngineerListEdit() {
-    co_return (co_await loads_->surveyWork->fetchLeadContactPersonEngineerListEdit()).taken;
+    co_return (co_await loads_->surveyWork->fetchLeadContactPersonEngineerListEdit()).taken;  // unguarded: returns the work's outcome to its caller
 }
 
 QCoro::Task<bool> CrmController::fetchLeadContactPersonEngineerListDelete() {
-    co_return (co_await loads_->surveyWork->fetchLeadContactPersonEngineerListDelete()).taken;
+    co_return (co_await loads_->surveyWork->fetchLeadContactPersonEngineerListDelete()).taken;  // unguarded: returns the work's outcome to its caller
 }

@@ -23,7 +23,7 @@ QCoro::Task<> CrmController::fetchDocumentList(QString recordId) {
     const qb::RecordTicket life = loads_->open.ticket();
     const auto reply = co_await crmService_->fetchDocumentList(recordId);
     if (!life.lives() || !reply || reply->status != true) co_return;
-    crmdocs::fillDocumentLists(*documents_, reply->data);
+    crmdocs::fillDocumentLists(*documents_, life, reply->data);
 }
 
 QCoro::Task<bool> CrmController::fetchAddDocument() {
@@ -36,10 +36,11 @@ QCoro::Task<bool> CrmController::fetchAddDocument() {
     QString file = documents_->imageFile();
     // Only while the record is still the open one: its list is not another record's.
     std::function<void()> reload = [self, life, record] {
-        if (self && life.lives()) self->fetchDocumentList(record);
+        if (!self || !life.lives()) return;
+        self->fetchDocumentList(record);
     };
-    const bool done = co_await engreport::addDocument(crmService_, record, std::move(type), std::move(category),
-                                                      std::move(file), std::move(reload));
+    const bool done = co_await engreport::addDocument(  // unguarded: the upload's own outcome
+        crmService_, record, std::move(type), std::move(category), std::move(file), std::move(reload));
     co_return done;
 }
 
@@ -47,55 +48,57 @@ QCoro::Task<bool> CrmController::fetchDeleteDocument(QString documentId) {
     QPointer<CrmController> self(this);
     const qb::RecordTicket life = loads_->open.ticket();
     std::function<void()> reload = [self, life] {
-        if (self && life.lives()) self->fetchDocumentList(self->openRecordId());
+        if (!self || !life.lives()) return;
+        self->fetchDocumentList(self->openRecordId());
     };
-    const bool done = co_await engreport::deleteDocument(crmService_, documentId, std::move(reload));
+    const bool done = co_await engreport::deleteDocument(crmService_, documentId, std::move(reload));  // unguarded: the removal's own outcome
     co_return done;
 }
 
 namespace {
 
-// One report call: the status text while it runs, then the file's URL or the failure. The URL of
-// an earlier report is dropped at the start, so a failed one never offers the older file.
-QCoro::Task<> runReport(QPointer<CrmController> self, CrmDocumentState& state,
-                        QCoro::Task<std::optional<crm::PrintResponseModelGlobal>> call) {
-    state.isPrinting = true;
-    state.printStatus = QStringLiteral("Report is being created, please wait a moment");
-    state.printUrl = QString();
+// One report call of the open record: the status text while it runs, then the file's URL or the
+// failure. The URL of an earlier report is dropped at the start, so a failed one never offers the
+// older file; a report of a record no longer open writes nothing.
+QCoro::Task<> runReport(CrmDocumentState& state, QCoro::Task<std::optional<crm::PrintResponseModelGlobal>> call) {
+    const qb::RecordTicket life = state.ticket();
+    state.isPrinting.set(life, true);
+    state.printStatus.set(life, QStringLiteral("Report is being created, please wait a moment"));
+    state.printUrl.set(life, QString());
     const auto reply = co_await std::move(call);
-    if (!self) co_return;
+    if (!life.lives()) co_return;
     if (reply && reply->status == true) {
-        state.printUrl = reply->data.value_or(QString());
-        state.printStatus = QStringLiteral("Report ready");
+        state.printUrl.set(life, reply->data.value_or(QString()));
+        state.printStatus.set(life, QStringLiteral("Report ready"));
     } else {
-        state.printStatus = QStringLiteral("Report failed");
+        state.printStatus.set(life, QStringLiteral("Report failed"));
     }
-    state.isPrinting = false;
+    state.isPrinting.set(life, false);
 }
 
 }  // namespace
 
 QCoro::Task<> CrmController::fetchPrintPDF(QString kind) {
     if (!crmService_) co_return;
-    co_await runReport(this, *documents_, crmService_->fetchPrintPDF(kind, openRecordId()));
+    co_await runReport(*documents_, crmService_->fetchPrintPDF(kind, openRecordId()));  // unguarded: the report guards its own writes
 }
 
 QCoro::Task<> CrmController::fetchPrintPDFAllReport(QString kind) {
     if (!crmService_) co_return;
-    co_await runReport(this, *documents_, crmService_->fetchPrintPDFAllReport(kind, openRecordId()));
+    co_await runReport(*documents_, crmService_->fetchPrintPDFAllReport(kind, openRecordId()));  // unguarded: the report guards its own writes
 }
 
 QCoro::Task<> CrmController::fetchPrintPDFProjectReport(QString kind) {
     if (!crmService_) co_return;
-    co_await runReport(this, *documents_, crmService_->fetchPrintPDFProjectReport(kind, openRecordId()));
+    co_await runReport(*documents_, crmService_->fetchPrintPDFProjectReport(kind, openRecordId()));  // unguarded: the report guards its own writes
 }
 
 QCoro::Task<> CrmController::fetchPrintPDFSurveyReport(QString kind) {
     if (!crmService_) co_return;
-    co_await runReport(this, *documents_, crmService_->fetchPrintPDFSurveyReport(kind, openRecordId()));
+    co_await runReport(*documents_, crmService_->fetchPrintPDFSurveyReport(kind, openRecordId()));  // unguarded: the report guards its own writes
 }
 
 QCoro::Task<> CrmController::fetchPrintPDFSingleSurveyReport(QString kind, QString itemId) {
     if (!crmService_) co_return;
-    co_await runReport(this, *documents_, crmService_->fetchPrintPDFSingleSurveyReport(kind, itemId, openRecordId()));
+    co_await runReport(*documents_, crmService_->fetchPrintPDFSingleSurveyReport(kind, itemId, openRecordId()));  // unguarded: the report guards its own writes
 }

@@ -12,7 +12,7 @@
 namespace {
 // The shared work's outcome as the CRM's operations report it.
 QCoro::Task<bool> crmGridTaken(QCoro::Task<gridwork::Outcome> write) {
-    co_return (co_await std::move(write)).taken;
+    co_return (co_await std::move(write)).taken;  // unguarded: returns the work's outcome to its caller
 }
 }  // namespace
 

@@ -26,7 +26,7 @@ QCoro::Task<> CrmController::fetchListContact() {
     const int ticket = f.contactLoad.begin();
     f.isLoadingContact = true;
     const auto reply = co_await contactService_->fetchListContact(kContactPageSize);
-    if (!self || !f.contactLoad.isLatest(ticket)) co_return;
+    if (!self || !leadForm_->contactLoad.isLatest(ticket)) co_return;
     if (reply && reply->status == true) {
         f.contactList.assign(reply->data ? reply->data->data : QList<contact::contact_list::Datum>{});
         f.contactTotal = reply->data && reply->data->meta ? int(reply->data->meta->total.value_or(0)) : 0;
@@ -59,7 +59,7 @@ QCoro::Task<> CrmController::fetchContactAddress(QString contactId) {
     f.contactAddressList.clear();
     f.isLoadingAddress = true;
     const auto reply = co_await contactService_->fetchContactAddress(contactId, kContactPageSize);
-    if (!self || !f.addressLoad.isLatest(ticket)) co_return;
+    if (!self || !leadForm_->addressLoad.isLatest(ticket)) co_return;
     if (reply && reply->status == true) {
         f.contactAddressList.assign(reply->data ? reply->data->data : QList<contact::contact_address::Datum>{});
         f.contactAddressTotal = reply->data && reply->data->meta ? int(reply->data->meta->total.value_or(0)) : 0;
@@ -69,35 +69,34 @@ QCoro::Task<> CrmController::fetchContactAddress(QString contactId) {
 
 QCoro::Task<bool> CrmController::fetchAddLead() {
     if (!crmService_) co_return false;
-    QPointer<CrmController> self(this);
+    const qb::OwnTicket alive = loads_->own.ticket();
     CrmLeadFormState& f = *leadForm_;
     const auto reply = co_await crmService_->fetchAddLead(
         f.contactId(), f.contactAddressId(), f.leadCategory(), f.leadType(), f.clientName.text(),
         withoutDots(f.electricalUse.text()), f.description.text(), withoutDots(f.estimatedMonthlyBill.text()));
-    if (!self) co_return false;
+    if (!alive.lives()) co_return false;
     if (reply && reply->status == true) {
-        const QString id = reply->data ? reply->data->id.value_or(QString()) : QString();
-        shared_->leadId = id;
-        f.idLead.current()->setText(id);
+        // The lead stored is the open record from now on, whatever was open before.
+        openStoredLead(reply->data ? reply->data->id.value_or(QString()) : QString());
         AlertVeltaro::validSnackBar(QStringLiteral("Add Lead Successful"));
-        f.isAddLeadSuccess = true;
+        leadForm_->isAddLeadSuccess = true;
         fetchLeadList();
         co_return true;
     }
     AlertVeltaro::errorSnackBar(QStringLiteral("Add Lead Unsuccessful"));
-    f.isAddLeadSuccess = false;
+    leadForm_->isAddLeadSuccess = false;
     co_return false;
 }
 
 QCoro::Task<bool> CrmController::fetchEditLead() {
     if (!crmService_) co_return false;
-    QPointer<CrmController> self(this);
+    const qb::OwnTicket alive = loads_->own.ticket();
     CrmLeadFormState& f = *leadForm_;
     const auto reply = co_await crmService_->fetchEditLead(
         shared_->leadId(), f.contactId(), f.contactAddressId(), f.leadCategory(), f.leadType(), f.clientName.text(),
         withoutDots(f.electricalUse.text()), f.description.text(), withoutDots(f.estimatedMonthlyBill.text()),
         f.projectStatus());
-    if (!self) co_return false;
+    if (!alive.lives()) co_return false;
     if (reply && reply->status == true) {
         AlertVeltaro::validSnackBar(QStringLiteral("Update Lead Successful"));
         fetchLeadList();
@@ -110,15 +109,18 @@ QCoro::Task<bool> CrmController::fetchEditLead() {
 QCoro::Task<> CrmController::prepareEditLead() {
     QPointer<CrmController> self(this);
     CrmLeadFormState& f = *leadForm_;
-    // The form fills for the lead it was asked for, once, by the latest preparation.
+    // The form fills for the lead open when it was asked for, once, by the latest preparation.
     const int ticket = f.editLoad.begin();
+    const qb::RecordTicket life = loads_->open.ticket();
     const QString leadId = shared_->leadId();
     co_await fetchListContact();
-    if (!self || !f.editLoad.isLatest(ticket) || shared_->leadId() != leadId) co_return;
+    if (!self || !life.lives() || !leadForm_->editLoad.isLatest(ticket)) co_return;
+    if (shared_->leadId() != leadId) co_return;
     const crm::DataDetail& lead = detail_->leadDetail();
     f.contactId = lead.contactId.value_or(QString());
     co_await fetchContactAddress(f.contactId());
-    if (!self || !f.editLoad.isLatest(ticket) || shared_->leadId() != leadId) co_return;
+    if (!self || !life.lives() || !leadForm_->editLoad.isLatest(ticket)) co_return;
+    if (shared_->leadId() != leadId) co_return;
     // The record may have changed while the addresses loaded; read it again.
     const crm::DataDetail& record = detail_->leadDetail();
     f.contactAddressId = record.contactAddressId.value_or(QString());

@@ -41,7 +41,7 @@ void CrmController::fetchLeadsWithPagination(int page) {
 
 QCoro::Task<> CrmController::fetchDeleteCRM() {
     if (!crmService_) co_return;
-    const qb::RecordTicket alive = loads_->own.ticket();
+    const qb::OwnTicket alive = loads_->own.ticket();
     const auto reply = co_await crmService_->fetchDeleteCRM(leads_->selectedIds());
     if (!alive.lives() || !reply || reply->status != true) co_return;
     AlertVeltaro::validSnackBar(QStringLiteral("Delete CRM Successful"));
@@ -50,12 +50,12 @@ QCoro::Task<> CrmController::fetchDeleteCRM() {
 
 QCoro::Task<> CrmController::fetchExportLead() {
     if (!crmService_) co_return;
-    const qb::RecordTicket alive = loads_->own.ticket();
+    const qb::OwnTicket alive = loads_->own.ticket();
     const auto reply = co_await crmService_->fetchExportLead(roleFilter(), leads_->orderType(), leads_->orderBy());
     if (!alive.lives()) co_return;
     leads_->exportUrl = reply && reply->status == true ? reply->data.value_or(QString()) : QString();
 }
 
 QCoro::Task<> CrmController::downloadAndSaveFiles(QWidget* context, QStringList urls) {
-    co_await ::downloadAndSaveFiles(context, std::move(urls));
+    return ::downloadAndSaveFiles(context, std::move(urls));
 }

@@ -183,6 +183,6 @@ QCoro::Task<bool> CrmController::reloadOpenRecord() {
     const QString id = shared_->leadId();
     if (stage == u"Draft") return fetchLeadDetail(id);
     if (stage == u"Survey") return fetchLeadSurvey(id);
-    if (stage == u"Proposal") return fetchLeadProposal(id);
-    return fetchLeadCommission(id);
+    if (stage == u"Commission") return fetchLeadCommission(id);
+    return fetchLeadProposal(id);
 }

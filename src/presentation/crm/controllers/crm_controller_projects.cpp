@@ -107,7 +107,7 @@ void CrmController::fetchProjectWithPagination(int page) {
 
 QCoro::Task<> CrmController::fetchExportProject() {
     if (!projectService_) co_return;
-    const qb::RecordTicket alive = loads_->own.ticket();
+    const qb::OwnTicket alive = loads_->own.ticket();
     const auto reply =
         co_await projectService_->fetchExportProject(roleFilter(), leads_->orderType(), leads_->orderBy());
     if (!alive.lives()) co_return;
@@ -116,30 +116,37 @@ QCoro::Task<> CrmController::fetchExportProject() {
 
 QCoro::Task<bool> CrmController::fetchAddProject() {
     if (!projectService_) co_return false;
-    const qb::RecordTicket life = loads_->open.ticket();
+    const qb::OwnTicket alive = loads_->own.ticket();
     // Any ending without a stored project, a date that is no date included, leaves it false.
     projects_->isAddProjectSuccess = false;
     const auto values = formValues(*this, Body::Add);
     std::optional<project::add_project_direct::AddProjectStoredReply> reply;
-    if (values) reply = co_await projectService_->fetchAddProject(*values);
-    if (!life.lives()) co_return false;
+    if (values) {
+        auto stored = co_await projectService_->fetchAddProject(*values);
+        if (!alive.lives()) co_return false;
+        reply = std::move(stored);
+    }
     if (!reply || reply->status != true) {
         AlertVeltaro::errorSnackBar(QStringLiteral("Add Project Unsuccessful"));
         co_return false;
     }
     AlertVeltaro::validSnackBar(QStringLiteral("Add Project Successful"));
-    projects_->projectId = reply->data ? reply->data->id.value_or(QString()) : QString();
+    // The project stored is the open record from now on, whatever was open before.
+    openStoredProject(reply->data ? reply->data->id.value_or(QString()) : QString());
     projects_->isAddProjectSuccess = true;
     co_return true;
 }
 
 QCoro::Task<bool> CrmController::fetchUpdateProject() {
     if (!projectService_) co_return false;
-    const qb::RecordTicket life = loads_->open.ticket();
+    const qb::OwnTicket alive = loads_->own.ticket();
     const auto values = formValues(*this, Body::Update);
     std::optional<GlobalResponse> reply;
-    if (values) reply = co_await projectService_->fetchUpdateProject(projects_->projectId(), *values);
-    if (!life.lives()) co_return false;
+    if (values) {
+        auto stored = co_await projectService_->fetchUpdateProject(projects_->projectId(), *values);
+        if (!alive.lives()) co_return false;
+        reply = std::move(stored);
+    }
     if (!reply || reply->status != true) {
         AlertVeltaro::errorSnackBar(QStringLiteral("Update Project Unsuccessful"));
         co_return false;
@@ -158,9 +165,13 @@ QCoro::Task<bool> CrmController::fetchAddImageProject(QString category, QString 
     }
     const qb::RecordTicket life = loads_->open.ticket();
     const QString project = projects_->projectId();
-    const auto reply = co_await projectService_->fetchAddImageProject(
+    const auto reply = co_await projectService_->fetchAddImageProject(  // unguarded: the upload's own outcome
         project, category, categorySub, grid_->descUploadSurvey.text(), files, projects_->imageDate());
-    if (!life.lives() || !uploaded(reply, QStringLiteral("Your image has been uploaded"))) co_return false;
+    // The upload's outcome, whatever record is open now; the picked files and the reload only for
+    // the record it went to.
+    const bool done = uploaded(reply, QStringLiteral("Your image has been uploaded"));
+    if (!life.lives()) co_return done;
+    if (!done) co_return false;
     projects_->imageFileMulti.clear();
     grid_->descUploadSurvey.current()->clear();
     fetchProjectDetail(project);
@@ -175,8 +186,11 @@ QCoro::Task<bool> CrmController::fetchAddImageProjectSingle(QString, QString, QS
         co_return false;
     }
     const qb::RecordTicket life = loads_->open.ticket();
-    const auto reply = co_await projectService_->fetchAddImageSingle(openRecordId(), file);
-    if (!life.lives() || !uploaded(reply, QStringLiteral("Your image has been changed"))) co_return false;
+    const QString record = openRecordId();
+    const auto reply = co_await projectService_->fetchAddImageSingle(record, file);  // unguarded: the upload's own outcome
+    const bool done = uploaded(reply, QStringLiteral("Your image has been changed"));
+    if (!life.lives()) co_return done;
+    if (!done) co_return false;
     documents_->imageFile = QString();
     grid_->descUploadSurvey.current()->clear();
     co_return true;
@@ -184,9 +198,8 @@ QCoro::Task<bool> CrmController::fetchAddImageProjectSingle(QString, QString, QS
 
 QCoro::Task<bool> CrmController::fetchDeleteImageProject(QString pictureId) {
     if (!projectService_) co_return false;
-    const qb::RecordTicket life = loads_->open.ticket();
-    const auto reply = co_await projectService_->fetchDeleteImageProject(pictureId);
-    if (!life.lives() || !reply || reply->status != true) co_return false;
+    const auto reply = co_await projectService_->fetchDeleteImageProject(pictureId);  // unguarded: the removal's own outcome
+    if (!reply || reply->status != true) co_return false;
     AlertVeltaro::validSnackBar(QStringLiteral("The picture has been successfully deleted"));
     co_return true;
 }

@@ -16,19 +16,9 @@
 
 #include <QPointer>
 
-namespace {
-// The open record's own load: a lead's proposal, a bid's or a project's detail.
-QCoro::Task<bool> reloadOpenRecord(CrmController& c) {
-    const QString& kind = c.shared().isStatusCRM();
-    if (kind == u"Bid") return c.fetchBidDetail(c.bids().bidId());
-    if (kind == u"Project") return c.fetchProjectDetail(c.projects().projectId());
-    return c.fetchLeadProposal(c.shared().leadId());
-}
-}  // namespace
-
 QCoro::Task<> CrmController::fetchListContactEngineer() {
     if (!crmService_) co_return;
-    const qb::RecordTicket alive = loads_->own.ticket();
+    const qb::OwnTicket alive = loads_->own.ticket();
     const auto reply = co_await crmService_->fetchListContactEngineer();
     if (!alive.lives() || !reply || reply->status != true) co_return;
     proposal_->engineerContactList.assign(reply->data ? reply->data->data : QList<crm::engineer_list::Datum>{});
@@ -50,17 +40,17 @@ QCoro::Task<bool> CrmController::fetchSubmitProposalRevise() {
     if (!crmService_) co_return false;
     const qb::RecordTicket life = loads_->open.ticket();
     const QString lead = shared_->leadId();
-    const auto reply = co_await crmService_->fetchSubmitProposalRevise(lead);
-    if (!life.lives()) co_return false;
+    const auto reply = co_await crmService_->fetchSubmitProposalRevise(lead);  // unguarded: the step's own outcome
     if (!reply || reply->status != true) {
         // The proposal page stays open; the refusal is said once.
         refusalSnackBar(reply ? reply->message : std::nullopt);
         co_return false;
     }
     AlertVeltaro::validSnackBar(QStringLiteral("Proposal Revise Successful"));
+    if (!life.lives()) co_return true;
     co_await fetchLeadDetail(lead);
     if (!life.lives()) co_return true;
-    co_await fetchLeadList();
+    co_await fetchLeadList();  // unguarded: the list's reload, the last step
     co_return true;
 }
 
@@ -72,34 +62,37 @@ QCoro::Task<bool> CrmController::fetchUpdateDiscountCost() {
     if (kind == u"Bid" || kind == u"Project") co_return false;
     const qb::RecordTicket life = loads_->open.ticket();
     const QString lead = shared_->leadId();
-    const auto reply = co_await crmService_->fetchUpdateDiscountCost(lead, crmrecord::asArray(record_->costRequest()),
-                                                                     record_->discountPercent.text());
-    if (!life.lives()) co_return false;
+    const auto reply = co_await crmService_->fetchUpdateDiscountCost(  // unguarded: the save's own outcome
+        lead, crmrecord::asArray(record_->costRequest()), record_->discountPercent.text());
     if (!reply || reply->status != true) {
         AlertVeltaro::errorSnackBar(QStringLiteral("Update Discount Unsuccessful"));
         co_return false;
     }
     AlertVeltaro::validSnackBar(QStringLiteral("Update Discount Successful"));
+    if (!life.lives()) co_return true;
     co_await fetchLeadProposal(lead);
     if (!life.lives()) co_return true;
-    co_await fetchLeadList();
+    co_await fetchLeadList();  // unguarded: the list's reload, the last step
     co_return true;
 }
 
 QCoro::Task<bool> CrmController::fetchUpdateDirectProduct(QString leadType) {
     if (!crmService_) co_return false;
+    const qb::OwnTicket alive = loads_->own.ticket();
     const qb::RecordTicket life = loads_->open.ticket();
     const QString kind = shared_->isStatusCRM();
     const QString id = kind == u"Lead" ? shared_->leadId() : kind == u"Bid" ? bids_->bidId() : projects_->projectId();
-    const auto reply = co_await crmService_->fetchUpdateDirectProduct(
+    const auto reply = co_await crmService_->fetchUpdateDirectProduct(  // unguarded: the switch's own outcome
         id, record_->amountFinal.text().remove(u'.'), record_->ppnField.text(), leadType);
-    if (!life.lives()) co_return false;
     if (!reply || reply->status != true) {
         AlertVeltaro::errorSnackBar(leadType + QStringLiteral(" Product Unsuccessfully"));
         co_return false;
     }
-    co_await reloadOpenRecord(*this);
-    if (!life.lives()) co_return true;
+    // The record reloads only while it is still the one open; the message follows in any case.
+    if (life.lives()) {
+        co_await reloadOpenRecord();
+        if (!alive.lives()) co_return true;
+    }
     AlertVeltaro::validSnackBar(leadType + QStringLiteral(" Product Successfully"));
     co_return true;
 }
@@ -108,15 +101,16 @@ QCoro::Task<bool> CrmController::fetchAddEngineer() {
     if (!crmService_) co_return false;
     const qb::RecordTicket life = loads_->open.ticket();
     const QString lead = shared_->leadId();
-    const auto reply = co_await crmService_->fetchAddEngineer(lead, crmrecord::asArray(record_->engineerRequest()));
-    if (!life.lives()) co_return false;
+    const auto reply = co_await crmService_->fetchAddEngineer(  // unguarded: the save's own outcome
+        lead, crmrecord::asArray(record_->engineerRequest()));
     if (!reply || reply->status != true) {
         AlertVeltaro::errorSnackBar(QStringLiteral("The engineer field is required."));
         co_return false;
     }
+    if (!life.lives()) co_return true;
     co_await fetchLeadProposal(lead);
     if (!life.lives()) co_return true;
-    co_await fetchLeadList();
+    co_await fetchLeadList();  // unguarded: the list's reload, the last step
     co_return true;
 }
 
@@ -124,17 +118,17 @@ QCoro::Task<bool> CrmController::fetchSubmitProposalApprove() {
     if (!crmService_) co_return false;
     const qb::RecordTicket life = loads_->open.ticket();
     const QString lead = shared_->leadId();
-    const auto reply = co_await crmService_->fetchSubmitProposalApprove(lead);
-    if (!life.lives()) co_return false;
+    const auto reply = co_await crmService_->fetchSubmitProposalApprove(lead);  // unguarded: the step's own outcome
     if (!reply || reply->status != true) {
         // The proposal page stays open; the refusal is said once.
         refusalSnackBar(reply ? reply->message : std::nullopt);
         co_return false;
     }
     AlertVeltaro::validSnackBar(QStringLiteral("Proposal Approve Successful"));
+    if (!life.lives()) co_return true;
     co_await fetchLeadCommission(lead);
     if (!life.lives()) co_return true;
-    co_await fetchLeadList();
+    co_await fetchLeadList();  // unguarded: the list's reload, the last step
     co_return true;
 }
 
@@ -145,9 +139,10 @@ QCoro::Task<bool> CrmController::fetchDeleteImageProposedInstallation(QString im
     // Named first: no temporary lives inside the awaited expression. The record reloaded is the
     // one open, whatever its stage (a bid's page never fills with a lead's proposal).
     std::function<void()> reload = [self, life] {
-        if (self && life.lives()) reloadOpenRecord(*self);
+        if (!self || !life.lives()) return;
+        self->reloadOpenRecord();
     };
     auto call = crmService_->fetchDeleteImage(imageId);
-    const bool done = co_await engreport::deletePicture(std::move(call), std::move(reload));
+    const bool done = co_await engreport::deletePicture(std::move(call), std::move(reload));  // unguarded: the removal's own outcome
     co_return done;
 }

@@ -29,8 +29,10 @@ namespace crmload {
 
 using S = Step;
 
+// Each lead loader sets the covers, which the print page's cover tab reads, before any step that
+// may end it.
 const Variation& proposal() {
-    static const Variation v{{S::SelfSurveyFlag, S::EngineerRequest, S::CostRequest, S::DiscountPercent,
+    static const Variation v{{S::Covers, S::SelfSurveyFlag, S::EngineerRequest, S::CostRequest, S::DiscountPercent,
                               S::SurveyorApproved, S::CommissionFields, S::CommissionTotal, S::CommissionRequest,
                               S::DepositMin, S::ProposedInstallation, S::EngineerLists, S::CostGroups,
                               S::AmountAndVat, S::TotalFinal, S::ProductDirect, S::Documents},
@@ -38,10 +40,14 @@ const Variation& proposal() {
     return v;
 }
 
+// The commission's report pages read the product flag, the report files and the final price too:
+// the flag and the documents come first, as no value of the record can end them; the final price
+// before the deposit minimum, which a lead has only once it was set in this stage.
 const Variation& commission() {
-    static const Variation v{{S::SelfSurveyFlag, S::EngineerRequest, S::DiscountPercent, S::SurveyorApproved,
-                              S::DepositStatus, S::CommissionFields, S::CommissionTotal, S::CommissionRequest,
-                              S::ProposedInstallation, S::EngineerLists, S::CostGroups, S::DepositMin},
+    static const Variation v{{S::Covers, S::ProductDirect, S::Documents, S::SelfSurveyFlag, S::EngineerRequest,
+                              S::DiscountPercent, S::SurveyorApproved, S::DepositStatus, S::CommissionFields,
+                              S::CommissionTotal, S::CommissionRequest, S::ProposedInstallation, S::EngineerLists,
+                              S::CostGroups, S::TotalFinal, S::DepositMin},
                              {}};
     return v;
 }
@@ -131,8 +137,8 @@ bool filedUnder(const Picture& p, QStringView category, QStringView sub) {
 // one takes every other value and none.
 struct CostGroup {
     const char16_t* key;
-    qb::RxList<CrmCostLine> CrmRecordState::*list;
-    qb::Rx<std::int64_t> CrmRecordState::*total;
+    qb::GroupRxList<CrmCostLine> CrmRecordState::*list;
+    qb::GroupRx<std::int64_t> CrmRecordState::*total;
 };
 constexpr CostGroup kCostGroups[] = {
     {u"Harvest", &CrmRecordState::harvestCost, &CrmRecordState::totalAmountHarvest},
@@ -163,62 +169,63 @@ std::optional<std::int64_t> depositOf(std::optional<double> percent, std::option
 
 // The value a field has before any record is loaded, so a record that lacks it never shows or
 // sends the previous record's.
-void reset(const crmload::Target& t, Step step) {
+void reset(const crmload::Target& t, const qb::RecordTicket& life, Step step) {
     CrmRecordState& r = *t.record;
     switch (step) {
-    case Step::SelfSurveyFlag: t.lead->selfSurveyFlag = false; break;
-    case Step::Priority: t.lead->priority = 0; break;
-    case Step::DirectProject: *t.directProject = false; break;
-    case Step::EngineerRequest: r.engineerRequest.clear(); break;
-    case Step::CostRequest: r.costRequest.clear(); break;
+    case Step::SelfSurveyFlag: t.lead->selfSurveyFlag.set(life, false); break;
+    case Step::Priority: t.lead->priority.set(life, 0); break;
+    case Step::DirectProject: t.directProject.set(life, false); break;
+    case Step::EngineerRequest: r.engineerRequest.clear(life); break;
+    case Step::CostRequest: r.costRequest.clear(life); break;
     case Step::DiscountPercent: renew(r.discountPercent); break;
-    case Step::SurveyorApproved: r.surveyorApproved.clear(); break;
-    case Step::DepositStatus: r.depositStatus = false; break;
+    case Step::SurveyorApproved: r.surveyorApproved.clear(life); break;
+    case Step::DepositStatus: r.depositStatus.set(life, false); break;
     case Step::CommissionFields:
-        r.commissionAmountFields.clear();
-        r.commissionPercentFields.clear();
+        r.commissionAmountFields.clear(life);
+        r.commissionPercentFields.clear(life);
         break;
-    case Step::CommissionTotal: r.commissionTotal = 0; break;
-    case Step::CommissionRequest: r.commissionRequest.clear(); break;
+    case Step::CommissionTotal: r.commissionTotal.set(life, 0); break;
+    case Step::CommissionRequest: r.commissionRequest.clear(life); break;
     case Step::DepositMin:
         renew(r.depositMin);
-        r.depositMinValue = 0;
+        r.depositMinValue.set(life, 0);
         break;
-    case Step::DepositMinValue: r.depositMinValue = 0; break;
+    case Step::DepositMinValue: r.depositMinValue.set(life, 0); break;
     case Step::DepositMinText: renew(r.depositMin); break;
-    case Step::TimelineImages: (t.stages->*projectstages::kTimeline.list).clear(); break;
-    case Step::ProposedInstallation: r.proposedInstallation.clear(); break;
+    case Step::TimelineImages: (t.stages->*projectstages::kTimeline.list).clear(life); break;
+    case Step::ProposedInstallation: r.proposedInstallation.clear(life); break;
     case Step::EngineerLists:
-        r.selectEngineerLead.clear();
-        r.selectEngineer.clear();
+        r.selectEngineerLead.clear(life);
+        r.selectEngineer.clear(life);
         break;
     case Step::CostGroups:
         for (const CostGroup& g : kCostGroups) {
-            (r.*g.list).clear();
-            r.*g.total = 0;
+            (r.*g.list).clear(life);
+            (r.*g.total).set(life, 0);
         }
         break;
     case Step::StageImages:
-        for (int s = 1; s < projectstages::kSectionCount; ++s) (t.stages->*projectstages::kSections[s].list).clear();
+        for (int s = 1; s < projectstages::kSectionCount; ++s)
+            (t.stages->*projectstages::kSections[s].list).clear(life);
         break;
     case Step::FlexileaseTerms:
-        *t.durationAdjustment = CrmBidState::kInitialTerm;
-        *t.depositAdjustment = CrmBidState::kInitialTerm;
+        t.durationAdjustment.set(life, CrmBidState::kInitialTerm);
+        t.depositAdjustment.set(life, CrmBidState::kInitialTerm);
         break;
-    case Step::FlexileaseDuration: *t.durationAdjustment = CrmBidState::kInitialTerm; break;
-    case Step::FlexileaseDeposit: *t.depositAdjustment = CrmBidState::kInitialTerm; break;
-    case Step::CurrentTotal: *t.currentTotal = 0.0; break;
+    case Step::FlexileaseDuration: t.durationAdjustment.set(life, CrmBidState::kInitialTerm); break;
+    case Step::FlexileaseDeposit: t.depositAdjustment.set(life, CrmBidState::kInitialTerm); break;
+    case Step::CurrentTotal: t.currentTotal.set(life, 0.0); break;
     case Step::AmountAndVat:
         renew(r.amountFinal);
         renew(r.ppnField);
         break;
-    case Step::TotalFinal: r.totalFinalPriceValue = QString(); break;
-    case Step::Covers: t.lead->coverImages.clear(); break;
-    case Step::ProductDirect: r.isProductDirect = false; break;
+    case Step::TotalFinal: r.totalFinalPriceValue.set(life, QString()); break;
+    case Step::Covers: t.lead->coverImages.clear(life); break;
+    case Step::ProductDirect: r.isProductDirect.set(life, false); break;
     case Step::Documents:
     case Step::DirectDocuments:
-        t.documents->quatationList.clear();
-        t.documents->engineerReportFile.clear();
+        t.documents->quatationList.clear(life);
+        t.documents->engineerReportFile.clear(life);
         break;
     }
 }
@@ -270,30 +277,31 @@ QCoro::Task<Shaped> shaped(Record record) {
 template <class Record>
 class Steps {
 public:
-    Steps(const crmload::Target& t, const Record& record, const Shaped& shaped, bool emptyCommission,
-          crmload::CostKey costKey)
-        : t_(t), r_(*t.record), rec_(record), shaped_(shaped), emptyCommission_(emptyCommission), costKey_(costKey) {}
+    Steps(const crmload::Target& t, const qb::RecordTicket& life, const Record& record, const Shaped& shaped,
+          bool emptyCommission, crmload::CostKey costKey)
+        : t_(t), life_(life), r_(*t.record), rec_(record), shaped_(shaped), emptyCommission_(emptyCommission),
+          costKey_(costKey) {}
 
     // False when the record lacks what the step needs: the load ends there.
     bool run(Step step) {
         switch (step) {
         case Step::SelfSurveyFlag:
             if (!rec_.selfSurveyFlag) return false;
-            t_.lead->selfSurveyFlag = *rec_.selfSurveyFlag;
+            t_.lead->selfSurveyFlag.set(life_, *rec_.selfSurveyFlag);
             return true;
         case Step::Priority:
             if (!rec_.priority) return false;
-            t_.lead->priority = int(*rec_.priority);
+            t_.lead->priority.set(life_, int(*rec_.priority));
             return true;
-        case Step::DirectProject: *t_.directProject = is(rec_.projectType, u"Direct"); return true;
-        case Step::EngineerRequest: r_.engineerRequest.assign(shaped_.engineerRequest); return true;
+        case Step::DirectProject: t_.directProject.set(life_, is(rec_.projectType, u"Direct")); return true;
+        case Step::EngineerRequest: r_.engineerRequest.assign(life_, shaped_.engineerRequest); return true;
         case Step::CostRequest: {
             QList<Json> rows;
             for (const auto& line : rec_.costs)
                 rows.append(Json{{"type", textOrNull(line.type)},
                                  {"item_id", textOrNull(line.itemId)},
                                  {"qty", line.qty ? Json(*line.qty) : Json(nullptr)}});
-            r_.costRequest.assign(rows);
+            r_.costRequest.assign(life_, rows);
             return true;
         }
         case Step::DiscountPercent: {
@@ -302,16 +310,16 @@ public:
             r_.discountPercent.current()->setText(QString::number(*percent));
             return true;
         }
-        case Step::SurveyorApproved: r_.surveyorApproved.assign(shaped_.approved); return true;
+        case Step::SurveyorApproved: r_.surveyorApproved.assign(life_, shaped_.approved); return true;
         case Step::DepositStatus:
             if (!rec_.depositStatus) return false;
-            r_.depositStatus = *rec_.depositStatus;
+            r_.depositStatus.set(life_, *rec_.depositStatus);
             return true;
         case Step::CommissionFields: return commissionFields();
         case Step::CommissionTotal: {
             const auto total = whole(number(rec_.commissionTotal));
             if (!total) return false;
-            r_.commissionTotal = *total;
+            r_.commissionTotal.set(life_, *total);
             return true;
         }
         case Step::CommissionRequest: {
@@ -321,7 +329,7 @@ public:
                     rows.append(Json{{"contact_id", textOrNull(s.contactId)},
                                      {"commission_percent", textOrNull(s.commissionPercent)},
                                      {"commission_amount", textOrNull(s.commissionAmount)}});
-            r_.commissionRequest.assign(rows);
+            r_.commissionRequest.assign(life_, rows);
             return true;
         }
         case Step::DepositMin:
@@ -336,16 +344,16 @@ public:
             bool ok = false;
             const int value = text.toInt(&ok);
             if (!ok) return false;
-            r_.depositMinValue = value;
+            r_.depositMinValue.set(life_, value);
             return true;
         }
         case Step::TimelineImages: stage(projectstages::kTimeline); return true;
         case Step::ProposedInstallation:
-            r_.proposedInstallation.assign(shaped_.proposedInstallation);
+            r_.proposedInstallation.assign(life_, shaped_.proposedInstallation);
             return true;
         case Step::EngineerLists:
-            r_.selectEngineerLead.assign(shaped_.leadEngineers);
-            r_.selectEngineer.assign(shaped_.engineers);
+            r_.selectEngineerLead.assign(life_, shaped_.leadEngineers);
+            r_.selectEngineer.assign(life_, shaped_.engineers);
             return true;
         case Step::CostGroups: return costGroups();
         case Step::StageImages:
@@ -354,21 +362,21 @@ public:
         case Step::FlexileaseTerms: {
             const auto adjustment = depositOf(number(rec_.depositPercent), number(rec_.depositMin));
             if (!rec_.flexileaseDurationYear || !adjustment) return false;
-            *t_.durationAdjustment = int(*rec_.flexileaseDurationYear);
-            *t_.depositAdjustment = int(*adjustment);
+            t_.durationAdjustment.set(life_, int(*rec_.flexileaseDurationYear));
+            t_.depositAdjustment.set(life_, int(*adjustment));
             return true;
         }
         case Step::FlexileaseDuration:
             if (!rec_.flexileaseDurationYear) return false;
-            *t_.durationAdjustment = int(*rec_.flexileaseDurationYear);
+            t_.durationAdjustment.set(life_, int(*rec_.flexileaseDurationYear));
             return true;
         case Step::FlexileaseDeposit: {
             const auto adjustment = depositOf(number(rec_.depositPercent), number(rec_.depositMin));
             if (!adjustment) return false;
-            *t_.depositAdjustment = int(*adjustment);
+            t_.depositAdjustment.set(life_, int(*adjustment));
             return true;
         }
-        case Step::CurrentTotal: *t_.currentTotal = 0.0; return true;
+        case Step::CurrentTotal: t_.currentTotal.set(life_, 0.0); return true;
         case Step::AmountAndVat: {
             const auto amount = number(rec_.amountFinal);
             if (!amount) return false;
@@ -381,13 +389,13 @@ public:
         case Step::TotalFinal: {
             const auto total = number(rec_.totalFinal);
             if (!total) return false;
-            r_.totalFinalPriceValue = grouped(*total);
+            r_.totalFinalPriceValue.set(life_, grouped(*total));
             return true;
         }
         case Step::Covers:
-            t_.lead->coverImages.assign(crm::partsOrEmpty(rec_.parts).covers);
+            t_.lead->coverImages.assign(life_, crm::partsOrEmpty(rec_.parts).covers);
             return true;
-        case Step::ProductDirect: r_.isProductDirect = !is(rec_.leadType, u"Indirect"); return true;
+        case Step::ProductDirect: r_.isProductDirect.set(life_, !is(rec_.leadType, u"Indirect")); return true;
         case Step::Documents:
         case Step::DirectDocuments: return true;  // awaited by the loader itself
         }
@@ -411,8 +419,8 @@ private:
             amounts.append(textField(grouped(*amount)));
             percents.append(textField(grouped(*percent)));
         }
-        r_.commissionAmountFields.assign(amounts);
-        r_.commissionPercentFields.assign(percents);
+        r_.commissionAmountFields.assign(life_, amounts);
+        r_.commissionPercentFields.assign(life_, percents);
         return true;
     }
 
@@ -439,8 +447,8 @@ private:
             if (lineTotal && __builtin_add_overflow(totals[g], *lineTotal, &totals[g])) return false;
         }
         for (int g = 0; g < kGroups; ++g) {
-            (r_.*kCostGroups[g].list).assign(lists[g]);
-            r_.*kCostGroups[g].total = totals[g];
+            (r_.*kCostGroups[g].list).assign(life_, lists[g]);
+            (r_.*kCostGroups[g].total).set(life_, totals[g]);
         }
         return true;
     }
@@ -459,10 +467,11 @@ private:
     // Only a project's loader runs the stage steps; a bid has no `images` of its own.
     void stage(const projectstages::Section& s) {
         const qsizetype at = &s - projectstages::kSections;
-        if (at < shaped_.stages.size()) (t_.stages->*s.list).assign(shaped_.stages.at(at));
+        if (at < shaped_.stages.size()) (t_.stages->*s.list).assign(life_, shaped_.stages.at(at));
     }
 
     const crmload::Target& t_;
+    const qb::RecordTicket& life_;
     CrmRecordState& r_;
     const Record& rec_;
     const Shaped& shaped_;
@@ -472,33 +481,35 @@ private:
 
 // Steps 1 to 19: the reply, the record stored, the loader's steps in its order up to the first
 // that fails (the documents awaited at their place), and the busy flag cleared in every case.
-// Only the latest load of the open record (`latest`, `ticket`) writes it and clears the flag.
+// Only the latest load of the open record (`latest`, `ticket`) writes it and clears the flag, and
+// only while the opening it belongs to (`t.life`) lives.
 template <class Reply, class Record>
 QCoro::Task<bool> loadRecord(QPointer<QObject> owner, crmload::Target t, QCoro::Task<std::optional<Reply>> call,
-                             const crmload::Variation& variation, qb::Rx<Record>& target,
+                             const crmload::Variation& variation, crmload::Field<Record> target,
                              const qb::LatestLoad& latest, int ticket) {
     *t.isLoadingDetail = true;
     const auto reply = co_await std::move(call);
-    if (!owner || !latest.isLatest(ticket)) co_return false;
+    if (!owner || !t.life->lives() || !latest.isLatest(ticket)) co_return false;
     const bool loaded = reply && reply->status == true;
     Shaped parts;
     if (loaded && reply->data) {
         auto shaping = shaped(*reply->data);
         parts = co_await std::move(shaping);
-        if (!owner || !latest.isLatest(ticket)) co_return false;
+        if (!owner || !t.life->lives() || !latest.isLatest(ticket)) co_return false;
     }
     if (loaded) {
-        for (Step step : variation.steps) reset(t, step);
-        target = reply->data.value_or(Record{});
+        const qb::RecordTicket& life = *t.life;
+        for (Step step : variation.steps) reset(t, life, step);
+        target.set(life, reply->data.value_or(Record{}));
         if (reply->data) {
             const Record& record = *reply->data;
             const bool emptyCommission = t.statusSub && variation.emptyCommissionIn.contains((*t.statusSub)());
-            Steps<Record> steps(t, record, parts, emptyCommission, variation.costKey);
+            Steps<Record> steps(t, life, record, parts, emptyCommission, variation.costKey);
             for (Step step : variation.steps) {
                 if (step == Step::DirectDocuments && !is(record.leadType, u"Direct")) continue;
                 if (step == Step::Documents || step == Step::DirectDocuments) {
                     co_await t.fetchDocuments(record.id.value_or(QString()));
-                    if (!owner || !latest.isLatest(ticket)) co_return false;
+                    if (!owner || !t.life->lives() || !latest.isLatest(ticket)) co_return false;
                     continue;
                 }
                 if (!steps.run(step)) break;
@@ -510,13 +521,14 @@ QCoro::Task<bool> loadRecord(QPointer<QObject> owner, crmload::Target t, QCoro::
 }
 
 QCoro::Task<> crmDocumentsOf(QPointer<CrmController> c, QString id) {
-    if (c) co_await c->fetchDocumentList(id);
+    if (c) co_await c->fetchDocumentList(id);  // unguarded: the list load guards its own writes
 }
 
-// The CRM controller's state as the loaders' target.
+// The CRM controller's state as the loaders' target, for the record open now.
 crmload::Target crmTarget(CrmController& c) {
     QPointer<CrmController> guard(&c);
     return crmload::Target{
+        .life = std::make_shared<qb::RecordTicket>(c.record().ticket()),
         .record = &c.record(),
         .documents = &c.documents(),
         .depositAdjustment = &c.bids().depositAdjustment,
@@ -536,39 +548,43 @@ crmload::Target crmTarget(CrmController& c) {
 QCoro::Task<bool> CrmController::fetchLeadProposal(QString id) {
     if (!crmService_) co_return false;
     const int ticket = loads_->beginRecord();
-    co_return co_await loadRecord(this, crmTarget(*this), crmService_->fetchLeadProposal(id), crmload::proposal(), detail_->leadDetail, loads_->record, ticket);
+    co_return co_await loadRecord(this, crmTarget(*this), crmService_->fetchLeadProposal(id), crmload::proposal(),  // unguarded: returns the load's outcome to its caller
+                                  crmload::Field(detail_->leadDetail), loads_->record, ticket);
 }
 
 QCoro::Task<bool> CrmController::fetchLeadCommission(QString id) {
     if (!crmService_) co_return false;
     const int ticket = loads_->beginRecord();
-    co_return co_await loadRecord(this, crmTarget(*this), crmService_->fetchLeadCommission(id), crmload::commission(), detail_->leadDetail, loads_->record, ticket);
+    co_return co_await loadRecord(this, crmTarget(*this), crmService_->fetchLeadCommission(id), crmload::commission(),  // unguarded: returns the load's outcome to its caller
+                                  crmload::Field(detail_->leadDetail), loads_->record, ticket);
 }
 
 QCoro::Task<bool> CrmController::fetchBidDetail(QString id) {
     if (!bidService_) co_return false;
     const int ticket = loads_->beginRecord();
-    co_return co_await loadRecord(this, crmTarget(*this), bidService_->fetchBidDetail(id), crmload::bid(), bids_->bidDetail, loads_->record, ticket);
+    co_return co_await loadRecord(this, crmTarget(*this), bidService_->fetchBidDetail(id), crmload::bid(),  // unguarded: returns the load's outcome to its caller
+                                  crmload::Field(bids_->bidDetail), loads_->record, ticket);
 }
 
 QCoro::Task<bool> CrmController::fetchProjectDetail(QString id) {
     if (!projectService_) co_return false;
     const int ticket = loads_->beginRecord();
-    co_return co_await loadRecord(this, crmTarget(*this), projectService_->fetchProjectDetail(id), crmload::project(), projects_->projectDetail, loads_->record, ticket);
+    co_return co_await loadRecord(this, crmTarget(*this), projectService_->fetchProjectDetail(id), crmload::project(),  // unguarded: returns the load's outcome to its caller
+                                  crmload::Field(projects_->projectDetail), loads_->record, ticket);
 }
 
 namespace crmload {
 
 QCoro::Task<bool> loadBid(QPointer<QObject> owner, Target target,
                           QCoro::Task<std::optional<bid::bid_detail::BidDetailResponseModel>> call,
-                          const Variation& variation, qb::Rx<bid::bid_detail::BidDetail>& holder,
+                          const Variation& variation, Field<bid::bid_detail::BidDetail> holder,
                           const qb::LatestLoad& latest, int ticket) {
     return loadRecord(owner, std::move(target), std::move(call), variation, holder, latest, ticket);
 }
 
 QCoro::Task<bool> loadProject(QPointer<QObject> owner, Target target,
                               QCoro::Task<std::optional<project::project_detail::ProjectDetailResponseModel>> call,
-                              const Variation& variation, qb::Rx<project::project_detail::ProjectDetail>& holder,
+                              const Variation& variation, Field<project::project_detail::ProjectDetail> holder,
                               const qb::LatestLoad& latest, int ticket) {
     return loadRecord(owner, std::move(target), std::move(call), variation, holder, latest, ticket);
 }

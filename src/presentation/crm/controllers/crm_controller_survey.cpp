@@ -26,17 +26,17 @@ bool CrmController::isCurrentOpening(int ticket) const { return loads_->surveyWo
 
 
 QCoro::Task<bool> CrmController::fetchLeadBuildingListAdd() {
-    co_return (co_await loads_->surveyWork->fetchLeadBuildingListAdd()).taken;
+    co_return (co_await loads_->surveyWork->fetchLeadBuildingListAdd()).taken;  // unguarded: returns the work's outcome to its caller
 }
 
 QCoro::Task<bool> CrmController::fetchLeadBuildingDetail() { return loads_->surveyWork->fetchLeadBuildingDetail(); }
 
 QCoro::Task<bool> CrmController::fetchLeadBuildingDetailEdit() {
-    co_return (co_await loads_->surveyWork->fetchLeadBuildingDetailEdit()).taken;
+    co_return (co_await loads_->surveyWork->fetchLeadBuildingDetailEdit()).taken;  // unguarded: returns the work's outcome to its caller
 }
 
 QCoro::Task<bool> CrmController::fetchLeadBuildingDetailDelete() {
-    co_return (co_await loads_->surveyWork->fetchLeadBuildingDetailDelete()).taken;
+    co_return (co_await loads_->surveyWork->fetchLeadBuildingDetailDelete()).taken;  // unguarded: returns the work's outcome to its caller
 }
 
 QCoro::Task<> CrmController::fetchLeadBuildingValue() {
@@ -44,7 +44,7 @@ QCoro::Task<> CrmController::fetchLeadBuildingValue() {
     co_return;
 }
 
-QCoro::Task<bool> CrmController::fetchUpdateBuilding() { co_return (co_await loads_->surveyWork->fetchUpdateBuilding()).taken; }
+QCoro::Task<bool> CrmController::fetchUpdateBuilding() { co_return (co_await loads_->surveyWork->fetchUpdateBuilding()).taken; }  // unguarded: returns the work's outcome to its caller
 
 int CrmController::beginBuildingOpening(const QString& id) { return loads_->surveyWork->beginOpening(id); }
 
@@ -56,30 +56,30 @@ QCoro::Task<bool> CrmController::fetchSubmitSurveyLead() {
     if (!crmService_) co_return false;
     const qb::RecordTicket life = loads_->open.ticket();
     const QString lead = shared_->leadId();
-    const auto reply = co_await crmService_->fetchSubmitSurveyLead(lead);
-    if (!life.lives()) co_return false;
+    const auto reply = co_await crmService_->fetchSubmitSurveyLead(lead);  // unguarded: the step's own outcome
     if (!surveyAccepted(reply)) {
         // The page stays in "Survey" and says why.
         AlertVeltaro::errorSnackBar(QStringLiteral("Submit Survey Unsuccessful"));
         co_return false;
     }
     AlertVeltaro::validSnackBar(QStringLiteral("Submit Survey Successful"));
+    if (!life.lives()) co_return true;
     co_await fetchLeadProposal(lead);
     if (!life.lives()) co_return true;
-    co_await fetchLeadList();
+    co_await fetchLeadList();  // unguarded: the list's reload, the last step
     co_return true;
 }
 
 QCoro::Task<bool> CrmController::fetchAddImageBuilding(QString category, QString categorySub) {
-    co_return (co_await loads_->surveyWork->fetchAddImageBuilding(std::move(category), std::move(categorySub))).taken;
+    co_return (co_await loads_->surveyWork->fetchAddImageBuilding(std::move(category), std::move(categorySub))).taken;  // unguarded: returns the work's outcome to its caller
 }
 
 QCoro::Task<bool> CrmController::fetchAddImageBuildingOther() {
-    co_return (co_await loads_->surveyWork->fetchAddImageBuildingOther()).taken;
+    co_return (co_await loads_->surveyWork->fetchAddImageBuildingOther()).taken;  // unguarded: returns the work's outcome to its caller
 }
 
 QCoro::Task<bool> CrmController::fetchDeleteImageBuilding(QString pictureId) {
-    co_return (co_await loads_->surveyWork->fetchDeleteImageBuilding(std::move(pictureId))).taken;
+    co_return (co_await loads_->surveyWork->fetchDeleteImageBuilding(std::move(pictureId))).taken;  // unguarded: returns the work's outcome to its caller
 }
 
 const QStringList& CrmController::multipleFileExtensions() {

@@ -15,8 +15,10 @@ void startDirectProject(CrmController& c) {
     CrmProjectState& p = c.projects();
     CrmLeadFormState& f = c.leadForm();
     CrmRecordState& r = c.record();
+    // The user's tap: the form's record values on the record open now.
+    const qb::RecordTicket life = r.ticket();
     c.shared().isEdit = false;
-    r.isProductDirect = false;
+    r.isProductDirect.set(life, false);
     p.hasSystemData = false;
     c.menu().formMode = 1;
     c.fetchListContact();
@@ -25,11 +27,11 @@ void startDirectProject(CrmController& c) {
     f.contactAddressId = QString();
     f.leadCategory = QString();
     f.leadType = QString();
-    c.shared().leadId = QString();
+    c.shared().leadId.set(life, QString());
     f.projectStatus = QString();
     p.systemType = QString();
     p.groupId = QString();
-    for (TextFieldHolder* field : {&f.electricalUse, &f.clientName, &f.description, &f.estimatedMonthlyBill, &p.projectNo,
+    for (TextFieldHolder* field : std::initializer_list<TextFieldHolder*>{&f.electricalUse, &f.clientName, &f.description, &f.estimatedMonthlyBill, &p.projectNo,
                                    &p.projectName, &r.amountFinal, &p.capacity, &p.storageCapacity, &p.contractNo,
                                    &r.ppnField})
         field->renew();

@@ -38,9 +38,10 @@ QList<Document> newestFirst(const QList<Document>& all, const QString& category,
     return out;
 }
 
-void fillDocumentLists(CrmDocumentState& state, const QList<Document>& all) {
-    state.quatationList.assign(newestFirst(all, QStringLiteral("Quotation"), QStringLiteral("Lead")));
-    state.engineerReportFile.assign(newestFirst(all, QStringLiteral("Engineering Report"), QStringLiteral("Proposal")));
+void fillDocumentLists(CrmDocumentState& state, const qb::RecordTicket& life, const QList<Document>& all) {
+    state.quatationList.assign(life, newestFirst(all, QStringLiteral("Quotation"), QStringLiteral("Lead")));
+    state.engineerReportFile.assign(life,
+                                    newestFirst(all, QStringLiteral("Engineering Report"), QStringLiteral("Proposal")));
 }
 
 }  // namespace crmdocs

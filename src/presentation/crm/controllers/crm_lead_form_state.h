@@ -1,5 +1,8 @@
 #pragma once
-// The lead form's values (the direct project form shares most of them).
+// The lead form's values (the direct project form shares most of them). Free of the open record:
+// what the user chooses and types outlives an opening, kept until the form's next opener ("Add
+// Lead", the pencil, "Add Direct Project", a project's "Edit") replaces it; the contact book is
+// the user's, not a record's.
 #include "datalayers/models/contact/contact_address_response.h"
 #include "datalayers/models/contact/list_contact_response.h"
 #include "infrastructure/component/atom/textfield/text_field_holder.h"

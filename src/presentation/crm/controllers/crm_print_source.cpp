@@ -13,9 +13,9 @@ CrmPrintSource& CrmPrintSource::of(CrmController& controller) {
     return *new CrmPrintSource(controller);
 }
 
-qb::Rx<bool>& CrmPrintSource::isPrinting() { return c_.documents().isPrinting; }
-qb::Rx<QString>& CrmPrintSource::printStatus() { return c_.documents().printStatus; }
-qb::Rx<QString>& CrmPrintSource::printUrl() { return c_.documents().printUrl; }
+const qb::RxRead<bool>& CrmPrintSource::isPrinting() { return c_.documents().isPrinting; }
+const qb::RxRead<QString>& CrmPrintSource::printStatus() { return c_.documents().printStatus; }
+const qb::RxRead<QString>& CrmPrintSource::printUrl() { return c_.documents().printUrl; }
 
 QCoro::Task<> CrmPrintSource::downloadAndSaveFiles(QWidget* context, QStringList urls) {
     return c_.downloadAndSaveFiles(context, std::move(urls));

@@ -1,5 +1,6 @@
 #pragma once
-// The proposal stage: the engineers that can be assigned and the search over them.
+// The proposal stage: the engineers that can be assigned and the search over them. Free of the
+// open record: a master list and its search.
 #include "datalayers/models/crm/lead_list_engineer_model.h"
 #include "platform/rx.h"
 

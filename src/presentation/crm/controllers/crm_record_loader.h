@@ -3,12 +3,17 @@
 // the bid screen's loader: each loader is a table of steps, run in its order; the first step
 // whose value the record lacks (or cannot read as a number) ends the load. The steps fill the
 // state objects of a `Target`, so any controller holding such state can load a record.
+#include "platform/open_record.h"
+#include "platform/rx.h"
+#include "platform/state_group.h"
+
 #include <QCoroTask>
 #include <QList>
 #include <QPointer>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QObject;
@@ -18,7 +23,6 @@ struct CrmRecordState;
 struct ProjectStageImages;
 namespace qb {
 class LatestLoad;
-template <class T> class Rx;
 }
 namespace bid::bid_detail {
 struct BidDetail;
@@ -73,19 +77,44 @@ struct Variation {
     CostKey costKey = CostKey::LineType;
 };
 
+// A field a load writes: a field of the record's state group, written with the load's ticket, or a
+// free one of a screen whose record state is not in groups.
+template <class T>
+class Field {
+public:
+    Field() = default;
+    Field(qb::GroupRx<T>* field) : grouped_(field) {}
+    Field(qb::Rx<T>* field) : free_(field) {}
+    Field(qb::GroupRx<T>& field) : grouped_(&field) {}
+    Field(qb::Rx<T>& field) : free_(&field) {}
+    void set(const qb::RecordTicket& life, T v) const {
+        if (grouped_) grouped_->set(life, std::move(v));
+        else if (free_) free_->set(std::move(v));
+    }
+
+private:
+    qb::GroupRx<T>* grouped_ = nullptr;
+    qb::Rx<T>* free_ = nullptr;
+};
+
 // The state a load fills. The lead and project parts are only the CRM's; a variation that fills
 // them runs only on a target that has them.
 struct Target {
+    // The opening the writes belong to. A screen that opens the record before it asks puts that
+    // opening's ticket here first; one that opens it when the detail comes back good puts it here
+    // as it opens, before the reply is applied.
+    std::shared_ptr<qb::RecordTicket> life = std::make_shared<qb::RecordTicket>();
     CrmRecordState* record = nullptr;
     CrmDocumentState* documents = nullptr;
     // The flexilease terms of the offer.
-    qb::Rx<int>* depositAdjustment = nullptr;
-    qb::Rx<int>* durationAdjustment = nullptr;
-    qb::Rx<double>* currentTotal = nullptr;
-    qb::Rx<bool>* directProject = nullptr;
+    Field<int> depositAdjustment;
+    Field<int> durationAdjustment;
+    Field<double> currentTotal;
+    Field<bool> directProject;
+    // The busy flag of the latest load of the open record.
     qb::Rx<bool>* isLoadingDetail = nullptr;
     // The open record's stage when the reply is applied.
-    const qb::Rx<QString>* statusSub = nullptr;
+    const qb::RxRead<QString>* statusSub = nullptr;
     CrmLeadDetailState* lead = nullptr;
     ProjectStageImages* stages = nullptr;
     // Loads the record's documents into `documents` (the "Documents" step awaits it).
@@ -108,13 +137,13 @@ const Variation& projectScreen();
 // clears the busy flag. True when the reply's `status` was.
 QCoro::Task<bool> loadBid(QPointer<QObject> owner, Target target,
                           QCoro::Task<std::optional<bid::bid_detail::BidDetailResponseModel>> call,
-                          const Variation& variation, qb::Rx<bid::bid_detail::BidDetail>& holder,
+                          const Variation& variation, Field<bid::bid_detail::BidDetail> holder,
                           const qb::LatestLoad& latest, int ticket);
 
 // The same for a project.
 QCoro::Task<bool> loadProject(QPointer<QObject> owner, Target target,
                               QCoro::Task<std::optional<project::project_detail::ProjectDetailResponseModel>> call,
-                              const Variation& variation, qb::Rx<project::project_detail::ProjectDetail>& holder,
+                              const Variation& variation, Field<project::project_detail::ProjectDetail> holder,
                               const qb::LatestLoad& latest, int ticket);
 
 }  // namespace crmload

@@ -7,6 +7,7 @@
 #include "infrastructure/component/atom/textfield/text_editing_controller.h"
 #include "infrastructure/component/atom/textfield/text_field_holder.h"
 #include "platform/rx.h"
+#include "platform/state_group.h"
 
 #include <QString>
 
@@ -38,54 +39,62 @@ struct CrmCostLine {
 // A text field that views may keep while the controller puts a new one in place.
 using CrmTextField = std::shared_ptr<TextEditingController>;
 
-struct CrmRecordState {
+// A text field of the open record that the user edits (a discount, a deposit, an amount): each
+// opening puts a fresh, empty one in place, as a record load does before it fills it.
+class CrmRecordTextField : public TextFieldHolder, private qb::GroupMember {
+    void reset() override { renew(); }
+};
+
+// Emptied by each opening.
+struct CrmRecordState : qb::Group<CrmRecordState> {
+    using Group::Group;
     // Sent as they came: rows {"type", "user_id"}, {"type", "item_id", "qty"} and
     // {"contact_id", "commission_percent", "commission_amount"}.
-    qb::RxList<qb::Json> engineerRequest;
-    qb::RxList<qb::Json> costRequest;
-    qb::RxList<qb::Json> commissionRequest;
+    qb::GroupRxList<qb::Json> engineerRequest;
+    qb::GroupRxList<qb::Json> costRequest;
+    qb::GroupRxList<qb::Json> commissionRequest;
 
-    TextFieldHolder discountPercent;
+    CrmRecordTextField discountPercent;
     // The record's surveyors whose `status` is "Approved", and one amount and one percent field
     // for each, in the same order.
-    qb::RxList<CrmSurveyor> surveyorApproved;
-    qb::RxList<CrmTextField> commissionAmountFields;
-    qb::RxList<CrmTextField> commissionPercentFields;
-    qb::Rx<std::int64_t> commissionTotal{0};
-    TextFieldHolder depositMin;
-    qb::Rx<int> depositMinValue{0};
+    qb::GroupRxList<CrmSurveyor> surveyorApproved;
+    qb::GroupRxList<CrmTextField> commissionAmountFields;
+    qb::GroupRxList<CrmTextField> commissionPercentFields;
+    qb::GroupRx<std::int64_t> commissionTotal{0};
+    CrmRecordTextField depositMin;
+    qb::GroupRx<int> depositMinValue{0};
     // True once a minimum deposit has been set.
-    qb::Rx<bool> depositStatus{false};
+    qb::GroupRx<bool> depositStatus{false};
 
-    qb::RxList<CrmPicture> proposedInstallation;
-    qb::RxList<CrmEngineer> selectEngineerLead;
-    qb::RxList<CrmEngineer> selectEngineer;
+    qb::GroupRxList<CrmPicture> proposedInstallation;
+    qb::GroupRxList<CrmEngineer> selectEngineerLead;
+    qb::GroupRxList<CrmEngineer> selectEngineer;
 
     // The cost lines by `type`, record order kept, and the whole-rupiah sum of each group.
-    qb::RxList<CrmCostLine> harvestCost;
-    qb::RxList<CrmCostLine> standardCost;
-    qb::RxList<CrmCostLine> enjoyCost;
-    qb::RxList<CrmCostLine> storeCost;
-    qb::RxList<CrmCostLine> accessoriesCost;
-    qb::RxList<CrmCostLine> convertCost;
-    qb::RxList<CrmCostLine> otherCost;
-    qb::Rx<std::int64_t> totalAmountHarvest{0};
-    qb::Rx<std::int64_t> totalAmountStandard{0};
-    qb::Rx<std::int64_t> totalAmountEnjoy{0};
-    qb::Rx<std::int64_t> totalAmountStore{0};
-    qb::Rx<std::int64_t> totalAmountAccessories{0};
-    qb::Rx<std::int64_t> totalAmountConvert{0};
-    qb::Rx<std::int64_t> totalAmountOther{0};
+    qb::GroupRxList<CrmCostLine> harvestCost;
+    qb::GroupRxList<CrmCostLine> standardCost;
+    qb::GroupRxList<CrmCostLine> enjoyCost;
+    qb::GroupRxList<CrmCostLine> storeCost;
+    qb::GroupRxList<CrmCostLine> accessoriesCost;
+    qb::GroupRxList<CrmCostLine> convertCost;
+    qb::GroupRxList<CrmCostLine> otherCost;
+    qb::GroupRx<std::int64_t> totalAmountHarvest{0};
+    qb::GroupRx<std::int64_t> totalAmountStandard{0};
+    qb::GroupRx<std::int64_t> totalAmountEnjoy{0};
+    qb::GroupRx<std::int64_t> totalAmountStore{0};
+    qb::GroupRx<std::int64_t> totalAmountAccessories{0};
+    qb::GroupRx<std::int64_t> totalAmountConvert{0};
+    qb::GroupRx<std::int64_t> totalAmountOther{0};
 
     // Shown grouped with "."; sent with the dots removed (the VAT as typed).
-    TextFieldHolder amountFinal;
-    TextFieldHolder ppnField;
-    qb::Rx<QString> totalFinalPriceValue;
+    CrmRecordTextField amountFinal;
+    CrmRecordTextField ppnField;
+    qb::GroupRx<QString> totalFinalPriceValue;
     // False until a record loads, then false only for a record whose `lead_type` is "Indirect".
-    qb::Rx<bool> isProductDirect{false};
+    qb::GroupRx<bool> isProductDirect{false};
 
     // True from "Change products" until the first reload after the shop has returned.
-    qb::Rx<bool> isChangingProducts{false};
+    qb::GroupRx<bool> isChangingProducts{false};
 };
 
 namespace crmrecord {

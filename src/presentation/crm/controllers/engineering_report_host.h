@@ -14,15 +14,16 @@ class TextFieldHolder;
 namespace qb {
 template <class T> class Rx;
 template <class T> class RxList;
+template <class T> class RxRead;
 }
 
 class EngineeringReportHost {
 public:
     virtual ~EngineeringReportHost() = default;
     // The record's images of category "Proposed Installation" and type "Installation".
-    virtual qb::RxList<crm::lead_detail::Cover>& proposedInstallation() = 0;
+    virtual const qb::RxRead<QList<crm::lead_detail::Cover>>& proposedInstallation() = 0;
     // The record's documents of category "Engineering Report" and type "Proposal", newest first.
-    virtual qb::RxList<crm::lead_document::Datum>& engineerReportFile() = 0;
+    virtual const qb::RxRead<QList<crm::lead_document::Datum>>& engineerReportFile() = 0;
     virtual QCoro::Task<> downloadAndSaveFiles(QWidget* context, QStringList urls) = 0;
 };
 

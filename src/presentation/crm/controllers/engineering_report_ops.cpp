@@ -24,7 +24,7 @@ QCoro::Task<bool> addDocument(CRMService* service, QString record, QString type,
         qDebug().noquote() << "error no file picked";
         co_return false;
     }
-    const auto reply = co_await service->fetchAddDocument(record, type, category, file);
+    const auto reply = co_await service->fetchAddDocument(record, type, category, file);  // unguarded: the upload's own outcome; the reload guards itself
     if (reply && reply->status == true) {
         AlertVeltaro::validSnackBar(QStringLiteral("Add document successful"));
         if (reload) reload();
@@ -37,7 +37,7 @@ QCoro::Task<bool> addDocument(CRMService* service, QString record, QString type,
 
 QCoro::Task<bool> deleteDocument(CRMService* service, QString documentId, std::function<void()> reload) {
     if (!service) co_return false;
-    const auto reply = co_await service->fetchDeleteDocument(documentId);
+    const auto reply = co_await service->fetchDeleteDocument(documentId);  // unguarded: the removal's own outcome; the reload guards itself
     if (reply && reply->status == true) {
         AlertVeltaro::validSnackBar(QStringLiteral("Delete document successful"));
         if (reload) reload();
@@ -48,7 +48,7 @@ QCoro::Task<bool> deleteDocument(CRMService* service, QString documentId, std::f
 }
 
 QCoro::Task<bool> deletePicture(QCoro::Task<std::optional<GlobalResponse>> call, std::function<void()> reload) {
-    const auto reply = co_await std::move(call);
+    const auto reply = co_await std::move(call);  // unguarded: the removal's own outcome; the reload guards itself
     if (!reply || reply->status != true) co_return false;
     AlertVeltaro::validSnackBar(QStringLiteral("The picture has been successfully deleted"));
     if (reload) reload();

@@ -3,19 +3,22 @@
 // two commissioning tests, each its pictures filed under one (`category`, `category_sub`) pair.
 // Every project loader and page reads this one table.
 #include "platform/rx.h"
+#include "platform/state_group.h"
 #include "presentation/crm/controllers/crm_record_state.h"
 
 #include <iterator>
 
-// The open project's pictures, one list per stage section, record order kept.
-struct ProjectStageImages {
-    qb::RxList<CrmPicture> timelineImages;
-    qb::RxList<CrmPicture> shippingImages;
-    qb::RxList<CrmPicture> steppingImages;
-    qb::RxList<CrmPicture> arrivalImages;
-    qb::RxList<CrmPicture> installationImages;
-    qb::RxList<CrmPicture> commissioningTestImages;
-    qb::RxList<CrmPicture> runningTestImages;
+// The open project's pictures, one list per stage section, record order kept; emptied by each
+// opening.
+struct ProjectStageImages : qb::Group<ProjectStageImages> {
+    using Group::Group;
+    qb::GroupRxList<CrmPicture> timelineImages;
+    qb::GroupRxList<CrmPicture> shippingImages;
+    qb::GroupRxList<CrmPicture> steppingImages;
+    qb::GroupRxList<CrmPicture> arrivalImages;
+    qb::GroupRxList<CrmPicture> installationImages;
+    qb::GroupRxList<CrmPicture> commissioningTestImages;
+    qb::GroupRxList<CrmPicture> runningTestImages;
 };
 
 namespace projectstages {
@@ -24,7 +27,7 @@ struct Section {
     const char16_t* category;
     // Also the section's heading on the project pages.
     const char16_t* categorySub;
-    qb::RxList<CrmPicture> ProjectStageImages::*list;
+    qb::GroupRxList<CrmPicture> ProjectStageImages::*list;
     // The project pages' tab that holds the section.
     int tab;
     bool showDate;

@@ -7,6 +7,7 @@
 class QObject;
 namespace qb {
 template <class T> class Rx;
+template <class T> class RxRead;
 }
 namespace crm::lead_detail { struct DataDetail; }
 namespace bid::bid_detail { struct BidDetail; }
@@ -19,10 +20,10 @@ public:
     // The controller behind the contract (views guard their callbacks with it).
     virtual QObject* hostObject() = 0;
     // "Lead", "Bid" or "Project"; any other value reads as "Project".
-    virtual qb::Rx<QString>& isStatusCRM() = 0;
+    virtual const qb::RxRead<QString>& isStatusCRM() = 0;
     // The stage of the open record.
-    virtual qb::Rx<QString>& statusSub() = 0;
-    virtual qb::Rx<crm::lead_detail::DataDetail>& leadDetail() = 0;
-    virtual qb::Rx<bid::bid_detail::BidDetail>& bidDetail() = 0;
-    virtual qb::Rx<project::project_detail::ProjectDetail>& projectDetail() = 0;
+    virtual const qb::RxRead<QString>& statusSub() = 0;
+    virtual const qb::RxRead<crm::lead_detail::DataDetail>& leadDetail() = 0;
+    virtual const qb::RxRead<bid::bid_detail::BidDetail>& bidDetail() = 0;
+    virtual const qb::RxRead<project::project_detail::ProjectDetail>& projectDetail() = 0;
 };

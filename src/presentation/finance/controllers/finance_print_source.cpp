@@ -13,9 +13,9 @@ FinancePrintSource& FinancePrintSource::of(FinanceController& controller) {
     return *new FinancePrintSource(controller);
 }
 
-qb::Rx<bool>& FinancePrintSource::isPrinting() { return c_.contract().isPrinting; }
-qb::Rx<QString>& FinancePrintSource::printStatus() { return c_.contract().printStatus; }
-qb::Rx<QString>& FinancePrintSource::printUrl() { return c_.contract().printUrl; }
+const qb::RxRead<bool>& FinancePrintSource::isPrinting() { return c_.contract().isPrinting; }
+const qb::RxRead<QString>& FinancePrintSource::printStatus() { return c_.contract().printStatus; }
+const qb::RxRead<QString>& FinancePrintSource::printUrl() { return c_.contract().printUrl; }
 
 QCoro::Task<> FinancePrintSource::downloadAndSaveFiles(QWidget* context, QStringList urls) {
     return c_.downloadAndSaveFiles(context, std::move(urls));

@@ -44,7 +44,7 @@ ProjectController::ProjectController()
     : RecordReportHost(this, {.emptyConnectionsWithoutData = true}),
       list_(std::make_unique<ProjectListState>()),
       open_(std::make_unique<ProjectOpenState>()),
-      stages_(std::make_unique<ProjectStageImages>()),
+      stages_(std::make_unique<ProjectStageImages>(openRecordLife())),
       reports_(std::make_unique<ProjectReportState>()),
       loads_(std::make_unique<Loads>()) {}
 
@@ -121,7 +121,15 @@ QCoro::Task<bool> ProjectController::loadProject(QString id, std::function<void(
     QPointer<ProjectController> self(this);
     const int ticket = loads_->record.begin();
     ProjectOpenState& o = *open_;
+    // The writes belong to the record open when the reply comes: a good reply that opens this
+    // record hands on its opening's ticket.
+    auto life = std::make_shared<qb::RecordTicket>(recordTicket());
+    std::function<void()> onOpened = [this, life, opened = std::move(opened)] {
+        *life = recordTicket();
+        if (opened) opened();
+    };
     crmload::Target target{
+        .life = life,
         .record = &record(),
         .documents = &documents(),
         .depositAdjustment = &o.depositAdjustment,
@@ -133,7 +141,7 @@ QCoro::Task<bool> ProjectController::loadProject(QString id, std::function<void(
         .stages = stages_.get(),
         .fetchDocuments = [self](QString recordId) { return projectDocumentsOf(self, std::move(recordId)); },
     };
-    auto call = opening(id, projectService_->fetchProjectDetail(id), loads_->record, ticket, std::move(opened));
+    auto call = opening(id, projectService_->fetchProjectDetail(id), loads_->record, ticket, std::move(onOpened));
     co_return co_await crmload::loadProject(this, std::move(target), std::move(call), crmload::projectScreen(),
                                             o.projectDetail, loads_->record, ticket);
 }
@@ -143,7 +151,7 @@ QCoro::Task<> ProjectController::fetchDocumentList(QString id) {
     const qb::RecordTicket life = recordTicket();
     const auto reply = co_await crmService_->fetchDocumentList(id);
     if (!life.lives() || !reply || reply->status != true) co_return;
-    crmdocs::fillDocumentLists(documents(), reply->data);
+    crmdocs::fillDocumentLists(documents(), life, reply->data);
 }
 
 int ProjectController::showReportDialog(const QString& heading, int linkRoute) {

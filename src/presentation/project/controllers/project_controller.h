@@ -82,15 +82,18 @@ public:
 
     // ---- Report members (the record's own are `RecordReportHost`'s) ----
     QObject* hostObject() override { return this; }
-    qb::Rx<QString>& isStatusCRM() override;
-    qb::Rx<QString>& statusSub() override;
-    qb::Rx<crm::lead_detail::DataDetail>& leadDetail() override;
-    qb::Rx<bid::bid_detail::BidDetail>& bidDetail() override;
-    qb::Rx<project::project_detail::ProjectDetail>& projectDetail() override;
-    qb::Rx<bool>& directProject() override;
-    qb::Rx<int>& depositAdjustment() override;
-    qb::Rx<int>& durationAdjustment() override;
-    qb::Rx<double>& currentTotal() override;
+    const qb::RxRead<QString>& isStatusCRM() override;
+    const qb::RxRead<QString>& statusSub() override;
+    const qb::RxRead<crm::lead_detail::DataDetail>& leadDetail() override;
+    const qb::RxRead<bid::bid_detail::BidDetail>& bidDetail() override;
+    const qb::RxRead<project::project_detail::ProjectDetail>& projectDetail() override;
+    const qb::RxRead<bool>& directProject() override;
+    const qb::RxRead<int>& depositAdjustment() override;
+    const qb::RxRead<int>& durationAdjustment() override;
+    const qb::RxRead<double>& currentTotal() override;
+    void setDepositAdjustment(int percent) override;
+    void setDurationAdjustment(int years) override;
+    void setCurrentTotal(double total) override;
     qb::RxList<bid::rate_flexilease::Datum>& flexiLeaseRate() override;
     QCoro::Task<> fetchFlexileaseRate() override;
     qb::Rx<QString>& idCreated() override;

@@ -6,22 +6,25 @@
 #include "presentation/project/controllers/project_controller.h"
 #include "presentation/project/controllers/project_state.h"
 
-qb::Rx<QString>& ProjectController::isStatusCRM() { return open_->isStatusCRM; }
-qb::Rx<QString>& ProjectController::statusSub() { return open_->statusSub; }
-qb::Rx<crm::lead_detail::DataDetail>& ProjectController::leadDetail() { return reports_->leadDetail; }
-qb::Rx<bid::bid_detail::BidDetail>& ProjectController::bidDetail() { return reports_->bidDetail; }
-qb::Rx<project::project_detail::ProjectDetail>& ProjectController::projectDetail() { return open_->projectDetail; }
-qb::Rx<bool>& ProjectController::directProject() { return open_->directProject; }
-qb::Rx<int>& ProjectController::depositAdjustment() { return open_->depositAdjustment; }
-qb::Rx<int>& ProjectController::durationAdjustment() { return open_->durationAdjustment; }
-qb::Rx<double>& ProjectController::currentTotal() { return open_->currentTotal; }
+const qb::RxRead<QString>& ProjectController::isStatusCRM() { return open_->isStatusCRM; }
+const qb::RxRead<QString>& ProjectController::statusSub() { return open_->statusSub; }
+const qb::RxRead<crm::lead_detail::DataDetail>& ProjectController::leadDetail() { return reports_->leadDetail; }
+const qb::RxRead<bid::bid_detail::BidDetail>& ProjectController::bidDetail() { return reports_->bidDetail; }
+const qb::RxRead<project::project_detail::ProjectDetail>& ProjectController::projectDetail() { return open_->projectDetail; }
+const qb::RxRead<bool>& ProjectController::directProject() { return open_->directProject; }
+const qb::RxRead<int>& ProjectController::depositAdjustment() { return open_->depositAdjustment; }
+const qb::RxRead<int>& ProjectController::durationAdjustment() { return open_->durationAdjustment; }
+const qb::RxRead<double>& ProjectController::currentTotal() { return open_->currentTotal; }
+void ProjectController::setDepositAdjustment(int percent) { open_->depositAdjustment = percent; }
+void ProjectController::setDurationAdjustment(int years) { open_->durationAdjustment = years; }
+void ProjectController::setCurrentTotal(double total) { open_->currentTotal = total; }
 qb::RxList<bid::rate_flexilease::Datum>& ProjectController::flexiLeaseRate() { return open_->flexiLeaseRate; }
 qb::Rx<QString>& ProjectController::idCreated() { return list_->idCreated; }
 
 // The screen's rate table, whichever project is open; a reply without `data` empties it.
 QCoro::Task<> ProjectController::fetchFlexileaseRate() {
     if (!projectService_) co_return;
-    const qb::RecordTicket alive = ownerTicket();
+    const qb::OwnTicket alive = ownerTicket();
     const auto reply = co_await projectService_->fetchFlexileaseRate();
     if (alive.lives()) assignRows(reply, open_->flexiLeaseRate, true);
 }

@@ -7,17 +7,17 @@
 
 class QWidget;
 namespace qb {
-template <class T> class Rx;
+template <class T> class RxRead;
 }
 
 class PrintSource {
 public:
     virtual ~PrintSource() = default;
     // True while a request runs.
-    virtual qb::Rx<bool>& isPrinting() = 0;
+    virtual const qb::RxRead<bool>& isPrinting() = 0;
     // The status text of the latest request.
-    virtual qb::Rx<QString>& printStatus() = 0;
+    virtual const qb::RxRead<QString>& printStatus() = 0;
     // The address of the file the latest request produced; a new request empties it.
-    virtual qb::Rx<QString>& printUrl() = 0;
+    virtual const qb::RxRead<QString>& printUrl() = 0;
     virtual QCoro::Task<> downloadAndSaveFiles(QWidget* context, QStringList urls) = 0;
 };

@@ -43,22 +43,25 @@ using crmform::namesAsItems;
 using crmform::passes;
 using crmform::squareButton;
 
-// An edit-mode exit: the lead reloaded for "Draft" and its detail page over the CRM screen.
-QCoro::Task<> reopenDetail(QPointer<CrmController> c) {
-    if (!c) co_return;
-    c->shared().statusSub = QStringLiteral("Draft");
-    co_await c->fetchLeadDetail(c->shared().leadId());
-    if (!c) co_return;
-    LeadDetail::open(c);
+// An edit-mode exit: the lead edited (the record `life` is of) reloaded for "Draft" and its
+// detail page over the CRM screen; nothing once another record has opened.
+QCoro::Task<> reopenDetail(QPointer<CrmController> c, qb::RecordTicket life) {
+    if (!c || !life.lives()) co_return;
     c->shared().isEdit = false;
+    c->shared().statusSub.set(life, QStringLiteral("Draft"));
+    co_await c->fetchLeadDetail(c->shared().leadId());
+    if (!c || !life.lives()) co_return;
+    LeadDetail::open(c);
 }
 
 QCoro::Task<> saveFromAlert(QPointer<CrmController> c) {
     if (!c) co_return;
+    const qb::RecordTicket life = c->shared().ticket();
+    const qb::OwnTicket alive = c->ownTicket();
     co_await c->fetchEditLead();
-    if (!c) co_return;
-    co_await reopenDetail(c);
-    if (c) c->menu().formMode = 0;
+    if (!alive.lives()) co_return;
+    c->menu().formMode = 0;
+    co_await reopenDetail(c, life);  // unguarded: the detail's reopening guards itself, the last step
 }
 
 }  // namespace
@@ -278,27 +281,26 @@ void AddLeadView::rebuildBody() {
 
 QCoro::Task<> AddLeadView::save(QPointer<CrmController> c) {
     if (!c || c->shared().isSubmitting()) co_return;
+    // The lead edited is the record open now; a stored new lead opens as a record of its own.
+    const qb::RecordTicket life = c->shared().ticket();
+    const qb::OwnTicket alive = c->ownTicket();
     c->shared().isSubmitting = true;
     if (c->shared().isEdit()) {
         co_await c->fetchEditLead();
-        if (!c) co_return;
-        co_await reopenDetail(c);
-        if (!c) co_return;
+        if (!alive.lives()) co_return;
         c->menu().formMode = 0;
+        co_await reopenDetail(c, life);
+        if (!alive.lives()) co_return;
     } else {
         const bool added = co_await c->fetchAddLead();
-        if (!c) co_return;
+        if (!alive.lives()) co_return;
+        c->menu().formMode = 0;
+        // The stored lead's page opens only over its own detail: when that does not load, the
+        // list shows (and says so), never the page of the lead open before.
         if (added) {
-            // The open record is now this lead, whatever was open before.
-            c->shared().statusSub = QStringLiteral("Draft");
-            c->shared().isStatusCRM = QStringLiteral("Lead");
-            co_await c->fetchLeadDetail(c->shared().leadId());
-            if (!c) co_return;
-            LeadDetail::open(c);
-            c->menu().formMode = 0;
-            c->shared().isEdit = false;
-        } else {
-            c->menu().formMode = 0;
+            const bool loaded = co_await c->loadStoredLead();
+            if (!alive.lives()) co_return;
+            if (loaded) LeadDetail::open(c);
         }
     }
     c->shared().isSubmitting = false;
@@ -307,7 +309,7 @@ QCoro::Task<> AddLeadView::save(QPointer<CrmController> c) {
 QCoro::Task<> AddLeadView::cancel(QPointer<CrmController> c) {
     if (!c) co_return;
     c->menu().formMode = 0;
-    if (c->shared().isEdit()) co_await reopenDetail(c);
+    if (c->shared().isEdit()) co_await reopenDetail(c, c->shared().ticket());  // unguarded: the detail's reopening guards itself, the last step
 }
 
 int AddLeadView::back(CrmController* controller) {
@@ -329,7 +331,7 @@ int AddLeadView::back(CrmController* controller) {
         qb::Navigator::instance().popRoute(*route);
         if (!c) return;
         c->menu().formMode = 0;
-        reopenDetail(c);
+        reopenDetail(c, c->shared().ticket());
     };
     o.stringCancel = QStringLiteral("Save");
     o.onCancel = [route, c] {
@@ -346,36 +348,39 @@ QCoro::Task<> AddLeadView::chooseContact(QPointer<CrmController> c, QString cont
     if (!c) co_return;
     c->leadForm().contactAddressId = QString();
     c->leadForm().contactId = contactId;
-    co_await c->fetchContactAddress(contactId);
+    co_await c->fetchContactAddress(contactId);  // unguarded: the address load guards its own writes
 }
 
 QCoro::Task<> AddLeadView::addContact(QPointer<CrmController> c) {
     if (!c || c->shared().isSubmitting()) co_return;
+    // The form outlives an opening: it ends only with the controller.
+    const qb::OwnTicket alive = c->ownTicket();
     c->shared().isSubmitting = true;
     QVariantMap args;
     args.insert(QString::fromLatin1("isNotif"), QString::fromLatin1("Add Contact CRM"));
     const std::optional<QVariant> result =
         co_await qb::Navigator::instance().toNamedForResult(QString::fromLatin1("/contact"), args);
-    if (!c) co_return;
+    if (!alive.lives()) co_return;
     // Left without adding a contact (no id, or an empty one): the choice stays as it was.
     const QString added = result ? result->toString() : QString();
     if (!added.isEmpty()) {
         c->leadForm().contactId = added;
         co_await c->fetchListContact();
-        if (!c) co_return;
+        if (!alive.lives()) co_return;
         co_await c->fetchContactAddress(c->leadForm().contactId());
-        if (!c) co_return;
+        if (!alive.lives()) co_return;
     }
     c->shared().isSubmitting = false;
 }
 
 QCoro::Task<> AddLeadView::addAddress(QPointer<CrmController> c) {
     if (!c) co_return;
+    const qb::OwnTicket alive = c->ownTicket();
     const QString contactId = c->leadForm().contactId();
     QVariantMap args;
     args.insert(QString::fromLatin1("isNotif"), QString::fromLatin1("Other Address"));
     args.insert(QString::fromLatin1("contactId"), contactId);
     co_await qb::Navigator::instance().toNamedForResult(QString::fromLatin1("/contact"), args);
-    if (!c) co_return;
+    if (!alive.lives()) co_return;
     c->fetchContactAddress(c->leadForm().contactId());
 }

@@ -50,8 +50,9 @@ QWidget* CrmRecordDialog::pageFor(CrmController* c, const crmopen::Entry& e) {
 void CrmRecordDialog::choose(CrmController* c, const crmopen::Entry& e) {
     if (!c) return;
     if (e.emptiesCommission) {
-        c->record().commissionAmountFields.clear();
-        c->record().commissionPercentFields.clear();
+        CrmRecordState& r = c->record();
+        r.commissionAmountFields.clear(r.ticket());
+        r.commissionPercentFields.clear(r.ticket());
     }
     if (e.page == Page::PrintReport) {
         openPrintReport(c);

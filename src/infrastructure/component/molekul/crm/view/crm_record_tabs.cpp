@@ -23,8 +23,8 @@
 
 namespace {
 
-QCoro::Task<> reloadBidTab(CrmController* c) { co_await c->fetchBidList(); }
-QCoro::Task<> reloadProjectTab(CrmController* c) { co_await c->fetchProjectList(); }
+QCoro::Task<> reloadBidTab(CrmController* c) { co_await c->fetchBidList(); }  // unguarded: the list's reload, the last step
+QCoro::Task<> reloadProjectTab(CrmController* c) { co_await c->fetchProjectList(); }  // unguarded: the list's reload, the last step
 
 QWidget* recordTabButton(const QString& text, QRgb background, const QString& icon, int width, const QString& name,
                          std::function<void()> onPressed) {

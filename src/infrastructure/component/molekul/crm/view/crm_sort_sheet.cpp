@@ -26,7 +26,7 @@ namespace {
 QCoro::Task<> applySort(QPointer<CrmController> c, CrmReload reload) {
     if (!c) co_return;
     c->leads().isSortApplied = true;
-    if (reload) co_await reload(c);
+    if (reload) co_await reload(c);  // unguarded: the list's reload, the last step
 }
 
 QCoro::Task<> clearSort(QPointer<CrmController> c, CrmReload reload) {
@@ -35,7 +35,7 @@ QCoro::Task<> clearSort(QPointer<CrmController> c, CrmReload reload) {
     s.orderType = QString();
     s.orderBy = QString();
     s.isSortApplied = false;
-    if (reload) co_await reload(c);
+    if (reload) co_await reload(c);  // unguarded: the list's reload, the last step
 }
 
 KitButton::Look directionLook(const QString& text, bool on) {

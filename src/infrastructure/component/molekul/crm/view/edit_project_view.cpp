@@ -60,21 +60,20 @@ QWidget* projectFormSwitch(const QString& label, bool value, std::function<void(
 }
 
 // The project's page over the CRM screen, the list under it. The page opens only over the
-// project just stored: when its detail does not load, the list shows and no page opens.
+// project stored (the open record): when its detail does not load, the list shows and no page
+// opens; when another record has opened meanwhile, the form just closes.
 QCoro::Task<> openSavedProject(QPointer<CrmController> c, QString statusSub) {
     if (!c) co_return;
-    const bool loaded = co_await c->fetchProjectDetail(c->projects().projectId());
-    if (!c) co_return;
-    if (!loaded) {
-        c->menu().formMode = 0;
-        co_return;
-    }
-    c->shared().statusSub = statusSub;
-    c->shared().isStatusCRM = QStringLiteral("Project");
+    const qb::RecordTicket life = c->shared().ticket();
+    const bool loaded = co_await c->loadStoredProject();
+    if (!c || !life.lives()) co_return;
+    c->menu().formMode = 0;
+    if (!loaded) co_return;
+    c->shared().statusSub.set(life, statusSub);
+    c->shared().isStatusCRM.set(life, QStringLiteral("Project"));
     QPointer<CrmController> guard = c;
     qb::Navigator::instance().pushPage([guard]() -> QWidget* { return guard ? new ProjectDetail(guard) : nullptr; },
                                        QStringLiteral("Project Detail"));
-    c->menu().formMode = 0;
 }
 
 }  // namespace
@@ -105,7 +104,7 @@ EditProjectView::EditProjectView(CrmController* controller, QWidget* parent) : Q
           f.projectStatus.signal(), p.systemType.signal(), p.groupId.signal(), p.hasSystemData.signal(),
           p.projectDateText.signal(), r.isProductDirect.signal()})
         connect(sig, &qb::RxSignal::changed, this, again);
-    for (TextFieldHolder* h : {&f.electricalUse, &f.estimatedMonthlyBill, &f.clientName, &f.description, &p.projectNo,
+    for (TextFieldHolder* h : std::initializer_list<TextFieldHolder*>{&f.electricalUse, &f.estimatedMonthlyBill, &f.clientName, &f.description, &p.projectNo,
                                &p.projectName, &p.capacity, &p.storageCapacity, &p.projectSub, &p.contractNo,
                                &r.amountFinal, &r.ppnField})
         connect(h, &TextFieldHolder::replaced, this, again);
@@ -297,7 +296,7 @@ void EditProjectView::rebuildBody() {
     priceRow->setSpacing(20);
     priceRow->addWidget(projectFormSwitch(QStringLiteral("Direct Product"), r.isProductDirect(),
                                           [guard](bool on) {
-                                              if (guard) guard->record().isProductDirect = on;
+                                              if (guard) guard->record().isProductDirect.set(guard->record().ticket(), on);
                                           },
                                           "editProjectDirectProduct"),
                         0, Qt::AlignBottom);
@@ -429,23 +428,37 @@ int EditProjectView::chooseDate(CrmController* controller) {
 
 QCoro::Task<> EditProjectView::save(QPointer<CrmController> c) {
     if (!c || c->shared().isSubmitting()) co_return;
+    // An update is of the project open now; a stored new one opens as a record of its own.
+    const qb::RecordTicket life = c->shared().ticket();
+    const qb::OwnTicket alive = c->ownTicket();
     c->shared().isSubmitting = true;
     const bool edit = c->shared().isEdit();
-    const bool stored = edit ? co_await c->fetchUpdateProject() : co_await c->fetchAddProject();
-    if (!c) co_return;
-    if (!stored) {
-        // Stays on the form with every value as typed; the controller has said why.
+    bool stored = false;
+    if (edit) {
+        const bool updated = co_await c->fetchUpdateProject();
+        if (!alive.lives()) co_return;
+        stored = updated;
+    } else {
+        const bool added = co_await c->fetchAddProject();
+        if (!alive.lives()) co_return;
+        stored = added;
+    }
+    // Stays on the form with every value as typed when it was refused (the controller has said
+    // why); an update whose project is no longer open leaves the form.
+    if (stored && edit && !life.lives()) c->menu().formMode = 0;
+    if (!stored || (edit && !life.lives())) {
         c->shared().isSubmitting = false;
         co_return;
     }
     // The list under the page shows the new project too.
     if (!edit) c->fetchProjectList();
     co_await openSavedProject(c, QStringLiteral("Approved"));
-    if (c) c->shared().isSubmitting = false;
+    if (!alive.lives()) co_return;
+    c->shared().isSubmitting = false;
 }
 
 QCoro::Task<> EditProjectView::cancel(QPointer<CrmController> c) {
     if (!c) co_return;
     c->menu().formMode = 0;
-    if (c->shared().isEdit()) co_await openSavedProject(c, QStringLiteral("Project"));
+    if (c->shared().isEdit()) co_await openSavedProject(c, QStringLiteral("Project"));  // unguarded: the reopening guards itself, the last step
 }

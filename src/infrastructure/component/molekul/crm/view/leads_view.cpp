@@ -34,14 +34,16 @@ constexpr int kPlaceholders = 10;
 constexpr int kPlaceholderHeight = 95;
 
 QCoro::Task<> reloadLeads(CrmController* c) {
-    co_await c->fetchLeadList();
+    co_await c->fetchLeadList();  // unguarded: the list's reload, the last step
 }
 
 QCoro::Task<> deleteThenReload(QPointer<CrmController> c, CrmReload reload) {
     if (!c) co_return;
+    const qb::OwnTicket alive = c->ownTicket();
     co_await c->fetchDeleteCRM();
+    if (!alive.lives()) co_return;
     // The page reloads whatever the outcome.
-    if (c && reload) co_await reload(c);
+    if (reload) co_await reload(c);  // unguarded: the list's reload, the last step
 }
 
 QWidget* addLeadButton(CrmController* c, const char* name) {
@@ -281,6 +283,8 @@ void LeadsView::rebuildPageBar() {
 
 void LeadsView::addLead(CrmController* c) {
     if (!c) return;
+    // Always a new lead, whatever mode a project edit, a calculation page or a menu tap left.
+    c->shared().isEdit = false;
     c->menu().formMode = 1;
     c->fetchListContact();
     CrmLeadFormState& f = c->leadForm();
@@ -288,7 +292,7 @@ void LeadsView::addLead(CrmController* c) {
     f.contactAddressId = QString();
     f.leadCategory = QString();
     f.leadType = QString();
-    c->shared().leadId = QString();
+    c->shared().leadId.set(c->shared().ticket(), QString());
     f.electricalUse.renew();
     f.description.renew();
     f.clientName.renew();
@@ -323,13 +327,14 @@ QCoro::Task<> LeadsView::exportLeads(QPointer<CrmController> c, QPointer<QWidget
 QCoro::Task<> LeadsView::exportList(QPointer<CrmController> c, QPointer<QWidget> context,
                                     QCoro::Task<> (CrmController::*fetchExport)()) {
     if (!c) co_return;
+    const qb::OwnTicket alive = c->ownTicket();
     // Named, not a temporary of the co_await: GCC 12 mishandles those across the suspension.
     auto exporting = (c.data()->*fetchExport)();
     co_await exporting;
-    if (!c) co_return;
+    if (!alive.lives()) co_return;
     const QString url = c->leads().exportUrl();
     if (url.isEmpty()) co_return;
     QStringList urls;
     urls.append(url);
-    co_await c->downloadAndSaveFiles(context, urls);
+    co_await c->downloadAndSaveFiles(context, urls);  // unguarded: the download's own outcome, the last step
 }

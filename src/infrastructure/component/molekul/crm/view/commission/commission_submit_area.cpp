@@ -82,18 +82,25 @@ int CommissionSubmitArea::press(CrmController* host) {
 // as typed.
 QCoro::Task<> CommissionSubmitArea::submitCommission(QPointer<CrmController> c, int page) {
     if (!c) co_return;
+    // The steps are the open record's: once another record opens, its page stays as it is.
+    const qb::RecordTicket life = c->record().ticket();
     const bool saved = co_await c->fetchSurveyorCommission();
-    if (!saved || !c) co_return;
+    if (!c || !life.lives()) co_return;
+    if (!saved) co_return;
     const bool submitted = co_await c->fetchCommissionSubmit();
-    if (!submitted || !c) co_return;
+    if (!c || !life.lives()) co_return;
+    if (!submitted) co_return;
     stageconfirm::leavePage(page);
 }
 
 QCoro::Task<> CommissionSubmitArea::submitSalesRevision(QPointer<CrmController> c, int page) {
     if (!c) co_return;
+    const qb::RecordTicket life = c->record().ticket();
     const bool saved = co_await c->fetchUpdateSalesRevision();
-    if (!saved || !c) co_return;
+    if (!c || !life.lives()) co_return;
+    if (!saved) co_return;
     const bool submitted = co_await c->fetchSubmitSalesRevision();
-    if (!submitted || !c) co_return;
+    if (!c || !life.lives()) co_return;
+    if (!submitted) co_return;
     stageconfirm::leavePage(page);
 }

@@ -81,7 +81,7 @@ void CommissionShares::applyPercent(CrmController& host, int index, const QStrin
     rows.append(qb::Json{{"contact_id", id},
                          {"commission_percent", percent.toStdString()},
                          {"commission_amount", QString(amount).remove(u'.').toStdString()}});
-    r.commissionRequest.assign(rows);
+    r.commissionRequest.assign(r.ticket(), rows);
 }
 
 void CommissionShares::rebuild() {

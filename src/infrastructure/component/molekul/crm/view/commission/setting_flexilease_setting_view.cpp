@@ -87,7 +87,7 @@ void SettingFlexileaseSettingView::buildField() {
                                            // An emptied field keeps the value it had.
                                            bool ok = false;
                                            const int value = QString(text).remove(u'.').toInt(&ok);
-                                           if (guard && ok) guard->record().depositMinValue = value;
+                                           if (guard && ok) guard->record().depositMinValue.set(guard->record().ticket(), value);
                                        },
                                    .unitBox = true,
                                    .unitText = QStringLiteral("%"),
@@ -144,6 +144,6 @@ void SettingFlexileaseSettingView::slid(int position) {
     const int value = position / kStepsPerPercent;
     CrmRecordState& r = host_.record();
     r.depositMin.current()->setText(QString::number(value));
-    r.depositMinValue = value;
+    r.depositMinValue.set(r.ticket(), value);
     slider_->setBubbleText(QString::number(value));
 }

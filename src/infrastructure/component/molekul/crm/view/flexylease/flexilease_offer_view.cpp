@@ -40,9 +40,9 @@ FlexileaseOfferViewBase::FlexileaseOfferViewBase(FlexileaseHostRefs refs, QWidge
     for (auto* signal : refs_.directChanged) listen(signal);
 
     connect(body_, &FlexileaseOfferBody::depositDragged, this,
-            [this](int d) { drag(refs_.depositAdjustment, d); });
+            [this](int d) { drag(refs_.setDeposit, d); });
     connect(body_, &FlexileaseOfferBody::durationDragged, this,
-            [this](int n) { drag(refs_.durationAdjustment, n); });
+            [this](int n) { drag(refs_.setDuration, n); });
 
     if (refs_.reloadRates) refs_.reloadRates();
     recompute();
@@ -52,14 +52,14 @@ bool FlexileaseOfferViewBase::inOffer() const {
     return refs_.statusSub->value() == QLatin1String("Offer");
 }
 
-void FlexileaseOfferViewBase::drag(qb::Rx<int>* term, int value) {
+void FlexileaseOfferViewBase::drag(const std::function<void(int)>& term, int value) {
     if (!inOffer()) {
         // Outside "Offer" the terms stay: the slider goes back where they put it.
         body_->setTerms(refs_.depositAdjustment->value(), refs_.durationAdjustment->value());
         return;
     }
-    *refs_.currentTotal = 0.0;
-    *term = value;
+    refs_.setCurrentTotal(0.0);
+    term(value);
 }
 
 void FlexileaseOfferViewBase::showDirectNotice() {
@@ -86,15 +86,18 @@ void FlexileaseOfferViewBase::recompute() {
         body_->setTerms(d, n);
     const auto offer = flexilease::compute(d, n, totals, totalFinal);
     body_->setOffer(offer);
-    *refs_.currentTotal = offer.currentTotal;
+    refs_.setCurrentTotal(offer.currentTotal);
 }
 
 FlexileaseHostRefs flexileaseRefsOf(ProposalReportHost& host) {
     FlexileaseHostRefs refs;
     refs.depositAdjustment = &host.depositAdjustment();
     refs.durationAdjustment = &host.durationAdjustment();
-    refs.currentTotal = &host.currentTotal();
     refs.statusSub = &host.statusSub();
+    ProposalReportHost* writes = &host;
+    refs.setDeposit = [writes](int v) { writes->setDepositAdjustment(v); };
+    refs.setDuration = [writes](int v) { writes->setDurationAdjustment(v); };
+    refs.setCurrentTotal = [writes](double v) { writes->setCurrentTotal(v); };
     qb::RxList<bid::rate_flexilease::Datum>* rates = &host.flexiLeaseRate();
     refs.rateTotals = [rates] {
         QStringList totals;
@@ -110,7 +113,7 @@ FlexileaseHostRefs flexileaseRefsOf(ProposalReportHost& host) {
                          h->projectDetail()().depositMin.value_or(QString())};
     };
     refs.recordChanged = {host.bidDetail().signal(), host.projectDetail().signal(), host.isStatusCRM().signal()};
-    qb::Rx<bool>* direct = &host.directProject();
+    const qb::RxRead<bool>* direct = &host.directProject();
     refs.isDirectProject = [direct] { return (*direct)(); };
     refs.directChanged = {direct->signal()};
     QPointer<QObject> guard(host.hostObject());
@@ -145,12 +148,20 @@ void FlexileaseOfferContentOfferView::release() {
     saving_ = true;
     QPointer<FlexileaseOfferContentOfferView> self(this);
     QPointer<CrmController> host = host_;
-    [](QPointer<FlexileaseOfferContentOfferView> self, QPointer<CrmController> host) -> QCoro::Task<> {
+    // The bid released on, and the view.
+    const qb::RecordTicket bid = host->bids().ticket();
+    const qb::OwnTicket view = life_.ticket();
+    [](QPointer<FlexileaseOfferContentOfferView> self, QPointer<CrmController> host, qb::RecordTicket bid,
+       qb::OwnTicket view) -> QCoro::Task<> {
         co_await host->fetchFlexileaseOffer();
-        // Saved or not, the reload shows the terms the bid now holds.
-        if (host) co_await host->fetchBidDetail(host->bids().bidId());
-        if (self) self->saving_ = false;
-    }(self, host);
+        if (!view.lives()) co_return;
+        // Saved or not, the reload shows the terms the bid now holds, while it is still the one open.
+        if (bid.lives()) {
+            co_await host->fetchBidDetail(host->bids().bidId());
+            if (!view.lives()) co_return;
+        }
+        self->saving_ = false;
+    }(self, host, bid, view);
 }
 
 FlexileaseOfferReportView::FlexileaseOfferReportView(CrmController& host, QWidget* parent)

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/open_record.h"
+
 #include <functional>
 
 class CrmController;
@@ -13,16 +15,19 @@ class FlexileaseOfferBody;
 class QStackedLayout;
 namespace flexilease { struct Offer; }
 namespace qb {
-template <class T> class Rx;
+template <class T> class RxRead;
 class RxSignal;
 }
 
 // The host members both views read and write.
 struct FlexileaseHostRefs {
-    qb::Rx<int>* depositAdjustment = nullptr;
-    qb::Rx<int>* durationAdjustment = nullptr;
-    qb::Rx<double>* currentTotal = nullptr;
-    qb::Rx<QString>* statusSub = nullptr;
+    const qb::RxRead<int>* depositAdjustment = nullptr;
+    const qb::RxRead<int>* durationAdjustment = nullptr;
+    const qb::RxRead<QString>* statusSub = nullptr;
+    // The host's writes: a dragged term, the running total worked out.
+    std::function<void(int)> setDeposit;
+    std::function<void(int)> setDuration;
+    std::function<void(double)> setCurrentTotal;
     // The rate rows' `total` texts in list order, and the signal of their list.
     std::function<QStringList()> rateTotals;
     qb::RxSignal* ratesChanged = nullptr;
@@ -48,7 +53,7 @@ protected:
     bool inOffer() const;
 
 private:
-    void drag(qb::Rx<int>* term, int value);
+    void drag(const std::function<void(int)>& term, int value);
     void showDirectNotice();
 
     FlexileaseHostRefs refs_;
@@ -70,6 +75,8 @@ private:
 
     QPointer<CrmController> host_;
     bool saving_ = false;
+    // The view's own lifetime: a release's save resumes here only while the view lives.
+    qb::Lifetime life_;
 };
 
 // The flexilease tab of the proposal report and of the proposal page.

@@ -117,12 +117,14 @@ QString AssignedSurveyView::statusIcon(const QString& status) {
 
 QCoro::Task<> AssignedSurveyView::removeSurveyor(QPointer<CrmController> c, QString contactId) {
     if (!c) co_return;
-    c->shared().isSubmitting = true;
+    const qb::OwnTicket alive = c->ownTicket();
     QList<QString> ids = c->detail().surveyorIds();
     ids.removeAll(contactId);
-    c->detail().surveyorIds.assign(ids);
+    if (!c->detail().surveyorIds.assign(c->detail().ticket(), ids)) co_return;
+    c->shared().isSubmitting = true;
     co_await c->fetchEditDetailLead();
-    if (c) c->shared().isSubmitting = false;
+    if (!alive.lives()) co_return;
+    c->shared().isSubmitting = false;
 }
 
 void AssignedSurveyView::rebuild() {

@@ -81,7 +81,11 @@ ContactPickDialog::ContactPickDialog(CrmController* controller, Variant variant,
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(10);
-    if (controller) picked_ = controller->detail().surveyorIds();
+    // Starts from the lead's own surveyors.
+    if (controller) {
+        picked_ = controller->detail().surveyorIds();
+        life_ = controller->detail().ticket();
+    }
     TextEditingController* searchText = controller ? controller->leadForm().searchContact.current() : nullptr;
     auto* search = new InputVeltaroSufix({.controller = searchText,
                                           .hint = QStringLiteral("Search form Contact"),
@@ -153,18 +157,20 @@ void ContactPickDialog::save(int routeId) {
     QPointer<CrmController> c = controller_;
     const QStringList ids = picked_;
     const Variant variant = variant_;
+    const qb::RecordTicket life = life_;
     // Closing deletes this body; everything it needs is copied above.
     qb::Navigator::instance().popRoute(routeId);
-    if (!c) return;
-    c->detail().surveyorIds.assign(ids);
+    if (!c || !c->detail().surveyorIds.assign(life, ids)) return;
     if (variant == Variant::EmptyState) {
         c->fetchEditDetailLead();
         return;
     }
     [](QPointer<CrmController> c) -> QCoro::Task<> {
+        const qb::OwnTicket alive = c->ownTicket();
         c->shared().isSubmitting = true;
         co_await c->fetchEditDetailLead();
-        if (c) c->shared().isSubmitting = false;
+        if (!alive.lives()) co_return;
+        c->shared().isSubmitting = false;
     }(c);
 }
 

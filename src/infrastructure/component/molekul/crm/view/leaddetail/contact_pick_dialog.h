@@ -2,6 +2,8 @@
 // "Add From Contact": the contact book with a search, a tap choosing or dropping a contact as a
 // surveyor. The dialog works on a copy of `surveyorIds`; only "Save" puts the copy back and saves
 // it, so "Cancel" and the close icon leave the lead's surveyors as they were.
+#include "platform/open_record.h"
+
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -34,5 +36,7 @@ private:
     QPointer<CrmController> controller_;
     Variant variant_;
     QStringList picked_;
+    // The lead the dialog was opened on: a save after another record opened writes nothing.
+    qb::RecordTicket life_;
     QVBoxLayout* rows_ = nullptr;
 };

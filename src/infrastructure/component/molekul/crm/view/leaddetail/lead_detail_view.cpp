@@ -237,16 +237,19 @@ void LeadDetailView::rebuild() {
 QCoro::Task<> LeadDetailView::changePriority(QPointer<CrmController> c, int stars) {
     // Only "Draft" takes a priority; the bar is read-only elsewhere.
     if (!c || c->shared().statusSub() != u"Draft") co_return;
+    const qb::OwnTicket alive = c->ownTicket();
     c->shared().isSubmitting = true;
-    c->detail().priority = stars;
+    c->detail().priority.set(c->detail().ticket(), stars);
     co_await c->fetchEditDetailLead();
-    if (c) c->shared().isSubmitting = false;
+    if (!alive.lives()) co_return;
+    c->shared().isSubmitting = false;
 }
 
 QCoro::Task<> LeadDetailView::editLead(QPointer<CrmController> c, int pageRouteId) {
     if (!c) co_return;
+    const qb::RecordTicket life = c->shared().ticket();
     co_await c->prepareEditLead();
-    if (!c) co_return;
+    if (!c || !life.lives()) co_return;
     CrmRecordDialog::closeStaying(pageRouteId);
 }
 
@@ -286,25 +289,30 @@ int LeadDetailView::submitStage(CrmController* controller) {
 
 QCoro::Task<> LeadDetailView::submitDraft(QPointer<CrmController> c) {
     if (!c) co_return;
+    const qb::RecordTicket life = c->shared().ticket();
+    const qb::OwnTicket alive = c->ownTicket();
     c->shared().isSubmitting = true;
     const bool submitted = co_await c->fetchSubmitDetailLead();
-    if (!c) co_return;
-    if (submitted) c->shared().statusSub = QStringLiteral("Survey");
+    if (!alive.lives()) co_return;
     c->shared().isSubmitting = false;
+    if (!life.lives()) co_return;
+    if (submitted) c->shared().statusSub.set(life, QStringLiteral("Survey"));
 }
 
 QCoro::Task<> LeadDetailView::submitSurvey(QPointer<CrmController> c, int pageRouteId) {
     if (!c) co_return;
+    const qb::RecordTicket life = c->shared().ticket();
+    const qb::OwnTicket alive = c->ownTicket();
     c->shared().isSubmitting = true;
     const bool submitted = co_await c->fetchSubmitSurveyLead();
-    if (!c) co_return;
+    if (!alive.lives()) co_return;
     c->shared().isSubmitting = false;
-    // A refused hand-over keeps the page in "Survey".
-    if (!submitted) co_return;
+    // A refused hand-over keeps the page in "Survey"; another record open now keeps its own.
+    if (!submitted || !life.lives()) co_return;
     auto& nav = qb::Navigator::instance();
     // The proposal page holds this controller: a deep link's "/crm" stays under it.
     CrmRecordDialog::closeStaying(pageRouteId);
-    c->shared().statusSub = QStringLiteral("Proposal");
+    c->shared().statusSub.set(life, QStringLiteral("Proposal"));
     QPointer<CrmController> guard = c;
     nav.pushPage([guard]() -> QWidget* { return guard ? new LeadProposalDetail(*guard, QString()) : nullptr; },
                  QStringLiteral("LeadProposalDetail"));

@@ -12,11 +12,9 @@
 #include "infrastructure/component/molekul/crm/view/printreport/cover_attach_file_area.h"
 #include "platform/navigator.h"
 #include "platform/rx.h"
-#include "presentation/crm/controllers/crm_bid_state.h"
 #include "presentation/crm/controllers/crm_controller.h"
 #include "presentation/crm/controllers/crm_document_state.h"
 #include "presentation/crm/controllers/crm_lead_detail_state.h"
-#include "presentation/crm/controllers/crm_project_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
 #include "infrastructure/component/atom/label/kit_label.h"
 
@@ -34,30 +32,6 @@ constexpr int kCoverSide = 300;
 QString firstCoverId(const CrmController& c) {
     const auto& covers = c.detail().coverImages();
     return covers.isEmpty() ? QString() : covers.first().id.value_or(QString());
-}
-
-// The lead's proposal and commission loads leave `coverImages` alone; after one of them the tab
-// takes the covers of the record it reloaded, so a removed cover does not stay on screen.
-QCoro::Task<> reloadLead(QPointer<CrmController> c, QCoro::Task<bool> load) {
-    const bool loaded = co_await std::move(load);
-    if (c && loaded) c->detail().coverImages.assign(c->leadDetail()().covers);
-}
-
-// The record's reload after "Save": by kind, and for a lead by stage.
-QCoro::Task<> reloadAfterSave(CrmController* c) {
-    const QString kind = c->shared().isStatusCRM();
-    if (kind == u"Lead") {
-        const QString stage = c->shared().statusSub();
-        const QString id = c->shared().leadId();
-        if (stage == u"Draft") co_await c->fetchLeadDetail(id);
-        else if (stage == u"Survey") co_await c->fetchLeadSurvey(id);
-        else if (stage == u"Proposal") co_await reloadLead(c, c->fetchLeadProposal(id));
-        else co_await reloadLead(c, c->fetchLeadCommission(id));
-    } else if (kind == u"Bid") {
-        co_await c->fetchBidDetail(c->bids().bidId());
-    } else {
-        co_await c->fetchProjectDetail(c->projects().projectId());
-    }
 }
 
 }  // namespace
@@ -139,29 +113,32 @@ void CoverPrintView::rebuild() {
 
 QCoro::Task<> CoverPrintView::remove(CrmController* controller) {
     QPointer<CrmController> c(controller);
+    if (!c) co_return;
+    // The cover removed is the open record's; its reload is only for that record.
+    const qb::RecordTicket life = c->detail().ticket();
     const QString id = firstCoverId(*c);
     co_await c->fetchDeleteImageProject(id);
-    if (!c) co_return;
-    const QString kind = c->shared().isStatusCRM();
-    if (kind == u"Lead") co_await reloadLead(c, c->fetchLeadProposal(c->shared().leadId()));
-    else if (kind == u"Bid") co_await c->fetchBidDetail(c->bids().bidId());
-    else co_await c->fetchProjectDetail(c->projects().projectId());
+    if (!c || !life.lives()) co_return;
+    co_await c->reloadOpenRecord();  // unguarded: the record's reload, the last step
 }
 
 QCoro::Task<> CoverPrintView::save(CrmController* controller) {
     QPointer<CrmController> c(controller);
     // Without a picked file there is nothing to upload, and the cover stays.
     if (!c || c->documents().imageFile().isEmpty()) co_return;
+    const qb::RecordTicket life = c->detail().ticket();
     const QString oldId = firstCoverId(*c);
-    const bool uploaded =
-        co_await c->fetchAddImageProjectSingle(QStringLiteral("Cover"), QStringLiteral("Cover"), QStringLiteral("Cover"));
+    const bool uploaded = co_await c->fetchAddImageProjectSingle(  // unguarded: the upload's own outcome, then its old cover's removal
+        QStringLiteral("Cover"), QStringLiteral("Cover"), QStringLiteral("Cover"));
+    // The old cover goes only once its successor is stored, even when another record is open now;
+    // a refused deletion shows nothing.
     if (!c) co_return;
-    // The old cover goes only once its successor is stored; a refused deletion shows nothing.
     if (uploaded && !oldId.isEmpty()) {
-        co_await c->fetchDeleteImageProject(oldId);
+        co_await c->fetchDeleteImageProject(oldId);  // unguarded: the old cover's removal, its own outcome
         if (!c) co_return;
     }
-    co_await reloadAfterSave(c);
+    if (!life.lives()) co_return;
+    co_await c->reloadOpenRecord();  // unguarded: the record's reload, the last step
 }
 
 int CoverPrintView::openDialog(CrmController* controller) {

@@ -14,11 +14,12 @@ class CoverPrintView : public QWidget {
 public:
     explicit CoverPrintView(CrmController& controller, QWidget* parent = nullptr);
 
-    // Deletes the first cover at once, then reloads the record: a lead by its proposal load
-    // whatever the stage, a bid or a project by its detail load.
+    // Deletes the first cover at once, then reloads the record by kind and stage (while it is
+    // still the one open).
     static QCoro::Task<> remove(CrmController* controller);
     // Uploads the picked file as a cover; only once it was accepted is the old first cover
-    // deleted. Then reloads the record by kind and stage. Nothing happens without a picked file.
+    // deleted. Then reloads the record by kind and stage (while it is still the one open).
+    // Nothing happens without a picked file.
     static QCoro::Task<> save(CrmController* controller);
     // The "Upload Cover Report" dialog; its route id.
     static int openDialog(CrmController* controller);

@@ -40,16 +40,19 @@ ProjectDetailView::ProjectDetailView(CrmController& host, int pageRouteId, QWidg
 
 QCoro::Task<> ProjectDetailView::editProject(QPointer<CrmController> c, int pageRouteId) {
     if (!c) co_return;
+    // The form is filled from the project open now: once another record opens, the edit ends
+    // with nothing written and the screen as it is.
+    const qb::RecordTicket life = c->projects().ticket();
     c->shared().isEdit = true;
     co_await c->fetchListContact();
-    if (!c) co_return;
+    if (!c || !life.lives()) co_return;
     const project::ProjectDetailRecord p = c->projects().projectDetail();
     CrmLeadFormState& form = c->leadForm();
     CrmProjectState& projects = c->projects();
     form.contactId = p.contactId.value_or(QString());
-    projects.projectId = p.id.value_or(QString());
+    projects.projectId.set(life, p.id.value_or(QString()));
     co_await c->fetchContactAddress(form.contactId());
-    if (!c) co_return;
+    if (!c || !life.lives()) co_return;
     // Started, not awaited: the form's group choice fills when it comes.
     c->fetchListCostumerGroup();
     form.contactAddressId = p.contactAddressId.value_or(QString());
@@ -69,7 +72,7 @@ QCoro::Task<> ProjectDetailView::editProject(QPointer<CrmController> c, int page
     projects.projectDate = day.isValid() ? QDateTime(day, QTime(0, 0)).toString(Qt::ISODate) : QString();
     projects.projectDateText =
         day.isValid() ? QLocale(QLocale::English).toString(day, QStringLiteral("dd MMMM yyyy")) : QString();
-    c->record().isProductDirect = p.leadType.value_or(QString()) != u"Indirect";
+    c->record().isProductDirect.set(life, p.leadType.value_or(QString()) != u"Indirect");
     fillField(projects.capacity, pencilNumber(p.capacity, 2));
     fillField(projects.contractNo, p.contractNo.value_or(QString()));
     fillField(c->record().amountFinal, pencilNumber(p.amountFinal, 0));

@@ -135,9 +135,11 @@ EngineerAssignDialog::EngineerAssignDialog(CrmController* controller, Kind kind,
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(10);
-    if (controller)
+    if (controller) {
+        life_ = controller->record().ticket();
         for (const qb::Json& entry : controller->record().engineerRequest())
             picked_.append({textIn(entry, "type"), textIn(entry, "user_id")});
+    }
     QPointer<CrmController> c = controller;
     auto* search = new InputVeltaroSufix({.controller = controller ? controller->leadForm().searchContact.current() : nullptr,
                                           .hint = QStringLiteral("Search Engineer"),
@@ -175,9 +177,11 @@ int EngineerAssignDialog::openLead(CrmController* controller) {
 
 QCoro::Task<int> EngineerAssignDialog::openEngineer(QPointer<CrmController> c) {
     if (!c) co_return 0;
+    // The dialog is the open record's: once another record opens, it does not show.
+    const qb::RecordTicket life = c->record().ticket();
     prepareSearch(*c);
     co_await c->fetchListContactEngineer();
-    if (!c) co_return 0;
+    if (!c || !life.lives()) co_return 0;
     co_return showDialog(c, Kind::Engineer);
 }
 
@@ -218,23 +222,31 @@ void EngineerAssignDialog::markRows() {
 void EngineerAssignDialog::save(int routeId) {
     QPointer<CrmController> c = controller_;
     const QList<EngineerPick> picks = picked_;
+    const qb::RecordTicket life = life_;
     // Closing deletes this body; everything it needs is copied above.
     qb::Navigator::instance().popRoute(routeId);
     if (!c) return;
     QList<qb::Json> request;
     for (const EngineerPick& e : picks) request.append(qb::Json{{"type", e.type.toStdString()}, {"user_id", e.userId.toStdString()}});
-    c->record().engineerRequest.assign(request);
-    [](QPointer<CrmController> c) -> QCoro::Task<> {
+    if (!c->record().engineerRequest.assign(life, request)) return;
+    [](QPointer<CrmController> c, qb::RecordTicket life) -> QCoro::Task<> {
+        const qb::OwnTicket alive = c->ownTicket();
         c->shared().isSubmitting = true;
         const QString stage = c->statusSub()();
-        bool refused = false;
-        if (stage == u"Proposal") refused = !co_await c->fetchAddEngineer();
-        else if (stage == u"Proposal Revision") refused = !co_await c->fetchUpdateProposalRevisionEngineer();
-        if (!c) co_return;
-        // A refused choice is not the record's: "Submit" counts only what the server took.
-        if (refused) c->record().engineerRequest.assign(savedEngineerRequest(c->record()));
+        bool taken = true;
+        if (stage == u"Proposal") {
+            const bool added = co_await c->fetchAddEngineer();
+            if (!alive.lives()) co_return;
+            taken = added;
+        } else if (stage == u"Proposal Revision") {
+            const bool updated = co_await c->fetchUpdateProposalRevisionEngineer();
+            if (!alive.lives()) co_return;
+            taken = updated;
+        }
         c->shared().isSubmitting = false;
-    }(c);
+        // A refused choice is not the record's: "Submit" counts only what the server took.
+        if (!taken) c->record().engineerRequest.assign(life, savedEngineerRequest(c->record()));
+    }(c, life);
 }
 
 void EngineerAssignDialog::rebuild() {

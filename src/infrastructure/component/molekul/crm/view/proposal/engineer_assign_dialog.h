@@ -2,6 +2,8 @@
 // "Add Lead Engineer" and "Add From Engineer": the engineer users with a search, a tap choosing
 // or dropping a user. The dialog works on a copy of `engineerRequest`; only "Save" puts the copy
 // in place and sends it, so "Cancel" and the close icon leave the record's choice as it was.
+#include "platform/open_record.h"
+
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -53,5 +55,7 @@ private:
     QPointer<CrmController> controller_;
     Kind kind_;
     QList<EngineerPick> picked_;
+    // The record the dialog was opened on: a save after another record opened writes nothing.
+    qb::RecordTicket life_;
     QVBoxLayout* rows_ = nullptr;
 };

@@ -21,8 +21,7 @@ class QVBoxLayout;
 struct CrmCostLine;
 namespace qb {
 class RxSignal;
-template <class T> class Rx;
-template <class T> class RxList;
+template <class T> class RxRead;
 }
 namespace crm::lead_detail { struct DataDetail; }
 namespace bid::bid_detail { struct BidDetail; }
@@ -33,8 +32,8 @@ namespace productoverview {
 struct CostGroup {
     const char* name;  // `cartType`
     QRgb color;
-    qb::RxList<CrmCostLine>& (ProposalReportHost::*lines)();
-    qb::Rx<std::int64_t>& (ProposalReportHost::*total)();
+    const qb::RxRead<QList<CrmCostLine>>& (ProposalReportHost::*lines)();
+    const qb::RxRead<std::int64_t>& (ProposalReportHost::*total)();
 };
 // Harvest, Convert, Store, Enjoy, Accessories, Standard Package, Others.
 std::span<const CostGroup> costGroups();

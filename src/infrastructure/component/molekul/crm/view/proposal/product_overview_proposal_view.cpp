@@ -65,13 +65,19 @@ QCoro::Task<> shopRoundTrip(QPointer<CrmController> c, bool changingProducts) {
                 {QStringLiteral("bidId"), id},
                 {QStringLiteral("discountPercent"), c->record().discountPercent.text().trimmed().toInt()}};
     }
-    if (changingProducts) c->record().isChangingProducts = true;
-    (void)co_await qb::Navigator::instance().toNamedForResult(QStringLiteral("/productclient"), args);
-    if (!c) co_return;
-    if (lead) co_await c->fetchLeadProposal(id);
-    else co_await c->fetchBidDetail(id);
-    if (!c) co_return;
-    if (changingProducts) c->record().isChangingProducts = false;
+    // The round trip is the open record's: another opening meanwhile ends it.
+    const qb::RecordTicket life = c->record().ticket();
+    if (changingProducts) c->record().isChangingProducts.set(life, true);
+    co_await qb::Navigator::instance().toNamedForResult(QStringLiteral("/productclient"), args);
+    if (!c || !life.lives()) co_return;
+    if (lead) {
+        co_await c->fetchLeadProposal(id);
+        if (!c || !life.lives()) co_return;
+    } else {
+        co_await c->fetchBidDetail(id);
+        if (!c || !life.lives()) co_return;
+    }
+    if (changingProducts) c->record().isChangingProducts.set(life, false);
     if (lead) c->fetchLeadProposal(id);
     else c->fetchBidDetail(id);
 }

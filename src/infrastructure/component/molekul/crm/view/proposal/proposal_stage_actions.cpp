@@ -109,13 +109,17 @@ int ProposalStageActions::pressRevise(CrmController* host) {
 
 QCoro::Task<> ProposalStageActions::approve(QPointer<CrmController> c, int page) {
     if (!c) co_return;
+    // The steps are the open record's: once another record opens, its page stays as it is.
+    const qb::RecordTicket life = c->shared().ticket();
     if (!c->isProductDirect()()) {
         const bool costStored = co_await c->fetchUpdateDiscountCost();
-        if (!costStored || !c) co_return;
+        if (!c || !life.lives()) co_return;
+        if (!costStored) co_return;
     }
     const bool approved = co_await c->fetchSubmitProposalApprove();
-    if (!approved || !c) co_return;
-    c->shared().statusSub = QStringLiteral("Commission");
+    if (!c || !life.lives()) co_return;
+    if (!approved) co_return;
+    c->shared().statusSub.set(life, QStringLiteral("Commission"));
     stageconfirm::leavePage(page);
     openCommissionPage(c);
 }
@@ -124,20 +128,25 @@ QCoro::Task<> ProposalStageActions::approve(QPointer<CrmController> c, int page)
 // send nothing for a bid, so it is not asked.
 QCoro::Task<> ProposalStageActions::finishRevision(QPointer<CrmController> c, int page) {
     if (!c) co_return;
+    const qb::RecordTicket life = c->shared().ticket();
     const bool costStored = co_await c->fetchUpdateProposalRevisionCost();
-    if (!costStored || !c) co_return;
+    if (!c || !life.lives()) co_return;
+    if (!costStored) co_return;
     const bool submitted = co_await c->fetchSubmitProposalRevision();
-    if (!submitted || !c) co_return;
-    c->shared().statusSub = QStringLiteral("Sales Revision");
+    if (!c || !life.lives()) co_return;
+    if (!submitted) co_return;
+    c->shared().statusSub.set(life, QStringLiteral("Sales Revision"));
     stageconfirm::leavePage(page);
     openCommissionPage(c);
 }
 
 QCoro::Task<> ProposalStageActions::revise(QPointer<CrmController> c, int page) {
     if (!c) co_return;
+    const qb::RecordTicket life = c->shared().ticket();
     const bool revised = co_await c->fetchSubmitProposalRevise();
-    if (!revised || !c) co_return;
-    c->shared().statusSub = QStringLiteral("Draft");
+    if (!c || !life.lives()) co_return;
+    if (!revised) co_return;
+    c->shared().statusSub.set(life, QStringLiteral("Draft"));
     stageconfirm::leavePage(page);
     LeadDetail::open(c);
 }

@@ -43,7 +43,7 @@ std::function<QWidget*()> ProposalReportContent::flexileaseBody(ProposalReportHo
 }
 
 void ProposalReportContent::followProductFlag(StageTabSet* tabs, ProposalReportHost& host) {
-    qb::Rx<bool>* flag = &host.isProductDirect();
+    const qb::RxRead<bool>* flag = &host.isProductDirect();
     flag->listen(tabs, [tabs, flag] { tabs->setLabel(2, productLabel((*flag)())); });
 }
 

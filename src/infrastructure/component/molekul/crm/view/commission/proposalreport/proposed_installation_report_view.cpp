@@ -188,7 +188,11 @@ ProposedInstallationReportView::ProposedInstallationReportView(EngineeringReport
     rebuildEntries();
     rebuildFiles();
     host_.proposedInstallation().listen(this, [this] { rebuildEntries(); });
-    host_.engineerReportFile().listen(this, [this] { rebuildFiles(); });
+    host_.engineerReportFile().listen(this, [this] {
+        rebuildFiles();
+        // The pictures' empty state names what is missing, the file included.
+        if (host_.proposedInstallation()().isEmpty()) rebuildEntries();
+    });
 }
 
 ProposedInstallationReportView::~ProposedInstallationReportView() = default;
@@ -265,8 +269,12 @@ void ProposedInstallationReportView::rebuildEntries() {
     reportSection_->addWidget(headerRow);
     reportSection_->addWidget(gridparts::divider(1));
     if (entries.isEmpty()) {
-        auto* blank = new ScreenBlank({.title = QStringLiteral("No report attached"),
-                                       .desc = QStringLiteral("Waiting for Engineer to upload pictures or file"),
+        // With a report file listed below, only the pictures are still missing.
+        const bool fileListed = !host_.engineerReportFile()().isEmpty();
+        auto* blank = new ScreenBlank({.title = fileListed ? QStringLiteral("No picture attached")
+                                                           : QStringLiteral("No report attached"),
+                                       .desc = fileListed ? QStringLiteral("Waiting for Engineer to upload pictures")
+                                                          : QStringLiteral("Waiting for Engineer to upload pictures or file"),
                                        .icon = QStringLiteral("assets/icons/ic_waiting_task.svg"),
                                        .iconWidth = 120});
         blank->setObjectName(QStringLiteral("noReportAttached"));

@@ -44,15 +44,17 @@ QLabel* projectImageText(const QString& t, TextStyle style, const char* name) {
 // The upload, then the project's reload (the controller reloads after a success itself).
 QCoro::Task<> uploadProjectPictures(QPointer<CrmController> controller, QString category, QString sub) {
     if (!controller) co_return;
-    co_await controller->fetchAddImageProject(category, sub);
+    co_await controller->fetchAddImageProject(category, sub);  // unguarded: the upload's own outcome, the last step
 }
 
 // The removal by id, then the awaited reload whatever the outcome.
 QCoro::Task<> removeProjectPicture(QPointer<CrmController> controller, QString pictureId) {
     if (!controller) co_return;
+    // The picture removed is the open project's; the reload only while it is still open.
+    const qb::RecordTicket life = controller->projects().ticket();
     co_await controller->fetchDeleteImageProject(pictureId);
-    if (!controller) co_return;
-    co_await controller->fetchProjectDetail(controller->projects().projectId());
+    if (!controller || !life.lives()) co_return;
+    co_await controller->fetchProjectDetail(controller->projects().projectId());  // unguarded: the record's reload, the last step
 }
 
 // The upload dialog's date row: "Date", the day as "dd MMMM yyyy" and the calendar icon, which

@@ -17,10 +17,10 @@ struct StagePictures {
 StageMediaItem stageMediaItemOf(const CrmPicture& picture);
 
 template <class Picture>
-StagePictures stagePictures(const qb::RxList<Picture>& list) {
+StagePictures stagePictures(const qb::RxRead<QList<Picture>>& list) {
     return {list.signal(), [&list] {
                 QList<StageMediaItem> out;
-                out.reserve(list.size());
+                out.reserve(list().size());
                 for (const Picture& p : list()) out.append(stageMediaItemOf(p));
                 return out;
             }};
