@@ -7,6 +7,7 @@
 #include "infrastructure/component/molekul/bid/bid_detail.h"
 #include "presentation/crm/controllers/crm_document_state.h"
 #include "presentation/crm/controllers/crm_record_state.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -175,7 +176,7 @@ private slots:
         QVERIFY(c);
         QVERIFY(!c->list().isLoadingList());
         QTRY_VERIFY(rig.snacks.contains("An unknown network error has occurred"));
-        QTest::qWait(50);
+        QVERIFY(qbtest::settle());
         // The rate table's load is silent.
         QCOMPARE(rig.snacks, QStringList{"An unknown network error has occurred"});
     }
@@ -207,7 +208,7 @@ private slots:
         QTRY_COMPARE(c->list().bidList.at(0).statusSub.value_or(""), QString("Rejected"));
         QVERIFY(!c->list().isLoadingList());
         backend()->release(0);
-        QTest::qWait(50);
+        QVERIFY(qbtest::settle());
         QCOMPARE(c->list().bidList.at(0).statusSub.value_or(""), QString("Rejected"));
     }
 
@@ -218,7 +219,7 @@ private slots:
         c->fetchBidList();
         QTRY_COMPARE(backend()->heldCount(), qsizetype(2));
         backend()->release(0);
-        QTest::qWait(50);
+        QVERIFY(qbtest::settle());
         QVERIFY(c->list().isLoadingList());
         backend()->release(0);
         QTRY_VERIFY(!c->list().isLoadingList());
@@ -301,7 +302,7 @@ private slots:
         QCOMPARE(c->statusSub()(), QString("Offer"));
         if (choice == "refused") {
             QVERIFY(bidfixture::BidRig::idle(c));
-            QTest::qWait(50);
+            QVERIFY(qbtest::settle());
             QVERIFY(bidTileTexts().isEmpty());
             QVERIFY(backend()->requestsTo("/api/v1/lead/connection/index").isEmpty());
             return;
@@ -338,7 +339,7 @@ private slots:
         backend()->hold("POST", "/api/v1/bid/offer/b-101/approve");
         c->fetchSubmitApprovedOffer();
         nav.pop();
-        QTest::qWait(50);
+        QVERIFY(qbtest::settle());
         QCOMPARE(nav.stackNames(), (QStringList{"/home", "/bid"}));
         backend()->release(0);
         QTRY_COMPARE(nav.stackNames(), QStringList{"/home"});

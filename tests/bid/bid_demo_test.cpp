@@ -1,25 +1,17 @@
 // The bid controller against the demo back end, as scripts/run serves it: the stage lists, a bid
 // with its reports, the decisions moving a bid for the run and a role outside the deciders
-// refused. With QUORBIT_SCREENSHOT_DIR set (under Xvfb) it also writes the report link's dialog
-// and the two report pages on the bid.
+// refused.
 #include "bid_fixture.h"
 #include "demo_data.h"
-#include "infrastructure/component/molekul/bid/bid_detail.h"
-#include "platform/main_window.h"
 #include "platform/tab_state.h"
 #include "presentation/crm/controllers/crm_record_state.h"
-#include "shot_size.h"
 #include "test_registry.h"
 
-#include <QDir>
 #include <QSet>
 
 namespace {
 
-bool signInToDemo(const QString& role, const QString& slug, const QString& id) {
-    bidfixture::signInAs(role, id);
-    return CacheManager().saveToken("demo-token-" + slug, slug + "@demo.quorbit.test");
-}
+using bidfixture::signInToDemo;
 
 template <class T>
 std::optional<T> runDemoTask(QCoro::Task<T> task) {
@@ -120,45 +112,6 @@ private slots:
         QVERIFY(c->list().bidList.isEmpty());
     }
 
-    void shots() {
-        const QString dir = qEnvironmentVariable("QUORBIT_SCREENSHOT_DIR");
-        if (dir.isEmpty()) QSKIP("QUORBIT_SCREENSHOT_DIR is not set");
-        QDir().mkpath(dir);
-        auto* window = new qb::MainWindow;
-        auto& nav = qb::Navigator::instance();
-        nav.attach(window->pages(), window->overlay());
-        window->setUpAndShow();
-        window->resize(qbtest::shotSize(window->size()));
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QVERIFY(signInToDemo("Administrator", "administrator", "1"));
-        nav.offAllNamed("/home");
-        nav.toNamed("/bid");
-        QTest::qWait(500);
-        QVERIFY(window->grab().save(QDir(dir).filePath("bid_screen.png")));
-        nav.offAllNamed("/home");
-        nav.toNamed("/bid", {{"isNotif", "Bid Report"}, {"bidId", "b-105"}, {"statusSub", "Approval"},
-                             {"isStatusCRM", "Bid"}, {"name", "BID/2026/105 v3 RS Harapan Kita Bali"}});
-        auto* c = qb::Registry::instance().find<BidController>();
-        QTRY_VERIFY(nav.isDialog(nav.currentRouteId()));
-        QTest::qWait(300);
-        QVERIFY(window->grab().save(QDir(dir).filePath("bid_report_dialog.png")));
-        nav.popRoute(nav.currentRouteId());
-        BidController& host = *c;
-        host.open().reportIndex = 0;
-        nav.pushPage([&host] { return new BidDetail(&host, QStringLiteral("Bid Approval")); });
-        QTest::qWait(800);
-        QVERIFY(window->grab().save(QDir(dir).filePath("bid_page_survey_report.png")));
-        nav.pop();
-        c->controllerProposal()->jumpTo(2);
-        host.open().reportIndex = 1;
-        nav.pushPage([&host] { return new BidDetail(&host, QStringLiteral("Bid Approval")); });
-        QTest::qWait(800);
-        QVERIFY(window->grab().save(QDir(dir).filePath("bid_page_proposal_report.png")));
-        rig.stop();
-        nav.attach(nullptr, nullptr);
-        delete window;
-        QVERIFY(rig.start(this));
-    }
 };
 
 QB_TEST(BidDemoTest)

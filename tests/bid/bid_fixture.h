@@ -43,6 +43,12 @@ inline void signInAs(const QString& role, const QString& userId = QStringLiteral
     if (!role.isEmpty()) Store::write(CacheManagerKey::ROLES, role);
 }
 
+// Signs a demo account in: the demo back end knows its user by the token.
+inline bool signInToDemo(const QString& role, const QString& slug, const QString& id) {
+    signInAs(role, id);
+    return CacheManager().saveToken("demo-token-" + slug, slug + "@demo.quorbit.test");
+}
+
 inline void serveBids(FakeBackend& b) {
     static const char* paths[] = {"/api/v1/bid/offer/index", "/api/v1/bid/revised/index",
                                   "/api/v1/bid/rejected/index", "/api/v1/bid/approval/index"};

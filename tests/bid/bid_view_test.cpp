@@ -232,6 +232,20 @@ private slots:
         QTRY_VERIFY(!dropped);
     }
 
+    // A short list replaced (as a card's own tap handler may do) leaves its cards hidden and
+    // deletes them later, never while their handler may still run.
+    void aShortListReplacedGoesLater() {
+        BidController* c = openWith(listPage(Json::array({bidRow("x", 1, true)}), 1, 1));
+        PagedListFrame* f = frame();
+        QVERIFY(f);
+        QPointer<QWidget> old = f->cards().first();
+        c->list().bidList.assign({c->list().bidList.at(0)});
+        QVERIFY(f->cards().first() != old.data());
+        QVERIFY(old);
+        QVERIFY(!old->isVisible());
+        QTRY_VERIFY(!old);
+    }
+
     void cardTitles() {
         QFETCH(Json, version);
         QFETCH(bool, site);

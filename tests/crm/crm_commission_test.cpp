@@ -71,7 +71,8 @@ private slots:
             QVERIFY(seen->busy);
             QVERIFY(seen->snackFirst);
         } else {
-            QVERIFY(snacks.isEmpty());
+            // A refusal says so once, and the lead list is not asked.
+            QCOMPARE(snacks.size(), qsizetype(1));
         }
     }
 };

@@ -7,6 +7,7 @@
 #include "presentation/crm/controllers/crm_project_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
 #include "presentation/crm/controllers/crm_yearly_enjoy_state.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QSignalSpy>
@@ -49,7 +50,7 @@ private slots:
         QCOMPARE(c.menu().menuIndex(), 0);
         QVERIFY(c.shared().userRole().isEmpty());
         QVERIFY(!c.controllerSurvey());
-        QTest::qWait(0);
+        QVERIFY(qbtest::settle());
         QVERIFY(backend->requests().isEmpty());
     }
 
@@ -238,8 +239,10 @@ private slots:
         QFETCH(int, slowPage);
         CrmController* c = start();
         QTRY_VERIFY(!c->leads().isLoadingLead());
-        // Only `slowPage` is slow.
-        rig.slowLeads(300, slowPage == 2 ? 3 : 2);
+        // Only `slowPage` is answered late.
+        rig.backend->hold([slowPage](const RecordedRequest& r) {
+            return r.path == kLeadIndex && r.queryValue("page").toInt() == slowPage;
+        });
         QStringList shownFirstIds;
         QObject listener;
         c->leads().leadList.listen(&listener, [&] { shownFirstIds << firstIds(c).value(0); });
@@ -247,9 +250,11 @@ private slots:
         QCoro::Task<> two = c->fetchLeadList();
         c->leads().leadPage = 3;
         QCoro::Task<> three = c->fetchLeadList();
+        QTRY_COMPARE(rig.backend->heldCount(), qsizetype(1));
         QVERIFY(finish(std::move(slowPage == 2 ? three : two)));
         // The page-3 load has not ended while the page-2 reply is in: still loading.
         if (slowPage == 3) QVERIFY(c->leads().isLoadingLead());
+        rig.backend->release(0);
         QVERIFY(finish(std::move(slowPage == 2 ? two : three)));
         QCOMPARE(shownFirstIds, QStringList{"101"});
         QVERIFY(!c->leads().isLoadingLead());

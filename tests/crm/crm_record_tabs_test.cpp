@@ -19,6 +19,7 @@
 #include "presentation/crm/controllers/crm_record_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
 #include "sample/bid_project_sample.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -273,7 +274,7 @@ private slots:
             QTRY_VERIFY(QFile::exists(QDir(dir.path()).filePath("leads-export.xlsx")));
             QCOMPARE(picker.asked, 1);
         } else {
-            QTest::qWait(0);
+            QVERIFY(qbtest::settle());
             QCOMPARE(picker.asked, 0);
         }
         qb::Desktop::setInstance(nullptr);

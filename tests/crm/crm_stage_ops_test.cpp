@@ -305,7 +305,8 @@ private slots:
             << 3 << false << QStringList{"Update Commision Sales Revision Unsuccessful"} << none;
         QTest::newRow("sales revision") << 4 << true << QStringList{"Submit Sales Revision Successful"}
                                         << QStringList{kBid, kBidIndex};
-        QTest::newRow("sales revision refused") << 4 << false << none << none;
+        // A refused submit says so once, with the reply's message.
+        QTest::newRow("sales revision refused") << 4 << false << QStringList{"Done"} << none;
     }
     void bidWrites() {
         QFETCH(int, op);

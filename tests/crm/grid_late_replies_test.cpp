@@ -18,16 +18,16 @@
 namespace {
 
 namespace gf = gridfixture;
-const QString kImage = QStringLiteral("/api/v1/lead/image/store");
-const QString kConnectionIndex = QStringLiteral("/api/v1/lead/connection/index");
+const QString kLateImage = QStringLiteral("/api/v1/lead/image/store");
+const QString kLateConnectionIndex = QStringLiteral("/api/v1/lead/connection/index");
 
 QString yearPath(const QString& id) {
     return QStringLiteral("/api/v1/lead/connection/yearly_enjoy_info/%1/show").arg(id);
 }
-QString billsPath(const QString& c) {
+QString lateBillsPath(const QString& c) {
     return QStringLiteral("/api/v1/lead/connection/bill/%1/index").arg(c);
 }
-QString billPath(const QString& c, const QString& b, const char* tail) {
+QString lateBillPath(const QString& c, const QString& b, const char* tail) {
     return QStringLiteral("/api/v1/lead/connection/bill/%1/%2/%3").arg(c, b, QLatin1String(tail));
 }
 
@@ -91,26 +91,26 @@ private slots:
         c->shared().leadId.set(c->shared().ticket(), QStringLiteral("11"));
         c->shared().statusSub.set(c->shared().ticket(), QStringLiteral("Survey"));
         backend->onJson("GET", yearPath("51"), gf::yearEnjoy("Sambungan Utama", 3));
-        backend->onJson("GET", billsPath("51"), gf::bills({"100.00"}));
-        backend->onJson("GET", billPath("51", "802", "edit"),
+        backend->onJson("GET", lateBillsPath("51"), gf::bills({"100.00"}));
+        backend->onJson("GET", lateBillPath("51", "802", "edit"),
                         crm_samples::envelope(true, "ok", gf::bill("2024-05-01", "320.00", "75.50")));
-        backend->onJson("PUT", billPath("51", "802", "update"), gf::status(true));
+        backend->onJson("PUT", lateBillPath("51", "802", "update"), gf::status(true));
         if (then == u"B fails") {
             backend->onJson("GET", yearPath("52"), gf::status(false));
-            backend->onJson("GET", billsPath("52"), gf::status(false));
+            backend->onJson("GET", lateBillsPath("52"), gf::status(false));
         } else {
             backend->onJson("GET", yearPath("52"), gf::yearEnjoy("Sambungan Dua", 2));
-            backend->onJson("GET", billsPath("52"), gf::bills({"10.00"}));
+            backend->onJson("GET", lateBillsPath("52"), gf::bills({"10.00"}));
         }
-        backend->onJson("GET", billPath("52", "905", "edit"),
+        backend->onJson("GET", lateBillPath("52", "905", "edit"),
                         crm_samples::envelope(true, "ok", gf::bill("2025-02-01", "11.00", "22.00")));
-        backend->onJson("PUT", billPath("52", "905", "update"), gf::status(true));
+        backend->onJson("PUT", lateBillPath("52", "905", "update"), gf::status(true));
 
         std::optional<bool> opened;
         auto page = keep(c->openYearEnjoyInfo(QStringLiteral("51")), opened);
         QTRY_VERIFY(opened.has_value());
         QVERIFY(*opened);
-        backend->hold("GET", billPath("51", "802", "edit"));
+        backend->hold("GET", lateBillPath("51", "802", "edit"));
         std::optional<bool> lateLoaded;
         auto late = keep(c->openBillEdit(QStringLiteral("802")), lateLoaded);
         QTRY_COMPARE(backend->heldCount(), 1);
@@ -166,7 +166,7 @@ private slots:
         auto second = keep(c->fetchConnectionEditBill(), saved);
         QTRY_VERIFY(saved.has_value());
         QVERIFY(*saved);
-        const auto sent = backend->requestsTo(billPath("52", "905", "update"));
+        const auto sent = backend->requestsTo(lateBillPath("52", "905", "update"));
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent[0].formValue("bill_date"), QStringLiteral("2025-02-01"));
         QCOMPARE(sent[0].formValue("lwbp"), QStringLiteral("11"));
@@ -193,9 +193,9 @@ private slots:
         CrmController* c = rig.openCrm();
         QVERIFY(c);
         QVERIFY(openLead(c, QStringLiteral("301")));
-        backend->onJson("POST", kImage, gf::status(taken));
+        backend->onJson("POST", kLateImage, gf::status(taken));
         backend->onJson("DELETE", "/api/v1/lead/image/519/delete", gf::status(true));
-        backend->hold("POST", kImage);
+        backend->hold("POST", kLateImage);
         c->documents().imageFile = picture;
         const QString connection = recordlists::connectionOf(QStringLiteral("301"));
         std::optional<bool> stored;
@@ -213,7 +213,7 @@ private slots:
         QTRY_COMPARE(rig.snacks, QStringList{message});
         QCOMPARE(backend->requestsTo("/api/v1/lead/image/519/delete").size(), kind == u"change" ? 1 : 0);
         for (const auto& r : backend->requests())
-            if (r.path == kConnectionIndex) QCOMPARE(r.queryValue("q_lead_id"), QStringLiteral("302"));
+            if (r.path == kLateConnectionIndex) QCOMPARE(r.queryValue("q_lead_id"), QStringLiteral("302"));
     }
 };
 

@@ -20,6 +20,7 @@
 #include "product_overview_samples.h"
 #include "report_test_host.h"
 #include "sample/bid_project_sample.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -348,12 +349,18 @@ private slots:
         QCOMPARE(cardOrder(&view), QStringList({"costGroupStore"}));
         QVERIFY(!view.findChild<QWidget*>("changeProductsButton"));
         QVERIFY(!view.findChild<QWidget*>("discountPanel"));
+        QVERIFY(view.findChild<QAbstractButton*>("printQuatationButton")->isEnabled());
         press(&view, "printQuatationButton");
         QCOMPARE(desktop.urls, QStringList({"https://files.quorbit.test/quotations/PRJ-1.pdf"}));
-        // Without a quotation nothing opens.
-        h.project.update([](auto& p) { p.quotation.reset(); });
-        press(&view, "printQuatationButton");
-        QCOMPARE(desktop.urls.size(), 1);
+        // Without a quotation, or with an address the browser may not get, the button shows
+        // disabled and nothing opens.
+        for (const std::optional<QString>& quotation : {std::optional<QString>(), std::optional<QString>(QString()),
+                                                        std::optional<QString>(QStringLiteral("file:///etc/passwd"))}) {
+            h.project.update([&](auto& p) { p.quotation = quotation; });
+            QTRY_VERIFY(!view.findChild<QAbstractButton*>("printQuatationButton")->isEnabled());
+            press(&view, "printQuatationButton");
+            QCOMPARE(desktop.urls.size(), 1);
+        }
         // No lines: the plain empty state, whatever the stage.
         h.stage = QStringLiteral("Proposal");
         h.project.update([](auto& p) { p.costs.clear(); });
@@ -686,7 +693,7 @@ private slots:
         QVERIFY(dialog->findChild<QWidget*>("uploadFileButton"));
         press(dialog, "dialogFilledButton");
         QCOMPARE(nav.depth(), base);
-        QTest::qWait(0);
+        QVERIFY(qbtest::settle());
         QCOMPARE(rig.backend->requestsTo("/api/v1/lead/docs/store").size(), 0);
 
         QTemporaryDir dir;

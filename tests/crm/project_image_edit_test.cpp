@@ -14,6 +14,7 @@
 #include "presentation/crm/controllers/crm_grid_state.h"
 #include "presentation/crm/controllers/crm_project_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -216,7 +217,7 @@ private slots:
         QVERIFY(p->openRemoval("1"));
         QVERIFY(!p->openRemoval("404"));
         button("dialogFilledButton")->click();
-        QTest::qWait(20);
+        QVERIFY(qbtest::settle());
         QVERIFY(rig.backend->requestsTo("/api/v1/project/image/1/delete").isEmpty());
     }
 

@@ -11,6 +11,7 @@
 #include "platform/navigator.h"
 #include "presentation/crm/controllers/crm_grid_state.h"
 #include "presentation/crm/controllers/crm_project_state.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -186,7 +187,7 @@ private slots:
         QCOMPARE(alerted, alert);
         QCOMPARE(nav.currentRouteId(), below);
         if (!sends) {
-            QTest::qWait(50);
+            QVERIFY(qbtest::settle());
             QVERIFY(rig.backend->requestsTo(kProjectStore).isEmpty());
             QVERIFY(c->projects().imageFileMulti().isEmpty());
             return;
@@ -215,7 +216,7 @@ private slots:
         QVERIFY(p->openUpload());
         projectImageButton(nav.currentWidget(), "uploadSubmit")->click();
         QCOMPARE(nav.currentRouteId(), below);
-        QTest::qWait(50);
+        QVERIFY(qbtest::settle());
         QVERIFY(rig.backend->requestsTo(kProjectStore).isEmpty());
         QVERIFY(rig.snacks.isEmpty());
         QVERIFY(p->openUpload());

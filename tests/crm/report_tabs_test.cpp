@@ -437,6 +437,20 @@ private slots:
         QVERIFY(files);
         QCOMPARE(names(files, QString()).filter(QStringLiteral("Please upload PDF file of engineering report")).size(), 1);
         QVERIFY(!view.findChild<QWidget*>(QStringLiteral("reportFileCard")));
+        // A report file without pictures: the upper section no longer says no report is there.
+        host.installation.assign({});
+        host.reportFiles.assign({reportFile("https://h/r/report.pdf", "2026-03-05T23:30:15.000000Z")});
+        auto* pictures = view.findChild<QWidget*>(QStringLiteral("noReportAttached"));
+        QVERIFY(pictures);
+        QVERIFY(names(pictures, QString()).filter(QStringLiteral("No report attached")).isEmpty());
+        QCOMPARE(names(pictures, QString()).filter(QStringLiteral("No picture attached")).size(), 1);
+        QCOMPARE(names(pictures, QString()).filter(QStringLiteral("Waiting for Engineer to upload pictures")).size(), 1);
+        QVERIFY(view.findChild<QWidget*>(QStringLiteral("reportFileCard")));
+        host.reportFiles.assign({});
+        QCOMPARE(names(view.findChild<QWidget*>(QStringLiteral("noReportAttached")), QString())
+                     .filter(QStringLiteral("No report attached"))
+                     .size(),
+                 1);
     }
 
     void theNewestReportFileOnly() {

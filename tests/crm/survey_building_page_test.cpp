@@ -334,7 +334,8 @@ private slots:
         auto* page = qobject_cast<SurveyPictureDetailReportView*>(bpageCurrent());
         QTest::mouseClick(bpageCard(page, "Calculation"), Qt::LeftButton);
         QTRY_VERIFY(qobject_cast<SurveyCalculationReportView*>(bpageCurrent()));
-        QCOMPARE(h.calls, QStringList({"calculation totals 0 0", "calculateTotal"}));
+        // The totals stay until the calculation is in, then they are summed again.
+        QCOMPARE(h.calls, QStringList({"calculation totals 999 9", "calculateTotal"}));
         QCOMPARE(h.totalWp(), 7500.0);
         QVERIFY(!h.editing());
         QCOMPARE(h.category(), QString("Calculation"));

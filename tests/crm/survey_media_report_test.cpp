@@ -609,7 +609,8 @@ private slots:
         host->nextRoofs = {{"550", "10"}, {"1.000", "2"}};
         buildingreport::openCalculation(*host);
         QTRY_VERIFY(qobject_cast<SurveyCalculationReportView*>(qb::Navigator::instance().currentWidget()));
-        QCOMPARE(host->calls, QStringList({"calculation totals 0 0", "calculateTotal"}));
+        // The totals stay until the calculation is in, then they are summed again.
+        QCOMPARE(host->calls, QStringList({"calculation totals 999 9", "calculateTotal"}));
         QCOMPARE(host->category(), QString("Calculation"));
         QVERIFY(!host->editing());
         auto* view = qobject_cast<SurveyCalculationReportView*>(qb::Navigator::instance().currentWidget());

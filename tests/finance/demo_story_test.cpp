@@ -16,6 +16,7 @@
 #include "presentation/finance/controllers/finance_contract_form_state.h"
 #include "presentation/finance/controllers/finance_invoice_form_state.h"
 #include "presentation/finance/controllers/finance_payment_state.h"
+#include "presentation/crm/controllers/survey_sub_categories.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -58,6 +59,21 @@ std::string textOf(const Json& record, const char* key) {
     return v.is_string() ? v.get<std::string>() : std::string();
 }
 
+// A survey picture as the building page files it.
+struct FiledPicture {
+    std::optional<QString> category;
+    std::optional<QString> categorySub;
+};
+
+Json sendJson(const QString& url, qb::Request request) {
+    const auto raw = awaitTask(qb::CallFrame::transfer(qb::CallFrame(url, {.prefix = QString()}), std::move(request)));
+    return raw ? Json::parse(raw->body.toStdString(), nullptr, false) : Json();
+}
+
+void signInToDemo(const char* slug) {
+    CacheManager().saveToken(QString("demo-token-") + slug, QString(slug) + "@demo.quorbit.test");
+}
+
 qb::Money moneyOf(const Json& record, const char* key) {
     const Json v = record.value(key, Json(nullptr));
     const QString text = v.is_string() ? QString::fromStdString(v.get<std::string>()) : v.is_number() ? QString::fromStdString(v.dump()) : QString();
@@ -95,14 +111,21 @@ class DemoStoryTest : public QObject {
     // The ids of every row of a paged demo list, page after page.
     QStringList pagedIds(const QString& path) {
         QStringList ids;
+        const QString joint = path.contains(u'?') ? QStringLiteral("&") : QStringLiteral("?");
         for (int page = 1, last = 1; page <= last; ++page) {
-            const Json reply = fetchJson(demo->backend.baseUrl() + path + "?page=" + QString::number(page));
+            const Json reply = fetchJson(demo->backend.baseUrl() + path + joint + "page=" + QString::number(page));
             const Json& data = reply.value("data", Json(nullptr));
             if (!data.is_object()) break;
             last = data.value("meta", Json::object()).value("last_page", 1);
             for (const Json& row : data.value("data", Json::array())) ids << QString::fromStdString(textOf(row, "id"));
         }
         return ids;
+    }
+    QStringList everyBid() {
+        QStringList bids = pagedIds("api/v1/bid/index");
+        for (const char* stage : {"offer", "revised", "rejected", "approval"}) bids << pagedIds(QStringLiteral("api/v1/bid/%1/index").arg(stage));
+        bids.removeDuplicates();
+        return bids;
     }
 
 private slots:
@@ -187,7 +210,7 @@ private slots:
         } asked[] = {
             {"administrator",
              {"api/v1/lead/index?page=1", "api/v1/bid/index?page=1", "api/v1/project/approved/index?page=1&q_role=admin",
-              "api/v1/project/approved/p-201/show", "api/v1/bid/b-101/show", "api/v1/lead/proposal/1977/show",
+              "api/v1/project/approved/p-201/show", "api/v1/project/approved/p-207/show", "api/v1/bid/b-101/show", "api/v1/lead/proposal/1977/show",
               "api/v1/lead/building/2041/index", "api/v1/lead/connection/index?q_lead_id=2041", "api/v1/link/index",
               "api/v1/contact/index?q_paging=100", "api/v1/billing/invoice/inv-2/edit", "api/v1/lead/engineer/index"}},
             {"engineer-veltaro",
@@ -287,12 +310,178 @@ private slots:
         QVERIFY(firstOf("client") != id);
     }
 
+    // The product overview of every bid and project adds up to its "Gross Amount".
+    void everyRecordsProductsAddUpToItsGross() {
+        signInToDemo("administrator");
+        QStringList records;
+        for (const QString& id : everyBid()) records << "api/v1/bid/" + id + "/show";
+        for (const QString& id : pagedIds("api/v1/project/approved/index?q_role=admin&q_paging=50"))
+            records << "api/v1/project/approved/" + id + "/show";
+        QVERIFY(records.size() > 200);
+        for (const QString& path : std::as_const(records)) {
+            const Json record = fetchJson(demo->backend.baseUrl() + path).value("data", Json(nullptr));
+            QVERIFY2(record.is_object() && record["costs"].is_array() && !record["costs"].empty(), qPrintable(path));
+            qb::Money products;
+            for (const Json& line : record["costs"]) {
+                const qb::Money price = moneyOf(line, "price");
+                const qb::Money amount = *price.times(qb::Fixed<0>::fromUnits(line.value("qty", 0)));
+                QVERIFY2(moneyOf(line, "amount") == amount, qPrintable(path + " " + QString::fromStdString(textOf(line, "id"))));
+                products = *products.plus(amount);
+            }
+            const qb::Money gross = *moneyOf(record, "amount_final").plus(moneyOf(record, "discount_amount"));
+            QVERIFY2(products == gross, qPrintable(path + ": " + products.plain() + " of " + gross.plain()));
+            QCOMPARE(moneyOf(record, "price_amount").plain(), gross.plain());
+        }
+    }
+
+    // The invoice form sends its dates as it shows them; the new invoice keeps them as dates.
+    void aNewInvoiceKeepsTheDatesTheFormSent() {
+        signInToDemo("finance");
+        const QString base = demo->backend.baseUrl();
+        Json stored = sendJson(base + "api/v1/billing/invoice/store",
+                                     qb::Request::postJson("", Json{{"project_id", "p-201"}, {"billing_project_contract_id", "c-1"},
+                                                                    {"date", "05 March 2026"}, {"due_date", "19 March 2026"},
+                                                                    {"vat_percent", 11}, {"discount", 0}, {"banks_id", Json::array()}}));
+        QCOMPARE(stored.value("status", false), true);
+        const QString id = QString::fromStdString(textOf(stored["data"], "id"));
+        const Json invoice = fetchJson(base + "api/v1/billing/invoice/" + id + "/edit").value("data", Json(nullptr));
+        QCOMPARE(textOf(invoice, "date"), std::string("2026-03-05"));
+        QCOMPARE(moneyOf(invoice, "sub_total").plain(), QString("0.00"));
+        QCOMPARE(textOf(invoice, "due_date"), std::string("2026-03-19"));
+        const Json refused = sendJson(base + "api/v1/billing/invoice/store",
+                                      qb::Request::postJson("", Json{{"project_id", "p-201"}, {"date", "Maret 5"}}));
+        QCOMPARE(refused.value("status", true), false);
+    }
+
+    // A building's listed progress is what its page works out from its sections.
+    void everySurveyBuildingListsTheProgressOfItsSections() {
+        signInToDemo("administrator");
+        const QString base = demo->backend.baseUrl();
+        Json leads = fetchJson(base + "api/v1/lead/index?page=1&q_paging=200");
+        int buildings = 0;
+        for (const Json& lead : leads["data"]["data"]) {
+            if (textOf(lead, "status_sub") != "Survey") continue;
+            const QString id = QString::fromStdString(textOf(lead, "id"));
+            Json rows = fetchJson(base + "api/v1/lead/building/" + id + "/index");
+            for (const Json& row : rows["data"]["data"]) {
+                const QString building = QString::fromStdString(textOf(row, "id"));
+                const QString at = id + u'/' + building;
+                QList<FiledPicture> pictures;
+                Json detail = fetchJson(base + "api/v1/lead/building/" + at + "/show");
+                for (const Json& p : detail["data"]["images"])
+                    pictures << FiledPicture{QString::fromStdString(textOf(p, "category")),
+                                             QString::fromStdString(textOf(p, "category_sub"))};
+                const auto lists = crmsurvey::splitPictures(pictures);
+                std::array<bool, crmsurvey::kSubCategoryCount> filled{};
+                for (std::size_t i = 0; i < lists.size(); ++i) filled[i] = !lists[i].isEmpty();
+                const auto v = crmsurvey::pictureValues(u"Survey", filled);
+                const Json others = fetchJson(base + "api/v1/lead/others/" + at).value("data", Json(nullptr));
+                const Json calculation = fetchJson(base + "api/v1/lead/calculation/" + at).value("data", Json(nullptr));
+                const QString expected = crmsurvey::progressText(
+                    v.outside, v.inside, v.electrical, crmsurvey::presenceValue(u"Survey", others.is_array() && !others.empty()),
+                    crmsurvey::presenceValue(u"Survey", calculation.is_object()));
+                QCOMPARE(QString::number(row.value("progress_buildings", -1)), expected);
+                ++buildings;
+            }
+        }
+        QVERIFY(buildings > 10);
+    }
+
+    // A lead made in the run starts without buildings, whatever other lead its id recalls.
+    void aNewLeadHasNoBuildingsOfAnother() {
+        signInToDemo("sales");
+        const QString base = demo->backend.baseUrl();
+        Json stored = sendJson(base + "api/v1/lead/store",
+                                     qb::Request::postForm("", {{"contact_id", "ct-u-11"}, {"category", "Residential"},
+                                                                {"type", "On Grid"}, {"client_name", "Rumah Baru"}}));
+        QCOMPARE(stored.value("status", false), true);
+        const QString id = QString::fromStdString(textOf(stored["data"], "id"));
+        QVERIFY(!id.isEmpty());
+        Json buildings = fetchJson(base + "api/v1/lead/building/" + id + "/index");
+        QVERIFY(buildings["data"].is_object() && buildings["data"]["data"].empty());
+    }
+
+    // A submitted revision moves the bid on: the proposal revision to "Sales Revision", the sales
+    // revision to "Approval", where its list then shows it.
+    void aSubmittedRevisionMovesTheBidOn_data() {
+        QTest::addColumn<QString>("bid");
+        QTest::addColumn<QString>("submit");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("sample proposal revision") << "b-102" << "proposal_revision" << "Sales Revision" << "revised";
+        QTest::newRow("sample sales revision") << "b-103" << "sales_revision" << "Approval" << "approval";
+        QTest::newRow("made sales revision") << "b-2101" << "sales_revision" << "Approval" << "approval";
+        QTest::newRow("commission stage sales revision") << "b-9104" << "sales_revision" << "Approval" << "approval";
+    }
+    void aSubmittedRevisionMovesTheBidOn() {
+        QFETCH(QString, bid);
+        QFETCH(QString, submit);
+        QFETCH(QString, after);
+        QFETCH(QString, list);
+        signInToDemo("administrator");
+        const QString base = demo->backend.baseUrl();
+        QVERIFY(!pagedIds("api/v1/bid/" + list + "/index").contains(bid) || list == u"revised");
+        const Json taken = sendJson(base + "api/v1/bid/" + submit + "/" + bid + "/submit", qb::Request::postEmpty(""));
+        QCOMPARE(taken.value("status", false), true);
+        QCOMPARE(textOf(fetchJson(base + "api/v1/bid/" + bid + "/show").value("data", Json(nullptr)), "status_sub"),
+                 after.toStdString());
+        QVERIFY(pagedIds("api/v1/bid/" + list + "/index").contains(bid));
+    }
+
+    // The bell's job notices name jobs of the account's own My Jobs lists.
+    void everyJobNoticeOpensAJobOfItsAccount() {
+        const QString base = demo->backend.baseUrl();
+        int notices = 0;
+        for (const char* slug : {"administrator", "finance", "sales", "sales-veltaro", "engineer-veltaro", "client"}) {
+            signInToDemo(slug);
+            const QStringList surveys = pagedIds("api/v1/myjob/survey/index?q_paging=50");
+            const QStringList installations = pagedIds("api/v1/myjob/installation/index?q_paging=50");
+            Json reply = fetchJson(base + "api/v1/notification/user_notification");
+            for (const Json& n : reply["data"]["datas"]) {
+                const std::string category = textOf(n, "category");
+                if (category != "Survey" && category != "Installation") continue;
+                const Json data = Json::parse(textOf(n, "data"), nullptr, false);
+                const QString job = QString::fromStdString(textOf(data, "additional_id"));
+                const QStringList& mine = category == "Survey" ? surveys : installations;
+                QVERIFY2(mine.contains(job), qPrintable(QString::fromLatin1(slug) + " " + job));
+                ++notices;
+            }
+        }
+        QCOMPARE(notices, 4);
+    }
+
+    // The chat room a record names is one of its users' rooms once the record has been shown.
+    void everyRecordsChatRoomIsItsUsersRoom() {
+        const QString base = demo->backend.baseUrl();
+        const QList<std::pair<const char*, QString>> shown{
+            {"sales", "api/v1/lead/detail/1001/edit"},          {"sales", "api/v1/lead/detail/1002/edit"},
+            {"administrator", "api/v1/bid/b-101/show"},         {"administrator", "api/v1/bid/b-2000/show"},
+            {"administrator", "api/v1/project/approved/p-201/show"}, {"administrator", "api/v1/project/approved/p-210/show"},
+            {"sales", "api/v1/myjob/survey/2041/edit"}};
+        QStringList rooms;
+        for (const auto& [slug, path] : shown) {
+            signInToDemo(slug);
+            Json reply = fetchJson(base + path);
+            Json record = reply.is_object() ? reply["data"] : Json();
+            QVERIFY2(record.is_object() && record["chat_rooms"].is_array() && !record["chat_rooms"].empty(), qPrintable(path));
+            rooms << QString::fromStdString(textOf(record["chat_rooms"][0], "id"));
+        }
+        for (const char* slug : {"administrator", "sales", "engineer-veltaro"}) {
+            signInToDemo(slug);
+            QStringList listed;
+            Json reply = fetchJson(base + "api/v1/lead/chat/group");
+            for (const Json& room : reply["data"]) listed << QString::fromStdString(textOf(room, "id"));
+            for (const QString& room : std::as_const(rooms)) QVERIFY2(listed.contains(room), qPrintable(QString::fromLatin1(slug) + " " + room));
+            // Its messages open.
+            const auto raw = fetchRaw(base + "api/v1/lead/chat/group/" + rooms.first() + "/show");
+            QVERIFY(raw && raw->status == 200);
+        }
+    }
+
     // Discount and VAT agree with the gross and the rates shown, to the rupiah.
     void everyBidsVatIsItsRateOfTheTotalAfterDiscount() {
         CacheManager().saveToken("demo-token-administrator", "administrator@demo.quorbit.test");
-        QStringList bids = pagedIds("api/v1/bid/index");
-        for (const char* stage : {"offer", "revised", "rejected", "approval"}) bids << pagedIds(QStringLiteral("api/v1/bid/%1/index").arg(stage));
-        bids.removeDuplicates();
+        const QStringList bids = everyBid();
         QVERIFY(bids.size() > 10);
         for (const QString& id : std::as_const(bids)) {
             const Json bid = fetchJson(demo->backend.baseUrl() + "api/v1/bid/" + id + "/show").value("data", Json(nullptr));

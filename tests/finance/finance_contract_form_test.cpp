@@ -8,6 +8,7 @@
 #include "infrastructure/component/atom/textfield/text_editing_controller.h"
 #include "infrastructure/component/molekul/finance/view/contractview/contract_detail_view.h"
 #include "infrastructure/component/molekul/finance/view/contractview/contract_form_view.h"
+#include <QListWidget>
 #include "settle.h"
 #include "test_registry.h"
 
@@ -177,9 +178,10 @@ private slots:
         QVERIFY(picker);
         QCOMPARE(picker->shownText(), QString("Choose Project"));
         QVERIFY(!c->contractForm().projectId);
-        QCOMPARE(picker->menu()->actions().size(), qsizetype(2));
-        QCOMPARE(picker->menu()->actions().at(0)->text(), QString("PRJ-001 Rumah Bandung"));
-        QCOMPARE(picker->menu()->actions().at(1)->text(), QString("PRJ-002 "));
+        QVERIFY(picker->menuList());
+        QCOMPARE(picker->menuList()->count(), 2);
+        QCOMPARE(picker->menuList()->item(0)->text(), QString("PRJ-001 Rumah Bandung"));
+        QCOMPARE(picker->menuList()->item(1)->text(), QString("PRJ-002 "));
         auto* bank = top()->findChild<DropdownVeltaro*>(QStringLiteral("contractFormBank"));
         QVERIFY(bank);
         bank->choose(0);

@@ -282,7 +282,9 @@ private slots:
         QCOMPARE(bool(page->findChild<QWidget*>("maintenanceAddItem")), !locked);
         QCOMPARE(bool(page->findChild<QWidget*>("harvestDelete0")), !locked);
         if (locked) {
+            // Without "Add Item" no hint points at it.
             QVERIFY(page->findChild<QWidget*>("maintenanceEmpty"));
+            QVERIFY(!page->findChild<QWidget*>("maintenanceAddHint"));
             return;
         }
         QCOMPARE(text(page, "maintenanceLine"), QString("2 Pcs x IDR 150.000"));
@@ -300,6 +302,10 @@ private slots:
         QTRY_COMPARE(rig.backend->requestsTo(del).size(), qsizetype(1));
         QTRY_VERIFY(!c->contract().isLoadingDetail());
         QVERIFY(page->findChild<QWidget*>("maintenanceRow0"));
+        // An empty section beside its "Add Item" says where to add.
+        c->contract().maintenanceItems.assign({});
+        QTRY_VERIFY(page->findChild<QWidget*>("maintenanceEmpty"));
+        QVERIFY(page->findChild<QWidget*>("maintenanceAddHint"));
     }
 
     // The maintenance dialog: the picker's ask, the qty refusal beyond 64 bits, the grouped

@@ -10,6 +10,8 @@
 #include "test_registry.h"
 
 #include <QAbstractButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using qb::Json;
 using namespace financefixture;
@@ -85,6 +87,40 @@ private slots:
         QFETCH(QString, total);
         const std::optional<QString> p = paid.isEmpty() ? std::nullopt : std::optional<QString>(paid);
         QTEST(moneyfigure::remaining(p, total), "shown");
+    }
+
+    // In the program's window, at its least size and at a large one, the page scrolls up and down
+    // only: every kind of invoice fits the width, with and without the vertical scroll bar.
+    void fitsTheWidth_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("kind");
+        for (const QSize size : {QSize(1024, 700), QSize(1920, 1080)})
+            for (const char* kind : {"Unpaid", "Paid", "none"})
+                QTest::addRow("%dx%d %s", size.width(), size.height(), kind) << size << QString::fromLatin1(kind);
+    }
+    void fitsTheWidth() {
+        QFETCH(QSize, size);
+        QFETCH(QString, kind);
+        rig.backend->onJson("GET", QStringLiteral("/api/v1/billing/invoice/i-1/edit"),
+                            detailOf(QStringLiteral("i-1"), kind != u"none", kind == u"Paid" ? "Paid" : "Unpaid"));
+        qbtest::AttachedWindow shown;
+        shown.window.resize(size);
+        QVERIFY(shown.exposed());
+        FinanceController* c = rig.open();
+        QVERIFY(c);
+        QPointer<FinanceController> guard = c;
+        qb::Navigator::instance().toPageForResult([guard]() -> QWidget* { return new InvoicesDetailView(guard); },
+                                                  QStringLiteral("InvoicesDetailView"), {{"billingId", "i-1"}}, {});
+        QTRY_VERIFY(!c->contract().isLoadingDetail());
+        QVERIFY(qbtest::settle());
+        auto* scroll = top()->findChild<QScrollArea*>(QStringLiteral("invoiceDetailScroll"));
+        QVERIFY(scroll && scroll->isVisible());
+        QTRY_VERIFY(scroll->widget()->width() <= scroll->viewport()->width());
+        QVERIFY2(!scroll->horizontalScrollBar()->isVisible(),
+                 qPrintable(QStringLiteral("content %1 wide (least %2) in a %3 wide viewport")
+                                .arg(scroll->widget()->width())
+                                .arg(scroll->widget()->minimumSizeHint().width())
+                                .arg(scroll->viewport()->width())));
     }
 
     void unpaidAndPaid_data() {

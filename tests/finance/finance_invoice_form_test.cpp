@@ -7,13 +7,16 @@
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/molekul/finance/view/invoiceview/form_invoice_view.h"
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoice_form_sections.h"
+#include "layout_checks.h"
 #include "presentation/finance/controllers/finance_invoice_form_state.h"
 #include "presentation/finance/controllers/finance_payment_state.h"
 #include "settle.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
+#include <QListWidget>
 #include <QMenu>
+#include <QScrollBar>
 
 using qb::Json;
 using namespace financefixture;
@@ -111,6 +114,47 @@ private slots:
         rig.backend->onJson("POST", linesPath("inv-77"), Json{{"status", true}, {"message", "OK"}});
     }
     void cleanup() { rig.stop(); }
+
+    // Eighty approved projects: "Add Invoice"'s "Project Name" list opens within the window, at
+    // the least window and at a large one, and scrolls what it does not hold.
+    void projectListStaysWithinTheWindow_data() {
+        qbtest::addWindowSizes();
+    }
+    void projectListStaysWithinTheWindow() {
+        QFETCH(QSize, size);
+        Json rows = Json::array();
+        for (int i = 0; i < 80; ++i)
+            rows.push_back({{"id", "p-" + std::to_string(i)},
+                            {"project_no", "PRJ-" + std::to_string(100 + i)},
+                            {"contact_address", {{"name", "Gudang Cikarang " + std::to_string(i)}}}});
+        rig.backend->onJson("GET", QStringLiteral("/api/v1/project/approved/index"),
+                            Json{{"status", true}, {"message", "OK"}, {"data", {{"data", rows}}}});
+        qbtest::AttachedWindow shown;
+        shown.window.resize(size);
+        QVERIFY(shown.exposed());
+        FinanceController* c = rig.open();
+        QVERIFY(c);
+        c->addInvoice();
+        QVERIFY(Rig::idle(c));
+        QTRY_VERIFY(!c->contractForm().isLoadingProject());
+        DropdownVeltaro* picker = nullptr;
+        QTRY_VERIFY((picker = top()->findChild<DropdownVeltaro*>(QStringLiteral("invoiceFormProject"))) &&
+                    picker->menuList() && picker->menuList()->count() == 80);
+        QVERIFY(qbtest::settle());
+        picker->open();
+        QTRY_VERIFY(picker->menu()->isVisible());
+        const QRect window(shown.window.mapToGlobal(QPoint(0, 0)), shown.window.size());
+        const QRect menu = picker->menu()->geometry();
+        // Up and down within the window (sideways the test platform's small screen places it).
+        QVERIFY2(menu.top() >= window.top() && menu.bottom() <= window.bottom(), qPrintable(QStringLiteral("menu %1,%2 %3x%4 in window %5,%6 %7x%8")
+                                                       .arg(menu.x()).arg(menu.y()).arg(menu.width()).arg(menu.height())
+                                                       .arg(window.x()).arg(window.y()).arg(window.width())
+                                                       .arg(window.height())));
+        // One column, as wide as the field.
+        QVERIFY(menu.width() <= picker->width() + 40);
+        QVERIFY(picker->menuList()->verticalScrollBar()->maximum() > 0);
+        picker->menu()->close();
+    }
 
     void freshFormChecksFieldsThenLinesAndBanks() {
         FinanceController* c = rig.open();

@@ -101,6 +101,39 @@ private slots:
         qb::Navigator::instance().popRoute(qb::Navigator::instance().currentRouteId());
     }
 
+    // In the least window the form scrolls under its heading while "Cancel" and "Submit" stay in
+    // sight, before any file is picked and after; in a large window the whole form shows.
+    void buttonsStayInSight_data() {
+        qbtest::addWindowSizes();
+    }
+    void buttonsStayInSight() {
+        QFETCH(QSize, size);
+        FinanceController* c = rig.open();
+        QVERIFY(c);
+        qbtest::AttachedWindow shown;
+        shown.window.resize(size);
+        QVERIFY(shown.exposed());
+        c->cleanConfirmationPayment();
+        c->payment().invoiceId = QStringLiteral("inv-1");
+        paymentupload::open(c->paymentUploadHost(), QStringLiteral("Upload Payment Receipt"));
+        QWidget* dialog = top();
+        QVERIFY(dialog);
+        const auto inSight = [&] {
+            for (const char* name : {"uploadCancel", "uploadSubmit", "dialogHeadingClose"})
+                if (!qbtest::insideVisible(dialog->findChild<QWidget*>(QLatin1String(name)), shown.window.overlay()))
+                    return false;
+            return true;
+        };
+        QTRY_VERIFY(inSight());
+        if (size.height() > 1000)
+            QVERIFY(qbtest::insideVisible(dialog->findChild<QWidget*>(QStringLiteral("uploadChooseFile")),
+                                          shown.window.overlay()));
+        c->payment().paymentImages = std::optional<QStringList>(QStringList{receipt, pdf});
+        QTRY_VERIFY(dialog->findChild<QWidget*>(QStringLiteral("uploadFileCard")));
+        QTRY_VERIFY(inSight());
+        qb::Navigator::instance().popRoute(qb::Navigator::instance().currentRouteId());
+    }
+
     void uploadSends_data() {
         QTest::addColumn<bool>("ok");
         QTest::newRow("uploaded") << true;

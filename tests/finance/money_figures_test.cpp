@@ -1,6 +1,11 @@
 #include "money_twin_fixture.h"
 
 #include "infrastructure/component/extentions/money_figures.h"
+#include "infrastructure/component/molekul/biling/card_with_unit.h"
+#include "infrastructure/component/molekul/biling/card_with_value.h"
+#include "infrastructure/component/molekul/biling/view/biling_detail_contract.h"
+#include "infrastructure/component/molekul/finance/view/contractview/contract_detail_view.h"
+#include "presentation/finance/controllers/finance_contract_detail_state.h"
 #include "test_registry.h"
 
 using namespace bilingfixture;
@@ -44,6 +49,39 @@ QString moneyFigureShown(MoneyFigure figure, const QString& a, const QString& b,
     case MoneyFigure::Percent: return moneyfigure::percent(a).value_or(QStringLiteral("<none>"));
     }
     return {};
+}
+
+// The figures that both screens show of one invoice or contract, each row read on both.
+enum class TwinFigure {
+    KwhThisMonth,     // the invoice's "kWh" line of quantity `value`
+    PlnPrice,         // the contract's `pln_price`
+    OnGoing,          // this month's harvest, a JSON number
+    HarvestEstimate,  // this month's harvest `value` at the `pln_price` `price` (finance only)
+};
+
+const QString kTwinContractEdit = QStringLiteral("/api/v1/billing/contract/c-1/edit");
+
+// The sample contract with one harvest item, at `price`, no discount.
+Json twinContract(const QString& price) {
+    Json reply = sample::contractDetailReply();
+    reply["data"]["id"] = "c-1";
+    reply["data"]["pln_price"] = price.toStdString();
+    reply["data"]["discount"] = 0;
+    reply["data"]["items"] = Json::array({{{"id", "ci-1"}, {"billing_project_contract_id", "c-1"}, {"type", "Harvest"},
+                                           {"item", {{"name", "Sewa PLTS"}}}}});
+    return reply;
+}
+
+ContractDetailView* pushFinanceContract(FinanceController* c) {
+    QPointer<FinanceController> guard = c;
+    qb::Navigator::instance().toPageForResult([guard]() -> QWidget* { return new ContractDetailView(guard); },
+                                              QStringLiteral("ContractDetailView"),
+                                              {{ContractDetailView::kContractIdArgument, QStringLiteral("c-1")}}, {});
+    auto* page = qobject_cast<ContractDetailView*>(qb::Navigator::instance().currentWidget());
+    const bool loaded = page && QTest::qWaitFor([c] {
+        return !c->contract().isLoadingDetail() && c->contract().contractDetail().id == QStringLiteral("c-1");
+    });
+    return loaded ? page : nullptr;
 }
 
 }  // namespace
@@ -107,6 +145,9 @@ private slots:
         row("amount missing", MoneyFigure::LineAmount, none, none, 0, "IDR 0");
 
         row("finance PLN price .00", MoneyFigure::FinancePlnPrice, "1500.00", none, 0, "1.500");
+        row("finance PLN price 1444.005", MoneyFigure::FinancePlnPrice, "1444.005", none, 0, "1.444,01");
+        row("finance PLN price 1500.001", MoneyFigure::FinancePlnPrice, "1500.001", none, 0, "1.500,00");
+        row("finance PLN price 1500", MoneyFigure::FinancePlnPrice, "1500", none, 0, "1.500,00");
         row("finance PLN price 150000.50", MoneyFigure::FinancePlnPrice, "150000.50", none, 0, "150.000,50");
         row("finance PLN price 1234.567", MoneyFigure::FinancePlnPrice, "1234.567", none, 0, "1.234,57");
         row("finance PLN price unreadable", MoneyFigure::FinancePlnPrice, "n/a", none, 0, "n/a");
@@ -129,6 +170,7 @@ private slots:
         row("typed nothing", MoneyFigure::PriceAfterDiscount, "", none, 10, "0,00");
 
         row("estimate whole", MoneyFigure::HarvestEstimate, "1500.00", none, 10, "IDR 1.350.000");
+        row("estimate 1500.005 at 10 %", MoneyFigure::HarvestEstimate, "1500.005", none, 10, "IDR 1.350.005");
         row("estimate 1000.50 at 1 %", MoneyFigure::HarvestEstimate, "1000.50", none, 1, "IDR 990.495");
         row("estimate unreadable", MoneyFigure::HarvestEstimate, "n/a", none, 10, "IDR ");
         row("estimate missing", MoneyFigure::HarvestEstimate, none, none, 10, "IDR 0");
@@ -144,6 +186,81 @@ private slots:
         QFETCH(QString, b);
         QFETCH(int, percent);
         QTEST(moneyFigureShown(MoneyFigure(figure), a, b, percent), "shown");
+    }
+
+    // Each figure read off both screens, finance and billing, from the same reply: one text.
+    void eachFigureReadsAlikeOnBothScreens_data() {
+        QTest::addColumn<int>("figure");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("shown");
+        auto row = [](const char* name, TwinFigure f, const char* value, const char* price, const char* shown) {
+            QTest::newRow(name) << int(f) << QString::fromLatin1(value) << QString::fromLatin1(price)
+                                << QString::fromUtf8(shown);
+        };
+        // Half a hundredth rounds away from zero, never by the binary double below it.
+        row("kWh 1.005", TwinFigure::KwhThisMonth, "1.005", "", "1,01");
+        row("kWh 2.675", TwinFigure::KwhThisMonth, "2.675", "", "2,68");
+        row("kWh 1234.5674", TwinFigure::KwhThisMonth, "1234.5674", "", "1.234,57");
+        row("PLN 1444.005", TwinFigure::PlnPrice, "1444.005", "", "1.444,01");
+        row("PLN 1444.70", TwinFigure::PlnPrice, "1444.70", "", "1.444,70");
+        row("On Going 1.005", TwinFigure::OnGoing, "1.005", "", "1,01");
+        row("On Going 2.675", TwinFigure::OnGoing, "2.675", "", "2,68");
+        row("On Going 1234.5674", TwinFigure::OnGoing, "1234.5674", "", "1.234,57");
+        // 1234.5674 x 1444.70 = 1.783.579,52278: rounded once (cut to 1234.567 first it read 1.783.579).
+        row("estimate 1234.5674 at 1444.70", TwinFigure::HarvestEstimate, "1234.5674", "1444.70", "IDR 1.783.580");
+        row("estimate 1.0005 at 1000.00", TwinFigure::HarvestEstimate, "1.0005", "1000.00", "IDR 1.001");
+    }
+    void eachFigureReadsAlikeOnBothScreens() {
+        QFETCH(int, figure);
+        QFETCH(QString, value);
+        QFETCH(QString, price);
+        QFETCH(QString, shown);
+        const TwinFigure f = TwinFigure(figure);
+        QVERIFY(rig.start(this));
+        Json invoice = invoiceWithHalfLeft();
+        invoice["data"]["items"][0]["qty"] = value.toStdString();
+        rig.backend->onJson("GET", QStringLiteral("/api/v1/billing/invoice/%1/edit").arg(kInvoiceId), invoice);
+        const Json contract = twinContract(f == TwinFigure::PlnPrice ? value : f == TwinFigure::HarvestEstimate ? price : "1444.70");
+        rig.backend->onJson("GET", kTwinContractEdit, contract);
+        FinanceController* fc = rig.open(QStringLiteral("Administrator"));
+        QVERIFY(fc);
+        qb::Navigator::instance().toNamed("/biling");
+        auto* bc = qb::Registry::instance().find<BilingController>();
+        QVERIFY(bc && bilingIdle(bc));
+        if (f == TwinFigure::KwhThisMonth) {
+            BilingStatement* statement = openStatement(bc);
+            QVERIFY(statement);
+            QCOMPARE(statement->findChild<CardWithUnit*>("bilingKwhThisMonth")->valueLabel()->text(), shown);
+            InvoicesDetailView* finance = openFinancePage(fc);
+            QVERIFY(finance);
+            QCOMPARE(finance->findChild<CardWithUnit*>("invoiceKwhCard")->valueLabel()->text(), shown);
+            // The Administrator's sub-line of the same line on the same page.
+            QVERIFY(labelText(finance, "invoiceDetailLine0").startsWith(shown + QStringLiteral(" kWh x IDR ")));
+            return;
+        }
+        const double harvest = f == TwinFigure::PlnPrice ? 0 : value.toDouble();
+        bc->state().contractDetail = qb::fromJson<finance::billing_contract_detail::Data>(contract["data"]).value();
+        bc->state().harvest = harvest;
+        BilingDetailContractView billing(bc);
+        fc->contract().harvest = harvest;
+        ContractDetailView* finance = pushFinanceContract(fc);
+        QVERIFY(finance);
+        fc->contract().harvest = harvest;
+        switch (f) {
+        case TwinFigure::PlnPrice:
+            QCOMPARE(labelText(finance, "plnPriceCardValue"), shown);
+            QCOMPARE(billing.findChild<CardWithValue*>("bilingPlnPrice")->valueLabel()->text(), "IDR " + shown);
+            break;
+        case TwinFigure::OnGoing:
+            QCOMPARE(labelText(finance, "onGoingCardValue"), shown);
+            QCOMPARE(billing.findChild<CardWithUnit*>("bilingOnGoing")->valueLabel()->text(), shown);
+            break;
+        default:
+            // Only the finance page estimates the month's bill.
+            QCOMPARE(labelText(finance, "harvestEstimate"), shown);
+            break;
+        }
     }
 
     // The same reply on both screens: each figure that both Parts give reads the same, the
@@ -162,7 +279,7 @@ private slots:
         QVERIFY(statement);
 
         const QList<std::tuple<QString, QString, QString>> pairs{
-            {"invoiceRemaining", "bilingRemainingAmount", "IDR 1"},
+            {"bilingRemainingAmount", "bilingRemainingAmount", "IDR 1"},
             {"invoiceSubTotal", "bilingTotalAmountAmount", "IDR 186.969.149"},
             {"invoiceDiscount", "bilingDiscountAmountAmount", "IDR 1.869.691"},
             {"invoiceVat", "bilingVatAmountAmount", "IDR 20.361.040"},

@@ -12,6 +12,7 @@
 #include "presentation/myjobs/controllers/myjobs_installation_state.h"
 #include "presentation/myjobs/controllers/myjobs_survey_work_state.h"
 #include "platform/desktop.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QLabel>
@@ -113,7 +114,7 @@ class EngineeringReportTest : public QObject {
         Rig::idle(c);
         // The report files come with the job, started without waiting.
         QTest::qWaitFor([this] { return !backend->requestsTo(kReportDocs).isEmpty(); }, 2000);
-        QTest::qWait(50);
+        if (!qbtest::settle()) return nullptr;
         snacks.clear();
         return c;
     }

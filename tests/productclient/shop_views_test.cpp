@@ -4,6 +4,7 @@
 #include "presentation/productclient/widgets/cart_icon_badge.h"
 #include "presentation/productclient/widgets/main_category_color.h"
 #include "presentation/productclient/widgets/shop_app_bar_actions.h"
+#include "layout_checks.h"
 #include "settle.h"
 #include "shop_fixture.h"
 #include "test_registry.h"
@@ -89,8 +90,53 @@ private slots:
         QCOMPARE(card.nameLabel()->text().endsWith(QChar(0x2026)), !whole);
         QVERIFY(card.nameLabel()->fontMetrics().horizontalAdvance(card.nameLabel()->text()) <= 156 - 16);
         QVERIFY(card.nameLabel()->font().pixelSize() >= 10);
-        // A name cut anyway keeps the cards' usual font.
-        if (!whole) QCOMPARE(card.nameLabel()->font().pixelSize(), 12);
+        // A name cut anyway takes the smallest size, as its narrow neighbours do.
+        if (!whole) QCOMPARE(card.nameLabel()->font().pixelSize(), 10);
+    }
+
+    // The catalogue at the least window and at a large one, one name much longer than any card
+    // among usual ones: every usual name reads whole, the long one ends in the ellipsis in the
+    // size of its neighbours (the smallest of theirs), and each is drawn within its card.
+    void aLongNameReadsInTheSizeOfItsNeighbours_data() {
+        qbtest::addWindowSizes("window");
+    }
+    void aLongNameReadsInTheSizeOfItsNeighbours() {
+        QFETCH(QSize, window);
+        const QString longName = QStringLiteral(
+            "Panel Surya Mono 440 Wp Half-Cut Bifacial Dual Glass Seri Premium Garansi 30 Tahun");
+        shop.backend->onHandler("GET", "/api/v1/product/item/index", [this, longName](const RecordedRequest& r) {
+            const QString sub = r.queryValue("product_category_sub_id");
+            QList<qb::Json> rows;
+            for (int i = 0; i < shop.itemCounts.value(sub); ++i) {
+                qb::Json row = item(sub.toStdString(), i);
+                row["name"] = (i == 4 ? longName : QStringLiteral("Panel Surya Mono %1 Wp").arg(400 + 10 * i)).toStdString();
+                rows.append(row);
+            }
+            return ScriptedReply::json(Shop::page(rows, shop.base() + "api/v1/product/item/index",
+                                                  r.queryValue("page").toInt(), r.queryValue("q_paging").toInt()));
+        });
+        ProductClientController* c = openShop();
+        top()->window()->resize(window);
+        top()->window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(top()->window()));
+        QTRY_VERIFY(settled(c));
+        const auto blocks = all("subCategoryBlock");
+        QVERIFY(!blocks.isEmpty());
+        const auto cards = all<ProductCardItem>("productCardItem", blocks[0]);
+        QCOMPARE(cards.size(), 6);
+        int neighbours = 1000;
+        for (int i = 0; i < cards.size(); ++i) {
+            QLabel* name = cards[i]->nameLabel();
+            QVERIFY(name->fontMetrics().horizontalAdvance(name->text()) <= cards[i]->width() - 16);
+            if (i == 4) continue;
+            QCOMPARE(name->text(), QStringLiteral("Panel Surya Mono %1 Wp").arg(400 + 10 * i));
+            neighbours = std::min(neighbours, name->font().pixelSize());
+        }
+        QLabel* cut = cards[4]->nameLabel();
+        QVERIFY(cut->text().endsWith(QChar(0x2026)));
+        QVERIFY(longName.startsWith(cut->text().chopped(1)));
+        QVERIFY2(cut->font().pixelSize() == neighbours,
+                 qPrintable(QStringLiteral("%1 px beside %2 px").arg(cut->font().pixelSize()).arg(neighbours)));
     }
 
     void catalogueBlocksShowAtMostSixCards() {

@@ -11,6 +11,7 @@
 #include "presentation/crm/controllers/project_stage_table.h"
 #include "presentation/crm/controllers/project_title.h"
 #include "project_fixture.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -192,7 +193,7 @@ private slots:
         QTRY_VERIFY(!c->list().isLoadingList());
         QCOMPARE(c->list().projectList.size(), qsizetype(1));
         backend()->release(0);
-        QTest::qWait(50);
+        QVERIFY(qbtest::settle());
         QCOMPARE(c->list().projectList.size(), qsizetype(1));
         QCOMPARE(c->list().projectList.at(0).id.value_or(""), QString("p-202"));
     }
@@ -212,7 +213,7 @@ private slots:
         // Rates and documents are silent.
         runProjectTask(c->fetchFlexileaseRate());
         runProjectTask(c->fetchDocumentList("p-201"));
-        QTest::qWait(50);
+        QVERIFY(qbtest::settle());
         QCOMPARE(rig.snacks.size(), 2);
         QVERIFY(!c->list().isLoadingList());
     }
@@ -352,7 +353,7 @@ private slots:
         checkB();
         QCOMPARE(c->open().projectId(), QString("p-202"));
         QVERIFY(projectfixture::projectTileTexts().isEmpty());
-        QTest::qWait(20);
+        QVERIFY(qbtest::settle());
         // At most the service's own text for a reply it could not read; nothing of the controller's.
         QVERIFY(rig.snacks.size() <= 1);
         for (const QString& text : rig.snacks) QCOMPARE(text, QString("An unknown network error has occurred"));
@@ -428,7 +429,7 @@ private slots:
         QCOMPARE(c->statusSub()(), QString("Survey"));
         QCOMPARE(c->isStatusCRM()(), QString("Lead"));
         QCOMPARE(c->open().notifTitle(), QString("PRJ/2026/201 Villa"));
-        QTest::qWait(50);
+        QVERIFY(qbtest::settle());
         QVERIFY(projectfixture::projectTileTexts().isEmpty());
         QVERIFY(backend()->requestsTo("/api/v1/project/approved/p-201/show").isEmpty());
     }

@@ -197,20 +197,21 @@ private slots:
         QCOMPARE(findShown<DropdownVeltaro>("billingItemCategory")->shownText(), QString("Service"));
     }
 
-    void financeUserHasNoCategoriesUntilAnEntryLoads() {
+    // The finance role starts on "Billing Items": the form offers the categories from that
+    // opening on, and a later tap on the entry does not ask them again.
+    void financeUserOpensBillingItemsWithTheCategories() {
         auto* c = openBilling(-1, QStringLiteral("Finance"));
         QCOMPARE(c->menuIndex(), 11);
         QTRY_COMPARE(billTable("billingItem")->model()->rowCount(), 2);
-        findShown<QAbstractButton>("billingItemAdd")->click();
-        QTRY_VERIFY(findShown<DropdownVeltaro>("billingItemCategory"));
-        QVERIFY(findShown<DropdownVeltaro>("billingItemCategory")->menu()->actions().isEmpty());
-        QCOMPARE(rig.backend->requestsTo(kBillCategories).size(), 0);
-        c->subIndex = 0;
-        CardMenuSettingAdmin::select(c, 11);
         QTRY_COMPARE(c->listBilingCategory.size(), qsizetype(2));
+        QCOMPARE(rig.backend->requestsTo(kBillCategories).size(), 1);
         findShown<QAbstractButton>("billingItemAdd")->click();
         QTRY_VERIFY(findShown<DropdownVeltaro>("billingItemCategory"));
         QCOMPARE(findShown<DropdownVeltaro>("billingItemCategory")->menu()->actions().size(), 2);
+        c->subIndex = 0;
+        CardMenuSettingAdmin::select(c, 11);
+        QTRY_VERIFY(!c->isLoadingBilingItem());
+        QCOMPARE(rig.backend->requestsTo(kBillCategories).size(), 1);
     }
 
     // A save answered "Done" is no success: the form stays with what was typed.

@@ -54,16 +54,19 @@ private slots:
         QTest::addColumn<QString>("role");
         QTest::addColumn<int>("menu");
         QTest::addColumn<QString>("loaded");
-        QTest::newRow("Administrator") << "Administrator" << 0 << kCommissionIndex;
-        QTest::newRow("Finance") << "Finance" << 11 << kItemIndex;
-        QTest::newRow("Engineer Veltaro") << "Engineer Veltaro" << 9 << QString();
-        QTest::newRow("Sales") << "Sales" << 0 << kCommissionIndex;
-        QTest::newRow("no role") << "" << 0 << kCommissionIndex;
+        // "Billing Items" opens with the categories its "Add Billing Item" form chooses from.
+        QTest::addColumn<int>("categoryLoads");
+        QTest::newRow("Administrator") << "Administrator" << 0 << kCommissionIndex << 0;
+        QTest::newRow("Finance") << "Finance" << 11 << kItemIndex << 1;
+        QTest::newRow("Engineer Veltaro") << "Engineer Veltaro" << 9 << QString() << 0;
+        QTest::newRow("Sales") << "Sales" << 0 << kCommissionIndex << 0;
+        QTest::newRow("no role") << "" << 0 << kCommissionIndex << 0;
     }
     void startsOnThePageOfTheRole() {
         QFETCH(QString, role);
         QFETCH(int, menu);
         QFETCH(QString, loaded);
+        QFETCH(int, categoryLoads);
         rig.backend->setFallback([](const RecordedRequest&) { return ScriptedReply::json(listReply(Json::array(), 0)); });
         SettingadminController* c = rig.controller(role);
         QCOMPARE(c->roles(), role);
@@ -71,12 +74,13 @@ private slots:
         QCOMPARE(c->subIndex(), 0);
         QVERIFY(c->settingAdminService() && c->financeService() && c->usersService() && c->loginService());
         if (!loaded.isEmpty()) {
-            QTRY_COMPARE(rig.backend->requests().size(), 1);
-            QCOMPARE(rig.backend->last().path, loaded);
-            QCOMPARE(rig.backend->last().queryValue("page"), QString("1"));
+            QTRY_COMPARE(rig.backend->requests().size(), 1 + categoryLoads);
+            QCOMPARE(rig.backend->requestsTo(loaded).size(), 1);
+            QCOMPARE(rig.backend->requestsTo(loaded).first().queryValue("page"), QString("1"));
         }
         QVERIFY(qbtest::settle());
-        QCOMPARE(rig.backend->requestsTo(kCategoryIndex).size(), 0);
+        QCOMPARE(rig.backend->requestsTo(kCategoryIndex).size(), categoryLoads);
+        if (categoryLoads) QTRY_COMPARE(c->isLoadingBilingCategory(), false);
         if (loaded.isEmpty()) QCOMPARE(rig.backend->requests().size(), 0);
     }
 

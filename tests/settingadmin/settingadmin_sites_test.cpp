@@ -1,6 +1,7 @@
 #include "datalayers/service/remote/setting_admin_service.h"
 #include "demo_data.h"
 #include "infrastructure/component/atom/datatable/check_data_table.h"
+#include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/atom/date/date_veltaro.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_text.h"
 #include "infrastructure/component/molekul/settingadmin/card_content_setting_admin.h"
@@ -8,6 +9,7 @@
 #include "infrastructure/component/molekul/settingadmin/view/systemdata/list_project_system_data_view.h"
 #include "infrastructure/component/organism/global/popup_menu_overlay.h"
 #include "infrastructure/component/organism/global/settings_row_menu.h"
+#include "layout_checks.h"
 #include "platform/main_window.h"
 #include "settingadmin_pages_fixture.h"
 #include "settingadmin_sites_fixture.h"
@@ -19,6 +21,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
 
 using qb::Json;
 using namespace settingfixture;
@@ -58,6 +63,62 @@ private slots:
         rig.stop();
         qunsetenv("QUORBIT_URL_SYSTEM_DATA_LIVE");
         ConfigEnvironments::reload();
+    }
+
+    // In the program's window at its least size and at a large one, the page fits its pane: no
+    // sideways scroll, every heading whole, and the ids, dates and figures whole; only the long
+    // names may end in "…".
+    void listFitsThePane_data() {
+        qbtest::addWindowSizes();
+    }
+    void listFitsThePane() {
+        QFETCH(QSize, size);
+        qb::MainWindow window;
+        qb::Navigator::instance().attach(window.pages(), window.overlay());
+        window.setUpAndShow();
+        window.resize(size);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Json rows = Json::array();
+        for (int i = 0; i < 14; ++i) {
+            Json row = siteSample();
+            row["project_id"] = "PR-" + std::to_string(228 + i);
+            row["project_name"] = i % 2 ? "Pabrik Karawang" : "Gudang Cikarang Timur Blok Selatan";
+            row["start_date"] = std::to_string(1 + i) + "/9/2021";
+            row["investment"] = 150000000 + i * 37500000;
+            row["capacity"] = 10.5 + i * 120;
+            row["model"] = {{"inverter", "Huawei SUN2000-100KTL-M1"}, {"chint", "NXB-63"}};
+            rows.push_back(row);
+        }
+        openPage(rows);
+        QVERIFY(qbtest::settle());
+        QTRY_VERIFY(page());
+        auto* table = page()->findChild<CheckDataTable*>();
+        QVERIFY(table);
+        QTableView* view = table->view();
+        QTRY_VERIFY(view->isVisible());
+        QVERIFY(qbtest::settle());
+        QVERIFY2(!view->horizontalScrollBar()->isVisible(),
+                 qPrintable(QStringLiteral("columns %1 wide in a %2 wide view")
+                                .arg(view->horizontalHeader()->length())
+                                .arg(view->viewport()->width())));
+        const QList<CheckColumn> columns = ListProjectSystemDataView::columns();
+        const QFontMetrics head(headingSemi5.font()), cell(regular5.font());
+        CheckTableModel* model = table->model();
+        for (int c = 0; c < columns.size(); ++c) {
+            if (columns[c].cell != CheckCell::Text) continue;
+            // The drawn room: half the column spacing off each side, the margin before the first.
+            const int room = view->columnWidth(model->toModelColumn(c)) - (c == 0 ? 12 + 6 : 12);
+            // As drawn: the text cut to the room, which cuts nothing that fits.
+            QVERIFY2(head.elidedText(columns[c].title, Qt::ElideRight, room) == columns[c].title,
+                     qPrintable(QStringLiteral("heading %1 in %2 px").arg(columns[c].title).arg(room)));
+            if (columns[c].yields) continue;
+            for (int r = 0; r < model->rowCount(); ++r)
+                QVERIFY2(cell.elidedText(model->cellText(r, c), Qt::ElideRight, room) == model->cellText(r, c),
+                         qPrintable(QStringLiteral("\"%1\" in %2 px").arg(model->cellText(r, c)).arg(room)));
+        }
+        QCOMPARE(model->cellText(0, 2), QString("01 September 2021"));
+        qb::Navigator::instance().reset();
+        qb::Navigator::instance().attach(nullptr, nullptr);
     }
 
     // The list is a bare array on any status, without token; anything else reads as nothing.

@@ -1,5 +1,7 @@
 #include "crm_stage_samples.h"
 
+#include "platform/money.h"
+
 namespace crm_stage_samples {
 
 using qb::Json;
@@ -30,10 +32,14 @@ Json engineer(const QString& recordId, const char* id, const char* type, Json pe
 
 Json costLine(const QString& recordId, const QString& id, const Json& type, const QString& name, int qty,
               const QString& price) {
+    // Its amount is its quantity times its price; a price that is no amount is repeated as sent.
+    const auto each = qb::Money::parse(price);
+    const auto amount = each ? each->times(qb::Fixed<0>::fromUnits(qty)) : std::nullopt;
+    const QString amountText = amount ? amount->plain() : price;
     return Json{{"id", stageText(id)}, {"project_id", stageText(recordId)}, {"type", type}, {"item_id", "pr-" + stageText(id)},
                 {"item_name", stageText(name)}, {"qty", qty}, {"price", stageText(price)}, {"created_by", "1"},
                 {"updated_by", "1"}, {"created_at", "2026-02-12T04:00:00.000000Z"},
-                {"updated_at", "2026-02-12T04:00:00.000000Z"}, {"amount", stageText(price)},
+                {"updated_at", "2026-02-12T04:00:00.000000Z"}, {"amount", stageText(amountText)},
                 {"product", {{"id", "pr-" + stageText(id)}, {"name", stageText(name)}, {"price_amount", stageText(price)},
                              {"sub_category", {{"id", "sc-" + stageText(id)}, {"name", stageText(name)},
                                                {"category", {{"id", "cat-" + stageText(id)}, {"name", type}}}}}}}};

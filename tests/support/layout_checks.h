@@ -32,6 +32,14 @@ inline bool insideVisible(const QWidget* w, const QWidget* area) {
     return false;
 }
 
+// The rows of a data test that runs at the window's least size and at a large one: a QSize
+// column named `column`.
+inline void addWindowSizes(const char* column = "size") {
+    QTest::addColumn<QSize>(column);
+    QTest::newRow("1024x700") << QSize(1024, 700);
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+}
+
 // The program's window at its initial (least) size with the navigator's pages and dialogs drawn
 // into it, for the scope's life.
 struct AttachedWindow {

@@ -17,8 +17,14 @@ namespace qbtest {
 namespace {
 qsizetype openReplies() {
     qsizetype n = 0;
-    for (const QNetworkReply* r : qb::MyHttpOverrides::client()->findChildren<QNetworkReply*>())
-        if (!r->isFinished()) ++n;
+    // Only the fake back ends answer here: a picture address of another host never finishes in a
+    // test, and waiting for it would say nothing of the program.
+    for (const QNetworkReply* r : qb::MyHttpOverrides::client()->findChildren<QNetworkReply*>()) {
+        const QString host = r->url().host();
+        const bool local = host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost") ||
+                           host == QLatin1String("::1");
+        if (local && !r->isFinished()) ++n;
+    }
     return n;
 }
 }  // namespace
@@ -26,14 +32,20 @@ qsizetype openReplies() {
 bool settle(int timeoutMs) {
     // Rounds in a row that found nothing to do; a chain of zero-time steps shows in one of them.
     constexpr int kQuietRounds = 3;
+    // A running animation or spinner hands the loop an event every round; once this many rounds
+    // in a row had no reply open and no worker busy, every chain of zero-time steps has run.
+    constexpr int kRoundsWithoutWaiting = 200;
     QEventLoop loop;
     QDeadlineTimer deadline(timeoutMs);
     int quiet = 0;
+    int notWaiting = 0;
     while (!deadline.hasExpired()) {
         const bool handled = loop.processEvents(QEventLoop::AllEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const bool waiting = openReplies() > FakeBackend::heldEverywhere() ||
                              QThreadPool::globalInstance()->activeThreadCount() > 0;
+        notWaiting = waiting ? 0 : notWaiting + 1;
+        if (notWaiting >= kRoundsWithoutWaiting) return true;
         if (handled || waiting) quiet = 0;
         else if (++quiet >= kQuietRounds) return true;
         // Another thread (the HTTP client's, a worker) is busy: give it the processor.

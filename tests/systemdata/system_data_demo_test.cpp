@@ -59,10 +59,50 @@ private slots:
         QCOMPARE(*own->data[0].siteName, QString("Gudang Cikarang"));
         QVERIFY(awaitTask(service().fetchCRList("nobody"))->data.isEmpty());
         const auto projects = awaitTask(service().fetchPRList("surya abadi"));
-        QVERIFY(projects);
-        QCOMPARE(projects->data.size(), demoEnergySites().size());
+        QVERIFY(projects && projects->data.size() == 1);
         QVERIFY(projects->data[0].displayName->startsWith(*projects->data[0].projectId + ": "));
-        QCOMPARE(*projects->data[0].projectName, demoEnergySites().first());
+        QCOMPARE(*projects->data[0].projectName, QString("Gudang Cikarang"));
+        const auto staff = awaitTask(service().fetchPRList("veltaro"));
+        QVERIFY(staff);
+        for (const QString& site : demoEnergySites())
+            QVERIFY2(std::any_of(staff->data.cbegin(), staff->data.cend(),
+                                 [&](const auto& p) { return p.projectName == site; }),
+                     qPrintable(site));
+    }
+
+    // Every customer's projects are its own sites: named as its reference names them, as many as
+    // it counts, their capacities adding up to its own, and each site's details and live frames
+    // saying the capacity its row says; no site is listed under two customers.
+    void everyCustomerListsItsOwnSites() {
+        const auto all = awaitTask(service().fetchCRList("veltaro"));
+        QVERIFY(all && !all->data.isEmpty());
+        QSet<QString> seen;
+        for (const auto& customer : all->data) {
+            const QString company = customer.company.value_or(QString());
+            const auto projects = awaitTask(service().fetchPRList(company));
+            QVERIFY2(projects, qPrintable(company));
+            QCOMPARE(qint64(projects->data.size()), customer.sites.value_or(-1));
+            double capacity = 0;
+            for (const auto& p : projects->data) {
+                const QString site = p.projectName.value_or(QString());
+                QCOMPARE(site, customer.siteName.value_or(QString()));
+                QVERIFY2(!seen.contains(site), qPrintable(site + " under two customers"));
+                seen.insert(site);
+                QVERIFY(p.displayName->endsWith(": " + site));
+                capacity += p.capacity.value_or(QString()).toDouble();
+                const auto details = awaitTask(service().fetchDetailsDayHttp(site));
+                QVERIFY2(details && details->data, qPrintable(site));
+                QCOMPARE(details->data->capacity.value_or(-1), p.capacity.value_or(QString()).toDouble());
+                const auto socket = service().wsChannelConnect(p.projectId.value_or(QString()));
+                QSignalSpy frames(socket.get(), &QWebSocket::textMessageReceived);
+                QVERIFY(frames.wait(5000));
+                const auto frame =
+                    qb::fromJsonBytes<systemdata::PowerDetailResponseModel>(frames.at(0).at(0).toString().toUtf8());
+                QVERIFY(frame);
+                QCOMPARE(frame->capacity.value_or(-1), details->data->capacity.value_or(-2));
+            }
+            QCOMPARE(capacity, customer.capacity.value_or(-1));
+        }
     }
 
     void everySiteHasItsSeries() {

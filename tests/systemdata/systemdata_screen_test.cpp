@@ -9,6 +9,7 @@
 #include "infrastructure/component/atom/loading/loading_text.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_sufix.h"
 #include "infrastructure/component/ion/app_theme.h"
+#include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/systemdata/chart_column.h"
 #include "infrastructure/component/molekul/systemdata/list_system_data_view.h"
 #include "infrastructure/component/molekul/systemdata/system_data_detail_content.h"
@@ -281,6 +282,77 @@ private slots:
         }
     }
 
+    // The cells of every row of `list` after the first as drawn: each whole, inside its row.
+    static void checkRowFiguresWhole(QListView* list, int inset) {
+        auto* delegate = qobject_cast<SystemdataRowDelegate*>(list->itemDelegate());
+        QVERIFY(delegate);
+        const QFontMetrics cell(regular5.font());
+        QVERIFY(list->model()->rowCount() > 0);
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const QModelIndex index = list->model()->index(row, 0);
+            const QRect r = list->visualRect(index);
+            const int right = r.right() - SystemdataRowDelegate::kInset;
+            const QList<SystemdataColumn> cols = delegate->columns(r.left() + inset, right);
+            const QStringList cells = index.data().toStringList();
+            for (int i = 1; i < cells.size(); ++i) {
+                const int room = int(cols[i].width - SystemdataRowDelegate::kCellGap);
+                QVERIFY2(cell.elidedText(cells[i], Qt::ElideRight, room) == cells[i],
+                         qPrintable(QStringLiteral("row %1: \"%2\" in %3 px").arg(row).arg(cells[i]).arg(room)));
+            }
+            QVERIFY(cols.last().left + cols.last().width <= right + 1);
+        }
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+    }
+
+    // At the least and at a large window the project rows draw their figures whole ("48 kWp",
+    // "1.215,5 kWp"), however long a name: the name gives up its room and is cut.
+    void projectRowsDrawTheirFiguresWhole_data() {
+        qbtest::addWindowSizes("window");
+    }
+    void projectRowsDrawTheirFiguresWhole() {
+        QFETCH(QSize, window);
+        Json projects = sdsProjects();
+        projects["data"][0]["display_name"] = "PV0012A: Main roof: Gudang Cikarang Blok Timur Lantai Dua Sisi Selatan";
+        projects["data"][1]["capacity"] = "1215.5";
+        rig.replies["pr"] = projects;
+        rig.openDetail();
+        qb::Navigator::instance().currentWidget()->window()->resize(window);
+        QVERIFY(qbtest::settle());
+        checkRowFiguresWhole(sdsFind<QListView>("systemDataProjectList"),
+                             SystemdataRowDelegate::kInset + SystemdataRowDelegate::kDotRoom);
+    }
+
+    // The list page's headings sit at the left edge of their columns, each whole, over rows whose
+    // figures are drawn whole, at the least and at a large window.
+    void listHeadingsSitOverTheirColumns_data() {
+        qbtest::addWindowSizes("window");
+    }
+    void listHeadingsSitOverTheirColumns() {
+        QFETCH(QSize, window);
+        rig.open();
+        QWidget* top = qb::Navigator::instance().currentWidget()->window();
+        top->resize(window);
+        QVERIFY(qbtest::settle());
+        auto* list = sdsFind<QListView>("systemDataCustomerList");
+        auto* heading = sdsFind<SystemdataHeading>("systemDataCustomerHeader");
+        QVERIFY(list && heading && heading->isVisible());
+        auto* delegate = qobject_cast<SystemdataRowDelegate*>(list->itemDelegate());
+        const QRect r = list->visualRect(list->model()->index(0, 0));
+        const QList<SystemdataColumn> cols =
+            delegate->columns(r.left() + SystemdataRowDelegate::kInset, r.right() - SystemdataRowDelegate::kInset);
+        const QFontMetrics head(headingSemi5.font());
+        QCOMPARE(delegate->headings(), (QStringList{"Site Name", "Sites", "Capacity", "Harvest Ratio"}));
+        for (int i = 0; i < delegate->headings().size(); ++i) {
+            const QRectF at = heading->headingRect(i);
+            const int headingX = heading->mapTo(top, at.topLeft().toPoint()).x();
+            const int columnX = list->viewport()->mapTo(top, QPoint(int(cols[i].left), 0)).x();
+            QVERIFY2(std::abs(headingX - columnX) <= 1, qPrintable(QStringLiteral("%1: heading at %2, column at %3")
+                                                                       .arg(delegate->headings()[i]).arg(headingX).arg(columnX)));
+            QVERIFY(head.horizontalAdvance(delegate->headings()[i]) <= at.width());
+        }
+        checkRowFiguresWhole(list, SystemdataRowDelegate::kInset);
+    }
+
     // A server name with "&" shows as written, not as a keyboard mnemonic.
     void exportDialogShowsSiteNamesWhole() {
         Json projects = sdsProjects();
@@ -312,7 +384,12 @@ private slots:
         sdsClickRow(sdsFind<QListView>("systemDataCustomerList"), 0);
         QTRY_VERIFY_WITH_TIMEOUT(sdsFind("SystemDataMenuDetailView"), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(sdsFind<QListView>("systemDataProjectList")->model()->rowCount() > 0, 5000);
-        sdsClickRow(sdsFind<QListView>("systemDataProjectList"), 0);
+        // The customer's projects are its own sites, whose charts the page then loads.
+        QCOMPARE(sdsText("systemDataDetailTitle"), QString("System Data (Gudang Cikarang)"));
+        auto* projects = sdsFind<QListView>("systemDataProjectList");
+        for (int row = 0; row < projects->model()->rowCount(); ++row)
+            QVERIFY(projects->model()->index(row, 0).data().toStringList().value(0).endsWith(": Gudang Cikarang"));
+        sdsClickRow(projects, 0);
         QTRY_VERIFY_WITH_TIMEOUT(c->isStream(), 5000);
         // The demo pushes a frame at once and then every 2 s.
         QTRY_VERIFY_WITH_TIMEOUT(sdsText("liveValuePVInputPower") != u"-", 5000);
@@ -321,6 +398,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!c->isStream() && !c->isRefreshChart(), 10000);
         QVERIFY(sdsFind<ChartColumn>("chartHarvest")->columnCount() > 0);
         QVERIFY(c->maxHeight() > 0);
+        int asked = 0;
+        for (auto* fake : {rig.servers->base.get(), rig.servers->live.get()})
+            for (const auto& r : fake->requests()) {
+                if (r.queryValue("site_name").isEmpty()) continue;
+                ++asked;
+                QCOMPARE(r.queryValue("site_name"), QString("Gudang Cikarang"));
+            }
+        QVERIFY(asked > 0);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "demo_data.h"
+#include "demo_own_files.h"
 #include "demo_shared_routes.h"
 #include "fake_backend.h"
 #include "platform/money.h"
@@ -206,18 +207,34 @@ Json demoProjectMade(int n, bool full) {
     for (int k = 0; k < sections; ++k)
         images.push_back({{"id", id + "-im-" + std::to_string(k)}, {"project_id", id}, {"type", "Project"},
                           {"category", kDemoStagePairs[k].category}, {"category_sub", kDemoStagePairs[k].sub},
-                          {"image", "https://files.quorbit.example/project/stage-" + std::to_string(k) + ".jpg"},
+                          // Drawn by this server, as every demo picture.
+                          {"image", std::string(demofiles::kBaseMark) + "media/project/stage-" + std::to_string(k) + ".jpg"},
                           {"desc", "Dokumentasi tahap"}, {"date", "2026-03-0" + std::to_string(1 + k)},
                           // Two uploaders: the administrator and the "Sales Veltaro" account.
                           {"created_by", k % 2 ? "4" : "1"}});
     d["images"] = images;
     Json costs = Json::array();
-    for (int k = 0; k < int(std::size(kDemoCostTypes)); ++k)
+    long long gross = 0;
+    for (int k = 0; k < int(std::size(kDemoCostTypes)); ++k) {
+        const long long amount = 1500000LL * (k + 1) * (1 + k % 3);
+        gross += amount;
         costs.push_back({{"id", id + "-c-" + std::to_string(k)}, {"project_id", id}, {"type", kDemoCostTypes[k]},
                          {"item_id", "pr-" + std::to_string(9 + k)}, {"item_name", std::string(kDemoCostTypes[k]) + " unit"},
                          {"qty", 1 + k % 3}, {"price", std::to_string(1500000 * (k + 1)) + ".00"},
-                         {"amount", std::to_string(1500000 * (k + 1) * (1 + k % 3)) + ".00"}});
+                         {"amount", std::to_string(amount) + ".00"}});
+    }
     d["costs"] = costs;
+    // Its figures follow from its products: no discount, 11 % VAT, a 30 % deposit.
+    const long long vat = gross * 11 / 100;
+    const auto money = [](long long v) { return std::to_string(v) + ".00"; };
+    d["price_amount"] = d["amount_final"] = money(gross);
+    d["discount_percent"] = "0.00";
+    d["discount_amount"] = "0.00";
+    d["vat_percent"] = "11.00";
+    d["vat_amount"] = money(vat);
+    d["total_final"] = money(gross + vat);
+    d["deposit_percent"] = "30.00";
+    d["deposit_amount"] = money((gross + vat) * 30 / 100);
     if (full) {
         d["project_type"] = n % 3 == 0 ? "Direct" : "Indirect";
         if (n % 3 == 2) d.erase("lead_type");
@@ -369,6 +386,20 @@ QSet<QString>& demoDeletedRecords() {
     return deleted;
 }
 
+void demoRevisionSubmits(FakeBackend& backend, const QString& id) {
+    // A submitted proposal revision goes to the sales revision, a submitted sales revision to
+    // the approval.
+    const struct {
+        const char* path;
+        const char* next;
+    } submits[] = {{"proposal_revision/%1/submit", "Sales Revision"}, {"sales_revision/%1/submit", "Approval"}};
+    for (const auto& submit : submits)
+        backend.onHandler("POST", "/api/v1/bid/" + QString::fromLatin1(submit.path).arg(id), [id, submit](const RecordedRequest&) {
+            movedBids().insert(id, {QStringLiteral("Bid"), QString::fromLatin1(submit.next)});
+            return ScriptedReply::json(ok());
+        });
+}
+
 void demoAddBidStageRows(int tab, std::function<Json()> rows) {
     if (tab >= 0 && tab < 4 && rows) firstStageRows(tab).append(std::move(rows));
 }
@@ -438,9 +469,10 @@ void installBidProjectDemo(FakeBackend& backend) {
                     return;
                 if (demoBidMatches(now, search)) rows.push_back(now);
             };
-            for (const auto& extra : firstStageRows(tab))
-                for (const Json& row : extra())
-                    if (demoBidMatches(row, search)) rows.push_back(row);
+            // Another module's rows first, each under the stage the run left it in.
+            for (int t = 0; t < 4; ++t)
+                for (const auto& extra : firstStageRows(t))
+                    for (const Json& row : extra()) take(row);
             const Json sampleList = sample::bidList(QString());
             for (const Json& row : sampleList["data"]["data"]) take(row);
             for (int t = 0; t < 4; ++t)
@@ -462,8 +494,7 @@ void installBidProjectDemo(FakeBackend& backend) {
                 movedBids().insert(id, {QString::fromLatin1(d.status), QString::fromLatin1(d.statusSub)});
                 return ScriptedReply::json(ok());
             });
-        for (const char* path : {"sales_revision/%1/submit", "proposal_revision/%1/submit"})
-            backend.onJson("POST", "/api/v1/bid/" + QString::fromLatin1(path).arg(id), ok());
+        demoRevisionSubmits(backend, id);
         for (const char* path : {"sales_revision/%1/update", "proposal_revision/%1/cost/update",
                                  "proposal_revision/%1/engineer/update", "flexilease/%1/update"})
             backend.onJson("PUT", "/api/v1/bid/" + QString::fromLatin1(path).arg(id), ok());
@@ -532,7 +563,11 @@ void installBidProjectDemo(FakeBackend& backend) {
         record["id"] = record["project_id"] = data["id"];
         demoStoredProjects().append(record);
         backend.onHandler("GET", "/api/v1/project/approved/" + id + "/show",
-                          [n](const RecordedRequest&) { return ScriptedReply::json(sample::ok(demoProject(n, true))); });
+                          [n](const RecordedRequest&) {
+                              const Json record = demoProject(n, true);
+                              demoChatRoomOf(record);
+                              return ScriptedReply::json(sample::ok(record));
+                          });
         backend.onHandler("PUT", "/api/v1/project/direct/" + id + "/update", [id](const RecordedRequest& r) {
             demoRememberProjectEdit(id, r.json);
             return ScriptedReply::json(Json{{"status", true}, {"message", "Success"}});

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QDateTime>
 #include <QHash>
+#include <QLocale>
 #include <QSet>
 #include <QUrl>
 
@@ -27,6 +28,12 @@ namespace {
 using qb::Json;
 
 std::string bs(const QString& t) { return t.toStdString(); }
+
+// A date of the invoice form: "dd MMMM yyyy" with English month names, or "yyyy-MM-dd".
+QDate billingFormDate(const QString& text) {
+    const QDate shown = QLocale(QLocale::English).toDate(text.trimmed(), QStringLiteral("dd MMMM yyyy"));
+    return shown.isValid() ? shown : QDate::fromString(text.trimmed(), Qt::ISODate);
+}
 QString bq(const Json& j, const char* key) {
     const auto it = j.find(key);
     return it != j.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
@@ -355,6 +362,12 @@ void installInvoiceCalls(FakeBackend& b, const std::shared_ptr<BillingStore>& st
     b.onHandler("POST", "/api/v1/billing/invoice/store", [st](const RecordedRequest& r) {
         const Json& body = r.json;
         if (!body.is_object() || bq(body, "date").isEmpty()) return billingRefused("The date field is required.", 422);
+        // The form sends its dates as it shows them ("05 March 2026"); they are kept as dates.
+        const QDate date = billingFormDate(bq(body, "date"));
+        if (!date.isValid()) return billingRefused("The date is not a valid date.", 422);
+        const QString dueText = bq(body, "due_date");
+        const QDate due = billingFormDate(dueText);
+        if (!dueText.isEmpty() && !due.isValid()) return billingRefused("The due date is not a valid date.", 422);
         const QString contractId = bq(body, "billing_project_contract_id");
         Json inv = sample::billingInvoices().at(3);
         const QString id = st->newId("inv-");
@@ -363,8 +376,8 @@ void installInvoiceCalls(FakeBackend& b, const std::shared_ptr<BillingStore>& st
         inv["project_id"] = body.value("project_id", Json(""));
         inv["billing_project_contract_id"] = contractId.isEmpty() ? Json(nullptr) : Json(bs(contractId));
         inv["number"] = bs(QStringLiteral("INV/%1%2/%3").arg(contractId.isEmpty() ? "" : "RENT/", today.toString("yyyy/MM"), id.mid(4)));
-        inv["date"] = body["date"];
-        inv["due_date"] = body.value("due_date", Json(nullptr));
+        inv["date"] = bs(date.toString(Qt::ISODate));
+        inv["due_date"] = due.isValid() ? Json(bs(due.toString(Qt::ISODate))) : Json(nullptr);
         inv["vat_percent"] = wholeOf(body.value("vat_percent", Json()));
         inv["discount"] = wholeOf(body.value("discount", Json()));
         if (const Json* c = st->contract(contractId)) inv["pln_price"] = (*c)["pln_price"];

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QImage>
 #include <QMap>
+#include <QPointer>
 #include <QPainter>
 #include <QSet>
 #include <QtEndian>
@@ -50,6 +51,7 @@ struct Room {
 };
 
 struct ChatState {
+    QPointer<FakeBackend> backend;
     QMap<QString, Room> rooms;
     int nextMessage = 9000;
     int nextRoom = 300;
@@ -393,8 +395,35 @@ void installRoomRoutes(FakeBackend& backend, const QString& roomId) {
 
 }  // namespace
 
+void demoChatRoomOf(const qb::Json& record) {
+    FakeBackend* backend = state().backend.data();
+    if (!backend || !record.is_object() || !record.contains("chat_rooms") || !record["chat_rooms"].is_array()) return;
+    const auto textOf = [](const qb::Json& j, const char* key) {
+        const qb::Json v = j.is_object() ? j.value(key, qb::Json()) : qb::Json();
+        return v.is_string() ? QString::fromStdString(v.get<std::string>()) : QString();
+    };
+    for (const qb::Json& entry : record["chat_rooms"]) {
+        const QString id = textOf(entry, "id");
+        if (id.isEmpty() || state().rooms.contains(id)) continue;
+        Room room;
+        room.id = id;
+        room.group = true;
+        room.projectId = textOf(entry, "project_id");
+        room.name = textOf(record, "client_name");
+        room.project = qb::Json::object();
+        room.project["id"] = text(room.projectId);
+        for (const char* key : {"lead_no", "bid_no", "project_no", "client_name", "status", "status_sub"})
+            room.project[key] = record.value(key, qb::Json(nullptr));
+        // The record's team: every staff account of the demo.
+        room.members = {"1", "2", "3", "4", "5"};
+        state().rooms[id] = room;
+        installRoomRoutes(*backend, id);
+    }
+}
+
 void installChatDemo(FakeBackend& backend) {
     state() = {};
+    state().backend = &backend;
     seed();
     for (const auto& media : kMedia) {
         ScriptedReply file;

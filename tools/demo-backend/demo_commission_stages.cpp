@@ -95,7 +95,7 @@ void installCommissionStagesDemo(FakeBackend& backend) {
             for (Json b : bids())
                 if (b["id"] == key.toStdString()) {
                     if (engineers->contains(key)) b["engineers"] = engineers->value(key);
-                    return ScriptedReply::json(sample::ok(b));
+                    return ScriptedReply::json(sample::ok(demoBidMoved(b)));
                 }
             return ScriptedReply::json(sample::ok(nullptr), 404);
         });
@@ -110,8 +110,7 @@ void installCommissionStagesDemo(FakeBackend& backend) {
         backend.onHandler("GET", "/api/v1/lead/docs/" + key + "/index", [&backend, key](const RecordedRequest&) {
             return ScriptedReply::json(sample::ok(crm_stage_samples::documents(key, backend.baseUrl() + "files/")));
         });
-        for (const char* path : {"sales_revision/%1/submit", "proposal_revision/%1/submit"})
-            backend.onJson("POST", "/api/v1/bid/" + QString::fromLatin1(path).arg(key), sample::ok(nullptr));
+        demoRevisionSubmits(backend, key);
         for (const char* path : {"sales_revision/%1/update", "proposal_revision/%1/cost/update"})
             backend.onJson("PUT", "/api/v1/bid/" + QString::fromLatin1(path).arg(key), sample::ok(nullptr));
     }
@@ -119,8 +118,8 @@ void installCommissionStagesDemo(FakeBackend& backend) {
     backend.onHandler("GET", "/api/v1/bid/index", [bids](const RecordedRequest&) {
         Json list = sample::bidList(QString());
         Json rows = Json::array();
-        for (const Json& b : bids()) rows.push_back(bidRow(b));
-        for (const Json& row : list["data"]["data"]) rows.push_back(row);
+        for (const Json& b : bids()) rows.push_back(bidRow(demoBidMoved(b)));
+        for (const Json& row : list["data"]["data"]) rows.push_back(demoBidMoved(row));
         list["data"]["data"] = rows;
         return ScriptedReply::json(list);
     });

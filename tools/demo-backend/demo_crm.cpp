@@ -23,6 +23,7 @@ struct CrmState {
     QMap<QString, QList<Json>> documents;  // by record id
     QMap<QString, QList<Json>> contactPersons;  // engineering contact persons, by lead id
     QMap<QString, QByteArray> files;     // uploaded file bodies by URL path
+    QSet<QString> storedThisRun;         // ids of the leads "lead/store" made
     int nextId = 201;
     // Its address is known once it listens, so file addresses are made when a reply goes out.
     const FakeBackend* backend = nullptr;
@@ -377,6 +378,11 @@ Json demoEngineerEntries(const QString& base, const QString& recordId, const Jso
     return out;
 }
 
+bool demoLeadStoredThisRun(const QString& id) {
+    const auto state = crmDemoState().lock();
+    return state && state->storedThisRun.contains(id);
+}
+
 Json demoRecordOf(const QString& id) {
     const auto state = crmDemoState().lock();
     const Json* record = state ? find(*state, id) : nullptr;
@@ -460,6 +466,7 @@ void installCrmDemo(FakeBackend& backend) {
                                          {"updated_at", now},
                                          {"active_flag", true}});
         attachContact(lead);
+        state->storedThisRun.insert(id);
         state->details.prepend(lead);
         serveLead(backend, state, id);
         Json data = Json::object();
@@ -533,13 +540,6 @@ void installCrmDemo(FakeBackend& backend) {
         return std::nullopt;
     });
 
-    // Reports take a second, so the print dialog's spinner shows; the commissioning report is
-    // refused, so its failure can be seen too.
-    backend.onPrefix("GET", p + "projects/export/pdf/", [state](const RecordedRequest& r) {
-        constexpr int kReportMs = 1000;
-        const QString base = state->base();
-        const QString name = r.path.mid(QString("/api/v1/projects/export/pdf/").size()).replace('/', '-');
-        if (name == u"project-commission-report")
     // A lead's cover goes through the project picture store: it joins the lead's covers (and its
     // file is served) for the rest of the run.
     demoroutes::onShared(backend, "POST", p + "project/image/store", [state](const RecordedRequest& r) -> std::optional<ScriptedReply> {
@@ -578,6 +578,13 @@ void installCrmDemo(FakeBackend& backend) {
         return std::nullopt;
     });
 
+    // Reports take a second, so the print dialog's spinner shows; the commissioning report is
+    // refused, so its failure can be seen too.
+    backend.onPrefix("GET", p + "projects/export/pdf/", [state](const RecordedRequest& r) {
+        constexpr int kReportMs = 1000;
+        const QString base = state->base();
+        const QString name = r.path.mid(QString("/api/v1/projects/export/pdf/").size()).replace('/', '-');
+        if (name == u"project-commission-report")
             return ScriptedReply::json(crm_samples::envelope(false, "Report could not be made"), 200, kReportMs);
         return ScriptedReply::json(crm_samples::envelope(true, "Report ready",
                                                          crmText(base + "files/" + name + "-" + r.queryValue("q_project_id") + ".pdf")),

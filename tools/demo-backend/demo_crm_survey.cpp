@@ -132,18 +132,27 @@ Json allOfTheirRecord(const Json& rows, const QString& lead) {
 }
 
 void installBuildings(FakeBackend& b, const std::shared_ptr<Store>& st) {
-    auto buildings = [st](const QString& lead) -> Json& {
+    const FakeBackend* server = &b;
+    auto buildings = [st, server](const QString& lead) -> Json& {
         return rowsOf(st->buildings, lead, [&] {
-            // Survey job "2048", still a draft, has no building yet.
-            if (lead == u"2048") return Json::array();
+            // Survey job "2048", still a draft, has no building yet; nor has a lead made this run.
+            if (lead == u"2048" || demoLeadStoredThisRun(lead)) return Json::array();
             Json rows = ss::buildingList(lead)["data"]["data"];
             // The first building is the demo surveyor's ("sales", id 3): its page offers rename
             // and removal in "Survey"; the others are someone else's.
             if (!rows.empty()) rows[0]["created_by"] = "3";
+            // Each building's progress is what its sections hold, as its page works it out.
+            for (Json& row : rows) {
+                const QString id = QString::fromStdString(row.value("id", std::string()));
+                const Json& pictures = rowsOf(st->pictures, id, [&] { return demoSurveyPictures(*server, lead, id); });
+                const Json& others = rowsOf(st->others, id, [&] { return demoSurveyOthers(*server, lead, id); });
+                const Json& calculation =
+                    rowsOf(st->calculations, id, [&] { return demoSurveyCalculation(*server, lead, id); });
+                row["progress_buildings"] = demoSurveyProgress(pictures, others, calculation);
+            }
             return rows;
         });
     };
-    const FakeBackend* server = &b;
     auto pictures = [st, server](const QString& lead, const QString& building) -> Json& {
         return rowsOf(st->pictures, building, [&] { return demoSurveyPictures(*server, lead, building); });
     };

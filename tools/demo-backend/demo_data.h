@@ -18,6 +18,8 @@ QString demoUserIdForToken(const QByteArray& authorization);
 void installCrmDemo(FakeBackend& backend);
 // The lead, bid or project record the CRM demo serves under `id` now, or null when it has none.
 qb::Json demoRecordOf(const QString& id);
+// Whether the lead `id` is one the run's "lead/store" made (it starts without buildings).
+bool demoLeadStoredThisRun(const QString& id);
 void installCrmSurveyDemo(FakeBackend& backend);
 // The media of the survey report's building pages (the "Others" subjects and the calculation).
 void installSurveyMediaDemo(FakeBackend& backend);
@@ -28,6 +30,8 @@ void installSurveyBuildingsDemo(FakeBackend& backend);
 qb::Json demoSurveyPictures(const FakeBackend& backend, const QString& lead, const QString& building);
 qb::Json demoSurveyCalculation(const FakeBackend& backend, const QString& lead, const QString& building);
 qb::Json demoSurveyOthers(const FakeBackend& backend, const QString& lead, const QString& building);
+// A building's progress in "Survey" as the building page works it out from its sections.
+int demoSurveyProgress(const qb::Json& pictures, const qb::Json& others, const qb::Json& calculation);
 // The record's `engineers` for an engineer save's body {"engineer": [{"type", "user_id"}]}: each
 // entry with its user from the engineer list (pictures under `base`); null when the list is
 // empty, an entry is malformed or names a user the list lacks (the save is then refused).
@@ -40,8 +44,11 @@ void demoApplyProjectPictures(qb::Json& record);
 // The bid and project ids the CRM's "delete_selected" removed for the rest of the run.
 QSet<QString>& demoDeletedRecords();
 // Rows another demo module shows first on a bid stage list (0 offer, 1 revised, 2 rejected,
-// 3 approval), asked at each load.
+// 3 approval), asked at each load; each shows under the stage the run's moves left it in.
 void demoAddBidStageRows(int tab, std::function<qb::Json()> rows);
+// The two revision submits of bid `id`, moving it on for the run: "proposal_revision" to
+// "Sales Revision", "sales_revision" to "Approval" (seen through `demoBidMoved`).
+void demoRevisionSubmits(FakeBackend& backend, const QString& id);
 // The records of the proposal, commission, bid and project pages (after the two above).
 void installCrmStagesDemo(FakeBackend& backend);
 void installFlexileaseDemo(FakeBackend& backend);
@@ -57,6 +64,11 @@ void installSurveyReportDemo(FakeBackend& backend);
 // The product overview's leads and bid (ids from 9121), with their quotation documents.
 void installProductOverviewDemo(FakeBackend& backend);
 void installChatDemo(FakeBackend& backend);
+// The group rooms a lead, bid, project or job record names in its `chat_rooms`, held by the chat
+// demo from the record's first showing (every reply of one record passes here), with every staff
+// account as a member, so its chat icon opens a room its users have. Nothing while no chat demo
+// runs.
+void demoChatRoomOf(const qb::Json& record);
 void installContactDemo(FakeBackend& backend);
 void installProductDemo(FakeBackend& backend);
 void installProfilDemo(FakeBackend& backend);

@@ -1,6 +1,7 @@
 #include "demo_data.h"
 #include "demo_profil.h"
 #include "fake_backend.h"
+#include "sample/myjobs_sample.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -88,26 +89,32 @@ qb::Json profileOf(const DemoRole& r, const QString& picture) {
 struct Notice {
     QString id, status, category, title, body, data;
     qint64 ageSeconds;
+    // The one account a job's notice goes to (the job's surveyor or engineer, so the bell opens
+    // a job of that user's My Jobs); empty for every account.
+    QString to;
 };
+
+const QString kSurveyor = QString::fromLatin1(sample::kJobSurveyorUserId);
+const QString kEngineer = QString::fromLatin1(sample::kJobEngineerUserId);
 
 QList<Notice> sampleNotices() {
     const qint64 m = 60, h = 3600, d = 86400;
     return {
         {"101", "Unread", "Survey", "Survey Job", "You have been assigned to survey the site of PT Surya Abadi, Bandung.",
-         R"({"additional_id":"2041"})", 4 * m},
+         R"({"additional_id":"2041"})", 4 * m, kSurveyor},
         {"102", "Unread", "Installation", "Engineer Job",
          "A new installation job is waiting for you:\nrooftop PV 12 kWp at Jl. Braga 21.", R"({"additional_id":"1977"})",
-         2 * h},
+         2 * h, kEngineer},
         {"103", "unread", "Contact", "Add Contact", "agus.pratama@demo.quorbit.test added you as a contact. Add them back?",
          R"({"additional_id":"88"})", 26 * h},
         {"104", "Read", "Bid", "Bid Approval", "The bid BID-2024-0031 was approved by finance.", R"({"additional_id":"31"})",
          3 * d},
         {"105", "Read", "Survey", "Survey Job", "Survey of CV Matahari Jaya was completed and is ready for the proposal.",
-         R"({"additional_id":"2012"})", 6 * d + 20 * h},
+         R"({"additional_id":"2012"})", 6 * d + 20 * h, kSurveyor},
         {"106", "UNREAD", "Project", "Project Update", "The project PRJ-0142 moved to the stage Installation.", "{}",
          7 * d + 2 * h},
         {"107", "Read", "Installation", "Engineer Job", "The installation job at Jl. Dago 5 was closed.",
-         R"({"additional_id":"1802"})", 12 * d},
+         R"({"additional_id":"1962"})", 12 * d, kEngineer},
         {"108", "Read", "System", "Maintenance", "The energy-data service will be updated on Sunday night.", "{}",
          40 * d},
     };
@@ -171,12 +178,14 @@ void installHomeDemo(FakeBackend& backend) {
     auto notices = std::make_shared<QList<Notice>>(sampleNotices());
     backend.onHandler("GET", "/api/v1/notification/user_notification", [notices, start](const RecordedRequest& req) {
         const bool unreadOnly = req.queryValue("q_status").compare("Unread", Qt::CaseInsensitive) == 0;
+        const QString me = demoUserIdForToken(req.header("Authorization"));
         qb::Json rows = qb::Json::array();
         for (const auto& n : *notices) {
             if (unreadOnly && !n.status.contains("unread", Qt::CaseInsensitive)) continue;
+            if (!n.to.isEmpty() && n.to != me) continue;
             const auto created = start.addSecs(-n.ageSeconds).toString(Qt::ISODate).toStdString();
             rows.push_back({{"id", n.id.toStdString()},
-                            {"user_id", "1"},
+                            {"user_id", me.toStdString()},
                             {"template_notification_id", "3"},
                             {"status", n.status.toStdString()},
                             {"created_by", "2"},

@@ -1,5 +1,6 @@
 #include "demo_own_files.h"
 
+#include "demo_data.h"
 #include "demo_media.h"
 #include "fake_backend.h"
 #include "fake_backend_rewrite.h"
@@ -30,6 +31,12 @@ void install(FakeBackend& backend) {
         reply.body.replace(kBaseMark, base);
         for (const char* host : kFileHosts)
             reply.body.replace("https://" + QByteArray(host) + '/', base + "media/" + host + '/');
+        // A record shown by itself names its chat rooms to the chat demo, so its chat icon opens
+        // a room its users have, whichever module served it.
+        if (reply.body.contains("\"chat_rooms\"")) {
+            const qb::Json j = qb::Json::parse(reply.body.toStdString(), nullptr, false);
+            if (j.is_object() && j.contains("data") && j["data"].is_object()) demoChatRoomOf(j["data"]);
+        }
     });
     backend.onPrefix("GET", "/media/", [](const RecordedRequest& r) {
         const QString name = r.path.section('/', -1);

@@ -45,12 +45,13 @@ void installProductOverviewDemo(FakeBackend& backend) {
     auto show = [ready, state](const QString& id) {
         return [ready, state, id](const RecordedRequest&) {
             ready();
-            return ScriptedReply::json(sample::ok(state->records.value(id)));
+            return ScriptedReply::json(sample::ok(demoBidMoved(state->records.value(id))));
         };
     };
     backend.onHandler("GET", p + "lead/proposal/" + pos::kIndirectLead + "/show", show(pos::kIndirectLead));
     backend.onHandler("GET", p + "lead/proposal/" + pos::kDirectLead + "/show", show(pos::kDirectLead));
     backend.onHandler("GET", p + "bid/" + pos::kRevisionBid + "/show", show(pos::kRevisionBid));
+    demoRevisionSubmits(backend, pos::kRevisionBid);
     backend.onHandler("GET", p + "project/approved/" + pos::kProject + "/show", show(pos::kProject));
 
     for (const QString& id : {pos::kIndirectLead, pos::kDirectLead, pos::kRevisionBid, pos::kProject}) {

@@ -205,6 +205,26 @@ Json demoSurveyPictures(const FakeBackend& backend, const QString& lead, const Q
     return images;
 }
 
+int demoSurveyProgress(const Json& pictures, const Json& others, const Json& calculation) {
+    // The building page's five parts: 25 per "Outside" sub-category with a picture, 100 for the
+    // "Inside" one, 20 per "Electrical" one, 100 each for "Others" and the calculation.
+    std::array<bool, kSubs.size()> filled{};
+    if (pictures.is_array())
+        for (const Json& pic : pictures)
+            for (std::size_t i = 0; i < kSubs.size(); ++i)
+                if (pic.value("category", std::string()) == kSubs[i].category &&
+                    pic.value("category_sub", std::string()) == kSubs[i].sub)
+                    filled[i] = true;
+    int outside = 0, electrical = 0;
+    for (std::size_t i = 0; i < 4; ++i) outside += filled[i] ? 25 : 0;
+    for (std::size_t i = 5; i < kSubs.size(); ++i) electrical += filled[i] ? 20 : 0;
+    const int inside = filled[4] ? 100 : 0;
+    const int subjects = others.is_array() && !others.empty() ? 100 : 0;
+    const int calc = calculation.is_object() ? 100 : 0;
+    // Rounded half away from zero, as the page sends it.
+    return (outside + inside + electrical + subjects + calc + 2) / 5;
+}
+
 Json demoSurveyCalculation(const FakeBackend& backend, const QString& lead, const QString& building) {
     if (lead == kSurveyLead) {
         // The sample "Survey" lead: its first building has a saved calculation with attachments

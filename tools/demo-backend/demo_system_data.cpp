@@ -1,6 +1,7 @@
 // The energy-data side of the demo: user verification, customer and project references, a
 // sunny day's 5-minute series and a month's daily series per site, totals, spreadsheet exports
-// and the live power websocket. The sites are the demo's approved projects.
+// and the live power websocket. The sites are the demo's approved projects and one of each
+// customer's own; each belongs to one customer.
 #include "demo_billing.h"
 #include "demo_data.h"
 #include "fake_backend.h"
@@ -11,6 +12,7 @@
 #include <QTimer>
 #include <QWebSocket>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -26,15 +28,52 @@ struct DemoCustomer {
     double harvestRatio;
 };
 
-// A dozen customers; the client account's company is the first.
+// A dozen customers; the client account's company is the first. Two of them own the demo's
+// approved projects, and their site names are those projects' names.
 const DemoCustomer kDemoCustomers[] = {
     {"surya abadi", "Gudang Cikarang", 120.5, 1.18},    {"mitra tani sejahtera", "Pabrik Karawang", 250.0, 1.24},
     {"hotel nusa indah", "Hotel Nusa Dua", 88.2, 1.09}, {"koperasi bina usaha", "Kantor Yogyakarta", 45.0, 1.12},
     {"sinar laut", "Cold Storage Muara Baru", 310.4, 1.21}, {"griya asri", "Perumahan Sentul", 64.8, 1.05},
-    {"pt kencana textile", "Pabrik Bandung", 540.0, 1.27}, {"rumah sakit harapan", "RS Harapan Bogor", 150.0, 1.15},
+    {"pt kencana textile", "PT Kencana Textile", 215.0, 1.27}, {"rumah sakit harapan", "RS Harapan Bogor", 150.0, 1.15},
     {"sekolah tunas bangsa", "Kampus Depok", 72.5, 1.02}, {"toko makmur", "Ruko Bekasi", 18.9, 0.98},
-    {"villa ubud lestari", "Villa Ubud", 30.6, 1.19},    {"logistik prima", "Gudang Surabaya", 402.3, 1.23},
+    {"villa ubud lestari", "Villa Ubud Hijau", 48.0, 1.19},    {"logistik prima", "Gudang Surabaya", 402.3, 1.23},
 };
+
+// One monitored site: its name (the charts' `site_name`), its project id and its owner.
+struct DemoSite {
+    QString name;
+    QString projectId;
+    double capacity = 0;
+    double harvestRatio = 0;
+    int owner = -1;  // index of kDemoCustomers; -1: a project of no customer
+};
+
+// The demo's approved projects first, then every customer's own site: each site belongs to one
+// customer at most, whose reference names it and counts its capacity.
+const QList<DemoSite>& demoSites() {
+    static const QList<DemoSite> sites = [] {
+        QList<DemoSite> out;
+        const auto ownerOf = [](const QString& name) {
+            for (int c = 0; c < int(std::size(kDemoCustomers)); ++c)
+                if (name == QLatin1String(kDemoCustomers[c].siteName)) return c;
+            return -1;
+        };
+        for (const QString& name : demoEnergySites()) {
+            const int owner = ownerOf(name);
+            out.append({name, {}, owner >= 0 ? kDemoCustomers[owner].capacity : 48.0,
+                        owner >= 0 ? kDemoCustomers[owner].harvestRatio : 1.1, owner});
+        }
+        for (int c = 0; c < int(std::size(kDemoCustomers)); ++c) {
+            const QString name = QLatin1String(kDemoCustomers[c].siteName);
+            if (std::any_of(out.cbegin(), out.cend(), [&](const DemoSite& s) { return s.name == name; })) continue;
+            out.append({name, {}, kDemoCustomers[c].capacity, kDemoCustomers[c].harvestRatio, c});
+        }
+        for (qsizetype i = 0; i < out.size(); ++i)
+            out[i].projectId = QStringLiteral("PV%1A").arg(12 + int(i) * 7, 4, 10, QLatin1Char('0'));
+        return out;
+    }();
+    return sites;
+}
 
 QString demoEnergyCompanyOf(const QString& email) {
     const QString suffix = QStringLiteral("@demo.quorbit.test");
@@ -45,22 +84,22 @@ QString demoEnergyCompanyOf(const QString& email) {
     return staff.contains(slug) ? QStringLiteral("veltaro") : QString();
 }
 
-// The sites of a company: the demo sites, spread over the customers (the first holds them all).
-QStringList demoSitesOf(const QString& company) {
-    const QStringList sites = demoEnergySites();
-    if (sites.isEmpty()) return {};
-    QStringList out;
-    const int n = int(std::size(kDemoCustomers));
-    for (int c = 0; c < n; ++c) {
-        if (company != u"veltaro" && company != QLatin1String(kDemoCustomers[c].company)) continue;
-        if (c == 0) out << sites;
-        else if (!out.contains(sites.at(c % sites.size()))) out << sites.at(c % sites.size());
+// The sites of a company (the staff's company sees them all), by index of demoSites().
+QList<int> demoSitesOf(const QString& company) {
+    QList<int> out;
+    const QList<DemoSite>& sites = demoSites();
+    for (int i = 0; i < int(sites.size()); ++i) {
+        const int owner = sites[i].owner;
+        if (company == u"veltaro" || (owner >= 0 && company == QLatin1String(kDemoCustomers[owner].company))) out << i;
     }
     return out;
 }
 
 int demoSiteIndex(const QString& site) {
-    return int(demoEnergySites().indexOf(site));
+    const QList<DemoSite>& sites = demoSites();
+    for (int i = 0; i < int(sites.size()); ++i)
+        if (sites[i].name == site) return i;
+    return -1;
 }
 
 double demoRound(double v) {
@@ -74,7 +113,7 @@ struct DemoPoint {
 };
 
 DemoPoint demoPointAt(int site, int minute, double weather) {
-    const double size = site == 0 ? 48.0 : 215.0;
+    const double size = demoSites().value(site).capacity;
     const double hour = minute / 60.0;
     const double sun = hour > 6.0 && hour < 18.0 ? std::sin(std::numbers::pi * (hour - 6.0) / 12.0) : 0.0;
     const double harvest = size * sun * weather / 12.0 * 0.8;
@@ -186,13 +225,13 @@ ScriptedReply demoDetailsReply(int site, const QDate& day, bool month) {
     double harvest = 0;
     for (const auto& p : s.points) harvest += p.harvest;
     const double price = 1444.7;
-    const double capacity = site == 0 ? 48.0 : 215.0;
+    const double capacity = demoSites().value(site).capacity;
     return ScriptedReply::json(Json{{"success", true},
                                     {"data",
                                      {{"capacity", capacity},
-                                      {"activeSince", site == 0 ? "05/03/2021" : "01/09/2022"},
+                                      {"activeSince", site % 2 == 0 ? "05/03/2021" : "01/09/2022"},
                                       {"todayHarvestEnergy", demoRound(harvest)},
-                                      {"totalHarvestEnergy", demoRound(capacity * 1350.0 * (site == 0 ? 3.4 : 2.2))},
+                                      {"totalHarvestEnergy", demoRound(capacity * 1350.0 * (site % 2 == 0 ? 3.4 : 2.2))},
                                       {"plnPrice", price},
                                       {"savingToday", std::round(harvest * price)},
                                       {"savingSinceSystemActivation", std::round(capacity * 1350.0 * 2.5 * price)}}}});
@@ -328,7 +367,11 @@ Json demoPowerFrame(const QString& id, int tick) {
     const QDateTime now = QDateTime::currentDateTimeUtc().toOffsetFromUtc(7 * 3600);
     const int minute = now.time().hour() * 60 + now.time().minute();
     const double wave = 1.0 + 0.04 * std::sin(tick * 0.7);
-    const DemoPoint p = demoPointAt(0, minute, 0.95);
+    int site = 0;
+    for (int i = 0; i < int(demoSites().size()); ++i)
+        if (demoSites()[i].projectId.compare(id, Qt::CaseInsensitive) == 0) site = i;
+    const double capacity = demoSites().value(site).capacity;
+    const DemoPoint p = demoPointAt(site, minute, 0.95);
     const double pvKw = demoRound(p.harvest * 12.0 * wave);
     const double gridKw = demoRound(std::max(0.0, pvKw - p.use * 12.0));
     auto reading = [](double v, const char* unit) { return Json{{"value", QString::number(v, 'f', 2).toStdString()}, {"unit", unit}}; };
@@ -337,7 +380,7 @@ Json demoPowerFrame(const QString& id, int tick) {
     };
     return Json{{"project_id", id.toStdString()},
                 {"project_name", id.toStdString()},
-                {"capacity", 48.0},
+                {"capacity", capacity},
                 {"status", {{"inverter", "1"}, {"online", 1}}},
                 {"ts", now.toString(Qt::ISODate).toStdString()},
                 {"grid", {{"power", reading(gridKw, "kW")}, {"U", phase(229.0)}, {"V", phase(230.5)}, {"W", phase(231.2)}}},
@@ -372,15 +415,13 @@ void installSystemDataDemo(FakeBackend& base, FakeBackend& live) {
     live.onHandler("GET", "/api/v1/list-projects", [](const RecordedRequest& r) {
         const QString company = r.queryValue("company");
         Json rows = Json::array();
-        const QStringList all = demoEnergySites();
-        for (const QString& site : demoSitesOf(company)) {
-            const int at = int(all.indexOf(site));
-            const QString id = QStringLiteral("PV%1A").arg(12 + at * 7, 4, 10, QLatin1Char('0'));
-            rows.push_back({{"project_id", id.toStdString()},
-                            {"project_name", site.toStdString()},
-                            {"display_name", (id + (at == 0 ? ": Main roof: " : ": Warehouse roof: ") + site).toStdString()},
-                            {"capacity", at == 0 ? "48" : "215"},
-                            {"harvestRatio", at == 0 ? 4.1 : 3.8},
+        for (const int at : demoSitesOf(company)) {
+            const DemoSite& site = demoSites()[at];
+            rows.push_back({{"project_id", site.projectId.toStdString()},
+                            {"project_name", site.name.toStdString()},
+                            {"display_name", (site.projectId + ": Main roof: " + site.name).toStdString()},
+                            {"capacity", QString::number(site.capacity).toStdString()},
+                            {"harvestRatio", site.harvestRatio},
                             {"online", at % 3 != 2}});
         }
         return ScriptedReply::json(Json{{"success", true}, {"header", "Project references"}, {"data", rows}});

@@ -79,11 +79,13 @@ Json product(const char* id, const char* name, const char* price, const char* ca
                  {{"id", "sc-1"}, {"name", category}, {"category", {{"id", "c-1"}, {"name", category}}}}}};
 }
 
-Json cost(const char* id, const char* recordId, const char* itemName, int qty, const char* price,
-          const char* category) {
+// A cost line: `qty` units at `price` whole rupiah, its amount their product.
+Json cost(const char* id, const char* recordId, const char* itemName, int qty, long long price, const char* category) {
+    const std::string each = std::to_string(price) + ".00";
     return Json{{"id", id},         {"project_id", recordId}, {"type", category}, {"item_id", std::string("pr-") + id},
-                {"item_name", itemName}, {"qty", qty},        {"price", price},   {"amount", price},
-                {"product", product((std::string("pr-") + id).c_str(), itemName, price, category)}};
+                {"item_name", itemName}, {"qty", qty},        {"price", each},
+                {"amount", std::to_string(price * qty) + ".00"},
+                {"product", product((std::string("pr-") + id).c_str(), itemName, each.c_str(), category)}};
 }
 
 Json picture(const char* id, const char* recordId, const char* type, const char* category, const char* sub,
@@ -171,9 +173,10 @@ Json bidRecord(const BidRow& b, bool full) {
                                        {"status", "Approved"}, {"contact", contactOf(kBidPeople[1], "ct-u-12")}}})},
            {"engineers", Json::array({{{"id", "en-1"}, {"project_id", b.id}, {"type", "Lead Engineer"},
                                        {"user_id", "u-13"}, {"status", nullptr}, {"user", bidUser(kBidPeople[2])}}})},
-           {"costs", Json::array({cost("c1", b.id, "Panel Surya 550 Wp", 120, "2500000.00", "Harvest"),
-                                  cost("c2", b.id, "Inverter 50 kW", 1, "85000000.00", "Standard Package"),
-                                  cost("c3", b.id, "Kabel DC 6 mm", 3, "2500000.00", "Accessories")})},
+           // Its products add up to its gross amount (`price_amount`).
+           {"costs", Json::array({cost("c1", b.id, "Panel Surya 550 Wp", 400, 2500000, "Harvest"),
+                                  cost("c2", b.id, "Inverter 50 kW", 2, 115000000, "Standard Package"),
+                                  cost("c3", b.id, "Kabel DC 6 mm", 8, 2500000, "Accessories")})},
            {"image_surveys", Json::array({picture("is-1", b.id, "Survey", "Building", "Roof", "survey/atap-1.jpg")})},
            {"histories", Json::array({{{"id", "h-1"}, {"project_id", b.id}, {"status", "Bid"},
                                        {"desc", std::string("Masuk tahap ") + b.statusSub}, {"active_flag", true}}})},
@@ -263,12 +266,14 @@ Json projectRecord(const ProjectRow& r, bool full) {
            {"images", Json::array({picture("im-1", r.id, "Project", "Installation", "Mounting", "project/mounting-1.jpg"),
                                    picture("im-2", r.id, "Project", "Installation", "Wiring", "project/wiring-1.jpg"),
                                    picture("im-3", r.id, "Project", "Commissioning", "Testing", "project/testing.pdf")})},
+           // Its products add up to its gross amount (`price_amount`).
            {"costs", Json::array({{{"id", "pc-1"}, {"project_id", r.id}, {"type", "Harvest"}, {"item_id", "pr-9"},
-                                   {"item_name", "Panel Surya 550 Wp"}, {"qty", 3}, {"price", "2500000.00"},
-                                   {"amount", "7500000.00"}},
+                                   {"item_name", "Panel Surya 550 Wp"}, {"qty", direct ? 50 : 1000}, {"price", "2500000.00"},
+                                   {"amount", direct ? "125000000.00" : "2500000000.00"}},
                                   {{"id", "pc-2"}, {"project_id", r.id}, {"type", "Standard Package"},
-                                   {"item_id", "pr-10"}, {"item_name", "Inverter 10 kW"}, {"qty", 1},
-                                   {"price", "32000000.00"}, {"amount", "32000000.00"}}})},
+                                   {"item_id", "pr-10"}, {"item_name", direct ? "Inverter 10 kW" : "Inverter 125 kW"},
+                                   {"qty", direct ? 1 : 2}, {"price", direct ? "60000000.00" : "125000000.00"},
+                                   {"amount", direct ? "60000000.00" : "250000000.00"}}})},
            {"histories", Json::array({{{"id", "h-9"}, {"project_id", r.id}, {"status", "Project"},
                                        {"desc", "Instalasi berjalan"}, {"active_flag", true}}})}};
     if (full) {

@@ -3,7 +3,10 @@
 #include "infrastructure/component/extentions/format_number.h"
 #include "platform/money.h"
 
+#include <QLocale>
+
 #include <algorithm>
+#include <cmath>
 
 namespace moneyfigure {
 
@@ -32,6 +35,17 @@ std::optional<Exact> exactOf(const Text& text) {
 QString shown(Exact v, int decimals) {
     const auto units = qb::decimal::rescale(v.units, v.scale, decimals);
     return units ? qb::decimal::text(*units, decimals, decimals) : QString();
+}
+
+// A double at its shortest decimal form, the text a JSON number was written as.
+std::optional<Exact> exactOfNumber(double value) {
+    if (!std::isfinite(value)) return std::nullopt;
+    const QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);
+    const qsizetype point = text.indexOf(u'.');
+    const int decimals = point < 0 ? 0 : int(text.size() - point - 1);
+    const auto units = qb::decimal::read(text, decimals);
+    if (!units) return std::nullopt;
+    return Exact{*units, decimals};
 }
 
 bool hasFraction(Exact v) {
@@ -85,7 +99,8 @@ QString remaining(const Text& paid, const Text& total) {
 QString plnPrice(const Text& price, PlnDecimals decimals) {
     const auto v = exactOf(price);
     if (!v) return *price;
-    const bool dropped = decimals == PlnDecimals::DropZeroCents && price && price->contains(QStringLiteral(".00"));
+    const bool dropped =
+        decimals == PlnDecimals::DropZeroCents && price && price->contains(QStringLiteral(".00")) && !hasFraction(*v);
     return shown(*v, dropped ? 0 : 2);
 }
 
@@ -105,9 +120,19 @@ std::optional<QString> lessPercent(const QString& price, std::int64_t percent) {
 QString harvestEstimate(double harvestKwh, const Text& price, std::int64_t percent) {
     const auto p = exactOf(price);
     if (!p) return kIdr;
-    const auto kwh = qb::decimal::read(QString::number(harvestKwh, 'f', 3), 3).value_or(0);
-    const Exact gross{__int128(kwh) * p->units, p->scale + 3};
+    const auto kwh = exactOfNumber(harvestKwh);
+    if (!kwh) return kIdr;
+    const Exact gross{kwh->units * p->units, kwh->scale + p->scale};
     return FormatCurrency::idrSigned(shown(lessPercentOf(gross, percent), 0));
+}
+
+QString kwh(const qb::Quantity& value) {
+    return value.text(2);
+}
+
+QString kwh(double value) {
+    const auto v = exactOfNumber(value);
+    return v ? shown(*v, 2) : QString();
 }
 
 std::optional<QString> percent(const QString& value) {

@@ -1,12 +1,22 @@
 #include "infrastructure/component/ion/fitted_font.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 
-QFont fittedFont(const TextStyle& style, const QString& text, int width, int smallest) {
+#include <algorithm>
+
+std::optional<QFont> fittingFont(const TextStyle& style, const QString& text, int width, int smallest) {
     QFont f = style.font();
     for (int px = style.size; px >= smallest; --px) {
         f.setPixelSize(px);
-        if (QFontMetrics(f).horizontalAdvance(text) <= width) return f;
+        // The exact width, as the caller's cut compares it.
+        if (QFontMetricsF(f).horizontalAdvance(text) <= width) return f;
     }
-    return style.font();
+    return std::nullopt;
+}
+
+QFont fittedFont(const TextStyle& style, const QString& text, int width, int smallest) {
+    if (auto f = fittingFont(style, text, width, smallest)) return *f;
+    QFont f = style.font();
+    f.setPixelSize(std::min(style.size, smallest));
+    return f;
 }

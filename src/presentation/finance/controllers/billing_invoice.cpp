@@ -31,7 +31,10 @@ KwhLine kwhLine(const QList<finance::billing_invoice_detail::ItemElement>& items
         if (item.unit != QStringLiteral("kWh")) continue;
         line.found = true;
         const auto qty = item.qty ? qb::Quantity::parse(*item.qty) : std::nullopt;
-        if (!qty) return line;
+        if (!qty) {
+            line.unreadable = true;
+            return line;
+        }
         line.qty = qty;
     }
     return line;

@@ -31,11 +31,12 @@ QCoro::Task<> loadPrintInvoice(QPointer<QObject> owner, const FinanceService& se
                                PrintFields fields);
 
 // ---- The invoice's "kWh" line ----
-// Whether a line's unit is exactly "kWh", and the quantity of the last such line. A "kWh" line
-// whose quantity is missing or cannot be read ends the search there, `qty` holding what the
-// lines before it gave.
+// Whether a line's unit is exactly "kWh", and the quantity of the last such line, exact: both
+// screens' "kWh This Month" come from here. A "kWh" line whose quantity is missing or cannot be
+// read ends the search there (`unreadable`), `qty` holding what the lines before it gave.
 struct KwhLine {
     bool found = false;
+    bool unreadable = false;
     std::optional<qb::Quantity> qty;
 };
 KwhLine kwhLine(const QList<finance::billing_invoice_detail::ItemElement>& items);

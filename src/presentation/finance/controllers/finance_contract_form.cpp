@@ -164,7 +164,7 @@ QCoro::Task<> FinanceController::goToUpdateBillingContract(QString id) {
 }
 
 QCoro::Task<> FinanceController::fetchUpdateBillingContract() {
-    const qb::RecordTicket own = loads_->own.ticket();
+    const qb::OwnTicket own = loads_->own.ticket();
     const qb::RecordTicket life = loads_->contract.ticket();
     FinanceContractFormState& f = *contractForm_;
     FinanceContractDetailState& d = *contract_;

@@ -80,18 +80,10 @@ QCoro::Task<> FinanceController::fetchShowBillingInvoice(QString id) {
         for (const auto& b : data.banks) banks.append(billing::bankRowOf(b));
         contractForm_->bankList.assign(std::move(banks));
         QList<finance::billing_invoice_detail::ItemElement> harvest, maintenance;
-        bool readable = true;
-        for (const auto& line : data.items) {
-            if (line.unit != QStringLiteral("kWh")) continue;
-            const auto qty = qb::Quantity::ofText(line.qty);
-            // A quantity that is no number ends the steps here.
-            if (!qty) {
-                readable = false;
-                break;
-            }
-            p.kwhQuantity = *qty;
-        }
-        if (readable) {
+        const billing::KwhLine kwh = billing::kwhLine(data.items);
+        if (kwh.qty) p.kwhQuantity = *kwh.qty;
+        // A quantity that is no number ends the steps here.
+        if (!kwh.unreadable) {
             for (const auto& line : data.items) {
                 if (line.type == QStringLiteral("Harvest")) harvest.append(line);
                 else if (line.type == QStringLiteral("Maintenance")) maintenance.append(line);

@@ -59,7 +59,7 @@ QCoro::Task<> FinanceController::fetchPaymentConfirm(finance::billing_invoice_de
         co_return;
     }
     // What was confirmed and recorded is the controller's to keep, whichever page is open.
-    const qb::RecordTicket own = loads_->own.ticket();
+    const qb::OwnTicket own = loads_->own.ticket();
     ReviewRunning running(this);
     if (!payment_->confirmedUnrecorded.contains(key)) {
         const auto reply = co_await financeService_->fetchPaymentConfirmationConfim(id, invoice);
@@ -90,7 +90,7 @@ QCoro::Task<> FinanceController::fetchAddInvoicePayment(finance::billing_invoice
     record.accountName = confirmation.accountName.value_or(QString());
     record.accountNumber = confirmation.accountNumber.value_or(QString());
     record.amount = double(amount->units()) / 100.0;
-    const qb::RecordTicket own = loads_->own.ticket();
+    const qb::OwnTicket own = loads_->own.ticket();
     ReviewRunning running(this);
     const auto reply = co_await financeService_->fetchAddInvoicePayment(invoice, record);
     if (!own.lives() || !(reply && reply->status == true)) co_return;
@@ -102,7 +102,7 @@ QCoro::Task<> FinanceController::fetchAddInvoicePayment(finance::billing_invoice
 
 QCoro::Task<> FinanceController::fetchPaymentFail(QString confirmationId, QString invoiceId, std::function<void()> refuted) {
     if (!financeService_ || payment_->isReviewingPayment()) co_return;
-    const qb::RecordTicket own = loads_->own.ticket();
+    const qb::OwnTicket own = loads_->own.ticket();
     bool ok = false;
     {
         ReviewRunning running(this);

@@ -41,7 +41,7 @@ void SettingadminController::onInit() {
     } else if (roles() == u"Finance") {
         menuIndex = 11;
         subIndex = 0;
-        fetchBilingItemList();
+        openBilingItems();
     } else {
         fetchListCommision();
     }

@@ -279,6 +279,9 @@ public:
     // ---- Billing (50 a page) ----
     QCoro::Task<> fetchBilingCategoryList();
     QCoro::Task<> fetchBilingItemList();
+    // The "Billing Items" page: its list, and the categories its form chooses from while none are
+    // held (a list already loaded is not asked again).
+    void openBilingItems();
     // True only on `status` true with `message` "OK"; another message shows the failure text.
     QCoro::Task<bool> fetchAddBilingCategory();
     QCoro::Task<bool> fetchUpdateBilingCategory();

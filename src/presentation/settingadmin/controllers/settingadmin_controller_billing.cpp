@@ -39,6 +39,13 @@ QCoro::Task<> SettingadminController::fetchBilingItemList() {
                                 financeService_->fetchBillingItemList(pageBilingItem()));
 }
 
+void SettingadminController::openBilingItems() {
+    // Checked before either load starts.
+    const bool noCategories = listBilingCategory.isEmpty();
+    fetchBilingItemList();
+    if (noCategories) fetchBilingCategoryList();
+}
+
 QCoro::Task<bool> SettingadminController::billingWrite(Done call, const char* operation, std::function<void()> reloads,
                                                        qb::Rx<bool>* busy) {
     QPointer<SettingadminController> self(this);

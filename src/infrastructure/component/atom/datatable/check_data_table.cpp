@@ -17,6 +17,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -383,6 +384,7 @@ void CheckDataTable::measureColumns() {
     const int columns = int(o_.columns.size());
     needs_ = QList<int>(columns, 0);
     wants_ = QList<int>(columns, 0);
+    heads_ = QList<int>(columns, 0);
     const QFontMetrics tag(headingSemi5.font()), value(regular5.font());
     // Shaping every text of a long page cost nearly all of filling it (5,000 rows: 75 ms). Only a
     // column's 256 longest texts are measured: the widest drawn one is as good as always among
@@ -412,10 +414,13 @@ void CheckDataTable::measureColumns() {
         // The box: the tag, the widest amount of the page and their paddings.
         case CheckCell::Money: needs_[c] = tag.horizontalAdvance(QStringLiteral("IDR")) + 12 + 6 + widest(c) + 6 + 2 + kSpacing; break;
         // Its texts, and its heading, which cutting would make unreadable too.
-        case CheckCell::Text:
-            wants_[c] = std::max(widest(c), tag.horizontalAdvance(o_.columns[c].title)) + kSpacing +
-                        (c == 0 && !o_.ticks ? kTableMargin - kSpacing / 2 : 0);
+        case CheckCell::Text: {
+            // One pixel over the rounded advance: the cut compares the text's exact width.
+            const int padding = kSpacing + 1 + (c == 0 && !o_.ticks ? kTableMargin - kSpacing / 2 : 0);
+            heads_[c] = tag.horizontalAdvance(o_.columns[c].title) + padding;
+            wants_[c] = std::max(widest(c) + padding, heads_[c]);
             break;
+        }
         default: break;
         }
     }
@@ -437,7 +442,7 @@ void CheckDataTable::layoutColumns() {
         } else {
             flex += o_.columns[c].flex;
             lastShared = c;
-            fitted += needs_[c] > 0 ? needs_[c] : std::min(wants_[c], 320);
+            fitted += needs_[c] > 0 ? needs_[c] : o_.columns[c].yields ? heads_[c] : std::min(wants_[c], 320);
         }
     }
     const int total = std::max({view_->viewport()->width(), o_.minimumWidth, o_.widenToTexts ? fitted : 0});
@@ -502,6 +507,7 @@ void CheckDataTable::layoutColumns() {
         }
         // What rounding kept back goes to the last shared column below.
     }
+    yieldRoom(widths);
     int used = 0;
     for (int c = 0; c < columns; ++c)
         if (shared(c)) used += widths[c];
@@ -509,6 +515,47 @@ void CheckDataTable::layoutColumns() {
     if (lastShared >= 0 && used < free) widths[lastShared] += free - used;
     if (o_.ticks) view_->setColumnWidth(0, kTickWidth);
     for (int c = 0; c < columns; ++c) view_->setColumnWidth(model_->toModelColumn(c), widths[c]);
+}
+
+// The text columns' widths clamped to [floor, want] at one common cap: the widest as wide as the
+// cap, each narrower one at its own want; the largest cap whose sum stays within `pool`.
+static void fillUpTo(QList<int>& widths, const QList<int>& columns, const QList<int>& floors, const QList<int>& wants,
+                     int pool) {
+    const auto sumAt = [&](int cap) {
+        int sum = 0;
+        for (int c : columns) sum += std::clamp(cap, floors[c], std::max(floors[c], wants[c]));
+        return sum;
+    };
+    int low = 0, high = 0;
+    for (int c : columns) high = std::max(high, wants[c]);
+    while (low < high) {
+        const int mid = (low + high + 1) / 2;
+        if (sumAt(mid) <= pool) low = mid;
+        else high = mid - 1;
+    }
+    for (int c : columns) widths[c] = std::clamp(low, floors[c], std::max(floors[c], wants[c]));
+}
+
+void CheckDataTable::yieldRoom(QList<int>& widths) const {
+    QList<int> yielding, others;
+    int pool = 0, shortBy = 0;
+    for (int c = 0; c < int(o_.columns.size()); ++c) {
+        if (o_.columns[c].fixedWidth > 0 || needs_[c] > 0 || o_.columns[c].cell != CheckCell::Text) continue;
+        (o_.columns[c].yields ? yielding : others) << c;
+        pool += widths[c];
+        shortBy += std::max(0, wants_[c] - widths[c]);
+    }
+    if (yielding.isEmpty() || shortBy == 0) return;
+    int othersWant = 0, yieldFloors = 0;
+    for (int c : others) othersWant += wants_[c];
+    for (int c : yielding) yieldFloors += heads_[c];
+    if (othersWant + yieldFloors <= pool) {
+        for (int c : others) widths[c] = wants_[c];
+        fillUpTo(widths, yielding, heads_, wants_, pool - othersWant);
+    } else {
+        for (int c : yielding) widths[c] = heads_[c];
+        fillUpTo(widths, others, QList<int>(heads_.size(), 0), wants_, pool - yieldFloors);
+    }
 }
 
 void CheckDataTable::placeNoData() {

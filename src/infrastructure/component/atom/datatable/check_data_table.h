@@ -29,7 +29,8 @@ public:
         std::function<QWidget*(int row)> action;
         int minimumWidth = 600;
         // Also at least as wide as the drawn columns and the text columns' texts (each counted up
-        // to 320): a narrower view scrolls sideways instead of cutting short figures and names.
+        // to 320; a yielding column only its heading): a narrower view scrolls sideways instead of
+        // cutting short figures and names.
         bool widenToTexts = false;
         // Without: no tick column and no header tick.
         bool ticks = true;
@@ -61,6 +62,8 @@ private:
     void ensureCellWidgets();
     void measureColumns();
     void layoutColumns();
+    // A table too narrow for every text: the yielding columns give up their room first.
+    void yieldRoom(QList<int>& widths) const;
     void placeNoData();
 
     Options o_;
@@ -71,6 +74,7 @@ private:
     int actionNeed_ = 0;   // the action widget's own width
     QList<int> needs_;     // per column, the width its drawn content needs (0: text, cut to fit)
     QList<int> wants_;     // per text column, the width of its widest text
+    QList<int> heads_;     // per text column, the width of its heading
     QList<int> widgetColumns_;  // model columns whose cells are widgets
     QHash<QPair<int, int>, QPointer<QWidget>> cellWidgets_;  // by row and model column
 };

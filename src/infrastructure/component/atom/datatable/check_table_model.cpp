@@ -84,6 +84,10 @@ QVariant CheckTableModel::data(const QModelIndex& index, int role) const {
     const bool active = text == QLatin1String("Active");
     switch (role) {
     case Qt::DisplayRole:
+        if (kind == CheckCell::Action) return {};
+        if (kind == CheckCell::Pill) return active ? QStringLiteral("Active") : QStringLiteral("Inactive");
+        // The cell draws its text as typed; only its tooltip is the escaped markup of one.
+        return text;
     case Qt::ToolTipRole:
         if (kind == CheckCell::Action) return {};
         if (kind == CheckCell::Pill) return active ? QStringLiteral("Active") : QStringLiteral("Inactive");

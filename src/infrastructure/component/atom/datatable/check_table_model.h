@@ -31,6 +31,9 @@ struct CheckColumn {
     int fixedWidth = 0;
     // The colour of a Status cell's text; absent: green for exactly "Active", red otherwise.
     std::function<QRgb(const QString&)> tone;
+    // A text column of long free texts (names): when the table is too narrow for every text, it
+    // gives up its room first, down to its heading, so short figures, dates and headings stay whole.
+    bool yields = false;
 };
 
 class CheckTableModel : public QAbstractTableModel {

@@ -221,6 +221,10 @@ QWidget* headingBody(MainAxisAlignment alignment, const DialogVeltaro::Options& 
         o.column->adjustSize();
         scroll->fitToBody();
         items << scroll;
+        if (o.footer) {
+            items << gap(14);
+            items << o.footer;
+        }
         if (!showButtons) items << gap(20);
         if (showButtons) {
             if (o.columnBeforeButton)

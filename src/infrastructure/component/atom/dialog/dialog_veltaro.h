@@ -23,6 +23,9 @@ public:
         QString icon;
         std::optional<qreal> sizeicon;
         QWidget* column = nullptr;
+        // Under the scrolling `column`, never scrolled away: a form's own buttons stay in sight
+        // in a window too low for the whole form.
+        QWidget* footer = nullptr;
         QWidget* columnBeforeButton = nullptr;
         QString stringConfirm;
         std::function<void()> onConfirm;

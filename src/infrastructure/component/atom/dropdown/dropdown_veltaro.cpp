@@ -19,6 +19,8 @@
 #include <QVBoxLayout>
 #include <QWidgetAction>
 
+#include <algorithm>
+
 namespace {
 // An entry with a bold lead: the lead, then the text, each as typed.
 const QString kLeadPattern = QStringLiteral("<b>%1</b>%2");
@@ -203,14 +205,31 @@ void DropdownVeltaro::choose(int index) {
 void DropdownVeltaro::open() {
     if (!menu_ || o_.items.isEmpty()) return;
     menu_->setMinimumWidth(frame_->width());
-    if (list_ && list_->width() != frame_->width()) {
-        list_->setFixedWidth(frame_->width());
+    const QPoint below = frame_->mapToGlobal(QPoint(0, frame_->height()));
+    if (!list_) {
+        menu_->popup(below);
+        return;
+    }
+    // The list stays within the window: under the field when its entries fit there or there is
+    // more room under it than over it, else over it; it scrolls what the room does not hold.
+    const QWidget* window = frame_->window();
+    const QRect inWindow(window->mapToGlobal(QPoint(0, 0)), window->size());
+    const int margin = 8;
+    const int top = frame_->mapToGlobal(QPoint(0, 0)).y();
+    const int under = inWindow.bottom() - below.y() - margin;
+    const int over = top - inWindow.top() - margin;
+    const int whole = std::min(*o_.maxMenuHeight, std::max(1, int(o_.items.size())) * 40 + 2);
+    const int frameExtra = std::max(0, menu_->sizeHint().height() - list_->height());
+    const bool down = whole + frameExtra <= under || under >= over;
+    const int height = std::max(40 + 2, std::min(whole, (down ? under : over) - frameExtra));
+    if (list_->width() != frame_->width() || list_->height() != height) {
+        list_->setFixedSize(frame_->width(), height);
         // The menu keeps the size it measured; taking its one entry out and back makes it measure again.
         QAction* holder = menu_->actions().value(0);
         menu_->removeAction(holder);
         menu_->addAction(holder);
     }
-    menu_->popup(frame_->mapToGlobal(QPoint(0, frame_->height())));
+    menu_->popup(down ? below : QPoint(below.x(), top - menu_->sizeHint().height()));
 }
 
 bool DropdownVeltaro::eventFilter(QObject* watched, QEvent* e) {

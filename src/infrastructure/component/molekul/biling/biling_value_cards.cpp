@@ -5,13 +5,13 @@
 #include "infrastructure/component/molekul/biling/card_with_value.h"
 
 #include "infrastructure/component/extentions/date_format.h"
+#include "infrastructure/component/extentions/money_figures.h"
 #include "infrastructure/component/ion/color.h"
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/atom/label/kit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QVBoxLayout>
 
 namespace {
@@ -59,10 +59,18 @@ CardWithNo::CardWithNo(const QString& label, const QString& value, bool isDate, 
 
 CardWithUnit::CardWithUnit(const QString& label, double value, const QString&, QWidget* parent)
     : CardVeltaro({.child = new QWidget}, parent) {
+    build(label, moneyfigure::kwh(value));
+}
+
+CardWithUnit::CardWithUnit(const QString& label, const qb::Quantity& value, QWidget* parent)
+    : CardVeltaro({.child = new QWidget}, parent) {
+    build(label, moneyfigure::kwh(value));
+}
+
+void CardWithUnit::build(const QString& label, const QString& value) {
     setObjectName(QStringLiteral("cardWithUnit"));
     const TextStyle semi{14, QFont::DemiBold};
-    value_ = valueCardLabel(QLocale(QLocale::Indonesian, QLocale::Indonesia).toString(value, 'f', 2), semi,
-                            KitColor::darkText, "cardWithUnitValue");
+    value_ = valueCardLabel(value, semi, KitColor::darkText, "cardWithUnitValue");
     unit_ = valueCardLabel(QStringLiteral("kWh"), regular4, KitColor::darkText, "cardWithUnitUnit");
     valueCardColumn(child(), valueCardLabel(label, semi, KitColor::darkText, "cardWithUnitLabel"), {value_, unit_});
 }

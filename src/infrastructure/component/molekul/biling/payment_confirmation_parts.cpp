@@ -153,6 +153,14 @@ QRgb labelColour(const QString& label) {
     return kConfirmationYellow;
 }
 
+QList<CheckColumn> tableColumns() {
+    return {{QStringLiteral("Payment Description"), 1},
+            {QStringLiteral("Payment Name"), 1, CheckCell::TwoLine},
+            {QStringLiteral("Payment Date"), 1},
+            {QStringLiteral("Total Amount of Payment (IDR)"), 1.4},
+            {QStringLiteral("Status"), 0.7, CheckCell::Status, 0, [](const QString& text) { return labelColour(text); }}};
+}
+
 QStringList rowCells(const Confirmation& c) {
     return {c.desc.value_or(QString()),
             c.accountName.value_or(QString()) + u'\n' + c.provider.value_or(QString()) + QStringLiteral(" (") +

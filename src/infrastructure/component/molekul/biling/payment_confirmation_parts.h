@@ -3,6 +3,8 @@
 // confirmation: its status, its table row, the two cards of its dialog and the receipt pager.
 // The pages differ only in their controls' names and in what the destination card shows without
 // a bank account.
+#include "infrastructure/component/atom/datatable/check_table_model.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -25,6 +27,9 @@ QRgb statusColour(const std::optional<QString>& status);
 // The colour of a shown label, for the table's status cell.
 QRgb labelColour(const QString& label);
 
+// The table's five columns: "Payment Description", "Payment Name" (two lines), "Payment Date",
+// "Total Amount of Payment (IDR)" (wide) and "Status" (narrow, in its colour).
+QList<CheckColumn> tableColumns();
 // The table's cells in column order: description; name over provider and number; date; amount;
 // status.
 QStringList rowCells(const Confirmation& confirmation);

@@ -143,7 +143,7 @@ QStringList receiptExtensions() {
             "flv", "webm", "3gp", "pdf", "doc", "docx", "txt", "rtf", "odt", "csv", "xls"};
 }
 
-QWidget* form(PaymentUploadHost& host, std::function<void()> closeForm) {
+QWidget* form(PaymentUploadHost& host) {
     auto* w = new QWidget;
     w->setObjectName(QStringLiteral("paymentUploadForm"));
     w->setFixedWidth(820);
@@ -224,7 +224,15 @@ QWidget* form(PaymentUploadHost& host, std::function<void()> closeForm) {
     choose->setObjectName(QStringLiteral("uploadChooseFile"));
     column->addWidget(choose, 0, Qt::AlignLeft);
 
-    auto* buttons = new QHBoxLayout;
+    return w;
+}
+
+QWidget* buttons(PaymentUploadHost& host, std::function<void()> closeForm) {
+    PaymentUploadHost* h = &host;
+    auto* row = new QWidget;
+    row->setObjectName(QStringLiteral("paymentUploadButtons"));
+    auto* buttons = new QHBoxLayout(row);
+    buttons->setContentsMargins(0, 0, 0, 0);
     buttons->addStretch(1);
     auto* cancel = new OutlinedVeltaroButton({.text = QStringLiteral("Cancel"),
                                               .textStyle = headingSemi5.copyWith(KitColor::brandRed),
@@ -260,8 +268,7 @@ QWidget* form(PaymentUploadHost& host, std::function<void()> closeForm) {
     buttons->addSpacing(16);
     buttons->addWidget(submit);
     buttons->addStretch(1);
-    column->addLayout(buttons);
-    return w;
+    return row;
 }
 
 int open(PaymentUploadHost& host, const QString& heading) {
@@ -272,7 +279,11 @@ int open(PaymentUploadHost& host, const QString& heading) {
     };
     *route = DialogVeltaro::confirmationDialog(
         MainAxisAlignment::Center,
-        {.titleHeading = heading, .onCloseTitleHeading = close, .column = form(host, close), .hide = false});
+        {.titleHeading = heading,
+         .onCloseTitleHeading = close,
+         .column = form(host),
+         .footer = buttons(host, close),
+         .hide = false});
     return *route;
 }
 

@@ -50,7 +50,9 @@ QStringList receiptExtensions();
 // closes at once. The heading's close mark closes it and keeps everything.
 int open(PaymentUploadHost& host, const QString& heading);
 
-// The form itself (what `open` shows); `closeForm` closes its dialog.
-QWidget* form(PaymentUploadHost& host, std::function<void()> closeForm);
+// The form's fields and "Choose File" (what `open` shows, scrolling in a low window), and its
+// "Cancel" and "Submit" (what `open` keeps in sight under them); `closeForm` closes its dialog.
+QWidget* form(PaymentUploadHost& host);
+QWidget* buttons(PaymentUploadHost& host, std::function<void()> closeForm);
 
 }  // namespace paymentupload

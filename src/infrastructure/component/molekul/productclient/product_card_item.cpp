@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 // The picture cache of the shop's product pictures.
 const QString kShopPictures = QStringLiteral("shop");
@@ -33,6 +35,7 @@ ProductCardItem::ProductCardItem(std::function<void()> onTap, const product::Dat
     col->addWidget(picture_, 1);
 
     const QString name = product.name.value_or(QString());
+    fullName_ = name;
     name_->setObjectName(QStringLiteral("productCardName"));
     name_->setTextFormat(Qt::PlainText);
     name_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -60,12 +63,32 @@ void ProductCardItem::paintEvent(QPaintEvent*) {
 }
 
 // The name is one line, cut to the card's width with an ellipsis; on a narrow card it first
-// takes a slightly smaller font, so a usual name with its rating still reads whole.
+// takes a slightly smaller font, so a usual name with its rating still reads whole. A name too
+// long for any size reads in the size of its neighbours in the grid (the smallest of theirs; the
+// smallest size on a card alone), so it looks like them and shows as much of itself as they allow.
 void ProductCardItem::resizeEvent(QResizeEvent* e) {
     QAbstractButton::resizeEvent(e);
-    const QString full = name_->toolTip();
+    fitName();
+}
+
+void ProductCardItem::fitName() {
+    const QString& full = fullName_;
     const int room = qMax(0, width() - 16);
-    const QFont font = fittedFont(regular5, full, room, regular7.size);
+    QFont font;
+    if (auto fits = fittingFont(regular5, full, room, regular7.size)) {
+        font = *fits;
+    } else {
+        int size = 0;
+        // The cards of a grid are equally wide: each neighbour is measured in this card's room.
+        if (parentWidget())
+            for (const auto* other : parentWidget()->findChildren<ProductCardItem*>(Qt::FindDirectChildrenOnly)) {
+                if (other == this) continue;
+                if (auto theirs = fittingFont(regular5, other->fullName_, room, regular7.size))
+                    size = size ? std::min(size, theirs->pixelSize()) : theirs->pixelSize();
+            }
+        font = regular5.font();
+        font.setPixelSize(size ? size : regular7.size);
+    }
     if (name_->font() != font) name_->setFont(font);
     const QString cut = QFontMetrics(font).elidedText(full, Qt::ElideRight, room);
     if (name_->text() != cut) name_->setText(cut);

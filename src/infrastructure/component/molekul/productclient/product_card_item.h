@@ -17,6 +17,8 @@ public:
     QLabel* nameLabel() const { return name_; }
     QLabel* priceLabel() const { return price_; }
     NetworkPicture* picture() const { return picture_; }
+    // Sizes and cuts the name to the card's width (again when a neighbour joins the grid).
+    void fitName();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -26,4 +28,6 @@ private:
     NetworkPicture* picture_;
     QLabel* name_;
     QLabel* price_;
+    // The whole name, which the label shows cut to the card's width.
+    QString fullName_;
 };

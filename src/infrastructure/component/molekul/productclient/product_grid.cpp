@@ -1,6 +1,7 @@
 #include "infrastructure/component/molekul/productclient/product_grid.h"
 
 #include "infrastructure/component/extentions/sliver_grid_delegate_with_fixed_cross_axis_count_and_fixed_height.h"
+#include "infrastructure/component/molekul/productclient/product_card_item.h"
 
 ProductGrid::ProductGrid(int cardHeight, QWidget* parent) : QWidget(parent), cardHeight_(cardHeight) {
     setObjectName(QStringLiteral("productGrid"));
@@ -16,6 +17,9 @@ void ProductGrid::addCard(QWidget* card) {
     setFixedHeight(rows * cardHeight_ + (rows - 1) * kSpacing);
     place();
     card->show();
+    // A name too long for any card reads in its neighbours' size: the new one's included.
+    for (QWidget* c : cards_)
+        if (auto* product = qobject_cast<ProductCardItem*>(c)) product->fitName();
 }
 
 void ProductGrid::resizeEvent(QResizeEvent*) { place(); }

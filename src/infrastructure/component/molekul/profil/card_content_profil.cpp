@@ -73,7 +73,8 @@ void CardContentProfil::resizeEvent(QResizeEvent* e) {
         shown_ = true;
         return;
     }
-    if (e->oldSize() == e->size()) return;
+    // Only a new width: the card's height follows its own content, which a reload rebuilds.
+    if (e->oldSize().width() == e->size().width()) return;
     settle_->start(settleMs);
 }
 

@@ -85,13 +85,7 @@ void CardMenuSettingAdmin::select(SettingadminController* c, int menuIndex) {
     case 8: c->fetchListSystemType(); break;
     case 9: c->fetchSettingListSystemData(); break;
     case 10: c->fetchListUsers(); break;
-    case 11: {
-        // Checked before either load starts: the categories come along only while none are held.
-        const bool noCategories = c->listBilingCategory.isEmpty();
-        c->fetchBilingItemList();
-        if (noCategories) c->fetchBilingCategoryList();
-        break;
-    }
+    case 11: c->openBilingItems(); break;
     case 12: c->fetchBilingCategoryList(); break;
     case 13: c->fetchListBankAccount(); break;
     default: break;

@@ -9,7 +9,6 @@
 #include "presentation/systemdata/controllers/systemdata_controller.h"
 #include "infrastructure/component/atom/label/kit_label.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
 #include <QLocale>
@@ -55,18 +54,6 @@ ListSystemDataView::ListSystemDataView(SystemdataController* controller, QWidget
     auto* cardColumn = new QVBoxLayout(card);
     cardColumn->setContentsMargins(0, 0, 0, 0);
     cardColumn->setSpacing(0);
-    header_ = new QWidget;
-    header_->setObjectName(QStringLiteral("systemDataCustomerHeader"));
-    auto* headerRow = new QHBoxLayout(header_);
-    headerRow->setContentsMargins(12, 8, 12, 8);
-    const QStringList heads{QStringLiteral("Site Name"), QStringLiteral("Sites"), QStringLiteral("Capacity"),
-                            QStringLiteral("Harvest Ratio")};
-    for (int i = 0; i < heads.size(); ++i) {
-        auto* head = new KitLabel(heads[i]);
-        headingSemi5.copyWith(KitColor::grey).applyTo(head);
-        headerRow->addWidget(head, int(kCustomerShares[i] * 10));
-    }
-    cardColumn->addWidget(header_);
     list_ = new QListView;
     list_->setObjectName(QStringLiteral("systemDataCustomerList"));
     list_->setFrameShape(QFrame::NoFrame);
@@ -75,7 +62,14 @@ ListSystemDataView::ListSystemDataView(SystemdataController* controller, QWidget
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     model_ = new SystemdataRowModel(list_);
     list_->setModel(model_);
-    list_->setItemDelegate(new SystemdataRowDelegate(kCustomerShares, list_));
+    auto* delegate = new SystemdataRowDelegate(kCustomerShares, model_,
+                                               {QStringLiteral("Site Name"), QStringLiteral("Sites"),
+                                                QStringLiteral("Capacity"), QStringLiteral("Harvest Ratio")},
+                                               list_);
+    list_->setItemDelegate(delegate);
+    header_ = new SystemdataHeading(list_, delegate);
+    header_->setObjectName(QStringLiteral("systemDataCustomerHeader"));
+    cardColumn->addWidget(header_);
     cardColumn->addWidget(list_, 1);
     noAccess_ = new KitLabel(SystemdataController::kNoAccess);
     noAccess_->setObjectName(QStringLiteral("systemDataNoAccess"));

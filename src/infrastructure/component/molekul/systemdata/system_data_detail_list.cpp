@@ -77,7 +77,7 @@ SystemDataDetailList::SystemDataDetailList(SystemdataController* controller, QWi
     list_->setUniformItemSizes(true);
     model_ = new SystemdataRowModel(list_);
     list_->setModel(model_);
-    list_->setItemDelegate(new SystemdataRowDelegate({3, 1.4, 1}, list_));
+    list_->setItemDelegate(new SystemdataRowDelegate({3, 1.4, 1}, model_, {}, list_));
     column->addWidget(list_, 1);
     connect(list_, &QListView::clicked, this, [this](const QModelIndex& index) {
         if (c_) c_->openProjectReference(index.row());

@@ -43,7 +43,8 @@ void dropInSlices(QWidget* page, const QString& groupName) {
     QList<QPointer<QWidget>> groups;
     for (QWidget* g : page->findChildren<QWidget*>(groupName, Qt::FindDirectChildrenOnly)) groups.append(g);
     if (groups.size() <= kGroupsDroppedAtOnce) {
-        delete page;
+        // Later, never now: the replacement may run inside a handler of one of its cards.
+        page->deleteLater();
         return;
     }
     // A zero timer of the page's own: one slice each turn of the event loop, until the page goes.

@@ -1,6 +1,7 @@
 #pragma once
 // What the statement and the payment pages of "/biling" show alike about the open invoice: the
-// header texts and the row of number cards.
+// header texts and the row of number cards; and the transactions card, which the finance invoice
+// page shows too.
 #include <QString>
 
 class QWidget;
@@ -18,6 +19,12 @@ QString title(const finance::billing_invoice_detail::Data& invoice);
 QString subtitle(const finance::billing_invoice_detail::Data& invoice);
 // "Contract No" (only for an invoice of a contract), "Invoice No", "Date of Issue".
 QWidget* numberCards(const finance::billing_invoice_detail::Data& invoice);
+// The "Transactions" card of the finance invoice page and the billing statement: one row per
+// payment ("Transaction Date", "Gateway", "Total Amount of Payment (IDR)") and the closing row
+// "Remaining Amount to Pay", yellow with red texts while unpaid, green otherwise; 170 high plus
+// 48 per payment.
+QWidget* transactions(const finance::billing_invoice_detail::Data& invoice);
+int transactionsHeight(int payments);
 bool ofContract(const finance::billing_invoice_detail::Data& invoice);
 
 }  // namespace bilinginvoice

@@ -96,12 +96,7 @@ QWidget* BillingPaymentView::buildBody() {
         add->setCursor(Qt::PointingHandCursor);
         list->addWidget(add, 0, Qt::AlignRight);
     }
-    table_ = new CheckDataTable({.columns = {{QStringLiteral("Payment Description"), 1},
-                                             {QStringLiteral("Payment Name"), 1, CheckCell::TwoLine},
-                                             {QStringLiteral("Payment Date"), 1},
-                                             {QStringLiteral("Total Amount of Payment (IDR)"), 1.4},
-                                             {QStringLiteral("Status"), 0.6, CheckCell::Status, 0,
-                                              [](const QString& t) { return paymentconfirmation::labelColour(t); }}},
+    table_ = new CheckDataTable({.columns = paymentconfirmation::tableColumns(),
                                  .minimumWidth = 700,
                                  .ticks = false,
                                  .rowHeight = kPaymentRowHeight,

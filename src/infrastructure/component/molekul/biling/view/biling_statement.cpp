@@ -16,7 +16,6 @@
 #include "presentation/biling/controllers/biling_print_source.h"
 #include "presentation/biling/controllers/biling_state.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -110,7 +109,7 @@ QWidget* BilingStatementView::bill() {
     column->addWidget(contractdetail::detailCard(monthBox, QStringLiteral("bilingStatementMonthCard")));
 
     if (bilinginvoice::ofContract(inv) && s.hasKwhItem()) {
-        auto* kwh = new CardWithUnit(QStringLiteral("kWh This Month"), double(s.kwhQuantity().units()) / 1e6);
+        auto* kwh = new CardWithUnit(QStringLiteral("kWh This Month"), s.kwhQuantity());
         kwh->setObjectName(QStringLiteral("bilingKwhThisMonth"));
         auto* row = new QHBoxLayout;
         row->addWidget(kwh, 1);
@@ -289,59 +288,7 @@ QWidget* BilingStatementView::statusRow() {
 }
 
 QWidget* BilingStatementView::transactions() {
-    const auto& inv = controller_->state().invoiceDetail();
-    const bool unpaid = inv.status == QStringLiteral("Unpaid");
-    auto* inner = new QWidget;
-    auto* column = new QVBoxLayout(inner);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(10);
-    column->addWidget(contractdetail::label(QStringLiteral("Transactions"), headingB3, KitColor::darkText));
-    auto* table = new QWidget;
-    table->setObjectName(QStringLiteral("bilingTransactionsTable"));
-    auto* grid = new QGridLayout(table);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(0);
-    grid->setVerticalSpacing(0);
-    grid->setColumnStretch(0, 3);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(2, 2);
-    auto cell = [grid](int r, int c, const QString& text, const TextStyle& style, QRgb colour, QRgb fill,
-                       const QString& name = {}) {
-        auto* l = contractdetail::label(text, style, colour, name);
-        l->setFixedHeight(48);
-        l->setContentsMargins(12, 0, 12, 0);
-        l->setAlignment((c == 2 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-        l->setAutoFillBackground(true);
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::Window, QColor::fromRgba(fill));
-        l->setPalette(pal);
-        grid->addWidget(l, r, c);
-    };
-    const QStringList headers{QStringLiteral("Transaction Date"), QStringLiteral("Gateway"),
-                              QStringLiteral("Total Amount of Payment (IDR)")};
-    for (int c = 0; c < 3; ++c) cell(0, c, headers.at(c), headingSemi5, KitColor::darkText, KitColor::white);
-    for (int i = 0; i < inv.payments.size(); ++i) {
-        const auto& p = inv.payments.at(i);
-        const QString name = QStringLiteral("bilingTransaction%1").arg(i);
-        cell(i + 1, 0, FormatTimeString::asSent(p.date.value_or(QString()), QStringLiteral("dd MMMM yyyy")), regular5,
-             KitColor::darkText, KitColor::white, name + QStringLiteral("Date"));
-        cell(i + 1, 1, p.bankAccount ? p.bankAccount->provider.value_or(QString()) : QString(), regular5, KitColor::darkText,
-             KitColor::white, name + QStringLiteral("Gateway"));
-        cell(i + 1, 2, moneyfigure::amount(p.amount), regular5, KitColor::darkText, KitColor::white,
-             name + QStringLiteral("Amount"));
-    }
-    const int last = int(inv.payments.size()) + 1;
-    const QRgb fill = unpaid ? kStatementYellow : kStatementGreen;
-    const QRgb tone = unpaid ? kStatementRed : KitColor::successGreen;
-    cell(last, 0, QStringLiteral("Remaining Amount to Pay"), headingSemi5, tone, fill, QStringLiteral("bilingRemainingLabel"));
-    cell(last, 1, QString(), regular5, tone, fill);
-    cell(last, 2, moneyfigure::remaining(inv.paymentsSumAmount, inv.total), headingSemi5, tone, fill,
-         QStringLiteral("bilingRemainingAmount"));
-    column->addWidget(table);
-    column->addStretch(1);
-    auto* card = contractdetail::detailCard(inner, QStringLiteral("bilingTransactions"));
-    card->setFixedHeight(transactionsHeight(int(inv.payments.size())));
-    return card;
+    return bilinginvoice::transactions(controller_->state().invoiceDetail());
 }
 
 BilingStatement::BilingStatement(BilingController* controller, QWidget* parent)

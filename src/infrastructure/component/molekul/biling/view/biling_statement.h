@@ -12,8 +12,6 @@ class BilingStatementView : public QWidget {
     Q_OBJECT
 public:
     explicit BilingStatementView(BilingController* controller, QWidget* parent = nullptr);
-    // The transactions card's height for `payments` payments.
-    static int transactionsHeight(int payments) { return (payments + 1) * 48 + 122; }
 
 private:
     void rebuild();

@@ -10,6 +10,7 @@
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/organism/global/screen_blank.h"
 #include "platform/rx.h"
+#include "platform/web_address.h"
 #include "presentation/crm/controllers/crm_record_state.h"
 #include "presentation/crm/controllers/proposal_report_host.h"
 #include "presentation/productclient/widgets/main_category_color.h"
@@ -260,8 +261,10 @@ QWidget* darkButton(const QString& label, const char* objectName, std::function<
 }
 
 QWidget* printQuatationButton(const QString& url) {
-    return darkButton(QStringLiteral("Print Quatation"), "printQuatationButton",
-                      [url] { LaunchUrl::instance().launchURL(url); });
+    // Without a quotation address to open the button is shown disabled, not as one that does nothing.
+    std::function<void()> open;
+    if (!qb::webAddress(url).isEmpty()) open = [url] { LaunchUrl::instance().launchURL(url); };
+    return darkButton(QStringLiteral("Print Quatation"), "printQuatationButton", std::move(open));
 }
 
 QWidget* emptyState(std::function<void()> onChoose) {

@@ -65,7 +65,7 @@ QWidget* tileAmount(const QString& name, double value, double fontSize = 12, boo
 QWidget* getCostGroup(ProposalReportHost& host, const QString& cartType, const QList<CrmCostLine>& data);
 // "Order Detail" with its five amount rows, from the record's own amounts.
 QWidget* orderDetailPanel(const RecordFigures& record);
-// "Print Quatation": opens `url` in the browser (nothing for an empty or unusable one).
+// "Print Quatation": opens `url` in the browser; disabled for an empty or unusable one.
 QWidget* printQuatationButton(const QString& url);
 // "There are no products here yet"; with `onChoose` also "Please add product first" and
 // "Choose and add products".

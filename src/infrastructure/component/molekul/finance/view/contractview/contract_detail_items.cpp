@@ -102,8 +102,10 @@ QWidget* ContractDetailView::contractItems(bool harvest) {
         lines->setContentsMargins(16, 12, 16, 12);
         lines->addWidget(contractdetail::label(QStringLiteral("You don\u2019t have any additional item to be filled."), headingSemi5,
                                    KitColor::darkText));
-        lines->addWidget(contractdetail::label(QStringLiteral("Please click the button above right to add more item."), regular6,
-                                   KitColor::grey));
+        // The hint points at "Add Item": only while that button shows.
+        if (!d.contractItemsLocked())
+            lines->addWidget(contractdetail::label(QStringLiteral("Please click the button above right to add more item."),
+                                                   regular6, KitColor::grey, key + QStringLiteral("AddHint")));
         auto* empty = new CardVeltaro({.child = inner, .color = KitColor::lightGrey, .shadow = false, .border = false});
         empty->setObjectName(key + QStringLiteral("Empty"));
         column->addWidget(empty);

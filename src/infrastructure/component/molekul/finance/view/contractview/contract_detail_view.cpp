@@ -250,7 +250,7 @@ QWidget* ContractDetailView::monthUsegeView() {
                            QStringLiteral("discountCard")),
          contractValueCard(false, QStringLiteral("PLN Total Price"), idr,
                            moneyfigure::plnTotalPrice(contract.plnPrice, contract.discount.value_or(0)), QStringLiteral("plnTotalPriceCard")),
-         contractValueCard(false, QStringLiteral("On Going"), QStringLiteral("kWh"), FormatCurrency::toDecimal(d.harvest(), 2),
+         contractValueCard(false, QStringLiteral("On Going"), QStringLiteral("kWh"), moneyfigure::kwh(d.harvest()),
                            QStringLiteral("onGoingCard"))}));
     column->addWidget(contractdetail::divider());
     auto* chart = new ChartColumn(c, c, {.period = 1, .type = systemdata::ChartType::HARVEST, .isBiling = true});

@@ -103,7 +103,9 @@ QWidget* projectPicker(FinanceController& c, const QString& name) {
                                             },
                                             .hint = QStringLiteral("Choose Project"),
                                             .height = 48,
-                                            .loading = f.isLoadingProject()});
+                                            .loading = f.isLoadingProject(),
+                                            // Hundreds of projects: a list that scrolls.
+                                            .maxMenuHeight = 360});
         picker->setObjectName(name);
         return picker;
     });

@@ -3,7 +3,6 @@
 #include "datalayers/models/finance/response/billing_invoice_detail_response_model.h"
 #include "infrastructure/component/atom/button/elevated_veltaro_button.h"
 #include "infrastructure/component/atom/card/card_veltaro.h"
-#include "infrastructure/component/atom/datatable/check_data_table.h"
 #include "infrastructure/component/atom/dialog/print_dialog.h"
 #include "infrastructure/component/atom/loading/loading_waiting_detail.h"
 #include "infrastructure/component/extentions/date_format.h"
@@ -12,6 +11,7 @@
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/molekul/biling/card_with_no.h"
 #include "infrastructure/component/molekul/biling/card_with_unit.h"
+#include "infrastructure/component/molekul/biling/view/biling_invoice_parts.h"
 #include "infrastructure/component/molekul/finance/helperwidget/content_container.h"
 #include "infrastructure/component/molekul/finance/view/contractview/contract_detail_parts.h"
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoice_form_sections.h"
@@ -171,7 +171,7 @@ QWidget* InvoicesDetailView::withInvoiceItems() {
     top->addWidget(invoiceDetailCard(monthBox, QStringLiteral("invoiceMonthCard")), 0, Qt::AlignLeft);
     top->addStretch(1);
     if (inv.contract) {
-        auto* kwh = new CardWithUnit(QStringLiteral("kWh This Month"), double(c.payment().kwhQuantity().units()) / 1e6);
+        auto* kwh = new CardWithUnit(QStringLiteral("kWh This Month"), c.payment().kwhQuantity());
         kwh->setObjectName(QStringLiteral("invoiceKwhCard"));
         top->addWidget(kwh);
     }
@@ -332,40 +332,5 @@ QWidget* InvoicesDetailView::noInvoiceItems() {
 }
 
 QWidget* InvoicesDetailView::transactions() {
-    const Data& inv = controller_->payment().invoiceDetail();
-    const bool unpaid = inv.status == QStringLiteral("Unpaid");
-    auto* inner = new QWidget;
-    auto* v = new QVBoxLayout(inner);
-    v->setContentsMargins(16, 16, 16, 16);
-    v->setSpacing(8);
-    v->addWidget(detailLabel(QStringLiteral("Transactions"), headingB3, KitColor::darkText));
-    auto* table = new CheckDataTable({.columns = {{QStringLiteral("Transaction Date"), 1.5},
-                                                  {QStringLiteral("Gateway"), 0.7},
-                                                  {QStringLiteral("Total Amount of Payment (IDR)"), 1}},
-                                      .minimumWidth = 500,
-                                      .ticks = false,
-                                      .rowHeight = 48});
-    table->setObjectName(QStringLiteral("invoiceTransactions"));
-    QList<QStringList> rows;
-    for (const auto& pay : inv.payments)
-        rows.append({detailDate(pay.date, QStringLiteral("dd MMMM yyyy")),
-                     pay.bankAccount ? pay.bankAccount->provider.value_or(QString()) : QString(), moneyfigure::amount(pay.amount)});
-    table->setRows(rows);
-    table->setFixedHeight(48 * (int(rows.size()) + 1) + 2);
-    v->addWidget(table);
-    // The closing row: yellow with red texts while unpaid, green otherwise.
-    auto* closing = new QFrame;
-    closing->setObjectName(QStringLiteral("invoiceRemainingRow"));
-    closing->setFixedHeight(48);
-    closing->setStyleSheet(QStringLiteral("QFrame#invoiceRemainingRow { background: %1; }")
-                               .arg(QColor::fromRgba(unpaid ? kDetailYellow : kDetailGreenFill).name()));
-    auto* h = new QHBoxLayout(closing);
-    h->setContentsMargins(16, 0, 16, 0);
-    const QRgb tone = unpaid ? KitColor::brandRed : KitColor::successGreen;
-    h->addWidget(detailLabel(QStringLiteral("Remaining Amount to Pay"), headingSemi5, tone), 1);
-    h->addWidget(detailLabel(moneyfigure::remaining(inv.paymentsSumAmount, inv.total), headingB4, tone, QStringLiteral("invoiceRemaining")));
-    v->addWidget(closing);
-    auto* card = invoiceDetailCard(inner, QStringLiteral("invoiceTransactionsCard"));
-    card->setFixedHeight(170 + 48 * int(inv.payments.size()));
-    return card;
+    return bilinginvoice::transactions(controller_->payment().invoiceDetail());
 }

@@ -207,12 +207,7 @@ QWidget* PaymentConfirmationView::buildBody() {
     }
     QPointer<PaymentConfirmationView> self(this);
     auto* table = new CheckDataTable(
-        {.columns = {{QStringLiteral("Payment Description"), 1},
-                     {QStringLiteral("Payment Name"), 1, CheckCell::TwoLine},
-                     {QStringLiteral("Payment Date"), 1},
-                     {QStringLiteral("Total Amount of Payment (IDR)"), 1.4},
-                     {QStringLiteral("Status"), 0.7, CheckCell::Status, 0,
-                      [](const QString& text) { return paymentconfirmation::labelColour(text); }}},
+        {.columns = paymentconfirmation::tableColumns(),
          .minimumWidth = 700,
          .ticks = false,
          .rowHeight = 49,

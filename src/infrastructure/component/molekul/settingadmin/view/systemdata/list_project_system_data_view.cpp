@@ -116,8 +116,8 @@ ListProjectSystemDataView::ListProjectSystemDataView(SettingadminController* con
                                      menu->setObjectName(QStringLiteral("listProjectSettings%1").arg(row));
                                      return menu;
                                  },
-                                 // Short figures and names: a narrow pane scrolls sideways rather
-                                 // than cut them.
+                                 // A pane too narrow even for the names' headings scrolls sideways
+                                 // rather than cut the short figures.
                                  .widenToTexts = true,
                                  .ticks = false});
     column->addWidget(settingpages::tableCard(table_, QStringLiteral("listProject")), 1);
@@ -128,10 +128,15 @@ ListProjectSystemDataView::ListProjectSystemDataView(SettingadminController* con
 }
 
 QList<CheckColumn> ListProjectSystemDataView::columns() {
-    return {{QStringLiteral("Project ID"), 0.5},       {QStringLiteral("Project Name"), 1.5},
-            {QStringLiteral("Start Installation"), 1}, {QStringLiteral("Investment"), 0.5},
-            {QStringLiteral("Capacity"), 0.5},         {QStringLiteral("Interter"), 0.5},
-            {QStringLiteral("Chint"), 0.5},            {QStringLiteral("Action"), 0.5, CheckCell::Action}};
+    // The names give up their room first: ids, dates, figures and headings stay whole.
+    return {{QStringLiteral("Project ID"), 0.5},
+            {.title = QStringLiteral("Project Name"), .flex = 1.5, .yields = true},
+            {QStringLiteral("Start Installation"), 1},
+            {QStringLiteral("Investment"), 0.5},
+            {QStringLiteral("Capacity"), 0.5},
+            {.title = QStringLiteral("Interter"), .flex = 0.5, .yields = true},
+            {.title = QStringLiteral("Chint"), .flex = 0.5, .yields = true},
+            {QStringLiteral("Action"), 0.5, CheckCell::Action}};
 }
 
 QStringList ListProjectSystemDataView::cellsOf(const SiteRow& row) {
