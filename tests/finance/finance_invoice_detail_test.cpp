@@ -101,8 +101,12 @@ private slots:
     void fitsTheWidth() {
         QFETCH(QSize, size);
         QFETCH(QString, kind);
-        rig.backend->onJson("GET", QStringLiteral("/api/v1/billing/invoice/i-1/edit"),
-                            detailOf(QStringLiteral("i-1"), kind != u"none", kind == u"Paid" ? "Paid" : "Unpaid"));
+        Json reply = detailOf(QStringLiteral("i-1"), kind != u"none", kind == u"Paid" ? "Paid" : "Unpaid");
+        // The demo's longest texts of the three cards above the lines.
+        reply["data"]["number"] = "INV/RENT/2026/12/171";
+        reply["data"]["date"] = "2026-12-02";
+        if (reply["data"]["contract"].is_object()) reply["data"]["contract"]["number"] = "KTR/RENT/2023/002";
+        rig.backend->onJson("GET", QStringLiteral("/api/v1/billing/invoice/i-1/edit"), reply);
         qbtest::AttachedWindow shown;
         shown.window.resize(size);
         QVERIFY(shown.exposed());
@@ -121,6 +125,12 @@ private slots:
                                 .arg(scroll->widget()->width())
                                 .arg(scroll->widget()->minimumSizeHint().width())
                                 .arg(scroll->viewport()->width())));
+        // The cards' texts drawn whole, beside their labels or under them.
+        const auto cards = scroll->widget()->findChildren<QLabel*>(QStringLiteral("cardWithNoValue"));
+        QVERIFY(!cards.isEmpty());
+        for (QLabel* value : cards) QVERIFY2(qbtest::labelShowsWhole(value), qPrintable(value->text()));
+        for (QLabel* label : scroll->widget()->findChildren<QLabel*>(QStringLiteral("cardWithNoLabel")))
+            QVERIFY2(qbtest::labelShowsWhole(label), qPrintable(label->text()));
     }
 
     void unpaidAndPaid_data() {

@@ -72,7 +72,7 @@ private slots:
 
     // Every customer's projects are its own sites: named as its reference names them, as many as
     // it counts, their capacities adding up to its own, and each site's details and live frames
-    // saying the capacity its row says; no site is listed under two customers.
+    // saying the capacity and the status its row says; no site is listed under two customers.
     void everyCustomerListsItsOwnSites() {
         const auto all = awaitTask(service().fetchCRList("veltaro"));
         QVERIFY(all && !all->data.isEmpty());
@@ -100,6 +100,9 @@ private slots:
                     qb::fromJsonBytes<systemdata::PowerDetailResponseModel>(frames.at(0).at(0).toString().toUtf8());
                 QVERIFY(frame);
                 QCOMPARE(frame->capacity.value_or(-1), details->data->capacity.value_or(-2));
+                // The live status says what the row's dot says.
+                const qb::Json raw = qb::Json::parse(frames.at(0).at(0).toString().toStdString());
+                QCOMPARE(raw["status"]["online"].get<int>(), p.online.value_or(false) ? 1 : 0);
             }
             QCOMPARE(capacity, customer.capacity.value_or(-1));
         }

@@ -46,6 +46,8 @@ struct DemoSite {
     double capacity = 0;
     double harvestRatio = 0;
     int owner = -1;  // index of kDemoCustomers; -1: a project of no customer
+    // Its project row's dot and its live frames' status say the same.
+    bool online = true;
 };
 
 // The demo's approved projects first, then every customer's own site: each site belongs to one
@@ -68,8 +70,10 @@ const QList<DemoSite>& demoSites() {
             if (std::any_of(out.cbegin(), out.cend(), [&](const DemoSite& s) { return s.name == name; })) continue;
             out.append({name, {}, kDemoCustomers[c].capacity, kDemoCustomers[c].harvestRatio, c});
         }
-        for (qsizetype i = 0; i < out.size(); ++i)
+        for (qsizetype i = 0; i < out.size(); ++i) {
             out[i].projectId = QStringLiteral("PV%1A").arg(12 + int(i) * 7, 4, 10, QLatin1Char('0'));
+            out[i].online = i % 3 != 2;
+        }
         return out;
     }();
     return sites;
@@ -381,7 +385,7 @@ Json demoPowerFrame(const QString& id, int tick) {
     return Json{{"project_id", id.toStdString()},
                 {"project_name", id.toStdString()},
                 {"capacity", capacity},
-                {"status", {{"inverter", "1"}, {"online", 1}}},
+                {"status", {{"inverter", "1"}, {"online", demoSites().value(site).online ? 1 : 0}}},
                 {"ts", now.toString(Qt::ISODate).toStdString()},
                 {"grid", {{"power", reading(gridKw, "kW")}, {"U", phase(229.0)}, {"V", phase(230.5)}, {"W", phase(231.2)}}},
                 {"daily", reading(demoRound(p.harvest * minute / 10.0), "kWh")},
@@ -422,7 +426,7 @@ void installSystemDataDemo(FakeBackend& base, FakeBackend& live) {
                             {"display_name", (site.projectId + ": Main roof: " + site.name).toStdString()},
                             {"capacity", QString::number(site.capacity).toStdString()},
                             {"harvestRatio", site.harvestRatio},
-                            {"online", at % 3 != 2}});
+                            {"online", site.online}});
         }
         return ScriptedReply::json(Json{{"success", true}, {"header", "Project references"}, {"data", rows}});
     });

@@ -10,9 +10,12 @@
 #include "infrastructure/component/ion/text.h"
 #include "infrastructure/component/atom/label/kit_label.h"
 
+#include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -46,15 +49,44 @@ QString CardWithNo::valueText(const QString& value, bool isDate) {
     return shown.isEmpty() ? value : shown;
 }
 
+namespace {
+constexpr int kNoPadH = 16, kNoPadV = 12, kNoSpacing = 10;
+}  // namespace
+
 CardWithNo::CardWithNo(const QString& label, const QString& value, bool isDate, QWidget* parent)
     : CardVeltaro({.child = new QWidget}, parent) {
     setObjectName(QStringLiteral("cardWithNo"));
-    auto* row = new QHBoxLayout(child());
-    row->setContentsMargins(16, 12, 16, 12);
-    row->setSpacing(10);
-    row->addWidget(valueCardLabel(label + u'.', regular3, KitColor::darkText, "cardWithNoLabel"));
+    box_ = new QBoxLayout(QBoxLayout::LeftToRight, child());
+    box_->setContentsMargins(kNoPadH, kNoPadV, kNoPadH, kNoPadV);
+    box_->setSpacing(kNoSpacing);
+    label_ = valueCardLabel(label + u'.', regular3, KitColor::darkText, "cardWithNoLabel");
+    box_->addWidget(label_);
     value_ = valueCardLabel(valueText(value, isDate), headingB3, KitColor::darkText, "cardWithNoValue");
-    row->addWidget(value_, 1);
+    box_->addWidget(value_, 1);
+    // The card, not its texts, says how narrow it may be: the one-line form needs both side by
+    // side, the other only the wider of the two.
+    for (QLabel* l : {label_, value_}) l->setMinimumWidth(1);
+}
+
+int CardWithNo::oneLineWidth() const {
+    return label_->sizeHint().width() + kNoSpacing + value_->sizeHint().width() + 2 * kNoPadH;
+}
+
+bool CardWithNo::isOneLine() const { return box_->direction() == QBoxLayout::LeftToRight; }
+
+QSize CardWithNo::minimumSizeHint() const {
+    const QSize own = CardVeltaro::minimumSizeHint();
+    // The card's border and shadow around its child.
+    const int frame = own.width() - child()->minimumSizeHint().width();
+    const int stacked = std::max(label_->sizeHint().width(), value_->sizeHint().width()) + 2 * kNoPadH;
+    return {frame + stacked, own.height()};
+}
+
+void CardWithNo::resizeEvent(QResizeEvent* event) {
+    CardVeltaro::resizeEvent(event);
+    const int frame = CardVeltaro::minimumSizeHint().width() - child()->minimumSizeHint().width();
+    const auto direction = width() - frame >= oneLineWidth() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (box_->direction() != direction) box_->setDirection(direction);
 }
 
 CardWithUnit::CardWithUnit(const QString& label, double value, const QString&, QWidget* parent)
