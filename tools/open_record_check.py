@@ -52,8 +52,6 @@ def screen(name, reason):
 
 
 PENDING = [
-    screen("crm", "moves to state groups with the CRM's records (lead, survey work, grid work)"),
-    screen("myjobs", "moves to state groups with the open job"),
     screen("bid", "moves to state groups with the open bid"),
     screen("project", "moves to state groups with the open project"),
     screen("finance", "moves to state groups with the open contract, invoice and payment confirmation"),
