@@ -12,6 +12,7 @@
 #include "datalayers/models/crm/lead_detail_response_model.h"
 #include "presentation/crm/controllers/crm_document_state.h"
 #include "presentation/crm/controllers/crm_lead_detail_state.h"
+#include "presentation/crm/controllers/crm_record_state.h"
 #include "presentation/crm/controllers/crm_shared_state.h"
 #include "test_registry.h"
 
@@ -93,13 +94,14 @@ private slots:
 
     void withoutData() {
         loadLead();
-        c->selectEngineerLead().clear();
-        c->selectEngineer().clear();
-        c->proposedInstallation().clear();
-        c->engineerReportFile().clear();
-        auto detail = c->leadDetail()();
+        CrmRecordState& record = c->record();
+        record.selectEngineerLead.clear(record.ticket());
+        record.selectEngineer.clear(record.ticket());
+        record.proposedInstallation.clear(record.ticket());
+        c->documents().engineerReportFile.clear(c->documents().ticket());
+        auto detail = c->detail().leadDetail();
         detail.proposeAt.reset();
-        c->leadDetail() = detail;
+        c->detail().leadDetail.set(c->detail().ticket(), detail);
         c->detail().coverImages.clear(c->detail().ticket());
         StagePage* page = openProposalReport(0);
         grab("engineers_empty");
