@@ -74,7 +74,7 @@ private slots:
     }
 
     void rowStates() {
-        c_->isRefreshChart = false;
+        c_->chart.isRefreshChart.set(c_->chart.ticket(), false);
         c_->startDateDay = "2023-06-10";
         c_->endDateDay = "2023-06-12";
         c_->dateLabel = "10 - 12 Jun 2023";
@@ -83,13 +83,13 @@ private slots:
         c_->isDisableNext = true;
         c_->isDisablePrevious = true;
         shot(QStringLiteral("period_row_greyed"));
-        c_->isRefreshChart = true;
+        c_->chart.isRefreshChart.set(c_->chart.ticket(), true);
         shot(QStringLiteral("period_row_loading"));
-        c_->isRefreshChart = false;
+        c_->chart.isRefreshChart.set(c_->chart.ticket(), false);
         c_->isDisablePrevious = false;
     }
     void dialogViews() {
-        c_->activeSince = "2023-01-15";
+        c_->chart.activeSince.set(c_->chart.ticket(), "2023-01-15");
         c_->periodTypePicked = 0;
         row_->openPeriodDialog();
         shot(QStringLiteral("period_dialog_days"));

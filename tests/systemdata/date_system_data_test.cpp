@@ -26,8 +26,8 @@ class DateSystemDataTest : public QObject {
         c->setClock([] { return QDateTime(QDate(2023, 6, 20), QTime(10, 0)); });
         qb::Registry::instance().put(c);
         awaitTask(c->showChart(0));
-        c->chartMode = 1;
-        c->activeSince = "2023-06-01";
+        c->project.chartMode.set(c->project.ticket(), 1);
+        c->chart.activeSince.set(c->chart.ticket(), "2023-06-01");
         return c;
     }
     static void tap(QWidget* w) {
@@ -61,7 +61,7 @@ private slots:
         tap(row.findChild<QToolButton*>("nextArrow"));
         QCOMPARE(c->startDateDay(), "2023-06-11");
         // The run is loading: the label gives way to "Loading", the arrows grey and refuse.
-        QVERIFY(c->isRefreshChart());
+        QVERIFY(c->chart.isRefreshChart());
         QVERIFY(!row.arrowEnabled(true));
         QVERIFY(row.findChild<LoadingText*>("dateLoading")->isVisible());
         QVERIFY(!row.findChild<QLabel*>("dateLabel")->isVisible());
@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(c->startDateDay(), "2023-06-11");
         tap(row.findChild<QWidget*>("dateMiddle"));
         QCOMPARE(row.dialogRoute(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!c->isRefreshChart(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->chart.isRefreshChart(), 5000);
         QCOMPARE(row.findChild<QLabel*>("dateLabel")->text(), "Sun, 11 Jun 2023");
         QVERIFY(row.arrowEnabled(true));
         c->startDateDay = "2023-06-01";
@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(c->periodType(), 1);
         QCOMPARE(c->rangeCount(), 2);
         QCOMPARE(c->currentPeriod(), "June/2023");
-        QTRY_VERIFY_WITH_TIMEOUT(!c->isRefreshChart(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->chart.isRefreshChart(), 5000);
     }
 };
 

@@ -206,14 +206,14 @@ private slots:
         auto* c = madeVerified();
         answer("pr", {Json{{"success", true}, {"data", {{{"project_id", "PV1"}, {"project_name", "Roof"}}}}}});
         awaitTask(c->fetchPRList("surya"));
-        QCOMPARE(c->companyPR(), "surya");
-        QCOMPARE(c->listPR.size(), 1);
-        QCOMPARE(c->lastUpdatePR(), "28 February 2024 09:30:05");
+        QCOMPARE(c->reference.companyPR(), "surya");
+        QCOMPARE(c->reference.listPR.size(), 1);
+        QCOMPARE(c->reference.lastUpdatePR(), "28 February 2024 09:30:05");
         answer("pr", {sdcFailed()});
         awaitTask(c->fetchPRList("other"));
-        QCOMPARE(c->companyPR(), "other");
-        QCOMPARE(c->listPR.size(), 1);
-        QCOMPARE(c->lastUpdatePR(), "28 February 2024 09:30:05");
+        QCOMPARE(c->reference.companyPR(), "other");
+        QCOMPARE(c->reference.listPR.size(), 1);
+        QCOMPARE(c->reference.lastUpdatePR(), "28 February 2024 09:30:05");
     }
     void slowProjectReplyIsDropped() {
         auto* c = madeVerified();
@@ -224,11 +224,11 @@ private slots:
         c->fetchPRList("B");
         QTRY_COMPARE_WITH_TIMEOUT(servers->live->heldCount(), 2, 5000);
         servers->live->release(1);
-        QTRY_COMPARE_WITH_TIMEOUT(c->listPR.size(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(c->reference.listPR.size(), 2, 5000);
         servers->live->release(0);
         QVERIFY(qbtest::settle());
-        QCOMPARE(c->listPR.size(), 2);
-        QCOMPARE(c->companyPR(), "B");
+        QCOMPARE(c->reference.listPR.size(), 2);
+        QCOMPARE(c->reference.companyPR(), "B");
     }
 
     // ---- Timers ----
@@ -242,8 +242,8 @@ private slots:
         c->openCustomerReference(row);
         QVERIFY(c->timerList);
         QTRY_VERIFY_WITH_TIMEOUT(periodsOf("pr").size() >= 3, 5000);
-        QCOMPARE(c->siteNameCR(), "Site A");
-        QCOMPARE(c->projectId(), "surya");
+        QCOMPARE(c->reference.siteNameCR(), "Site A");
+        QCOMPARE(c->project.projectId(), "surya");
         QCOMPARE(c->startDate(), "28/February/2024");
         QCOMPARE(c->dateLabel(), "Wed, 28 Feb 2024");
         QVERIFY(c->isNoProject());
@@ -255,14 +255,14 @@ private slots:
     }
     void chartsRefreshUntilLiveCards() {
         auto* c = madeVerified();
-        c->projectId = "Roof";
+        c->project.projectId.set(c->project.ticket(), "Roof");
         awaitTask(c->showChartsMode());
         QVERIFY(c->timerChart);
         QTRY_VERIFY_WITH_TIMEOUT(periodsOf("excess").size() >= 3, 5000);
         c->showLiveCardsMode();
         QVERIFY(!c->timerChart);
         QVERIFY(c->isStream());
-        QTRY_VERIFY_WITH_TIMEOUT(!c->isRefreshChart(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->chart.isRefreshChart(), 5000);
         // A request already on its way when the mode changed may still arrive; none starts after:
         // no timer of the controller is left to start one.
         QVERIFY(qbtest::settle());
@@ -295,7 +295,7 @@ private slots:
         servers->live->hold("GET", "/api/v1/chart/harvest/day");
         QCoro::Task<> charts = c->showChartsMode();
         QTRY_COMPARE_WITH_TIMEOUT(servers->live->heldCount(), 1, 5000);
-        QVERIFY(c->isRefreshChart());
+        QVERIFY(c->chart.isRefreshChart());
         if (choice == u"live") {
             c->showLiveCardsMode();
         } else if (choice == u"leave") {
@@ -309,7 +309,7 @@ private slots:
         // The run has ended and its mode step after it too.
         awaitTask(std::move(charts));
         QVERIFY(!c->timerChart);
-        QVERIFY(!c->isRefreshChart());
+        QVERIFY(!c->chart.isRefreshChart());
         if (choice == u"leave") {
             QVERIFY(!c->timerList);
             QCOMPARE(nav.depth(), 1);
@@ -317,8 +317,8 @@ private slots:
         }
         QVERIFY(c->isStream());
         if (choice == u"row") {
-            QCOMPARE(c->projectId(), "Shed");
-            QCOMPARE(c->indexPR(), 2);
+            QCOMPARE(c->project.projectId(), "Shed");
+            QCOMPARE(c->project.indexPR(), 2);
             QTRY_COMPARE_WITH_TIMEOUT(servers->live->webSocketPaths().value(1), QString("/ws/PV0077b"), 5000);
         }
     }
@@ -345,7 +345,7 @@ private slots:
         QCOMPARE(nav.depth(), 1);
         servers->live->release(0);
         QTRY_COMPARE_WITH_TIMEOUT(nav.depth(), 2, 5000);
-        QCOMPARE(c->siteNameCR(), "Site B");
+        QCOMPARE(c->reference.siteNameCR(), "Site B");
         QVERIFY(c->timerList);
         // The page's refresh asks for its own company, again and again.
         const qsizetype asked = recorded.size();
@@ -362,14 +362,14 @@ private slots:
     // the month calls with the month's key.
     void exportDialogKeepsTheMonthView() {
         auto* c = madeVerified();
-        c->projectId = "Roof";
+        c->project.projectId.set(c->project.ticket(), "Roof");
         awaitTask(c->showChartsMode());
         QVERIFY(c->timerChart);
         c->periodTypePicked = 1;
         c->startDate = "June/2023";
         c->startDateDay = "2023-06-01";
         c->applyPickedPeriod();
-        QTRY_VERIFY_WITH_TIMEOUT(!c->isRefreshChart(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->chart.isRefreshChart(), 5000);
         c->openExportDialog();
         QCOMPARE(c->periodType(), 1);
         calls.clear();
@@ -387,30 +387,30 @@ private slots:
 
     void singlePeriodAsksFourInOrder() {
         auto* c = madeVerified();
-        c->projectId = "Roof";
+        c->project.projectId.set(c->project.ticket(), "Roof");
         c->startDate = "05/June/2023";
         answer("harvest", {sdcHarvest({10, 3})});
         answer("source", {sdcSource({12, 1})});
         runChart(c);
         QCOMPARE(calls, (QStringList{"details", "harvest 05/June/2023", "source 05/June/2023", "excess 05/June/2023"}));
-        QCOMPARE(c->maxHeight(), 14.4);
-        QCOMPARE(c->sumEnjoy(), 7.0);
-        QCOMPARE(c->sourceStore(), 4.0);
-        QCOMPARE(c->sumEnjoyList.size(), 1);
-        QVERIFY(!c->isRefreshChart());
-        QVERIFY(!c->isRefreshHarvestChart());
-        QCOMPARE(c->activeSince(), "2021-03-05");
+        QCOMPARE(c->chart.maxHeight(), 14.4);
+        QCOMPARE(c->chart.sumEnjoy(), 7.0);
+        QCOMPARE(c->chart.sourceStore(), 4.0);
+        QCOMPARE(c->chart.sumEnjoyList.size(), 1);
+        QVERIFY(!c->chart.isRefreshChart());
+        QVERIFY(!c->chart.isRefreshHarvestChart());
+        QCOMPARE(c->chart.activeSince(), "2021-03-05");
     }
     void emptySeriesGiveZeroHeight() {
         auto* c = madeVerified();
         answer("harvest", {sdcHarvest({})});
         answer("source", {sdcSource({})});
         answer("excess", {sdcExcess({})});
-        c->maxHeight = 3.0;
+        c->chart.maxHeight.set(c->chart.ticket(), 3.0);
         runChart(c);
-        QCOMPARE(c->maxHeight(), 0.0);
-        QCOMPARE(c->chartHarvestKwhList.size(), 1);
-        QCOMPARE(c->chartExcessKwhList.size(), 1);
+        QCOMPARE(c->chart.maxHeight(), 0.0);
+        QCOMPARE(c->chart.chartHarvestKwhList.size(), 1);
+        QCOMPARE(c->chart.chartExcessKwhList.size(), 1);
     }
     void harvestBeforeEnjoyFillsZeroSeries() {
         auto* c = madeVerified();
@@ -418,28 +418,28 @@ private slots:
         answer("source", {sdcFailed()});
         answer("excess", {sdcFailed()});
         runChart(c);
-        QCOMPARE(c->chartHarvestKwh.size(), 3);
-        QCOMPARE(c->chartSourceKwh.size(), 3);
-        QCOMPARE(c->chartEnjoyKwh.size(), 3);
-        QCOMPARE(c->chartExcessKwh.size(), 3);
-        QCOMPARE(c->chartEnjoyKwh.at(2).energyMeterKwh, std::optional<double>(0));
-        QCOMPARE(c->chartSourceKwhList.size(), 1);
-        QCOMPARE(c->chartSourceKwhList.at(0).size(), 3);
-        QCOMPARE(c->sumExcessList(), QList<double>{0});
+        QCOMPARE(c->chart.chartHarvestKwh.size(), 3);
+        QCOMPARE(c->chart.chartSourceKwh.size(), 3);
+        QCOMPARE(c->chart.chartEnjoyKwh.size(), 3);
+        QCOMPARE(c->chart.chartExcessKwh.size(), 3);
+        QCOMPARE(c->chart.chartEnjoyKwh.at(2).energyMeterKwh, std::optional<double>(0));
+        QCOMPARE(c->chart.chartSourceKwhList.size(), 1);
+        QCOMPARE(c->chart.chartSourceKwhList.at(0).size(), 3);
+        QCOMPARE(c->chart.sumExcessList(), QList<double>{0});
     }
     void modeZeroLoadsNothing() {
         auto* c = madeVerified();
         runChart(c, 0);
         QVERIFY(calls.isEmpty());
-        QVERIFY(!c->isRefreshChart());
-        QVERIFY(!c->isRefreshExcessChart());
+        QVERIFY(!c->chart.isRefreshChart());
+        QVERIFY(!c->chart.isRefreshExcessChart());
     }
     void runReadsValuesWrittenAfterItsStart() {
         auto* c = madeVerified();
         c->startDate = "01/May/2023";
         auto run = c->showChart(1);
         c->startDate = "02/May/2023";
-        QVERIFY(c->chartHarvestKwh.isEmpty());
+        QVERIFY(c->chart.chartHarvestKwh.isEmpty());
         awaitTask(std::move(run));
         QCOMPARE(periodsOf("harvest"), QStringList{"02/May/2023"});
     }
@@ -463,7 +463,7 @@ private slots:
         QFETCH(QString, firstKey);
         QFETCH(QStringList, keys);
         auto* c = madeVerified();
-        c->projectId = "Roof";
+        c->project.projectId.set(c->project.ticket(), "Roof");
         c->periodType = type;
         c->rangeCount = 2;
         c->startDate = firstKey;
@@ -483,8 +483,8 @@ private slots:
         }
         QCOMPARE(c->currentPeriod(), firstKey);
         QCOMPARE(c->currentPeriodDay(), firstDay);
-        QCOMPARE(c->maxHeightList.size(), 3);
-        QCOMPARE(c->chartMultiple(), 24.0);
+        QCOMPARE(c->chart.maxHeightList.size(), 3);
+        QCOMPARE(c->chart.chartMultiple(), 24.0);
     }
     void everyListHasOneEntryPerPeriod() {
         auto* c = madeVerified();
@@ -495,16 +495,16 @@ private slots:
         answer("source", {sdcSource({1, 2}), sdcFailed(), sdcSource({1, 1}, 0)});
         answer("excess", {sdcExcess({1, 1}), sdcFailed(), sdcExcess({1, 1, 1})});
         runChart(c);
-        for (qsizetype n : {c->harvestRatioList.size(), c->sumHarvestList.size(), c->chartHarvestKwhList.size(),
-                            c->sumEnjoyList.size(), c->sourceImportList.size(), c->sourceSunDirectList.size(),
-                            c->sourceGensetList.size(), c->sourceStoreList.size(), c->chartSourceKwhList.size(),
-                            c->chartEnjoyKwhList.size(), c->chartExcessKwhList.size(), c->excessExportList.size(),
-                            c->excessStoreList.size(), c->sumExcessList.size(), c->maxHeightList.size()})
+        for (qsizetype n : {c->chart.harvestRatioList.size(), c->chart.sumHarvestList.size(), c->chart.chartHarvestKwhList.size(),
+                            c->chart.sumEnjoyList.size(), c->chart.sourceImportList.size(), c->chart.sourceSunDirectList.size(),
+                            c->chart.sourceGensetList.size(), c->chart.sourceStoreList.size(), c->chart.chartSourceKwhList.size(),
+                            c->chart.chartEnjoyKwhList.size(), c->chart.chartExcessKwhList.size(), c->chart.excessExportList.size(),
+                            c->chart.excessStoreList.size(), c->chart.sumExcessList.size(), c->chart.maxHeightList.size()})
             QCOMPARE(n, 3);
-        QCOMPARE(c->sumHarvestList.at(1), 0.0);
-        QVERIFY(c->chartHarvestKwhList.at(1).isEmpty());
-        QCOMPARE(c->chartHarvestKwhList.at(2).size(), 2);
-        QCOMPARE(c->sumExcessList.at(0), 9.0);
+        QCOMPARE(c->chart.sumHarvestList.at(1), 0.0);
+        QVERIFY(c->chart.chartHarvestKwhList.at(1).isEmpty());
+        QCOMPARE(c->chart.chartHarvestKwhList.at(2).size(), 2);
+        QCOMPARE(c->chart.sumExcessList.at(0), 9.0);
     }
 
     // ---- Excess ----
@@ -530,14 +530,14 @@ private slots:
         answer("excess", {sdcExcess(excess)});
         runChart(c);
         QList<double> got;
-        for (const auto& p : c->chartExcessKwh()) {
+        for (const auto& p : c->chart.chartExcessKwh()) {
             got << p.excessKwh.value_or(-1);
             QVERIFY(!p.dateTime);
         }
         QCOMPARE(got, shown);
-        QCOMPARE(c->excessExport(), exported);
-        QCOMPARE(c->sumExcess(), sum);
-        QCOMPARE(c->excessExportList(), QList<double>{exported});
+        QCOMPARE(c->chart.excessExport(), exported);
+        QCOMPARE(c->chart.sumExcess(), sum);
+        QCOMPARE(c->chart.excessExportList(), QList<double>{exported});
     }
     void longerExcessEndsItsStep() {
         auto* c = madeVerified();
@@ -545,11 +545,11 @@ private slots:
         answer("source", {sdcSource({1, 2})});
         answer("excess", {sdcExcess({1, 2, 3})});
         runChart(c);
-        QVERIFY(!c->isRefreshExcessChart());
-        QCOMPARE(c->chartExcessKwh.size(), 2);  // the zero points the harvest made
-        QCOMPARE(c->excessExport(), 0.0);
-        QCOMPARE(c->chartExcessKwhList.size(), 1);
-        QCOMPARE(c->sumExcessList(), QList<double>{0});
+        QVERIFY(!c->chart.isRefreshExcessChart());
+        QCOMPARE(c->chart.chartExcessKwh.size(), 2);  // the zero points the harvest made
+        QCOMPARE(c->chart.excessExport(), 0.0);
+        QCOMPARE(c->chart.chartExcessKwhList.size(), 1);
+        QCOMPARE(c->chart.sumExcessList(), QList<double>{0});
     }
 
     // ---- activeSince ----
@@ -568,10 +568,10 @@ private slots:
         QFETCH(QString, sent);
         QFETCH(QString, expected);
         auto* c = madeVerified();
-        c->projectId = site;
+        c->project.projectId.set(c->project.ticket(), site);
         answer("details", {sdcDetails(sent)});
         runChart(c);
-        QCOMPARE(c->activeSince(), expected);
+        QCOMPARE(c->chart.activeSince(), expected);
     }
 
     // ---- Runs never mix ----
@@ -590,8 +590,8 @@ private slots:
         QVERIFY(qbtest::settle());
         QCOMPARE(periodsOf("harvest"), (QStringList{"01/May/2023", "02/May/2023"}));
         QCOMPARE(periodsOf("source"), QStringList{"02/May/2023"});
-        QCOMPARE(c->sumHarvestList.size(), 1);
-        QVERIFY(!c->isRefreshChart());
+        QCOMPARE(c->chart.sumHarvestList.size(), 1);
+        QVERIFY(!c->chart.isRefreshChart());
     }
     void tickDuringRangeRunSendsNothing() {
         auto* c = madeVerified();
@@ -611,7 +611,7 @@ private slots:
         QCOMPARE(calls.size(), asked);
         servers->live->stopHolding();
         servers->live->releaseAll();
-        QTRY_VERIFY_WITH_TIMEOUT(!c->isRefreshChart(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->chart.isRefreshChart(), 5000);
     }
     void leavingMidRunWritesNothing() {
         auto& nav = qb::Navigator::instance();
@@ -620,7 +620,7 @@ private slots:
         auto* c = madeVerified();
         QPointer<SystemdataController> alive(c);
         awaitTask(c->showChartsMode());
-        c->siteList = "PV1: x";
+        c->project.siteList.set(c->project.ticket(), "PV1: x");
         c->connectStream();
         QTRY_COMPARE_WITH_TIMEOUT(servers->live->openWebSocketCount(), 1, 5000);
         servers->live->hold("GET", "/api/v1/chart/harvest/day");
@@ -642,8 +642,8 @@ private slots:
         auto* c = madeVerified();
         awaitTask(c->ready());
         QVERIFY(c->isNotif().isEmpty());
-        QVERIFY(c->projectId().isEmpty());
-        QVERIFY(c->siteList().isEmpty());
+        QVERIFY(c->project.projectId().isEmpty());
+        QVERIFY(c->project.siteList().isEmpty());
         QCOMPARE(qb::Navigator::instance().depth(), 0);
     }
     void siteLocationEntry_data() {
@@ -675,9 +675,9 @@ private slots:
         QVERIFY(c->isStream());
         QVERIFY(c->isFromSiteLocation());
         QVERIFY(c->isFullScreen());
-        QCOMPARE(c->chartMode(), 1);
-        QCOMPARE(c->indexPR(), 1);
-        QCOMPARE(c->projectId(), "Roof");
+        QCOMPARE(c->project.chartMode(), 1);
+        QCOMPARE(c->project.indexPR(), 1);
+        QCOMPARE(c->project.projectId(), "Roof");
         auto* title = nav.currentWidget()->findChild<QLabel*>("systemDataDetailTitle");
         QVERIFY(title);
         QCOMPARE(title->text(), "System Data");
@@ -707,7 +707,7 @@ private slots:
     }
     void noIdOpensNothing() {
         auto* c = madeVerified();
-        c->siteList = ":x";
+        c->project.siteList.set(c->project.ticket(), ":x");
         c->connectStream();
         QVERIFY(!c->_channel);
         c->closeStream();  // nothing opened: nothing to close
@@ -716,7 +716,7 @@ private slots:
     void framesReachTheListeners() {
         auto* c = madeVerified();
         QSignalSpy spy(c, &SystemdataController::eventStream);
-        c->siteList = "PV0012A: Main";
+        c->project.siteList.set(c->project.ticket(), "PV0012A: Main");
         c->isStream = false;
         awaitTask(c->monitoringDaily());
         c->isStream = true;
@@ -727,13 +727,13 @@ private slots:
         servers->live->pushText("[1,2]");
         servers->live->pushText(R"({"project_name":"Roof","ts":"t2"})");
         QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 3, 5000);
-        QCOMPARE(c->powerDetail().ts, std::optional<QString>("t2"));
+        QCOMPARE(c->chart.powerDetail().ts, std::optional<QString>("t2"));
         // The server ending it keeps the last frame.
         servers->live->closeWebSockets();
         QTRY_VERIFY_WITH_TIMEOUT(c->_channel && c->_channel->state() == QAbstractSocket::UnconnectedState, 5000);
-        QCOMPARE(c->powerDetail().ts, std::optional<QString>("t2"));
+        QCOMPARE(c->chart.powerDetail().ts, std::optional<QString>("t2"));
         // A new stream closes the old one first.
-        c->siteList = "PV7B: x";
+        c->project.siteList.set(c->project.ticket(), "PV7B: x");
         awaitTask(c->monitoringDaily());
         QTRY_COMPARE_WITH_TIMEOUT(servers->live->webSocketPaths(), (QStringList{"/ws/PV0012a", "/ws/PV7b"}), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(servers->live->openWebSocketCount(), 1, 5000);
@@ -749,17 +749,17 @@ private slots:
         row.projectId = "PV0012A";
         row.projectName = "Roof";
         row.displayName = "PV0012A: Main roof : Bali";
-        c->listPR.assign({SystemdataController::ProjectReference{}, row});
+        c->reference.listPR.assign(c->reference.ticket(), {SystemdataController::ProjectReference{}, row});
         c->startDate = "05/June/2023";
         c->startDateDay = "2023-06-05";
         runChart(c, 0);
         awaitTask(c->openProjectReference(1));
-        QCOMPARE(c->siteList(), "PV0012A: Main roof");
+        QCOMPARE(c->project.siteList(), "PV0012A: Main roof");
         QVERIFY(c->isStream());
         QVERIFY(!c->isNoProject());
-        QCOMPARE(c->projectId(), "Roof");
-        QCOMPARE(c->indexPR(), 2);
-        QCOMPARE(c->chartMode(), 1);
+        QCOMPARE(c->project.projectId(), "Roof");
+        QCOMPARE(c->project.indexPR(), 2);
+        QCOMPARE(c->project.chartMode(), 1);
         QCOMPARE(c->currentPeriod(), "05/June/2023");
         QCOMPARE(c->currentPeriodDay(), "2023-06-05");
         QTRY_COMPARE_WITH_TIMEOUT(servers->live->webSocketPaths(), QStringList{"/ws/PV0012a"}, 5000);
@@ -771,7 +771,7 @@ private slots:
     }
     void pickedPeriodIsWhatTheRunAsks() {
         auto* c = madeVerified();
-        c->chartMode = 1;
+        c->project.chartMode.set(c->project.ticket(), 1);
         c->periodTypePicked = 1;
         c->rangeCountPicked = 1;
         c->startDate = "June/2023";
@@ -779,7 +779,7 @@ private slots:
         c->applyPickedPeriod();
         QCOMPARE(c->periodType(), 1);
         QCOMPARE(c->rangeCount(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(!c->isRefreshChart(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->chart.isRefreshChart(), 5000);
         QCOMPARE(periodsOf("harvest"), (QStringList{"june/2023", "july/2023"}));
         QCOMPARE(c->currentPeriod(), "June/2023");
     }

@@ -37,7 +37,7 @@ class SystemdataPeriodTest : public QObject {
         while (c->isLoading() && !deadline.hasExpired()) QTest::qWait(5);
         // A run that has ended: the row steps only then.
         awaitTask(c->showChart(0));
-        c->chartMode = 1;
+        c->project.chartMode.set(c->project.ticket(), 1);
         harvestAsked.clear();
         return c;
     }
@@ -121,7 +121,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, asked);
         auto* c = make();
-        c->activeSince = "2020-09-01";
+        c->chart.activeSince.set(c->chart.ticket(), "2020-09-01");
         show(c, type, k, first, last);
         QVERIFY(sdperiod::step(*c, forward));
         QCOMPARE(c->startDateDay(), newFirst.toString("yyyy-MM-dd"));
@@ -132,8 +132,8 @@ private slots:
             QCOMPARE(c->currentPeriod(), startDate);
             QCOMPARE(c->currentPeriodDay(), newFirst.toString("yyyy-MM-dd"));
         }
-        QVERIFY(c->isRefreshChart());
-        QTRY_VERIFY_WITH_TIMEOUT(!c->isRefreshChart(), 5000);
+        QVERIFY(c->chart.isRefreshChart());
+        QTRY_VERIFY_WITH_TIMEOUT(!c->chart.isRefreshChart(), 5000);
         QCOMPARE(harvestAsked.value(0), asked);
         QCOMPARE(harvestAsked.size(), k + 1);
     }
@@ -149,16 +149,16 @@ private slots:
         show(c, 0, 0, kSdpToday.addDays(-1), kSdpToday.addDays(-1));
         QVERIFY(sdperiod::step(*c, true));
         QVERIFY(c->isDisableNext());
-        QTRY_VERIFY_WITH_TIMEOUT(!c->isRefreshChart(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->chart.isRefreshChart(), 5000);
         // Back greys at the first active day.
-        c->activeSince = "2023-06-01";
+        c->chart.activeSince.set(c->chart.ticket(), "2023-06-01");
         show(c, 0, 0, QDate(2023, 6, 1), QDate(2023, 6, 1));
         QVERIFY(!sdperiod::step(*c, false));
         QVERIFY(c->isDisablePrevious());
         QVERIFY(!c->isDisableNext());
         // During a run nothing steps.
         show(c, 0, 0, QDate(2023, 6, 5), QDate(2023, 6, 5));
-        c->isRefreshChart = true;
+        c->chart.isRefreshChart.set(c->chart.ticket(), true);
         QVERIFY(!sdperiod::step(*c, true));
         QVERIFY(!sdperiod::step(*c, false));
         QCOMPARE(c->startDateDay(), "2023-06-05");
@@ -239,7 +239,7 @@ private slots:
         c->periodTypePicked = 0;
         sdperiod::pickRange(*c, QDate(2023, 6, 10), QDate(2023, 6, 12));
         c->applyPickedPeriod();
-        QTRY_VERIFY_WITH_TIMEOUT(!c->isRefreshChart(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->chart.isRefreshChart(), 5000);
         QCOMPARE(harvestAsked, (QStringList{"10/June/2023", "11/June/2023", "12/June/2023"}));
         QCOMPARE(c->rangeCount(), 2);
     }

@@ -173,7 +173,7 @@ public:
     SystemdataController* openDetail() {
         auto* c = open();
         sdsClickRow(sdsFind<QListView>("systemDataCustomerList"), 0);
-        if (!QTest::qWaitFor([c] { return sdsFind("SystemDataMenuDetailView") && !c->isRefreshChart(); }, 5000))
+        if (!QTest::qWaitFor([c] { return sdsFind("SystemDataMenuDetailView") && !c->chart.isRefreshChart(); }, 5000))
             qWarning("the detail page did not open");
         QWidget* window = qb::Navigator::instance().currentWidget()->window();
         window->show();
@@ -187,7 +187,7 @@ public:
         if (!QTest::qWaitFor([c] { return c->isStream() && sdsFind<QAbstractButton>("systemDataMode"); }, 5000))
             qWarning("the project did not open");
         sdsFind<QAbstractButton>("systemDataMode")->click();
-        if (!QTest::qWaitFor([c] { return !c->isStream() && !c->isRefreshChart(); }, 5000)) qWarning("no charts");
+        if (!QTest::qWaitFor([c] { return !c->isStream() && !c->chart.isRefreshChart(); }, 5000)) qWarning("no charts");
         return c;
     }
 };

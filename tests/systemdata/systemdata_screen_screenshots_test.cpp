@@ -43,7 +43,7 @@ private slots:
         QVERIFY(show());
         shoot("list");
         sdsClickRow(sdsFind<QListView>("systemDataCustomerList"), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(sdsFind("SystemDataMenuDetailView") && !c->isRefreshChart(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(sdsFind("SystemDataMenuDetailView") && !c->chart.isRefreshChart(), 5000);
         shoot("detail_customer");
         sdsClickRow(sdsFind<QListView>("systemDataProjectList"), 0);
         QTRY_VERIFY_WITH_TIMEOUT(c->isStream(), 5000);
@@ -52,7 +52,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(sdsText("liveValuePVInputPower"), QString("4.2 kW"), 5000);
         shoot("detail_live");
         sdsFind<QAbstractButton>("systemDataMode")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!c->isStream() && !c->isRefreshChart(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isStream() && !c->chart.isRefreshChart(), 5000);
         shoot("detail_day_charts");
         auto* area = qobject_cast<QAbstractScrollArea*>(sdsFind<QWidget>("systemDataChartsScroll"));
         QVERIFY(area);
@@ -71,7 +71,7 @@ private slots:
         c->endDateDay = "2024-02-01";
         c->dateLabel = "December - February 2024";
         c->applyPickedPeriod();
-        QTRY_VERIFY_WITH_TIMEOUT(!c->isRefreshChart(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->chart.isRefreshChart(), 5000);
         shoot("detail_month_range");
         sdsFind<QAbstractButton>("systemDataFullScreen")->click();
         shoot("detail_full_screen");

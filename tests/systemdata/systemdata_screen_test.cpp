@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(sdsText("liveValuePVInputPower"), QString("5.0 kW"));
 
         sdsFind<QAbstractButton>("systemDataMode")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!c->isStream() && !c->isRefreshChart(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isStream() && !c->chart.isRefreshChart(), 5000);
         QVERIFY(sdsFind("systemDataChartsMode")->isVisible());
         QCOMPARE(sdsFind<ChartColumn>("chartHarvest")->columnCount(), 3);
         QTRY_VERIFY(sdsFind<QAbstractButton>("systemDataMode"));
@@ -147,8 +147,8 @@ private slots:
         QCOMPARE(sdsFind<ChartColumn>("chartEnjoy")->columnCount(), 20);
         QCOMPARE(sdsFind<ChartColumn>("chartExcess")->columnCount(), 18);
         QCOMPARE(sdsFind<ChartColumn>("chartSource")->pointValues(0), (QList<double>{1, 2}));
-        QCOMPARE(sdsFind<ChartColumn>("chartEnjoy")->axisTop(), c->maxHeight());
-        QVERIFY(c->maxHeight() > 0);
+        QCOMPARE(sdsFind<ChartColumn>("chartEnjoy")->axisTop(), c->chart.maxHeight());
+        QVERIFY(c->chart.maxHeight() > 0);
 
         // A three-day range.
         c->periodTypePicked = 0;
@@ -157,12 +157,12 @@ private slots:
         c->startDateDay = "2024-02-26";
         c->endDateDay = "2024-02-28";
         c->applyPickedPeriod();
-        QTRY_VERIFY_WITH_TIMEOUT(!c->isRefreshChart(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->chart.isRefreshChart(), 5000);
         for (const char* key : {"Harvest", "Source", "Enjoy", "Excess"})
             for (int i = 0; i < 3; ++i) QVERIFY2(sdsFind<ChartColumn>(QString("chart%1_%2").arg(key).arg(i)), key);
         QVERIFY(!sdsFind<ChartColumn>("chartHarvest_3"));
         QCOMPARE(sdsFind<ChartColumn>("chartHarvest_2")->columnCount(), 24);
-        QCOMPARE(sdsFind<ChartColumn>("chartExcess_1")->axisTop(), c->chartMultiple());
+        QCOMPARE(sdsFind<ChartColumn>("chartExcess_1")->axisTop(), c->chart.chartMultiple());
 
         // An empty reply, and the loading text while the run lasts.
         rig.replies["harvest"] = Json{{"success", true}, {"data", {{"header", {{"sum_harvest", 0}}}, {"chart", Json::array()}}}};
@@ -175,10 +175,10 @@ private slots:
         QVERIFY(sdsFind<LoadingText>("chartLoadingHarvest")->isVisible());
         rig.servers->live->stopHolding();
         rig.servers->live->releaseAll();
-        QTRY_VERIFY_WITH_TIMEOUT(!c->isRefreshChart(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->chart.isRefreshChart(), 5000);
         QVERIFY(!sdsFind<LoadingText>("chartLoadingHarvest")->isVisible());
         QCOMPARE(sdsFind<ChartColumn>("chartHarvest")->columnCount(), 0);
-        QCOMPARE(sdsFind<ChartColumn>("chartExcess")->axisTop(), c->maxHeight() > 0 ? c->maxHeight() : 1.0);
+        QCOMPARE(sdsFind<ChartColumn>("chartExcess")->axisTop(), c->chart.maxHeight() > 0 ? c->chart.maxHeight() : 1.0);
         QVERIFY(!sdsFind<ChartColumn>("chartHarvest")->grab().isNull());
     }
 
@@ -395,9 +395,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(sdsText("liveValuePVInputPower") != u"-", 5000);
         QVERIFY(sdsText("liveValueReadingTime") != u"-");
         sdsFind<QAbstractButton>("systemDataMode")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!c->isStream() && !c->isRefreshChart(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isStream() && !c->chart.isRefreshChart(), 10000);
         QVERIFY(sdsFind<ChartColumn>("chartHarvest")->columnCount() > 0);
-        QVERIFY(c->maxHeight() > 0);
+        QVERIFY(c->chart.maxHeight() > 0);
         int asked = 0;
         for (auto* fake : {rig.servers->base.get(), rig.servers->live.get()})
             for (const auto& r : fake->requests()) {

@@ -5,6 +5,7 @@
 #include "infrastructure/component/molekul/systemdata/system_data_menu_detail_view.h"
 #include "infrastructure/component/organism/global/global_page.h"
 #include "infrastructure/component/organism/global/organism_base.h"
+#include "infrastructure/component/organism/global/waiting_veil.h"
 #include "platform/registry.h"
 #include "presentation/systemdata/controllers/systemdata_controller.h"
 
@@ -32,5 +33,13 @@ SystemdataScreen::SystemdataScreen(QWidget* parent) : QWidget(parent) {
     menuColumn->addWidget(entry);
     menuColumn->addStretch();
     list_ = new ListSystemDataView(controller_);
-    column->addWidget(new OrganismBase({.menu = menu, .content = list_}), 1);
+    auto* base = new OrganismBase({.menu = menu, .content = list_});
+    column->addWidget(base, 1);
+    // A customer reference's wait for its projects, from the tap to its page.
+    veil_ = new WaitingVeil(base, {base->menuPane(), base->contentPane()},
+                            controller_ ? &controller_->isOpeningReference : nullptr);
+}
+
+LoadingWaitingDetail* SystemdataScreen::veil() const {
+    return veil_->veil();
 }

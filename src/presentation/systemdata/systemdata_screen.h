@@ -5,7 +5,9 @@
 #include <QWidget>
 
 class ListSystemDataView;
+class LoadingWaitingDetail;
 class SystemdataController;
+class WaitingVeil;
 
 class SystemdataScreen : public QWidget {
     Q_OBJECT
@@ -13,8 +15,11 @@ public:
     explicit SystemdataScreen(QWidget* parent = nullptr);
     SystemdataController* controller() const { return controller_; }
     ListSystemDataView* list() const { return list_; }
+    // The waiting veil over the list, or nullptr while none is shown.
+    LoadingWaitingDetail* veil() const;
 
 private:
     QPointer<SystemdataController> controller_;
     ListSystemDataView* list_ = nullptr;
+    WaitingVeil* veil_ = nullptr;
 };

@@ -61,8 +61,8 @@ QList<systemdata::ChartExcessKwh> sdZeroPoints(qsizetype n) {
 
 // Gives a per-period list its entry for period `index` when its step appended none.
 template <class T>
-void sdPadTo(qb::RxList<T>& list, int index, const T& filler) {
-    if (list.size() <= index) list.append(filler);
+void sdPadTo(const qb::RecordTicket& life, qb::GroupRxList<T>& list, int index, const T& filler) {
+    if (list.size() <= index) list.append(life, filler);
 }
 
 // "dd/MM/yyyy" written as "yyyy-MM-dd"; empty when it has fewer than three parts.
@@ -76,20 +76,34 @@ QString sdIsoOfSlashed(const QString& text) {
 
 SystemdataController::SystemdataController() : searchController(new TextEditingController({}, this)) {
     searchController->setObjectName(QStringLiteral("searchController"));
-    reference_.setEmpty([this] { cancelTimerList(); });
-    shown_.setEmpty([this] {
-        endChartRun();
-        cancelTimer();
-    });
+    chart.isRefreshChart.set(chart.ticket(), true);
 }
 
-SystemdataController::~SystemdataController() { closed_ = true; }
+SystemdataController::~SystemdataController() = default;
+
+qb::RecordTicket SystemdataController::openReference() {
+    cancelTimerList();
+    referenceRecord.open();
+    openProject();
+    return referenceRecord.ticket();
+}
+
+qb::RecordTicket SystemdataController::openProject() {
+    projectRecord.open();
+    openShown();
+    return projectRecord.ticket();
+}
+
+qb::RecordTicket SystemdataController::openShown() {
+    endChartRun();
+    cancelTimer();
+    return shownRecord.open();
+}
 
 void SystemdataController::endChartRun() {
     if (!runActive_) return;
     run_ = runs_.begin();
     runActive_ = false;
-    isRefreshChart = false;
 }
 
 QDateTime SystemdataController::now() const { return clock_ ? clock_() : QDateTime::currentDateTime(); }
@@ -123,37 +137,38 @@ void SystemdataController::onInit() {
 void SystemdataController::onReady() { ready(); }
 
 void SystemdataController::onClose() {
+    // Every reply still on its way, and every page, run and refresh, ends with the route.
     closed_ = true;
-    run_ = runs_.begin();
-    cancelTimer();
-    cancelTimerList();
+    own_.close();
     closeStream();
+    openReference();
+    isOpeningReference = false;
 }
 
 // ---- References ----
 
 QCoro::Task<> SystemdataController::fetchVerifyUser() {
-    QPointer<SystemdataController> self(this);
+    const qb::OwnTicket own = own_.ticket();
     verifying_ = true;
     isLoading = true;
     const auto reply = co_await _systemDataService->fetchVerifyUser();
-    if (!self || closed_) co_return;
+    if (!own.lives()) co_return;
     if (reply && reply->success == true)
         company = reply->data ? reply->data->company.value_or(QString()) : QString();
     else
         company = QString();
     co_await fetchCRList();
-    if (!self) co_return;
+    if (!own.lives()) co_return;
     verifying_ = false;
     emit verificationSettled();
 }
 
 QCoro::Task<> SystemdataController::fetchCRList() {
-    QPointer<SystemdataController> self(this);
+    const qb::OwnTicket own = own_.ticket();
     const int ticket = crLoad_.begin();
     isLoading = true;
     const auto reply = co_await _systemDataService->fetchCRList(company());
-    if (!self || closed_ || !crLoad_.isLatest(ticket)) co_return;
+    if (!own.lives() || !crLoad_.isLatest(ticket)) co_return;
     if (reply && reply->success == true) {
         listCR.assign(reply->data);
         findCR();
@@ -173,198 +188,206 @@ QList<SystemdataController::CustomerReference> SystemdataController::findCR() {
 }
 
 QCoro::Task<> SystemdataController::fetchPRList(QString forCompany) {
-    QPointer<SystemdataController> self(this);
+    // The list belongs to the customer reference open now; a refresh of one left writes nothing.
+    const qb::RecordTicket life = referenceRecord.ticket();
     const int ticket = prLoad_.begin();
-    companyPR = forCompany;
+    reference.companyPR.set(life, forCompany);
     const auto reply = co_await _systemDataService->fetchPRList(forCompany);
-    if (!self || closed_ || !prLoad_.isLatest(ticket)) co_return;
+    if (!life.lives() || !prLoad_.isLatest(ticket)) co_return;
     if (!reply || reply->success != true) co_return;
-    listPR.assign(reply->data);
-    lastUpdatePR = DatePattern::format(now(), QStringLiteral("d MMMM y HH:mm:ss"));
+    reference.listPR.assign(life, reply->data);
+    reference.lastUpdatePR.set(life, DatePattern::format(now(), QStringLiteral("d MMMM y HH:mm:ss")));
 }
 
 // ---- Chart runs ----
 
-void SystemdataController::_clearSetData() {
-    for (auto* v : {&harvestRatio, &sumHarvest, &sumEnjoy, &sumExcess, &sourceImport, &sourceSunDirect,
-                    &sourceGenset, &sourceStore, &excessExport, &excessStore})
-        *v = 0.0;
-    chartHarvestKwh.clear();
-    chartSourceKwh.clear();
-    chartEnjoyKwh.clear();
-    chartExcessKwh.clear();
-    for (auto* l : {&harvestRatioList, &sumHarvestList, &sumEnjoyList, &sourceImportList, &sourceSunDirectList,
-                    &sourceGensetList, &sourceStoreList, &excessExportList, &excessStoreList, &sumExcessList,
-                    &maxHeightList})
-        l->clear();
-    chartHarvestKwhList.clear();
-    chartSourceKwhList.clear();
-    chartEnjoyKwhList.clear();
-    chartExcessKwhList.clear();
-    isRefreshExcessChart = true;
-    isRefreshHarvestChart = true;
-    isRefreshSourceChart = true;
-    isRefreshChart = true;
+void SystemdataController::_clearSetData(const qb::RecordTicket& life) {
+    SystemdataChartState& s = chart;
+    for (auto* v : {&s.harvestRatio, &s.sumHarvest, &s.sumEnjoy, &s.sumExcess, &s.sourceImport, &s.sourceSunDirect,
+                    &s.sourceGenset, &s.sourceStore, &s.excessExport, &s.excessStore})
+        v->set(life, 0.0);
+    s.chartHarvestKwh.clear(life);
+    s.chartSourceKwh.clear(life);
+    s.chartEnjoyKwh.clear(life);
+    s.chartExcessKwh.clear(life);
+    for (auto* l : {&s.harvestRatioList, &s.sumHarvestList, &s.sumEnjoyList, &s.sourceImportList,
+                    &s.sourceSunDirectList, &s.sourceGensetList, &s.sourceStoreList, &s.excessExportList,
+                    &s.excessStoreList, &s.sumExcessList, &s.maxHeightList})
+        l->clear(life);
+    s.chartHarvestKwhList.clear(life);
+    s.chartSourceKwhList.clear(life);
+    s.chartEnjoyKwhList.clear(life);
+    s.chartExcessKwhList.clear(life);
+    s.isRefreshExcessChart.set(life, true);
+    s.isRefreshHarvestChart.set(life, true);
+    s.isRefreshSourceChart.set(life, true);
+    s.isRefreshChart.set(life, true);
 }
 
 QCoro::Task<> SystemdataController::showChart(int mode) {
-    QPointer<SystemdataController> self(this);
+    // The run belongs to what is shown now, and only the latest run of it writes.
+    const qb::RecordTicket life = shownRecord.ticket();
     const int run = run_ = runs_.begin();
     runActive_ = true;
-    _clearSetData();
+    _clearSetData(life);
+    SystemdataChartState& s = chart;
     // The caller's current step ends first: what it writes right after starting the run is read.
     co_await QCoro::sleepFor(std::chrono::milliseconds(0));
-    if (!self || closed_ || !runs_.isLatest(run)) co_return;
+    if (!life.lives() || !runs_.isLatest(run)) co_return;
     periodIndex_ = 0;
     if (mode == 0) {
-        isRefreshExcessChart = false;
-        isRefreshHarvestChart = false;
-        isRefreshSourceChart = false;
+        s.isRefreshExcessChart.set(life, false);
+        s.isRefreshHarvestChart.set(life, false);
+        s.isRefreshSourceChart.set(life, false);
     } else if (rangeCount() == 0) {
         const QString key = startDate();
         co_await fetchSystemDataDetails(key);
-        if (!self || closed_ || !runs_.isLatest(run)) co_return;
+        if (!life.lives() || !runs_.isLatest(run)) co_return;
         co_await fetchChartHarvest(key);
-        if (!self || closed_ || !runs_.isLatest(run)) co_return;
+        if (!life.lives() || !runs_.isLatest(run)) co_return;
         co_await fetchChartSourceEnjoy(key);
-        if (!self || closed_ || !runs_.isLatest(run)) co_return;
+        if (!life.lives() || !runs_.isLatest(run)) co_return;
         co_await fetchChartExcess(key);
-        if (!self || closed_ || !runs_.isLatest(run)) co_return;
+        if (!life.lives() || !runs_.isLatest(run)) co_return;
     } else {
         const QDate first = QDate::fromString(currentPeriodDay(), kIsoDay);
         const bool months = periodType() == 1;
         const int count = rangeCount();
         co_await fetchSystemDataDetails(currentPeriod());
-        if (!self || closed_ || !runs_.isLatest(run)) co_return;
+        if (!life.lives() || !runs_.isLatest(run)) co_return;
         for (int k = 0; k <= count; ++k) {
             periodIndex_ = k;
             const QString key = currentPeriod();
             co_await fetchChartHarvest(key);
-            if (!self || closed_ || !runs_.isLatest(run)) co_return;
+            if (!life.lives() || !runs_.isLatest(run)) co_return;
             co_await fetchChartSourceEnjoy(key);
-            if (!self || closed_ || !runs_.isLatest(run)) co_return;
+            if (!life.lives() || !runs_.isLatest(run)) co_return;
             co_await fetchChartExcess(key);
-            if (!self || closed_ || !runs_.isLatest(run)) co_return;
+            if (!life.lives() || !runs_.isLatest(run)) co_return;
             // Every period counts from the first, so a month's missing day clamps once.
             const QDate next = months ? first.addMonths(k + 1) : first.addDays(k + 1);
             currentPeriod = DatePattern::format(next, months ? kMonthKey : kDayKey);
             currentPeriodDay = next.toString(kIsoDay);
-            maxHeightList.append(maxHeight());
+            s.maxHeightList.append(life, s.maxHeight());
         }
-        chartMultiple = chartLargestValue(maxHeightList());
+        s.chartMultiple.set(life, chartLargestValue(s.maxHeightList()));
         currentPeriod = startDate();
         currentPeriodDay = startDateDay();
     }
     runActive_ = false;
-    isRefreshChart = false;
+    s.isRefreshChart.set(life, false);
 }
 
 QCoro::Task<> SystemdataController::fetchSystemDataDetails(QString period) {
-    QPointer<SystemdataController> self(this);
+    const qb::RecordTicket life = shownRecord.ticket();
     const int run = run_;
-    const QString site = projectId();
+    const QString site = project.projectId();
     // One await a statement: GCC 12 mis-builds an await inside a conditional expression.
     std::optional<systemdata::SystemDataDetailsResponse> reply;
     if (periodType() == 1) reply = co_await _systemDataService->fetchDetailsMonthHttp(site, period);
     else reply = co_await _systemDataService->fetchDetailsDayHttp(site);
-    if (!self || closed_ || !runs_.isLatest(run)) co_return;
+    if (!life.lives() || !runs_.isLatest(run)) co_return;
     if (!reply || reply->success != true) co_return;
-    detailSystemData = reply->data.value_or(systemdata::DetailSysdat{});
+    SystemdataChartState& s = chart;
+    s.detailSystemData.set(life, reply->data.value_or(systemdata::DetailSysdat{}));
     if (site == kOwnSite) {
-        activeSince = QStringLiteral("2022-09-01");
+        s.activeSince.set(life, QStringLiteral("2022-09-01"));
     } else if (reply->data && reply->data->activeSince) {
         const QString iso = sdIsoOfSlashed(*reply->data->activeSince);
-        if (!iso.isEmpty()) activeSince = iso;
+        if (!iso.isEmpty()) s.activeSince.set(life, iso);
     }
 }
 
 QCoro::Task<> SystemdataController::fetchChartHarvest(QString period) {
-    QPointer<SystemdataController> self(this);
+    const qb::RecordTicket life = shownRecord.ticket();
     const int run = run_;
-    const QString site = projectId();
+    const QString site = project.projectId();
     std::optional<systemdata::ChartHarvestResponse> reply;
     if (periodType() == 1) reply = co_await _systemDataService->fetchHarvestMonthHttp(site, period);
     else reply = co_await _systemDataService->fetchHarvestDayHttp(site, period);
-    if (!self || closed_ || !runs_.isLatest(run)) co_return;
+    if (!life.lives() || !runs_.isLatest(run)) co_return;
+    SystemdataChartState& s = chart;
     if (reply && reply->success == true) {
         const auto header = reply->data ? reply->data->header : std::nullopt;
-        sumHarvest = header ? header->sumHarvest.value_or(0) : 0.0;
-        harvestRatio = header ? header->harvestRatio.value_or(0) : 0.0;
-        sumHarvestList.append(sumHarvest());
-        harvestRatioList.append(harvestRatio());
+        s.sumHarvest.set(life, header ? header->sumHarvest.value_or(0) : 0.0);
+        s.harvestRatio.set(life, header ? header->harvestRatio.value_or(0) : 0.0);
+        s.sumHarvestList.append(life, s.sumHarvest());
+        s.harvestRatioList.append(life, s.harvestRatio());
         const QList<systemdata::ChartHrKwh> points = reply->data ? reply->data->chart : QList<systemdata::ChartHrKwh>{};
-        chartHarvestKwh.assign(points);
-        chartHarvestKwhList.append(points);
-        if (chartEnjoyKwh.isEmpty()) {
-            chartSourceKwh.assign(sdZeroPoints<systemdata::ChartSource>(points.size()));
-            chartEnjoyKwh.assign(sdZeroPoints<systemdata::ChartEnjoy>(points.size()));
-            chartExcessKwh.assign(sdZeroPoints<systemdata::ChartExcessKwh>(points.size()));
+        s.chartHarvestKwh.assign(life, points);
+        s.chartHarvestKwhList.append(life, points);
+        if (s.chartEnjoyKwh.isEmpty()) {
+            s.chartSourceKwh.assign(life, sdZeroPoints<systemdata::ChartSource>(points.size()));
+            s.chartEnjoyKwh.assign(life, sdZeroPoints<systemdata::ChartEnjoy>(points.size()));
+            s.chartExcessKwh.assign(life, sdZeroPoints<systemdata::ChartExcessKwh>(points.size()));
         }
-        maxHeight = _maxValueHeight();
+        s.maxHeight.set(life, _maxValueHeight());
     }
-    sdPadTo(sumHarvestList, periodIndex_, 0.0);
-    sdPadTo(harvestRatioList, periodIndex_, 0.0);
-    sdPadTo(chartHarvestKwhList, periodIndex_, QList<systemdata::ChartHrKwh>{});
-    isRefreshHarvestChart = false;
+    sdPadTo(life, s.sumHarvestList, periodIndex_, 0.0);
+    sdPadTo(life, s.harvestRatioList, periodIndex_, 0.0);
+    sdPadTo(life, s.chartHarvestKwhList, periodIndex_, QList<systemdata::ChartHrKwh>{});
+    s.isRefreshHarvestChart.set(life, false);
 }
 
 QCoro::Task<> SystemdataController::fetchChartSourceEnjoy(QString period) {
-    QPointer<SystemdataController> self(this);
+    const qb::RecordTicket life = shownRecord.ticket();
     const int run = run_;
-    const QString site = projectId();
+    const QString site = project.projectId();
     std::optional<systemdata::ChartSourceEnjoyResponse> reply;
     if (periodType() == 1) reply = co_await _systemDataService->fetchSourceEnjoyMonthHttp(site, period);
     else reply = co_await _systemDataService->fetchSourceEnjoyDayHttp(site, period);
-    if (!self || closed_ || !runs_.isLatest(run)) co_return;
+    if (!life.lives() || !runs_.isLatest(run)) co_return;
+    SystemdataChartState& s = chart;
     if (reply && reply->success == true && reply->data) {
         const auto& data = *reply->data;
-        sumEnjoy = data.header ? data.header->sumEnjoy.value_or(0) : 0.0;
-        sumEnjoyList.append(sumEnjoy());
+        s.sumEnjoy.set(life, data.header ? data.header->sumEnjoy.value_or(0) : 0.0);
+        s.sumEnjoyList.append(life, s.sumEnjoy());
         const QList<systemdata::ChartSource> source = data.chartSource.value_or(qb::ListOf<systemdata::ChartSource>{});
         const QList<systemdata::ChartEnjoy> enjoy = data.chartEnjoy.value_or(qb::ListOf<systemdata::ChartEnjoy>{});
         if (!source.isEmpty()) {
-            chartSourceKwh.assign(source);
-            chartSourceKwhList.append(source);
-            chartEnjoyKwh.assign(enjoy);
-            chartEnjoyKwhList.append(enjoy);
+            s.chartSourceKwh.assign(life, source);
+            s.chartSourceKwhList.append(life, source);
+            s.chartEnjoyKwh.assign(life, enjoy);
+            s.chartEnjoyKwhList.append(life, enjoy);
         }
-        maxHeight = _maxValueHeight();
+        s.maxHeight.set(life, _maxValueHeight());
         const auto header = data.headerSource.value_or(systemdata::HeaderSource{});
-        sourceImport = header.import.value_or(0);
-        sourceSunDirect = header.sunDirect.value_or(0);
-        sourceGenset = header.genset.value_or(0);
-        sourceStore = header.store.value_or(0);
-        sourceImportList.append(sourceImport());
-        sourceSunDirectList.append(sourceSunDirect());
-        sourceGensetList.append(sourceGenset());
-        sourceStoreList.append(sourceStore());
+        s.sourceImport.set(life, header.import.value_or(0));
+        s.sourceSunDirect.set(life, header.sunDirect.value_or(0));
+        s.sourceGenset.set(life, header.genset.value_or(0));
+        s.sourceStore.set(life, header.store.value_or(0));
+        s.sourceImportList.append(life, s.sourceImport());
+        s.sourceSunDirectList.append(life, s.sourceSunDirect());
+        s.sourceGensetList.append(life, s.sourceGenset());
+        s.sourceStoreList.append(life, s.sourceStore());
     } else {
-        maxHeight = _maxValueHeight();
+        s.maxHeight.set(life, _maxValueHeight());
     }
-    const qsizetype columns = chartHarvestKwh.size();
-    sdPadTo(sumEnjoyList, periodIndex_, 0.0);
-    for (auto* l : {&sourceImportList, &sourceSunDirectList, &sourceGensetList, &sourceStoreList})
-        sdPadTo(*l, periodIndex_, 0.0);
-    sdPadTo(chartSourceKwhList, periodIndex_, sdZeroPoints<systemdata::ChartSource>(columns));
-    sdPadTo(chartEnjoyKwhList, periodIndex_, sdZeroPoints<systemdata::ChartEnjoy>(columns));
-    isRefreshSourceChart = false;
+    const qsizetype columns = s.chartHarvestKwh.size();
+    sdPadTo(life, s.sumEnjoyList, periodIndex_, 0.0);
+    for (auto* l : {&s.sourceImportList, &s.sourceSunDirectList, &s.sourceGensetList, &s.sourceStoreList})
+        sdPadTo(life, *l, periodIndex_, 0.0);
+    sdPadTo(life, s.chartSourceKwhList, periodIndex_, sdZeroPoints<systemdata::ChartSource>(columns));
+    sdPadTo(life, s.chartEnjoyKwhList, periodIndex_, sdZeroPoints<systemdata::ChartEnjoy>(columns));
+    s.isRefreshSourceChart.set(life, false);
 }
 
 QCoro::Task<> SystemdataController::fetchChartExcess(QString period) {
-    QPointer<SystemdataController> self(this);
+    const qb::RecordTicket life = shownRecord.ticket();
     const int run = run_;
-    const QString site = projectId();
+    const QString site = project.projectId();
     std::optional<systemdata::ChartExcessResponse> reply;
     if (periodType() == 1) reply = co_await _systemDataService->fetchExcessMonthHttp(site, period);
     else reply = co_await _systemDataService->fetchExcessDayHttp(site, period);
-    if (!self || closed_ || !runs_.isLatest(run)) co_return;
+    if (!life.lives() || !runs_.isLatest(run)) co_return;
+    SystemdataChartState& s = chart;
     [&] {
         if (!reply || reply->success != true || !reply->data) return;
         const auto& data = *reply->data;
         const QList<systemdata::ChartExcessKwh> points =
             data.chartExcess.value_or(qb::ListOf<systemdata::ChartExcessKwh>{});
         if (!points.isEmpty()) {
-            const QList<double> enjoy = sdValuesOf(chartEnjoyKwh(), &systemdata::ChartEnjoy::energyMeterKwh);
+            const QList<double> enjoy = sdValuesOf(s.chartEnjoyKwh(), &systemdata::ChartEnjoy::energyMeterKwh);
             QList<systemdata::ChartExcessKwh> series;
             if (_reduceHeightSource() != 0) {
                 // An excess point without its enjoy point cannot be paired: the step ends.
@@ -375,33 +398,33 @@ QCoro::Task<> SystemdataController::fetchChartExcess(QString period) {
             } else {
                 series = sdZeroPoints<systemdata::ChartExcessKwh>(points.size());
             }
-            chartExcessKwh.assign(series);
-            chartExcessKwhList.append(series);
+            s.chartExcessKwh.assign(life, series);
+            s.chartExcessKwhList.append(life, series);
         }
-        excessExport = (_reduceHeightSource() != 0 && _reduceHeightExcess() != 0) ? 100.0 : 0.0;
-        excessExportList.append(excessExport());
-        excessStore = 0.0;
-        excessStoreList.append(excessStore());
-        sumExcess = excessExport() != 0 && data.header ? data.header->sumExcess.value_or(0) : 0.0;
-        sumExcessList.append(sumExcess());
+        s.excessExport.set(life, (_reduceHeightSource() != 0 && _reduceHeightExcess() != 0) ? 100.0 : 0.0);
+        s.excessExportList.append(life, s.excessExport());
+        s.excessStore.set(life, 0.0);
+        s.excessStoreList.append(life, s.excessStore());
+        s.sumExcess.set(life, s.excessExport() != 0 && data.header ? data.header->sumExcess.value_or(0) : 0.0);
+        s.sumExcessList.append(life, s.sumExcess());
     }();
-    sdPadTo(chartExcessKwhList, periodIndex_,
-            sdZeroPoints<systemdata::ChartExcessKwh>(chartEnjoyKwh.size()));
-    for (auto* l : {&excessExportList, &excessStoreList, &sumExcessList}) sdPadTo(*l, periodIndex_, 0.0);
-    isRefreshExcessChart = false;
+    sdPadTo(life, s.chartExcessKwhList, periodIndex_,
+            sdZeroPoints<systemdata::ChartExcessKwh>(s.chartEnjoyKwh.size()));
+    for (auto* l : {&s.excessExportList, &s.excessStoreList, &s.sumExcessList}) sdPadTo(life, *l, periodIndex_, 0.0);
+    s.isRefreshExcessChart.set(life, false);
 }
 
 double SystemdataController::_maxValueHeight() const {
-    return chartAxisTop(sdValuesOf(chartHarvestKwh(), &systemdata::ChartHrKwh::dataKwh) +
-                        sdValuesOf(chartEnjoyKwh(), &systemdata::ChartEnjoy::energyMeterKwh));
+    return chartAxisTop(sdValuesOf(chart.chartHarvestKwh(), &systemdata::ChartHrKwh::dataKwh) +
+                        sdValuesOf(chart.chartEnjoyKwh(), &systemdata::ChartEnjoy::energyMeterKwh));
 }
 
 double SystemdataController::_reduceHeightSource() const {
-    return chartLargestValue(sdValuesOf(chartEnjoyKwh(), &systemdata::ChartEnjoy::energyMeterKwh));
+    return chartLargestValue(sdValuesOf(chart.chartEnjoyKwh(), &systemdata::ChartEnjoy::energyMeterKwh));
 }
 
 double SystemdataController::_reduceHeightExcess() const {
-    return chartLargestValue(sdValuesOf(chartExcessKwh(), &systemdata::ChartExcessKwh::excessKwh));
+    return chartLargestValue(sdValuesOf(chart.chartExcessKwh(), &systemdata::ChartExcessKwh::excessKwh));
 }
 
 void SystemdataController::cancelTimer() {
@@ -439,21 +462,23 @@ QCoro::Task<> SystemdataController::monitoringDaily() {
 }
 
 void SystemdataController::connectStream() {
-    const QString id = websocketId(siteList());
+    const QString id = websocketId(project.siteList());
     if (id.isEmpty() || closed_) return;
     // One channel at a time: a new connection replaces the old one.
     if (_channel) closeStream();
     QWebSocket* socket = _systemDataService->wsChannelConnect(id).release();
     socket->setParent(this);
     _channel = socket;
-    connect(socket, &QWebSocket::textMessageReceived, this, [this](const QString& text) { takeFrame(text); });
+    // The frames belong to what is shown now: live cards of another project or mode take none.
+    const qb::RecordTicket life = shownRecord.ticket();
+    connect(socket, &QWebSocket::textMessageReceived, this, [this, life](const QString& text) { takeFrame(life, text); });
 }
 
-void SystemdataController::takeFrame(const QString& text) {
+void SystemdataController::takeFrame(const qb::RecordTicket& life, const QString& text) {
     auto frame = qb::fromJsonBytes<systemdata::PowerDetailResponseModel>(text.toUtf8());
     if (!frame) return;
-    powerDetail.set(*frame);
-    emit eventStream(powerDetail());
+    if (!chart.powerDetail.set(life, *frame)) return;
+    emit eventStream(chart.powerDetail());
 }
 
 void SystemdataController::closeStream() {
@@ -479,18 +504,22 @@ QCoro::Task<> SystemdataController::fetchPrintList() {
 // ---- The views' events ----
 
 QCoro::Task<> SystemdataController::ready() {
-    QPointer<SystemdataController> self(this);
+    const qb::OwnTicket own = own_.ticket();
     auto& nav = qb::Navigator::instance();
     routeId_ = nav.currentPageRouteId();
     const QVariantMap args = nav.arguments();
     isNotif = args.value(QStringLiteral("isNotif")).toString();
-    projectId = args.value(QStringLiteral("projectId")).toString();
-    siteList = args.value(QStringLiteral("siteList")).toString();
+    const qb::RecordTicket opened = openProject();
+    const qb::RecordTicket life = shownRecord.ticket();
+    project.projectId.set(opened, args.value(QStringLiteral("projectId")).toString());
+    project.siteList.set(opened, args.value(QStringLiteral("siteList")).toString());
     if (isNotif() != kViewSystemData) co_return;
     // Only a verified company sees a site's data; otherwise the list says so.
-    while (self && verifying_) co_await qCoro(self.data(), &SystemdataController::verificationSettled);
-    if (!self || closed_ || company().isEmpty()) co_return;
-    const qb::RecordTicket life = shown_.open();
+    while (own.lives() && verifying_) {
+        co_await qCoro(this, &SystemdataController::verificationSettled);
+        if (!own.lives()) co_return;
+    }
+    if (!own.lives() || !life.lives() || company().isEmpty()) co_return;
     co_await monitoringDaily();
     if (!life.lives()) co_return;
     isStream = true;
@@ -501,13 +530,13 @@ QCoro::Task<> SystemdataController::ready() {
     isNoProject = false;
     isFromSiteLocation = true;
     isFullScreen = true;
-    chartMode = 1;
-    indexPR = 1;
+    project.chartMode.set(opened, 1);
+    project.indexPR.set(opened, 1);
     co_await openDetailPage();
-    if (!self || closed_) co_return;
-    shown_.close();
+    if (!own.lives()) co_return;
     if (isStream()) closeStream();
-    else cancelTimer();
+    // The page left: what it showed, its run and its refresh end with it.
+    openProject();
     const int route = routeId_;
     QTimer::singleShot(0, &nav, [route] {
         auto& n = qb::Navigator::instance();
@@ -517,15 +546,16 @@ QCoro::Task<> SystemdataController::ready() {
 
 QCoro::Task<> SystemdataController::openDetailPage() {
     QPointer<SystemdataController> self(this);
+    const qb::OwnTicket own = own_.ticket();
     auto make = detailPage_;
     auto closed = qb::Navigator::instance().pushPageForResult(
-        [self, make]() -> QWidget* {
-            if (!self) return nullptr;
+        [self, own, make]() -> QWidget* {
+            if (!self || !own.lives()) return nullptr;
             if (make) return make(self.data());
             // Stands in for the detail page until its screen comes: its title only.
             auto* page = new QWidget;
             auto* title = new KitLabel(self->isFromSiteLocation() ? QStringLiteral("System Data")
-                                                                 : QStringLiteral("System Data (%1)").arg(self->siteNameCR()),
+                                                                 : QStringLiteral("System Data (%1)").arg(self->reference.siteNameCR()),
                                      page);
             title->setObjectName(QStringLiteral("systemDataDetailTitle"));
             (new QVBoxLayout(page))->addWidget(title);
@@ -533,53 +563,59 @@ QCoro::Task<> SystemdataController::openDetailPage() {
         },
         QStringLiteral("System Data Detail"));
     if (!closed.routeId) co_return;
-    co_await closed;
+    co_await closed;  // unguarded: returns once the page has closed; its opener guards
 }
 
 QCoro::Task<> SystemdataController::openCustomerReference(CustomerReference row) {
-    QPointer<SystemdataController> self(this);
     const QString rowCompany = row.company.value_or(QString());
-    // A second tap while the first one's projects load replaces it: one page, one refresh.
-    const qb::RecordTicket choice = reference_.open();
+    // A second tap while the first one's projects load replaces it: one page, one refresh. The
+    // page opens with nothing shown yet: no run or chart refresh of an earlier page goes on.
+    const qb::RecordTicket choice = openReference();
+    const qb::RecordTicket opened = projectRecord.ticket();
+    const qb::RecordTicket shown = shownRecord.ticket();
+    const qb::OwnTicket own = own_.ticket();
+    // The wait for the projects shows from the tap to the page.
+    isOpeningReference = true;
     isNoProject = true;
     isFullScreen = false;
     periodTypePicked = 0;
     periodType = 0;
-    listPR.clear();
-    cancelTimerList();
     timerList = new QTimer(this);
-    connect(timerList, &QTimer::timeout, this, [this, rowCompany] { fetchPRList(rowCompany); });
+    connect(timerList, &QTimer::timeout, this, [this, choice, rowCompany] {
+        if (!choice.lives()) return;
+        fetchPRList(rowCompany);
+    });
     timerList->start(listMs_);
     co_await fetchPRList(rowCompany);
-    if (!self || closed_ || !choice.lives()) co_return;
-    // The page opens with nothing shown yet: no run or chart refresh of an earlier page goes on.
-    shown_.open();
-    siteNameCR = row.siteName.value_or(QString());
-    companyCR = rowCompany;
-    indexPR = 0;
-    chartMode = 0;
-    showChart(chartMode());
-    projectId = companyCR();
-    siteList = siteNameCR();
+    if (!choice.lives()) co_return;
+    isOpeningReference = false;
+    if (!shown.lives()) co_return;
+    reference.siteNameCR.set(choice, row.siteName.value_or(QString()));
+    reference.companyCR.set(choice, rowCompany);
+    project.indexPR.set(opened, 0);
+    project.chartMode.set(opened, 0);
+    showChart(project.chartMode());
+    project.projectId.set(opened, reference.companyCR());
+    project.siteList.set(opened, reference.siteNameCR());
     rangeCount = 0;
     periodType = 0;
     setDateTextsToday();
     co_await openDetailPage();
-    if (!self || closed_) co_return;
-    shown_.close();
-    // The list's refresh ends with its page.
-    reference_.close();
+    if (!own.lives()) co_return;
+    // The page's refresh and what it showed end with it.
     if (!isNoProject()) {
         if (isStream()) closeStream();
         else cancelTimer();
     }
     isStream = false;
+    // Another tap meanwhile owns the records now; else the page's records end with it.
+    if (!choice.lives()) co_return;
+    openReference();
 }
 
 QCoro::Task<> SystemdataController::openProjectReference(int index) {
-    QPointer<SystemdataController> self(this);
-    if (index < 0 || index >= listPR.size()) co_return;
-    const ProjectReference row = listPR.at(index);
+    if (index < 0 || index >= reference.listPR.size()) co_return;
+    const ProjectReference row = reference.listPR.at(index);
     expandTotals.update([](QList<bool>& l) {
         if (l.isEmpty()) l.append(true);
         else l[0] = true;
@@ -589,22 +625,23 @@ QCoro::Task<> SystemdataController::openProjectReference(int index) {
         else cancelTimer();
     }
     // The row tapped is what the page shows now: a chart run of the project left ends with it.
-    const qb::RecordTicket life = shown_.open();
+    const qb::RecordTicket opened = openProject();
+    const qb::RecordTicket life = shownRecord.ticket();
     isNoProject = false;
-    siteList = projectSiteText(row);
+    project.siteList.set(opened, projectSiteText(row));
     co_await monitoringDaily();
-    if (!self || closed_ || !life.lives()) co_return;
+    if (!life.lives()) co_return;
     isStream = true;
-    projectId = row.projectName.value_or(QString());
-    indexPR = index + 1;
-    chartMode = 1;
+    project.projectId.set(opened, row.projectName.value_or(QString()));
+    project.indexPR.set(opened, index + 1);
+    project.chartMode.set(opened, 1);
     currentPeriod = startDate();
     currentPeriodDay = startDateDay();
 }
 
 QCoro::Task<> SystemdataController::showChartsMode() {
     // The refresh belongs to these charts: another mode, project or page chosen meanwhile has none.
-    const qb::RecordTicket life = shown_.open();
+    const qb::RecordTicket life = openShown();
     closeStream();
     isStream = false;
     periodTypePicked = 0;
@@ -612,7 +649,7 @@ QCoro::Task<> SystemdataController::showChartsMode() {
     periodType = 0;
     setDateTextsToday();
     co_await showChart(1);
-    if (!life.lives() || closed_) co_return;
+    if (!life.lives()) co_return;
     cancelTimer();
     timerChart = new QTimer(this);
     // A tick while a run is still loading is skipped: runs never mix.
@@ -623,10 +660,9 @@ QCoro::Task<> SystemdataController::showChartsMode() {
 }
 
 void SystemdataController::showLiveCardsMode() {
-    shown_.open();
+    openShown();
     connectStream();
     isStream = true;
-    cancelTimer();
 }
 
 void SystemdataController::openExportDialog() {
@@ -649,7 +685,7 @@ void SystemdataController::pickExportDate(int type, const QDate& day) {
 }
 
 void SystemdataController::applyPickedPeriod() {
-    showChart(chartMode());
+    showChart(project.chartMode());
     periodType = periodTypePicked();
     rangeCount = rangeCountPicked();
     currentPeriod = startDate();

@@ -15,6 +15,7 @@
 #include "platform/latest_load.h"
 #include "platform/open_record.h"
 #include "platform/rx.h"
+#include "presentation/systemdata/controllers/systemdata_state.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -54,22 +55,28 @@ public:
     QTimer* timerChart = nullptr;
     QPointer<QWebSocket> _channel;
 
-    // References and selection.
+    // The screen's own: the company, the customer-reference list and its search, which outlive
+    // every opening.
     qb::Rx<bool> isLoading{false};
     TextEditingController* searchController = nullptr;
     qb::Rx<QString> company;
     qb::RxList<CustomerReference> listCR;
     qb::RxList<CustomerReference> listCRFilter;
-    qb::Rx<QString> siteNameCR;
-    qb::Rx<QString> companyCR;
-    qb::Rx<QString> companyPR;
-    qb::RxList<ProjectReference> listPR;
-    qb::Rx<QString> lastUpdatePR;
+    // A customer reference's tap waits for its projects under the screen's veil, until its page.
+    qb::Rx<bool> isOpeningReference{false};
+
+    // The three records of the detail page, each before its state group: the customer reference
+    // tapped, the project chosen on its page, and what is shown of that project. Opening one
+    // opens those inside it.
+    qb::OpenRecord referenceRecord;
+    qb::OpenRecord projectRecord;
+    qb::OpenRecord shownRecord;
+    SystemdataReferenceState reference{referenceRecord};
+    SystemdataProjectState project{projectRecord};
+    SystemdataChartState chart{shownRecord};
+
+    // The user's choices on the page: they outlive an opening.
     qb::Rx<bool> isNoProject{false};
-    qb::Rx<int> indexPR{0};
-    qb::Rx<int> chartMode{0};
-    qb::Rx<QString> projectId;
-    qb::Rx<QString> siteList;
     qb::Rx<QString> isNotif;
     qb::Rx<bool> isFromSiteLocation{false};
     qb::Rx<bool> isFullScreen{false};
@@ -77,8 +84,10 @@ public:
     qb::Rx<int> hoverIndex{0};
     qb::Rx<bool> isHover{true};
     qb::RxList<bool> expandTotals{QList<bool>{true}};
+    // Live cards (true) or charts.
+    qb::Rx<bool> isStream{false};
 
-    // Period state.
+    // Period state: the user's choice of period, kept from one project to the next.
     qb::Rx<int> periodType{0};
     qb::Rx<int> periodTypePicked{0};
     qb::Rx<int> rangeCount{0};
@@ -89,53 +98,10 @@ public:
     qb::Rx<QString> dateLabel;
     qb::Rx<QString> currentPeriod;
     qb::Rx<QString> currentPeriodDay;
-    qb::Rx<QString> activeSince{QStringLiteral("2020-09-01")};
     qb::Rx<bool> isDisableNext{true};
     qb::Rx<bool> isDisablePrevious{false};
 
-    // Chart state of the current period.
-    qb::RxList<systemdata::ChartHrKwh> chartHarvestKwh;
-    qb::RxList<systemdata::ChartSource> chartSourceKwh;
-    qb::RxList<systemdata::ChartEnjoy> chartEnjoyKwh;
-    qb::RxList<systemdata::ChartExcessKwh> chartExcessKwh;
-    qb::Rx<double> maxHeight{0};
-    qb::Rx<double> harvestRatio{0};
-    qb::Rx<double> sumHarvest{0};
-    qb::Rx<double> sumEnjoy{0};
-    qb::Rx<double> sourceImport{0};
-    qb::Rx<double> sourceSunDirect{0};
-    qb::Rx<double> sourceGenset{0};
-    qb::Rx<double> sourceStore{0};
-    qb::Rx<double> sumExcess{0};
-    qb::Rx<double> excessExport{0};
-    qb::Rx<double> excessStore{0};
-    qb::Rx<systemdata::DetailSysdat> detailSystemData;
-    qb::Rx<bool> isRefreshHarvestChart{true};
-    qb::Rx<bool> isRefreshSourceChart{true};
-    qb::Rx<bool> isRefreshExcessChart{true};
-    qb::Rx<bool> isRefreshChart{true};
-
-    // Per-period lists of a run: entry i is period i.
-    qb::RxList<double> harvestRatioList;
-    qb::RxList<double> sumHarvestList;
-    qb::RxList<QList<systemdata::ChartHrKwh>> chartHarvestKwhList;
-    qb::RxList<double> sumEnjoyList;
-    qb::RxList<double> sourceImportList;
-    qb::RxList<double> sourceSunDirectList;
-    qb::RxList<double> sourceGensetList;
-    qb::RxList<double> sourceStoreList;
-    qb::RxList<QList<systemdata::ChartSource>> chartSourceKwhList;
-    qb::RxList<QList<systemdata::ChartEnjoy>> chartEnjoyKwhList;
-    qb::RxList<QList<systemdata::ChartExcessKwh>> chartExcessKwhList;
-    qb::RxList<double> excessExportList;
-    qb::RxList<double> excessStoreList;
-    qb::RxList<double> sumExcessList;
-    qb::RxList<double> maxHeightList;
-    qb::Rx<double> chartMultiple{0};
-
-    // Live power and export.
-    qb::Rx<bool> isStream{false};
-    qb::Rx<systemdata::PowerDetailResponseModel> powerDetail;
+    // The export dialog's choices.
     qb::Rx<QString> dateFormat;
     qb::Rx<QString> exportDateLabel;
     qb::RxList<QString> exportSites;
@@ -155,6 +121,7 @@ public:
 
     // The charts and totals of the opened project for the applied period or range.
     QCoro::Task<> showChart(int mode);
+    // The steps of a run, writing `chart` while `life` lives and their run is the latest.
     QCoro::Task<> fetchSystemDataDetails(QString period);
     QCoro::Task<> fetchChartHarvest(QString period);
     QCoro::Task<> fetchChartSourceEnjoy(QString period);
@@ -162,7 +129,7 @@ public:
     double _maxValueHeight() const;
     double _reduceHeightSource() const;
     double _reduceHeightExcess() const;
-    void _clearSetData();
+    void _clearSetData(const qb::RecordTicket& life);
     void cancelTimer();
     void cancelTimerList();
 
@@ -200,7 +167,12 @@ signals:
 
 private:
     QCoro::Task<> openDetailPage();
-    void takeFrame(const QString& text);
+    void takeFrame(const qb::RecordTicket& life, const QString& text);
+    // Open a record and those inside it; what was shown of the one left ends with it (its chart
+    // run and refresh, its project list's refresh).
+    qb::RecordTicket openReference();
+    qb::RecordTicket openProject();
+    qb::RecordTicket openShown();
     // A run still going ends here: its steps write nothing more and the picker and the rows may
     // start another.
     void endChartRun();
@@ -215,15 +187,12 @@ private:
     qb::LatestLoad runs_;
     int run_ = 0;
     bool runActive_ = false;
-    // The customer reference chosen last, from its tap until its page is left: the project list's
-    // refresh belongs to it, and a page is pushed only for it.
-    qb::OpenRecord reference_;
-    // What the detail page shows now: one project, as live cards or as charts. Choosing another
-    // project or mode, or leaving the page, ends it, its chart run and its chart refresh.
-    qb::OpenRecord shown_;
     // Index of the period a run is loading: the per-period lists are padded up to it.
     int periodIndex_ = 0;
     bool verifying_ = false;
     bool closed_ = false;
+    // The controller's own loads (the verification, the customer references, the pages it
+    // pushes): they end with its route.
+    qb::Lifetime own_;
     int routeId_ = 0;
 };

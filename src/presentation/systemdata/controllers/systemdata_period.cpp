@@ -36,12 +36,12 @@ bool step(SystemdataController& c, bool forward) {
         const bool atToday = c.startDateDay() == todayIso;
         c.isDisablePrevious = false;
         c.isDisableNext = atToday;
-        if (c.isRefreshChart() || c.isDisableNext()) return false;
+        if (c.chart.isRefreshChart() || c.isDisableNext()) return false;
     } else {
-        const bool atFirst = c.startDateDay() == c.activeSince();
+        const bool atFirst = c.startDateDay() == c.chart.activeSince();
         c.isDisablePrevious = atFirst;
         c.isDisableNext = false;
-        if (c.isRefreshChart() || c.isDisablePrevious()) return false;
+        if (c.chart.isRefreshChart() || c.isDisablePrevious()) return false;
     }
     const int type = c.periodTypePicked();
     const int k = c.rangeCount();
@@ -59,7 +59,7 @@ bool step(SystemdataController& c, bool forward) {
         c.currentPeriodDay = first.toString(kPeriodIso);
     }
     c.dateLabel = periodLabel(type, first, last);
-    c.showChart(c.chartMode());
+    c.showChart(c.project.chartMode());
     if (forward && type == 0 && k == 0 && c.startDateDay() == todayIso) c.isDisableNext = true;
     return true;
 }

@@ -121,7 +121,7 @@ ChartColumn::ChartColumn(const ChartColumnSource* source, const ChartSeriesSourc
     follow();
 }
 
-const qb::Rx<bool>* ChartColumn::refreshFlag() const {
+const qb::RxRead<bool>* ChartColumn::refreshFlag() const {
     if (!series_) return &source_->isRefreshHarvestChart();
     switch (o_.type) {
     case systemdata::ChartType::SOURCE:

@@ -70,7 +70,7 @@ private:
                 QWidget* parent);
     void follow();
     void takePoints();
-    const qb::Rx<bool>* refreshFlag() const;
+    const qb::RxRead<bool>* refreshFlag() const;
     int columnAt(const QPointF& pos) const;
     QRectF plotRect() const;
 

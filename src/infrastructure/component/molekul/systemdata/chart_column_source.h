@@ -11,7 +11,8 @@ struct ChartHrKwh;
 class ChartColumnSource {
 public:
     virtual ~ChartColumnSource() = default;
-    virtual const qb::RxList<systemdata::ChartHrKwh>& chartHarvestKwh() const = 0;
-    virtual const qb::Rx<double>& maxHeight() const = 0;
-    virtual const qb::Rx<bool>& isRefreshHarvestChart() const = 0;
+    // Read only: a holder may keep them in its open record's state group.
+    virtual const qb::RxRead<QList<systemdata::ChartHrKwh>>& chartHarvestKwh() const = 0;
+    virtual const qb::RxRead<double>& maxHeight() const = 0;
+    virtual const qb::RxRead<bool>& isRefreshHarvestChart() const = 0;
 };

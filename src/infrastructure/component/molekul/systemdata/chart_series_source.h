@@ -16,17 +16,17 @@ struct ChartExcessKwh;
 class ChartSeriesSource : public ChartColumnSource {
 public:
     // One period.
-    virtual const qb::RxList<systemdata::ChartSource>& chartSourceKwh() const = 0;
-    virtual const qb::RxList<systemdata::ChartEnjoy>& chartEnjoyKwh() const = 0;
-    virtual const qb::RxList<systemdata::ChartExcessKwh>& chartExcessKwh() const = 0;
-    virtual const qb::Rx<double>& harvestRatio() const = 0;
-    virtual const qb::Rx<bool>& isRefreshSourceChart() const = 0;
-    virtual const qb::Rx<bool>& isRefreshExcessChart() const = 0;
+    virtual const qb::RxRead<QList<systemdata::ChartSource>>& chartSourceKwh() const = 0;
+    virtual const qb::RxRead<QList<systemdata::ChartEnjoy>>& chartEnjoyKwh() const = 0;
+    virtual const qb::RxRead<QList<systemdata::ChartExcessKwh>>& chartExcessKwh() const = 0;
+    virtual const qb::RxRead<double>& harvestRatio() const = 0;
+    virtual const qb::RxRead<bool>& isRefreshSourceChart() const = 0;
+    virtual const qb::RxRead<bool>& isRefreshExcessChart() const = 0;
     // Period i of a range.
-    virtual const qb::RxList<QList<systemdata::ChartHrKwh>>& chartHarvestKwhList() const = 0;
-    virtual const qb::RxList<QList<systemdata::ChartSource>>& chartSourceKwhList() const = 0;
-    virtual const qb::RxList<QList<systemdata::ChartEnjoy>>& chartEnjoyKwhList() const = 0;
-    virtual const qb::RxList<QList<systemdata::ChartExcessKwh>>& chartExcessKwhList() const = 0;
-    virtual const qb::RxList<double>& harvestRatioList() const = 0;
-    virtual const qb::Rx<double>& chartMultiple() const = 0;
+    virtual const qb::RxRead<QList<QList<systemdata::ChartHrKwh>>>& chartHarvestKwhList() const = 0;
+    virtual const qb::RxRead<QList<QList<systemdata::ChartSource>>>& chartSourceKwhList() const = 0;
+    virtual const qb::RxRead<QList<QList<systemdata::ChartEnjoy>>>& chartEnjoyKwhList() const = 0;
+    virtual const qb::RxRead<QList<QList<systemdata::ChartExcessKwh>>>& chartExcessKwhList() const = 0;
+    virtual const qb::RxRead<QList<double>>& harvestRatioList() const = 0;
+    virtual const qb::RxRead<double>& chartMultiple() const = 0;
 };

@@ -70,7 +70,7 @@ DateSystemData::DateSystemData(SystemdataController* controller, std::function<v
         if (c_) sdperiod::step(*c_, true);
     });
     if (c_) {
-        for (auto* sig : {c_->isDisableNext.signal(), c_->isDisablePrevious.signal(), c_->isRefreshChart.signal(),
+        for (auto* sig : {c_->isDisableNext.signal(), c_->isDisablePrevious.signal(), c_->chart.isRefreshChart.signal(),
                           c_->dateLabel.signal()})
             connect(sig, &qb::RxSignal::changed, this, &DateSystemData::refresh);
     }
@@ -78,7 +78,7 @@ DateSystemData::DateSystemData(SystemdataController* controller, std::function<v
 }
 
 bool DateSystemData::arrowEnabled(bool next) const {
-    if (!c_ || c_->isRefreshChart()) return false;
+    if (!c_ || c_->chart.isRefreshChart()) return false;
     return next ? !c_->isDisableNext() : !c_->isDisablePrevious();
 }
 
@@ -91,7 +91,7 @@ void DateSystemData::refresh() {
                                             : QStringLiteral("assets/icons/ic_arrowback.svg"),
                                      23, tint, devicePixelRatioF())));
     }
-    const bool running = c_->isRefreshChart();
+    const bool running = c_->chart.isRefreshChart();
     label_->setText(c_->dateLabel());
     label_->setVisible(!running);
     loading_->setVisible(running);
@@ -107,7 +107,7 @@ bool DateSystemData::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DateSystemData::openPeriodDialog() {
-    if (!c_ || c_->isRefreshChart() || dialog_) return;
+    if (!c_ || c_->chart.isRefreshChart() || dialog_) return;
     DialogVeltaro::Options o;
     o.column = buildDialogColumn();
     o.hide = false;
@@ -161,7 +161,7 @@ QWidget* DateSystemData::buildDialogColumn() {
     QPointer<SystemdataController> ctl(c_);
     CalendarPicker::Options po;
     po.controller = picking;
-    po.minDate = QDate::fromString(c_->activeSince(), QStringLiteral("yyyy-MM-dd"));
+    po.minDate = QDate::fromString(c_->chart.activeSince(), QStringLiteral("yyyy-MM-dd"));
     po.maxDate = c_->today();
     po.boxWidth = 300;
     po.boxHeight = 250;

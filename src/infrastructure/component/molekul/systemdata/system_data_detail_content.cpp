@@ -69,14 +69,14 @@ constexpr DetailChartKind kDetailCharts[] = {
     {ChartType::EXCESS, "Excess", "Excess Energy (kWh)"},
 };
 
-const qb::Rx<bool>& detailChartFlag(const SystemdataController& c, ChartType type) {
+const qb::RxRead<bool>& detailChartFlag(const SystemdataController& c, ChartType type) {
     switch (type) {
     case ChartType::SOURCE:
-    case ChartType::ENJOY: return c.isRefreshSourceChart;
-    case ChartType::EXCESS: return c.isRefreshExcessChart;
+    case ChartType::ENJOY: return c.chart.isRefreshSourceChart;
+    case ChartType::EXCESS: return c.chart.isRefreshExcessChart;
     case ChartType::HARVEST: break;
     }
-    return c.isRefreshHarvestChart;
+    return c.chart.isRefreshHarvestChart;
 }
 
 QLabel* detailHeading(const QString& text, const QString& name) {
@@ -145,16 +145,16 @@ SystemDataDetailContent::SystemDataDetailContent(SystemdataController* controlle
     column->addWidget(charts_, 1);
 
     if (!controller) return;
-    for (auto* sig : {controller->isStream.signal(), controller->indexPR.signal(), controller->isFullScreen.signal(),
+    for (auto* sig : {controller->isStream.signal(), controller->project.indexPR.signal(), controller->isFullScreen.signal(),
                       controller->isFromSiteLocation.signal()})
         connect(sig, &qb::RxSignal::changed, this, [this] { showMode(); });
     connect(controller, &SystemdataController::eventStream, this, [this] { showLive(); });
     // The groups and their captions follow the applied range, its kind and its first day.
     for (auto* sig : {controller->rangeCount.signal(), controller->periodType.signal(), controller->startDateDay.signal()})
         connect(sig, &qb::RxSignal::changed, this, [this] { buildCharts(); });
-    for (auto* sig : {controller->isRefreshChart.signal(), controller->detailSystemData.signal(),
-                      controller->expandTotals.signal(), controller->sumHarvest.signal(), controller->sumEnjoy.signal(),
-                      controller->sumExcess.signal()})
+    for (auto* sig : {controller->chart.isRefreshChart.signal(), controller->chart.detailSystemData.signal(),
+                      controller->expandTotals.signal(), controller->chart.sumHarvest.signal(),
+                      controller->chart.sumEnjoy.signal(), controller->chart.sumExcess.signal()})
         connect(sig, &qb::RxSignal::changed, this, [this] { showTotals(); });
     buildCharts();
     showTotals();
@@ -189,7 +189,7 @@ QList<QPair<QString, QString>> SystemDataDetailContent::liveValues(const systemd
 
 void SystemDataDetailContent::showLive() {
     if (!c_) return;
-    const auto values = liveValues(c_->powerDetail());
+    const auto values = liveValues(c_->chart.powerDetail());
     for (int i = 0; i < values.size() && i < liveLabels_.size(); ++i) liveLabels_[i]->setText(values[i].second);
 }
 
@@ -208,7 +208,7 @@ void SystemDataDetailContent::showButtons() {
     buttons_->addStretch();
     if (!c_) return;
     QPointer<SystemdataController> c = c_;
-    if (c_->indexPR() != 0) {
+    if (c_->project.indexPR() != 0) {
         const bool stream = c_->isStream();
         auto* mode = new ElevatedVeltaroButton({.text = stream ? QStringLiteral("Show Charts") : QStringLiteral("Show Live Power"),
                                                 .textStyle = kDetailButtonText,
@@ -265,7 +265,7 @@ void SystemDataDetailContent::buildCharts() {
         head->addWidget(loading);
         head->addStretch();
         v->addLayout(head);
-        const qb::Rx<bool>& flag = detailChartFlag(*c_, kind.type);
+        const qb::RxRead<bool>& flag = detailChartFlag(*c_, kind.type);
         loading->setVisible(flag());
         flag.listen(loading, [loading, &flag] { loading->setVisible(flag()); });
         if (groups == 0) {
@@ -304,13 +304,13 @@ void SystemDataDetailContent::showTotals() {
     const SystemdataController& c = *c_;
     const bool range = c.rangeCount() > 0;
     // A range adds up its energies and averages its ratios and shares.
-    const auto total = [range](const qb::Rx<double>& one, const qb::RxList<double>& list) {
+    const auto total = [range](const qb::RxRead<double>& one, const qb::GroupRxList<double>& list) {
         return range ? detailSum(list()) : one();
     };
-    const auto mean = [range](const qb::Rx<double>& one, const qb::RxList<double>& list) {
+    const auto mean = [range](const qb::RxRead<double>& one, const qb::GroupRxList<double>& list) {
         return range ? (list.isEmpty() ? 0.0 : detailSum(list()) / double(list.size())) : one();
     };
-    const systemdata::DetailSysdat d = c.detailSystemData();
+    const systemdata::DetailSysdat d = c.chart.detailSystemData();
     const QList<QPair<QString, QList<QPair<QString, QString>>>> sections{
         {QStringLiteral("Site Details"),
          {{QStringLiteral("Capacity"), detailNumber(d.capacity, " kWp")},
@@ -321,18 +321,18 @@ void SystemDataDetailContent::showTotals() {
           {QStringLiteral("Saving"), detailNumber(d.savingToday, " IDR")},
           {QStringLiteral("Saving Since Activation"), detailNumber(d.savingSinceSystemActivation, " IDR")}}},
         {QStringLiteral("Period Totals"),
-         {{QStringLiteral("Harvest"), detailNumber(total(c.sumHarvest, c.sumHarvestList)) + QStringLiteral(" kWh")},
-          {QStringLiteral("Harvest Ratio"), detailNumber(mean(c.harvestRatio, c.harvestRatioList))},
-          {QStringLiteral("Enjoyed"), detailNumber(total(c.sumEnjoy, c.sumEnjoyList)) + QStringLiteral(" kWh")},
-          {QStringLiteral("Excess"), detailNumber(total(c.sumExcess, c.sumExcessList)) + QStringLiteral(" kWh")}}},
+         {{QStringLiteral("Harvest"), detailNumber(total(c.chart.sumHarvest, c.chart.sumHarvestList)) + QStringLiteral(" kWh")},
+          {QStringLiteral("Harvest Ratio"), detailNumber(mean(c.chart.harvestRatio, c.chart.harvestRatioList))},
+          {QStringLiteral("Enjoyed"), detailNumber(total(c.chart.sumEnjoy, c.chart.sumEnjoyList)) + QStringLiteral(" kWh")},
+          {QStringLiteral("Excess"), detailNumber(total(c.chart.sumExcess, c.chart.sumExcessList)) + QStringLiteral(" kWh")}}},
         {QStringLiteral("Sources"),
-         {{QStringLiteral("Grid Import"), detailNumber(total(c.sourceImport, c.sourceImportList))},
-          {QStringLiteral("Sun Direct"), detailNumber(total(c.sourceSunDirect, c.sourceSunDirectList))},
-          {QStringLiteral("Genset"), detailNumber(total(c.sourceGenset, c.sourceGensetList))},
-          {QStringLiteral("Store"), detailNumber(total(c.sourceStore, c.sourceStoreList))}}},
+         {{QStringLiteral("Grid Import"), detailNumber(total(c.chart.sourceImport, c.chart.sourceImportList))},
+          {QStringLiteral("Sun Direct"), detailNumber(total(c.chart.sourceSunDirect, c.chart.sourceSunDirectList))},
+          {QStringLiteral("Genset"), detailNumber(total(c.chart.sourceGenset, c.chart.sourceGensetList))},
+          {QStringLiteral("Store"), detailNumber(total(c.chart.sourceStore, c.chart.sourceStoreList))}}},
         {QStringLiteral("Excess Shares"),
-         {{QStringLiteral("Export"), detailNumber(mean(c.excessExport, c.excessExportList)) + QStringLiteral(" %")},
-          {QStringLiteral("Store"), detailNumber(mean(c.excessStore, c.excessStoreList)) + QStringLiteral(" %")}}},
+         {{QStringLiteral("Export"), detailNumber(mean(c.chart.excessExport, c.chart.excessExportList)) + QStringLiteral(" %")},
+          {QStringLiteral("Store"), detailNumber(mean(c.chart.excessStore, c.chart.excessStoreList)) + QStringLiteral(" %")}}},
     };
     QPointer<SystemdataController> guard(c_);
     for (int i = 0; i < sections.size(); ++i) {

@@ -52,7 +52,7 @@ SystemDataDetailList::SystemDataDetailList(SystemdataController* controller, QWi
                                                .borderColor = KitColor::brandRed,
                                                .onPressed =
                                                    [c] {
-                                                       if (c) c->fetchPRList(c->companyPR());
+                                                       if (c) c->fetchPRList(c->reference.companyPR());
                                                    },
                                                .shape = 8,
                                                .height = 34});
@@ -83,20 +83,20 @@ SystemDataDetailList::SystemDataDetailList(SystemdataController* controller, QWi
         if (c_) c_->openProjectReference(index.row());
     });
     if (!controller) return;
-    controller->listPR.listen(this, [this] { showRows(); });
-    controller->lastUpdatePR.listen(this, [this] { showRows(); });
+    controller->reference.listPR.listen(this, [this] { showRows(); });
+    controller->reference.lastUpdatePR.listen(this, [this] { showRows(); });
     showRows();
 }
 
 void SystemDataDetailList::showRows() {
     QList<SystemdataRow> rows;
-    for (const auto& r : c_->listPR()) {
+    for (const auto& r : c_->reference.listPR()) {
         const QString capacity = r.capacity ? *r.capacity + QStringLiteral(" kWp") : QStringLiteral("-");
         rows.append({{r.displayName.value_or(QString()), r.projectId.value_or(QString()), capacity},
                      r.online ? int(*r.online) : 0});
     }
     model_->setRows(std::move(rows));
-    lastUpdate_->setText(c_->lastUpdatePR().isEmpty() ? QString() : QStringLiteral("Last update ") + c_->lastUpdatePR());
+    lastUpdate_->setText(c_->reference.lastUpdatePR().isEmpty() ? QString() : QStringLiteral("Last update ") + c_->reference.lastUpdatePR());
 }
 
 void SystemDataDetailList::openExportDialog() {
@@ -107,7 +107,7 @@ void SystemDataDetailList::openExportDialog() {
     auto* v = new QVBoxLayout(column);
     v->setSpacing(8);
     QPointer<SystemdataController> c = c_;
-    const auto projects = c_->listPR();
+    const auto projects = c_->reference.listPR();
     for (int i = 0; i < projects.size(); ++i) {
         const QString name = projects[i].projectName.value_or(QString());
         auto* tick = new QCheckBox(StringExtension::escapeMnemonic(projects[i].displayName.value_or(name)), column);

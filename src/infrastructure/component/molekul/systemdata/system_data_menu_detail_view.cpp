@@ -13,7 +13,7 @@
 
 QString SystemDataMenuDetailView::titleFor(const SystemdataController& c) {
     return c.isFromSiteLocation() ? QStringLiteral("System Data")
-                                  : QStringLiteral("System Data (") + c.siteNameCR() + u')';
+                                  : QStringLiteral("System Data (") + c.reference.siteNameCR() + u')';
 }
 
 SystemDataMenuDetailView::SystemDataMenuDetailView(SystemdataController* controller, QWidget* parent)
@@ -34,7 +34,7 @@ SystemDataMenuDetailView::SystemDataMenuDetailView(SystemdataController* control
     body->addWidget(content_, 1);
     column->addLayout(body, 1);
     if (!controller) return;
-    for (auto* sig : {controller->siteNameCR.signal(), controller->isFromSiteLocation.signal(),
+    for (auto* sig : {controller->reference.siteNameCR.signal(), controller->isFromSiteLocation.signal(),
                       controller->isFullScreen.signal()})
         connect(sig, &qb::RxSignal::changed, this, [this] { showTitleAndPane(); });
     showTitleAndPane();
