@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(quotations, (QStringList{"q2", "q1"}));
         QCOMPARE(reports, (QStringList{"r2", "r1"}));
         QCOMPARE(c->projectDetail()().id.value_or(""), QString("p-201"));
-        QVERIFY(!c->open().isLoadingDetail());
+        QVERIFY(!c->screen().isLoadingDetail());
     }
 
     void theDepositRule_data() {
@@ -338,7 +338,7 @@ private slots:
             QCOMPARE(c->depositAdjustment()(), 20);
             QCOMPARE(c->totalFinalPriceValue()(), QString());
             QCOMPARE(c->quatationList()().size(), qsizetype(0));
-            QVERIFY(!c->open().isLoadingDetail());
+            QVERIFY(!c->screen().isLoadingDetail());
         };
         checkB();
         // C as a card opens it: the list's first row, answered badly.
@@ -346,8 +346,8 @@ private slots:
         backend()->onJson("GET", "/api/v1/project/approved/index", sample::ok(sample::page(Json::array({row}), "x")));
         runProjectTask(c->fetchProjectList());
         backend()->onJson("GET", "/api/v1/project/approved/p-203/show", third);
-        c->open().projectId = "p-202";
-        c->open().statusSub = "Installation";
+        c->open().projectId.set(c->open().ticket(), "p-202");
+        c->open().statusSub.set(c->open().ticket(), "Installation");
         rig.snacks.clear();
         runProjectTask(c->openProjectRow(0));
         checkB();
@@ -414,7 +414,7 @@ private slots:
 
     void withoutArgumentsNothingOpens() {
         ProjectController* c = rig.open();
-        QCOMPARE(c->open().isNotif(), QString());
+        QCOMPARE(c->screen().isNotif(), QString());
         QCOMPARE(qb::Navigator::instance().stackNames(), (QStringList{"/home", "/project"}));
         QVERIFY(projectfixture::projectTileTexts().isEmpty());
         QVERIFY(backend()->requestsTo("/api/v1/project/approved/p-201/show").isEmpty());
@@ -424,11 +424,11 @@ private slots:
         const QVariantMap args{{"isNotif", "Lead"}, {"projectId", "p-201"}, {"statusSub", "Survey"},
                                {"isStatusCRM", "Lead"}, {"name", "PRJ/2026/201 Villa"}};
         ProjectController* c = rig.open(QStringLiteral("Administrator"), args);
-        QTRY_COMPARE(c->open().isNotif(), QString("Lead"));
+        QTRY_COMPARE(c->screen().isNotif(), QString("Lead"));
         QCOMPARE(c->open().projectId(), QString("p-201"));
         QCOMPARE(c->statusSub()(), QString("Survey"));
         QCOMPARE(c->isStatusCRM()(), QString("Lead"));
-        QCOMPARE(c->open().notifTitle(), QString("PRJ/2026/201 Villa"));
+        QCOMPARE(c->screen().notifTitle(), QString("PRJ/2026/201 Villa"));
         QVERIFY(qbtest::settle());
         QVERIFY(projectfixture::projectTileTexts().isEmpty());
         QVERIFY(backend()->requestsTo("/api/v1/project/approved/p-201/show").isEmpty());

@@ -124,7 +124,7 @@ struct ProjectRig {
         return c;
     }
     static bool idle(ProjectController* c) {
-        return QTest::qWaitFor([c] { return !c->list().isLoadingList() && !c->open().isLoadingDetail(); }, 5000);
+        return QTest::qWaitFor([c] { return !c->list().isLoadingList() && !c->screen().isLoadingDetail(); }, 5000);
     }
 };
 

@@ -47,9 +47,10 @@ class ProjectReportsTest : public QObject {
 
     ProjectController* openOn(const QString& stage) {
         ProjectController* c = rig.open();
-        c->open().projectId = "p-201";
-        c->open().statusSub = stage;
-        c->open().isStatusCRM = "Project";
+        const qb::RecordTicket life = c->open().ticket();
+        c->open().projectId.set(life, "p-201");
+        c->open().statusSub.set(life, stage);
+        c->open().isStatusCRM.set(life, "Project");
         return c;
     }
 
@@ -140,7 +141,7 @@ private slots:
         QVERIFY(awaitTask(c->fetchProjectDetail("p-202")));
         QCOMPARE(c->buildingList()().size(), qsizetype(0));
         QCOMPARE(c->buildingId()(), QString());
-        rig.backend->onJson("GET", "/api/v1/lead/building/p-201/index", Json::object(), 500);
+        rig.backend->onJson("GET", "/api/v1/lead/building/p-202/index", Json::object(), 500);
         finishReportTask(c->fetchLeadBuildingList());
         QCOMPARE(c->buildingList()().size(), qsizetype(0));
     }
@@ -149,7 +150,7 @@ private slots:
     void theReportPagesNeverEdit() {
         ProjectController* c = openOn("Survey");
         QVERIFY(awaitTask(c->fetchProjectDetail("p-201")));
-        c->open().statusSub = "Survey";
+        c->open().statusSub.set(c->open().ticket(), "Survey");
         QVERIFY(!c->surveyWrites() && !c->buildingEdits() && !c->othersWrites() && !c->surveyPictureWrites());
         rig.backend->onJson("GET", "/api/v1/lead/building/p-201/index", buildingRows());
         rig.backend->onJson("GET", "/api/v1/lead/contact/p-201", sample::ok(sample::page(Json::array(), "x")));

@@ -299,7 +299,7 @@ private slots:
         backend()->hold("GET", "/api/v1/project/approved/" + id + "/show");
         tap(frame()->cards().first());
         QTRY_COMPARE(backend()->heldCount(), qsizetype(1));
-        QVERIFY(c->open().isLoadingDetail());
+        QVERIFY(c->screen().isLoadingDetail());
         QVERIFY(screen()->body()->veil());
         QVERIFY(screen()->appBar()->isLoading());
         const int route = nav.currentRouteId();

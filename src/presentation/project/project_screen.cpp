@@ -18,10 +18,10 @@ ProjectScreen::ProjectScreen(QWidget* parent) : QWidget(parent) {
     if (!controller_) return;
     ProjectController* c = controller_;
     auto busy = [this, c] {
-        if (appBar_) appBar_->setLoading(c->list().isLoadingList() || c->open().isLoadingDetail());
+        if (appBar_) appBar_->setLoading(c->list().isLoadingList() || c->screen().isLoadingDetail());
     };
     c->list().isLoadingList.listen(this, busy);
-    c->open().isLoadingDetail.listen(this, busy);
+    c->screen().isLoadingDetail.listen(this, busy);
     busy();
     body_ = new OrganismProject(c);
     column->addWidget(body_, 1);

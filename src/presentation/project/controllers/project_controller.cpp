@@ -31,7 +31,7 @@ const QString kProjectReportLink = QStringLiteral("Project Report");
 const QString kProjectPagesTitle = QStringLiteral("Project");
 
 QCoro::Task<> projectDocumentsOf(QPointer<ProjectController> c, QString id) {
-    if (c) co_await c->fetchDocumentList(id);
+    if (c) co_await c->fetchDocumentList(id);  // unguarded: the list load guards its own writes
 }
 }  // namespace
 
@@ -43,7 +43,8 @@ struct ProjectController::Loads {
 ProjectController::ProjectController()
     : RecordReportHost(this, {.emptyConnectionsWithoutData = true}),
       list_(std::make_unique<ProjectListState>()),
-      open_(std::make_unique<ProjectOpenState>()),
+      screen_(std::make_unique<ProjectScreenState>()),
+      open_(std::make_unique<ProjectOpenState>(openRecordLife())),
       stages_(std::make_unique<ProjectStageImages>(openRecordLife())),
       reports_(std::make_unique<ProjectReportState>()),
       loads_(std::make_unique<Loads>()) {}
@@ -73,14 +74,20 @@ void ProjectController::onReady() {
     // The home menus open the route without arguments: the fields keep their initial values.
     if (args.isEmpty()) return;
     auto text = [&args](const char* key) { return args.value(QString::fromLatin1(key)).toString(); };
-    open_->isNotif = text("isNotif");
-    open_->projectId = text("projectId");
-    open_->statusSub = text("statusSub");
-    open_->isStatusCRM = text("isStatusCRM");
-    open_->notifTitle = text("name");
-    if (open_->isNotif() != kProjectReportLink) return;
+    screen_->isNotif = text("isNotif");
+    screen_->notifTitle = text("name");
+    // The record the link names, shown until a project opens; a report link's project opens
+    // with them.
+    const QString id = text("projectId");
+    const Opened named = [this, id, stage = text("statusSub"), kind = text("isStatusCRM")](const qb::RecordTicket& life) {
+        open_->projectId.set(life, id);
+        open_->statusSub.set(life, stage);
+        open_->isStatusCRM.set(life, kind);
+    };
+    named(open_->ticket());
+    if (screen_->isNotif() != kProjectReportLink) return;
     linkRouteId_ = nav.currentPageRouteId();
-    openReportLink();
+    openReportLink(id, named);
 }
 
 QString ProjectController::roleCode(const QString& role) {
@@ -116,17 +123,18 @@ QString ProjectController::recordId() const { return open_->projectId(); }
 
 QCoro::Task<bool> ProjectController::fetchProjectDetail(QString id) { return loadProject(std::move(id), {}); }
 
-QCoro::Task<bool> ProjectController::loadProject(QString id, std::function<void()> opened) {
+QCoro::Task<bool> ProjectController::loadProject(QString id, Opened opened) {
     if (!projectService_) co_return false;
     QPointer<ProjectController> self(this);
     const int ticket = loads_->record.begin();
     ProjectOpenState& o = *open_;
     // The writes belong to the record open when the reply comes: a good reply that opens this
-    // record hands on its opening's ticket.
+    // record hands on its opening's ticket, and the project open is then the one asked for.
     auto life = std::make_shared<qb::RecordTicket>(recordTicket());
-    std::function<void()> onOpened = [this, life, opened = std::move(opened)] {
+    std::function<void()> onOpened = [this, life, id, opened = std::move(opened)] {  // unguarded: the opening runs it under its own guard, on the latest good reply
         *life = recordTicket();
-        if (opened) opened();
+        open_->projectId.set(*life, id);
+        if (opened) opened(*life);
     };
     crmload::Target target{
         .life = life,
@@ -136,13 +144,13 @@ QCoro::Task<bool> ProjectController::loadProject(QString id, std::function<void(
         .durationAdjustment = &o.durationAdjustment,
         .currentTotal = &o.currentTotal,
         .directProject = &o.directProject,
-        .isLoadingDetail = &o.isLoadingDetail,
+        .isLoadingDetail = &screen_->isLoadingDetail,
         .statusSub = &o.statusSub,
         .stages = stages_.get(),
-        .fetchDocuments = [self](QString recordId) { return projectDocumentsOf(self, std::move(recordId)); },
+        .fetchDocuments = [self](QString recordId) { return projectDocumentsOf(self, std::move(recordId)); },  // unguarded: the loader runs it under its own guard
     };
     auto call = opening(id, projectService_->fetchProjectDetail(id), loads_->record, ticket, std::move(onOpened));
-    co_return co_await crmload::loadProject(this, std::move(target), std::move(call), crmload::projectScreen(),
+    co_return co_await crmload::loadProject(this, std::move(target), std::move(call), crmload::projectScreen(),  // unguarded: returns the load's outcome to its caller
                                             o.projectDetail, loads_->record, ticket);
 }
 
@@ -175,7 +183,7 @@ QCoro::Task<> ProjectController::openReportPage(int entry, QString label, int li
     const auto page = crmopen::Page(entry);
     auto& nav = qb::Navigator::instance();
     auto closed = nav.pushPageForResult(
-        [self, page]() -> QWidget* {
+        [self, page]() -> QWidget* {  // unguarded: the navigator builds the page at once, before any await
             if (!self) return nullptr;
             if (page == crmopen::Page::SurveyReportDetail) return new SurveyReportDetail(*self, kProjectPagesTitle);
             if (page == crmopen::Page::ProposalReport) return new ProposalReport(*self, kProjectPagesTitle);
@@ -184,7 +192,10 @@ QCoro::Task<> ProjectController::openReportPage(int entry, QString label, int li
         label);
     const int route = linkRoute;
     if (!route) co_return;
+    // The route the link opened lives while this controller does.
+    const qb::OwnTicket alive = ownerTicket();
     co_await closed;
+    if (!alive.lives()) co_return;
     // Back to the screen the link came from, unless "/project" has already left the stack.
     QTimer::singleShot(0, &nav, [route] {
         auto& n = qb::Navigator::instance();
@@ -192,12 +203,12 @@ QCoro::Task<> ProjectController::openReportPage(int entry, QString label, int li
     });
 }
 
-QCoro::Task<> ProjectController::openReportLink() {
+QCoro::Task<> ProjectController::openReportLink(QString id, Opened named) {
     const qb::OwnTicket alive = ownerTicket();
-    co_await fetchProjectDetail(open_->projectId());
+    co_await loadProject(std::move(id), std::move(named));
     if (!alive.lives()) co_return;
     // The route's controller is new, so even a failed load shows no other project.
-    showReportDialog(open_->notifTitle(), linkRouteId_);
+    showReportDialog(screen_->notifTitle(), linkRouteId_);
 }
 
 QCoro::Task<> ProjectController::openProjectRow(int row) {
@@ -205,15 +216,17 @@ QCoro::Task<> ProjectController::openProjectRow(int row) {
     const project::project_list::Datum project = list_->projectList.at(row);
     // A card's pages return to the list, whatever a link opened before.
     linkRouteId_ = 0;
-    // The card's id, stage and kind are the open project's once it opens, before its reply is
+    // The card's stage and kind are the open project's once it opens, before its reply is
     // applied; a project that does not load leaves the one open before as it was.
-    const auto opened = [this, project] {
-        open_->projectId = project.id.value_or(QString());
-        open_->statusSub = project.statusSub.value_or(QString());
-        open_->isStatusCRM = project.status.value_or(QString());
+    const Opened opened = [this, project](const qb::RecordTicket& life) {
+        if (!life.lives()) return;
+        open_->statusSub.set(life, project.statusSub.value_or(QString()));
+        open_->isStatusCRM.set(life, project.status.value_or(QString()));
     };
+    const qb::OwnTicket alive = ownerTicket();
     const bool loaded = co_await loadProject(project.id.value_or(QString()), opened);
-    // A project that did not load opens no dialog: its reports would show another project.
-    if (!loaded) co_return;
+    // A project that did not load (or whose load another tap replaced) opens no dialog: its
+    // reports would show another project.
+    if (!alive.lives() || !loaded) co_return;
     showReportDialog(projecttitle::title(project, false), 0);
 }

@@ -22,6 +22,7 @@ namespace project::project_list { struct Datum; }
 struct ProjectListState;
 struct ProjectOpenState;
 struct ProjectReportState;
+struct ProjectScreenState;
 struct ProjectStageImages;
 
 class ProjectController : public qb::Controller, public CacheManager, public RecordReportHost {
@@ -37,8 +38,10 @@ public:
     void onReady() override;
 
     // ---- State, by field group (the open project's record, documents and survey:
-    // `RecordReportHost`) ----
+    // `RecordReportHost`). The list and the screen's own fields are free; the open project's
+    // groups empty with each opening and take a ticket of it for every write. ----
     ProjectListState& list() const { return *list_; }
+    ProjectScreenState& screen() const { return *screen_; }
     ProjectOpenState& open() const { return *open_; }
     // The seven stage picture lists of the open project.
     ProjectStageImages& stages() const { return *stages_; }
@@ -100,13 +103,16 @@ public:
 
 private:
     struct Loads;
+    // What an opener sets with the project it opens, through that opening's ticket.
+    using Opened = std::function<void(const qb::RecordTicket&)>;
     // Loads project `id`; when it opens, `opened` sets what the opener gives it.
-    QCoro::Task<bool> loadProject(QString id, std::function<void()> opened);
-    QCoro::Task<> openReportLink();
+    QCoro::Task<bool> loadProject(QString id, Opened opened);
+    QCoro::Task<> openReportLink(QString id, Opened named);
     QCoro::Task<> openReportPage(int entry, QString label, int linkRoute);
     QString recordId() const override;
 
     std::unique_ptr<ProjectListState> list_;
+    std::unique_ptr<ProjectScreenState> screen_;
     std::unique_ptr<ProjectOpenState> open_;
     std::unique_ptr<ProjectStageImages> stages_;
     std::unique_ptr<ProjectReportState> reports_;

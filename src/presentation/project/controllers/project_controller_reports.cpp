@@ -8,17 +8,18 @@
 
 const qb::RxRead<QString>& ProjectController::isStatusCRM() { return open_->isStatusCRM; }
 const qb::RxRead<QString>& ProjectController::statusSub() { return open_->statusSub; }
-const qb::RxRead<crm::lead_detail::DataDetail>& ProjectController::leadDetail() { return reports_->leadDetail; }
-const qb::RxRead<bid::bid_detail::BidDetail>& ProjectController::bidDetail() { return reports_->bidDetail; }
+const qb::RxRead<crm::lead_detail::DataDetail>& ProjectController::leadDetail() { return open_->leadDetail; }
+const qb::RxRead<bid::bid_detail::BidDetail>& ProjectController::bidDetail() { return open_->bidDetail; }
 const qb::RxRead<project::project_detail::ProjectDetail>& ProjectController::projectDetail() { return open_->projectDetail; }
 const qb::RxRead<bool>& ProjectController::directProject() { return open_->directProject; }
 const qb::RxRead<int>& ProjectController::depositAdjustment() { return open_->depositAdjustment; }
 const qb::RxRead<int>& ProjectController::durationAdjustment() { return open_->durationAdjustment; }
 const qb::RxRead<double>& ProjectController::currentTotal() { return open_->currentTotal; }
-void ProjectController::setDepositAdjustment(int percent) { open_->depositAdjustment = percent; }
-void ProjectController::setDurationAdjustment(int years) { open_->durationAdjustment = years; }
-void ProjectController::setCurrentTotal(double total) { open_->currentTotal = total; }
-qb::RxList<bid::rate_flexilease::Datum>& ProjectController::flexiLeaseRate() { return open_->flexiLeaseRate; }
+// The offer page's own choices, on the project open now.
+void ProjectController::setDepositAdjustment(int percent) { open_->depositAdjustment.set(open_->ticket(), percent); }
+void ProjectController::setDurationAdjustment(int years) { open_->durationAdjustment.set(open_->ticket(), years); }
+void ProjectController::setCurrentTotal(double total) { open_->currentTotal.set(open_->ticket(), total); }
+qb::RxList<bid::rate_flexilease::Datum>& ProjectController::flexiLeaseRate() { return screen_->flexiLeaseRate; }
 qb::Rx<QString>& ProjectController::idCreated() { return list_->idCreated; }
 
 // The screen's rate table, whichever project is open; a reply without `data` empties it.
@@ -26,5 +27,6 @@ QCoro::Task<> ProjectController::fetchFlexileaseRate() {
     if (!projectService_) co_return;
     const qb::OwnTicket alive = ownerTicket();
     const auto reply = co_await projectService_->fetchFlexileaseRate();
-    if (alive.lives()) assignRows(reply, open_->flexiLeaseRate, true);
+    if (!alive.lives()) co_return;
+    assignRows(reply, screen_->flexiLeaseRate, true);
 }

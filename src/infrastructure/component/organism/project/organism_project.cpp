@@ -19,7 +19,7 @@ OrganismProject::OrganismProject(ProjectController* controller, QWidget* parent)
     auto* base = new OrganismBase({.menu = menu_, .content = content_});
     row->addWidget(base);
     veil_ = new WaitingVeil(this, {base->menuPane(), base->contentPane()},
-                            controller ? &controller->open().isLoadingDetail : nullptr);
+                            controller ? &controller->screen().isLoadingDetail : nullptr);
 }
 
 ProjectView* OrganismProject::view() const {
