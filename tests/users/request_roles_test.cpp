@@ -496,7 +496,7 @@ private slots:
         QVERIFY(!c->detailRequestRole().id);
         // Whatever ids a caller still holds, nothing goes out under another request's id.
         c->fetchUserRequestConfirmationApproved(QStringLiteral("31"), QStringLiteral("3"));
-        c->idRequestRole = QStringLiteral("78");
+        c->request().idRequestRole.set(c->request().ticket(), QStringLiteral("78"));
         c->fetchUserRequestConfirmationApproved(QStringLiteral("31"), QStringLiteral("3"));
         QVERIFY(qbtest::settle());
         QVERIFY(backend->requestsTo(kAdmin + "77/update").isEmpty());

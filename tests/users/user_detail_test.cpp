@@ -112,7 +112,7 @@ private slots:
         QVERIFY(order.contains(QStringLiteral("live /api/v1/list-customer")));
         QCOMPARE(live->requestsTo(kList).first().query, QStringLiteral("company=veltaro"));
         order.clear();
-        c->isViewTree = true;
+        c->setViewTree(true);
         tap(c);
         QCOMPARE(order, (QStringList{"rest " + kShow, "data " + kMe, "rest " + kActivity}));
         const RecordedRequest me = systemData->requestsTo(kMe).first();
@@ -253,7 +253,7 @@ private slots:
         QTRY_VERIFY(!activity->isHidden());
         QTRY_VERIFY(!first);
         // "View Tree" again: a fresh panel.
-        c->isExpandAll = true;
+        c->setExpandAll(true);
         QTRY_VERIFY(page->findChild<QAbstractButton*>("viewTreeButton"));
         page->findChild<QAbstractButton*>("viewTreeButton")->click();
         QTRY_VERIFY(page->findChild<UserDetailTree*>());

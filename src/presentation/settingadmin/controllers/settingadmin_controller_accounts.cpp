@@ -44,20 +44,29 @@ QCoro::Task<bool> SettingadminController::fetchRegisterAccount() {
 
 QCoro::Task<> SettingadminController::fetchListCompany() {
     if (!usersService_) co_return;
-    co_await energyaccount::loadReferences(this, *usersService_, listCompany);
+    QPointer<SettingadminController> self(this);
+    auto rows = co_await energyaccount::loadReferences(*usersService_);
+    if (!self) co_return;
+    listCompany.assign(std::move(rows));
 }
 
 QCoro::Task<bool> SettingadminController::fetchDetailCompany(QString email) {
     if (!usersService_) co_return false;
-    co_return co_await energyaccount::lookUp(this, *usersService_, std::move(email),
-                                             {accountCompany, hasCompany, &accountLoad_});
+    QPointer<SettingadminController> self(this);
+    // A look-up that a newer one has superseded changes nothing.
+    const int ticket = accountLoad_.begin();
+    const auto account = co_await energyaccount::lookUp(*usersService_, std::move(email));
+    if (!self || !accountLoad_.isLatest(ticket)) co_return false;
+    accountCompany = account.company;
+    hasCompany = account.registered;
+    co_return true;
 }
 
 QCoro::Task<> SettingadminController::fetchRegisterCompany() {
     if (!usersService_) co_return;
     QPointer<SettingadminController> self(this);
     const QString email = accountEmail();
-    const bool taken = co_await energyaccount::signUp(this, *usersService_, email, companyName());
+    const bool taken = co_await energyaccount::signUp(*usersService_, email, companyName());
     if (!self || !taken) co_return;
     co_await fetchDetailCompany(email);
 }
@@ -66,7 +75,7 @@ QCoro::Task<> SettingadminController::fetchDeleteCompany() {
     if (!usersService_) co_return;
     QPointer<SettingadminController> self(this);
     const QString email = accountEmail();
-    const bool taken = co_await energyaccount::remove(this, *usersService_, email);
+    const bool taken = co_await energyaccount::remove(*usersService_, email);
     if (!self || !taken) co_return;
     fetchDetailCompany(email);
 }

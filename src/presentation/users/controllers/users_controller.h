@@ -10,7 +10,9 @@
 #include "infrastructure/component/atom/textfield/text_field_holder.h"
 #include "platform/controller.h"
 #include "platform/latest_load.h"
+#include "platform/open_record.h"
 #include "platform/rx.h"
+#include "platform/state_group.h"
 
 #include <QCoroTask>
 
@@ -19,8 +21,37 @@
 class LoginService;
 class UsersService;
 
+// The user whose detail page is open: that user, the activity and energy-data account of the
+// user, and the page's tree toggles. Emptied whole by each row tap.
+struct UserShownState : qb::Group<UserShownState> {
+    using Group::Group;
+    qb::GroupRx<QString> idUser;
+    qb::GroupRx<users::DetailUser> detailUser;
+    qb::GroupRxList<users::Activity> listUserActivity;
+    qb::GroupRx<QString> email;
+    qb::GroupRx<QString> companyUser;
+    qb::GroupRx<bool> isCompanyRegistered{false};
+    qb::GroupRx<bool> isViewTree{false};
+    qb::GroupRx<bool> isExpandAll{false};
+};
+
+// The role request whose page is open. Emptied whole by each row tap; a reload of the same
+// request after a decision keeps it.
+struct RequestRoleShownState : qb::Group<RequestRoleShownState> {
+    using Group::Group;
+    qb::GroupRx<QString> idRequestRole;
+    qb::GroupRx<users::RequestRole> detailRequestRole;
+};
+
 class UsersController : public qb::Controller {
     Q_OBJECT
+    // First of all: the read names below refer to the groups, and a group is made over its
+    // record.
+    qb::OpenRecord userRecord_;
+    qb::OpenRecord requestRecord_;
+    UserShownState user_{userRecord_};
+    RequestRoleShownState request_{requestRecord_};
+
 public:
     explicit UsersController(QObject* parent = nullptr);
     ~UsersController() override;
@@ -30,8 +61,9 @@ public:
 
     // False when the signed-in role is not "Administrator": the screen then sends nothing.
     qb::Rx<bool> isAllowed{false};
+    // Outlive an opening: the lists' menu, order, searches, pages, rows and their loading flags,
+    // and the Add User form's typed text.
     qb::Rx<int> menuIndex{0};
-    qb::Rx<bool> isViewTree{false};
     qb::Rx<bool> isSortApplied{false};
     qb::Rx<QString> orderType;
     qb::Rx<QString> orderBy;
@@ -49,67 +81,85 @@ public:
     TextFieldHolder referralAddUser;
     qb::Rx<bool> isLoadingUsers{false};
     qb::Rx<bool> isLoadingRequestRoles{false};
+    // The veil over a row tap's loads: the latest opening's, it ends with them.
     qb::Rx<bool> isLoadingUserDetail{false};
 
-    // The user whose detail page is open, that user's activity and energy-data account.
-    qb::Rx<QString> idUser;
-    qb::Rx<users::DetailUser> detailUser;
-    qb::RxList<users::Activity> listUserActivity;
-    qb::Rx<QString> email;
-    qb::Rx<QString> companyUser;
-    qb::Rx<bool> isCompanyRegistered{false};
+    // The user shown and the request shown; each row tap opens its record.
+    UserShownState& user() { return user_; }
+    const UserShownState& user() const { return user_; }
+    RequestRoleShownState& request() { return request_; }
+    const RequestRoleShownState& request() const { return request_; }
+    // Read names of the shown records' fields.
+    const qb::RxRead<QString>& idUser = user_.idUser;
+    const qb::RxRead<users::DetailUser>& detailUser = user_.detailUser;
+    const qb::GroupRxList<users::Activity>& listUserActivity = user_.listUserActivity;
+    const qb::RxRead<QString>& email = user_.email;
+    const qb::RxRead<QString>& companyUser = user_.companyUser;
+    const qb::RxRead<bool>& isCompanyRegistered = user_.isCompanyRegistered;
+    const qb::RxRead<bool>& isViewTree = user_.isViewTree;
+    const qb::RxRead<bool>& isExpandAll = user_.isExpandAll;
+    const qb::RxRead<QString>& idRequestRole = request_.idRequestRole;
+    const qb::RxRead<users::RequestRole>& detailRequestRole = request_.detailRequestRole;
+
+    // Outlive an opening: the company's customer references (a master list), and the choice in
+    // the "Register System Data" question, emptied as it opens.
     qb::RxList<users::CustomerReference> listCustomerReference;
     qb::Rx<QString> selectedCustomerReference;
-    qb::Rx<bool> isExpandAll{false};
 
     // The role requests: the status filter ("" for all, "Open", "Approved", "Rejected",
-    // "Canceled"), the rows and paging of the page shown, and the request whose page is open.
+    // "Canceled"), the rows and paging of the page shown.
     qb::Rx<QString> statusRequestRole;
     qb::RxList<users::list_request_roles::Datum> listRequestRoles;
     qb::Rx<PageMeta> metaRequestRoles;
-    qb::Rx<QString> idRequestRole;
-    qb::Rx<users::RequestRole> detailRequestRole;
+
+    // The controller's own lifetime, for views awaiting its tasks.
+    qb::OwnTicket ownTicket() const { return own_.ticket(); }
 
     QCoro::Task<> fetchListUsers();
     QCoro::Task<> fetchCheckReferral();
     QCoro::Task<> fetchRegister();
-    // True when the user came back with `status` true (`detailUser` then holds it).
-    QCoro::Task<bool> fetchDetailUser(QString id);
-    QCoro::Task<> fetchUserActivity();
-    QCoro::Task<> fetchDetailCompany(QString email);
     QCoro::Task<> fetchListCompany();
     QCoro::Task<> fetchRegisterCompany();
     QCoro::Task<> fetchDeleteCompany();
-    // The loads of a user-row tap: the detail, then the account of its e-mail, then its activity,
-    // each cleared first, under the veil. True when the page may open with that user; a failed
-    // detail makes no further call.
+    // A user-row tap: opens that user (emptying the one before), then loads the detail, the
+    // account of its e-mail and its activity under the veil. True when the page may open with
+    // that user; a failed detail makes no further call, and a tap of another user since makes
+    // this one's replies write nothing.
     QCoro::Task<bool> loadUserDetail(QString id);
 
     // The page `pageRequestRoles` of the requests of `statusRequestRole` matching the search text.
     QCoro::Task<> fetchListUsersRequestRoles();
-    // Loads one request into `detailRequestRole` under the veil; true when it came with `status`
-    // true. A load of another request than the one held clears it first, so nothing of that one
-    // can be shown or decided under this request's id.
-    QCoro::Task<bool> fetchDetailUserRequestRoles(QString id);
-    // A row tap: loads the request and, only when it came, makes it the open one (`idRequestRole`).
+    // A row tap: opens that request (emptying the one before) and loads it under the veil; true
+    // when it came with `status` true.
     QCoro::Task<bool> openRequestRole(QString id);
     // Grant or refuse the open request for this user and role. Sends only while the request held
     // is the open one; on success shows the fixed text and reloads the request and the list.
     QCoro::Task<> fetchUserRequestConfirmationApproved(QString userId, QString roleId);
     QCoro::Task<> fetchUserRequestConfirmationRejected(QString userId, QString roleId);
 
+    // The shown user's page toggles, the user's own choice.
+    void setViewTree(bool on) { user_.isViewTree.set(user_.ticket(), on); }
+    void setExpandAll(bool on) { user_.isExpandAll.set(user_.ticket(), on); }
     void togglePassword() { isShowPassword = !isShowPassword(); }
     void toggleConfirmationPassword() { isShowConfirmationPassword = !isShowConfirmationPassword(); }
 
     UsersService* usersService() const { return usersService_.get(); }
 
 private:
+    // Each with the ticket of its opening, taken by the caller before it awaits.
+    QCoro::Task<bool> fetchDetailUser(qb::RecordTicket life, QString id);
+    QCoro::Task<> fetchDetailCompany(qb::RecordTicket life, QString email);
+    QCoro::Task<> fetchUserActivity(qb::RecordTicket life);
+    QCoro::Task<bool> fetchDetailUserRequestRoles(qb::RecordTicket life, QString id);
+    QCoro::Task<> confirmRequestRole(QString userId, QString roleId, bool approve);
+
     std::unique_ptr<UsersService> usersService_;
     std::unique_ptr<LoginService> loginService_;
-    QCoro::Task<> confirmRequestRole(QString userId, QString roleId, bool approve);
+    qb::Lifetime own_;
     qb::LatestLoad usersLoad_;
     qb::LatestLoad requestRolesLoad_;
+    // Within one opening: a reload of the request, or a look-up of the account, that a newer one
+    // has superseded changes nothing.
     qb::LatestLoad requestRoleLoad_;
-    qb::LatestLoad activityLoad_;
-    qb::LatestLoad referencesLoad_;
+    qb::LatestLoad accountLoad_;
 };

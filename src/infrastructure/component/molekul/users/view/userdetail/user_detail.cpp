@@ -21,10 +21,11 @@ constexpr QRgb kPageGrey = 0xFFF5F5F5;
 
 QCoro::Task<> openUser(QPointer<UsersController> c, QString id) {
     if (!c) co_return;
+    const qb::OwnTicket alive = c->ownTicket();
+    // False also when another row was tapped since: only that one's page opens.
     const bool loaded = co_await c->loadUserDetail(id);
-    if (!c || !loaded) co_return;
+    if (!alive.lives() || !loaded) co_return;
     qb::Navigator::instance().pushPage([c] { return new UserDetail(c); }, QStringLiteral("userDetail"));
-    c->isViewTree = false;
 }
 
 }  // namespace

@@ -48,10 +48,10 @@ UserDetailTree::UserDetailTree(UsersController* controller, QWidget* parent)
     column->setSpacing(12);
     column->addLayout(treeHeading(
         [guard] {
-            if (guard) guard->isExpandAll = false;
+            if (guard) guard->setExpandAll(false);
         },
         [guard] {
-            if (guard) guard->isExpandAll = true;
+            if (guard) guard->setExpandAll(true);
         }));
     auto* line = new QFrame;
     line->setFixedHeight(1);

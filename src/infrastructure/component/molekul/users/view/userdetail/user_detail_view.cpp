@@ -143,7 +143,7 @@ void UserDetailView::rebuild() {
                                             .borderColor = KitColor::darkText,
                                             .onPressed =
                                                 [guard] {
-                                                    if (guard) guard->isViewTree = !guard->isViewTree();
+                                                    if (guard) guard->setViewTree(!guard->isViewTree());
                                                 },
                                             .height = 40});
     tree->setObjectName(QStringLiteral("viewTreeButton"));

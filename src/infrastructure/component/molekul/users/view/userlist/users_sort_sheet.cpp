@@ -44,8 +44,8 @@ QIcon radioIcon(bool on) {
                              20, std::nullopt, 2.0));
 }
 
-QCoro::Task<> reload(QPointer<UsersController> c) {
-    if (c) co_await c->fetchListUsers();
+void reload(QPointer<UsersController> c) {
+    if (c) c->fetchListUsers();
 }
 
 }  // namespace

@@ -28,8 +28,10 @@ QWidget* gap(Qt::Orientation o) {
 
 QCoro::Task<> openRequest(QPointer<UsersController> c, QString id) {
     if (!c) co_return;
+    const qb::OwnTicket alive = c->ownTicket();
+    // False also when another row was tapped since: only that one's page opens.
     const bool loaded = co_await c->openRequestRole(id);
-    if (!c || !loaded) co_return;
+    if (!alive.lives() || !loaded) co_return;
     qb::Navigator::instance().pushPage([c] { return new RequestRolesDetail(c); }, QStringLiteral("requestRolesDetail"));
 }
 
