@@ -16,7 +16,7 @@
 
 namespace qb {
 template <class T>
-class Rx;
+class RxRead;
 }
 
 class ChartColumnSource;
