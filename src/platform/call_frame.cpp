@@ -239,12 +239,34 @@ bool isHttpStatusError(QNetworkReply::NetworkError error) {
 
 }  // namespace
 
-QCoro::Task<std::optional<RawReply>> CallFrame::transfer(CallFrame frame, Request request) {
+qsizetype RawReply::bodySize() const {
+    qsizetype size = body.size();
+    for (const auto& piece : pieces) size += piece.size();
+    return size;
+}
+
+QByteArray RawReply::wholeBody() const {
+    if (pieces.isEmpty()) return body;
+    if (body.isEmpty() && pieces.size() == 1) return pieces.front();
+    QByteArray whole;
+    whole.reserve(bodySize());
+    whole += body;
+    for (const auto& piece : pieces) whole += piece;
+    return whole;
+}
+
+QCoro::Task<std::optional<RawReply>> CallFrame::transfer(CallFrame frame, Request request, BodyForm form) {
     // The stored token may still be on its way from the credential store; it goes out only once known.
     if (frame.policy.authorization && !request.bearer && !SecretStore::instance().isReady())
         co_await qCoro(SecretStore::instance().notifier(), &SecretStoreSignals::ready);  // unguarded: only the token
     std::unique_ptr<QNetworkReply, ReplyDeleter> reply(start(frame, request));
     if (!reply) co_return std::nullopt;
+    // The body is read piece by piece as it arrives: one read of the finished reply would copy all
+    // of it into one new block on the window's thread, which for the process's first reply of many
+    // megabytes costs a page fault per page. Shared, as the reply may outlive this frame.
+    auto pieces = std::make_shared<QList<QByteArray>>();
+    QNetworkReply* const r = reply.get();
+    QObject::connect(r, &QIODevice::readyRead, r, [r, pieces] { pieces->append(r->readAll()); });
     co_await reply.get();  // unguarded: reads its own reply and returns it to its caller
     RawReply out;
     out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -254,7 +276,12 @@ QCoro::Task<std::optional<RawReply>> CallFrame::transfer(CallFrame frame, Reques
         frame.failed(out.timedOut);
         co_return std::nullopt;
     }
-    out.body = reply->readAll();
+    if (reply->bytesAvailable() > 0) pieces->append(reply->readAll());
+    out.pieces = std::move(*pieces);
+    if (form == BodyForm::Whole || out.bodySize() <= replyOffThreadBytes()) {
+        out.body = out.wholeBody();
+        out.pieces.clear();
+    }
     out.contentType = reply->rawHeader("Content-Type");
     out.headers = reply->rawHeaderPairs();
     co_return out;
@@ -321,14 +348,14 @@ void setReplyParseHookForTests(std::function<void()> hook) {
 }
 
 QCoro::Task<std::optional<Json>> CallFrame::send(CallFrame frame, Request request) {
-    auto raw = co_await transfer(frame, std::move(request));  // unguarded: returns the reply to its caller
+    auto raw = co_await transfer(frame, std::move(request), BodyForm::Pieces);  // unguarded: returns the reply to its caller
     if (!raw) co_return std::nullopt;
     auto decoding = decode(std::move(frame), std::move(*raw));
     co_return co_await decoding;  // unguarded: returns the reply to its caller
 }
 
 QCoro::Task<bool> CallFrame::sendRead(CallFrame frame, Request request, BodyReader read) {
-    auto raw = co_await transfer(frame, std::move(request));  // unguarded: returns the reply to its caller
+    auto raw = co_await transfer(frame, std::move(request), BodyForm::Pieces);  // unguarded: returns the reply to its caller
     if (!raw) co_return false;
     auto reading = decodeRead(std::move(frame), std::move(*raw), std::move(read));
     co_return co_await reading;  // unguarded: returns the reply to its caller
@@ -368,24 +395,26 @@ QCoro::Task<bool> CallFrame::decodeRead(CallFrame frame, RawReply raw, BodyReade
     const bool anyKind = frame.policy.anyJsonKind;
     BodyRead outcome = BodyRead::NotObject;
     if (labelled) {
-        const bool large = raw.body.size() > g_offThreadBytes;
-        if (!large && parseTurns().empty()) {
+        const bool large = raw.bodySize() > g_offThreadBytes;
+        if (!large && raw.pieces.isEmpty() && parseTurns().empty()) {
             outcome = parseAndRead(raw.body, read, anyKind);
         } else {
             auto turn = std::make_shared<ParseTurn>();
             parseTurns().push_back(turn);
             if (large) {
                 auto result = std::make_shared<BodyRead>(BodyRead::NotObject);
-                const QByteArray body = std::move(raw.body);
                 // Named, not a temporary of the co_await: GCC 12 mishandles those across the
                 // suspension. The reader fills the caller's record; it is only touched again
-                // once the worker is done.
-                QFuture<void> parsing =
-                    QtConcurrent::run([body, read, result, anyKind] { *result = parseAndRead(body, read, anyKind); });
+                // once the worker is done. The pieces are joined, and the whole freed, there.
+                QFuture<void> parsing = QtConcurrent::run(
+                    [raw = std::move(raw), read, result, anyKind]() mutable {
+                        *result = parseAndRead(raw.wholeBody(), read, anyKind);
+                        raw = RawReply{};
+                    });
                 co_await parsing;  // unguarded: the worker's parse of its own reply
                 outcome = *result;
             } else {
-                outcome = parseAndRead(raw.body, read, anyKind);
+                outcome = parseAndRead(raw.wholeBody(), read, anyKind);
             }
             turn->done = true;
             AwaitParseTurn myTurn{turn};

@@ -92,6 +92,9 @@ inline constexpr int kInactivityTimeoutMs = 5000;
 struct RawReply {
     int status = 0;
     QByteArray body;
+    // A large body still in the pieces it arrived in (then `body` is empty): it is joined where it
+    // is parsed, on a worker, so the window's thread never touches the whole block.
+    QList<QByteArray> pieces;
     QByteArray contentType;
     bool timedOut = false;
     // Every header of the reply, as received (an export's "content-disposition").
@@ -99,6 +102,9 @@ struct RawReply {
 
     // The value of header `name` (compared without letter case), or empty.
     QByteArray header(const QByteArray& name) const;
+    qsizetype bodySize() const;
+    // The whole body, joined from its pieces if need be.
+    QByteArray wholeBody() const;
 };
 
 class CallFrame {
@@ -113,8 +119,11 @@ public:
 
     // The JSON object of an in-range reply, or nothing (the failure rule already applied).
     static QCoro::Task<std::optional<Json>> send(CallFrame frame, Request request);
-    // Transfer only: status and body, for downloads and replies that are not JSON.
-    static QCoro::Task<std::optional<RawReply>> transfer(CallFrame frame, Request request);
+    // Transfer only: status and body, for downloads and replies that are not JSON. `Pieces` leaves a
+    // body of more than the off-thread size in its pieces, for a reply that goes on to decode.
+    enum class BodyForm { Whole, Pieces };
+    static QCoro::Task<std::optional<RawReply>> transfer(CallFrame frame, Request request,
+                                                         BodyForm form = BodyForm::Whole);
     // The JSON object of a transferred reply whose status is in range, or nothing (the failure
     // rule applied to what is no JSON object).
     static QCoro::Task<std::optional<Json>> decode(CallFrame frame, RawReply raw);

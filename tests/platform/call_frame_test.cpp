@@ -175,6 +175,36 @@ private slots:
         QCOMPARE(raw->body, QByteArray("payload"));
     }
 
+    // A large body may stay in the pieces it arrived in, for a worker to join: either form reads
+    // back every byte in order, and only a body above the off-thread size is left in pieces.
+    void bodiesReadWholeFromTheirPieces_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("pieces");
+        QTest::addColumn<bool>("leftInPieces");
+        QTest::newRow("large, whole") << 3'000'000 << false << false;
+        QTest::newRow("large, in pieces") << 3'000'000 << true << true;
+        QTest::newRow("small, in pieces") << 500 << true << false;
+    }
+    void bodiesReadWholeFromTheirPieces() {
+        QFETCH(int, size);
+        QFETCH(bool, pieces);
+        QFETCH(bool, leftInPieces);
+        qb::setReplyOffThreadBytes(1024);
+        const auto restore = qScopeGuard([] { qb::setReplyOffThreadBytes(-1); });
+        ScriptedReply file;
+        file.body.resize(size);
+        for (int i = 0; i < size; ++i) file.body[i] = char('a' + (i * 7 + i / 4096) % 26);
+        file.contentType = "application/octet-stream";
+        backend->on("GET", "/api/v1/blob", file);
+        const auto form = pieces ? CallFrame::BodyForm::Pieces : CallFrame::BodyForm::Whole;
+        const auto raw = await(CallFrame::transfer(CallFrame(backend->baseUrl()), Request::get("blob"), form));
+        QVERIFY(raw);
+        QCOMPARE(raw->bodySize(), qsizetype(size));
+        QCOMPARE(raw->body.isEmpty(), leftInPieces);
+        QCOMPARE(!raw->pieces.isEmpty(), leftInPieces);
+        QVERIFY(raw->wholeBody() == file.body);
+    }
+
     void untrustedCertificateGivesNothing() {
         FakeBackend tls;
         QVERIFY(tls.start(true));

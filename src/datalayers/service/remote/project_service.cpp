@@ -79,11 +79,11 @@ namespace {
 // it: a reply that came but cannot be read (a 404 page in HTML, a wrong kind) shows nothing.
 template <qb::Record R>
 QCoro::Task<std::optional<R>> projectCall(qb::CallFrame alerting, qb::CallFrame silent, Request request) {
-    const auto raw = co_await qb::CallFrame::transfer(std::move(alerting), std::move(request));  // unguarded: returns the reply to its caller
+    auto raw = co_await qb::CallFrame::transfer(std::move(alerting), std::move(request), qb::CallFrame::BodyForm::Pieces);  // unguarded: returns the reply to its caller
     if (!raw) co_return std::nullopt;
     auto record = std::make_shared<std::optional<R>>();
     // Named, not a temporary of the co_await: GCC 12 mishandles those across the suspension.
-    auto reading = qb::CallFrame::decodeRead(std::move(silent), *raw, [record](qb::Json& json) {
+    auto reading = qb::CallFrame::decodeRead(std::move(silent), std::move(*raw), [record](qb::Json& json) {
         *record = qb::fromJson<R>(json);
         return record->has_value();
     });
