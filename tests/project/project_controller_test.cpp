@@ -453,6 +453,10 @@ private slots:
         QTRY_COMPARE(projectfixture::projectTileTexts(), (QStringList{"Survey Report", "Proposal Report", "Project Report"}));
         QCOMPARE(projectfixture::projectDialogHeading(), QString("PRJ/2026/201 Villa Ubud Hijau"));
         QCOMPARE(c->projectDetail()().id.has_value(), loads);
+        // The link's project, stage and kind, also once its project has opened.
+        QCOMPARE(c->open().projectId(), QString("p-201"));
+        QCOMPARE(c->statusSub()(), QString("Installation"));
+        QCOMPARE(c->isStatusCRM()(), QString("Project"));
         QVERIFY(projectfixture::tapProjectTile(entry));
         QWidget* page = nullptr;
         QTRY_VERIFY((page = nav.currentWidget()) && page->objectName() != "confirmationDialog" &&
