@@ -35,15 +35,15 @@ void tick(qb::RxList<Row>& selected, bool state, const Row& row) {
         }
 }
 
-QCoro::Task<bool> deleteThenReload(QPointer<QObject> guard, QCoro::Task<std::optional<GlobalResponse>> call,
+QCoro::Task<bool> deleteThenReload(qb::OwnTicket alive, QCoro::Task<std::optional<GlobalResponse>> call,
                                    std::function<void()> reload, DeleteTexts texts) {
-    const std::optional<GlobalResponse> reply = co_await std::move(call);
-    if (!guard) co_return false;
+    const std::optional<GlobalResponse> reply = co_await std::move(call);  // unguarded: the delete's own outcome
     if (!reply || !reply->status.value_or(false)) {
         AlertVeltaro::errorSnackBar(texts.failed);
         co_return false;
     }
     AlertVeltaro::validSnackBar(texts.done);
+    if (!alive.lives()) co_return true;
     if (reload) reload();
     co_return true;
 }

@@ -3,6 +3,7 @@
 // rows with their ticks, the load of a page into it, and the delete with its snackbar.
 #include "datalayers/models/product/paged_data.h"
 #include "platform/latest_load.h"
+#include "platform/open_record.h"
 #include "platform/rx.h"
 
 #include <QCoroTask>
@@ -39,8 +40,9 @@ struct DeleteTexts {
     QString failed = QStringLiteral("Error delete Category");
 };
 
-// Waits for a delete: "Failed!" when it was refused or failed, otherwise "Success!" and `reload`.
-QCoro::Task<bool> deleteThenReload(QPointer<QObject> guard, QCoro::Task<std::optional<GlobalResponse>> call,
+// Waits for a delete: "Failed!" when it was refused or failed, otherwise "Success!" and, while
+// `alive` lives, `reload`. The outcome shows whatever page is open by then.
+QCoro::Task<bool> deleteThenReload(qb::OwnTicket alive, QCoro::Task<std::optional<GlobalResponse>> call,
                                    std::function<void()> reload, DeleteTexts texts = {});
 
 }  // namespace AdminList

@@ -34,12 +34,12 @@ product::CategoryRequestModel FormCategoryController::request() const {
 
 QCoro::Task<bool> FormCategoryController::submitForm() {
     if (!formCategoryKey || !formCategoryKey->validate()) return FormSave::refused();
-    return FormSave::report(QPointer<QObject>(this), productService->fetchAddCategory(request()),
+    return FormSave::report(productService->fetchAddCategory(request()),
                                         FormSave::Kind::Add);
 }
 
 QCoro::Task<bool> FormCategoryController::editForm(const QString& id) {
     if (!formCategoryKey || !formCategoryKey->validate()) return FormSave::refused();
-    return FormSave::report(QPointer<QObject>(this), productService->fetchEditAddCategory(request(), id),
+    return FormSave::report(productService->fetchEditAddCategory(request(), id),
                                         FormSave::Kind::Edit);
 }

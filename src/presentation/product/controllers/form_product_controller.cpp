@@ -14,7 +14,6 @@
 
 #include <QDebug>
 #include <QLocale>
-#include <QPointer>
 
 namespace {
 QString groupedWhole(qint64 value) {
@@ -85,10 +84,10 @@ void FormProductController::recomputePrice(const QString& changedText) {
 }
 
 QCoro::Task<> FormProductController::getDataInitial() {
-    QPointer<FormProductController> self(this);
+    const qb::RecordTicket life = record_.open();
     const QVariantMap args = qb::Navigator::instance().arguments();
     const QVariant sub = args.value(QStringLiteral("sub_category"));
-    if (sub.canConvert<product::DataSubCategory>()) subCategory = sub.value<product::DataSubCategory>();
+    if (sub.canConvert<product::DataSubCategory>()) form_.subCategory.set(life, sub.value<product::DataSubCategory>());
     const product::DataSubCategory& s = subCategory();
     unitController->setText(s.uoms.value_or(QString()));
     subCategoryIdController->setText(s.id.value_or(QString()));
@@ -96,12 +95,12 @@ QCoro::Task<> FormProductController::getDataInitial() {
     mainCategoryNameController->setText(s.category ? s.category->name.value_or(QString()) : QString());
     isEdit = args.value(QStringLiteral("is_edit")).toBool();
     if (!isEdit) {
-        title = QStringLiteral("Add Item");
+        form_.title.set(life, QStringLiteral("Add Item"));
         co_return;
     }
-    title = QStringLiteral("Edit Item");
+    form_.title.set(life, QStringLiteral("Edit Item"));
     const QVariant item = args.value(QStringLiteral("product"));
-    if (item.canConvert<product::DataProduct>()) product = item.value<product::DataProduct>();
+    if (item.canConvert<product::DataProduct>()) form_.product.set(life, item.value<product::DataProduct>());
     const product::DataProduct p = product();
     itemNameController->setText(p.name.value_or(QString()));
     conversionController->setText(withoutZeroCents(p.conversion.value_or(QString())));
@@ -111,55 +110,60 @@ QCoro::Task<> FormProductController::getDataInitial() {
     productDescController->setText(p.desc.value_or(QString()));
     weightController->setText(p.weight.value_or(QString()));
     dimensionController->setText(p.dimension.value_or(QString()));
-    isActive = p.status == QLatin1String("Active");
+    form_.isActive.set(life, p.status == QLatin1String("Active"));
 
     if (p.picture && !p.picture->isEmpty()) {
         QCoro::Task<std::optional<QString>> download = ConvertUrltoFile::instance().urlToFile(*p.picture);
         const std::optional<QString> file = co_await std::move(download);
-        if (!self) co_return;
-        if (!pictureChosen_) pictureFile = file;
+        if (!life.lives()) co_return;
+        if (!form_.pictureChosen()) form_.pictureFile.set(life, file);
     }
     if (p.datasheet && !p.datasheet->isEmpty()) {
         QCoro::Task<std::optional<QString>> download = ConvertUrltoFile::instance().urlToFile(*p.datasheet);
         const std::optional<QString> file = co_await std::move(download);
-        if (!self) co_return;
-        if (!datasheetChosen_) datasheetFile = file;
+        if (!life.lives()) co_return;
+        if (!form_.datasheetChosen()) form_.datasheetFile.set(life, file);
     }
 }
 
 void FormProductController::pickImage() {
-    pickInto(pictureFile, pictureChosen_, QStringLiteral("Product Picture"),
+    pickInto(form_.pictureFile, form_.pictureChosen, QStringLiteral("Product Picture"),
              {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"), QStringLiteral("gif"),
               QStringLiteral("bmp"), QStringLiteral("webp")});
 }
 
 void FormProductController::pickDatasheet() {
-    pickInto(datasheetFile, datasheetChosen_, QStringLiteral("Datasheet/Brochure"), {QStringLiteral("pdf")});
+    pickInto(form_.datasheetFile, form_.datasheetChosen, QStringLiteral("Datasheet/Brochure"), {QStringLiteral("pdf")});
 }
 
-void FormProductController::pickInto(qb::Rx<std::optional<QString>>& slot, bool& chosen, const QString& title,
-                                     const QStringList& extensions) {
+void FormProductController::pickInto(qb::GroupRx<std::optional<QString>>& slot, qb::GroupRx<bool>& chosen,
+                                     const QString& title, const QStringList& extensions) {
     const QStringList files = qb::Desktop::instance().pickFiles(nullptr, title, extensions, false);
     if (files.isEmpty()) {
         qDebug() << "No file selected";
         return;
     }
-    chosen = true;
-    slot = files.first();
+    const qb::RecordTicket now = form_.ticket();
+    chosen.set(now, true);
+    slot.set(now, files.first());
 }
 
 void FormProductController::removePicture() {
-    pictureChosen_ = true;
-    pictureFile = std::nullopt;
+    const qb::RecordTicket now = form_.ticket();
+    form_.pictureChosen.set(now, true);
+    form_.pictureFile.set(now, std::nullopt);
 }
 
 void FormProductController::removeDatasheet() {
-    datasheetChosen_ = true;
-    datasheetFile = std::nullopt;
+    const qb::RecordTicket now = form_.ticket();
+    form_.datasheetChosen.set(now, true);
+    form_.datasheetFile.set(now, std::nullopt);
 }
 
 QCoro::Task<bool> FormProductController::submitProduct() {
-    QPointer<FormProductController> self(this);
+    const qb::RecordTicket life = record_.ticket();
+    const int route = routeId_;
+    const QString done = QStringLiteral("You are succesfully ") + title();
     const product::ProductItemRequestModel request{.productCategorySubId = subCategoryIdController->text(),
                                                    .name = itemNameController->text(),
                                                    .conversion = conversionController->text(),
@@ -174,18 +178,17 @@ QCoro::Task<bool> FormProductController::submitProduct() {
     std::optional<product::AddProductResponseModel> reply;
     if (isEdit) {
         const QString id = product().id.value_or(QString());
-        reply = co_await productService->fetchUpdateProduct(id, request);
+        reply = co_await productService->fetchUpdateProduct(id, request);  // unguarded: the save's own outcome
     } else {
-        reply = co_await productService->fetchAddProduct(request);
+        reply = co_await productService->fetchAddProduct(request);  // unguarded: the save's own outcome
     }
-    if (!self) co_return false;
     if (!reply || !reply->status.value_or(false)) {
         const QString message = reply ? reply->message.value_or(QString()) : QString();
         AlertVeltaro::errorSnackBar(message.isEmpty() ? QStringLiteral("Please try again ..") : message);
         co_return false;
     }
-    const QString done = QStringLiteral("You are succesfully ") + title();
-    qb::Navigator::instance().popRoute(routeId_, true);
+    // The form page closes only while it is still this item's.
+    if (life.lives()) qb::Navigator::instance().popRoute(route, true);
     AlertVeltaro::validSnackBar(done);
     co_return true;
 }

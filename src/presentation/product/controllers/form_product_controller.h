@@ -4,7 +4,9 @@
 // sheet to upload, and the save. A new one is made for each opening of the form page.
 #include "datalayers/models/product/product_rows.h"
 #include "platform/controller.h"
+#include "platform/open_record.h"
 #include "platform/rx.h"
+#include "platform/state_group.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -17,8 +19,28 @@
 class ProductService;
 class TextEditingController;
 
+// The item being added or edited: its sub category, the item as the page was given it, the
+// switch, the title and the two files to upload. Emptied whole when the form opens.
+struct FormProductState : qb::Group<FormProductState> {
+    using Group::Group;
+    qb::GroupRx<product::DataSubCategory> subCategory;
+    qb::GroupRx<bool> isActive{false};
+    qb::GroupRx<QString> title;
+    qb::GroupRx<product::DataProduct> product;
+    // Local files to upload; nothing when the slot is empty.
+    qb::GroupRx<std::optional<QString>> pictureFile;
+    qb::GroupRx<std::optional<QString>> datasheetFile;
+    // The user changed the slot while its current file was downloading: the download keeps off it.
+    qb::GroupRx<bool> pictureChosen{false};
+    qb::GroupRx<bool> datasheetChosen{false};
+};
+
 class FormProductController : public qb::Controller {
     Q_OBJECT
+    // First: the group is made over its record, and the read names below refer to it.
+    qb::OpenRecord record_;
+    FormProductState form_{record_};
+
 public:
     FormProductController();
     ~FormProductController() override;
@@ -26,7 +48,7 @@ public:
     void onClose() override;
 
     std::unique_ptr<ProductService> productService;
-    qb::Rx<product::DataSubCategory> subCategory;
+    const qb::RxRead<product::DataSubCategory>& subCategory = form_.subCategory;
     TextEditingController* subCategoryIdController = nullptr;
     TextEditingController* mainCategoryNameController = nullptr;
     TextEditingController* subCategoryLabelController = nullptr;
@@ -38,13 +60,14 @@ public:
     TextEditingController* productDescController = nullptr;
     TextEditingController* weightController = nullptr;
     TextEditingController* dimensionController = nullptr;
-    qb::Rx<bool> isActive{false};
-    qb::Rx<QString> title;
-    qb::Rx<product::DataProduct> product;
-    // Local files to upload; nothing when the slot is empty.
-    qb::Rx<std::optional<QString>> pictureFile;
-    qb::Rx<std::optional<QString>> datasheetFile;
+    const qb::RxRead<bool>& isActive = form_.isActive;
+    const qb::RxRead<QString>& title = form_.title;
+    const qb::RxRead<product::DataProduct>& product = form_.product;
+    const qb::RxRead<std::optional<QString>>& pictureFile = form_.pictureFile;
+    const qb::RxRead<std::optional<QString>>& datasheetFile = form_.datasheetFile;
     bool isEdit = false;
+    // The switch, the user's own choice.
+    void setActive(bool on) { form_.isActive.set(form_.ticket(), on); }
 
     // The page's arguments into the fields; in edit mode then the item's current picture and
     // data sheet, fetched one after the other.
@@ -67,10 +90,7 @@ public:
 private:
     void recomputePrice(const QString& changedText);
     std::array<TextEditingController**, 11> textFields();
-    void pickInto(qb::Rx<std::optional<QString>>& slot, bool& chosen, const QString& title,
+    void pickInto(qb::GroupRx<std::optional<QString>>& slot, qb::GroupRx<bool>& chosen, const QString& title,
                   const QStringList& extensions);
-    // Which slot the user changed while its current file was downloading, so the download keeps off it.
-    bool pictureChosen_ = false;
-    bool datasheetChosen_ = false;
     int routeId_ = 0;
 };

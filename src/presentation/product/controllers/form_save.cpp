@@ -15,9 +15,8 @@ QCoro::Task<bool> refused() {
 }
 
 template <class Reply>
-QCoro::Task<bool> report(QPointer<QObject> guard, QCoro::Task<std::optional<Reply>> call, Kind kind) {
-    const std::optional<Reply> reply = co_await std::move(call);
-    if (!guard) co_return false;
+QCoro::Task<bool> report(QCoro::Task<std::optional<Reply>> call, Kind kind) {
+    const std::optional<Reply> reply = co_await std::move(call);  // unguarded: the save's own outcome
     const bool add = kind == Kind::Add;
     if (!reply || !reply->status.value_or(false)) {
         AlertVeltaro::errorSnackBar(add ? QStringLiteral("Error add Category") : QStringLiteral("Error edit Category"));
@@ -28,8 +27,7 @@ QCoro::Task<bool> report(QPointer<QObject> guard, QCoro::Task<std::optional<Repl
     co_return true;
 }
 
-template QCoro::Task<bool> report(QPointer<QObject>, QCoro::Task<std::optional<product::AddCategoryResponseModel>>, Kind);
-template QCoro::Task<bool> report(QPointer<QObject>, QCoro::Task<std::optional<product::AddSubCategoryResponseModel>>,
-                                  Kind);
+template QCoro::Task<bool> report(QCoro::Task<std::optional<product::AddCategoryResponseModel>>, Kind);
+template QCoro::Task<bool> report(QCoro::Task<std::optional<product::AddSubCategoryResponseModel>>, Kind);
 
 }  // namespace FormSave

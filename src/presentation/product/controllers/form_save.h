@@ -15,8 +15,9 @@ QString status(bool active);
 // The result of a save that sent nothing.
 QCoro::Task<bool> refused();
 
-// Waits for the reply; true when it came with `status` true. Shows "Success!" or "Failed!".
+// Waits for the reply; true when it came with `status` true. Shows "Success!" or "Failed!",
+// whatever page is open by then.
 template <class Reply>
-QCoro::Task<bool> report(QPointer<QObject> guard, QCoro::Task<std::optional<Reply>> call, Kind kind);
+QCoro::Task<bool> report(QCoro::Task<std::optional<Reply>> call, Kind kind);
 
 }  // namespace FormSave

@@ -61,12 +61,12 @@ product::SubCategoryRequestModel FormSubCategoryController::request() const {
 
 QCoro::Task<bool> FormSubCategoryController::submitForm() {
     if (!formSubCategoryKey || !formSubCategoryKey->validate()) return FormSave::refused();
-    return FormSave::report(QPointer<QObject>(this), productService->fetchAddSubCategory(request()),
+    return FormSave::report(productService->fetchAddSubCategory(request()),
                                         FormSave::Kind::Add);
 }
 
 QCoro::Task<bool> FormSubCategoryController::editForm(const QString& id) {
     if (!formSubCategoryKey || !formSubCategoryKey->validate()) return FormSave::refused();
-    return FormSave::report(QPointer<QObject>(this), productService->fetchEditSubCategory(request(), id),
+    return FormSave::report(productService->fetchEditSubCategory(request(), id),
                                         FormSave::Kind::Edit);
 }

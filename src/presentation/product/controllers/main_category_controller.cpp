@@ -35,8 +35,6 @@ void MainCategoryController::itemSelected(bool state, const product::DataCategor
 }
 
 QCoro::Task<bool> MainCategoryController::deleteItem(const QString& id) {
-    QPointer<MainCategoryController> self(this);
-    return AdminList::deleteThenReload(QPointer<QObject>(this), productService->fetchDeleteCategory(id), [self] {
-        if (self) self->fetchProductCategory();
-    });
+    return AdminList::deleteThenReload(own_.ticket(), productService->fetchDeleteCategory(id),
+                                       [this] { fetchProductCategory(); });
 }

@@ -5,6 +5,7 @@
 #include "datalayers/models/product/product_rows.h"
 #include "platform/controller.h"
 #include "platform/latest_load.h"
+#include "platform/open_record.h"
 #include "platform/rx.h"
 
 #include <QCoroTask>
@@ -37,5 +38,7 @@ public:
     QCoro::Task<bool> deleteItem(const QString& id);
 
 private:
+    // The controller's own lifetime: a reply after it is gone reloads nothing.
+    qb::Lifetime own_;
     qb::LatestLoad pageLoads_;
 };

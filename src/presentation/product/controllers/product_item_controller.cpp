@@ -49,16 +49,16 @@ void ProductItemController::itemSelected(bool selected, const product::DataProdu
 }
 
 QCoro::Task<bool> ProductItemController::deleteProduct(const QString& id) {
-    QPointer<ProductItemController> self(this);
-    const auto reply = co_await productService->fetchDeleteProduct(id);
-    if (!self) co_return false;
+    const qb::OwnTicket alive = own_.ticket();
+    const auto reply = co_await productService->fetchDeleteProduct(id);  // unguarded: the delete's own outcome
     if (!reply || !reply->status.value_or(false)) {
         const QString message = reply ? reply->message.value_or(QString()) : QString();
         AlertVeltaro::errorSnackBar(message.isEmpty() ? QStringLiteral("Please try again ..") : message);
         co_return false;
     }
-    self->fetchProductItem();
     AlertVeltaro::validSnackBar(QStringLiteral("You are succesfully delete product"));
+    if (!alive.lives()) co_return true;
+    fetchProductItem();
     co_return true;
 }
 
@@ -73,11 +73,12 @@ QCoro::Task<> ProductItemController::goingToEditProduct(const product::DataProdu
 }
 
 QCoro::Task<> ProductItemController::openForm(QVariantMap args) {
-    QPointer<ProductItemController> self(this);
+    const qb::OwnTicket alive = own_.ticket();
     // The form gets a controller of its own at each opening; this list's controller stays.
     qb::RouteResult closed = qb::Navigator::instance().toPageForResult(
         [] { return new FormProductView; }, QStringLiteral("FormProductView"), args,
         [] { ProductControllerBinding::renew<FormProductController>(); });
     const std::optional<QVariant> result = co_await closed;
-    if (self && result) self->fetchProductItem();
+    if (!alive.lives() || !result) co_return;
+    fetchProductItem();
 }

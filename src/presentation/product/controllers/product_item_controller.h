@@ -5,6 +5,7 @@
 #include "datalayers/models/product/product_rows.h"
 #include "platform/controller.h"
 #include "platform/latest_load.h"
+#include "platform/open_record.h"
 #include "platform/rx.h"
 
 #include <QCoroTask>
@@ -41,6 +42,8 @@ public:
     QCoro::Task<> goingToEditProduct(const product::DataProduct& product);
 
 private:
+    // The controller's own lifetime: a reply after it is gone reloads nothing.
+    qb::Lifetime own_;
     QCoro::Task<> openForm(QVariantMap args);
     qb::LatestLoad loads_;
 };

@@ -30,11 +30,7 @@ void QuotationListController::itemSelected(bool state, const product::DataQuotat
 }
 
 QCoro::Task<bool> QuotationListController::deleteItem(const QString& id) {
-    QPointer<QuotationListController> self(this);
     return AdminList::deleteThenReload(
-        QPointer<QObject>(this), productService->fetchDeleteQuotation(id),
-        [self] {
-            if (self) self->fetchQuotationList();
-        },
+        own_.ticket(), productService->fetchDeleteQuotation(id), [this] { fetchQuotationList(); },
         {.done = QStringLiteral("You are succesfully delete quotation"), .failed = QStringLiteral("Error delete quotation")});
 }

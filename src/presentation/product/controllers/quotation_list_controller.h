@@ -6,6 +6,7 @@
 #include "datalayers/models/product/quotation_list_response_model.h"
 #include "platform/controller.h"
 #include "platform/latest_load.h"
+#include "platform/open_record.h"
 #include "platform/rx.h"
 
 #include <QCoroTask>
@@ -36,5 +37,7 @@ public:
     QCoro::Task<bool> deleteItem(const QString& id);
 
 private:
+    // The controller's own lifetime: a reply after it is gone reloads nothing.
+    qb::Lifetime own_;
     qb::LatestLoad pageLoads_;
 };

@@ -35,8 +35,6 @@ void SubCategoryController::itemSelected(bool state, const product::DataSubCateg
 }
 
 QCoro::Task<bool> SubCategoryController::deleteItem(const QString& id) {
-    QPointer<SubCategoryController> self(this);
-    return AdminList::deleteThenReload(QPointer<QObject>(this), productService->fetchDeleteSubCategory(id), [self] {
-        if (self) self->fetchSubProductCategory();
-    });
+    return AdminList::deleteThenReload(own_.ticket(), productService->fetchDeleteSubCategory(id),
+                                       [this] { fetchSubProductCategory(); });
 }

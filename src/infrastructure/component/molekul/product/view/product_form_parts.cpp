@@ -23,7 +23,7 @@ QCoro::Task<> runSave(std::shared_ptr<bool> busy, QPointer<QWidget> guard, std::
     if (*busy) co_return;
     *busy = true;
     QCoro::Task<bool> call = onSave();
-    const bool ok = co_await std::move(call);
+    const bool ok = co_await std::move(call);  // unguarded: the save's own outcome; the button's flag ends with it
     *busy = false;
     if (ok && guard && onSaved) onSaved();
 }
@@ -67,13 +67,17 @@ QVBoxLayout* card(QWidget* page, QVBoxLayout* pageColumn) {
 }
 
 CustomSwitch* activeRow(qb::Rx<bool>& isActive, QVBoxLayout* column) {
+    return activeRow(isActive, [&isActive](bool on) { isActive = on; }, column);
+}
+
+CustomSwitch* activeRow(const qb::RxRead<bool>& isActive, std::function<void(bool)> onChanged, QVBoxLayout* column) {
     auto* row = new QHBoxLayout;
     auto* label = new KitLabel(QStringLiteral("Active"));
     label->setObjectName(QStringLiteral("productFormActiveLabel"));
     TextStyle{14, QFont::DemiBold, KitColor::darkText}.applyTo(label);
     row->addWidget(label);
     row->addSpacing(12);
-    auto* sw = new CustomSwitch({.value = isActive(), .onChanged = [&isActive](bool on) { isActive = on; }});
+    auto* sw = new CustomSwitch({.value = isActive(), .onChanged = std::move(onChanged)});
     sw->setObjectName(QStringLiteral("productFormActive"));
     isActive.listen(sw, [sw, &isActive] { sw->setValue(isActive()); });
     row->addWidget(sw);

@@ -17,7 +17,10 @@ namespace ProductFormParts {
 QWidget* heading(const QString& title, const QString& path, const QString& here);
 // The card; the fields go into the returned column.
 QVBoxLayout* card(QWidget* page, QVBoxLayout* pageColumn);
-// The label "Active" and the switch on `isActive` (shown as it is now; a tap sets it).
+// The label "Active" and the switch on `isActive` (shown as it is now; a tap gives `onChanged`
+// the new value).
+CustomSwitch* activeRow(const qb::RxRead<bool>& isActive, std::function<void(bool)> onChanged, QVBoxLayout* column);
+// The same, a tap setting `isActive`.
 CustomSwitch* activeRow(qb::Rx<bool>& isActive, QVBoxLayout* column);
 // "Cancel" and "Save" at the right end. A press of "Save" while the last one still runs is
 // ignored, so one press never stores a record twice.

@@ -139,7 +139,13 @@ FormProductView::FormProductView(QWidget* parent)
                                  "formProductWeight"),
                            field(c->dimensionController, QStringLiteral("Dimesion"),
                                  QStringLiteral("Enter Product Dimension.."), "formProductDimension")));
-    ProductFormParts::activeRow(c->isActive, fields);
+    QPointer<FormProductController> own = c;
+    ProductFormParts::activeRow(
+        c->isActive,
+        [own](bool on) {
+            if (own) own->setActive(on);
+        },
+        fields);
     const int route = qb::Navigator::instance().currentPageRouteId();
     fields->addWidget(ProductFormParts::buttons(
         this, [route] { qb::Navigator::instance().popRoute(route); },
