@@ -14,9 +14,11 @@
 #include "infrastructure/component/molekul/product/view/formproduct/product_file_panel.h"
 #include "platform/desktop.h"
 #include "presentation/product/controllers/form_product_controller.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -367,6 +369,65 @@ private slots:
         QFile sheetAgain(*again->controller()->datasheetFile());
         QVERIFY(sheetAgain.open(QIODevice::ReadOnly));
         QCOMPARE(sheetAgain.readAll(), sheetBytes);
+    }
+
+    void aLateFileOfTheItemBeforeWritesNothing_data() {
+        QTest::addColumn<QString>("bPicture");
+        QTest::addColumn<QByteArray>("bShown");  // empty: no file
+        QTest::newRow("B's picture comes") << "files/b.png" << QByteArray("B PICTURE");
+        QTest::newRow("B's picture is gone") << "files/gone.png" << QByteArray();
+    }
+    // Item A's current picture held while item B's form opens (A's form and its controller are
+    // gone by then): B's slot ends with B's own file or none, never A's.
+    void aLateFileOfTheItemBeforeWritesNothing() {
+        QFETCH(QString, bPicture);
+        QFETCH(QByteArray, bShown);
+        cat.backend->on("GET", "/files/a.png", ScriptedReply{200, "A PICTURE", "image/png"});
+        cat.backend->on("GET", "/files/b.png", ScriptedReply{200, "B PICTURE", "image/png"});
+        cat.backend->hold("GET", "/files/a.png");
+        FormProductView* a = open(item(cat.base() + "files/a.png", QString()));
+        QVERIFY(a);
+        QPointer<FormProductController> ca = a->controller();
+        QTRY_COMPARE(cat.backend->heldCount(), qsizetype(1));
+        cat.backend->stopHolding();
+        product::DataProduct other = item(cat.base() + bPicture, QString());
+        other.id = QStringLiteral("i8");
+        FormProductView* b = open(other);
+        QVERIFY(b);
+        QTRY_VERIFY(!ca);
+        FormProductController* cb = b->controller();
+        QTRY_COMPARE(cat.calls("GET", "/" + bPicture).size(), qsizetype(1));
+        QVERIFY(qbtest::settle());
+        cat.backend->release(0);
+        QVERIFY(qbtest::settle());
+        QCOMPARE(qb::Navigator::instance().currentWidget(), b);
+        QCOMPARE(cb->pictureFile().has_value(), !bShown.isEmpty());
+        if (cb->pictureFile()) {
+            QFile f(*cb->pictureFile());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), bShown);
+        }
+    }
+
+    // A's save held while B's form opens: A's outcome shows, B's page stays open.
+    void aSaveEndsWithItsOwnSnackbarAfterTheNextFormOpened() {
+        cat.backend->hold("POST", "/api/v1/product/item/i7/update");
+        FormProductView* a = open(item(QString(), QString()));
+        QVERIFY(a);
+        QPointer<FormProductController> ca = a->controller();
+        auto saving = ca->submitProduct();
+        QTRY_COMPARE(cat.backend->heldCount(), qsizetype(1));
+        cat.backend->stopHolding();
+        product::DataProduct other = item(QString(), QString());
+        other.id = QStringLiteral("i8");
+        FormProductView* b = open(other);
+        QVERIFY(b);
+        QTRY_VERIFY(!ca);
+        cat.backend->release(0);
+        QVERIFY(awaitTask(std::move(saving)));
+        QCOMPARE(snack(), QString("You are succesfully Edit Item"));
+        QVERIFY(qbtest::settle());
+        QCOMPARE(qb::Navigator::instance().currentWidget(), b);
     }
 
     void fileNameIsTheLastSegment_data() {
