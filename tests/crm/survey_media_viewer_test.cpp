@@ -19,12 +19,14 @@
 #include "platform/main_window.h"
 #include "platform/navigator.h"
 #include "report_test_host.h"
+#include "settle.h"
 #include "survey_media_samples.h"
 #include "test_registry.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -366,6 +368,23 @@ private slots:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == u"fullScreenPicture" && w->isVisible()) full = w;
         QVERIFY(full);
+    }
+
+    // The tile deleted while its picture decodes: the decode ends on nothing.
+    void aDecodeEndingAfterItsTileWentWritesNothing() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("rangka.jpg");
+        QVERIFY(QImage::fromData(surveymediasamples::picture("PNG", Qt::green)).save(path, "JPEG"));
+        auto v = viewer();
+        QWidget* tile = onPage(v->uploadTile(path));
+        QPointer<QWidget> picture = tile->findChild<QWidget*>("mediaUploadPicture");
+        QVERIFY(picture);
+        // Painted now, so the decode starts; its end can only come back through the event loop.
+        picture->repaint();
+        delete tile;
+        QVERIFY(!picture);
+        // Settled: the worker has ended and its end has been delivered.
+        QVERIFY(qbtest::settle());
     }
 
     // ---- failure displays ----

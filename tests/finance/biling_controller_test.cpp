@@ -168,8 +168,8 @@ private slots:
         BilingController* c = openBiling();
         QVERIFY(c);
         BilingState& s = c->state();
-        s.harvest = 12.0;
-        s.maxHeight = 3.0;
+        s.harvest.set(s.contractTicket(), 12.0);
+        s.maxHeight.set(s.contractTicket(), 3.0);
         c->openBillingContract(0);
         QVERIFY(QTest::qWaitFor([] { return qb::Navigator::instance().currentWidget()->objectName() == u"BilingDetailContract"; }));
         QCOMPARE(s.harvest(), 0.0);
@@ -217,8 +217,8 @@ private slots:
         BilingController* c = openBiling();
         QVERIFY(c);
         BilingState& s = c->state();
-        s.kwhQuantity = *qb::Quantity::parse(u"99");
-        s.hasKwhItem = true;
+        s.kwhQuantity.set(s.invoiceTicket(), *qb::Quantity::parse(u"99"));
+        s.hasKwhItem.set(s.invoiceTicket(), true);
         Json items = Json::array();
         for (int i = 0; i < units.size(); ++i)
             items.push_back({{"id", "l-" + std::to_string(i)}, {"unit", units[i].toStdString()},

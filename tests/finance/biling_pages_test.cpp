@@ -93,9 +93,9 @@ private slots:
         QFETCH(QString, left);
         QFETCH(bool, usage);
         BilingState& s = c->state();
-        s.contractDetail = bilingContractOf(Json{{"id", "k-1"}, {"number", "KTR/1"}, {"start_date", "2024-01-15"},
-                                                 {"end_date", end.toStdString()}, {"pln_price", "1445"}, {"discount", 10}});
-        s.rentInvoiceCount = rent;
+        s.contractDetail.set(s.contractTicket(), bilingContractOf(Json{{"id", "k-1"}, {"number", "KTR/1"}, {"start_date", "2024-01-15"},
+                                                 {"end_date", end.toStdString()}, {"pln_price", "1445"}, {"discount", 10}}));
+        s.rentInvoiceCount.set(s.contractTicket(), rent);
         BilingDetailContractView view(c);
         QCOMPARE(view.findChild<CardWithValue*>("bilingTotalMonths")->valueLabel()->text(), months);
         QCOMPARE(view.findChild<CardWithValue*>("bilingMonthsLeft")->valueLabel()->text(), left);
@@ -116,9 +116,9 @@ private slots:
         QFETCH(bool, prices);
         BilingState& s = c->state();
         s.roles = role;
-        s.contractDetail = bilingContractOf(Json{{"number", "KTR/1"}, {"start_date", "2024-01-15"},
-                                                 {"end_date", "2025-01-14"}, {"pln_price", "1445"}, {"discount", 10}});
-        s.harvest = 1234.5;
+        s.contractDetail.set(s.contractTicket(), bilingContractOf(Json{{"number", "KTR/1"}, {"start_date", "2024-01-15"},
+                                                 {"end_date", "2025-01-14"}, {"pln_price", "1445"}, {"discount", 10}}));
+        s.harvest.set(s.contractTicket(), 1234.5);
         BilingDetailContractView view(c);
         QCOMPARE(view.findChild<CardWithUnit*>("bilingOnGoing")->valueLabel()->text(), QString("1.234,50"));
         QCOMPARE(view.findChild<CardWithValue*>("bilingPlnTotalPrice") != nullptr, prices);
@@ -135,7 +135,7 @@ private slots:
 
     void statementRowOpensItsInvoice() {
         BilingState& s = c->state();
-        s.contractInvoices.assign(
+        s.contractInvoices.assign(s.contractTicket(), 
             {*qb::fromJson<billing::InvoiceRow>(Json{{"id", "inv-od"}, {"number", "INV/1"}, {"date", "2024-03-05"}, {"status", "Overdue"}})});
         rig.backend->onJson("GET", "/api/v1/billing/invoice/inv-od/edit", sample::invoiceDetailReply());
         rig.backend->onJson("GET", "/api/v1/billing/invoice/inv-od/print",
@@ -168,8 +168,8 @@ private slots:
         desktop.folder = folder.path();
         qb::Desktop::setInstance(&desktop);
         s.invoiceId = QStringLiteral("inv-p");
-        s.invoiceDetail = bilingInvoiceOf(Json{{"id", "inv-p"}, {"status", "Unpaid"}});
-        s.contractInvoices.assign({*qb::fromJson<billing::InvoiceRow>(Json{{"id", "inv-p"}, {"status", "Unpaid"}})});
+        s.invoiceDetail.set(s.invoiceTicket(), bilingInvoiceOf(Json{{"id", "inv-p"}, {"status", "Unpaid"}}));
+        s.contractInvoices.assign(s.contractTicket(), {*qb::fromJson<billing::InvoiceRow>(Json{{"id", "inv-p"}, {"status", "Unpaid"}})});
         const QString pdf = rig.backend->baseUrl() + QStringLiteral("files/inv-p.pdf");
         rig.backend->onJson("GET", "/api/v1/billing/invoice/inv-p/print",
                             Json{{"status", true}, {"message", "OK"}, {"data", pdf.toStdString()}});
@@ -216,15 +216,15 @@ private slots:
 
     void statementBill() {
         BilingState& s = c->state();
-        s.hasKwhItem = true;
-        s.invoiceDetail = bilingInvoiceOf(Json{
+        s.hasKwhItem.set(s.invoiceTicket(), true);
+        s.invoiceDetail.set(s.invoiceTicket(), bilingInvoiceOf(Json{
             {"id", "inv-1"}, {"number", "INV/1"}, {"date", "2024-03-05"}, {"status", "Paid"}, {"sub_total", "2500000.00"},
             {"discount", 10}, {"vat_percent", 11}, {"vat_amount", "247500.00"}, {"total", "2497500.00"},
             {"updated_at", "2024-03-20T10:00:00.000000Z"},
             {"items", Json::array({{{"billing_item_name", "Harvest"}, {"unit", "kWh"}, {"qty", "10"}, {"price", "1500"}, {"amount", "15000.00"}},
                                    {{"billing_item_name", "Visit"}, {"unit", "Pcs"}, {"qty", "2"}, {"price", "150000.00"}, {"amount", "300000.00"}}})},
             {"payments", Json::array({{{"date", "2024-03-10"}, {"amount", "2497500.00"}, {"bank_account", {{"provider", "BCA"}}}}})},
-            {"payments_sum_amount", "2497500.00"}});
+            {"payments_sum_amount", "2497500.00"}}));
         BilingStatementView view(c);
         QCOMPARE(bilingLabelText(&view, "bilingDiscountAmountLabel"), QString("Discount (10%)"));
         QCOMPARE(bilingLabelText(&view, "bilingDiscountAmountAmount"), QString("IDR 250.000"));
@@ -246,7 +246,7 @@ private slots:
 
         Json unpaid = Json{{"id", "inv-2"}, {"status", "Unpaid"}, {"billing_project_contract_id", "k-1"},
                            {"contract", {{"number", "KTR/9"}}}, {"due_date", "2024-04-05"}, {"total", "100.00"}};
-        s.invoiceDetail = bilingInvoiceOf(unpaid);
+        s.invoiceDetail.set(s.invoiceTicket(), bilingInvoiceOf(unpaid));
         QTRY_VERIFY(view.findChild<QWidget*>("bilingStatementDueCard"));
         QCOMPARE(bilingLabelText(&view, "bilingStatementDueDate"), QString("Due Date: 05 April 2024"));
         QVERIFY(view.findChild<QWidget*>("bilingInvoiceContractNo"));
@@ -258,8 +258,8 @@ private slots:
     // A long account name shows whole on its bank card at the window's least size.
     void statementBankNameShownWhole() {
         BilingState& s = c->state();
-        s.invoiceDetail = bilingInvoiceOf(Json{{"id", "inv-2"}, {"status", "Unpaid"}, {"due_date", "2024-04-05"}, {"total", "100.00"}});
-        s.bankList.assign(bilingInvoiceOf(Json{{"banks", Json::array({{{"id", "b-1"}, {"provider", "BCA"},
+        s.invoiceDetail.set(s.invoiceTicket(), bilingInvoiceOf(Json{{"id", "inv-2"}, {"status", "Unpaid"}, {"due_date", "2024-04-05"}, {"total", "100.00"}}));
+        s.bankList.assign(s.invoiceTicket(), bilingInvoiceOf(Json{{"banks", Json::array({{{"id", "b-1"}, {"provider", "BCA"},
                                                                         {"name", "PT Quorbit Energi Indonesia"},
                                                                         {"number", "1234567890"}}})}})
                               .banks);
@@ -283,7 +283,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             rows.push_back({{"id", "pc-" + std::to_string(i)}, {"status", "Open"}, {"account_name", "Ayu"}, {"provider", "BCA"},
                             {"account_number", "123"}, {"date", "2024-03-10"}, {"amount", "1500000.00"}});
-        c->state().invoiceDetail = bilingInvoiceOf(Json{{"id", "inv-1"}, {"status", "Unpaid"}, {"payment_confirmations", rows}});
+        c->state().invoiceDetail.set(c->state().invoiceTicket(), bilingInvoiceOf(Json{{"id", "inv-1"}, {"status", "Unpaid"}, {"payment_confirmations", rows}}));
         auto* page = new BilingPayment(c);
         page->resize(1024, 700);
         page->show();
@@ -296,7 +296,7 @@ private slots:
     }
 
     void statementOpensThePaymentPage() {
-        c->state().invoiceDetail = bilingInvoiceOf(Json{{"id", "inv-1"}, {"status", "Unpaid"}});
+        c->state().invoiceDetail.set(c->state().invoiceTicket(), bilingInvoiceOf(Json{{"id", "inv-1"}, {"status", "Unpaid"}}));
         c->openPaymentPage();
         QTRY_COMPARE(qb::Navigator::instance().currentWidget()->objectName(), QString("BilingPayment"));
     }
@@ -306,7 +306,7 @@ private slots:
         Json conf{{"id", "pc-1"}, {"status", "Open"}, {"account_name", "Ayu"}, {"provider", "BCA"},
                   {"account_number", "123"}, {"date", "2024-03-10"}, {"amount", "1500000.00"},
                   {"images", Json::array({{{"image", "https://x/a.png"}}, {{"image", "https://x/b.png"}}, {{"image", "https://x/c.pdf"}}})}};
-        s.invoiceDetail = bilingInvoiceOf(Json{{"id", "inv-1"}, {"status", "Paid"}, {"payment_confirmations", Json::array({conf})}});
+        s.invoiceDetail.set(s.invoiceTicket(), bilingInvoiceOf(Json{{"id", "inv-1"}, {"status", "Paid"}, {"payment_confirmations", Json::array({conf})}}));
         BillingPaymentView view(c);
         const QStringList cells = view.table()->model()->rowCount() ? paymentconfirmation::rowCells(s.invoiceDetail().paymentConfirmations.at(0)) : QStringList();
         QCOMPARE(cells.value(0), QString());
@@ -337,12 +337,12 @@ private slots:
     void uploadDialog() {
         BilingState& s = c->state();
         s.invoiceId = QStringLiteral("inv-1");
-        s.invoiceDetail = bilingInvoiceOf(Json{{"id", "inv-1"}, {"status", "Paid"}});
+        s.invoiceDetail.set(s.invoiceTicket(), bilingInvoiceOf(Json{{"id", "inv-1"}, {"status", "Paid"}}));
         BillingPaymentView paid(c);
         QVERIFY(!paid.findChild<QWidget*>("bilingAddPaymentConfirmation"));
-        s.invoiceDetail = bilingInvoiceOf(Json{{"id", "inv-1"}, {"status", "Unpaid"},
-                                               {"banks", Json::array({{{"id", "b-7"}, {"provider", "BCA"}, {"name", "PT Q"}, {"number", "1"}}})}});
-        s.bankList.assign(s.invoiceDetail().banks);
+        s.invoiceDetail.set(s.invoiceTicket(), bilingInvoiceOf(Json{{"id", "inv-1"}, {"status", "Unpaid"},
+                                               {"banks", Json::array({{{"id", "b-7"}, {"provider", "BCA"}, {"name", "PT Q"}, {"number", "1"}}})}}));
+        s.bankList.assign(s.invoiceTicket(), s.invoiceDetail().banks);
         BillingPaymentView view(c);
         auto* add = view.findChild<QAbstractButton*>("bilingAddPaymentConfirmation");
         QVERIFY(add);
@@ -352,7 +352,7 @@ private slots:
         QCOMPARE(dialog->findChild<QLabel*>("dialogHeading")->text(), QString("Upload Payment Confirmation      "));
         // Opening empties the form.
         QCOMPARE(s.imageFileMulti(), std::optional<QStringList>(QStringList{}));
-        QCOMPARE(BilingUploadHost::of(*c).uploadBankList().size(), qsizetype(1));
+        QCOMPARE(BilingUploadHost::of(*c).uploadBankList()().size(), qsizetype(1));
         // "Cancel" with a file asks; "Cancel Anyway" leaves none and closes the form.
         s.imageFileMulti = std::optional<QStringList>(QStringList{"/tmp/proof.png"});
         dialog->findChild<QAbstractButton*>("uploadCancel")->click();
@@ -376,7 +376,7 @@ private slots:
     }
 
     void paymentWithoutConfirmations() {
-        c->state().invoiceDetail = bilingInvoiceOf(Json{{"id", "inv-1"}, {"status", "Unpaid"}});
+        c->state().invoiceDetail.set(c->state().invoiceTicket(), bilingInvoiceOf(Json{{"id", "inv-1"}, {"status", "Unpaid"}}));
         auto* page = new BilingPayment(c);
         page->resize(1024, 700);
         page->show();

@@ -107,7 +107,7 @@ private slots:
         QVERIFY(Rig::idle(c));
         QVERIFY(!c->contract().contractInvoices.isEmpty());
         QVERIFY(c->contract().rentInvoiceCount() > 0);
-        c->contract().isSavingHarvestItem = true;
+        c->contract().isSavingHarvestItem.set(c->contract().ticket(), true);
         rig.backend->onJson("GET", kContractEdit, Json{{"status", false}, {"message", "No"}});
         c->fetchBillingContractDetail(QStringLiteral("c-1"));
         QTRY_VERIFY(!c->contract().isLoadingDetail());

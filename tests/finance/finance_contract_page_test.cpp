@@ -145,7 +145,7 @@ private slots:
         billing::setClock([] { return QDateTime(QDate(2026, 12, 20), QTime(8, 0), Qt::UTC); });
         FinanceController* c = rig.open();
         QVERIFY(c);
-        c->contract().harvest = 1234.5;
+        c->contract().harvest.set(c->contract().ticket(), 1234.5);
         rig.backend->onJson("GET", kPageContractEdit, sample::contractDetailReply());
         rig.backend->hold("GET", kPageContractEdit);
         ContractDetailView* page = push(c);
@@ -180,7 +180,7 @@ private slots:
         QVERIFY(page->findChild<QWidget*>("contractSettings"));
 
         // Without invoices the statement has its title and no rows.
-        c->contract().contractInvoices.assign({});
+        c->contract().contractInvoices.assign(c->contract().ticket(), {});
         QVERIFY(!page->findChild<QWidget*>("statementRow0"));
         QVERIFY(page->findChild<QWidget*>("addContractInvoice"));
     }
@@ -274,7 +274,7 @@ private slots:
         ContractDetailView* page = push(c);
         QVERIFY(page);
         QTRY_VERIFY(!c->contract().isLoadingDetail());
-        c->contract().harvest = 1000;
+        c->contract().harvest.set(c->contract().ticket(), 1000);
         QCOMPARE(c->contract().contractItemsLocked(), locked);
         QCOMPARE(text(page, "harvestEstimate"), QString("IDR 1.350.000"));
         QVERIFY(!page->findChild<QWidget*>("harvestRow1"));
@@ -289,10 +289,10 @@ private slots:
         }
         QCOMPARE(text(page, "maintenanceLine"), QString("2 Pcs x IDR 150.000"));
         QCOMPARE(text(page, "maintenanceAmount"), QString("300.000"));
-        c->contract().isSavingMaintenanceItem = true;
+        c->contract().isSavingMaintenanceItem.set(c->contract().ticket(), true);
         QVERIFY(page->findChild<QWidget*>("maintenanceSaving"));
         QVERIFY(!page->findChild<QWidget*>("maintenanceRow0"));
-        c->contract().isSavingMaintenanceItem = false;
+        c->contract().isSavingMaintenanceItem.set(c->contract().ticket(), false);
         const QString del = QStringLiteral("/api/v1/billing/contract/item/c-1/ci-2/delete");
         rig.backend->onJson("DELETE", del, Json{{"status", false}, {"message", "No"}});
         rig.backend->clearRequests();
@@ -303,7 +303,7 @@ private slots:
         QTRY_VERIFY(!c->contract().isLoadingDetail());
         QVERIFY(page->findChild<QWidget*>("maintenanceRow0"));
         // An empty section beside its "Add Item" says where to add.
-        c->contract().maintenanceItems.assign({});
+        c->contract().maintenanceItems.assign(c->contract().ticket(), {});
         QTRY_VERIFY(page->findChild<QWidget*>("maintenanceEmpty"));
         QVERIFY(page->findChild<QWidget*>("maintenanceAddHint"));
     }

@@ -269,8 +269,8 @@ private slots:
         c->fetchBillingContractList();
         QVERIFY(Rig::idle(c));
         // What an earlier contract left on the chart.
-        c->contract().harvest = 99.0;
-        c->contract().maxHeight = 99.0;
+        c->contract().harvest.set(c->contract().ticket(), 99.0);
+        c->contract().maxHeight.set(c->contract().ticket(), 99.0);
         if (named) {
             backend->onJson("GET", kHarvestMonth, Json::parse(chart.toStdString()));
             backend->hold("GET", kHarvestMonth);
@@ -302,7 +302,7 @@ private slots:
         QCOMPARE(c->maxValueHeight(), maxHeight);
         // Closing the page ends contract mode; the list is not reloaded.
         c->contract().contractInvoiceMode = true;
-        c->contract().contractNo = QStringLiteral("KTR/RENT/2026/001");
+        c->contract().contractNo.set(c->contract().ticket(), QStringLiteral("KTR/RENT/2026/001"));
         backend->clearRequests();
         nav.pop();
         QTRY_VERIFY(!c->contract().contractInvoiceMode());
@@ -318,7 +318,7 @@ private slots:
         QVERIFY(c);
         c->fetchBillingContractList();
         QVERIFY(Rig::idle(c));
-        c->contract().harvest = 7.0;
+        c->contract().harvest.set(c->contract().ticket(), 7.0);
         backend->onJson("GET", kHarvestMonth, Json{{"success", false}, {"data", nullptr}});
         const int depth = qb::Navigator::instance().depth();
         c->openBillingContract(0);

@@ -51,7 +51,7 @@ class FinanceInvoiceDetailTest : public QObject {
         if (!page) return nullptr;
         page->resize(1300, 900);
         page->show();
-        return QTest::qWaitFor([c] { return !c->contract().isLoadingDetail(); }) ? page : nullptr;
+        return QTest::qWaitFor([c] { return !c->payment().isLoadingDetail(); }) ? page : nullptr;
     }
 
 private slots:
@@ -115,7 +115,7 @@ private slots:
         QPointer<FinanceController> guard = c;
         qb::Navigator::instance().toPageForResult([guard]() -> QWidget* { return new InvoicesDetailView(guard); },
                                                   QStringLiteral("InvoicesDetailView"), {{"billingId", "i-1"}}, {});
-        QTRY_VERIFY(!c->contract().isLoadingDetail());
+        QTRY_VERIFY(!c->payment().isLoadingDetail());
         QVERIFY(qbtest::settle());
         auto* scroll = top()->findChild<QScrollArea*>(QStringLiteral("invoiceDetailScroll"));
         QVERIFY(scroll && scroll->isVisible());
@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(top()->findChild<QWidget*>(QStringLiteral("invoiceDueCard")) != nullptr, unpaid);
         QCOMPARE(top()->findChild<QWidget*>(QStringLiteral("invoiceUnpaidNote")) != nullptr, unpaid);
         QCOMPARE(top()->findChild<QWidget*>(QStringLiteral("invoicePaidOn")) != nullptr, !unpaid);
-        if (unpaid && !c->contractForm().bankList.isEmpty())
+        if (unpaid && !c->payment().invoiceBanks.isEmpty())
             QVERIFY(top()->findChild<QWidget*>(QStringLiteral("invoiceBankCard0")));
         QVERIFY(top()->findChild<QAbstractButton*>(QStringLiteral("invoicePrint")));
         QVERIFY(top()->findChild<QAbstractButton*>(QStringLiteral("invoicePaymentConfirmation")));
@@ -228,7 +228,7 @@ private slots:
         qb::Navigator::instance().pop();
         QVERIFY(open(c, QStringLiteral("i-3")));
         QVERIFY(!c->payment().invoiceDetail().id);
-        QVERIFY(c->contractForm().bankList.isEmpty());
+        QVERIFY(c->payment().invoiceBanks.isEmpty());
     }
 
     void unreadableKwhEndsTheLoad() {
@@ -244,7 +244,7 @@ private slots:
         QVERIFY(open(c, QStringLiteral("i-4")));
         QCOMPARE(c->payment().invoiceDetail().id, std::optional<QString>("i-4"));
         QVERIFY(c->payment().invoiceHarvestItems.isEmpty());
-        QVERIFY(!c->contract().isLoadingDetail());
+        QVERIFY(!c->payment().isLoadingDetail());
     }
 };
 

@@ -57,7 +57,7 @@ class FinancePaymentReviewTest : public QObject {
                                                   QStringLiteral("PaymentConfirmationView"),
                                                   {{"billingId", "inv-2"}, {"projectId", "p-1"}}, {});
         if (!QTest::qWaitFor([c] { return c->payment().invoiceDetail().id == std::optional<QString>("inv-2") &&
-                                          !c->contract().isLoadingDetail(); }))
+                                          !c->payment().isLoadingDetail(); }))
             return nullptr;
         return qb::Navigator::instance().currentWidget()->findChild<PaymentConfirmationView*>()
                    ? qb::Navigator::instance().currentWidget()->findChild<PaymentConfirmationView*>()

@@ -227,7 +227,7 @@ private slots:
         qb::Navigator::instance().toPageForResult([guard]() -> QWidget* { return new PaymentConfirmationView(guard); },
                                                   QStringLiteral("PaymentConfirmationView"),
                                                   {{"billingId", "inv-1"}, {"projectId", "p-1"}}, {});
-        QTRY_VERIFY(!c->contract().isLoadingDetail());
+        QTRY_VERIFY(!c->payment().isLoadingDetail());
         QTRY_COMPARE(c->payment().invoiceDetail().id, std::optional<QString>("inv-1"));
         QTEST(top()->findChild<QAbstractButton*>(QStringLiteral("addPaymentConfirmation")) != nullptr, "shown");
     }

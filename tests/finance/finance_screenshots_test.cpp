@@ -160,16 +160,16 @@ private slots:
         QVERIFY(c);
         QVERIFY(openContractPage(c, 1));
         shoot("contract_detail");
-        c->contract().isLoadingDetail = true;
+        c->contract().isLoadingDetail.set(c->contract().ticket(), true);
         shoot("contract_detail_veil");
-        c->contract().isLoadingDetail = false;
+        c->contract().isLoadingDetail.set(c->contract().ticket(), false);
         // A contract without project, dates or invoices.
         finance::billing_contract_detail::Data bare;
         bare.id = QStringLiteral("c-5");
         bare.number = QStringLiteral("KTR/RENT/2026/005");
-        c->contract().contractInvoices.assign({});
-        c->contract().rentInvoiceCount = 0;
-        c->contract().contractDetail = bare;
+        c->contract().contractInvoices.assign(c->contract().ticket(), {});
+        c->contract().rentInvoiceCount.set(c->contract().ticket(), 0);
+        c->contract().contractDetail.set(c->contract().ticket(), bare);
         shoot("contract_detail_bare");
     }
     // The print dialog of a statement row: while the invoice is made, ready, failed.
@@ -199,20 +199,20 @@ private slots:
         FinanceController* c = openContracts();
         QVERIFY(c);
         QVERIFY(openContractPage(c, 0));
-        c->contract().harvest = 1000;
+        c->contract().harvest.set(c->contract().ticket(), 1000);
         auto* scroll = qb::Navigator::instance().currentWidget()->findChild<QScrollArea*>("contractDetailScroll");
         QVERIFY(scroll);
         auto* usage = scroll->findChild<QWidget*>("harvestItems");
         QVERIFY(usage);
         scroll->ensureWidgetVisible(usage, 0, 0);
         shoot("contract_items_open");
-        c->contract().isSavingMaintenanceItem = true;
+        c->contract().isSavingMaintenanceItem.set(c->contract().ticket(), true);
         scroll = qb::Navigator::instance().currentWidget()->findChild<QScrollArea*>("contractDetailScroll");
         scroll->ensureWidgetVisible(scroll->findChild<QWidget*>("harvestItems"), 0, 0);
         shoot("contract_items_saving");
-        c->contract().isSavingMaintenanceItem = false;
-        c->contract().maintenanceItems.assign({});
-        c->contract().contractItemsLocked = true;
+        c->contract().isSavingMaintenanceItem.set(c->contract().ticket(), false);
+        c->contract().maintenanceItems.assign(c->contract().ticket(), {});
+        c->contract().contractItemsLocked.set(c->contract().ticket(), true);
         scroll = qb::Navigator::instance().currentWidget()->findChild<QScrollArea*>("contractDetailScroll");
         scroll->ensureWidgetVisible(scroll->findChild<QWidget*>("harvestItems"), 0, 0);
         shoot("contract_items_locked");
@@ -267,8 +267,8 @@ private slots:
         QList<systemdata::ChartHrKwh> points;
         for (int day = 1; day <= 30; ++day)
             points.append({.dateTime = QString::number(day), .harvestRatio = {}, .dataKwh = 40.0 + (day * 37 % 23)});
-        c->contract().chartHarvestKwh.assign(points);
-        c->contract().maxHeight = c->maxValueHeight();
+        c->contract().chartHarvestKwh.assign(c->contract().ticket(), points);
+        c->contract().maxHeight.set(c->contract().ticket(), c->maxValueHeight());
         ChartColumn chart(c, c, {.period = 1, .isBiling = true});
         chart.resize(700, ChartColumn::kHeight);
         QTest::mouseClick(&chart, Qt::LeftButton, {}, chart.columnRect(11).center().toPoint());
@@ -381,7 +381,7 @@ private slots:
         QPointer<FinanceController> guard = c;
         qb::Navigator::instance().toPageForResult([guard]() -> QWidget* { return new InvoicesDetailView(guard); },
                                                   QStringLiteral("InvoicesDetailView"), {{"billingId", "shot-1"}}, {});
-        QVERIFY(QTest::qWaitFor([c] { return !c->contract().isLoadingDetail(); }));
+        QVERIFY(QTest::qWaitFor([c] { return !c->payment().isLoadingDetail(); }));
         if (kind == u"none") {
             c->invoiceForm().invoiceItems.append(finance::BillingItem{.billingItemId = QStringLiteral("bi-1"),
                                                                       .name = QStringLiteral("Panel cleaning"),
@@ -407,7 +407,7 @@ private slots:
         QPointer<FinanceController> guard = c;
         qb::Navigator::instance().toPageForResult([guard]() -> QWidget* { return new PaymentConfirmationView(guard); },
                                                   QStringLiteral("PaymentConfirmationView"), {{"billingId", "shot-2"}}, {});
-        QVERIFY(QTest::qWaitFor([c] { return !c->contract().isLoadingDetail(); }));
+        QVERIFY(QTest::qWaitFor([c] { return !c->payment().isLoadingDetail(); }));
         shoot("payment_confirmations");
     }
     // The three states in the table, then the review dialog on a picture and on a PDF.
@@ -423,7 +423,7 @@ private slots:
         qb::Navigator::instance().toPageForResult([guard]() -> QWidget* { return new PaymentConfirmationView(guard); },
                                                   QStringLiteral("PaymentConfirmationView"), {{"billingId", "inv-2"}}, {});
         QVERIFY(QTest::qWaitFor([c] { return c->payment().invoiceDetail().id == std::optional<QString>("inv-2") &&
-                                             !c->contract().isLoadingDetail(); }));
+                                             !c->payment().isLoadingDetail(); }));
         auto* view = qobject_cast<PaymentConfirmationView*>(qb::Navigator::instance().currentWidget());
         if (!view) view = qb::Navigator::instance().currentWidget()->findChild<PaymentConfirmationView*>();
         QVERIFY(view);

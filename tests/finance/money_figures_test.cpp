@@ -240,13 +240,13 @@ private slots:
             return;
         }
         const double harvest = f == TwinFigure::PlnPrice ? 0 : value.toDouble();
-        bc->state().contractDetail = qb::fromJson<finance::billing_contract_detail::Data>(contract["data"]).value();
-        bc->state().harvest = harvest;
+        bc->state().contractDetail.set(bc->state().contractTicket(), qb::fromJson<finance::billing_contract_detail::Data>(contract["data"]).value());
+        bc->state().harvest.set(bc->state().contractTicket(), harvest);
         BilingDetailContractView billing(bc);
-        fc->contract().harvest = harvest;
+        fc->contract().harvest.set(fc->contract().ticket(), harvest);
         ContractDetailView* finance = pushFinanceContract(fc);
         QVERIFY(finance);
-        fc->contract().harvest = harvest;
+        fc->contract().harvest.set(fc->contract().ticket(), harvest);
         switch (f) {
         case TwinFigure::PlnPrice:
             QCOMPARE(labelText(finance, "plnPriceCardValue"), shown);

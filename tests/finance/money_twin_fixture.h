@@ -58,7 +58,7 @@ inline InvoicesDetailView* openFinancePage(FinanceController* c) {
                                               QStringLiteral("InvoicesDetailView"), {{"billingId", kInvoiceId}}, {});
     auto* page = qobject_cast<InvoicesDetailView*>(qb::Navigator::instance().currentWidget());
     const bool loaded = page && QTest::qWaitFor([c] {
-        return !c->contract().isLoadingDetail() && c->payment().invoiceDetail().id == kInvoiceId;
+        return !c->payment().isLoadingDetail() && c->payment().invoiceDetail().id == kInvoiceId;
     });
     return loaded ? page : nullptr;
 }

@@ -27,9 +27,16 @@ struct BilingController::Loads {
     qb::LatestLoad invoices;
     // The contract and the invoice share the one detail flag.
     qb::LatestLoad detail;
+    // The print the user asked for last owns the print fields.
+    qb::LatestLoad prints;
     // The contract opened last: the next opening (or leaving its page) empties what it showed and
     // ends every reply still on its way for it.
     qb::OpenRecord contract;
+    // The invoice shown: opening another one empties what it showed and ends its replies; a
+    // reload of the same one keeps it until its reply.
+    qb::OpenRecord invoice;
+    // The controller's own: the payment upload's outcome, whatever is open.
+    qb::Lifetime own;
 };
 
 namespace {
@@ -50,12 +57,8 @@ billing::PaymentForm bilingPaymentForm(BilingState& s) {
 
 }  // namespace
 
-BilingController::BilingController() : state_(std::make_unique<BilingState>()), loads_(std::make_unique<Loads>()) {
-    loads_->contract.setEmpty([s = state_.get()] {
-        qb::emptyFields(s->contractDetail, s->harvestItems, s->maintenanceItems, s->contractNo, s->contractInvoices,
-                        s->rentInvoiceCount, s->chartHarvestKwh, s->harvest, s->maxHeight);
-    });
-}
+BilingController::BilingController()
+    : loads_(std::make_unique<Loads>()), state_(std::make_unique<BilingState>(loads_->contract, loads_->invoice)) {}
 
 BilingController::~BilingController() = default;
 
@@ -140,15 +143,15 @@ QCoro::Task<> BilingController::fetchBillingContractDetail() {
     if (!life.lives() || !loads_->detail.isLatest(ticket)) co_return;
     if (reply && reply->status == true && reply->data) {
         const auto& data = *reply->data;
-        s.contractDetail = data;
+        s.contractDetail.set(life, data);
         QList<finance::billing_contract_detail::ItemElement> harvest, maintenance;
         for (const auto& item : data.items) {
             if (item.type == QStringLiteral("Harvest")) harvest.append(item);
             else if (item.type == QStringLiteral("Maintenance")) maintenance.append(item);
         }
-        s.harvestItems.assign(std::move(harvest));
-        s.maintenanceItems.assign(std::move(maintenance));
-        s.contractNo = data.number.value_or(QString());
+        s.harvestItems.assign(life, std::move(harvest));
+        s.maintenanceItems.assign(life, std::move(maintenance));
+        s.contractNo.set(life, data.number.value_or(QString()));
         co_await fetchBillingInvoiceList();
         if (!life.lives() || !loads_->detail.isLatest(ticket)) co_return;
     }
@@ -169,50 +172,49 @@ double BilingController::maxValueHeight() const {
     return billing::maxValueHeight(state_->chartHarvestKwh());
 }
 
-const qb::RxList<systemdata::ChartHrKwh>& BilingController::chartHarvestKwh() const {
+const qb::RxRead<QList<systemdata::ChartHrKwh>>& BilingController::chartHarvestKwh() const {
     return state_->chartHarvestKwh;
 }
 
-const qb::Rx<double>& BilingController::maxHeight() const {
+const qb::RxRead<double>& BilingController::maxHeight() const {
     return state_->maxHeight;
 }
 
-const qb::Rx<bool>& BilingController::isRefreshHarvestChart() const {
+const qb::RxRead<bool>& BilingController::isRefreshHarvestChart() const {
     return state_->isRefreshHarvestChart;
 }
 
 QCoro::Task<> BilingController::fetchShowBillingInvoice() {
     if (!financeService_) co_return;
-    QPointer<BilingController> self(this);
     BilingState& s = *state_;
-    const int ticket = loads_->detail.begin();
     const QString id = s.invoiceId();
     // Never another invoice's figures under this one's page; a reload of the one shown (after an
     // upload) keeps it as it is until its reply.
-    if (s.invoiceDetail().id.value_or(QString()) != id) {
-        s.invoiceDetail = finance::billing_invoice_detail::Data{};
-        s.bankList.clear();
-        s.hasKwhItem = false;
-        s.kwhQuantity = qb::Quantity{};
-    }
+    const bool another = s.invoiceDetail().id.value_or(QString()) != id;
+    const qb::RecordTicket life = another ? loads_->invoice.open() : loads_->invoice.ticket();
+    const qb::OwnTicket own = loads_->own.ticket();
+    const int ticket = loads_->detail.begin();
     s.isLoadingDetail = true;
     const auto reply = co_await financeService_->fetchBillingInvoiceDetail(id);
-    if (!self || !loads_->detail.isLatest(ticket)) co_return;
+    // The veil is the latest load's, whichever record it is of.
+    if (!own.lives() || !loads_->detail.isLatest(ticket)) co_return;
+    s.isLoadingDetail = false;
+    if (!life.lives()) co_return;
     if (reply && reply->status == true) {
         const auto data = reply->data.value_or(finance::billing_invoice_detail::Data{});
-        s.invoiceDetail = data;
-        s.bankList.assign(data.banks);
+        s.invoiceDetail.set(life, data);
+        s.bankList.assign(life, data.banks);
         const billing::KwhLine kwh = billing::kwhLine(data.items);
-        s.hasKwhItem = kwh.found;
-        if (kwh.qty) s.kwhQuantity = *kwh.qty;
+        s.hasKwhItem.set(life, kwh.found);
+        if (kwh.qty) s.kwhQuantity.set(life, *kwh.qty);
     }
-    s.isLoadingDetail = false;
 }
 
 QCoro::Task<> BilingController::fetchPrintInvoice() {
     if (!financeService_) return [] -> QCoro::Task<> { co_return; }();
     BilingState& s = *state_;
-    return billing::loadPrintInvoice(this, *financeService_, s.invoiceId(), {s.isPrinting, s.printStatus, s.printUrl});
+    return billing::loadPrintInvoice(loads_->own.ticket(), *financeService_, s.invoiceId(),
+                                     {s.isPrinting, s.printStatus, s.printUrl, loads_->prints});
 }
 
 QCoro::Task<> BilingController::downloadAndSaveFiles(QWidget* context, QStringList urls) {
@@ -232,12 +234,15 @@ void BilingController::cleanConfirmationPayment() {
 
 QCoro::Task<bool> BilingController::fetchAddPaymentConfirmation() {
     if (!financeService_) co_return false;
-    QPointer<BilingController> self(this);
+    const qb::RecordTicket life = loads_->invoice.ticket();
+    // The upload shows its own outcome, whatever is open by then.
     const bool sent = co_await billing::sendPaymentConfirmation(
-        this, *financeService_, state_->invoiceId(), bilingPaymentForm(*state_),
+        life, *financeService_, state_->invoiceId(), bilingPaymentForm(*state_),
         {.success = QStringLiteral("Your payment confirmation has been uploaded"),
          .failure = QStringLiteral("Unable to payment confirmation and try again")});
-    if (sent && self) fetchShowBillingInvoice();
+    // The reload is the invoice's, only while it is still the open one.
+    if (!life.lives()) co_return sent;
+    if (sent) fetchShowBillingInvoice();
     co_return sent;
 }
 
@@ -284,8 +289,12 @@ QCoro::Task<> BilingController::openBillingContract(int row) {
 QCoro::Task<> BilingController::openInvoice(QString id, InvoicePage page) {
     QPointer<BilingController> self(this);
     state_->invoiceId = std::move(id);
-    co_await fetchShowBillingInvoice();
-    if (!self) co_return;
+    QCoro::Task<> load = fetchShowBillingInvoice();
+    // Taken once the load has opened the invoice (tasks start at once): a second tap opens the
+    // next one, and the first's page never opens.
+    const qb::RecordTicket life = loads_->invoice.ticket();
+    co_await std::move(load);
+    if (!life.lives()) co_return;
     if (page == InvoicePage::Statement) pushBilingPage<BilingStatement>(self, QStringLiteral("BilingStatement"));
     else pushBilingPage<BilingPayment>(self, QStringLiteral("BilingPayment"));
 }

@@ -58,9 +58,9 @@ public:
     // (a failed transfer or the stall limit gives false).
     QCoro::Task<bool> fetchChartHarvest(QString siteName);
     double maxValueHeight() const;
-    const qb::RxList<systemdata::ChartHrKwh>& chartHarvestKwh() const override;
-    const qb::Rx<double>& maxHeight() const override;
-    const qb::Rx<bool>& isRefreshHarvestChart() const override;
+    const qb::RxRead<QList<systemdata::ChartHrKwh>>& chartHarvestKwh() const override;
+    const qb::RxRead<double>& maxHeight() const override;
+    const qb::RxRead<bool>& isRefreshHarvestChart() const override;
 
     // ---- The open invoice ----
     // Invoice `invoiceId`, emptied first when another invoice than the one held opens (a reload of
@@ -104,8 +104,9 @@ private:
     enum class InvoicePage { Statement, Payment };
     QCoro::Task<> openInvoice(QString id, InvoicePage page);
 
-    std::unique_ptr<BilingState> state_;
+    // First: the state groups are made over its records.
     std::unique_ptr<Loads> loads_;
+    std::unique_ptr<BilingState> state_;
     FinanceService* financeService_ = nullptr;
     ProjectService* projectService_ = nullptr;
     SystemDataService* systemDataService_ = nullptr;

@@ -22,7 +22,7 @@ void BilingUploadHost::mirrorBanks() {
     banks_.assign(std::move(rows));
 }
 
-const qb::Rx<bool>& BilingUploadHost::uploadBanksLoading() const { return c_.state().isLoadingBank; }
+const qb::RxRead<bool>& BilingUploadHost::uploadBanksLoading() const { return c_.state().isLoadingBank; }
 qb::Rx<QString>& BilingUploadHost::uploadBankAccountId() { return c_.state().bankAccountId; }
 qb::Rx<QString>& BilingUploadHost::uploadPaymentDate() { return c_.state().paymentDate; }
 TextFieldHolder& BilingUploadHost::uploadDescField() { return c_.state().paymentDescField; }

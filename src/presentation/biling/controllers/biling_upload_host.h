@@ -13,8 +13,8 @@ class BilingUploadHost : public QObject, public PaymentUploadHost {
 public:
     static BilingUploadHost& of(BilingController& controller);
 
-    const qb::RxList<finance::bank_account_list::Datum>& uploadBankList() const override { return banks_; }
-    const qb::Rx<bool>& uploadBanksLoading() const override;
+    const qb::RxRead<QList<finance::bank_account_list::Datum>>& uploadBankList() const override { return banks_; }
+    const qb::RxRead<bool>& uploadBanksLoading() const override;
     qb::Rx<QString>& uploadBankAccountId() override;
     qb::Rx<QString>& uploadPaymentDate() override;
     TextFieldHolder& uploadDescField() override;

@@ -2,91 +2,28 @@
 
 #include "platform/alerts.h"
 #include "platform/desktop.h"
+#include "platform/file_fetch.h"
 #include "platform/folder_file.h"
-#include "platform/http_client.h"
 #include "platform/web_address.h"
 
-#include <QCoroNetworkReply>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPointer>
-#include <QTimer>
 #include <QUrl>
 #include <QWidget>
-
-#include <memory>
 
 namespace {
 
 int g_stallMs = kDownloadStallMs;
 
-// Downloads follow the program's download redirects; the status of the last hop counts.
-QNetworkReply* startFileDownload(const QUrl& url) {
-    QNetworkRequest req(url);
-    qb::MyHttpOverrides::followRedirects(req);
-    // No Authorization: only what the server hands out without sign-in is saved.
-    return qb::MyHttpOverrides::client()->get(req);
-}
-
-struct DownloadReplyDeleter {
-    void operator()(QNetworkReply* r) const {
-        if (r) r->deleteLater();
+// The snackbar text of a fetch that did not save its file, or "" when it did.
+QString downloadFailureText(const qb::FileFetch& fetch) {
+    switch (fetch.end) {
+    case qb::FileFetch::End::Saved: return QString();
+    case qb::FileFetch::End::Stalled: return kDownloadFailed + kDownloadStalled;
+    case qb::FileFetch::End::InsecureRedirect: return kDownloadFailed + kDownloadInsecureRedirect;
+    case qb::FileFetch::End::Failed: return kDownloadFailed + fetch.cause;
+    case qb::FileFetch::End::Status: return kDownloadStatusFailed + QString::number(fetch.status);
     }
-};
-
-int httpStatusOf(const QNetworkReply* reply) {
-    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-}
-
-// What ended a transfer before a whole reply came: nothing (a reply of some status came whole),
-// or the cause. A status of 4xx or 5xx is reported as that status, whatever Qt made of it.
-QString transferFailure(const QNetworkReply* reply) {
-    const auto error = reply->error();
-    if (error == QNetworkReply::NoError) return QString();
-    const int status = httpStatusOf(reply);
-    if (status >= 400) return QString();
-    if (error == QNetworkReply::InsecureRedirectError) return kDownloadInsecureRedirect;
-    return reply->errorString();
-}
-
-// Fetches one address into `file`; the snackbar text of its failure, or "" when saved whole.
-QCoro::Task<QString> fetchIntoFile(QUrl url, qb::FolderFileWriter& file) {
-    std::unique_ptr<QNetworkReply, DownloadReplyDeleter> owner(startFileDownload(url));
-    QNetworkReply* reply = owner.get();
-    QString writeError;
-    bool stalled = false;
-    // The timer is also the context of every connection below: they end with this frame.
-    QTimer stall;
-    stall.setSingleShot(true);
-    stall.setInterval(g_stallMs);
-    QObject::connect(&stall, &QTimer::timeout, reply, [&stalled, reply] {
-        stalled = true;
-        reply->abort();
-    });
-    const auto heard = [&stall] { stall.start(); };
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, &stall, heard);
-    QObject::connect(reply, &QNetworkReply::redirected, &stall, heard);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, &stall, heard);
-    // Written as it arrives, so a large file is never held whole in memory.
-    QObject::connect(reply, &QNetworkReply::readyRead, &stall, [&, reply] {
-        stall.start();
-        const QByteArray chunk = reply->readAll();
-        if (!writeError.isEmpty() || httpStatusOf(reply) != 200) return;
-        writeError = file.write(chunk);
-        if (!writeError.isEmpty()) reply->abort();
-    });
-    stall.start();
-    co_await reply;
-    stall.stop();
-
-    if (stalled) co_return kDownloadFailed + kDownloadStalled;
-    if (!writeError.isEmpty()) co_return kDownloadFailed + writeError;
-    if (const QString cause = transferFailure(reply); !cause.isEmpty()) co_return kDownloadFailed + cause;
-    const int status = httpStatusOf(reply);
-    if (status != 200) co_return kDownloadStatusFailed + QString::number(status);
-    if (const QString cause = file.write(reply->readAll()); !cause.isEmpty()) co_return kDownloadFailed + cause;
-    if (const QString cause = file.commit(); !cause.isEmpty()) co_return kDownloadFailed + cause;
-    co_return QString();
+    return QString();
 }
 
 }  // namespace
@@ -134,7 +71,8 @@ QCoro::Task<void> downloadAndSaveFiles(QWidget* context, QStringList urls) {
         }
         const QString name = uniqueDownloadName(downloadFileName(text), written);
         qb::FolderFileWriter file(folder, name);
-        const QString failure = co_await fetchIntoFile(url, file);
+        const qb::FileFetch fetched = co_await qb::fetchIntoFile(url, file, g_stallMs);  // unguarded: the user's own download reports each file, whatever is open now
+        const QString failure = downloadFailureText(fetched);
         if (!failure.isEmpty()) {
             file.cancel();
             alerts.plain(failure);

@@ -9,13 +9,13 @@
 
 namespace billing {
 
-QCoro::Task<> loadPrintInvoice(QPointer<QObject> owner, const FinanceService& service, QString invoiceId,
-                               PrintFields f) {
+QCoro::Task<> loadPrintInvoice(qb::OwnTicket own, const FinanceService& service, QString invoiceId, PrintFields f) {
+    const int serial = f.latest.begin();
     f.isPrinting = true;
     f.printUrl = QString();
     f.printStatus = QStringLiteral("Invoice is being created, please wait a moment");
     const auto reply = co_await service.fetchPrintInvoice(invoiceId);
-    if (!owner) co_return;
+    if (!own.lives() || !f.latest.isLatest(serial)) co_return;
     if (reply && reply->status == true) {
         f.printUrl = reply->data.value_or(QString());
         f.printStatus = QStringLiteral("Invoice ready");
@@ -68,7 +68,7 @@ QString paymentAmountSent(const QString& typed) {
     return sent;
 }
 
-QCoro::Task<bool> sendPaymentConfirmation(QPointer<QObject> owner, const FinanceService& service, QString invoiceId,
+QCoro::Task<bool> sendPaymentConfirmation(qb::RecordTicket invoice, const FinanceService& service, QString invoiceId,
                                           PaymentForm f, UploadTexts texts) {
     if (!f.files()) {
         qDebug() << "error " << "the payment confirmation form holds no file list";
@@ -84,15 +84,14 @@ QCoro::Task<bool> sendPaymentConfirmation(QPointer<QObject> owner, const Finance
     const QStringList files = *f.files();
     const QString provider = f.provider.text();
     const auto reply = co_await service.fetchAddPaymentConfirmation(accountName, accountNumber, amount, date, desc,
-                                                                    invoiceId, bankAccountId, files, provider);
-    if (!owner) co_return false;
-    if (reply && reply->status == true) {
-        AlertVeltaro::validSnackBar(texts.success);
-        f.files = std::optional<QStringList>(QStringList{});
-        co_return true;
-    }
-    AlertVeltaro::errorSnackBar(texts.failure);
-    co_return false;
+                                                                    invoiceId, bankAccountId, files, provider);  // unguarded: the upload's own outcome
+    const bool sent = reply && reply->status == true;
+    if (sent) AlertVeltaro::validSnackBar(texts.success);
+    else AlertVeltaro::errorSnackBar(texts.failure);
+    // The files were picked for this invoice: another one's form keeps its own.
+    if (!invoice.lives()) co_return sent;
+    if (sent) f.files = std::optional<QStringList>(QStringList{});
+    co_return sent;
 }
 
 }  // namespace billing

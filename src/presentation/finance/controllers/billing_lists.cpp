@@ -122,10 +122,10 @@ QCoro::Task<> loadInvoiceList(QPointer<QObject> owner, const FinanceService& ser
         f.meta = reply->data && reply->data->meta ? *reply->data->meta : PageMeta{};
         if (ask.contractMode) {
             sortInvoicesNewestFirst(rows);
-            f.rentInvoiceCount = rentCount(rows);
-            f.contractInvoices.assign(std::move(rows));
+            f.rentInvoiceCount.set(ask.contract, rentCount(rows));
+            f.contractInvoices.assign(ask.contract, std::move(rows));
         } else {
-            f.rentInvoiceCount = 0;
+            f.rentInvoiceCount.set(ask.contract, 0);
             f.invoiceList.assign(std::move(rows));
         }
     }
@@ -164,11 +164,11 @@ QCoro::Task<bool> loadChartHarvest(qb::RecordTicket contract, const SystemDataSe
     if (!contract.lives()) co_return reply.has_value();
     if (reply && reply->success == true) {
         const auto& data = reply->data;
-        f.harvest = data && data->header ? data->header->sumHarvest.value_or(0) : 0.0;
-        f.points.assign(data ? data->chart : QList<systemdata::ChartHrKwh>{});
-        f.maxHeight = maxValueHeight(f.points());
+        f.harvest.set(contract, data && data->header ? data->header->sumHarvest.value_or(0) : 0.0);
+        f.points.assign(contract, data ? data->chart : QList<systemdata::ChartHrKwh>{});
+        f.maxHeight.set(contract, maxValueHeight(f.points()));
     }
-    f.isRefreshHarvestChart = false;
+    f.isRefreshHarvestChart.set(contract, false);
     co_return reply.has_value();
 }
 

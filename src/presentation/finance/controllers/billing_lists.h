@@ -11,6 +11,7 @@
 #include "platform/latest_load.h"
 #include "platform/open_record.h"
 #include "platform/rx.h"
+#include "platform/state_group.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -68,8 +69,8 @@ struct InvoiceListAsk {
     QString sortType;
     QString status;
     QString cancelledFilter;
-    // Contract mode: the open contract's lifetime; a statement of a contract no longer open lands
-    // nowhere.
+    // The open contract's ticket: in contract mode a statement of a contract no longer open lands
+    // nowhere; outside it the RENT count goes back to 0 only for the contract still open.
     qb::RecordTicket contract;
 };
 // The arguments of the billing client's invoice list call.
@@ -90,10 +91,11 @@ struct InvoiceListQuery {
 // the invoice list stands. The other roles always ask for live invoices.
 InvoiceListQuery invoiceListQuery(const InvoiceListAsk& ask);
 struct InvoiceListFields {
+    // The list and its paging outlive an opening; the statement is the open contract's.
     qb::RxList<InvoiceRow>& invoiceList;
-    qb::RxList<InvoiceRow>& contractInvoices;
+    qb::GroupRxList<InvoiceRow>& contractInvoices;
     qb::Rx<PageMeta>& meta;
-    qb::Rx<int>& rentInvoiceCount;
+    qb::GroupRx<int>& rentInvoiceCount;
     qb::Rx<bool>& loading;
     qb::LatestLoad& latest;
 };
@@ -112,11 +114,12 @@ void sortContractsNewestFirst(QList<ContractRow>& rows);
 void sortInvoicesNewestFirst(QList<InvoiceRow>& rows);
 
 // ---- Harvest chart ----
+// The open contract's.
 struct ChartFields {
-    qb::Rx<double>& harvest;
-    qb::RxList<systemdata::ChartHrKwh>& points;
-    qb::Rx<double>& maxHeight;
-    qb::Rx<bool>& isRefreshHarvestChart;
+    qb::GroupRx<double>& harvest;
+    qb::GroupRxList<systemdata::ChartHrKwh>& points;
+    qb::GroupRx<double>& maxHeight;
+    qb::GroupRx<bool>& isRefreshHarvestChart;
 };
 // "MMMM/yyyy" of `at` with English month names ("March/2024").
 QString chartPeriod(const QDateTime& at);

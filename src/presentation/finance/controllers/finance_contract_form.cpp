@@ -118,19 +118,20 @@ void FinanceController::recomputePriceAfterDiscount() {
 }
 
 QCoro::Task<> FinanceController::goToSaveBillingContract() {
-    if (!contractForm_->contractFormKey.validate()) co_return;
-    co_await fetchAddBillingContract();
+    if (!contractForm_->contractFormKey.validate()) return [] -> QCoro::Task<> { co_return; }();
+    return fetchAddBillingContract();
 }
 
 QCoro::Task<> FinanceController::fetchAddBillingContract() {
     if (!financeService_) co_return;
-    QPointer<FinanceController> self(this);
+    // The form is the controller's, whichever contract is open.
+    const qb::OwnTicket own = loads_->own.ticket();
     FinanceContractFormState& f = *contractForm_;
     const auto request = contractRequestOf(f);
     if (!request) co_return;
     f.isSavingContract = true;
     const auto reply = co_await financeService_->fetchAddBillingContract(*request);
-    if (!self) co_return;
+    if (!own.lives()) co_return;
     f.isSavingContract = false;
     if (billingWriteOk(reply) && contractFormRoute_) {
         auto& nav = qb::Navigator::instance();
@@ -159,8 +160,9 @@ void FinanceController::setToEditForm(const finance::billing_contract_detail::Da
 
 QCoro::Task<> FinanceController::goToUpdateBillingContract(QString id) {
     contract_->billingContractId = id;
-    contract_->isLoadingDetail = true;
-    co_await fetchUpdateBillingContract();
+    // The user's submit, on the contract open now.
+    contract_->isLoadingDetail.set(contract_->ticket(), true);
+    return fetchUpdateBillingContract();
 }
 
 QCoro::Task<> FinanceController::fetchUpdateBillingContract() {
@@ -170,7 +172,7 @@ QCoro::Task<> FinanceController::fetchUpdateBillingContract() {
     FinanceContractDetailState& d = *contract_;
     const auto request = contractRequestOf(f);
     if (!financeService_ || !request) {
-        d.isLoadingDetail = false;
+        d.isLoadingDetail.set(life, false);
         co_return;
     }
     f.isSavingContract = true;
@@ -184,29 +186,31 @@ QCoro::Task<> FinanceController::fetchUpdateBillingContract() {
         fetchBillingContractDetail(d.contractId());
         co_return;
     }
-    d.isLoadingDetail = false;
+    d.isLoadingDetail.set(life, false);
 }
 
 QCoro::Task<> FinanceController::goToDeleteBillingContract(QString id, std::function<void()> deleted) {
-    co_await fetchDeleteBillingContract(std::move(id), std::move(deleted));
+    return fetchDeleteBillingContract(std::move(id), std::move(deleted));
 }
 
 QCoro::Task<> FinanceController::fetchDeleteBillingContract(QString id, std::function<void()> deleted) {
     if (!financeService_) co_return;
-    QPointer<FinanceController> self(this);
+    const qb::OwnTicket own = loads_->own.ticket();
+    const qb::RecordTicket life = loads_->contract.ticket();
     FinanceContractDetailState& d = *contract_;
     const int ticket = loads_->contracts.begin();
     lists_->isLoadingContract = true;
-    d.isLoadingDetail = true;
+    d.isLoadingDetail.set(life, true);
     const bool sendable = qb::isSendableId(id);
     const auto reply = co_await financeService_->fetchDeleteBillingContract(id);
-    if (!self) co_return;
+    if (!own.lives()) co_return;
+    // The delete is the user's own: its page closes and its refusal shows whatever is open now.
     if (billingWriteOk(reply)) {
         if (deleted) deleted();
         fetchBillingContractList();
         co_return;
     }
-    d.isLoadingDetail = false;
+    d.isLoadingDetail.set(life, false);
     if (loads_->contracts.isLatest(ticket)) lists_->isLoadingContract = false;
     // A failed call has had the service's snackbar; a refusal gets one here.
     if (reply) {

@@ -49,25 +49,18 @@ billing::ChartFields financeChartFields(FinanceContractDetailState& s) {
 // whole and its replies dropped.
 qb::RecordTicket openFinanceContract(qb::OpenRecord& record, FinanceContractDetailState& d, const QString& id) {
     const qb::RecordTicket life = record.open();
-    d.contractId = id;
+    d.contractId.set(life, id);
     return life;
 }
 }  // namespace
 
 FinanceController::FinanceController()
-    : lists_(std::make_unique<FinanceListState>()),
+    : loads_(std::make_unique<Loads>()),
+      lists_(std::make_unique<FinanceListState>()),
       contractForm_(std::make_unique<FinanceContractFormState>(billing::now())),
-      contract_(std::make_unique<FinanceContractDetailState>(billing::usageMonthAfter(billing::now()))),
+      contract_(std::make_unique<FinanceContractDetailState>(loads_->contract, billing::usageMonthAfter(billing::now()))),
       invoiceForm_(std::make_unique<FinanceInvoiceFormState>(billing::now())),
-      payment_(std::make_unique<FinancePaymentState>()),
-      loads_(std::make_unique<Loads>()) {
-    loads_->contract.setEmpty([s = contract_.get()] {
-        FinanceContractDetailState& d = *s;
-        qb::emptyFields(d.contractId, d.contractNo, d.contractDetail, d.contractInvoices, d.rentInvoiceCount,
-                        d.contractItemsLocked, d.harvestItems, d.maintenanceItems, d.chartHarvestKwh, d.harvest,
-                        d.maxHeight, d.isLoadingDetail, d.isSavingHarvestItem, d.isSavingMaintenanceItem);
-    });
-}
+      payment_(std::make_unique<FinancePaymentState>(loads_->invoice)) {}
 
 FinanceController::~FinanceController() = default;
 
@@ -130,24 +123,24 @@ QCoro::Task<> FinanceController::fetchBillingContractDetail(QString id) {
     FinanceContractDetailState& d = *contract_;
     // Another contract than the open one is opened first: none of the last one's figures stays.
     // With none open (its page's first load, after the row's chart) it takes the running lifetime.
-    if (d.contractId().isEmpty()) d.contractId = id;
-    else if (id != d.contractId()) openFinanceContract(loads_->contract, d, id);
-    const qb::RecordTicket life = loads_->contract.ticket();
+    const bool another = !d.contractId().isEmpty() && id != d.contractId();
+    const qb::RecordTicket life = another ? openFinanceContract(loads_->contract, d, id) : loads_->contract.ticket();
+    d.contractId.set(life, id);
     const int ticket = loads_->detail.begin();
-    d.isLoadingDetail = true;
+    d.isLoadingDetail.set(life, true);
     const auto reply = co_await financeService_->fetchBillingContractDetail(id);
     if (!life.lives() || !loads_->detail.isLatest(ticket)) co_return;
     if (reply && reply->status == true) {
-        d.contractDetail = reply->data.value_or(finance::billing_contract_detail::Data{});
+        d.contractDetail.set(life, reply->data.value_or(finance::billing_contract_detail::Data{}));
         if (reply->data) {
-            d.contractNo = reply->data->number.value_or(QString());
-            timeExpired(*reply->data);
+            d.contractNo.set(life, reply->data->number.value_or(QString()));
+            timeExpired(life, *reply->data);
             fetchBillingInvoiceList();
         }
     }
-    d.isLoadingDetail = false;
-    d.isSavingHarvestItem = false;
-    d.isSavingMaintenanceItem = false;
+    d.isLoadingDetail.set(life, false);
+    d.isSavingHarvestItem.set(life, false);
+    d.isSavingMaintenanceItem.set(life, false);
 }
 
 bool FinanceController::contractItemsLockedAt(const std::optional<QString>& createdAt, const QDateTime& now) {
@@ -160,19 +153,20 @@ bool FinanceController::contractItemsLockedAt(const std::optional<QString>& crea
     return age / kDayMs >= 3;
 }
 
-void FinanceController::timeExpired(const finance::billing_contract_detail::Data& contract) {
+void FinanceController::timeExpired(const qb::RecordTicket& life, const finance::billing_contract_detail::Data& contract) {
     QList<finance::billing_contract_detail::ItemElement> harvest, maintenance;
     for (const auto& item : contract.items) {
         if (item.type == QStringLiteral("Harvest")) harvest.append(item);
         else if (item.type == QStringLiteral("Maintenance")) maintenance.append(item);
     }
-    contract_->harvestItems.assign(std::move(harvest));
-    contract_->maintenanceItems.assign(std::move(maintenance));
-    contract_->contractItemsLocked = contractItemsLockedAt(contract.createdAt, billing::now());
+    contract_->harvestItems.assign(life, std::move(harvest));
+    contract_->maintenanceItems.assign(life, std::move(maintenance));
+    contract_->contractItemsLocked.set(life, contractItemsLockedAt(contract.createdAt, billing::now()));
 }
 
 QCoro::Task<> FinanceController::addContractInvoice() {
     QPointer<FinanceController> self(this);
+    const qb::OwnTicket own = loads_->own.ticket();
     const finance::billing_contract_detail::Data contract = contract_->contractDetail();
     const auto text = [](const std::optional<QString>& v) { return v.value_or(QString()); };
     finance::BankItem bank;
@@ -197,7 +191,8 @@ QCoro::Task<> FinanceController::addContractInvoice() {
                            {QStringLiteral("bank"), bankArgument}};
     qb::RouteResult closed = pushFinancePage<FormInvoiceView>(self, QStringLiteral("FormInvoiceView"), args);
     co_await closed;
-    if (self) co_await fetchBillingInvoiceList();
+    if (!own.lives()) co_return;
+    co_await fetchBillingInvoiceList();  // unguarded: the last step; the reload guards its own writes
 }
 
 QCoro::Task<> FinanceController::openContractInvoice(int row) {
@@ -206,17 +201,20 @@ QCoro::Task<> FinanceController::openContractInvoice(int row) {
     const qb::RecordTicket life = loads_->contract.ticket();
     const QString id = contract_->contractInvoices.at(row).id.value_or(QString());
     payment_->invoiceId = id;
-    co_await fetchShowBillingInvoice(id);
-    // The invoice page opens only over the contract it was tapped on.
-    if (!life.lives()) co_return;
+    QCoro::Task<> load = fetchShowBillingInvoice(id);
+    // Taken once the load has opened the invoice (tasks start at once).
+    const qb::RecordTicket invoice = loads_->invoice.ticket();
+    co_await std::move(load);
+    // The invoice page opens only over the contract it was tapped on, for the invoice still open.
+    if (!life.lives() || !invoice.lives()) co_return;
     pushFinancePage<InvoicesDetailView>(self, QStringLiteral("InvoicesDetailView"), {{QStringLiteral("billingId"), id}});
 }
 
 QCoro::Task<> FinanceController::fetchPrintInvoice() {
     if (!financeService_) return [] -> QCoro::Task<> { co_return; }();
     FinanceContractDetailState& d = *contract_;
-    return billing::loadPrintInvoice(this, *financeService_, payment_->invoiceId(),
-                                     {d.isPrinting, d.printStatus, d.printUrl});
+    return billing::loadPrintInvoice(loads_->own.ticket(), *financeService_, payment_->invoiceId(),
+                                     {d.isPrinting, d.printStatus, d.printUrl, loads_->prints});
 }
 
 QCoro::Task<> FinanceController::downloadAndSaveFiles(QWidget* context, QStringList urls) {
@@ -239,6 +237,7 @@ QCoro::Task<> FinanceController::fetchBilingItemList() {
     if (!financeService_) co_return;
     QPointer<FinanceController> self(this);
     FinanceContractDetailState& d = *contract_;
+    // A master list: it outlives an opening.
     const int ticket = loads_->billingItems.begin();
     d.isLoadingBillingItem = true;
     const int page = d.billingItemPage();
@@ -256,12 +255,13 @@ QCoro::Task<> FinanceController::goToSaveBillingContractItem(QString typeText, Q
     FinanceContractDetailState& d = *contract_;
     const bool harvest = typeText == u"Rent";
     // Both kinds need a chosen billing item from a loaded list.
-    if (d.isLoadingBillingItem() || d.selectedBillingItem().isEmpty()) co_return;
-    if (!harvest && !d.itemFormKey.validate()) co_return;
+    if (d.isLoadingBillingItem() || d.selectedBillingItem().isEmpty()) return [] -> QCoro::Task<> { co_return; }();
+    if (!harvest && !d.itemFormKey.validate()) return [] -> QCoro::Task<> { co_return; }();
     if (accepted) accepted();
-    d.isLoadingDetail = true;
-    if (harvest) co_await fetchAddBillingHarvestItem(std::move(contractId));
-    else co_await fetchAddBillingMaintenanceItem(QStringLiteral("Maintenance"), std::move(contractId));
+    // The user's submit, on the contract open now.
+    d.isLoadingDetail.set(d.ticket(), true);
+    if (harvest) return fetchAddBillingHarvestItem(std::move(contractId));
+    return fetchAddBillingMaintenanceItem(QStringLiteral("Maintenance"), std::move(contractId));
 }
 
 QCoro::Task<> FinanceController::fetchAddBillingHarvestItem(QString contractId) {
@@ -276,7 +276,7 @@ QCoro::Task<> FinanceController::storeContractItem(ItemStore kind, QString type,
     if (!financeService_) co_return;
     const qb::RecordTicket life = loads_->contract.ticket();
     FinanceContractDetailState& d = *contract_;
-    qb::Rx<bool>& saving = kind == ItemStore::Harvest ? d.isSavingHarvestItem : d.isSavingMaintenanceItem;
+    qb::GroupRx<bool>& saving = kind == ItemStore::Harvest ? d.isSavingHarvestItem : d.isSavingMaintenanceItem;
     std::optional<finance::HarvestItemRequestModel> harvest;
     std::optional<finance::MaintenanceItemRequestModel> maintenance;
     if (kind == ItemStore::Harvest) {
@@ -289,13 +289,13 @@ QCoro::Task<> FinanceController::storeContractItem(ItemStore kind, QString type,
         const double price = priceText.trimmed().toDouble(&priceOk);
         // Digits only reach here; a figure that still cannot be read sends nothing.
         if (!qtyOk || !priceOk) {
-            d.isLoadingDetail = false;
+            d.isLoadingDetail.set(life, false);
             co_return;
         }
         maintenance = finance::MaintenanceItemRequestModel{
             .billingItemId = d.billingItemId, .qty = qty, .unit = d.itemUnitField.text(), .price = price, .type = type};
     }
-    saving = true;
+    saving.set(life, true);
     const auto reply = co_await financeService_->fetchAddContractItem(contractId, harvest, maintenance);
     // Another contract opened meanwhile has its own page and flags.
     if (!life.lives()) co_return;
@@ -303,8 +303,8 @@ QCoro::Task<> FinanceController::storeContractItem(ItemStore kind, QString type,
         fetchBillingContractDetail(d.contractId());
         co_return;
     }
-    d.isLoadingDetail = false;
-    saving = false;
+    d.isLoadingDetail.set(life, false);
+    saving.set(life, false);
 }
 
 QCoro::Task<> FinanceController::goToDeleteBillingContractItem(QString contractId, QString itemId) {
@@ -319,7 +319,7 @@ QCoro::Task<> FinanceController::fetchDeleteBillingContractItem(QString contract
     // The delete holds the contract list's loading state like a load does.
     const int ticket = loads_->contracts.begin();
     lists_->isLoadingContract = true;
-    d.isLoadingDetail = true;
+    d.isLoadingDetail.set(life, true);
     const auto reply = co_await financeService_->fetchDeleteBillingContractItem(contractId, itemId);
     if (!own.lives()) co_return;
     // The contract list's flag is the list's; the page's are the contract's, still open or not.
@@ -328,7 +328,7 @@ QCoro::Task<> FinanceController::fetchDeleteBillingContractItem(QString contract
         fetchBillingContractList();
         co_return;
     }
-    if (life.lives()) d.isLoadingDetail = false;
+    d.isLoadingDetail.set(life, false);
     if (loads_->contracts.isLatest(ticket)) lists_->isLoadingContract = false;
 }
 
@@ -369,15 +369,15 @@ double FinanceController::maxValueHeight() const {
     return billing::maxValueHeight(contract_->chartHarvestKwh());
 }
 
-const qb::RxList<systemdata::ChartHrKwh>& FinanceController::chartHarvestKwh() const {
+const qb::RxRead<QList<systemdata::ChartHrKwh>>& FinanceController::chartHarvestKwh() const {
     return contract_->chartHarvestKwh;
 }
 
-const qb::Rx<double>& FinanceController::maxHeight() const {
+const qb::RxRead<double>& FinanceController::maxHeight() const {
     return contract_->maxHeight;
 }
 
-const qb::Rx<bool>& FinanceController::isRefreshHarvestChart() const {
+const qb::RxRead<bool>& FinanceController::isRefreshHarvestChart() const {
     return contract_->isRefreshHarvestChart;
 }
 
@@ -390,14 +390,16 @@ void FinanceController::cleanConfirmationPayment() {
 
 QCoro::Task<> FinanceController::addBillingContract() {
     QPointer<FinanceController> self(this);
+    const qb::OwnTicket own = loads_->own.ticket();
     cleanConfirmationPayment();
     fetchBankAccountList();
     qb::RouteResult closed = pushFinancePage<ContractFormView>(self, QStringLiteral("ContractFormView"), {});
     contractFormRoute_ = closed.routeId;
     const std::optional<QVariant> result = co_await closed;
-    if (!self) co_return;
+    if (!own.lives()) co_return;
     contractFormRoute_ = 0;
-    if (result && result->typeId() == QMetaType::Bool && result->toBool()) co_await fetchBillingContractList();
+    if (result && result->typeId() == QMetaType::Bool && result->toBool())
+        co_await fetchBillingContractList();  // unguarded: the last step; the reload guards its own writes
 }
 
 QCoro::Task<> FinanceController::openBillingContract(int row) {
@@ -413,7 +415,7 @@ QCoro::Task<> FinanceController::openBillingContract(int row) {
     lists_->isOpeningContract = !siteName.isEmpty();
     if (!siteName.isEmpty()) {
         const bool answered = co_await fetchChartHarvest(siteName);
-        if (!self || !life.lives()) co_return;
+        if (!life.lives()) co_return;
         lists_->isOpeningContract = false;
         // The page still opens, with an empty chart.
         if (!answered) qb::Alerts::instance().failed(qb::kUnknownNetworkError);
@@ -492,7 +494,7 @@ QCoro::Task<> FinanceController::fetchDeleteSelectedInvoice(QList<QString> ids) 
 
 QCoro::Task<> FinanceController::writeInvoices(InvoiceWrite kind, QList<QString> ids) {
     if (!financeService_) co_return;
-    QPointer<FinanceController> self(this);
+    const qb::OwnTicket own = loads_->own.ticket();
     // The write holds the list's loading state like a load does, so a load started meanwhile
     // owns it from then on.
     const int ticket = loads_->invoices.begin();
@@ -516,7 +518,7 @@ QCoro::Task<> FinanceController::writeInvoices(InvoiceWrite kind, QList<QString>
         reply = co_await financeService_->fetchDeleteSelectedInvoice(selection);
         break;
     }
-    if (!self) co_return;
+    if (!own.lives()) co_return;
     if (reply && reply->status == true && reply->message == QStringLiteral("OK")) {
         fetchBillingInvoiceList();
         co_return;
@@ -526,10 +528,12 @@ QCoro::Task<> FinanceController::writeInvoices(InvoiceWrite kind, QList<QString>
 
 QCoro::Task<> FinanceController::addInvoice() {
     QPointer<FinanceController> self(this);
+    const qb::OwnTicket own = loads_->own.ticket();
     qb::RouteResult closed =
         pushFinancePage<FormInvoiceView>(self, QStringLiteral("FormInvoiceView"), {{QStringLiteral("type"), QStringLiteral("invoice")}});
     co_await closed;
-    if (self) co_await fetchBillingInvoiceList();
+    if (!own.lives()) co_return;
+    co_await fetchBillingInvoiceList();  // unguarded: the last step; the reload guards its own writes
 }
 
 void FinanceController::openInvoiceDetail(int row) {

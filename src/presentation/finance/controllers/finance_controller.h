@@ -6,6 +6,7 @@
 #include "datalayers/service/local/cache_manager.h"
 #include "infrastructure/component/molekul/systemdata/chart_column_source.h"
 #include "platform/controller.h"
+#include "platform/open_record.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -80,7 +81,8 @@ public:
     QCoro::Task<> fetchBillingContractDetail(QString id);
     // The items by type in reply order ("Harvest", "Maintenance"; others in neither), and the
     // lock: from 3 whole days after `created_at` (a missing or unreadable one locks).
-    void timeExpired(const finance::billing_contract_detail::Data& contract);
+    // Written under `life`, a ticket of the open contract.
+    void timeExpired(const qb::RecordTicket& life, const finance::billing_contract_detail::Data& contract);
     // Whether items created at `createdAt` are locked at `now` (a text without zone is local time).
     static bool contractItemsLockedAt(const std::optional<QString>& createdAt, const QDateTime& now);
 
@@ -120,9 +122,9 @@ public:
     QCoro::Task<bool> fetchChartHarvest(QString siteName);
     double maxValueHeight() const;
     // What the harvest chart reads.
-    const qb::RxList<systemdata::ChartHrKwh>& chartHarvestKwh() const override;
-    const qb::Rx<double>& maxHeight() const override;
-    const qb::Rx<bool>& isRefreshHarvestChart() const override;
+    const qb::RxRead<QList<systemdata::ChartHrKwh>>& chartHarvestKwh() const override;
+    const qb::RxRead<double>& maxHeight() const override;
+    const qb::RxRead<bool>& isRefreshHarvestChart() const override;
 
     // ---- The contract form, and the open contract's update and delete ----
     // The "Project Name" pickers' projects: the first 1000 approved ones for the role "admin".
@@ -264,12 +266,13 @@ private:
     enum class ItemStore { Harvest, Maintenance };
     QCoro::Task<> storeContractItem(ItemStore kind, QString type, QString contractId);
 
+    // First: the state groups are made over its records.
+    std::unique_ptr<Loads> loads_;
     std::unique_ptr<FinanceListState> lists_;
     std::unique_ptr<FinanceContractFormState> contractForm_;
     std::unique_ptr<FinanceContractDetailState> contract_;
     std::unique_ptr<FinanceInvoiceFormState> invoiceForm_;
     std::unique_ptr<FinancePaymentState> payment_;
-    std::unique_ptr<Loads> loads_;
     std::unique_ptr<PaymentUploadHost> uploadHost_;
     FinanceService* financeService_ = nullptr;
     ProjectService* projectService_ = nullptr;

@@ -10,11 +10,15 @@ struct FinanceController::Loads {
     qb::LatestLoad banks;
     qb::LatestLoad detail;
     qb::LatestLoad billingItems;
-    qb::LatestLoad invoice;
+    qb::LatestLoad invoiceDetail;
     qb::LatestLoad projects;
+    qb::LatestLoad prints;
     // The contract whose page is open: opening the next one (or leaving the page) empties what
     // the page showed and ends every reply still on its way for it.
     qb::OpenRecord contract;
+    // The invoice whose pages are open: opening another one empties what they showed and ends
+    // every reply still on its way for it; a reload of the same one keeps it until its reply.
+    qb::OpenRecord invoice;
     // The controller's own: writes whose outcome the controller keeps, whatever is open.
     qb::Lifetime own;
 };

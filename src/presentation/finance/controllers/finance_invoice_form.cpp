@@ -14,7 +14,6 @@
 #include "presentation/finance/controllers/finance_invoice_form_state.h"
 #include "presentation/finance/controllers/finance_payment_state.h"
 
-#include <QPointer>
 
 namespace {
 
@@ -26,6 +25,28 @@ std::optional<double> invoiceFormNumberOf(const QString& text) {
 
 void invoiceFormClear(TextFieldHolder& holder) {
     if (holder.current()) holder.current()->setText(QString());
+}
+
+// What an invoice body holds besides its contract key (the two bodies differ only there).
+struct InvoiceBodyValues {
+    QString projectId;
+    QString date;
+    QString dueDate;
+    std::optional<double> vat;
+    std::optional<double> discount;
+    QList<QString> banks;
+};
+
+template <class Body>
+Body invoiceBodyOf(const InvoiceBodyValues& v) {
+    Body body;
+    body.projectId = v.projectId;
+    body.date = v.date;
+    body.dueDate = v.dueDate;
+    body.vatPercent = v.vat;
+    body.discount = v.discount;
+    body.banksId = v.banks;
+    return body;
 }
 
 }  // namespace
@@ -46,7 +67,8 @@ void FinanceController::initFormInvoice(const QVariantMap& args) {
     } else {
         d.contractInvoiceMode = false;
         i.invoiceDetailsMissing = false;
-        payment_->invoiceMaintenanceItems.clear();
+        // The user's new invoice: none of the open invoice's lines shows on its form.
+        payment_->invoiceMaintenanceItems.clear(payment_->ticket());
         i.selectedBanks.clear();
     }
     const QDateTime now = billing::now();
@@ -63,13 +85,13 @@ void FinanceController::initFormInvoice(const QVariantMap& args) {
 
 QCoro::Task<> FinanceController::goToSaveBillingInvoice() {
     FinanceInvoiceFormState& i = *invoiceForm_;
-    if (!i.invoiceFormKey.validate()) co_return;
+    if (!i.invoiceFormKey.validate()) return [] -> QCoro::Task<> { co_return; }();
     if (i.selectedBanks.isEmpty() || i.invoiceItems.isEmpty()) {
         i.invoiceDetailsMissing = true;
-        co_return;
+        return [] -> QCoro::Task<> { co_return; }();
     }
     i.invoiceDetailsMissing = false;
-    co_await fetchAddBillingInvoice();
+    return fetchAddBillingInvoice();
 }
 
 QCoro::Task<> FinanceController::fetchAddBillingInvoice() {
@@ -81,7 +103,7 @@ QCoro::Task<> FinanceController::fetchAddBillingInvoice() {
     if (i.storedInvoiceId) {
         // The invoice is stored already: only its lines are still missing.
         const QString stored = *i.storedInvoiceId;
-        co_await goToSaveBillingInvoiceItem(stored);
+        co_await goToSaveBillingInvoiceItem(stored);  // unguarded: the user's store of the lines reports its own outcome
         co_return;
     }
     const auto vat = invoiceFormNumberOf(f.vatField.text());
@@ -89,51 +111,47 @@ QCoro::Task<> FinanceController::fetchAddBillingInvoice() {
     if (!vat || !discount) co_return;
     QList<QString> banks;
     for (const auto& b : i.selectedBanks()) banks.append(b.id.value_or(QString()));
-    const QString projectId = f.projectId.value_or(QString());
+    const InvoiceBodyValues values{.projectId = f.projectId.value_or(QString()),
+                                   .date = i.invoiceDateField.text(),
+                                   .dueDate = i.dueDateField.text(),
+                                   .vat = vat,
+                                   .discount = discount,
+                                   .banks = banks};
     i.isSavingInvoice = true;
     std::optional<finance::InvoiceResponseModel> reply;
-    // The two bodies differ only in the contract key.
-    const auto filled = [&](auto body) {
-        body.projectId = projectId;
-        body.date = i.invoiceDateField.text();
-        body.dueDate = i.dueDateField.text();
-        body.vatPercent = vat;
-        body.discount = discount;
-        body.banksId = banks;
-        return body;
-    };
     if (contract_->contractInvoiceMode()) {
-        finance::BillingInvoiceRequestModel body = filled(finance::BillingInvoiceRequestModel{});
+        finance::BillingInvoiceRequestModel body = invoiceBodyOf<finance::BillingInvoiceRequestModel>(values);
         body.billingProjectContractId = contract_->billingContractId.value_or(QString());
         reply = co_await financeService_->fetchAddBillingInvoice(body);
     } else {
-        const finance::UnNumberBillingInvoiceRequestModel body = filled(finance::UnNumberBillingInvoiceRequestModel{});
+        const auto body = invoiceBodyOf<finance::UnNumberBillingInvoiceRequestModel>(values);
         reply = co_await financeService_->fetchAddBillingInvoice(body);
     }
     if (!own.lives()) co_return;
     if (reply && reply->status == true && reply->message == QStringLiteral("OK")) {
         const QString id = reply->data ? reply->data->id.value_or(QString()) : QString();
         i.storedInvoiceId = id;
-        co_await goToSaveBillingInvoiceItem(id);
+        co_await goToSaveBillingInvoiceItem(id);  // unguarded: the user's store of the lines reports its own outcome
         co_return;
     }
     i.isSavingInvoice = false;
 }
 
 QCoro::Task<> FinanceController::goToSaveBillingInvoiceItem(QString id) {
-    co_await fetchAddInvoiceItemMulti(std::move(id));
+    return fetchAddInvoiceItemMulti(std::move(id));
 }
 
 QCoro::Task<> FinanceController::fetchAddInvoiceItemMulti(QString id) {
     if (!financeService_) co_return;
-    QPointer<FinanceController> self(this);
+    // The form is the controller's, whichever invoice is open.
+    const qb::OwnTicket own = loads_->own.ticket();
     FinanceInvoiceFormState& i = *invoiceForm_;
     // The page that asked: the veil keeps it on top until the reply.
     const int route = qb::Navigator::instance().currentPageRouteId();
     i.isSavingInvoice = true;
     const finance::BillingItemRequest request{.items = &i.invoiceItems};
     const auto reply = co_await financeService_->fetchAddInvoiceItemMulti(id, request);
-    if (!self) co_return;
+    if (!own.lives()) co_return;
     i.isSavingInvoice = false;
     if (reply && reply->status == true && reply->message == QStringLiteral("OK")) {
         i.storedInvoiceId.reset();

@@ -13,15 +13,15 @@
 #include "presentation/finance/controllers/finance_invoice_form_state.h"
 #include "presentation/finance/controllers/finance_payment_state.h"
 
-#include <QPointer>
 
 namespace {
 
 class FinanceUploadHost : public PaymentUploadHost {
 public:
     explicit FinanceUploadHost(FinanceController& c) : c_(c) {}
-    const qb::RxList<finance::bank_account_list::Datum>& uploadBankList() const override { return c_.contractForm().bankList; }
-    const qb::Rx<bool>& uploadBanksLoading() const override { return c_.contractForm().isLoadingBank; }
+    // The open invoice's banks are the destinations.
+    const qb::RxRead<QList<finance::bank_account_list::Datum>>& uploadBankList() const override { return c_.payment().invoiceBanks; }
+    const qb::RxRead<bool>& uploadBanksLoading() const override { return c_.payment().isLoadingDetail; }
     qb::Rx<QString>& uploadBankAccountId() override { return c_.contractForm().bankAccountId; }
     qb::Rx<QString>& uploadPaymentDate() override { return c_.payment().paymentDate; }
     TextFieldHolder& uploadDescField() override { return c_.payment().paymentDescField; }
@@ -58,43 +58,35 @@ void FinanceController::initInvoiceDetail(const QVariantMap& args) {
 
 QCoro::Task<> FinanceController::fetchShowBillingInvoice(QString id) {
     if (!financeService_) co_return;
-    QPointer<FinanceController> self(this);
     FinancePaymentState& p = *payment_;
-    FinanceContractDetailState& d = *contract_;
-    const int ticket = loads_->invoice.begin();
-    if (p.invoiceDetail().id.value_or(QString()) != id) {
-        // Never another invoice's figures under this one's page.
-        p.invoiceDetail = finance::billing_invoice_detail::Data{};
-        contractForm_->bankList.clear();
-        p.invoiceHarvestItems.clear();
-        p.invoiceMaintenanceItems.clear();
-        p.kwhQuantity = qb::Quantity{};
-    }
-    d.isLoadingDetail = true;
+    // Never another invoice's figures under this one's page; a reload of the one shown (after an
+    // upload) keeps it as it is until its reply.
+    const bool another = p.invoiceDetail().id.value_or(QString()) != id;
+    const qb::RecordTicket life = another ? loads_->invoice.open() : loads_->invoice.ticket();
+    const int ticket = loads_->invoiceDetail.begin();
+    p.isLoadingDetail.set(life, true);
     const auto reply = co_await financeService_->fetchBillingInvoiceDetail(id);
-    if (!self || !loads_->invoice.isLatest(ticket)) co_return;
+    if (!life.lives() || !loads_->invoiceDetail.isLatest(ticket)) co_return;
     if (reply && reply->status == true) {
         const finance::billing_invoice_detail::Data data = reply->data.value_or(finance::billing_invoice_detail::Data{});
-        p.invoiceDetail = data;
+        p.invoiceDetail.set(life, data);
         QList<finance::bank_account_list::Datum> banks;
         for (const auto& b : data.banks) banks.append(billing::bankRowOf(b));
-        contractForm_->bankList.assign(std::move(banks));
+        p.invoiceBanks.assign(life, std::move(banks));
         QList<finance::billing_invoice_detail::ItemElement> harvest, maintenance;
         const billing::KwhLine kwh = billing::kwhLine(data.items);
-        if (kwh.qty) p.kwhQuantity = *kwh.qty;
+        if (kwh.qty) p.kwhQuantity.set(life, *kwh.qty);
         // A quantity that is no number ends the steps here.
         if (!kwh.unreadable) {
             for (const auto& line : data.items) {
                 if (line.type == QStringLiteral("Harvest")) harvest.append(line);
                 else if (line.type == QStringLiteral("Maintenance")) maintenance.append(line);
             }
-            p.invoiceHarvestItems.assign(std::move(harvest));
-            p.invoiceMaintenanceItems.assign(std::move(maintenance));
+            p.invoiceHarvestItems.assign(life, std::move(harvest));
+            p.invoiceMaintenanceItems.assign(life, std::move(maintenance));
         }
     }
-    d.isLoadingDetail = false;
-    d.isSavingHarvestItem = false;
-    d.isSavingMaintenanceItem = false;
+    p.isLoadingDetail.set(life, false);
 }
 
 void FinanceController::pickImagMultiple(QWidget* parent) {
@@ -106,14 +98,17 @@ void FinanceController::pickImagMultiple(QWidget* parent) {
 
 QCoro::Task<> FinanceController::fetchAddPaymentConfirmation() {
     if (!financeService_) co_return;
-    QPointer<FinanceController> self(this);
     FinancePaymentState& p = *payment_;
+    const qb::RecordTicket life = loads_->invoice.ticket();
     const QString invoice = p.invoiceId();
+    // The upload shows its own outcome, whatever is open by then.
     const bool sent = co_await billing::sendPaymentConfirmation(
-        this, *financeService_, invoice,
+        life, *financeService_, invoice,
         {p.paymentImages, contractForm_->bankAccountId, p.paymentDate, p.paymentDescField, p.paymentProviderField,
          p.accountNameField, p.accountNumberField, p.paymentAmountField},
         {.success = QStringLiteral("Your payment receipt has been uploaded"),
          .failure = QStringLiteral("Unable to payment receipt and try again")});
-    if (sent && self) fetchShowBillingInvoice(invoice);
+    // The reload is the invoice's, only while it is still the open one.
+    if (!life.lives()) co_return;
+    if (sent) fetchShowBillingInvoice(invoice);
 }

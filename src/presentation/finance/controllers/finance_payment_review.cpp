@@ -28,13 +28,15 @@ struct ReviewRunning {
 };
 
 // The open invoice's confirmation `id` as the server now holds it once its payment is in: nothing
-// is reloaded, so its row and dialog show "Confirmed" and offer no second review.
-void showPaymentConfirmed(FinancePaymentState& p, const QString& id, const QString& invoiceId) {
+// is reloaded, so its row and dialog show "Confirmed" and offer no second review. Written only
+// while the invoice the review started on is still open (`life`).
+void showPaymentConfirmed(const qb::RecordTicket& life, FinancePaymentState& p, const QString& id,
+                          const QString& invoiceId) {
     const auto& rows = p.invoiceDetail().paymentConfirmations;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (rows[i].id.value_or(QString()) != id || rows[i].billingProjectInvoiceId.value_or(QString()) != invoiceId)
             continue;
-        p.invoiceDetail.update([i](finance::billing_invoice_detail::Data& d) {
+        p.invoiceDetail.update(life, [i](finance::billing_invoice_detail::Data& d) {
             d.paymentConfirmations[i].status = QStringLiteral("Confirm");
         });
         return;
@@ -68,7 +70,7 @@ QCoro::Task<> FinanceController::fetchPaymentConfirm(finance::billing_invoice_de
     }
     // Awaited, so the buttons stay inert until the payment is in or has failed.
     payment_->isReviewingPayment = false;
-    co_await fetchAddInvoicePayment(std::move(confirmation), std::move(recorded));
+    co_await fetchAddInvoicePayment(std::move(confirmation), std::move(recorded));  // unguarded: the user's review ends with its own payment record
 }
 
 QCoro::Task<> FinanceController::fetchAddInvoicePayment(finance::billing_invoice_detail::PaymentConfirmation confirmation,
@@ -91,12 +93,13 @@ QCoro::Task<> FinanceController::fetchAddInvoicePayment(finance::billing_invoice
     record.accountNumber = confirmation.accountNumber.value_or(QString());
     record.amount = double(amount->units()) / 100.0;
     const qb::OwnTicket own = loads_->own.ticket();
+    const qb::RecordTicket life = loads_->invoice.ticket();
     ReviewRunning running(this);
     const auto reply = co_await financeService_->fetchAddInvoicePayment(invoice, record);
     if (!own.lives() || !(reply && reply->status == true)) co_return;
     payment_->confirmedUnrecorded.remove(key);
     payment_->paymentRecorded.insert(key);
-    showPaymentConfirmed(*payment_, id, invoice);
+    showPaymentConfirmed(life, *payment_, id, invoice);
     if (recorded) recorded();
 }
 

@@ -19,8 +19,8 @@ class TextFieldHolder;
 class PaymentUploadHost {
 public:
     virtual ~PaymentUploadHost() = default;
-    virtual const qb::RxList<finance::bank_account_list::Datum>& uploadBankList() const = 0;
-    virtual const qb::Rx<bool>& uploadBanksLoading() const = 0;
+    virtual const qb::RxRead<QList<finance::bank_account_list::Datum>>& uploadBankList() const = 0;
+    virtual const qb::RxRead<bool>& uploadBanksLoading() const = 0;
     virtual qb::Rx<QString>& uploadBankAccountId() = 0;
     // "yyyy-MM-dd".
     virtual qb::Rx<QString>& uploadPaymentDate() = 0;

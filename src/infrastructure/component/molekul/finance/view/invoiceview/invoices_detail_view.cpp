@@ -72,10 +72,10 @@ InvoicesDetailView::InvoicesDetailView(FinanceController* controller, QWidget* p
     controller_->initInvoiceDetail(qb::Navigator::instance().arguments());
     FinancePaymentState& p = controller_->payment();
     p.invoiceDetail.listen(this, [this] { rebuild(); });
-    controller_->contract().isLoadingDetail.listen(this, [this] { rebuild(); });
+    controller_->payment().isLoadingDetail.listen(this, [this] { rebuild(); });
     controller_->invoiceForm().invoiceItems.listen(this, [this] { rebuild(); });
     controller_->invoiceForm().isSavingInvoice.listen(this, [this] { rebuild(); });
-    controller_->contractForm().bankList.listen(this, [this] { rebuild(); });
+    p.invoiceBanks.listen(this, [this] { rebuild(); });
     rebuild();
 }
 
@@ -86,7 +86,7 @@ void InvoicesDetailView::rebuild() {
         body_->setParent(nullptr);
         body_->deleteLater();
     }
-    const bool loading = controller_ && controller_->contract().isLoadingDetail();
+    const bool loading = controller_ && controller_->payment().isLoadingDetail();
     if (loading) {
         auto* blank = new CardVeltaro({.child = new QWidget});
         blank->setObjectName(QStringLiteral("invoiceDetailBlank"));
@@ -212,7 +212,7 @@ QWidget* InvoicesDetailView::withInvoiceItems() {
         auto* banks = new QWidget;
         auto* h = new QHBoxLayout(banks);
         h->setContentsMargins(0, 0, 0, 0);
-        const auto& bankList = c.contractForm().bankList();
+        const auto& bankList = c.payment().invoiceBanks();
         for (int i = 0; i < bankList.size(); ++i) {
             const auto& b = bankList.at(i);
             auto* card = new QWidget;

@@ -142,7 +142,7 @@ PaymentConfirmationView::PaymentConfirmationView(FinanceController* controller, 
     controller_->payment().invoiceId = args.value(QStringLiteral("billingId")).toString();
     controller_->fetchShowBillingInvoice(controller_->payment().invoiceId());
     controller_->payment().invoiceDetail.listen(this, [this] { rebuild(); });
-    controller_->contract().isLoadingDetail.listen(this, [this] { rebuild(); });
+    controller_->payment().isLoadingDetail.listen(this, [this] { rebuild(); });
     rebuild();
 }
 
@@ -153,7 +153,7 @@ void PaymentConfirmationView::rebuild() {
         body_->setParent(nullptr);
         body_->deleteLater();
     }
-    const bool loading = controller_ && controller_->contract().isLoadingDetail();
+    const bool loading = controller_ && controller_->payment().isLoadingDetail();
     body_ = loading ? new CardVeltaro({.child = new QWidget}) : buildBody();
     bodyBox_->addWidget(body_);
     if (loading && !veil_) veil_ = new LoadingWaitingDetail(this);

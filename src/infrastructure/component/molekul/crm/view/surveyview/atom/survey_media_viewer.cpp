@@ -8,10 +8,11 @@
 #include "infrastructure/component/atom/textfield/text_editing_controller.h"
 #include "infrastructure/component/extentions/is_image_file.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/atom/survey_media_dialogs.h"
+#include "platform/open_record.h"
 #include "presentation/crm/controllers/proposal_report_host.h"
 
+#include <QCoroFuture>
 #include <QCoroTask>
-#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QImageReader>
 #include <QLabel>
@@ -45,7 +46,8 @@ QImage viewerDecodeThumbnail(const QString& path, int side) {
 }
 
 // The thumbnail of a picked picture: decoded the first time any of it is painted (so a long grid
-// reads only what scrolls into view), drawn cropped to its square; a tap runs `onTap`.
+// reads only what scrolls into view), drawn cropped to its square; a tap runs `onTap`. A decode
+// that ends after the tile has gone is dropped.
 class LocalThumbnail : public QWidget {
 public:
     LocalThumbnail(QString path, std::function<void()> onTap) : path_(std::move(path)), onTap_(std::move(onTap)) {
@@ -70,20 +72,22 @@ protected:
     }
 
 private:
-    void start() {
+    QCoro::Task<> start() {
         started_ = true;
-        auto* watcher = new QFutureWatcher<QImage>(this);
-        connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher] {
-            image_ = watcher->result();
-            decoded_ = true;
-            setProperty("decodedSide", qMin(image_.width(), image_.height()));
-            watcher->deleteLater();
-            update();
-        });
+        const qb::OwnTicket alive = life_.ticket();
         const int side = int(SurveyMediaViewer::kUploadThumbnail * qMax<qreal>(1, devicePixelRatioF()));
-        watcher->setFuture(QtConcurrent::run(viewerDecodeThumbnail, path_, side));
+        // Named, not a temporary of the co_await: GCC 12 mishandles those across the suspension.
+        QFuture<QImage> decoding = QtConcurrent::run(viewerDecodeThumbnail, path_, side);
+        QImage image = co_await decoding;
+        if (!alive.lives()) co_return;
+        image_ = std::move(image);
+        decoded_ = true;
+        setProperty("decodedSide", qMin(image_.width(), image_.height()));
+        update();
     }
 
+    // Ends with the tile: a decode still running then writes nothing.
+    qb::Lifetime life_;
     QString path_;
     std::function<void()> onTap_;
     QImage image_;
