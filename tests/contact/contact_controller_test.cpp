@@ -300,7 +300,7 @@ private slots:
         backend->onJson("GET", "/api/v1/contact/index", rowsReply(0, 0));
         backend->onJson("GET", list, rowsReply(0, 0));
         make();
-        c->contactId = QStringLiteral("c1");
+        c->openContact(QStringLiteral("c1"));
         auto run = [this, op]() -> QCoro::Task<> {
             const QString a = QStringLiteral("a1"), l = QStringLiteral("l1");
             switch (op) {
@@ -341,7 +341,7 @@ private slots:
         backend->onJson("POST", "/api/v1/contact/address/store", {{"status", true}});
         backend->onJson("PUT", "/api/v1/contact/address/a1/update", {{"status", true}});
         make();
-        c->contactId = QStringLiteral("c1");
+        c->openContact(QStringLiteral("c1"));
         c->latitude.current()->setText(QStringLiteral("-6,2"));
         c->longitude.current()->setText(QStringLiteral("1,2,3"));
         c->harvest.current()->setText(QStringLiteral("75"));
@@ -366,12 +366,12 @@ private slots:
         qb::Json links = rowsReply(2, 2);
         backend->on("GET", "/api/v1/contact/link/index/old", ScriptedReply::json(links, 200, 200));
         make();
-        c->contactId = QStringLiteral("old");
+        c->openContact(QStringLiteral("old"));
         QCoro::Task<> slow = c->fetchContactLink(QStringLiteral("old"));
-        c->contactId = QStringLiteral("new");  // another contact opened meanwhile
+        c->openContact(QStringLiteral("new"));  // another contact opened meanwhile
         finish(std::move(slow));
-        QVERIFY(c->contactLinkList.isEmpty());
-        QCOMPARE(c->totalLink(), 0);
+        QVERIFY(c->contact().contactLinkList.isEmpty());
+        QCOMPARE(c->contact().totalLink(), 0);
     }
 
     void linkTypesFillTheCatalogue() {
@@ -415,7 +415,7 @@ private slots:
         QCOMPARE(c->isContactAdded(), accepted);
         if (accepted) {
             QCOMPARE(backend->requestsTo("/api/v1/contact/store").last().formValue("user_id"), QStringLiteral("91"));
-            QCOMPARE(c->contactId(), QStringLiteral("ct-91"));
+            QCOMPARE(c->contact().contactId(), QStringLiteral("ct-91"));
         } else {
             QVERIFY(backend->requestsTo("/api/v1/contact/store").isEmpty());
             QCOMPARE(alerts.size(), 0);

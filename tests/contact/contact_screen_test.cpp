@@ -305,7 +305,7 @@ private slots:
         ContactListTile* tile = listView()->tileAt(0);
         QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
         QTRY_VERIFY(find<ContactDetail>("ContactDetail"));
-        QCOMPARE(c->contactId(), QStringLiteral("c1"));
+        QCOMPARE(c->contact().contactId(), QStringLiteral("c1"));
         QCOMPARE(find<QLabel>("contactDetailName")->text(), QStringLiteral("Ani Lestari"));
         // The opener loads both lists; the tab shown ("Contact Link") loads its own once more.
         QTRY_COMPARE(backend->requestsTo("/api/v1/contact/link/index/c1").size(), 2);
@@ -379,7 +379,7 @@ private slots:
         QCOMPARE(store.formValue("relation"), QStringLiteral("Associate"));
         QCOMPARE(store.formValue("alias"), QStringLiteral("Pak Agus"));
         QCOMPARE(lastMessage(), QStringLiteral("Contact Created Successfuly"));
-        const QString id = c->contactId();
+        const QString id = c->contact().contactId();
         QVERIFY(!id.isEmpty());
         QCOMPARE(find<QLabel>("contactDetailName")->text(), QStringLiteral("Agus Pratama"));
         QTRY_COMPARE(backend->requestsTo("/api/v1/contact/link/index/" + id).size(), 2);
@@ -618,8 +618,8 @@ private slots:
         QTRY_VERIFY(done);
         QCOMPARE(nav.stackNames(), stack);
         QCOMPARE(nav.currentPageRouteId(), top);
-        QCOMPARE(c->contactDetail().id.value_or(QString()), shown);
-        QCOMPARE(c->contactId(), shown);
+        QCOMPARE(c->contact().contactDetail().id.value_or(QString()), shown);
+        QCOMPARE(c->contact().contactId(), shown);
         QVERIFY(click("contactRemove"));
         QVERIFY(click("dialogFilledButton"));
         QTRY_COMPARE(backend->requestsTo("/api/v1/contact/" + shown + "/delete").size(), 1);

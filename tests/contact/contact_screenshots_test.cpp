@@ -105,7 +105,7 @@ private slots:
         QTRY_VERIFY(c && !c->isLoadingList());
         ListContactView::openContact(c, sample::contactWithAddressesAndLinks());
         QTRY_VERIFY(find("ContactDetail"));
-        QTRY_VERIFY(!c->contactLinkList.isEmpty());
+        QTRY_VERIFY(!c->contact().contactLinkList.isEmpty());
         shoot("links");
         press("ContactContentContactLinkAdd");
         QTRY_VERIFY(!c->linkTypeList.isEmpty());
@@ -119,7 +119,7 @@ private slots:
         press("dialogOutlinedButton");
 
         c->controller()->jumpTo(1);
-        QTRY_VERIFY(!c->contactAddressList.isEmpty());
+        QTRY_VERIFY(!c->contact().contactAddressList.isEmpty());
         shoot("addresses");
         press("ContactContentAddressAdd");
         type("contactAddressName", QStringLiteral("Gudang Cikarang"));

@@ -420,17 +420,17 @@ private slots:
         ContactContentView* view = find<ContactDetail>("ContactDetail")->content();
         ContactTabList* addresses = view->body(1);
         ContactController* c = controller();
-        QTRY_VERIFY(!c->contactLinkList.isEmpty());
-        QTRY_VERIFY(!c->contactAddressList.isEmpty());
+        QTRY_VERIFY(!c->contact().contactLinkList.isEmpty());
+        QTRY_VERIFY(!c->contact().contactAddressList.isEmpty());
         const qsizetype addressLoads = backend->requestsTo(addressPath).size();
         const qsizetype linkLoads = backend->requestsTo(linkPath).size();
         view->tabBar()->setCurrentIndex(1);
-        QVERIFY(c->contactAddressList.isEmpty());
+        QVERIFY(c->contact().contactAddressList.isEmpty());
         QCOMPARE(addresses->bodyState(), QStringLiteral("empty"));
         QTRY_COMPARE(backend->requestsTo(addressPath).size(), addressLoads + 1);
         QTRY_VERIFY(addresses->cardCount() > 0);
         view->tabBar()->setCurrentIndex(0);
-        QVERIFY(c->contactLinkList.isEmpty());
+        QVERIFY(c->contact().contactLinkList.isEmpty());
         QTRY_COMPARE(backend->requestsTo(linkPath).size(), linkLoads + 1);
         QTRY_VERIFY(links->cardCount() > 0);
     }

@@ -45,9 +45,19 @@ bool contains(const std::optional<QString>& value, const QString& lowered) {
     return value && value->toLower().contains(lowered);
 }
 
+// What a write without its service gives: nothing to wait for.
+QCoro::Task<> nothing() { co_return; }
+
 }  // namespace
 
-ContactController::ContactController() : loads_(std::make_unique<Loads>()) {}
+ContactController::ContactController()
+    : contact_(std::make_unique<ContactOpenState>(contactRecord_)), loads_(std::make_unique<Loads>()) {}
+
+qb::RecordTicket ContactController::openContact(const QString& id) {
+    const qb::RecordTicket life = contactRecord_.open();
+    contact().contactId.set(life, id);
+    return life;
+}
 
 ContactController::~ContactController() = default;
 
@@ -65,14 +75,14 @@ void ContactController::onReady() {
     const QVariantMap args = qb::Navigator::instance().arguments();
     isNotif = args.value(QStringLiteral("isNotif")).toString();
     emailController.current()->setText(args.value(QStringLiteral("email")).toString());
-    contactId = args.value(QStringLiteral("contactId")).toString();
+    const QString routeContact = args.value(QStringLiteral("contactId")).toString();
     qb::Controller::onReady();
     if (args.isEmpty()) return;
     if (isNotif() == u"Add Contact") {
         addBackContact();
         checkEmailContact(emailController.text().toLower());
     } else if (isNotif() == u"Other Address") {
-        openAddresses();
+        openAddresses(routeContact);
     } else if (isNotif() == u"Add Contact CRM") {
         addContact();
     }
@@ -108,15 +118,15 @@ int ContactController::addContact() {
 QCoro::Task<> ContactController::addForCaller(int dialog, int route) {
     if (savingContact_) co_return;
     savingContact_ = true;
-    QPointer<ContactController> self = this;
+    const qb::OwnTicket alive = own_.ticket();
     co_await settleLookup();
-    if (!self) co_return;
+    if (!alive.lives()) co_return;
     if (isEmailFound()) co_await fetchAddContact();
     else co_await fetchRegister();
-    if (!self) co_return;
+    if (!alive.lives()) co_return;
     savingContact_ = false;
     const bool added = isContactAdded();
-    closeForCaller(dialog, route, added ? contactId() : QString(), added);
+    closeForCaller(dialog, route, added ? contact().contactId() : QString(), added);
 }
 
 void ContactController::addBackContact() {
@@ -126,13 +136,12 @@ void ContactController::addBackContact() {
         [dialog](QPointer<ContactController> g) { return ListContactView::addAndOpen(g, *dialog); });
 }
 
-QCoro::Task<> ContactController::openAddresses() {
-    QPointer<ContactController> self = this;
-    const QString id = contactId();
+QCoro::Task<> ContactController::openAddresses(QString id) {
+    const qb::OwnTicket alive = own_.ticket();
     auto& nav = qb::Navigator::instance();
     const int route = nav.currentPageRouteId();
-    const bool loaded = co_await fetchDetailContact(id);
-    if (!self || !loaded) co_return;
+    const bool loaded = co_await showContact(id);
+    if (!alive.lives() || !loaded) co_return;
     fetchContactAddress(id);
     fetchContactLink(id);
     controller_->jumpTo(1);
@@ -193,20 +202,20 @@ bool ContactController::wantsMoreContacts() const {
 }
 
 bool ContactController::wantsMoreAddresses() const {
-    return wantsMore(contactAddressList.size(), pagingAddress(), totalAddress());
+    return wantsMore(contact().contactAddressList.size(), pagingAddress(), contact().totalAddress());
 }
 
 bool ContactController::wantsMoreLinks() const {
-    return wantsMore(contactLinkList.size(), pagingLink(), totalLink());
+    return wantsMore(contact().contactLinkList.size(), pagingLink(), contact().totalLink());
 }
 
 QCoro::Task<> ContactController::fetchListContact() {
     if (!contactService_) co_return;
-    QPointer<ContactController> self = this;
+    const qb::OwnTicket alive = own_.ticket();
     const int ticket = loads_->list.begin();
     isLoadingList = true;
     const auto reply = co_await contactService_->fetchListContact(pagingContact());
-    if (!self || !loads_->list.isLatest(ticket)) co_return;
+    if (!alive.lives() || !loads_->list.isLatest(ticket)) co_return;
     if (reply && reply->status == true) {
         QList<Row> rows = reply->data ? reply->data->data : QList<Row>{};
         totalContact = int(reply->data && reply->data->meta ? reply->data->meta->total.value_or(0) : 0);
@@ -239,13 +248,13 @@ void ContactController::initList(const QList<Row>& rows) {
 
 QCoro::Task<> ContactController::checkEmailContact(QString email) {
     if (!contactService_) co_return;
-    QPointer<ContactController> self = this;
+    const qb::OwnTicket alive = own_.ticket();
     const QString asked = email.toLower();
     const int ticket = loads_->lookup.begin();
     isCheckingEmail = true;
     const auto reply = co_await contactService_->checkEmailContact(asked);
     // Only the answer to the latest look-up speaks for the field's text.
-    if (!self || !loads_->lookup.isLatest(ticket)) co_return;
+    if (!alive.lives() || !loads_->lookup.isLatest(ticket)) co_return;
     const bool found = reply && reply->status == true && reply->data && !reply->data->data.isEmpty();
     if (found) {
         const auto& user = reply->data->data.first();
@@ -262,48 +271,73 @@ QCoro::Task<> ContactController::checkEmailContact(QString email) {
 
 QCoro::Task<> ContactController::fetchAddContact() {
     if (!contactService_) co_return;
-    QPointer<ContactController> self = this;
-    const auto reply = co_await contactService_->fetchAddContact(selectedUserId(), contactType(), contactRelation(),
+    const qb::OwnTicket alive = own_.ticket();
+    const auto reply = co_await contactService_->fetchAddContact(selectedUserId(), contactType(), contactRelation(),  // unguarded: the add's own outcome
                                                                 aliasController.text());
-    if (!self) co_return;
-    if (reply && reply->status == true) {
-        qb::Alerts::instance().success(QStringLiteral("Contact Created Successfuly"));
-        contactId = reply->data ? reply->data->id.value_or(QString()) : QString();
-        co_await fetchListContact();
-        if (!self) co_return;
-        isContactAdded = true;
-    } else {
-        qb::Alerts::instance().failed(
-            QStringLiteral("This contact has already been registered or selected user id is invalid."));
+    const bool added = reply && reply->status == true;
+    if (added) qb::Alerts::instance().success(QStringLiteral("Contact Created Successfuly"));
+    else qb::Alerts::instance().failed(
+        QStringLiteral("This contact has already been registered or selected user id is invalid."));
+    if (!alive.lives()) co_return;
+    if (!added) {
         isContactAdded = false;
+        co_return;
     }
+    // The contact just added is the one its opener goes on with.
+    openContact(reply->data ? reply->data->id.value_or(QString()) : QString());
+    co_await fetchListContact();
+    if (!alive.lives()) co_return;
+    isContactAdded = true;
+}
+
+void ContactController::openWithDetail(const QString& id, Detail detail) {
+    const qb::RecordTicket life = openContact(id);
+    contact().contactDetail.set(life, std::move(detail));
+}
+
+QCoro::Task<std::optional<ContactController::Detail>> ContactController::latestDetail(qb::RecordTicket life,
+                                                                                        QString id) {
+    if (!contactService_) co_return std::nullopt;
+    const qb::OwnTicket alive = own_.ticket();
+    const int ticket = loads_->detail.begin();
+    isLoadingDetail = true;
+    auto reply = co_await contactService_->fetchDetailContact(id);
+    if (!alive.lives() || !loads_->detail.isLatest(ticket)) co_return std::nullopt;
+    isLoadingDetail = false;
+    if (!life.lives() || !reply || reply->status != true || !reply->data) co_return std::nullopt;
+    co_return std::move(reply->data);
+}
+
+QCoro::Task<bool> ContactController::showContact(QString id) {
+    // Taken under the contact shown now, which stays until this one has come.
+    const qb::RecordTicket life = contact().ticket();
+    auto detail = co_await latestDetail(life, id);
+    if (!life.lives() || !detail) co_return false;
+    openWithDetail(id, std::move(*detail));
+    co_return true;
 }
 
 QCoro::Task<bool> ContactController::fetchDetailContact(QString id) {
-    if (!contactService_) co_return false;
-    QPointer<ContactController> self = this;
-    const int ticket = loads_->detail.begin();
-    isLoadingDetail = true;
-    const auto reply = co_await contactService_->fetchDetailContact(id);
-    if (!self || !loads_->detail.isLatest(ticket)) co_return false;
-    const bool loaded = reply && reply->status == true && reply->data;
-    if (loaded) contactDetail = *reply->data;
-    isLoadingDetail = false;
-    co_return loaded;
+    const qb::RecordTicket life = contact().ticket();
+    auto detail = co_await latestDetail(life, id);
+    if (!life.lives() || !detail) co_return false;
+    contact().contactDetail.set(life, std::move(*detail));
+    co_return true;
 }
 
 QString ContactController::shownContactId() const {
-    return contactDetail().id.value_or(contactId());
+    return contact().contactDetail().id.value_or(contact().contactId());
 }
 
 QCoro::Task<> ContactController::fetchEditContact() {
     if (!contactService_) co_return;
-    QPointer<ContactController> self = this;
-    const auto reply = co_await contactService_->fetchEditContact(shownContactId(), contactType(), contactRelation());
-    if (!self) co_return;
+    const qb::RecordTicket life = contact().ticket();
+    const auto reply = co_await contactService_->fetchEditContact(shownContactId(), contactType(), contactRelation());  // unguarded: the edit's own outcome
     if (reply && reply->status == true) {
         qb::Alerts::instance().success(QStringLiteral("Edit Contact Successfuly"));
-        fetchDetailContact(contactDetail().id.value_or(QString()));
+        // The detail is reloaded only while the contact edited is still the one open.
+        if (!life.lives()) co_return;
+        fetchDetailContact(contact().contactDetail().id.value_or(QString()));
     } else {
         qb::Alerts::instance().failed(QStringLiteral("Edit Contact Unsuccessful"));
     }
@@ -311,42 +345,39 @@ QCoro::Task<> ContactController::fetchEditContact() {
 
 QCoro::Task<bool> ContactController::fetchDeleteContact() {
     if (!contactService_) co_return false;
-    QPointer<ContactController> self = this;
-    const auto reply = co_await contactService_->fetchDeleteContact(shownContactId());
-    if (!self) co_return false;
+    const qb::OwnTicket alive = own_.ticket();
+    const auto reply = co_await contactService_->fetchDeleteContact(shownContactId());  // unguarded: the removal's own outcome
     const bool removed = reply && reply->status == true;
-    if (removed) {
-        qb::Alerts::instance().success(QStringLiteral("Delete Contact Successfuly"));
-        fetchListContact();
-    } else {
-        qb::Alerts::instance().failed(QStringLiteral("Delete Contact Unsuccessful"));
-    }
+    if (removed) qb::Alerts::instance().success(QStringLiteral("Delete Contact Successfuly"));
+    else qb::Alerts::instance().failed(QStringLiteral("Delete Contact Unsuccessful"));
+    if (!alive.lives()) co_return removed;
+    if (removed) fetchListContact();
     co_return removed;
 }
 
 QCoro::Task<> ContactController::fetchContactLink(QString id) {
     if (!contactService_) co_return;
-    QPointer<ContactController> self = this;
+    const qb::RecordTicket life = contact().ticket();
     const int ticket = loads_->links.begin();
     const auto reply = co_await contactService_->fetchContactLink(id, pagingLink());
     // A slow reply for the contact open before would fill this page with its rows.
-    if (!self || !loads_->links.isLatest(ticket) || id != contactId()) co_return;
-    if (reply && reply->status == true) {
-        totalLink = int(reply->data && reply->data->meta ? reply->data->meta->total.value_or(0) : 0);
-        contactLinkList.assign(reply->data ? reply->data->data : QList<contact::contact_link::Datum>{});
-    }
+    if (!life.lives() || !loads_->links.isLatest(ticket)) co_return;
+    if (id != contact().contactId() || !reply || reply->status != true) co_return;
+    contact().totalLink.set(life, int(reply->data && reply->data->meta ? reply->data->meta->total.value_or(0) : 0));
+    contact().contactLinkList.assign(life, reply->data ? reply->data->data : QList<contact::contact_link::Datum>{});
 }
 
 QCoro::Task<> ContactController::fetchContactAddress(QString id) {
     if (!contactService_) co_return;
-    QPointer<ContactController> self = this;
+    const qb::RecordTicket life = contact().ticket();
     const int ticket = loads_->addresses.begin();
     const auto reply = co_await contactService_->fetchContactAddress(id, pagingAddress());
-    if (!self || !loads_->addresses.isLatest(ticket) || id != contactId()) co_return;
-    if (reply && reply->status == true) {
-        totalAddress = int(reply->data && reply->data->meta ? reply->data->meta->total.value_or(0) : 0);
-        contactAddressList.assign(reply->data ? reply->data->data : QList<contact::contact_address::Datum>{});
-    }
+    if (!life.lives() || !loads_->addresses.isLatest(ticket)) co_return;
+    if (id != contact().contactId() || !reply || reply->status != true) co_return;
+    contact().totalAddress.set(life,
+                               int(reply->data && reply->data->meta ? reply->data->meta->total.value_or(0) : 0));
+    contact().contactAddressList.assign(life,
+                                        reply->data ? reply->data->data : QList<contact::contact_address::Datum>{});
 }
 
 QString ContactController::coordinate(const TextFieldHolder& field) {
@@ -355,95 +386,96 @@ QString ContactController::coordinate(const TextFieldHolder& field) {
 
 template <class Reply>
 QCoro::Task<> ContactController::write(QCoro::Task<Reply> call, const char* done, const char* failed, bool links) {
-    QPointer<ContactController> self = this;
-    const auto reply = co_await std::move(call);
-    if (!self) co_return;
-    if (reply && reply->status == true) {
-        qb::Alerts::instance().success(QString::fromLatin1(done));
-        if (links) fetchContactLink(contactId());
-        else fetchContactAddress(contactId());
-    } else {
+    const qb::RecordTicket life = contact().ticket();
+    const auto reply = co_await std::move(call);  // unguarded: the write's own outcome
+    if (!reply || reply->status != true) {
         qb::Alerts::instance().failed(QString::fromLatin1(failed));
+        co_return;
     }
+    qb::Alerts::instance().success(QString::fromLatin1(done));
+    // The list is reloaded only while the contact written is still the one open.
+    if (!life.lives()) co_return;
+    if (links) fetchContactLink(contact().contactId());
+    else fetchContactAddress(contact().contactId());
 }
 
 QCoro::Task<> ContactController::fetchAddContactAddress() {
-    if (!contactService_) co_return;
-    co_await write(contactService_->fetchAddContactAddress(contactId(), addressName.text(), addressText.text(),
-                                                           coordinate(latitude), coordinate(longitude), pic.text(),
-                                                           phone.text(), areal.text()),
-                   "Add Contact Address Successful", "Add Contact Address Unsuccessful", false);
+    if (!contactService_) return nothing();
+    return write(contactService_->fetchAddContactAddress(contact().contactId(), addressName.text(), addressText.text(),
+                                                         coordinate(latitude), coordinate(longitude), pic.text(),
+                                                         phone.text(), areal.text()),
+                 "Add Contact Address Successful", "Add Contact Address Unsuccessful", false);
 }
 
 QCoro::Task<> ContactController::fetchUpdateContactAddress(QString addressId) {
-    if (!contactService_) co_return;
-    co_await write(contactService_->fetchUpdateContactAddress(addressId, contactId(), addressName.text(),
-                                                              addressText.text(), coordinate(latitude),
-                                                              coordinate(longitude), pic.text(), phone.text(),
-                                                              areal.text(), harvest.text()),
-                   "Edit Contact Address Successful", "Edit Contact Address Unsuccessful", false);
+    if (!contactService_) return nothing();
+    return write(contactService_->fetchUpdateContactAddress(addressId, contact().contactId(), addressName.text(),
+                                                            addressText.text(), coordinate(latitude),
+                                                            coordinate(longitude), pic.text(), phone.text(),
+                                                            areal.text(), harvest.text()),
+                 "Edit Contact Address Successful", "Edit Contact Address Unsuccessful", false);
 }
 
 QCoro::Task<> ContactController::fetchDeleteContactAddress(QString addressId) {
-    if (!contactService_) co_return;
-    co_await write(contactService_->fetchDeleteContactAddress(addressId), "Delete Contact Address Successful",
-                   "Delete Contact Address Unsuccessful", false);
+    if (!contactService_) return nothing();
+    return write(contactService_->fetchDeleteContactAddress(addressId), "Delete Contact Address Successful",
+                 "Delete Contact Address Unsuccessful", false);
 }
 
 QCoro::Task<> ContactController::fetchSetDefaultContactAddress(QString addressId) {
-    if (!contactService_) co_return;
-    co_await write(contactService_->fetchSetDefaultContactAddress(addressId), "Set Default Contact Address Successful",
-                   "Set Default Contact Address Unsuccessful", false);
+    if (!contactService_) return nothing();
+    return write(contactService_->fetchSetDefaultContactAddress(addressId), "Set Default Contact Address Successful",
+                 "Set Default Contact Address Unsuccessful", false);
 }
 
 QCoro::Task<> ContactController::fetchAddContactLink() {
-    if (!contactService_) co_return;
-    co_await write(contactService_->fetchAddContactLink(contactId(), linkTypeId(), linkValueController.text()),
-                   "Add Contact Link Successful", "Add Contact Link Unsuccessful", true);
+    if (!contactService_) return nothing();
+    return write(contactService_->fetchAddContactLink(contact().contactId(), linkTypeId(), linkValueController.text()),
+                 "Add Contact Link Successful", "Add Contact Link Unsuccessful", true);
 }
 
 QCoro::Task<> ContactController::fetchUpdateContactLink(QString linkId) {
-    if (!contactService_) co_return;
-    co_await write(contactService_->fetchUpdateContactLink(contactId(), linkTypeId(), linkValueController.text(), linkId),
-                   "Update Contact Link Successful", "Update Contact Link Unsuccessful", true);
+    if (!contactService_) return nothing();
+    return write(contactService_->fetchUpdateContactLink(contact().contactId(), linkTypeId(), linkValueController.text(), linkId),
+                 "Update Contact Link Successful", "Update Contact Link Unsuccessful", true);
 }
 
 QCoro::Task<> ContactController::fetchDeleteContactLink(QString linkId) {
-    if (!contactService_) co_return;
-    co_await write(contactService_->fetchDeleteContactLink(linkId), "Delete Contact Link Successful",
-                   "Delete Contact Link Unsuccessful", true);
+    if (!contactService_) return nothing();
+    return write(contactService_->fetchDeleteContactLink(linkId), "Delete Contact Link Successful",
+                 "Delete Contact Link Unsuccessful", true);
 }
 
 QCoro::Task<> ContactController::fetchSetDefaultContactLink(QString linkId) {
-    if (!contactService_) co_return;
-    co_await write(contactService_->fetchSetDefaultContactLink(linkId), "Set Default Contact Link Successful",
-                   "Set Default Contact Link Unsuccessful", true);
+    if (!contactService_) return nothing();
+    return write(contactService_->fetchSetDefaultContactLink(linkId), "Set Default Contact Link Successful",
+                 "Set Default Contact Link Unsuccessful", true);
 }
 
 QCoro::Task<> ContactController::fetchContactLinkType() {
     if (!contactService_) co_return;
-    QPointer<ContactController> self = this;
+    const qb::OwnTicket alive = own_.ticket();
     const int ticket = loads_->linkTypes.begin();
     const auto reply = co_await contactService_->fetchContactLinkType();
-    if (!self || !loads_->linkTypes.isLatest(ticket)) co_return;
+    if (!alive.lives() || !loads_->linkTypes.isLatest(ticket)) co_return;
     if (reply && reply->status == true)
         linkTypeList.assign(reply->data ? reply->data->data : QList<contact::contact_link_type::Datum>{});
 }
 
 QCoro::Task<> ContactController::fetchRegister() {
     if (!loginService_) co_return;
-    QPointer<ContactController> self = this;
+    const qb::OwnTicket alive = own_.ticket();
     const QString password = qb::AppSettings::value(QStringLiteral("defaultAccountPassword"));
     const auto reply = co_await loginService_->fetchRegister(getReferral().value_or(QString()), emailController.text(),
                                                              password, password);
-    if (!self) co_return;
+    if (!alive.lives()) co_return;
     // A refusal ends here; the sign-in service reports network failures itself.
     if (!reply || reply->status != true) {
         isContactAdded = false;
         co_return;
     }
     selectedUserId = reply->data ? reply->data->id.value_or(QString()) : QString();
-    co_await fetchAddContact();
+    co_await fetchAddContact();  // unguarded: the add's own outcome, nothing follows
 }
 
 void ContactController::resetAddForm() {
@@ -460,17 +492,17 @@ void ContactController::resetAddForm() {
 QCoro::Task<bool> ContactController::addFromForm() {
     if (savingContact_) co_return false;
     savingContact_ = true;
-    QPointer<ContactController> self = this;
+    const qb::OwnTicket alive = own_.ticket();
     co_await settleLookup();
-    if (!self) co_return false;
+    if (!alive.lives()) co_return false;
     co_await fetchAddContact();
-    if (!self) co_return false;
+    if (!alive.lives()) co_return false;
     savingContact_ = false;
     co_return isContactAdded();
 }
 
 QCoro::Task<> ContactController::settleLookup() {
-    QPointer<ContactController> self = this;
+    const qb::OwnTicket alive = own_.ticket();
     const QString text = emailController.text();
     // The found user counts only when it was found for the text the field holds now.
     if (isCheckingEmail() || answeredEmail_ != text.toLower()) {
@@ -480,7 +512,7 @@ QCoro::Task<> ContactController::settleLookup() {
             isEmailFound = false;
         } else {
             co_await checkEmailContact(text);
-            if (!self) co_return;
+            if (!alive.lives()) co_return;
         }
     }
 }

@@ -11,7 +11,9 @@
 #include "datalayers/service/local/cache_manager.h"
 #include "infrastructure/component/atom/textfield/text_field_holder.h"
 #include "platform/controller.h"
+#include "platform/open_record.h"
 #include "platform/rx.h"
+#include "presentation/contact/controllers/contact_open_state.h"
 
 #include <QCoroTask>
 #include <QStringList>
@@ -38,6 +40,14 @@ public:
     void onReady() override;
 
     // ---- State ----
+    // The open contact's state (platform/state_group.h): written only under a live ticket of it.
+    ContactOpenState& contact() const { return *contact_; }
+    // Opens contact `id`: the one open before ends (its late replies write nothing) and its
+    // detail, links and addresses are emptied. Returns the new opening's ticket.
+    qb::RecordTicket openContact(const QString& id);
+    // A ticket of the controller's own lifetime (the add form, the link form): it dies with it.
+    qb::OwnTicket ownTicket() const { return own_.ticket(); }
+
     // Tabs of the detail page: 0 "Contact Link", 1 "Address" (made by onInit; null before).
     qb::TabState* controller() const { return controller_; }
     qb::Rx<int> menuIndex{0};
@@ -51,25 +61,24 @@ public:
     qb::RxList<contact::ContactHelper> contactIndexList;
     qb::RxList<Row> contactList;
     qb::RxList<Row> contactSearchList;
+    // Free: the choices of the add form and of the detail page's edit, kept until their next
+    // opener sets them.
     qb::Rx<QString> contactType;
     qb::Rx<QString> contactRelation;
-    qb::Rx<Detail> contactDetail;
-    qb::RxList<contact::contact_link::Datum> contactLinkList;
+    // Free: the row windows only grow, for every contact opened later too.
     qb::Rx<int> pagingLink{0};
-    qb::Rx<int> totalLink{0};
-    qb::RxList<contact::contact_address::Datum> contactAddressList;
     qb::Rx<int> pagingAddress{0};
-    qb::Rx<int> totalAddress{0};
     qb::Rx<bool> isContactAdded{false};
     TextFieldHolder emailController;
     TextFieldHolder aliasController;
     qb::Rx<bool> isEmailFound{false};
     qb::Rx<QString> selectedUserId;
     qb::Rx<QString> selectedUserPicture;
-    qb::Rx<QString> contactId;
     qb::Rx<QString> isNotif;
+    // Free: the flag of the latest detail load, whichever contact it is for.
     qb::Rx<bool> isLoadingDetail{false};
-    // The link form and the link-type catalogue.
+    // The link form and the link-type catalogue: free, the form is the user's and the catalogue
+    // the server's, whatever contact is open.
     TextFieldHolder linkValueController;
     qb::Rx<QString> linkTypeId;
     qb::RxList<contact::contact_link_type::Datum> linkTypeList;
@@ -106,7 +115,11 @@ public:
     void initList(const QList<Row>& rows);
     QCoro::Task<> checkEmailContact(QString email);
     QCoro::Task<> fetchAddContact();
-    // True once this load, still the latest, has put the contact in `contactDetail`.
+    // Loads contact `id` and, when it comes and is still the latest choice, opens it with its
+    // detail; true then. A failed or superseded load leaves the contact shown as it was.
+    QCoro::Task<bool> showContact(QString id);
+    // Reloads the open contact's detail; true once this load, still the latest, has put it in
+    // `contactDetail`.
     QCoro::Task<bool> fetchDetailContact(QString id);
     // The id of the contact the detail page shows; edit and remove act on it alone.
     QString shownContactId() const;
@@ -153,13 +166,21 @@ private:
     // Makes the last look-up answer for the text the e-mail field holds now.
     QCoro::Task<> settleLookup();
     // "Other Address": the contact's page on "Address"; closing it closes the route.
-    QCoro::Task<> openAddresses();
+    QCoro::Task<> openAddresses(QString id);
     // A write of the address or link tabs: its fixed text, and on success the reload of its list.
     template <class Reply>
     QCoro::Task<> write(QCoro::Task<Reply> call, const char* done, const char* failed, bool links);
+    // The detail of `id` when its load is the latest and the contact shown under `life` is still
+    // shown; nothing otherwise.
+    QCoro::Task<std::optional<Detail>> latestDetail(qb::RecordTicket life, QString id);
+    // Opens `id` with the detail that came for it.
+    void openWithDetail(const QString& id, Detail detail);
     // The coordinate as sent: every "," a ".".
     static QString coordinate(const TextFieldHolder& field);
 
+    qb::OpenRecord contactRecord_;
+    std::unique_ptr<ContactOpenState> contact_;
+    qb::Lifetime own_;
     ContactService* contactService_ = nullptr;
     LoginService* loginService_ = nullptr;
     qb::TabState* controller_ = nullptr;

@@ -51,19 +51,19 @@ ContactContentAddress::ContactContentAddress(ContactController* c, QWidget* pare
                       .emptyTitle = QStringLiteral("There are no addresses yet"),
                       .emptyDesc = QStringLiteral("Go ahead and add address")},
                      parent) {
-    if (c) c->contactAddressList.listen(this, [this] { rebuild(); });
+    if (c) c->contact().contactAddressList.listen(this, [this] { rebuild(); });
     rebuild();
 }
 
 void ContactContentAddress::shown() {
     ContactController* c = controller_;
     if (!c) return;
-    c->contactAddressList.assign({});
-    c->fetchContactAddress(c->contactId());
+    c->contact().contactAddressList.clear(c->contact().ticket());
+    c->fetchContactAddress(c->contact().contactId());
 }
 
 int ContactContentAddress::rowCount() const {
-    return controller_ ? int(controller_->contactAddressList.size()) : 0;
+    return controller_ ? int(controller_->contact().contactAddressList.size()) : 0;
 }
 
 bool ContactContentAddress::wantsMore() const {
@@ -73,7 +73,7 @@ bool ContactContentAddress::wantsMore() const {
 void ContactContentAddress::loadMore() {
     ContactController* c = controller_;
     c->pagingAddress = c->pagingAddress() + ContactController::kPagingStep;
-    c->fetchContactAddress(c->contactId());
+    c->fetchContactAddress(c->contact().contactId());
 }
 
 void ContactContentAddress::showAddDialog() {
@@ -87,7 +87,7 @@ QString ContactContentAddress::mapLink(const Row& row) {
 
 QWidget* ContactContentAddress::buildCard(int i) {
     ContactController* c = controller_;
-    const Row row = c->contactAddressList.at(i);
+    const Row row = c->contact().contactAddressList.at(i);
     QPointer<ContactController> guard = c;
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);

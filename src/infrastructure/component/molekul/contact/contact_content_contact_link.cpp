@@ -91,19 +91,19 @@ ContactContentContactLink::ContactContentContactLink(ContactController* c, QWidg
                       .emptyTitle = QStringLiteral("There are no contact links yet"),
                       .emptyDesc = QStringLiteral("Go ahead and add contact link")},
                      parent) {
-    if (c) c->contactLinkList.listen(this, [this] { rebuild(); });
+    if (c) c->contact().contactLinkList.listen(this, [this] { rebuild(); });
     rebuild();
 }
 
 void ContactContentContactLink::shown() {
     ContactController* c = controller_;
     if (!c) return;
-    c->contactLinkList.assign({});
-    c->fetchContactLink(c->contactId());
+    c->contact().contactLinkList.clear(c->contact().ticket());
+    c->fetchContactLink(c->contact().contactId());
 }
 
 int ContactContentContactLink::rowCount() const {
-    return controller_ ? int(controller_->contactLinkList.size()) : 0;
+    return controller_ ? int(controller_->contact().contactLinkList.size()) : 0;
 }
 
 bool ContactContentContactLink::wantsMore() const {
@@ -113,7 +113,7 @@ bool ContactContentContactLink::wantsMore() const {
 void ContactContentContactLink::loadMore() {
     ContactController* c = controller_;
     c->pagingLink = c->pagingLink() + ContactController::kPagingStep;
-    c->fetchContactLink(c->contactId());
+    c->fetchContactLink(c->contact().contactId());
 }
 
 void ContactContentContactLink::showAddDialog() {
@@ -127,7 +127,7 @@ QString ContactContentContactLink::chipText(const Row& row) {
 
 QWidget* ContactContentContactLink::buildCard(int i) {
     ContactController* c = controller_;
-    const Row row = c->contactLinkList.at(i);
+    const Row row = c->contact().contactLinkList.at(i);
     QPointer<ContactController> guard = c;
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
@@ -188,8 +188,9 @@ int ContactContentContactLink::showEditDialog(ContactController* c, const Row& r
     return showDialog(c, QStringLiteral("Edit Contact Link"), [guard, id]() -> void {
         if (!guard) return;
         [](QPointer<ContactController> g, QString linkId) -> QCoro::Task<> {
+            const qb::OwnTicket alive = g->ownTicket();
             co_await g->fetchUpdateContactLink(linkId);
-            if (!g) co_return;
+            if (!alive.lives()) co_return;
             // The next dialog starts from nothing chosen and an empty value.
             g->linkTypeId = QString();
             g->linkValueController.renew();

@@ -35,7 +35,11 @@ QVariant choiceOf(const QString& v) {
 
 // The page stays until the server has removed its contact: a refusal leaves it as it was.
 QCoro::Task<> removeThenLeave(QPointer<ContactController> c, int page) {
+    if (!c) co_return;
+    const qb::RecordTicket life = c->contact().ticket();
     const bool removed = co_await c->fetchDeleteContact();
+    // The page of the contact removed, while it is still the one open.
+    if (!life.lives()) co_return;
     if (removed) qb::Navigator::instance().popRoute(page);
 }
 
@@ -97,19 +101,19 @@ ContactDetailView::ContactDetailView(ContactController* c, QWidget* parent) : QW
     if (!c) return;
 
     // The edit fields start from the stored values each time the page opens.
-    const auto& detail = c->contactDetail();
+    const auto& detail = c->contact().contactDetail();
     c->emailController.renew();
     c->emailController.current()->setText(detail.user ? shown(detail.user->email) : QString());
     c->contactType = shown(detail.type);
     c->contactRelation = shown(detail.relation);
-    c->contactDetail.listen(this, [this] { rebuild(); });
+    c->contact().contactDetail.listen(this, [this] { rebuild(); });
     rebuild();
 }
 
 void ContactDetailView::rebuild() {
     ContactController* c = controller_;
     if (!c) return;
-    const auto& detail = c->contactDetail();
+    const auto& detail = c->contact().contactDetail();
     picture_->setUrl(detail.user ? shown(detail.user->picture) : QString());
     name_->setText(ContactController::fullName(detail));
     auto* rows = static_cast<QVBoxLayout*>(rows_->layout());
@@ -142,7 +146,7 @@ int ContactDetailView::showEditDialog(ContactController* c) {
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 10, 0, 10);
     column->setSpacing(0);
-    const auto& detail = c->contactDetail();
+    const auto& detail = c->contact().contactDetail();
     const QString picture = detail.user ? shown(detail.user->picture) : QString();
     if (picture.isEmpty()) {
         auto* box = new KitLabel;

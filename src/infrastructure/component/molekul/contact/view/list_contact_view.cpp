@@ -300,11 +300,12 @@ ContactListTile* ListContactView::buildListTile(ContactController* c, const cont
 
 QCoro::Task<> ListContactView::openContact(QPointer<ContactController> c, QString id) {
     if (!c) co_return;
-    const bool loaded = co_await c->fetchDetailContact(id);
-    // A failed load opens no page: it would show the contact loaded before.
-    if (!c || !loaded) co_return;
+    const qb::OwnTicket alive = c->ownTicket();
+    // The contact opens once its detail has come; a failed load opens no page (it would show the
+    // contact loaded before), neither does one that a later tap superseded.
+    const bool opened = co_await c->showContact(id);
+    if (!alive.lives() || !opened) co_return;
     // The page's tabs load for this contact from their first build.
-    c->contactId = id;
     c->fetchContactLink(id);
     c->fetchContactAddress(id);
     ContactDetail::open(c);
@@ -320,14 +321,11 @@ int ListContactView::showAddDialog(ContactController* c) {
 
 QCoro::Task<> ListContactView::addAndOpen(QPointer<ContactController> c, int dialog) {
     if (!c) co_return;
+    const qb::OwnTicket alive = c->ownTicket();
     const bool added = co_await c->addFromForm();
-    if (!c || !added) co_return;
+    if (!alive.lives() || !added) co_return;
     auto& nav = qb::Navigator::instance();
     if (nav.contains(dialog)) nav.popRoute(dialog);
-    const QString id = c->contactId();
-    const bool loaded = co_await c->fetchDetailContact(id);
-    if (!c || !loaded) co_return;
-    c->fetchContactLink(id);
-    c->fetchContactAddress(id);
-    ContactDetail::open(c);
+    // The contact just added, opened as a tap on its row opens it.
+    co_await openContact(c, c->contact().contactId());  // unguarded: the opening guards its own load, nothing follows
 }
