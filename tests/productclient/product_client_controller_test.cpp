@@ -59,7 +59,7 @@ private slots:
         QCOMPARE(c->discountPercent(), inBid ? 5 : 0);
         product::DataProductDetail p;
         p.id = QStringLiteral("11-0");
-        c->productDetail = p;
+        c->item().productDetail.set(c->item().ticket(), p);
         c->addToCartForMode();
         QTRY_COMPARE(shop.backend->requestsTo("/api/v1/cart/store").size(), 1);
         const RecordedRequest r = shop.backend->requestsTo("/api/v1/cart/store").first();

@@ -94,13 +94,13 @@ QCoro::Task<> ProductClientController::fetchProductCategory() {
 }
 
 QCoro::Task<> ProductClientController::fetchSubProductCategory() {
-    QPointer<ProductClientController> self(this);
+    const qb::OwnTicket life = life_.ticket();
     // A loop of an earlier category ends without writing: the blocks are the highlighted one's.
     const int ticket = subCategoryLoad_.begin();
     const QString category = categoryId();
     isLoadingSubCategory = true;
     const auto reply = co_await productService_->fetchSubProductCategory(category);
-    if (!self || !subCategoryLoad_.isLatest(ticket)) co_return;
+    if (!life.lives() || !subCategoryLoad_.isLatest(ticket)) co_return;
     if (reply && reply->status.value_or(false)) {
         // Each load fills the records of its own reply; the list shows them once all have come.
         QList<product::DataSubCategory> rows = reply->data ? reply->data->data : QList<product::DataSubCategory>{};
@@ -109,7 +109,7 @@ QCoro::Task<> ProductClientController::fetchSubProductCategory() {
         for (qsizetype i = 0; i < rows.size(); ++i) {
             const auto products =
                 co_await productService_->fetchProductWithSubCategory(rows[i].id.value_or(QString()), QString(), 1, 10);
-            if (!self || !subCategoryLoad_.isLatest(ticket)) co_return;
+            if (!life.lives() || !subCategoryLoad_.isLatest(ticket)) co_return;
             if (products && products->status.value_or(false) && products->data)
                 rows[i].products.append(products->data->data);
         }
@@ -151,13 +151,13 @@ void ProductClientController::goingToSubProduct(ProductClientController* control
 }
 
 QCoro::Task<> ProductClientController::fetchProductWithCategory() {
-    QPointer<ProductClientController> self(this);
+    const qb::OwnTicket life = life_.ticket();
     // Only the latest sub category and page land.
     const int ticket = productPageLoad_.begin();
     isLoadingProduct = true;
     const auto reply = co_await productService_->fetchProductWithSubCategory(
         selectedSubCategory().id.value_or(QString()), QString(), productPage(), 18);
-    if (!self || !productPageLoad_.isLatest(ticket)) co_return;
+    if (!life.lives() || !productPageLoad_.isLatest(ticket)) co_return;
     if (reply && reply->status.value_or(false)) {
         productList.assign(reply->data ? reply->data->data : QList<product::DataProduct>{});
         productMeta = reply->data && reply->data->meta ? *reply->data->meta : product::DataMeta{};
@@ -172,30 +172,28 @@ void ProductClientController::fetchWithPagination(int page) {
 
 void ProductClientController::goingToProductDetail(ProductClientController* controller,
                                                    const product::DataProduct& product) {
-    counter = 1;
+    // The product open before never shows, nor goes to the cart, under this one's page, and its
+    // reply still under way writes nothing.
+    itemRecord_.open();
     counterController.setText(QStringLiteral("1"));
-    // The product open before never shows, nor goes to the cart, under this one's page.
-    productDetail = product::DataProductDetail{};
-    unitPrice = 0;
-    subtotal = 0;
     fetchProductDetail(product.id.value_or(QString()));
     QPointer<ProductClientController> c(controller);
     qb::Navigator::instance().pushPage([c] { return new ProductDetailView(c); }, QStringLiteral("productDetail"));
 }
 
 QCoro::Task<> ProductClientController::fetchProductDetail(const QString& id) {
-    QPointer<ProductClientController> self(this);
+    const qb::RecordTicket life = itemRecord_.ticket();
     const int ticket = detailLoad_.begin();
     isLoadingDetail = true;
     const auto reply = co_await productService_->fetchProductDetail(id);
     // A reply for a product opened before this one is dropped.
-    if (!self || !detailLoad_.isLatest(ticket)) co_return;
+    if (!life.lives() || !detailLoad_.isLatest(ticket)) co_return;
     if (reply && reply->status.value_or(false) && reply->data) {
         const product::DataProductDetail& d = *reply->data;
         const double price = d.priceAmount.value_or(QString()).toDouble();
-        unitPrice = price;
-        subtotal = price * double(counter());
-        productDetail = d;
+        item_.unitPrice.set(life, price);
+        item_.subtotal.set(life, price * double(counter()));
+        item_.productDetail.set(life, d);
         const auto& sub = d.subCategory;
         categoryColor = QColor::fromRgba(
             MainCategoryColor::of(sub && sub->category ? sub->category->name : std::nullopt));
@@ -204,17 +202,19 @@ QCoro::Task<> ProductClientController::fetchProductDetail(const QString& id) {
 }
 
 void ProductClientController::incrementCounter() {
-    counter = counter() + 1;
+    const qb::RecordTicket now = item_.ticket();
+    item_.counter.set(now, counter() + 1);
     counterController.setText(QString::number(counter()));
-    subtotal = unitPrice() * double(counter());
+    item_.subtotal.set(now, unitPrice() * double(counter()));
 }
 
 void ProductClientController::decrementCounter() {
+    const qb::RecordTicket now = item_.ticket();
     if (counter() > 1) {
-        counter = counter() - 1;
+        item_.counter.set(now, counter() - 1);
         counterController.setText(QString::number(counter()));
     }
-    subtotal = unitPrice() * double(counter());
+    item_.subtotal.set(now, unitPrice() * double(counter()));
 }
 
 void ProductClientController::counterTyped(const QString& text) {
@@ -226,27 +226,30 @@ void ProductClientController::counterTyped(const QString& text) {
         counterController.setText(QString::number(counter()));
         return;
     }
+    const qb::RecordTicket now = item_.ticket();
     // A quantity below 1 would store an empty cart line.
     if (typed < 1) {
-        counter = 1;
-        subtotal = unitPrice();
+        item_.counter.set(now, 1);
+        item_.subtotal.set(now, unitPrice());
         counterController.setText(QStringLiteral("1"));
         return;
     }
-    counter = typed;
-    subtotal = unitPrice() * double(typed);
+    item_.counter.set(now, typed);
+    item_.subtotal.set(now, unitPrice() * double(typed));
 }
 
 QCoro::Task<> ProductClientController::fetchAddToCart(const product::DataProductDetail& product, const QString& type,
                                                       const QString& projectId) {
-    QPointer<ProductClientController> self(this);
+    // The add's outcome shows also once another product is open; only the controller's end
+    // silences it.
+    const qb::OwnTicket life = life_.ticket();
     product::AddCartRequestModel request;
     request.qty = QString::number(counter());
     request.productId = product.id.value_or(QString());
     request.type = type;
     request.projectId = projectId;
     const auto reply = co_await productService_->fetchAddCart(request);
-    if (!self) co_return;
+    if (!life.lives()) co_return;
     if (reply && reply->status.value_or(false)) {
         AlertVeltaro::validSnackBar(QStringLiteral("Add to Cart"));
         fetchCartList();

@@ -10,6 +10,7 @@
 #include "platform/latest_load.h"
 #include "platform/open_record.h"
 #include "platform/rx.h"
+#include "platform/state_group.h"
 #include "presentation/productclient/controllers/product_group.h"
 
 #include <QColor>
@@ -34,8 +35,22 @@ struct CartGroupState {
     qb::Rx<qint64> amount{0};
 };
 
+// The product whose detail page is open, with the quantity to add: emptied whole when the next
+// product's page opens.
+struct ShopItemState : qb::Group<ShopItemState> {
+    using Group::Group;
+    qb::GroupRx<product::DataProductDetail> productDetail;
+    qb::GroupRx<qint64> counter{1};
+    qb::GroupRx<double> subtotal{0};
+    qb::GroupRx<double> unitPrice{0};
+};
+
 class ProductClientController : public qb::Controller {
     Q_OBJECT
+    // First: the group is made over its record, and the read names below refer to it.
+    qb::OpenRecord itemRecord_;
+    ShopItemState item_{itemRecord_};
+
 public:
     // Takes the arguments of the route being opened (Navigator::arguments()).
     explicit ProductClientController(QObject* parent = nullptr);
@@ -48,6 +63,8 @@ public:
     CRMService& crmService() const { return *crmService_; }
     BidService& bidService() const { return *bidService_; }
 
+    // Outlive an opening: the catalogue with its blocks, the category chosen, the sub category's
+    // product pages.
     qb::RxList<product::DataCategory> categoryList;
     qb::RxList<product::DataSubCategory> subCategoryList;
     qb::Rx<int> selectedCategoryIndex{0};
@@ -56,11 +73,15 @@ public:
     qb::Rx<QString> categoryId;
     qb::Rx<QString> categoryName;
     qb::Rx<bool> isLargeScreen{false};
-    qb::Rx<product::DataProductDetail> productDetail;
+    // The product shown; each product's page opens it.
+    ShopItemState& item() { return item_; }
+    const qb::RxRead<product::DataProductDetail>& productDetail = item_.productDetail;
+    const qb::RxRead<qint64>& counter = item_.counter;
+    const qb::RxRead<double>& subtotal = item_.subtotal;
+    const qb::RxRead<double>& unitPrice = item_.unitPrice;
+    // Outlive an opening: the colour of the sub category or product page on top, the detail's
+    // loading flag (its latest load's) and the quantity as typed.
     qb::Rx<QColor> categoryColor;
-    qb::Rx<qint64> counter{1};
-    qb::Rx<double> subtotal{0};
-    qb::Rx<double> unitPrice{0};
     qb::Rx<bool> isLoadingDetail{false};
     TextEditingController counterController;
     qb::RxList<product::DataProduct> productList;
@@ -104,6 +125,8 @@ public:
     qb::RxList<CartLinePtr> selectedCart;
     qb::Rx<bool> isLoadingCart{false};
     qb::Rx<qint64> amountSelected{0};
+    // The cart above is no record that opens: one cart per mode for the controller's whole life,
+    // its loads ended by its own latest-load serial and the controller's lifetime.
     const std::optional<QVariantMap> arguments;
     qb::Rx<bool> inCRM{false};
     qb::Rx<QString> leadId;
@@ -112,6 +135,9 @@ public:
     qb::Rx<int> discountPercent{0};
     qb::Rx<bool> isFromProposal{false};
     qb::Rx<QString> roles;
+
+    // The controller's own lifetime, for views awaiting its tasks.
+    qb::OwnTicket ownTicket() const { return life_.ticket(); }
 
     void getInitialData();
     QCoro::Task<> fetchProductCategory();

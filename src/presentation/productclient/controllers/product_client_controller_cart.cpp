@@ -119,13 +119,13 @@ void ProductClientController::retickReloaded(const QList<CartLinePtr>& before) {
 }
 
 QCoro::Task<> ProductClientController::fetchCartList() {
-    QPointer<ProductClientController> self(this);
+    const qb::OwnTicket life = life_.ticket();
     // In lead mode the page shows the lead's cart; the own cart only feeds the badges there, so
     // a late reply cannot put the user's own lines under the lead's.
     const bool shown = !inCRM();
     const int ticket = shown ? beginCartLinesLoad(true) : 0;
     auto reply = co_await productService_->fetchCartList();
-    if (!self) co_return;
+    if (!life.lives()) co_return;
     if (shown && !endCartLinesLoad(ticket)) co_return;
     if (reply && reply->status.value_or(false)) {
         QList<product::DataCart> rows = reply->data ? std::move(reply->data->data) : QList<product::DataCart>{};
@@ -140,19 +140,21 @@ QCoro::Task<> ProductClientController::fetchCartList() {
 }
 
 QCoro::Task<> ProductClientController::fetchCartListCRM(bool showLoading) {
-    QPointer<ProductClientController> self(this);
+    const qb::OwnTicket life = life_.ticket();
     const int ticket = beginCartLinesLoad(showLoading);
     auto reply = co_await productService_->fetchCartListCRM(leadId());
-    if (!self || !endCartLinesLoad(ticket)) co_return;
+    if (!life.lives()) co_return;
+    if (!endCartLinesLoad(ticket)) co_return;
     if (reply && reply->status.value_or(false))
         setCartLines(reply->data ? std::move(reply->data->data) : QList<product::DataCart>{}, false);
 }
 
 QCoro::Task<> ProductClientController::fetchUpdateCartList() {
-    QPointer<ProductClientController> self(this);
+    const qb::OwnTicket life = life_.ticket();
     const int ticket = beginCartLinesLoad(false);
     auto reply = co_await productService_->fetchCartList();
-    if (!self || !endCartLinesLoad(ticket)) co_return;
+    if (!life.lives()) co_return;
+    if (!endCartLinesLoad(ticket)) co_return;
     if (reply && reply->status.value_or(false))
         setCartLines(reply->data ? std::move(reply->data->data) : QList<product::DataCart>{}, false);
 }
@@ -259,7 +261,7 @@ bool ProductClientController::isCartLineTicked(const CartLinePtr& line, const QS
 }
 
 QCoro::Task<bool> ProductClientController::updateCartData(QString id, QString productId, QString qty) {
-    QPointer<ProductClientController> self(this);
+    const qb::OwnTicket life = life_.ticket();
     product::AddCartRequestModel request;
     request.qty = qty;
     request.productId = productId;
@@ -271,7 +273,7 @@ QCoro::Task<bool> ProductClientController::updateCartData(QString id, QString pr
     const bool overtook = cartLinesPending_;
     const int ticket = cartLinesLoad_.begin();
     const auto reply = co_await productService_->fetchUpdateCart(id, request);
-    if (!self) co_return false;
+    if (!life.lives()) co_return false;
     if (!succeeded(reply)) {
         AlertVeltaro::errorSnackBar(QStringLiteral("Please try again .."));
         // The reload this update overtook is still owed to the rows (and to its placeholders).
@@ -292,11 +294,11 @@ void ProductClientController::reloadCartLines() {
 }
 
 QCoro::Task<> ProductClientController::deleteCartData(QString id) {
-    QPointer<ProductClientController> self(this);
+    const qb::OwnTicket life = life_.ticket();
     cartLoadingTail_->stop();
     isLoadingCart = true;
     const auto reply = co_await productService_->fetchDeleteCart(id);
-    if (!self) co_return;
+    if (!life.lives()) co_return;
     if (succeeded(reply)) {
         clearDataCart();
         if (inCRM()) {

@@ -10,8 +10,6 @@
 #include "platform/navigator.h"
 #include "presentation/productclient/controllers/product_client_controller.h"
 
-#include <QPointer>
-
 namespace {
 
 // One cost line per ticked line, in tick order: the product's id and the whole quantity.
@@ -37,7 +35,7 @@ QCoro::Task<std::optional<GlobalResponse>> ProductClientController::goingToSaveP
     crm::CostsRequest request;
     request.cost = costLines(selectedCart());
     const QString lead = leadId();
-    co_return co_await crmService_->fetchCostProductOverview(lead, request);
+    co_return co_await crmService_->fetchCostProductOverview(lead, request);  // unguarded: returns the reply to its caller
 }
 
 QCoro::Task<std::optional<GlobalResponse>> ProductClientController::goingToSaveProductOverviewBid() {
@@ -45,12 +43,12 @@ QCoro::Task<std::optional<GlobalResponse>> ProductClientController::goingToSaveP
     for (const auto& line : costLines(selectedCart())) cost.push_back(line.toMap());
     const QString bid = bidId();
     const int discount = discountPercent();
-    co_return co_await bidService_->fetchUpdateProposalRevisionCost(bid, cost, discount);
+    co_return co_await bidService_->fetchUpdateProposalRevisionCost(bid, cost, discount);  // unguarded: returns the reply to its caller
 }
 
 QCoro::Task<> ProductClientController::goingToSaveProductOverview(int cartRouteId) {
     if (selectedCart.isEmpty() || isSavingProductOverview() || !(inCRM() || inBid())) co_return;
-    QPointer<ProductClientController> self(this);
+    const qb::OwnTicket life = life_.ticket();
     isSavingProductOverview = true;
     std::optional<GlobalResponse> reply;
     if (inCRM())
@@ -58,7 +56,7 @@ QCoro::Task<> ProductClientController::goingToSaveProductOverview(int cartRouteI
     else
         reply = co_await goingToSaveProductOverviewBid();
     // The route ended meanwhile (a log-out): nothing is left to close or to tell.
-    if (!self) co_return;
+    if (!life.lives()) co_return;
     isSavingProductOverview = false;
     if (!reply || !reply->status.value_or(false)) {
         const QString message = reply ? reply->message.value_or(QString()) : QString();

@@ -34,14 +34,15 @@ void ProductClientController::goingToProductSummary() {
 
 QCoro::Task<> ProductClientController::requestQuotation(int summaryRouteId) {
     if (isSavingQuotation() || quotationNameController.text().isEmpty()) co_return;
-    QPointer<ProductClientController> self(this);
+    const qb::OwnTicket life = life_.ticket();
     isSavingQuotation = true;
     co_await fetchAddQuotation(summaryRouteId);
-    if (self) isSavingQuotation = false;
+    if (!life.lives()) co_return;
+    isSavingQuotation = false;
 }
 
 QCoro::Task<> ProductClientController::fetchAddQuotation(int summaryRouteId) {
-    QPointer<ProductClientController> self(this);
+    const qb::OwnTicket life = life_.ticket();
     product::AddQuotationRequestModel request;
     request.subject = quotationNameController.text();
     for (const auto& line : selectedCart()) {
@@ -52,7 +53,7 @@ QCoro::Task<> ProductClientController::fetchAddQuotation(int summaryRouteId) {
         request.products.append(p);
     }
     const auto reply = co_await productService_->fetchAddQuotation(request);
-    if (!self) co_return;
+    if (!life.lives()) co_return;
     if (reply && reply->status.value_or(false)) {
         AlertVeltaro::validSnackBar(reply->message.value_or(QString()));
         goingToQuotationInProductSummary(summaryRouteId);
@@ -79,11 +80,11 @@ void ProductClientController::goingToQuotation() {
 }
 
 QCoro::Task<> ProductClientController::fetchQuotationList() {
-    QPointer<ProductClientController> self(this);
+    const qb::OwnTicket life = life_.ticket();
     isLoadingQuotation = true;
     const int ticket = quotationLoad_.begin();
     auto reply = co_await productService_->fetchQuotationList(quotationPage());
-    if (!self || !quotationLoad_.isLatest(ticket)) co_return;
+    if (!life.lives() || !quotationLoad_.isLatest(ticket)) co_return;
     if (reply && reply->status.value_or(false)) {
         quotationList.assign(reply->data ? std::move(reply->data->data) : QList<product::DataQuotation>{});
         quotationMeta = reply->data && reply->data->meta ? *reply->data->meta : product::DataMeta{};

@@ -190,7 +190,7 @@ QCoro::Task<> CartItem::send(QString qty) {
     // the server stores last.
     pendingQty_ = std::move(qty);
     if (sending_) co_return;
-    QPointer<CartItem> self(this);
+    const qb::OwnTicket alive = life_.ticket();
     sending_ = true;
     bool saved = true;
     while (pendingQty_ && controller_) {
@@ -198,7 +198,7 @@ QCoro::Task<> CartItem::send(QString qty) {
         const CartLinePtr line = cart_;
         saved = co_await controller_->updateCartData(line->id.value_or(QString()), line->productId.value_or(QString()),
                                                      next);
-        if (!self) co_return;
+        if (!alive.lives()) co_return;
     }
     sending_ = false;
     // Refused: the stored quantity comes back, once the field is left if it is being typed in.

@@ -3,6 +3,7 @@
 // delete icon and the quantity counter. A changed quantity is sent at once (one update of the line
 // at a time, the newest waiting); it stays on the row while it is being saved, and the row goes
 // back to the stored quantity when the save fails, once the field is left.
+#include "platform/open_record.h"
 #include "presentation/productclient/controllers/product_group.h"
 
 #include <QCoroTask>
@@ -57,5 +58,7 @@ private:
     qint64 amount_ = 0;
     // An update of the line is under way; the value typed since waits for it.
     bool sending_ = false;
+    // The row's own lifetime: an update answered after the row is gone touches nothing.
+    qb::Lifetime life_;
     std::optional<QString> pendingQty_;
 };

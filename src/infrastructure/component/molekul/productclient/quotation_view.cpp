@@ -212,8 +212,10 @@ void QuotationView::confirmDelete() {
         if (!c) return;
         // The page is reloaded whatever the delete came to.
         [](QPointer<ProductClientController> ctl) -> QCoro::Task<> {
+            const qb::OwnTicket alive = ctl->ownTicket();
             co_await ctl->fetchDeleteQuotationSelected();
-            if (ctl) co_await ctl->fetchQuotationList();
+            if (!alive.lives()) co_return;
+            co_await ctl->fetchQuotationList();  // unguarded: the list's reload, the last step
         }(c);
     };
     *route = DialogVeltaro::confirmationDialog(MainAxisAlignment::Center, o);
