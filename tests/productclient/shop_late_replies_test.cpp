@@ -4,6 +4,7 @@
 #include "infrastructure/component/molekul/productclient/cart_product_view.h"
 #include "presentation/product/controllers/form_sub_category_controller.h"
 #include "presentation/productclient/widgets/shop_tick_box.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QLineEdit>
@@ -166,6 +167,97 @@ private slots:
         QVERIFY(!c->productDetail().id);
         QVERIFY(!c->productDetail().name);
         QCOMPARE(c->unitPrice(), 0.0);
+    }
+
+    void theProductOpenedLastIsShown_data() {
+        QTest::addColumn<bool>("bFails");
+        QTest::addColumn<bool>("aLast");
+        QTest::newRow("B good, A's reply first") << false << false;
+        QTest::newRow("B good, A's reply last") << false << true;
+        QTest::newRow("B failed, A's reply first") << true << false;
+        QTest::newRow("B failed, A's reply last") << true << true;
+    }
+    // A's detail and B's both held, answered in either order: B's page shows B or, failed,
+    // nothing; never A. "Add to cart" then adds B or nothing.
+    void theProductOpenedLastIsShown() {
+        QFETCH(bool, bFails);
+        QFETCH(bool, aLast);
+        shop.backend->onJson("GET", detailPath("A"), lateDetail("A"));
+        if (bFails)
+            shop.backend->onJson("GET", detailPath("B"), qb::Json{{"status", false}, {"message", "Not found"}}, 404);
+        else
+            shop.backend->onJson("GET", detailPath("B"), lateDetail("B"));
+        ProductClientController* c = openShop();
+        QVERIFY(c);
+        QTRY_VERIFY(settled(c));
+        shop.backend->hold([](const RecordedRequest& r) { return r.path.endsWith("/show"); });
+        product::DataProduct p;
+        p.id = QStringLiteral("A");
+        c->goingToProductDetail(c, p);
+        QVERIFY(held(1));
+        p.id = QStringLiteral("B");
+        c->goingToProductDetail(c, p);
+        QVERIFY(held(2));
+        shop.backend->stopHolding();
+        shop.backend->release(aLast ? 1 : 0);
+        QVERIFY(qbtest::settle());
+        shop.backend->release(0);
+        QTRY_VERIFY(!c->isLoadingDetail());
+        QVERIFY(qbtest::settle());
+        QCOMPARE(c->productDetail().id.value_or(QString()), bFails ? QString() : QString("B"));
+        QCOMPARE(c->unitPrice(), bFails ? 0.0 : 2000.0);
+        QCOMPARE(c->subtotal(), bFails ? 0.0 : 2000.0);
+        const auto adds = shop.backend->requestsTo("/api/v1/cart/store").size();
+        c->addToCartForMode();
+        QVERIFY(qbtest::settle());
+        for (const auto& r : shop.backend->requestsTo("/api/v1/cart/store").mid(adds))
+            QCOMPARE(r.formValue("product_id"), bFails ? QString() : QString("B"));
+    }
+
+    // The shop left while a product's detail is held: its reply lands on nothing.
+    void aDetailAfterTheShopWasLeftTouchesNothing() {
+        shop.backend->onJson("GET", detailPath("A"), lateDetail("A"));
+        ProductClientController* c = openShop();
+        QVERIFY(c);
+        QTRY_VERIFY(settled(c));
+        shop.backend->hold([](const RecordedRequest& r) { return r.path.endsWith("/show"); });
+        product::DataProduct p;
+        p.id = QStringLiteral("A");
+        c->goingToProductDetail(c, p);
+        QVERIFY(held(1));
+        shop.backend->stopHolding();
+        QPointer<ProductClientController> gone = c;
+        qb::Navigator::instance().offAllNamed("/home");
+        QTRY_VERIFY(!gone);
+        const qsizetype sent = shop.backend->requests().size();
+        shop.backend->release(0);
+        QVERIFY(qbtest::settle());
+        QCOMPARE(qb::Navigator::instance().stackNames(), QStringList{"/home"});
+        QCOMPARE(shop.backend->requests().size(), sent);
+    }
+
+    // An add to the cart of product A answered after B's page opened still says so.
+    void anAddEndsWithItsOwnSnackbarAfterTheNextProductOpened() {
+        shop.backend->onJson("GET", detailPath("A"), lateDetail("A"));
+        shop.backend->onJson("GET", detailPath("B"), lateDetail("B"));
+        ProductClientController* c = openShop();
+        QVERIFY(c);
+        QTRY_VERIFY(settled(c));
+        product::DataProduct p;
+        p.id = QStringLiteral("A");
+        c->goingToProductDetail(c, p);
+        QTRY_COMPARE(c->productDetail().id.value_or(QString()), QString("A"));
+        shop.backend->hold("POST", "/api/v1/cart/store");
+        c->addToCartForMode();
+        QVERIFY(held(1));
+        shop.backend->stopHolding();
+        p.id = QStringLiteral("B");
+        c->goingToProductDetail(c, p);
+        QTRY_COMPARE(c->productDetail().id.value_or(QString()), QString("B"));
+        shop.backend->release(0);
+        QTRY_VERIFY(AlertVeltaro::instance().current());
+        QCOMPARE(AlertVeltaro::instance().current()->message, QString("Add to Cart"));
+        QCOMPARE(shop.backend->requestsTo("/api/v1/cart/store").first().formValue("product_id"), QString("A"));
     }
 };
 
