@@ -2,6 +2,7 @@
 
 #include "infrastructure/component/molekul/finance/view/contractview/contract_detail_view.h"
 #include "presentation/finance/controllers/finance_payment_state.h"
+#include "settle.h"
 #include "test_registry.h"
 
 using qb::Json;
@@ -202,6 +203,25 @@ private slots:
             QCOMPARE(currentPage(), QString("ContractDetailView"));
         }
     }
+    // The screen left while a tapped row's chart is on its way: no page opens and nothing lands.
+    void controllerGone() {
+        serveTwoContracts(rig, kEdit);
+        FinanceController* c = rig.open();
+        QVERIFY(c);
+        c->fetchBillingContractList();
+        QVERIFY(Rig::idle(c));
+        QPointer<FinanceController> p(c);
+        rig.backend->hold([](const RecordedRequest& r) { return isHarvestOf(r, kSiteA); });
+        c->openBillingContract(0);
+        QTRY_COMPARE(rig.backend->heldCount(), qsizetype(1));
+        auto& nav = qb::Navigator::instance();
+        nav.offAllNamed("/home");
+        QTRY_VERIFY(!p);
+        rig.backend->release(0);
+        QVERIFY(qbtest::settle());
+        QCOMPARE(nav.depth(), 1);
+        QVERIFY(rig.backend->requestsTo(kEdit.arg("k-1")).isEmpty());
+    }
 };
 
 // The billing screen's twin: the same openings on "/biling".
@@ -298,6 +318,23 @@ private slots:
         } else {
             QCOMPARE(nav.depth(), pageDepth);
         }
+    }
+    // The screen left while a tapped row's contract is on its way: no page opens and nothing lands.
+    void controllerGone() {
+        serveTwoContracts(rig, kEdit);
+        BilingController* c = openBiling();
+        QVERIFY(c);
+        QPointer<BilingController> p(c);
+        rig.backend->hold("GET", kEdit.arg("k-1"));
+        c->openBillingContract(0);
+        QTRY_COMPARE(rig.backend->heldCount(), qsizetype(1));
+        auto& nav = qb::Navigator::instance();
+        nav.offAllNamed("/home");
+        QTRY_VERIFY(!p);
+        rig.backend->release(0);
+        QVERIFY(qbtest::settle());
+        QCOMPARE(nav.depth(), 1);
+        QVERIFY(rig.backend->requestsTo(kHarvestMonth).isEmpty());
     }
 };
 
