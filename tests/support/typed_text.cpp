@@ -1,6 +1,7 @@
 #include "typed_text.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -37,7 +38,12 @@ QList<Sample> samples() {
             {"heading", heading(), QStringLiteral("locked1")}};
 }
 
-QString comparable(const QString& s) { return s.simplified().toLower(); }
+// Without any white space: a label may break a long text into lines where it was typed with none.
+QString comparable(const QString& s) {
+    QString out = s.toLower();
+    out.removeIf([](QChar c) { return c.isSpace(); });
+    return out;
+}
 
 // The typed text up to its marker: what must be drawn wherever the marker is held.
 QString typedUpToMarker(const Sample& s) {
@@ -119,6 +125,16 @@ Report read(const QWidget* root) {
             }
     }
     return r;
+}
+
+QString check(const QWidget* root) {
+    if (!root) return QStringLiteral("no page to read");
+    QCoreApplication::processEvents();  // the labels laid out as shown
+    const Report r = read(root);
+    QStringList out = r.faults;
+    for (const Sample& s : samples())
+        if (!r.found.contains(QString::fromLatin1(s.name))) out << QStringLiteral("no label or tooltip shows the %1 text").arg(QString::fromLatin1(s.name));
+    return out.join(u'\n');
 }
 
 }  // namespace typedtext

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 class QWidget;
 
@@ -40,4 +41,16 @@ struct Report {
 // its item views).
 Report read(const QWidget* root);
 
+// `read(root)` told as one text: its faults, or what of the three typed texts it did not find;
+// empty when every one shows as typed.
+QString check(const QWidget* root);
+
 }  // namespace typedtext
+
+// Fails the test function with `typedtext::check`'s text unless everything under `root` shows as
+// typed.
+#define QB_VERIFY_SHOWN_AS_TYPED(root)                            \
+    do {                                                          \
+        const QString typedFault_ = typedtext::check(root);       \
+        QVERIFY2(typedFault_.isEmpty(), qPrintable(typedFault_)); \
+    } while (false)
