@@ -191,6 +191,32 @@ private slots:
         QCOMPARE(qb::Navigator::instance().stackNames(), QStringList{"/home"});
         QCOMPARE(rig.backend->requests().size(), sent);
     }
+
+    // A's decision held while request B opens: its own green snackbar shows, B stays on screen
+    // and A is not loaded again.
+    void aDecisionEndsWithItsOwnSnackbarAfterTheNextRequestOpened() {
+        serve(false);
+        rig.backend->on("PUT", kRequests + "A/update", ScriptedReply::json({{"status", true}}));
+        UsersController* c = open();
+        QVERIFY(c);
+        QVERIFY(qbtest::settle());
+        tap(c, false, QStringLiteral("A"));
+        QTRY_COMPARE(c->idRequestRole(), QStringLiteral("A"));
+        rig.backend->hold("PUT", kRequests + "A/update");
+        c->fetchUserRequestConfirmationApproved(QStringLiteral("31"), QStringLiteral("3"));
+        QTRY_COMPARE(rig.backend->heldCount(), qsizetype(1));
+        rig.backend->stopHolding();
+        tap(c, false, QStringLiteral("B"));
+        QTRY_COMPARE(c->idRequestRole(), QStringLiteral("B"));
+        QVERIFY(qbtest::settle());
+        const qsizetype shows = rig.backend->requestsTo(requestShow("A")).size();
+        rig.backend->release(0);
+        QTRY_VERIFY(AlertVeltaro::instance().current());
+        QCOMPARE(AlertVeltaro::instance().current()->message, QStringLiteral("Request New Roles Approved Successful"));
+        QVERIFY(qbtest::settle());
+        QCOMPARE(rig.backend->requestsTo(requestShow("A")).size(), shows);
+        QCOMPARE(c->detailRequestRole().id.value_or(QString()), QStringLiteral("B"));
+    }
 };
 
 QB_TEST(UsersLateRepliesTest)
