@@ -212,7 +212,7 @@ private slots:
             QCOMPARE(snacks.lines, alerts);
             QCOMPARE(rig.backend->requestsTo(kCustomers).size(), 1);
             QCOMPARE(rig.backend->requestsTo(kMe).last().queryValue("email"), QStringLiteral("new@demo.id"));
-            QCOMPARE(c->accountEmail(), QStringLiteral("new@demo.id"));
+            QCOMPARE(c->edited.accountEmail(), QStringLiteral("new@demo.id"));
             QCOMPARE(accountsText("accountStatusCompany"), company);
             QCOMPARE(accountsText("accountStatusEmail"), QStringLiteral("Email : new@demo.id"));
             QCOMPARE(accountsText("accountStatusPassword"), QStringLiteral("Password : ") + QString::fromLatin1(kPassword));
@@ -237,7 +237,7 @@ private slots:
         QCOMPARE(me.query, QStringLiteral("email=user1-1%40demo.id"));
         QVERIFY(me.header("Authorization").isEmpty());
         QVERIFY(rig.backend->requestsTo(kCustomers).first().header("Authorization").isEmpty());
-        QCOMPARE(c->accountEmail(), QStringLiteral("user1-1@demo.id"));
+        QCOMPARE(c->edited.accountEmail(), QStringLiteral("user1-1@demo.id"));
         QCOMPARE(accountsText("accountStatusEmail"), QStringLiteral("( user1-1@demo.id )"));
         QCOMPARE(accountsText("accountStatusPassword"), QStringLiteral("<none>"));
         for (auto* l : accountsTop()->findChildren<QLabel*>())
@@ -344,7 +344,7 @@ private slots:
         QVERIFY(qbtest::settle());
         QCOMPARE(rig.backend->requestsTo(kMe).size(), 1);
         QCOMPARE(snacks.lines, QStringList());
-        QVERIFY(!c->hasCompany());
+        QVERIFY(!c->edited.hasCompany());
         QVERIFY(shownButton("accountStatusRegisterCompany"));
     }
 
@@ -366,7 +366,7 @@ private slots:
         rig.backend->release(0);
         QVERIFY(qbtest::settle());
         QCOMPARE(qb::Navigator::instance().depth(), depth + 1);
-        QVERIFY(!c->hasCompany());
+        QVERIFY(!c->edited.hasCompany());
         QCOMPARE(accountsText("accountStatusCompany"), QStringLiteral("-"));
     }
 
@@ -397,11 +397,11 @@ private slots:
         c->registerEmail.current()->setText("baru@demo.id");
         QVERIFY(awaitTask(c->fetchRegisterAccount()));
         QVERIFY(!c->listCompany.isEmpty());
-        QVERIFY(!c->hasCompany());
+        QVERIFY(!c->edited.hasCompany());
         c->companyName = c->listCompany.at(0).company.value_or(QString());
         settingAwait(c->fetchRegisterCompany());
-        QVERIFY(c->hasCompany());
-        QCOMPARE(c->accountCompany(), c->companyName());
+        QVERIFY(c->edited.hasCompany());
+        QCOMPARE(c->edited.accountCompany(), c->companyName());
         c->registerEmail.current()->setText("baru@demo.id");
         QVERIFY(!awaitTask(c->fetchRegisterAccount()));
     }

@@ -274,13 +274,13 @@ private slots:
         SettingadminController* c = started();
         c->commisionAmount.current()->setText("old");
         c->commisionPercent.current()->setText("old");
-        c->commisionPercentValue = 55;
+        c->edited.commisionPercentValue.set(c->edited.ticket(), 55);
         rig.backend->on("GET", "/api/v1/commission_rate/c1/edit",
                         ScriptedReply{.body = "{\"status\":true,\"data\":" + data + "}"});
         QCOMPARE(awaitTask(c->fetchDetailCommision("c1")), loaded);
         QCOMPARE(c->commisionAmount.text(), amount);
         QCOMPARE(c->commisionPercent.text(), percent);
-        QCOMPARE(c->commisionPercentValue(), value);
+        QCOMPARE(c->edited.commisionPercentValue(), value);
         if (loaded && !amount.isEmpty()) QCOMPARE(c->numberToSend(c->commisionAmount), QString("1500000.00"));
     }
 

@@ -59,7 +59,7 @@ private slots:
         QVERIFY(!c->listBankAccount.isEmpty());
         QVERIFY(awaitTask(c->fetchDetailCommision(c->listCommision.at(0).id.value_or(QString()))));
         QCOMPARE(c->commisionAmount.text(), QString("5.000.000"));
-        QCOMPARE(c->commisionPercentValue(), 5);
+        QCOMPARE(c->edited.commisionPercentValue(), 5);
         c->idCommision = c->listCommision.at(0).id.value_or(QString());
         c->commisionPercent.current()->setText("6");
         QVERIFY(awaitTask(c->fetchUpdateCommision()));

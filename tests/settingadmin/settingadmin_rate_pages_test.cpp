@@ -8,6 +8,7 @@
 #include "infrastructure/component/molekul/settingadmin/view/setting_table_pages.h"
 #include "settingadmin_pages_fixture.h"
 #include "settingadmin_rate_pages_fixture.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -78,10 +79,11 @@ private slots:
         SettingadminController* c = openRates(0);
         QTRY_COMPARE(rateTable("commissionFee")->model()->rowCount(), 3);
         // A read without the row empties the form's values, and the list stays.
-        c->commisionPercentValue = 42;
+        c->edited.commisionPercentValue.set(c->edited.ticket(), 42);
         rateListPage()->editRow(1);
-        QTRY_COMPARE(c->commisionPercentValue(), 0);
-        QCOMPARE(rig.backend->requestsTo("/api/v1/commission_rate/b/edit").size(), 1);
+        QTRY_COMPARE(rig.backend->requestsTo("/api/v1/commission_rate/b/edit").size(), 1);
+        QVERIFY(qbtest::settle());
+        QCOMPARE(c->edited.commisionPercentValue(), 0);
         QCOMPARE(c->subIndex(), 0);
         rateListPage()->editRow(0);
         QTRY_COMPARE(c->subIndex(), 1);
@@ -157,7 +159,7 @@ private slots:
         QTRY_VERIFY(findShown<QAbstractButton>("commissionFeeAdd"));
         findShown<QAbstractButton>("commissionFeeAdd")->click();
         QTRY_VERIFY(shownEditor("commissionFeePercentField"));
-        QCOMPARE(c->commisionPercentValue(), 0);
+        QCOMPARE(c->edited.commisionPercentValue(), 0);
         QLineEdit* percent = shownEditor("commissionFeePercentField");
         auto* slider = findShown<BubbleSlider>("commissionFeeSlider");
         const QStringList shown{"1", "10", "100", ""};
@@ -165,12 +167,12 @@ private slots:
         for (int i = 0; i < 4; ++i) {
             QTest::keyClick(percent, Qt::Key_0 + (i == 0 ? 1 : 0));
             QCOMPARE(percent->text(), shown[i]);
-            QCOMPARE(c->commisionPercentValue(), values[i]);
+            QCOMPARE(c->edited.commisionPercentValue(), values[i]);
             QCOMPARE(slider->value(), values[i]);
         }
         // The slider at its far left writes 0, which typing cannot.
         slider->setValue(0);
-        QCOMPARE(c->commisionPercentValue(), 0);
+        QCOMPARE(c->edited.commisionPercentValue(), 0);
         QTRY_COMPARE(shownEditor("commissionFeePercentField")->text(), QString("0"));
         // An emptied amount turns into 0.
         QLineEdit* amount = shownEditor("commissionFeeAmountField");

@@ -18,10 +18,11 @@
 
 SettingadminController::SettingadminController(QObject* parent)
     : qb::Controller(parent), loads_(std::make_unique<Loads>()) {
-    // A tier read belongs to the list page it was asked from.
-    const auto leave = [this] { loads_->commisionEdit.close(); };
-    menuIndex.listen(this, leave);
-    subIndex.listen(this, leave);
+    // Leaving the form, or the menu entry, ends the row: what it read or saved writes nothing more.
+    menuIndex.listen(this, [this] { editedRow.close(); });
+    subIndex.listen(this, [this] {
+        if (subIndex() != 1) editedRow.close();
+    });
 }
 
 SettingadminController::~SettingadminController() = default;
@@ -48,7 +49,11 @@ void SettingadminController::onInit() {
     qb::Controller::onInit();
 }
 
+qb::OwnTicket SettingadminController::ownTicket() const { return loads_->own.ticket(); }
+
 void SettingadminController::onClose() {
+    loads_->own.close();
+    editedRow.close();
     settingAdminService_ = nullptr;
     usersService_ = nullptr;
     loginService_ = nullptr;
@@ -85,9 +90,10 @@ QString SettingadminController::message(const char* verb, const char* word, bool
 
 QCoro::Task<bool> SettingadminController::write(Done call, QString success, QString failure,
                                                 std::function<void()> reload) {
-    QPointer<SettingadminController> self(this);
+    const qb::OwnTicket own = loads_->own.ticket();
     const auto reply = co_await std::move(call);
-    if (!self) co_return false;
+    // The outcome is the user's own, whatever row is open now; the route left shows nothing.
+    if (!own.lives()) co_return false;
     if (reply && reply->status == true) {
         qb::Alerts::instance().success(success);
         reload();
@@ -96,6 +102,8 @@ QCoro::Task<bool> SettingadminController::write(Done call, QString success, QStr
     qb::Alerts::instance().failed(failure);
     co_return false;
 }
+
+QCoro::Task<bool> SettingadminController::refused() { co_return false; }
 
 namespace {
 
@@ -110,7 +118,7 @@ QCoro::Task<std::optional<R>> settingLatest(QPointer<SettingadminController> sel
 }
 
 // Rows and meta of a list reply: no `data` empties both; rows without `meta` keep the old meta
-// unless `emptyMetaWithout`.
+// unless `emptyMetaWithout`. A list's rows and meta are the screen's, not a row's: free fields.
 template <class R, class Row>
 void settingApply(const R& reply, qb::RxList<Row>& list, qb::Rx<PageMeta>& meta, bool emptyMetaWithout) {
     if (!reply.data) {
@@ -133,8 +141,10 @@ void settingApply(const R& reply, qb::RxList<Row>& list, qb::Rx<PageMeta>& meta,
     QCoro::Task<> SettingadminController::Op() {                                                            \
         if (!settingAdminService_) co_return;                                                               \
         QPointer<SettingadminController> self(this);                                                        \
+        const qb::OwnTicket own = loads_->own.ticket();                                                     \
         const auto reply = co_await settingLatest(self, &loads_->Load, settingAdminService_->Op(Page()));   \
-        if (reply) settingApply(*reply, List, Meta, EmptyMeta);                                             \
+        if (!own.lives() || !reply) co_return;                                                              \
+        settingApply(*reply, List, Meta, EmptyMeta);                                                        \
     }
 
 QB_SETTING_LIST(fetchListCommision, commision, pageCommision, listCommision, metaCommision, false)
@@ -151,9 +161,10 @@ QB_SETTING_LIST(fetchListBankAccount, bankAccount, pageBankAccount, listBankAcco
 QCoro::Task<> SettingadminController::fetchListFlexileaseRate() {
     if (!settingAdminService_) co_return;
     QPointer<SettingadminController> self(this);
+    const qb::OwnTicket own = loads_->own.ticket();
     const auto reply = co_await settingLatest(self, &loads_->flexileaseRate,
                                               settingAdminService_->fetchListFlexileaseRate(pageFlexileaseRate()));
-    if (!reply) co_return;
+    if (!own.lives() || !reply) co_return;
     settingApply(*reply, listFlexileaseRate, metaFlexileaseRate, false);
     if (!reply->data) {
         nextYearFlexileaseRate = 1;
@@ -172,30 +183,30 @@ QCoro::Task<> SettingadminController::fetchListFlexileaseRate() {
 #define QB_SETTING_RELOAD(Op) [this] { Op(); }
 
 QCoro::Task<bool> SettingadminController::fetchAddCommision() {
-    if (!settingAdminService_) co_return false;
-    co_return co_await write(
+    if (!settingAdminService_) return refused();
+    return write(
         settingAdminService_->fetchAddCommision(numberToSend(commisionAmount), numberToSend(commisionPercent)),
         message("Add", "Commision", true), message("Add", "Commision", false), QB_SETTING_RELOAD(fetchListCommision));
 }
 QCoro::Task<bool> SettingadminController::fetchUpdateCommision() {
-    if (!settingAdminService_) co_return false;
-    co_return co_await write(settingAdminService_->fetchUpdateCommision(idCommision(), numberToSend(commisionAmount),
-                                                                        numberToSend(commisionPercent)),
-                             message("Update", "Commision", true), message("Update", "Commision", false),
-                             QB_SETTING_RELOAD(fetchListCommision));
+    if (!settingAdminService_) return refused();
+    return write(settingAdminService_->fetchUpdateCommision(idCommision(), numberToSend(commisionAmount),
+                                                            numberToSend(commisionPercent)),
+                 message("Update", "Commision", true), message("Update", "Commision", false),
+                 QB_SETTING_RELOAD(fetchListCommision));
 }
 
 QCoro::Task<bool> SettingadminController::fetchAddFlexileaseRate() {
-    if (!settingAdminService_) co_return false;
-    co_return co_await write(settingAdminService_->fetchAddFlexileaseRate(numberToSend(flexileaseYear),
-                                                                          numberToSend(flexileaseYield),
-                                                                          numberToSend(flexileasePrice)),
-                             message("Add", "FlexileaseRate", true), message("Add", "FlexileaseRate", false),
-                             QB_SETTING_RELOAD(fetchListFlexileaseRate));
+    if (!settingAdminService_) return refused();
+    return write(settingAdminService_->fetchAddFlexileaseRate(numberToSend(flexileaseYear),
+                                                              numberToSend(flexileaseYield),
+                                                              numberToSend(flexileasePrice)),
+                 message("Add", "FlexileaseRate", true), message("Add", "FlexileaseRate", false),
+                 QB_SETTING_RELOAD(fetchListFlexileaseRate));
 }
 QCoro::Task<bool> SettingadminController::fetchEditFlexileaseRate() {
-    if (!settingAdminService_) co_return false;
-    co_return co_await write(
+    if (!settingAdminService_) return refused();
+    return write(
         settingAdminService_->fetchEditFlexileaseRate(idFlexileaseRate(), numberToSend(flexileaseYear),
                                                       numberToSend(flexileaseYield), numberToSend(flexileasePrice)),
         message("Update", "FlexileaseRate", true), message("Update", "FlexileaseRate", false),
@@ -203,8 +214,8 @@ QCoro::Task<bool> SettingadminController::fetchEditFlexileaseRate() {
 }
 
 QCoro::Task<bool> SettingadminController::fetchAddRatePLN() {
-    if (!settingAdminService_) co_return false;
-    co_return co_await write(
+    if (!settingAdminService_) return refused();
+    return write(
         settingAdminService_->fetchAddRatePLN(rateGroup.text(), powerLimit.text(), numberToSend(electricalCharges),
                                               numberToSend(powerLimitMin), powerLimitMinUom(),
                                               numberToSend(powerLimitMax), powerLimitMaxUom(),
@@ -212,8 +223,8 @@ QCoro::Task<bool> SettingadminController::fetchAddRatePLN() {
         message("Add", "Tarif Group", true), message("Add", "Tarif Group", false), QB_SETTING_RELOAD(fetchListRatePLN));
 }
 QCoro::Task<bool> SettingadminController::fetchEditRatePLN() {
-    if (!settingAdminService_) co_return false;
-    co_return co_await write(
+    if (!settingAdminService_) return refused();
+    return write(
         settingAdminService_->fetchEditRatePLN(idRatePLN(), rateGroup.text(), powerLimit.text(),
                                                numberToSend(electricalCharges), numberToSend(powerLimitMin),
                                                powerLimitMinUom(), numberToSend(powerLimitMax), powerLimitMaxUom(),
@@ -224,15 +235,15 @@ QCoro::Task<bool> SettingadminController::fetchEditRatePLN() {
 
 #define QB_SETTING_NAME_DESC(Add, Edit, Reload, Id, Name, Desc, Word)                                       \
     QCoro::Task<bool> SettingadminController::Add() {                                                       \
-        if (!settingAdminService_) co_return false;                                                         \
-        co_return co_await write(settingAdminService_->Add(Name.text(), Desc.text()), message("Add", Word, true), \
-                                 message("Add", Word, false), QB_SETTING_RELOAD(Reload));                   \
+        if (!settingAdminService_) return refused();                                                        \
+        return write(settingAdminService_->Add(Name.text(), Desc.text()), message("Add", Word, true),      \
+                     message("Add", Word, false), QB_SETTING_RELOAD(Reload));                               \
     }                                                                                                       \
     QCoro::Task<bool> SettingadminController::Edit() {                                                      \
-        if (!settingAdminService_) co_return false;                                                         \
-        co_return co_await write(settingAdminService_->Edit(Id(), Name.text(), Desc.text()),                \
-                                 message("Update", Word, true), message("Update", Word, false),             \
-                                 QB_SETTING_RELOAD(Reload));                                                \
+        if (!settingAdminService_) return refused();                                                        \
+        return write(settingAdminService_->Edit(Id(), Name.text(), Desc.text()),                            \
+                     message("Update", Word, true), message("Update", Word, false),                         \
+                     QB_SETTING_RELOAD(Reload));                                                            \
     }
 
 QB_SETTING_NAME_DESC(fetchAddSkills, fetchEditSkills, fetchListSkills, idSkills, skillName, skillDesc, "Skill")
@@ -247,8 +258,8 @@ QB_SETTING_NAME_DESC(fetchAddSystemType, fetchEditSystemType, fetchListSystemTyp
 #undef QB_SETTING_NAME_DESC
 
 QCoro::Task<bool> SettingadminController::fetchAddBankAccount() {
-    if (!settingAdminService_) co_return false;
-    co_return co_await write(
+    if (!settingAdminService_) return refused();
+    return write(
         settingAdminService_->fetchAddBankAccount(bankProvider.text(), bankBranch.text(), bankAccountName.text(),
                                                   bankAccountNumber.text(), bankAccountStatus(),
                                                   bankAccountDesc.text()),
@@ -256,8 +267,8 @@ QCoro::Task<bool> SettingadminController::fetchAddBankAccount() {
         QB_SETTING_RELOAD(fetchListBankAccount));
 }
 QCoro::Task<bool> SettingadminController::fetchUpdateBankAccount() {
-    if (!settingAdminService_) co_return false;
-    co_return co_await write(
+    if (!settingAdminService_) return refused();
+    return write(
         settingAdminService_->fetchUpdateBankAccount(idBankAccount(), bankProvider.text(), bankBranch.text(),
                                                      bankAccountName.text(), bankAccountNumber.text(),
                                                      bankAccountStatus(), bankAccountDesc.text()),
@@ -271,10 +282,11 @@ QCoro::Task<bool> SettingadminController::fetchAddContactType() {
         qDebug().noquote() << "error no icon picked";
         co_return false;
     }
-    QPointer<SettingadminController> self(this);
+    const qb::OwnTicket own = loads_->own.ticket();
     const auto reply = co_await settingAdminService_->fetchAddContactType(contactTypeName.text(), *iconFile(), page(),
                                                                           contactTypeDesc.text(), type());
-    if (!self) co_return false;
+    // The add's own outcome, whatever row is open now.
+    if (!own.lives()) co_return false;
     if (reply && reply->status == true) {
         qb::Alerts::instance().success(QStringLiteral("Add Contact Type Successfully"));
         iconFile = std::nullopt;
@@ -289,9 +301,9 @@ QCoro::Task<bool> SettingadminController::fetchAddContactType() {
 
 #define QB_SETTING_DELETE(Op, Reload, Word)                                                                  \
     QCoro::Task<bool> SettingadminController::Op(QString id) {                                               \
-        if (!settingAdminService_) co_return false;                                                          \
-        co_return co_await write(settingAdminService_->Op(id), message("Delete", Word, true),                \
-                                 message("Delete", Word, false), QB_SETTING_RELOAD(Reload));                 \
+        if (!settingAdminService_) return refused();                                                         \
+        return write(settingAdminService_->Op(id), message("Delete", Word, true),                            \
+                     message("Delete", Word, false), QB_SETTING_RELOAD(Reload));                             \
     }
 
 QB_SETTING_DELETE(fetchDeleteCommision, fetchListCommision, "Commision")
@@ -311,15 +323,14 @@ QB_SETTING_DELETE(fetchDeleteBankAccount, fetchListBankAccount, "Bank Account")
 
 QCoro::Task<bool> SettingadminController::fetchDetailCommision(QString id) {
     if (!settingAdminService_) co_return false;
-    const qb::RecordTicket life = loads_->commisionEdit.open();
+    // "Edit" on a tier: its row opens now, emptied.
+    const qb::RecordTicket life = editedRow.open();
     const auto reply = co_await settingAdminService_->fetchDetailCommision(id);
     if (!life.lives() || !reply || reply->status != true) co_return false;
-    commisionDetail = settingadmin::CommisionRateDetail{};
     commisionAmount.renew();
     commisionPercent.renew();
-    commisionPercentValue = 0;
     if (!reply->data) co_return false;
-    commisionDetail = *reply->data;
+    edited.commisionDetail.set(life, *reply->data);
     // Each value is read as a number and shown grouped without decimals; an absent or unreadable
     // one ends the read there, the fields before it filled.
     const QString amount = crmnumber::grouped(reply->data->commissionAmount);
@@ -328,7 +339,7 @@ QCoro::Task<bool> SettingadminController::fetchDetailCommision(QString id) {
     const QString percent = crmnumber::grouped(reply->data->commissionPercent);
     if (percent.isEmpty()) co_return true;
     fillNumber(commisionPercent, percent, *reply->data->commissionPercent);
-    commisionPercentValue = crmnumber::withoutDots(percent).toInt();
+    edited.commisionPercentValue.set(life, crmnumber::withoutDots(percent).toInt());
     co_return true;
 }
 

@@ -17,7 +17,9 @@
 #include "infrastructure/component/atom/textfield/text_field_holder.h"
 #include "platform/controller.h"
 #include "platform/latest_load.h"
+#include "platform/open_record.h"
 #include "platform/rx.h"
+#include "presentation/settingadmin/controllers/settingadmin_row_state.h"
 
 #include <QCoroTask>
 #include <QHash>
@@ -46,7 +48,15 @@ public:
     // delete: an operation resuming in between finds no service and ends.
     void onClose() override;
 
+    // ---- The row whose form or dialog is open ----
+    // Opened by "Add" and "Edit" (and the site and account dialogs); leaving the form, or the
+    // menu entry, ends it. Its group is declared after it.
+    qb::OpenRecord editedRow;
+    SettingadminRowState edited{editedRow};
+
     // ---- Screen state ----
+    // The lists' pages, rows and paging, the ids chosen by "Edit", the typed form fields and the
+    // busy flags of the controller's own writes are free: they outlive a row's opening.
     qb::Rx<int> menuIndex{0};
     qb::Rx<int> subIndex{0};
     qb::Rx<bool> isLoading{false};
@@ -62,8 +72,6 @@ public:
     qb::Rx<PageMeta> metaCommision;
     TextFieldHolder commisionAmount;
     TextFieldHolder commisionPercent;
-    qb::Rx<int> commisionPercentValue{0};
-    qb::Rx<settingadmin::CommisionRateDetail> commisionDetail;
 
     // ---- Skills (entry 2) ----
     qb::Rx<int> pageSkills{1};
@@ -168,9 +176,6 @@ public:
     TextFieldHolder searchUsers;
     qb::Rx<int> pageUsers{1};
     qb::RxList<users::list_users::Datum> listUsers;
-    qb::Rx<QString> accountEmail;
-    qb::Rx<QString> accountCompany;
-    qb::Rx<bool> hasCompany{false};
     qb::Rx<QString> companyName;
     qb::RxList<users::CustomerReference> listCompany;
     qb::Rx<PageMeta> metaUsers;
@@ -268,8 +273,8 @@ public:
     QCoro::Task<bool> fetchDeleteSystemType(QString id);
     QCoro::Task<bool> fetchDeleteBankAccount(QString id);
 
-    // Reads one tier into the form; true when the row came (`status` true with `data`) while it was
-    // the last tier asked for and its list page was still the one shown; else the form is untouched.
+    // Opens the tier's row and reads it into the form; true when the row came (`status` true with
+    // `data`) while it was still the open row; else the form is untouched.
     QCoro::Task<bool> fetchDetailCommision(QString id);
     // The PNG picker; a cancelled choice changes nothing.
     void pickImageFile(QWidget* parent = nullptr);
@@ -329,6 +334,9 @@ public:
     QCoro::Task<> fetchRegisterCompany();
     QCoro::Task<> fetchDeleteCompany();
 
+    // The controller's own lifetime: a write's outcome and reload, whatever row is open now.
+    qb::OwnTicket ownTicket() const;
+
 private:
     qb::LatestLoad usersLoad_;
     qb::LatestLoad accountLoad_;
@@ -345,6 +353,8 @@ private:
     QCoro::Task<bool> billingWrite(Done call, const char* operation, std::function<void()> reloads,
                                    qb::Rx<bool>* busy);
     static QString message(const char* verb, const char* word, bool succeeded);
+    // An operation that cannot run (no service): false, nothing sent.
+    static QCoro::Task<bool> refused();
 
     SettingAdminService* settingAdminService_ = nullptr;
     UsersService* usersService_ = nullptr;

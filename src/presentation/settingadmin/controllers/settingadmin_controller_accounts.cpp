@@ -8,6 +8,7 @@
 #include "platform/settings.h"
 #include "presentation/users/controllers/energy_data_account.h"
 
+// The user list and its page and search are the screen's: free fields.
 QCoro::Task<> SettingadminController::fetchListUsers() {
     if (!usersService_) co_return;
     QPointer<SettingadminController> self(this);
@@ -21,13 +22,16 @@ QCoro::Task<> SettingadminController::fetchListUsers() {
 
 QCoro::Task<bool> SettingadminController::fetchRegisterAccount() {
     if (!loginService_ || !usersService_) co_return false;
-    QPointer<SettingadminController> self(this);
+    const qb::OwnTicket own = ownTicket();
+    // The account registered becomes the open row's, unless another row opened meanwhile.
+    const qb::RecordTicket life = editedRow.ticket();
     const QString email = registerEmail.text();
     // The setting goes out as password and confirmation and nowhere else.
     const QString password = qb::AppSettings::value(QStringLiteral("defaultAccountPassword"));
     const auto reply =
         co_await loginService_->fetchRegister(getReferral().value_or(QString()), email, password, password);
-    if (!self) co_return false;
+    // The registration's own outcome, whatever row is open now.
+    if (!own.lives()) co_return false;
     // A failed request has had the service's network message first.
     if (!reply || reply->status != true) {
         qb::Alerts::instance().failed(QStringLiteral("The email has already been taken."));
@@ -36,46 +40,50 @@ QCoro::Task<bool> SettingadminController::fetchRegisterAccount() {
     // Created: what the look-ups give only decides what the status dialog shows.
     qb::Alerts::instance().success(QStringLiteral("Account Created"));
     co_await fetchListCompany();
-    if (!self) co_return false;
+    if (!life.lives()) co_return false;
     // Named just before its look-up starts, so the latest look-up is always of the account named.
-    accountEmail = email;
-    co_return co_await fetchDetailCompany(email);
+    edited.accountEmail.set(life, email);
+    const bool current = co_await fetchDetailCompany(email);
+    if (!life.lives()) co_return false;
+    co_return current;
 }
 
 QCoro::Task<> SettingadminController::fetchListCompany() {
     if (!usersService_) co_return;
-    QPointer<SettingadminController> self(this);
+    const qb::OwnTicket own = ownTicket();
     auto rows = co_await energyaccount::loadReferences(*usersService_);
-    if (!self) co_return;
+    if (!own.lives()) co_return;
+    // The companies to choose from are the screen's, not a row's: a free field.
     listCompany.assign(std::move(rows));
 }
 
 QCoro::Task<bool> SettingadminController::fetchDetailCompany(QString email) {
     if (!usersService_) co_return false;
-    QPointer<SettingadminController> self(this);
-    // A look-up that a newer one has superseded changes nothing.
+    // The account of the open row; a look-up that a newer one has superseded changes nothing.
+    const qb::RecordTicket life = editedRow.ticket();
     const int ticket = accountLoad_.begin();
     const auto account = co_await energyaccount::lookUp(*usersService_, std::move(email));
-    if (!self || !accountLoad_.isLatest(ticket)) co_return false;
-    accountCompany = account.company;
-    hasCompany = account.registered;
+    if (!life.lives() || !accountLoad_.isLatest(ticket)) co_return false;
+    edited.accountCompany.set(life, account.company);
+    edited.hasCompany.set(life, account.registered);
     co_return true;
 }
 
 QCoro::Task<> SettingadminController::fetchRegisterCompany() {
     if (!usersService_) co_return;
-    QPointer<SettingadminController> self(this);
-    const QString email = accountEmail();
+    // The sign-up reports itself; its look-up is the account's only while its row is still open.
+    const qb::RecordTicket life = editedRow.ticket();
+    const QString email = edited.accountEmail();
     const bool taken = co_await energyaccount::signUp(*usersService_, email, companyName());
-    if (!self || !taken) co_return;
-    co_await fetchDetailCompany(email);
+    if (!life.lives() || !taken) co_return;
+    co_await fetchDetailCompany(email);  // unguarded: the last step; the look-up guards its own writes
 }
 
 QCoro::Task<> SettingadminController::fetchDeleteCompany() {
     if (!usersService_) co_return;
-    QPointer<SettingadminController> self(this);
-    const QString email = accountEmail();
+    const qb::RecordTicket life = editedRow.ticket();
+    const QString email = edited.accountEmail();
     const bool taken = co_await energyaccount::remove(*usersService_, email);
-    if (!self || !taken) co_return;
+    if (!life.lives() || !taken) co_return;
     fetchDetailCompany(email);
 }

@@ -8,7 +8,7 @@
 namespace {
 
 // The rows and meta of a billing list reply, or nothing for a stale or refused one; the list's
-// busy flag belongs to its latest load.
+// busy flag belongs to its latest load. The lists are the screen's, not a row's: free fields.
 template <class R, class Row>
 QCoro::Task<> billingSettingList(QPointer<SettingadminController> self, qb::LatestLoad* load, qb::Rx<bool>* busy,
                                  qb::RxList<Row>* list, qb::Rx<PageMeta>* meta, QCoro::Task<std::optional<R>> call) {
@@ -27,16 +27,16 @@ QCoro::Task<> billingSettingList(QPointer<SettingadminController> self, qb::Late
 
 QCoro::Task<> SettingadminController::fetchBilingCategoryList() {
     if (!financeService_) co_return;
-    co_await billingSettingList(QPointer<SettingadminController>(this), &loads_->bilingCategory,
-                                &isLoadingBilingCategory, &listBilingCategory, &metaBilingCategory,
-                                financeService_->fetchItemCategoryList(pageBilingCategory()));
+    co_await billingSettingList(  // unguarded: the list's own load, which applies only as the latest
+        QPointer<SettingadminController>(this), &loads_->bilingCategory, &isLoadingBilingCategory, &listBilingCategory,
+        &metaBilingCategory, financeService_->fetchItemCategoryList(pageBilingCategory()));
 }
 
 QCoro::Task<> SettingadminController::fetchBilingItemList() {
     if (!financeService_) co_return;
-    co_await billingSettingList(QPointer<SettingadminController>(this), &loads_->bilingItem, &isLoadingBilingItem,
-                                &listBilingItem, &metaBilingItem,
-                                financeService_->fetchBillingItemList(pageBilingItem()));
+    co_await billingSettingList(  // unguarded: the list's own load, which applies only as the latest
+        QPointer<SettingadminController>(this), &loads_->bilingItem, &isLoadingBilingItem, &listBilingItem,
+        &metaBilingItem, financeService_->fetchBillingItemList(pageBilingItem()));
 }
 
 void SettingadminController::openBilingItems() {
@@ -48,10 +48,11 @@ void SettingadminController::openBilingItems() {
 
 QCoro::Task<bool> SettingadminController::billingWrite(Done call, const char* operation, std::function<void()> reloads,
                                                        qb::Rx<bool>* busy) {
-    QPointer<SettingadminController> self(this);
+    const qb::OwnTicket own = loads_->own.ticket();
     if (busy) *busy = true;
     const auto reply = co_await std::move(call);
-    if (!self) co_return false;
+    // The write's own outcome, whatever row is open now; the route left shows nothing.
+    if (!own.lives()) co_return false;
     const QString name = QString::fromLatin1(operation);
     if (reply && reply->status == true && reply->message == u"OK") {
         qb::Alerts::instance().success(name + QStringLiteral(" Successful"));
@@ -65,65 +66,65 @@ QCoro::Task<bool> SettingadminController::billingWrite(Done call, const char* op
 }
 
 QCoro::Task<bool> SettingadminController::fetchAddBilingCategory() {
-    if (!financeService_) co_return false;
+    if (!financeService_) return refused();
     const finance::ItemcategoryRequestModel request{bilingCategoryName.text(), bilingCategoryDesc.text()};
-    co_return co_await billingWrite(financeService_->fetchAddItemCategory(request), "Add Billing Category",
-                                    [this] { fetchBilingCategoryList(); }, nullptr);
+    return billingWrite(financeService_->fetchAddItemCategory(request), "Add Billing Category",
+                        [this] { fetchBilingCategoryList(); }, nullptr);
 }
 
 QCoro::Task<bool> SettingadminController::fetchUpdateBilingCategory() {
-    if (!financeService_) co_return false;
+    if (!financeService_) return refused();
     const finance::ItemcategoryRequestModel request{bilingCategoryName.text(), bilingCategoryDesc.text()};
-    co_return co_await billingWrite(financeService_->fetchUpdateItemCategory(idBilingCategory(), request),
-                                    "Update Billing Category",
-                                    [this] {
-                                        fetchBilingItemList();
-                                        fetchBilingCategoryList();
-                                    },
-                                    nullptr);
+    return billingWrite(financeService_->fetchUpdateItemCategory(idBilingCategory(), request),
+                        "Update Billing Category",
+                        [this] {
+                            fetchBilingItemList();
+                            fetchBilingCategoryList();
+                        },
+                        nullptr);
 }
 
 QCoro::Task<bool> SettingadminController::fetchAddBilingItem() {
-    if (!financeService_) co_return false;
+    if (!financeService_) return refused();
     const finance::BillingItemRequestModel request{idBilingCategory(), bilingItemName.text(), bilingItemDesc.text()};
-    co_return co_await billingWrite(financeService_->fetchAddBillingItem(request), "Add Billing Item",
-                                    [this] {
-                                        fetchBilingItemList();
-                                        fetchBilingCategoryList();
-                                    },
-                                    nullptr);
+    return billingWrite(financeService_->fetchAddBillingItem(request), "Add Billing Item",
+                        [this] {
+                            fetchBilingItemList();
+                            fetchBilingCategoryList();
+                        },
+                        nullptr);
 }
 
 QCoro::Task<bool> SettingadminController::fetchUpdateBilingItem() {
-    if (!financeService_) co_return false;
+    if (!financeService_) return refused();
     const finance::BillingItemRequestModel request{idBilingCategory(), bilingItemName.text(), bilingItemDesc.text()};
-    co_return co_await billingWrite(financeService_->fetchUpdateBillingItem(idBilingItem(), request),
-                                    "Update Billing Item",
-                                    [this] {
-                                        fetchBilingItemList();
-                                        fetchBilingCategoryList();
-                                    },
-                                    nullptr);
+    return billingWrite(financeService_->fetchUpdateBillingItem(idBilingItem(), request),
+                        "Update Billing Item",
+                        [this] {
+                            fetchBilingItemList();
+                            fetchBilingCategoryList();
+                        },
+                        nullptr);
 }
 
 QCoro::Task<bool> SettingadminController::fetchDeleteBilingCategoryList(QString id) {
-    if (!financeService_) co_return false;
-    co_return co_await billingWrite(financeService_->fetchDeleteItemCategory(id), "Delete Billing Category",
-                                    [this] { fetchBilingCategoryList(); }, &isLoadingBilingCategory);
+    if (!financeService_) return refused();
+    return billingWrite(financeService_->fetchDeleteItemCategory(id), "Delete Billing Category",
+                        [this] { fetchBilingCategoryList(); }, &isLoadingBilingCategory);
 }
 
 QCoro::Task<bool> SettingadminController::fetchDeleteBilingItemList(QString id) {
-    if (!financeService_) co_return false;
-    co_return co_await billingWrite(financeService_->fetchDeleteBillingItem(id), "Delete Billing Item",
-                                    [this] { fetchBilingItemList(); }, &isLoadingBilingItem);
+    if (!financeService_) return refused();
+    return billingWrite(financeService_->fetchDeleteBillingItem(id), "Delete Billing Item",
+                        [this] { fetchBilingItemList(); }, &isLoadingBilingItem);
 }
 
 QCoro::Task<bool> SettingadminController::goToDeleteBillingCategory(QString id) {
-    co_return co_await fetchDeleteBilingCategoryList(std::move(id));
+    return fetchDeleteBilingCategoryList(std::move(id));
 }
 
 QCoro::Task<bool> SettingadminController::goToDeleteBillingItem(QString id) {
-    co_return co_await fetchDeleteBilingItemList(std::move(id));
+    return fetchDeleteBilingItemList(std::move(id));
 }
 
 void SettingadminController::fetchBillingCategorysWithPagination(int page) {

@@ -36,6 +36,7 @@ SettingAdminService::SiteFields siteFieldsOf(const SettingadminController& c) {
 
 }  // namespace
 
+// The records are the screen's list, not a row's: a free field.
 QCoro::Task<> SettingadminController::fetchSettingListSystemData() {
     if (!settingAdminService_) co_return;
     QPointer<SettingadminController> self(this);
@@ -48,12 +49,15 @@ QCoro::Task<> SettingadminController::fetchSettingListSystemData() {
 
 namespace {
 
+QCoro::Task<> siteNothing() { co_return; }
+
 // The reply's message decides; a reply with no readable message shows the network text. No reply
 // shows nothing and reads nothing again.
-QCoro::Task<> siteWrite(QPointer<SettingadminController> c,
+QCoro::Task<> siteWrite(SettingadminController* c, qb::OwnTicket own,
                         QCoro::Task<std::optional<systemdata::ResponseMessageSystemData>> call) {
     const auto reply = co_await std::move(call);
-    if (!c || !reply) co_return;
+    // The save's own outcome, whatever row is open now; the route left shows nothing.
+    if (!own.lives() || !reply) co_return;
     if (reply->message && *reply->message == u"data Update")
         qb::Alerts::instance().success(*reply->message);
     else
@@ -65,16 +69,18 @@ QCoro::Task<> siteWrite(QPointer<SettingadminController> c,
 }  // namespace
 
 QCoro::Task<> SettingadminController::fetchSettingListSystemDataAdd() {
-    if (!settingAdminService_) co_return;
-    co_await siteWrite(this, settingAdminService_->fetchSettingListSystemDataAdd(siteFieldsOf(*this)));
+    if (!settingAdminService_) return siteNothing();
+    return siteWrite(this, ownTicket(), settingAdminService_->fetchSettingListSystemDataAdd(siteFieldsOf(*this)));
 }
 
 QCoro::Task<> SettingadminController::fetchSettingListSystemDataUpdate() {
-    if (!settingAdminService_) co_return;
-    co_await siteWrite(this, settingAdminService_->fetchSettingListSystemDataUpdate(siteFieldsOf(*this)));
+    if (!settingAdminService_) return siteNothing();
+    return siteWrite(this, ownTicket(), settingAdminService_->fetchSettingListSystemDataUpdate(siteFieldsOf(*this)));
 }
 
 void SettingadminController::startSiteAdd() {
+    // The dialog is the row now: a save of the one before reports, and writes nothing of its own.
+    editedRow.open();
     for (TextFieldHolder* field : {&siteProjectId, &siteProjectName, &siteDbName, &siteInvestment, &siteCapacity,
                                    &siteInverter, &siteChint, &siteModelInverter, &siteModelChint})
         field->renew();
@@ -83,6 +89,7 @@ void SettingadminController::startSiteAdd() {
 }
 
 void SettingadminController::startSiteEdit(const systemdata::SettingListSystemDataResponse& row) {
+    editedRow.open();
     renewField(siteProjectId, siteText(row.projectId));
     renewField(siteProjectName, siteText(row.projectName));
     renewField(siteDbName, siteText(row.dbName));

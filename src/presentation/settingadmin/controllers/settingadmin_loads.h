@@ -6,7 +6,6 @@
 struct SettingadminController::Loads {
     qb::LatestLoad commision, flexileaseRate, skills, ratePln, contactType, costumerGroup, leadCategory, leadType,
         systemType, bankAccount, bilingCategory, bilingItem, sites;
-    // The commission tier whose "Edit" was pressed last: the next "Edit", or any move to another
-    // table or page, ends it, and a read still on its way for it fills no form.
-    qb::OpenRecord commisionEdit;
+    // The controller's own: its writes' outcomes and reloads end with its route.
+    qb::Lifetime own;
 };

@@ -251,6 +251,8 @@ SettingListPage::SettingListPage(SettingadminController* controller, const Table
                          .onAdd =
                              [c, d] {
                                  if (!c) return;
+                                 // "Add": a new row, emptied.
+                                 c->editedRow.open();
                                  if (d->onAdd) {
                                      d->onAdd(*c);
                                  } else {
@@ -367,6 +369,8 @@ void SettingListPage::editRow(int row) {
     if (!controller_ || !desc_.rowsEditable) return;
     const QList<NameDescRow> rows = desc_.rows(*controller_);
     if (row < 0 || row >= rows.size()) return;
+    // "Edit": this row is the open one now.
+    controller_->editedRow.open();
     if (desc_.onEdit) {
         desc_.onEdit(*controller_, rows[row]);
         return;
@@ -412,16 +416,19 @@ void nameDropdownEntries(DropdownVeltaro* dropdown, const QString& stem) {
 
 QCoro::Task<> saveForm(QPointer<SettingadminController> c, const TableDesc* desc) {
     if (!c || c->isLoading()) co_return;
-    const int menu = c->menuIndex();
+    // The form saved belongs to its row; the busy ring is the controller's own.
+    const qb::RecordTicket life = c->editedRow.ticket();
+    const qb::OwnTicket own = c->ownTicket();
     c->isLoading = true;
     // Named, not a temporary of the co_await: GCC 12 mishandles those across the suspension.
     // A table without updates always adds.
     QCoro::Task<bool> call = c->isEdit() && desc->edit ? desc->edit(*c) : desc->add(*c);
     const bool ok = co_await std::move(call);
-    if (!c) co_return;
+    if (!own.lives()) co_return;
     c->isLoading = false;
     // A failure keeps the form with what was typed; a user who left meanwhile stays where he went.
-    if (ok && c->menuIndex() == menu && c->subIndex() == 1) c->subIndex = 0;
+    if (!life.lives()) co_return;
+    if (ok) c->subIndex = 0;
 }
 
 SettingFormPage::SettingFormPage(SettingadminController* controller, const TableDesc& desc, QWidget* parent)

@@ -65,10 +65,12 @@ QList<CommissionCells> commissionCells(const C& c) {
 
 QCoro::Task<> editCommission(QPointer<C> c, QString id) {
     if (!c) co_return;
+    // The read opens the tier's row at once; the form opens only while it is still the open one.
     QCoro::Task<bool> read = c->fetchDetailCommision(id);
+    const qb::RecordTicket life = c->editedRow.ticket();
     const bool loaded = co_await std::move(read);
     // Only the stored row opens the form: an update over other values would overwrite it.
-    if (!c || !loaded) co_return;
+    if (!life.lives() || !loaded) co_return;
     c->subIndex = 1;
     c->isEdit = true;
     c->idCommision = id;
@@ -120,7 +122,6 @@ TableDesc describeCommission() {
     d.onAdd = [](C& c) {
         c.commisionAmount.renew();
         c.commisionPercent.renew();
-        c.commisionPercentValue = 0;
     };
     d.onEdit = [](C& c, const NameDescRow& row) { editCommission(QPointer<C>(&c), row.id); };
     d.fields = [](QVBoxLayout* fields, C* c, QWidget*) {
@@ -176,16 +177,16 @@ CommissionPercentRow::CommissionPercentRow(SettingadminController* controller, Q
         slider_->setBubbleText(QString::number(value));
         if (placing_ || !controller_) return;
         // A move writes both: the field gets a new holder with the number (0 included).
-        controller_->commisionPercentValue = value;
+        controller_->edited.commisionPercentValue.set(controller_->edited.ticket(), value);
         SettingadminController::renewField(controller_->commisionPercent, QString::number(value));
     });
     if (!controller_) return;
-    controller_->commisionPercentValue.listen(this, [this] { followValue(); });
+    controller_->edited.commisionPercentValue.listen(this, [this] { followValue(); });
     connect(&controller_->commisionPercent, &TextFieldHolder::replaced, this, [this] { buildField(); });
 }
 
 void CommissionPercentRow::followValue() {
-    const int value = controller_ ? controller_->commisionPercentValue() : 0;
+    const int value = controller_ ? controller_->edited.commisionPercentValue() : 0;
     placing_ = true;
     // A stored percentage above 100 puts the slider at its end.
     slider_->setValue(std::clamp(value, 0, 100));
@@ -209,7 +210,7 @@ void CommissionPercentRow::buildField() {
                                    .onChanged =
                                        [c](const QString& text) {
                                            // An emptied field leaves the slider where it is.
-                                           if (c && !text.isEmpty()) c->commisionPercentValue = text.toInt();
+                                           if (c && !text.isEmpty()) c->edited.commisionPercentValue.set(c->edited.ticket(), text.toInt());
                                        },
                                    .unitBox = true,
                                    .unitText = QStringLiteral("%"),

@@ -77,16 +77,16 @@ public:
         buttons_->addWidget(delete_);
         buttons_->addStretch();
         if (!c) return;
-        c->hasCompany.listen(this, [this] { follow(); });
-        c->accountCompany.listen(this, [this] { follow(); });
+        c->edited.hasCompany.listen(this, [this] { follow(); });
+        c->edited.accountCompany.listen(this, [this] { follow(); });
         follow();
     }
     QHBoxLayout* buttons() const { return buttons_; }
 
 private:
     void follow() {
-        const bool has = c_ && c_->hasCompany();
-        company_->setText(has ? c_->accountCompany() : QStringLiteral("-"));
+        const bool has = c_ && c_->edited.hasCompany();
+        company_->setText(has ? c_->edited.accountCompany() : QStringLiteral("-"));
         register_->setVisible(!has);
         delete_->setVisible(has);
     }
@@ -213,19 +213,23 @@ int RegisterAccountSystemData::openRegister(QPointer<SettingadminController> c) 
 
 QCoro::Task<> RegisterAccountSystemData::registerAccount(QPointer<SettingadminController> c) {
     if (!c) co_return;
+    // The account registered is the row now; its status dialog opens only while it still is.
+    const qb::RecordTicket life = c->editedRow.open();
     const bool created = co_await c->fetchRegisterAccount();
-    if (!c || !created) co_return;
+    if (!life.lives() || !created) co_return;
     statusDialog(c, true);
 }
 
 QCoro::Task<> RegisterAccountSystemData::openStatus(QPointer<SettingadminController> c, QString email) {
     if (!c) co_return;
+    // The account tapped is the row now: a look-up of one tapped before opens no dialog.
+    const qb::RecordTicket life = c->editedRow.open();
     co_await c->fetchListCompany();
-    if (!c) co_return;
-    c->accountEmail = email;
+    if (!life.lives()) co_return;
+    c->edited.accountEmail.set(life, email);
     const bool current = co_await c->fetchDetailCompany(email);
     // A look-up of another account started since: that one's dialog opens instead.
-    if (!c || !current) co_return;
+    if (!life.lives() || !current) co_return;
     statusDialog(c, false);
 }
 
@@ -242,14 +246,14 @@ int RegisterAccountSystemData::statusDialog(QPointer<SettingadminController> c, 
     Gap{Qt::Vertical, 10}.addTo(column);
     const TextStyle line = regular4.copyWith(KitColor::darkText);
     if (registered) {
-        column->addWidget(accountpage::accountText(QStringLiteral("Email : ") + c->accountEmail(), line,
+        column->addWidget(accountpage::accountText(QStringLiteral("Email : ") + c->edited.accountEmail(), line,
                                                    QStringLiteral("accountStatusEmail")));
         // Shown here only, so the administrator can pass it on.
         column->addWidget(accountpage::accountText(
             QStringLiteral("Password : ") + qb::AppSettings::value(QStringLiteral("defaultAccountPassword")), line,
             QStringLiteral("accountStatusPassword")));
     } else {
-        column->addWidget(accountpage::accountText(QStringLiteral("( ") + c->accountEmail() + QStringLiteral(" )"), line,
+        column->addWidget(accountpage::accountText(QStringLiteral("( ") + c->edited.accountEmail() + QStringLiteral(" )"), line,
                                                    QStringLiteral("accountStatusEmail")));
     }
     Gap{Qt::Vertical, 40}.addTo(column);
