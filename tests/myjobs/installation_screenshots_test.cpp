@@ -192,12 +192,13 @@ private slots:
         QVERIFY(c);
         auto* view = reportView();
         QVERIFY(view);
-        QTRY_VERIFY(c->engineerReportFile().size() >= 4);
+        MyjobsInstallationState& job = c->installation();
+        QTRY_VERIFY(job.engineerReportFile.size() >= 4);
         view->openHistory();
         shoot("history_many");
         qb::Navigator::instance().pop();
         QTest::qWait(300);
-        c->engineerReportFile().assign({c->engineerReportFile().at(0)});
+        job.engineerReportFile.assign(job.ticket(), {job.engineerReportFile.at(0)});
         view->openHistory();
         shoot("history_one");
     }
