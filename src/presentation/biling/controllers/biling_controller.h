@@ -79,7 +79,8 @@ public:
     // No files, no destination account, today's date, the five text fields new and empty.
     void cleanConfirmationPayment();
     // Uploads the form for invoice `invoiceId`; on `status` true the files are emptied and the
-    // invoice reloads (not awaited). Returns whether it was accepted.
+    // invoice reloads (not awaited), only while that invoice is still open; the snackbar shows
+    // whatever opened since. Returns whether it was accepted.
     QCoro::Task<bool> fetchAddPaymentConfirmation();
 
     // ---- Pages opened from the lists ----

@@ -1,6 +1,7 @@
 #pragma once
 // The contract form, whose fields the contract update fills too; values stay between visits of
-// the form until an operation overwrites or clears them.
+// the form until an operation overwrites or clears them. Free of any opening: what the user types
+// and picks, and the pickers' master lists of projects and bank accounts.
 #include "datalayers/models/finance/response/bank_account_list_response_model.h"
 #include "datalayers/models/project/project_list_response_model.h"
 #include "infrastructure/component/atom/textfield/text_field_holder.h"
@@ -35,7 +36,7 @@ struct FinanceContractFormState {
     TextFieldHolder vatField;
     // The bank account of the contract form, or of the payment form.
     qb::Rx<QString> bankAccountId;
-    // The bank pickers' accounts; the invoice detail load puts the open invoice's banks here.
+    // The bank pickers' accounts (the open invoice's own banks are the invoice's: `invoiceBanks`).
     qb::RxList<finance::bank_account_list::Datum> bankList;
     qb::Rx<bool> isLoadingBank{false};
     qb::Rx<bool> isSavingContract{false};

@@ -90,13 +90,15 @@ public:
     // invoice form of type "Harvest" with the contract's number, ids, heading and bank; the
     // statement reloads however the form closes.
     QCoro::Task<> addContractInvoice();
-    // A statement row: `invoiceId` set, the invoice awaited, then its page with "billingId".
+    // A statement row: `invoiceId` set, the invoice awaited, then its page with "billingId", only
+    // while the contract and that invoice are still the open ones.
     QCoro::Task<> openContractInvoice(int row);
 
     // ---- Invoice prints ----
     // The PDF of invoice `invoiceId`: the status runs "Invoice is being created, please wait a
     // moment", then "Invoice ready" (with its address in `printUrl`) or "Invoice failed". A new
-    // print first empties `printUrl`, so only the last print that succeeded is viewed or saved.
+    // print first empties `printUrl`, so only the last print that succeeded is viewed or saved;
+    // an earlier print's reply lands nowhere.
     QCoro::Task<> fetchPrintInvoice();
     // The program's one download routine.
     QCoro::Task<> downloadAndSaveFiles(QWidget* context, QStringList urls);
@@ -183,9 +185,10 @@ public:
     // Once, when an invoice's page is first built: "billingId" and "projectId" (each empty when
     // absent), the pending lines emptied, the invoice loading.
     void initInvoiceDetail(const QVariantMap& args);
-    // The invoice, its banks into `bankList`, the kWh quantity and its lines by type. Opening
-    // another invoice first empties the one held; a reply that cannot be read ends the steps where
-    // it stands. The loading and saving flags end off in every case.
+    // The invoice, its banks (`invoiceBanks`), the kWh quantity and its lines by type. Opening
+    // another invoice first empties the one held (a reload of the same one keeps it until its
+    // reply); a reply that cannot be read ends the steps where it stands. The invoice's loading
+    // flag ends off in every case.
     QCoro::Task<> fetchShowBillingInvoice(QString id);
 
     // ---- Payment form ----
@@ -194,7 +197,9 @@ public:
     // "Choose File": receipts of the 23 types; a choice replaces the files, a cancel changes nothing.
     void pickImagMultiple(QWidget* parent);
     // The upload of the form to the open invoice: on `status` true the green snackbar, the files
-    // emptied and the invoice reloaded; otherwise the red snackbar, the values kept.
+    // emptied and the invoice reloaded; otherwise the red snackbar, the values kept. The snackbar
+    // shows whatever opened since; the files and the reload are that invoice's only while it is
+    // still open.
     QCoro::Task<> fetchAddPaymentConfirmation();
     // The upload form's view of this controller's fields.
     PaymentUploadHost& paymentUploadHost();

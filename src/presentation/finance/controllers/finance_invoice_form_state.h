@@ -1,6 +1,7 @@
 #pragma once
 // The invoice form (it shares the project, contract number, discount, VAT and contract id of the
-// contract form and the open contract).
+// contract form and the open contract). Free of any opening: what the user types and picks, and
+// the invoice it has stored, belong to the form.
 #include "datalayers/models/finance/request/billing_invoice_request_model.h"
 #include "infrastructure/component/atom/textfield/text_field_holder.h"
 #include "platform/rx.h"

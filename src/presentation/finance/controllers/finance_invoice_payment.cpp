@@ -21,7 +21,7 @@ public:
     explicit FinanceUploadHost(FinanceController& c) : c_(c) {}
     // The open invoice's banks are the destinations.
     const qb::RxRead<QList<finance::bank_account_list::Datum>>& uploadBankList() const override { return c_.payment().invoiceBanks; }
-    const qb::RxRead<bool>& uploadBanksLoading() const override { return c_.payment().isLoadingDetail; }
+    const qb::RxRead<bool>& uploadBanksLoading() const override { return c_.contractForm().isLoadingBank; }
     qb::Rx<QString>& uploadBankAccountId() override { return c_.contractForm().bankAccountId; }
     qb::Rx<QString>& uploadPaymentDate() override { return c_.payment().paymentDate; }
     TextFieldHolder& uploadDescField() override { return c_.payment().paymentDescField; }

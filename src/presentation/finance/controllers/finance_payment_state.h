@@ -18,7 +18,7 @@ struct FinancePaymentState : qb::Group<FinancePaymentState> {
 
     // ---- The open invoice ----
     qb::GroupRx<finance::billing_invoice_detail::Data> invoiceDetail;
-    // The invoice's banks in the bank list's row shape: its page's "Bank Detail" and the payment
+    // The invoice's banks in the bank list's row shape: its page's "Payment Info" and the payment
     // form's destinations.
     qb::GroupRxList<finance::bank_account_list::Datum> invoiceBanks;
     qb::GroupRxList<finance::billing_invoice_detail::ItemElement> invoiceHarvestItems;
