@@ -190,6 +190,7 @@ private:
     // Index of the period a run is loading: the per-period lists are padded up to it.
     int periodIndex_ = 0;
     bool verifying_ = false;
+    // Set by onClose: no live stream connects after the route has left.
     bool closed_ = false;
     // The controller's own loads (the verification, the customer references, the pages it
     // pushes): they end with its route.
