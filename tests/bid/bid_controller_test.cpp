@@ -298,17 +298,20 @@ private slots:
             backend()->onJson("GET", "/api/v1/bid/b-101/show", Json{{"status", false}, {"message", "No"}});
         backend()->clearRequests();
         c->openBidRow(0);
-        QCOMPARE(c->open().bidId(), QString("b-101"));
-        QCOMPARE(c->statusSub()(), QString("Offer"));
         if (choice == "refused") {
             QVERIFY(bidfixture::BidRig::idle(c));
             QVERIFY(qbtest::settle());
+            // Nothing opened: no id or stage of the refused bid.
+            QCOMPARE(c->open().bidId(), QString());
+            QCOMPARE(c->isStatusCRM()(), QString());
             QVERIFY(bidTileTexts().isEmpty());
             QVERIFY(backend()->requestsTo("/api/v1/lead/connection/index").isEmpty());
             return;
         }
         QTRY_COMPARE(bidTileTexts(), (QStringList{"Survey Report", "Proposal Report"}));
         QCOMPARE(bidDialogHeading(), QString("BID/2026/101 Pabrik Utama"));
+        QCOMPARE(c->open().bidId(), QString("b-101"));
+        QCOMPARE(c->statusSub()(), QString("Offer"));
         QCOMPARE(c->isStatusCRM()(), QString("Bid"));
         QVERIFY(backend()->requestsTo("/api/v1/lead/connection/index").isEmpty());
         if (choice.isEmpty()) {
@@ -511,7 +514,7 @@ private slots:
         QFETCH(int, menuAfter);
         BidController* c = rig.open();
         c->list().menuIndex = 1;
-        c->open().bidId = "b-101";
+        c->open().bidId.set(c->open().ticket(), "b-101");
         for (const char* outcome : {"taken", "refused", "no message", "no reply"}) {
             const QString o = QString::fromLatin1(outcome);
             rig.snacks.clear();

@@ -45,13 +45,13 @@ private slots:
         QVERIFY(window->grab().save(QDir(dir).filePath("bid_report_dialog.png")));
         nav.popRoute(nav.currentRouteId());
         BidController& host = *c;
-        host.open().reportIndex = 0;
+        host.open().reportIndex.set(host.open().ticket(), 0);
         nav.pushPage([&host] { return new BidDetail(&host, QStringLiteral("Bid Approval")); });
         QTest::qWait(800);
         QVERIFY(window->grab().save(QDir(dir).filePath("bid_page_survey_report.png")));
         nav.pop();
         c->controllerProposal()->jumpTo(2);
-        host.open().reportIndex = 1;
+        host.open().reportIndex.set(host.open().ticket(), 1);
         nav.pushPage([&host] { return new BidDetail(&host, QStringLiteral("Bid Approval")); });
         QTest::qWait(800);
         QVERIFY(window->grab().save(QDir(dir).filePath("bid_page_proposal_report.png")));

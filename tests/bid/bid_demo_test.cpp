@@ -49,10 +49,11 @@ private slots:
         BidController* c = openAs("Finance", "finance", "2");
         QVERIFY(c);
         QVERIFY(c->list().bidList.size() > 0);
-        c->open().bidId = "b-101";
-        c->open().statusSub = "Offer";
-        c->open().isStatusCRM = "Bid";
         QVERIFY(runDemoTask(c->fetchBidDetail("b-101")).value_or(false));
+        // The bid opened with its id; its stage and kind as a card gives them.
+        QCOMPARE(c->open().bidId(), QString("b-101"));
+        c->open().statusSub.set(c->open().ticket(), "Offer");
+        c->open().isStatusCRM.set(c->open().ticket(), "Bid");
         QVERIFY(c->harvestCost()().size() > 0);
         QVERIFY(c->quatationList()().size() > 0);
         QVERIFY(c->selectEngineer()().size() > 0 && c->selectEngineerLead()().size() > 0);
@@ -63,7 +64,7 @@ private slots:
         QTRY_COMPARE(rig.snacks, QStringList{"Your role may not take this decision on the bid."});
 
         c = openAs("Sales Veltaro", "sales-veltaro", "4");
-        c->open().bidId = "b-101";
+        c->open().bidId.set(c->open().ticket(), "b-101");
         const auto taken = runDemoTask(c->fetchSubmitApprovedOffer());
         QVERIFY(taken && taken->taken);
         QVERIFY(bidfixture::BidRig::idle(c));
@@ -74,7 +75,7 @@ private slots:
         QVERIFY(ids.contains("b-101"));
 
         c = openAs("Finance", "finance", "2");
-        c->open().bidId = "b-101";
+        c->open().bidId.set(c->open().ticket(), "b-101");
         const auto financed = runDemoTask(c->fetchSubmitApprovedFinance());
         QVERIFY(financed && financed->taken);
         QVERIFY(bidfixture::BidRig::idle(c));

@@ -15,7 +15,7 @@
 #include "presentation/bid/bid_screen.h"
 #include "presentation/bid/controllers/bid_controller.h"
 #include "presentation/bid/controllers/bid_list_state.h"
-#include "presentation/bid/controllers/bid_open_state.h"
+#include "presentation/bid/controllers/bid_record_state.h"
 #include "sample/bid_project_sample.h"
 
 #include <QApplication>

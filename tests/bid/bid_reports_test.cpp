@@ -53,9 +53,9 @@ class BidReportsTest : public QObject {
 
     BidController* openOn(const QString& stage) {
         BidController* c = rig.open();
-        c->open().bidId = "b-101";
-        c->open().statusSub = stage;
-        c->open().isStatusCRM = "Bid";
+        c->open().bidId.set(c->open().ticket(), "b-101");
+        c->open().statusSub.set(c->open().ticket(), stage);
+        c->open().isStatusCRM.set(c->open().ticket(), "Bid");
         return c;
     }
 

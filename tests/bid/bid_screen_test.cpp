@@ -104,11 +104,12 @@ private slots:
         QFETCH(QString, stage);
         QFETCH(QString, text);
         BidController* c = rig.open();
-        c->open().isStatusCRM = "Bid";
         QVERIFY(finishBidLoad(c, "b-101"));
+        // The opening emptied the bid's kind: a card gives it as the bid opens.
+        c->open().isStatusCRM.set(c->open().ticket(), "Bid");
         auto record = c->bidDetail()();
         record.statusSub = stage;
-        c->open().bidDetail = record;
+        c->open().bidDetail.set(c->open().ticket(), record);
         BidDetail page(c, QStringLiteral("Bid Offer"));
         auto* stageLabel = page.findChild<QLabel*>("bidDetailViewStage");
         QVERIFY(stageLabel);
@@ -120,8 +121,8 @@ private slots:
 
     void theChatPicture() {
         BidController* c = rig.open();
-        c->open().isStatusCRM = "Bid";
         QVERIFY(finishBidLoad(c, "b-101"));
+        c->open().isStatusCRM.set(c->open().ticket(), "Bid");
         c->openBidPage(1);
         auto& nav = qb::Navigator::instance();
         QTRY_VERIFY(dynamic_cast<BidDetail*>(nav.currentWidget()));
@@ -149,10 +150,10 @@ private slots:
         QFETCH(QString, role);
         QFETCH(QString, deciding);
         BidController* c = rig.open(role);
-        c->open().isStatusCRM = "Bid";
+        c->open().isStatusCRM.set(c->open().ticket(), "Bid");
         QStringList shown;
         for (const char* stage : {"Offer", "Approval", "Sales Revision"}) {
-            c->open().statusSub = QString::fromLatin1(stage);
+            c->open().statusSub.set(c->open().ticket(), QString::fromLatin1(stage));
             BidDetail page(c, QStringLiteral("Bid"));
             const bool buttons = page.findChild<QWidget*>("bidApprove") && page.findChild<QWidget*>("bidReject");
             QCOMPARE(BidController::decides(stage, role), buttons);
@@ -190,10 +191,10 @@ private slots:
         QFETCH(QString, after);
         BidController* c = rig.open();
         auto& nav = qb::Navigator::instance();
-        c->open().bidId = "b-101";
-        c->open().isStatusCRM = "Bid";
+        c->open().bidId.set(c->open().ticket(), "b-101");
+        c->open().isStatusCRM.set(c->open().ticket(), "Bid");
         for (bool taken : {false, true}) {
-            c->open().statusSub = stage;
+            c->open().statusSub.set(c->open().ticket(), stage);
             backend()->onJson("POST", path, taken ? qb::Json{{"status", true}, {"message", "OK"}}
                                                   : qb::Json{{"status", false}, {"message", "Not now"}});
             c->openBidPage(0);

@@ -217,8 +217,9 @@ private slots:
         bar->setValue(bar->maximum());
         backend()->hold("GET", "/api/v1/bid/b-3999/show");
         tap(last);
-        QCOMPARE(c->open().bidId(), QString("b-3999"));
+        // The last row's bid is asked for.
         QTRY_COMPARE(backend()->heldCount(), qsizetype(1));
+        QCOMPARE(backend()->requestsTo("/api/v1/bid/b-3999/show").size(), qsizetype(1));
         backend()->release(0);
         // Another list in its place drops all 4,000 cards, over later turns, and shows its own.
         QPointer<QWidget> dropped = last;
@@ -353,13 +354,14 @@ private slots:
         auto& nav = qb::Navigator::instance();
         backend()->hold("GET", "/api/v1/bid/b-101/show");
         tap(frame()->cards().first());
-        QCOMPARE(c->open().bidId(), QString("b-101"));
-        QCOMPARE(c->statusSub()(), stage);
         QTRY_COMPARE(backend()->heldCount(), qsizetype(1));
         QVERIFY(screen()->body()->veil());
         QVERIFY(!nav.isDialog(nav.currentRouteId()));
         backend()->release(0);
         QTRY_VERIFY(nav.isDialog(nav.currentRouteId()));
+        // The bid opened with its card's id and stage.
+        QCOMPARE(c->open().bidId(), QString("b-101"));
+        QCOMPARE(c->statusSub()(), stage);
         QCOMPARE(c->open().reportIndex(), 0);
         QCOMPARE(c->isStatusCRM()(), QString("Bid"));
         QWidget* dialog = nav.currentWidget();
@@ -388,10 +390,10 @@ private slots:
         detail["data"]["created_at"] = createdAt.toStdString();
         backend()->onJson("GET", "/api/v1/bid/b-101/show", detail);
         BidController* c = rig.open();
-        c->open().isStatusCRM = "Bid";
         c->fetchBidDetail("b-101");
         QVERIFY(bidfixture::BidRig::idle(c));
         QTRY_VERIFY(c->bidDetail()().id.has_value());
+        c->open().isStatusCRM.set(c->open().ticket(), "Bid");
         BidDetail page(c, QStringLiteral("Bid Offer"));
         auto* power = page.findChild<FormList*>("bidDetailViewPower");
         QVERIFY(power);
@@ -406,9 +408,9 @@ private slots:
         backend()->onJson("POST", path, Json{{"status", false}, {"message", "Not now"}});
         BidController* c = rig.open();
         auto& nav = qb::Navigator::instance();
-        c->open().bidId = "b-101";
-        c->open().isStatusCRM = "Bid";
-        c->open().statusSub = "Offer";
+        c->open().bidId.set(c->open().ticket(), "b-101");
+        c->open().isStatusCRM.set(c->open().ticket(), "Bid");
+        c->open().statusSub.set(c->open().ticket(), "Offer");
         c->openBidPage(0);
         QTRY_VERIFY(dynamic_cast<BidDetail*>(nav.currentWidget()));
         QWidget* page = nav.currentWidget();
@@ -455,7 +457,7 @@ private slots:
         QFETCH(bool, submitting);
         QFETCH(bool, spinner);
         BidController* c = rig.open();
-        c->open().statusSub = stage;
+        c->open().statusSub.set(c->open().ticket(), stage);
         c->open().isSubmitting = submitting;
         BidDecisionArea area(c);
         QCOMPARE(bool(area.findChild<QWidget*>("bidDecisionSpinner")), spinner);

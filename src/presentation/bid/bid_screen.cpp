@@ -7,7 +7,7 @@
 #include "platform/registry.h"
 #include "presentation/bid/controllers/bid_controller.h"
 #include "presentation/bid/controllers/bid_list_state.h"
-#include "presentation/bid/controllers/bid_open_state.h"
+#include "presentation/bid/controllers/bid_record_state.h"
 
 #include <QVBoxLayout>
 

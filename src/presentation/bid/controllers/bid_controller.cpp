@@ -16,7 +16,7 @@
 #include "platform/registry.h"
 #include "platform/tab_state.h"
 #include "presentation/bid/controllers/bid_list_state.h"
-#include "presentation/bid/controllers/bid_open_state.h"
+#include "presentation/bid/controllers/bid_record_state.h"
 #include "presentation/bid/controllers/bid_report_state.h"
 #include "presentation/crm/controllers/crm_document_filter.h"
 #include "presentation/crm/controllers/crm_document_state.h"
@@ -37,10 +37,6 @@ struct DecisionRow {
     const char* successText;
     int menuAfter;
 };
-
-QCoro::Task<> bidDocumentsOf(QPointer<BidController> c, QString id) {
-    if (c) co_await c->fetchDocumentList(id);
-}
 }  // namespace
 
 struct BidController::Loads {
@@ -51,7 +47,7 @@ struct BidController::Loads {
 BidController::BidController()
     : RecordReportHost(this, {.emptyConnectionsWithoutData = false}),
       list_(std::make_unique<BidListState>()),
-      open_(std::make_unique<BidOpenState>()),
+      bid_(std::make_unique<BidRecordState>(openRecordLife())),
       reports_(std::make_unique<BidReportState>()),
       loads_(std::make_unique<Loads>()) {}
 
@@ -80,12 +76,15 @@ void BidController::onReady() {
     // The home menus open the route without arguments: the fields keep their initial values.
     if (args.isEmpty()) return;
     auto text = [&args](const char* key) { return args.value(QString::fromLatin1(key)).toString(); };
-    open_->isNotif = text("isNotif");
-    open_->bidId = text("bidId");
-    open_->statusSub = text("statusSub");
-    open_->isStatusCRM = text("isStatusCRM");
-    open_->bidTitle = text("name");
-    if (open_->isNotif() != kBidReportLink) return;
+    BidRecordState& s = *bid_;
+    s.isNotif = text("isNotif");
+    s.bidTitle = text("name");
+    // The route's controller is new: the link's bid is the one shown until its own opening.
+    const qb::RecordTicket life = s.ticket();
+    s.bidId.set(life, text("bidId"));
+    s.statusSub.set(life, text("statusSub"));
+    s.isStatusCRM.set(life, text("isStatusCRM"));
+    if (s.isNotif() != kBidReportLink) return;
     linkRouteId_ = nav.currentPageRouteId();
     openReportLink();
 }
@@ -93,7 +92,7 @@ void BidController::onReady() {
 // The bid's two reports under `heading`; a tile opens the bid page with its report.
 int BidController::showReportDialog(const QString& heading, int linkRoute) {
     QPointer<BidController> self(this);
-    const QString title = crmopen::stageTitle(open_->statusSub());
+    const QString title = crmopen::stageTitle(bid_->statusSub());
     const crmopen::Menu menu{
         heading,
         {crmopen::Entry{QStringLiteral("Survey Report"), QStringLiteral("assets/icons/ic_survey_report.svg"),
@@ -107,13 +106,17 @@ int BidController::showReportDialog(const QString& heading, int linkRoute) {
 
 QCoro::Task<> BidController::openReportLink() {
     const qb::OwnTicket alive = ownerTicket();
-    open_->reportIndex = 0;
-    co_await fetchBidDetail(open_->bidId());
+    BidRecordState& s = *bid_;
+    s.reportIndex.set(s.ticket(), 0);
+    // The link's stage and kind hold for its bid once it opens too. The task is named first: GCC 12
+    // destroys the temporaries of an awaited expression twice.
+    QCoro::Task<bool> load = loadBid(s.bidId(), Opening{s.statusSub(), s.isStatusCRM()});
+    co_await load;
     if (!alive.lives()) co_return;
     co_await fetchContectionListBid();
     if (!alive.lives()) co_return;
     // The route's controller is new, so even a failed load shows no other bid.
-    showReportDialog(open_->bidTitle(), linkRouteId_);
+    showReportDialog(s.bidTitle(), linkRouteId_);
 }
 
 QString BidController::rowTitle(const bid::bid_list::Datum& row) {
@@ -128,17 +131,19 @@ QCoro::Task<> BidController::openBidRow(int row) {
     const bid::bid_list::Datum bid = list_->bidList.at(row);
     // A card's pages return to the list, whatever a link opened before.
     linkRouteId_ = 0;
-    open_->bidId = bid.id.value_or(QString());
-    open_->statusSub = bid.statusSub.value_or(QString());
-    const QString kind = bid.status.value_or(QString());
-    const auto opened = [this, kind] {
-        open_->isStatusCRM = kind;
-        open_->reportIndex = 0;
-    };
-    const bool loaded = co_await loadBid(open_->bidId(), opened);
-    // A bid that did not load opens no dialog: its reports would show another bid.
-    if (!loaded) co_return;
-    const qb::RecordTicket life = recordTicket();
+    const qb::OwnTicket alive = ownerTicket();
+    // The ticket of the bid open when the load ends: the card's own once it opened.
+    auto opened = std::make_shared<qb::RecordTicket>();
+    QCoro::Task<bool> load =
+        loadBid(bid.id.value_or(QString()), Opening{bid.statusSub.value_or(QString()), bid.status.value_or(QString())},
+                opened);
+    const bool loaded = co_await load;
+    if (!alive.lives()) co_return;
+    // A bid that did not load, or that another opening has replaced, opens no dialog: its reports
+    // would show another bid.
+    const qb::RecordTicket life = *opened;
+    if (!loaded || !life.lives()) co_return;
+    bid_->reportIndex.set(life, 0);
     const int dialog = showReportDialog(rowTitle(bid), 0);
     auto& nav = qb::Navigator::instance();
     // Once the dialog has gone (a tile chosen or the close control), on the next turn: the stack
@@ -155,17 +160,23 @@ QCoro::Task<> BidController::openBidRow(int row) {
 
 QCoro::Task<> BidController::openBidPage(int reportIndex, int linkRoute) {
     QPointer<BidController> self(this);
-    open_->reportIndex = reportIndex;
-    const QString title = crmopen::stageTitle(open_->statusSub());
+    const qb::OwnTicket alive = ownerTicket();
+    // The user's choice of report, for the bid open now.
+    bid_->reportIndex.set(bid_->ticket(), reportIndex);
+    const QString title = crmopen::stageTitle(bid_->statusSub());
     auto& nav = qb::Navigator::instance();
-    auto closed = nav.pushPageForResult([self, title]() -> QWidget* { return self ? new BidDetail(self, title) : nullptr; },
-                                        QStringLiteral("Bid Detail"));
+    auto closed = nav.pushPageForResult(
+        [self, title]() -> QWidget* { return self ? new BidDetail(self, title) : nullptr; },  // unguarded: the push builds the page at once
+        QStringLiteral("Bid Detail"));
     const int route = linkRoute;
     if (!route) co_return;
     co_await closed;
+    if (!alive.lives()) co_return;
     // A decision taken on the page shows its outcome on the bid screen first.
-    while (self && self->decisionsRunning_ > 0) co_await qCoro(self.data(), &BidController::decisionSettled);
-    if (!self) co_return;
+    while (decisionsRunning_ > 0) {
+        co_await qCoro(this, &BidController::decisionSettled);
+        if (!alive.lives()) co_return;
+    }
     // Back to the screen the link came from, unless "/bid" has already left the stack.
     QTimer::singleShot(0, &nav, [route] {
         auto& n = qb::Navigator::instance();
@@ -188,7 +199,8 @@ void BidController::selectMenu(int index) {
     if (index < 0 || index >= kStageCount) return;
     static const char* const stages[kStageCount] = {"Offer", "Revised", "Rejected", "Approval"};
     showStageTab(index);
-    open_->statusSub = QString::fromLatin1(stages[index]);
+    // The tab's stage, the user's choice for the bid open now.
+    bid_->statusSub.set(bid_->ticket(), QString::fromLatin1(stages[index]));
     fetchBidList();
 }
 
@@ -227,23 +239,28 @@ void BidController::fetchBidWithPagination(int page) {
     fetchBidList();
 }
 
-QString BidController::recordId() const { return open_->bidId(); }
+QString BidController::recordId() const { return bid_->bidId(); }
 
-void BidController::emptyOwnRecordState() { open_->connectionListBid.clear(); }
+QCoro::Task<bool> BidController::fetchBidDetail(QString id) { return loadBid(std::move(id), std::nullopt); }
 
-QCoro::Task<bool> BidController::fetchBidDetail(QString id) { return loadBid(std::move(id), {}); }
-
-QCoro::Task<bool> BidController::loadBid(QString id, std::function<void()> opened) {
+QCoro::Task<bool> BidController::loadBid(QString id, std::optional<Opening> opening,
+                                         std::shared_ptr<qb::RecordTicket> life) {
     if (!bidService_) co_return false;
-    QPointer<BidController> self(this);
+    const qb::OwnTicket alive = ownerTicket();
     const int ticket = loads_->record.begin();
-    BidOpenState& o = *open_;
+    BidRecordState& o = *bid_;
     // The writes belong to the record open when the reply comes: a good reply that opens this
-    // record hands on its opening's ticket.
-    auto life = std::make_shared<qb::RecordTicket>(recordTicket());
-    std::function<void()> onOpened = [this, life, opened = std::move(opened)] {
+    // record hands on its opening's ticket, with which the bid's id and the opener's values go in.
+    if (!life) life = std::make_shared<qb::RecordTicket>();
+    *life = recordTicket();
+    // Run by the opening past its own guards, as the bid opens.
+    std::function<void()> onOpened = [this, life, id, opening] {  // unguarded: run as the bid opens
         *life = recordTicket();
-        if (opened) opened();
+        BidRecordState& s = *bid_;
+        s.bidId.set(*life, id);
+        if (!opening) return;
+        s.statusSub.set(*life, opening->statusSub);
+        s.isStatusCRM.set(*life, opening->isStatusCRM);
     };
     crmload::Target target{
         .life = life,
@@ -255,11 +272,15 @@ QCoro::Task<bool> BidController::loadBid(QString id, std::function<void()> opene
         .directProject = &o.directProject,
         .isLoadingDetail = &o.isLoadingDetail,
         .statusSub = &o.statusSub,
-        .fetchDocuments = [self](QString recordId) { return bidDocumentsOf(self, std::move(recordId)); },
+        .fetchDocuments = [this](QString recordId) {  // unguarded: run by the load past its guards; the list guards its writes
+            return fetchDocumentList(std::move(recordId));
+        },
     };
-    auto call = opening(id, bidService_->fetchBidDetail(id), loads_->record, ticket, std::move(onOpened));
-    co_return co_await crmload::loadBid(this, std::move(target), std::move(call), crmload::bidScreen(), o.bidDetail,
-                                        loads_->record, ticket);
+    auto call = this->opening(id, bidService_->fetchBidDetail(id), loads_->record, ticket, std::move(onOpened));
+    const bool loaded = co_await crmload::loadBid(this, std::move(target), std::move(call), crmload::bidScreen(),
+                                                  o.bidDetail, loads_->record, ticket);
+    if (!alive.lives()) co_return false;
+    co_return loaded;
 }
 
 QCoro::Task<> BidController::fetchDocumentList(QString id) {
@@ -284,27 +305,33 @@ QCoro::Task<BidDecision> BidController::decide(Decision which) {
     const qb::RecordTicket life = recordTicket();
     const qb::OwnTicket alive = ownerTicket();
     const DecisionRow& row = rows[int(which)];
-    QPointer<BidController> self(this);
-    const QString id = open_->bidId();
+    const QString id = bid_->bidId();
+    const QString successText = QString::fromUtf8(row.successText);
+    const int menuAfter = row.menuAfter;
     ++decisionsRunning_;
     // The pointer copied first and the task named: GCC 12 mishandles a pointer read inside the
     // call, and a temporary task awaited across the suspension.
     const auto call = row.call;
     auto decision = (bidService_->*call)(id);
-    const auto reply = co_await decision;
-    if (!self) co_return outcome;
+    const auto reply = co_await decision;  // unguarded: the decision's own outcome, said whatever is open now
     outcome.taken = reply && reply->status == true;
     outcome.message = reply ? reply->message.value_or(QString()) : QString();
+    // The page and the tab stay on a refusal; it is said once.
+    if (outcome.taken) AlertVeltaro::validSnackBar(successText);
+    else refusalSnackBar(reply ? reply->message : std::nullopt);
+    if (!alive.lives()) co_return outcome;
     if (outcome.taken) {
-        AlertVeltaro::validSnackBar(QString::fromUtf8(row.successText));
-        // Reloaded only while it is still the bid open; the tab and the list are the screen's.
-        if (life.lives() && open_->bidId() == id) co_await fetchBidDetail(id);
+        // Reloaded only while it is still the bid open, with the stage and kind it shows (a link's
+        // bid that had not loaded opens with them); the tab and the list are the screen's.
+        auto decided = std::make_shared<qb::RecordTicket>(life);
+        if (life.lives()) {
+            QCoro::Task<bool> reload = loadBid(id, Opening{bid_->statusSub(), bid_->isStatusCRM()}, decided);
+            co_await reload;
+        }
         if (!alive.lives()) co_return outcome;
-        if (row.menuAfter >= 0) showStageTab(row.menuAfter);
+        outcome.bid = *decided;
+        if (menuAfter >= 0) showStageTab(menuAfter);
         fetchBidList();
-    } else {
-        // The page and the tab stay; the refusal is said once.
-        refusalSnackBar(reply ? reply->message : std::nullopt);
     }
     --decisionsRunning_;
     emit decisionSettled();

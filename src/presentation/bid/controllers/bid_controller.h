@@ -5,14 +5,15 @@
 // is never in "Survey", so it offers no survey writes.
 #include "datalayers/service/local/cache_manager.h"
 #include "platform/controller.h"
+#include "platform/open_record.h"
 #include "presentation/crm/controllers/record_report_host.h"
 
 #include <QCoroTask>
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
+#include <optional>
 
 class BidService;
 class CRMService;
@@ -20,13 +21,15 @@ namespace qb { class TabState; }
 namespace bid::bid_list { struct Datum; }
 
 struct BidListState;
-struct BidOpenState;
+struct BidRecordState;
 struct BidReportState;
 
-// The outcome of a decision: whether the server took it (`status` true), with its message.
+// The outcome of a decision: whether the server took it (`status` true), with its message, and a
+// ticket of the bid decided on that lives while that bid is still the one open.
 struct BidDecision {
     bool taken = false;
     QString message;
+    qb::RecordTicket bid;
 };
 
 class BidController : public qb::Controller, public CacheManager, public RecordReportHost {
@@ -43,7 +46,8 @@ public:
 
     // ---- State, by field group (the open bid's record, documents and survey: `RecordReportHost`) ----
     BidListState& list() const { return *list_; }
-    BidOpenState& open() const { return *open_; }
+    // The open bid, emptied by each opening; its free members outlive it.
+    BidRecordState& open() const { return *bid_; }
     BidReportState& reports() const { return *reports_; }
 
     BidService* bidService() const { return bidService_; }
@@ -68,7 +72,8 @@ public:
     void fetchBidWithPagination(int page);
 
     // ---- The open bid (silent; true when the reply's `status` was). A good reply of another bid
-    // opens it: nothing of the bid open before stays, and its late replies are dropped. ----
+    // opens it with `bidId` set: nothing of the bid open before stays, and its late replies are
+    // dropped. ----
     QCoro::Task<bool> fetchBidDetail(QString id);
     QCoro::Task<> fetchDocumentList(QString id);
 
@@ -128,16 +133,22 @@ private:
     QCoro::Task<BidDecision> decide(Decision which);
     // The stage tab `index` with an empty search, on page 1 (a menu choice and a decision).
     void showStageTab(int index);
-    // Loads bid `id`; when it opens, `opened` sets what the opener gives it.
-    QCoro::Task<bool> loadBid(QString id, std::function<void()> opened);
+    // What an opener gives the bid it opens (a card: its row's; the link: its arguments).
+    struct Opening {
+        QString statusSub;
+        QString isStatusCRM;
+    };
+    // Loads bid `id`; as it opens, `bidId` and what `opening` holds are set. `life` ends as the
+    // ticket of the bid open when the load ends (the new one once it opened).
+    QCoro::Task<bool> loadBid(QString id, std::optional<Opening> opening,
+                              std::shared_ptr<qb::RecordTicket> life = nullptr);
     QCoro::Task<> openReportLink();
     // The report dialog; its pages close `linkRoute` after them (0: none).
     int showReportDialog(const QString& heading, int linkRoute);
     QString recordId() const override;
-    void emptyOwnRecordState() override;
 
     std::unique_ptr<BidListState> list_;
-    std::unique_ptr<BidOpenState> open_;
+    std::unique_ptr<BidRecordState> bid_;
     std::unique_ptr<BidReportState> reports_;
     std::unique_ptr<Loads> loads_;
     BidService* bidService_ = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 // The bid screen's list: the stage tab, search, order, page and rows, and the signed-in user.
+// Free of the open bid: the list's page and search outlive an opening, and so does the user.
 #include "datalayers/models/bid/bid_list_response.h"
 #include "infrastructure/component/atom/textfield/text_field_holder.h"
 #include "platform/rx.h"

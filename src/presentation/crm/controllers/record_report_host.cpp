@@ -43,7 +43,6 @@ void RecordReportHost::openRecord(const QString& id) {
     // Every state group of the record empties itself; the open building's loads end with it.
     lifetime_.open();
     buildingLoads_->close();
-    emptyOwnRecordState();
 }
 
 template <class Reply>

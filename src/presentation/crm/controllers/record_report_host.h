@@ -147,10 +147,6 @@ protected:
 
     // The id of the open record that the loads ask for.
     virtual QString recordId() const = 0;
-    // What the controller holds of the open record beyond this part and beyond the fields its
-    // detail load resets itself; emptied when another record opens.
-    virtual void emptyOwnRecordState() {}
-
     // A ticket of the record open now: it dies when another record opens or the controller goes.
     qb::RecordTicket recordTicket() const { return lifetime_.ticket(); }
     // The open record, for the controller's own state groups of it.

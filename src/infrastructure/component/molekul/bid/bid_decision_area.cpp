@@ -9,7 +9,7 @@
 #include "platform/navigator.h"
 #include "presentation/bid/controllers/bid_controller.h"
 #include "presentation/bid/controllers/bid_list_state.h"
-#include "presentation/bid/controllers/bid_open_state.h"
+#include "presentation/bid/controllers/bid_record_state.h"
 
 #include <QVBoxLayout>
 
@@ -17,21 +17,28 @@ namespace {
 
 enum class BidStep { ApproveOffer, RejectOffer, ApproveFinance, RejectFinance };
 
-// Sends the decision, then on success sets the stage (when one is given) and closes the page.
+// The decision's call, started.
+QCoro::Task<BidDecision> startDecision(BidController& c, BidStep step) {
+    switch (step) {
+    case BidStep::ApproveOffer: return c.fetchSubmitApprovedOffer();
+    case BidStep::RejectOffer: return c.fetchSubmitRejectedOffer();
+    case BidStep::ApproveFinance: return c.fetchSubmitApprovedFinance();
+    case BidStep::RejectFinance: break;
+    }
+    return c.fetchSubmitRejectedFinance();
+}
+
+// Sends the decision, then on success sets the stage (when one is given) of the bid decided on,
+// while it is still the one open, and closes the page.
 QCoro::Task<> sendBidDecision(QPointer<BidController> c, BidStep step, int pageRoute, QString stageAfter) {
     if (!c || c->open().isSubmitting()) co_return;
     c->open().isSubmitting = true;
-    std::optional<BidDecision> outcome;
-    switch (step) {
-    case BidStep::ApproveOffer: outcome = co_await c->fetchSubmitApprovedOffer(); break;
-    case BidStep::RejectOffer: outcome = co_await c->fetchSubmitRejectedOffer(); break;
-    case BidStep::ApproveFinance: outcome = co_await c->fetchSubmitApprovedFinance(); break;
-    case BidStep::RejectFinance: outcome = co_await c->fetchSubmitRejectedFinance(); break;
-    }
+    QCoro::Task<BidDecision> decision = startDecision(*c, step);
+    const BidDecision outcome = co_await decision;  // unguarded: the user's own decision ends its busy flag and page
     if (!c) co_return;
     c->open().isSubmitting = false;
-    if (!outcome || !outcome->taken) co_return;
-    if (!stageAfter.isEmpty()) c->open().statusSub = stageAfter;
+    if (!outcome.taken) co_return;
+    if (!stageAfter.isEmpty()) c->open().statusSub.set(outcome.bid, stageAfter);
     auto& nav = qb::Navigator::instance();
     if (pageRoute && nav.contains(pageRoute)) nav.popRoute(pageRoute);
 }

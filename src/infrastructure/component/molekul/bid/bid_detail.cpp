@@ -5,7 +5,7 @@
 #include "infrastructure/component/molekul/crm/view/proposal/record_info_panel.h"
 #include "infrastructure/component/molekul/crm/view/proposal/surveyreport/survey_report_detail.h"
 #include "presentation/bid/controllers/bid_controller.h"
-#include "presentation/bid/controllers/bid_open_state.h"
+#include "presentation/bid/controllers/bid_record_state.h"
 
 #include <QVBoxLayout>
 

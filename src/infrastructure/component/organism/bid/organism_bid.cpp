@@ -5,7 +5,7 @@
 #include "infrastructure/component/organism/global/organism_base.h"
 #include "infrastructure/component/organism/global/waiting_veil.h"
 #include "presentation/bid/controllers/bid_controller.h"
-#include "presentation/bid/controllers/bid_open_state.h"
+#include "presentation/bid/controllers/bid_record_state.h"
 
 #include <QHBoxLayout>
 
