@@ -192,7 +192,7 @@ QCoro::Task<> FinanceController::addContractInvoice() {
     qb::RouteResult closed = pushFinancePage<FormInvoiceView>(self, QStringLiteral("FormInvoiceView"), args);
     co_await closed;
     if (!own.lives()) co_return;
-    co_await fetchBillingInvoiceList();  // unguarded: the last step; the reload guards its own writes
+    fetchBillingInvoiceList();
 }
 
 QCoro::Task<> FinanceController::openContractInvoice(int row) {
@@ -398,8 +398,7 @@ QCoro::Task<> FinanceController::addBillingContract() {
     const std::optional<QVariant> result = co_await closed;
     if (!own.lives()) co_return;
     contractFormRoute_ = 0;
-    if (result && result->typeId() == QMetaType::Bool && result->toBool())
-        co_await fetchBillingContractList();  // unguarded: the last step; the reload guards its own writes
+    if (result && result->typeId() == QMetaType::Bool && result->toBool()) fetchBillingContractList();
 }
 
 QCoro::Task<> FinanceController::openBillingContract(int row) {
@@ -533,7 +532,7 @@ QCoro::Task<> FinanceController::addInvoice() {
         pushFinancePage<FormInvoiceView>(self, QStringLiteral("FormInvoiceView"), {{QStringLiteral("type"), QStringLiteral("invoice")}});
     co_await closed;
     if (!own.lives()) co_return;
-    co_await fetchBillingInvoiceList();  // unguarded: the last step; the reload guards its own writes
+    fetchBillingInvoiceList();
 }
 
 void FinanceController::openInvoiceDetail(int row) {
