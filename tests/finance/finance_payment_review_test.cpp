@@ -126,6 +126,31 @@ private slots:
         }
     }
 
+    // The page is headed as the invoice's own page: the project with its site, then its address.
+    void headedByTheProjectAndItsAddress_data() {
+        QTest::addColumn<bool>("project");
+        QTest::addColumn<QString>("projectLine");
+        QTest::addColumn<QString>("addressLine");
+        QTest::newRow("with its project") << true << "PRJ/2026/201 Villa Ubud Hijau" << "Jl. Raya Ubud No. 88, Gianyar";
+        QTest::newRow("without a project") << false << "Project is missing" << "Project Address is missing";
+    }
+    void headedByTheProjectAndItsAddress() {
+        QFETCH(bool, project);
+        Json reply = sample::invoiceDetailReply();
+        reply["data"]["id"] = "inv-2";
+        if (!project) reply["data"]["project"] = nullptr;
+        rig.backend->onJson("GET", editPath(), reply);
+        FinanceController* c = rig.open();
+        QVERIFY(c);
+        PaymentConfirmationView* view = openPage(c);
+        QVERIFY(view);
+        auto* line = view->findChild<QLabel*>(QStringLiteral("invoiceDetailProject"));
+        auto* address = view->findChild<QLabel*>(QStringLiteral("invoiceDetailAddress"));
+        QVERIFY(line && address);
+        QTEST(line->text(), "projectLine");
+        QTEST(address->text(), "addressLine");
+    }
+
     void noDataWithoutConfirmations() {
         Json reply = invoiceTwo();
         reply["data"]["payment_confirmations"] = Json::array();

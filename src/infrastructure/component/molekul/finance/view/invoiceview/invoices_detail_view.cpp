@@ -106,6 +106,15 @@ void InvoicesDetailView::rebuild() {
     }
 }
 
+void InvoicesDetailView::addProjectLines(QVBoxLayout* column, const Data& inv, int addressWidth) {
+    column->addWidget(detailLabel(bilinginvoice::title(inv), headingB3, KitColor::darkText, QStringLiteral("invoiceDetailProject")));
+    auto* where = detailLabel(bilinginvoice::subtitle(inv), regular4, KitColor::grey, QStringLiteral("invoiceDetailAddress"));
+    where->setWordWrap(true);
+    where->setMaximumHeight(where->fontMetrics().lineSpacing() * 3 + 2);
+    if (addressWidth > 0) where->setMaximumWidth(addressWidth);
+    column->addWidget(where);
+}
+
 QWidget* InvoicesDetailView::buildBody() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("invoiceDetailBody"));
@@ -115,22 +124,7 @@ QWidget* InvoicesDetailView::buildBody() {
     if (!controller_) return page;
     const Data& inv = controller_->payment().invoiceDetail();
     column->addWidget(detailLabel(QStringLiteral("Billing Statement"), headingB1, KitColor::darkText));
-    QString projectLine = QStringLiteral("Project is missing");
-    QString addressLine = QStringLiteral("Project Address is missing");
-    if (inv.project) {
-        projectLine = inv.project->projectNo.value_or(QString());
-        addressLine.clear();
-        if (inv.project->contactAddress) {
-            projectLine += u' ' + inv.project->contactAddress->name.value_or(QString());
-            addressLine = inv.project->contactAddress->address.value_or(QString());
-            addressLine.replace(u'\n', u' ');
-        }
-    }
-    column->addWidget(detailLabel(projectLine, headingB3, KitColor::darkText, QStringLiteral("invoiceDetailProject")));
-    auto* where = detailLabel(addressLine, regular4, KitColor::grey, QStringLiteral("invoiceDetailAddress"));
-    where->setWordWrap(true);
-    where->setMaximumHeight(where->fontMetrics().lineSpacing() * 3 + 2);
-    column->addWidget(where);
+    addProjectLines(column, inv);
 
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("invoiceDetailScroll"));

@@ -12,6 +12,9 @@
 
 class FinanceController;
 class QVBoxLayout;
+namespace finance::billing_invoice_detail {
+struct Data;
+}
 
 class InvoicesDetailView : public QWidget {
     Q_OBJECT
@@ -19,6 +22,10 @@ public:
     explicit InvoicesDetailView(FinanceController* controller, QWidget* parent = nullptr);
     FinanceController* controller() const { return controller_; }
     LoadingWaitingDetail* veil() const { return veil_; }
+    // The project line and the address line (at most three lines) that head the invoice's pages;
+    // a positive `addressWidth` is the address's greatest width.
+    static void addProjectLines(QVBoxLayout* column, const finance::billing_invoice_detail::Data& invoice,
+                                int addressWidth = 0);
 
 private:
     void rebuild();

@@ -15,6 +15,7 @@
 #include "infrastructure/component/molekul/finance/helperwidget/content_container.h"
 #include "infrastructure/component/molekul/finance/helperwidget/finance_dialog_route.h"
 #include "infrastructure/component/molekul/finance/view/contractview/contract_detail_parts.h"
+#include "infrastructure/component/molekul/finance/view/invoiceview/invoices_detail_view.h"
 #include "platform/navigator.h"
 #include "presentation/finance/controllers/finance_contract_detail_state.h"
 #include "presentation/finance/controllers/finance_controller.h"
@@ -178,6 +179,8 @@ QWidget* PaymentConfirmationView::buildBody() {
     const auto& inv = controller_->payment().invoiceDetail();
     column->addWidget(contractdetail::label(QStringLiteral("Payment Confirmation"), TextStyle{24, QFont::Bold, KitColor::darkText},
                                             KitColor::darkText));
+    // The address half the window wide, once the page is in one.
+    InvoicesDetailView::addProjectLines(column, inv, window() != this ? window()->width() / 2 : 0);
     auto* cards = new QHBoxLayout;
     cards->setSpacing(12);
     if (inv.contract) cards->addWidget(new CardWithNo(QStringLiteral("Contract No"), inv.contract->number.value_or(QString())), 1);
