@@ -2,7 +2,8 @@
 // files, its building's detail, "Others" and calculation, its connections as the bid service
 // reads them) never shows under the bid open now, whether it lands before or after that bid's own
 // load and whether that load fails; and what goes out afterwards names the bid open now. A late
-// detail of a bid tapped before opens nothing; a decision on the bid before still says its outcome.
+// detail of a bid tapped before opens nothing; a decision on the bid before still says its outcome;
+// a reply that lands after the screen was left does nothing.
 #include "bid_fixture.h"
 #include "infrastructure/component/atom/button/kit_button.h"
 #include "infrastructure/component/atom/menuitem/subcategory.h"
@@ -204,6 +205,47 @@ private slots:
             QCOMPARE(c->bidDetail()().id.value_or(""), kBidA);
             QCOMPARE(c->statusSub()(), QString("Approval"));
         }
+    }
+
+    // A load of the open bid or of the screen held, then the screen left: its late reply writes
+    // nothing, opens nothing and asks nothing more.
+    void aLateReplyAfterTheScreenLeft_data() {
+        QTest::addColumn<QString>("load");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("link detail") << "link detail" << "/api/v1/bid/" + kBidA + "/show";
+        QTest::newRow("bid connections") << "bid connections" << "/api/v1/lead/connection/index";
+        QTest::newRow("report files") << "report files" << "/api/v1/lead/docs/" + kBidA + "/index";
+        QTest::newRow("rates") << "rates" << "/api/v1/flexilease_rate/index";
+    }
+    void aLateReplyAfterTheScreenLeft() {
+        QFETCH(QString, load);
+        QFETCH(QString, path);
+        FakeBackend& backend = *rig.backend;
+        auto& nav = qb::Navigator::instance();
+        backend.hold("GET", path);
+        QCoro::Task<> late;
+        if (load == "link detail") {
+            // Opened as the fixture does, without waiting for the held load.
+            bidfixture::signInAs(QStringLiteral("Administrator"));
+            nav.offAllNamed("/home");
+            nav.toNamed("/bid", {{"isNotif", "Bid Report"}, {"bidId", kBidA}, {"statusSub", "Offer"},
+                                 {"isStatusCRM", "Bid"}, {"name", "BID/2026/101"}});
+        } else {
+            BidController* c = openOnEveryBid();
+            c->open().bidId.set(c->open().ticket(), kBidA);
+            // The rates are the screen's start's own load.
+            if (load == "bid connections") late = c->fetchContectionListBid();
+            else if (load == "report files") late = c->fetchDocumentList(kBidA);
+        }
+        QTRY_COMPARE(backend.heldCount(), qsizetype(1));
+        backend.stopHolding();
+        nav.offAllNamed("/home");
+        QTRY_VERIFY(!qb::Registry::instance().find<BidController>());
+        const qsizetype sent = backend.requests().size();
+        backend.release(0);
+        QVERIFY(qbtest::settle());
+        QCOMPARE(backend.requests().size(), sent);
+        QCOMPARE(nav.stackNames(), QStringList{"/home"});
     }
 
     // A map link, its dialog closed with its X, then a card's report page: going back leaves the
