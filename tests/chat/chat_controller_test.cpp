@@ -5,6 +5,7 @@
 #include "datalayers/service/remote/contact_service.h"
 #include "infrastructure/component/atom/textfield/text_editing_controller.h"
 #include "fake_backend.h"
+#include "infrastructure/component/molekul/chat/list_chat.h"
 #include "platform/alerts.h"
 #include "platform/desktop.h"
 #include "platform/index_scroll_controller.h"
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <vector>
 
 using namespace chatfixture;
@@ -107,9 +109,9 @@ class ChatControllerTest : public QObject {
             server.messages << message(QString::number(1000 + i), QDateTime(QDate(2026, 3, 1), QTime(8, 0)).addSecs(60 * i)
                                                                    .toString(Qt::ISODate).toStdString());
         start();
-        c->idChat = "R";
-        c->typeChat = ChatController::kPrivate;
-        c->page = 1;
+        c->room().idChat.set(c->room().ticket(), "R");
+        c->room().typeChat.set(c->room().ticket(), ChatController::kPrivate);
+        c->room().page.set(c->room().ticket(), 1);
         finish(c->fetchShowChatPrivate());
         settle();
     }
@@ -292,14 +294,14 @@ private slots:
         start();
         settle();
         finish(c->openFromRoute({{"isNotif", "Find Chat"}, {"idProject", "41"}, {"idChat", "G2"}}));
-        QCOMPARE(c->titleChat(), QString("BID-2026-0041 null"));
-        QCOMPARE(c->iconChat(), QString("Bid"));
-        QCOMPARE(c->typeChat(), ChatController::kGroups);
+        QCOMPARE(c->room().titleChat(), QString("BID-2026-0041 null"));
+        QCOMPARE(c->room().iconChat(), QString("Bid"));
+        QCOMPARE(c->room().typeChat(), ChatController::kGroups);
         QCOMPARE(c->controllerListChat->index(), 1);
         QVERIFY(!c->isPrivateTab());
-        QVERIFY(!c->isLoadingChat());
-        QVERIFY(!c->isEmptyChat());
-        QCOMPARE(c->idProject(), QString("41"));
+        QVERIFY(!c->room().isLoadingChat());
+        QVERIFY(!c->room().isEmptyChat());
+        QCOMPARE(c->room().idProject(), QString("41"));
         QCOMPARE(c->selectedIndex(), 3);
         QCOMPARE(c->scrollGroupsController->highlightedIndex(), 3);
         const QStringList log = server.log();
@@ -318,8 +320,8 @@ private slots:
         start();
         settle();
         finish(c->openFromRoute({{"isNotif", "Find Chat"}, {"idProject", ""}, {"idChat", room}}));
-        QVERIFY(!c->isLoadingChat());
-        QVERIFY(c->isEmptyChat());
+        QVERIFY(!c->room().isLoadingChat());
+        QVERIFY(c->room().isEmptyChat());
         QCOMPARE(alerts, QStringList({"Failed:Chat room not found"}));
         QVERIFY(!server.log().join(' ').contains("read"));
     }
@@ -330,48 +332,50 @@ private slots:
         finish(c->openFromRoute({}));
         QCOMPARE(c->isNotif(), QString());
         QTRY_VERIFY(server.log().isEmpty());
-        QVERIFY(c->isEmptyChat());
+        QVERIFY(c->room().isEmptyChat());
     }
 
     // ---- Paging ----
 
     void pagesReplaceThenMerge() {
         openPrivate(150);
-        QCOMPARE(c->lastPage(), 2);
-        QCOMPARE(c->listMessage.size(), 100);
-        QCOMPARE(c->listMessage.at(0).id.value_or(QString()), QString("1050"));
+        QCOMPARE(c->room().lastPage(), 2);
+        QCOMPARE(c->room().listMessage.size(), 100);
+        QCOMPARE(c->room().listMessage.at(0).id.value_or(QString()), QString("1050"));
         c->loadMoreAt(50);
         c->loadMoreAt(0);
-        QCOMPARE(c->page(), 2);
-        QTRY_COMPARE(c->listMessage.size(), 150);
-        QCOMPARE(c->listMessage.at(0).id.value_or(QString()), QString("1000"));
-        QCOMPARE(c->listMessage.at(149).id.value_or(QString()), QString("1149"));
+        QCOMPARE(c->room().page(), 2);
+        QTRY_COMPARE(c->room().listMessage.size(), 150);
+        QCOMPARE(c->room().listMessage.at(0).id.value_or(QString()), QString("1000"));
+        QCOMPARE(c->room().listMessage.at(149).id.value_or(QString()), QString("1149"));
         QCOMPARE(server.log(), QStringList({"GET private/R/show?page=2"}));
         // At the last page nothing more is asked.
         c->loadMoreAt(0);
         c->loadMoreAt(100);
-        QCOMPARE(c->page(), 2);
-        // Page 1 again (a room opened anew) replaces.
-        c->page = 1;
+        QCOMPARE(c->room().page(), 2);
+        // Page 1 again merges into what is shown; in the room opened anew it is all there is.
         finish(c->fetchShowChatPrivate());
-        QCOMPARE(c->listMessage.size(), 100);
+        QCOMPARE(c->room().listMessage.size(), 150);
+        c->openRoom({ChatController::kPrivate, "R"});
+        finish(c->fetchShowChatPrivate());
+        QCOMPARE(c->room().listMessage.size(), 100);
     }
 
     void pagingRule() {
         start();
-        c->typeChat = "Lead";
-        c->idChat = "R";
+        c->room().typeChat.set(c->room().ticket(), "Lead");
+        c->room().idChat.set(c->room().ticket(), "R");
         c->loadMoreAt(0);  // before the first page: lastPage 0
-        QCOMPARE(c->page(), 1);
-        c->lastPage = 3;
+        QCOMPARE(c->room().page(), 1);
+        c->room().lastPage.set(c->room().ticket(), 3);
         c->loadMoreAt(0);
-        QCOMPARE(c->page(), 2);
+        QCOMPARE(c->room().page(), 2);
         c->loadMoreAt(50);
-        QCOMPARE(c->page(), 2);
+        QCOMPARE(c->room().page(), 2);
         c->loadMoreAt(100);
-        QCOMPARE(c->page(), 3);
+        QCOMPARE(c->room().page(), 3);
         c->loadMoreAt(200);
-        QCOMPARE(c->page(), 3);
+        QCOMPARE(c->room().page(), 3);
         QTRY_COMPARE(server.log().mid(2), QStringList({"GET group/R/show?page=2", "GET group/R/show?page=3"}));
     }
 
@@ -380,35 +384,35 @@ private slots:
         server.members = qb::Json::array({{{"id", "1"}, {"user_id", "7"}, {"user", user("7", "Rina", "r@x")}},
                                           {{"id", "2"}, {"user_id", "3"}, {"user", user("3", "Sari", "s@x")}}});
         start();
-        c->idChat = "R";
-        c->typeChat = "Groups";
-        c->selectedContactIds.assign({"12"});
+        c->room().idChat.set(c->room().ticket(), "R");
+        c->room().typeChat.set(c->room().ticket(), "Groups");
+        c->room().selectedContactIds.assign(c->room().ticket(), {"12"});
         finish(c->fetchShowChatGroups());
-        QCOMPARE(c->memberUserIds(), QList<QString>({"7", "3"}));
-        QCOMPARE(c->listMember.size(), 2);
-        QVERIFY(c->selectedContactIds.isEmpty());
-        c->selectedContactIds.assign({"12"});
+        QCOMPARE(c->room().memberUserIds(), QList<QString>({"7", "3"}));
+        QCOMPARE(c->room().listMember.size(), 2);
+        QVERIFY(c->room().selectedContactIds.isEmpty());
+        c->room().selectedContactIds.assign(c->room().ticket(), {"12"});
         server.members = qb::Json::array({{{"id", "2"}, {"user_id", "3"}}});
-        c->page = 2;
+        c->room().page.set(c->room().ticket(), 2);
         finish(c->fetchShowChatGroups());
-        QCOMPARE(c->memberUserIds(), QList<QString>({"3"}));
-        QVERIFY(c->selectedContactIds.isEmpty());
-        QCOMPARE(c->listMessage.size(), 150);
+        QCOMPARE(c->room().memberUserIds(), QList<QString>({"3"}));
+        QVERIFY(c->room().selectedContactIds.isEmpty());
+        QCOMPARE(c->room().listMessage.size(), 150);
     }
 
     void pageOfLeftRoomIsDropped() {
         for (int i = 0; i < 3; ++i) server.messages << message(QString::number(i), "2026-03-01T08:00:00Z");
         start();
         backend->hold("GET", "/api/v1/lead/chat/private/R/show");
-        c->idChat = "R";
+        c->room().idChat.set(c->room().ticket(), "R");
         auto first = c->fetchShowChatPrivate();
         QTRY_COMPARE(backend->heldCount(), qsizetype(1));
         QVERIFY(server.log().contains("GET private/R/show?page=1"));
-        c->idChat = "S";
+        c->openRoom({ChatController::kPrivate, "S"});
         backend->release(0);
         finish(std::move(first));
-        QVERIFY(c->listMessage.isEmpty());
-        QCOMPARE(c->lastPage(), 0);
+        QVERIFY(c->room().listMessage.isEmpty());
+        QCOMPARE(c->room().lastPage(), 0);
     }
 
     // A read mark answered after the user opened another room: the page load that follows it is
@@ -424,23 +428,112 @@ private slots:
         start();
         const QString a = firstGroup ? "G1" : "P1", b = firstGroup ? "P1" : "G1";
         const QString kindA = firstGroup ? "group" : "private", kindB = firstGroup ? "private" : "group";
-        c->idChat = a;
-        c->typeChat = firstGroup ? ChatController::kGroups : ChatController::kPrivate;
+        c->room().idChat.set(c->room().ticket(), a);
+        c->room().typeChat.set(c->room().ticket(), firstGroup ? ChatController::kGroups : ChatController::kPrivate);
         settle();
         backend->hold("GET", "/api/v1/lead/chat/" + kindA + "/" + a + "/read");
         auto first = firstGroup ? c->fetchReadChatGroups() : c->fetchReadChatPrivate();
         QTRY_COMPARE(backend->heldCount(), 1);
-        c->idChat = b;
-        c->typeChat = firstGroup ? ChatController::kPrivate : ChatController::kGroups;
-        c->page = 1;
+        c->openRoom({firstGroup ? ChatController::kPrivate : ChatController::kGroups, b});
         finish(firstGroup ? c->fetchShowChatPrivate() : c->fetchShowChatGroups());
         backend->stopHolding();
         backend->release(0);
         finish(std::move(first));
         QCOMPARE(server.log(), QStringList({"GET " + kindA + "/" + a + "/read", "GET " + kindB + "/" + b + "/show?page=1",
                                             "GET " + kindA}));
-        QCOMPARE(c->idChat(), b);
-        QCOMPARE(c->listMessage.size(), 3);
+        QCOMPARE(c->room().idChat(), b);
+        QCOMPARE(c->room().listMessage.size(), 3);
+    }
+
+    // An older page, the newest page of a read mark and the newest page after a send, all in
+    // flight at once and answered in any order: every page of the room still open is merged, so
+    // the whole history shows with the sent message once.
+    void pagesAndASendInFlightMerge_data() {
+        QTest::addColumn<QStringList>("answered");
+        const QStringList loads{"older", "read", "send"};
+        QStringList order = loads;
+        std::sort(order.begin(), order.end());
+        do QTest::addRow("%s", qPrintable(order.join(" then "))) << order;
+        while (std::next_permutation(order.begin(), order.end()));
+    }
+    void pagesAndASendInFlightMerge() {
+        QFETCH(QStringList, answered);
+        openPrivate(150);
+        backend->hold([](const RecordedRequest& r) { return r.path.endsWith("/private/R/show"); });
+        // Held in this order; each reply is made when its request comes.
+        QStringList held;
+        std::vector<QCoro::Task<>> running;
+        c->loadMoreAt(0);
+        QTRY_COMPARE(backend->heldCount(), 1);
+        held << "older";
+        running.push_back(c->fetchReadChatPrivate());
+        QTRY_COMPARE(backend->heldCount(), 2);
+        held << "read";
+        c->messageController->setText("Pesan baru");
+        running.push_back(c->fetchSentChatPrivate());
+        QTRY_COMPARE(backend->heldCount(), 3);
+        held << "send";
+        backend->stopHolding();
+        for (const QString& load : answered) {
+            backend->release(held.indexOf(load));
+            held.removeAll(load);
+        }
+        for (auto& task : running) finish(std::move(task));
+        QTRY_COMPARE(c->room().listMessage.size(), 151);
+        QStringList want;
+        for (int i = 0; i < 150; ++i) want << QString::number(1000 + i);
+        want << "S150";
+        QCOMPARE(ids(c->room().listMessage()), want);
+        QCOMPARE(c->room().listMessage().last().body.value_or(QString()), QString("Pesan baru"));
+        QCOMPARE(c->room().page(), 2);
+        QCOMPARE(c->room().lastPage(), 2);
+    }
+
+    // Room A tapped, then room B while A's chain is still out: A's replies (its read mark, or its
+    // newest page) end neither B's waiting face nor the reply the user started in B.
+    void aRoomLeftTouchesNothingOfTheNext_data() {
+        QTest::addColumn<QString>("heldOfA");
+        QTest::newRow("A's read mark held") << "read";
+        QTest::newRow("A's page held") << "show";
+    }
+    void aRoomLeftTouchesNothingOfTheNext() {
+        QFETCH(QString, heldOfA);
+        for (int i = 0; i < 3; ++i) server.messages << message(QString::number(i), "2026-03-01T08:00:00Z");
+        start();
+        settle();
+        const auto roomA = readRoom(room("A", "2026-03-10T08:00:00Z", {{"3", "Sari", "s@x"}}));
+        const auto roomB = readRoom(room("B", "2026-03-09T08:00:00Z", {{"4", "Budi", "b@x"}}));
+        backend->hold("GET", "/api/v1/lead/chat/private/A/" + heldOfA);
+        auto openingA = ListChat::open(c, roomA, 0, ListChat::Variant::Private);
+        QTRY_COMPARE(backend->heldCount(), 1);
+        backend->hold("GET", "/api/v1/lead/chat/private/B/show");
+        auto openingB = ListChat::open(c, roomB, 1, ListChat::Variant::Private);
+        QTRY_COMPARE(backend->heldCount(), 2);
+        QVERIFY(c->room().isLoadingChat());
+        // While B loads the user starts a reply in it and types.
+        ChatRoomState& r = c->room();
+        r.isReply.set(r.ticket(), true);
+        r.replyMessageId.set(r.ticket(), "m1");
+        c->messageController->setText("Balasan");
+
+        backend->stopHolding();
+        backend->release(0);
+        finish(std::move(openingA));
+        QCOMPARE(r.idChat(), QString("B"));
+        QCOMPARE(r.titleChat(), QString("Budi"));
+        QVERIFY(r.isLoadingChat());
+        QVERIFY(r.isReply());
+        QCOMPARE(r.replyMessageId(), QString("m1"));
+        QVERIFY(r.listMessage.isEmpty());
+        QCOMPARE(c->messageController->text(), QString("Balasan"));
+        // A read mark answered after B opened asks for no page of A.
+        if (heldOfA == "read") QVERIFY(!server.log().contains("GET private/A/show?page=1"));
+
+        backend->release(0);
+        finish(std::move(openingB));
+        QVERIFY(!r.isLoadingChat());
+        QVERIFY(r.isReply());
+        QCOMPARE(r.listMessage.size(), 3);
     }
 
     // What is typed while a message goes out stays; only the text sent is cleared.
@@ -452,8 +545,8 @@ private slots:
     void typingDuringASendStays() {
         QFETCH(bool, typedOn);
         start();
-        c->idChat = "R";
-        c->typeChat = ChatController::kPrivate;
+        c->room().idChat.set(c->room().ticket(), "R");
+        c->room().typeChat.set(c->room().ticket(), ChatController::kPrivate);
         c->messageController->setText("Halo");
         settle();
         backend->hold("POST", "/api/v1/lead/chat/private/send");
@@ -518,14 +611,14 @@ private slots:
         f.close();
 
         start();
-        c->idChat = "R";
-        c->idProject = group ? "88" : "";
-        c->typeChat = group ? "Groups" : "Private";
-        c->isReply = true;
-        c->replyName = "Sari";
-        c->replyBody = "Jadi";
-        c->replyMessageId = "501";
-        c->isEmojiHidden = false;
+        c->room().idChat.set(c->room().ticket(), "R");
+        c->room().idProject.set(c->room().ticket(), group ? "88" : "");
+        c->room().typeChat.set(c->room().ticket(), group ? "Groups" : "Private");
+        c->room().isReply.set(c->room().ticket(), true);
+        c->room().replyName.set(c->room().ticket(), "Sari");
+        c->room().replyBody.set(c->room().ticket(), "Jadi");
+        c->room().replyMessageId.set(c->room().ticket(), "501");
+        c->room().isEmojiHidden.set(c->room().ticket(), false);
         c->messageController->setText(QString());
         if (withFile) c->pickedFile = file;
         settle();
@@ -540,11 +633,11 @@ private slots:
             for (const auto& [k, v] : sent.form) got << k + "=" + v;
         QCOMPARE(got, fields);
         QCOMPARE(server.log(), QStringList{call} + after);
-        QCOMPARE(c->isReply(), !replyCleared);
-        QCOMPARE(c->replyMessageId(), replyCleared ? QString() : QString("501"));
-        QVERIFY(c->isEmojiHidden());
+        QCOMPARE(c->room().isReply(), !replyCleared);
+        QCOMPARE(c->room().replyMessageId(), replyCleared ? QString() : QString("501"));
+        QVERIFY(c->room().isEmojiHidden());
         QVERIFY(!c->pickedFile());
-        QCOMPARE(c->listMessage.size(), 1);
+        QCOMPARE(c->room().listMessage.size(), 1);
         QVERIFY(alerts.isEmpty());
     }
 
@@ -557,10 +650,10 @@ private slots:
         QFETCH(QString, op);
         server.sendReply = {{"status", false}, {"message", "Room closed"}};
         start();
-        c->idChat = "R";
-        c->isReply = true;
-        c->replyMessageId = "501";
-        c->isEmojiHidden = false;
+        c->room().idChat.set(c->room().ticket(), "R");
+        c->room().isReply.set(c->room().ticket(), true);
+        c->room().replyMessageId.set(c->room().ticket(), "501");
+        c->room().isEmojiHidden.set(c->room().ticket(), false);
         c->messageController->setText("Siap");
         c->pickedFile = smallFile;
         settle();
@@ -568,16 +661,16 @@ private slots:
         QCOMPARE(server.log().size(), 1);
         QCOMPARE(c->messageController->text(), QString("Siap"));
         QVERIFY(c->pickedFile());
-        QVERIFY(c->isReply());
-        QCOMPARE(c->replyMessageId(), QString("501"));
-        QVERIFY(!c->isEmojiHidden());
+        QVERIFY(c->room().isReply());
+        QCOMPARE(c->room().replyMessageId(), QString("501"));
+        QVERIFY(!c->room().isEmojiHidden());
         QVERIFY(alerts.isEmpty());
     }
 
     void fileSendFailureReportedOnce() {
         server.sendStatus = 500;
         start();
-        c->idChat = "R";
+        c->room().idChat.set(c->room().ticket(), "R");
         c->pickedFile = smallFile;
         c->messageController->setText("Denah");
         settle();
@@ -589,7 +682,7 @@ private slots:
 
     void fileSendWithoutFileSendsNothing() {
         start();
-        c->idChat = "R";
+        c->room().idChat.set(c->room().ticket(), "R");
         settle();
         finish(c->fetchAddFileMessageGroups());
         finish(c->fetchReplyFileMessagePrivate());
@@ -599,16 +692,16 @@ private slots:
     void sendAfterOlderPagesListsEachMessageOnce() {
         openPrivate(150);
         c->loadMoreAt(0);
-        QTRY_COMPARE(c->listMessage.size(), 150);
+        QTRY_COMPARE(c->room().listMessage.size(), 150);
         c->messageController->setText("Baru");
         settle();
         finish(c->fetchSentChatPrivate());
-        QCOMPARE(c->page(), 2);
-        QCOMPARE(c->listMessage.size(), 151);
-        QStringList all = ids(c->listMessage());
+        QCOMPARE(c->room().page(), 2);
+        QCOMPARE(c->room().listMessage.size(), 151);
+        QStringList all = ids(c->room().listMessage());
         all.removeDuplicates();
         QCOMPARE(all.size(), 151);
-        QCOMPARE(c->listMessage.at(150).body.value_or(QString()), QString("Baru"));
+        QCOMPARE(c->room().listMessage.at(150).body.value_or(QString()), QString("Baru"));
     }
 
     void pickImageFile() {
@@ -638,12 +731,12 @@ private slots:
         settle();
         finish(c->fetchAddChatPrivate());
         QCOMPARE(server.log(), QStringList({"GET private", "GET private/P1/read", "GET private/P1/show?page=1", "GET private"}));
-        QCOMPARE(c->idChat(), QString("P1"));
+        QCOMPARE(c->room().idChat(), QString("P1"));
         QCOMPARE(c->selectedIndex(), 1);
-        QCOMPARE(c->titleChat(), QString("Sari Wulandari"));
-        QCOMPARE(c->iconChat(), QString("https://cdn.demo.quorbit.test/avatar/3.png"));
-        QCOMPARE(c->typeChat(), QString("Private"));
-        QVERIFY(!c->isLoadingChat() && !c->isEmptyChat());
+        QCOMPARE(c->room().titleChat(), QString("Sari Wulandari"));
+        QCOMPARE(c->room().iconChat(), QString("https://cdn.demo.quorbit.test/avatar/3.png"));
+        QCOMPARE(c->room().typeChat(), QString("Private"));
+        QVERIFY(!c->room().isLoadingChat() && !c->room().isEmptyChat());
     }
 
     void startMessageCreatesRoom() {
@@ -660,9 +753,9 @@ private slots:
                                             "GET private/P9/show?page=1", "GET private"}));
         QCOMPARE(backend->requests().at(1).formValue("user_id"), QString("9"));
         QVERIFY(indexes.contains(ChatController::kNoRow));
-        QCOMPARE(c->idChat(), QString("P9"));
-        QCOMPARE(c->titleChat(), QString("budi@demo.test"));
-        QVERIFY(!c->isLoadingChat());
+        QCOMPARE(c->room().idChat(), QString("P9"));
+        QCOMPARE(c->room().titleChat(), QString("budi@demo.test"));
+        QVERIFY(!c->room().isLoadingChat());
         QStringList shown;
         for (const auto& r : c->listChatPrivate()) shown << r.id.value_or("?");
         QVERIFY(!shown.contains("P9"));
@@ -675,9 +768,9 @@ private slots:
         settle();
         finish(c->fetchAddChatPrivate());
         QCOMPARE(server.log(), QStringList({"GET private", "GET private/P0/read", "GET private/P0/show?page=1", "GET private"}));
-        QCOMPARE(c->idChat(), QString("P0"));
-        QCOMPARE(c->titleChat(), QString("Agus"));
-        QVERIFY(!c->isLoadingChat());
+        QCOMPARE(c->room().idChat(), QString("P0"));
+        QCOMPARE(c->room().titleChat(), QString("Agus"));
+        QVERIFY(!c->room().isLoadingChat());
         QVERIFY(alerts.isEmpty());
     }
 
@@ -687,8 +780,8 @@ private slots:
         settle();
         finish(c->fetchAddChatPrivate());
         QCOMPARE(server.log(), QStringList({"GET private", "POST private/create", "GET private"}));
-        QVERIFY(!c->isLoadingChat());
-        QVERIFY(c->isEmptyChat());
+        QVERIFY(!c->room().isLoadingChat());
+        QVERIFY(c->room().isEmptyChat());
         QCOMPARE(alerts, QStringList({"Failed:Chat room not found"}));
     }
 
@@ -754,15 +847,15 @@ private slots:
         server.memberReply = reply;
         server.sendStatus = status;
         start();
-        c->idChat = "G1";
-        c->idProject = "88";
-        c->selectedContactIds.assign({"12", "30"});
+        c->room().idChat.set(c->room().ticket(), "G1");
+        c->room().idProject.set(c->room().ticket(), "88");
+        c->room().selectedContactIds.assign(c->room().ticket(), {"12", "30"});
         settle();
         finish(c->fetchAddMemberGroups());
         QCOMPARE(backend->requests().first().json.dump(), std::string("{\"project_id\":\"88\",\"contact_id\":[\"12\",\"30\"]}"));
         QCOMPARE(alerts, QStringList({QString(kind == int(qb::AlertKind::Success) ? "Success:" : "Failed:") + message}));
         if (reloads) {
-            QTRY_VERIFY(c->selectedContactIds.isEmpty());
+            QTRY_VERIFY(c->room().selectedContactIds.isEmpty());
             QTRY_COMPARE(server.log().mid(1), QStringList({"GET group/G1/read", "GET group/G1/show?page=1", "GET group"}));
         } else {
             QCOMPARE(server.log().size(), 1);
@@ -776,7 +869,7 @@ private slots:
         server.contacts = {{{"id", "c1"}, {"user", user("3", "Sari", "s@x")}}};
         start();
         server.delayMs = 80;
-        c->idChat = "R";
+        c->room().idChat.set(c->room().ticket(), "R");
         c->selectedUserId = "3";
         c->pickedFile = smallFile;
         std::vector<QCoro::Task<>> running;

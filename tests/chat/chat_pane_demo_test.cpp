@@ -52,13 +52,13 @@ W* find(const QString& name) {
 }
 
 bool hasBody(const ChatController* c, const QString& body) {
-    for (const auto& m : c->listMessage())
+    for (const auto& m : c->room().listMessage())
         if (m.body.value_or(QString()) == body) return true;
     return false;
 }
 
 bool hasFile(const ChatController* c, const QString& name) {
-    for (const auto& m : c->listMessage())
+    for (const auto& m : c->room().listMessage())
         if (m.file.value_or(QString()).endsWith(name)) return true;
     return false;
 }
@@ -91,7 +91,7 @@ class ChatPaneDemoTest : public QObject {
         for (int i = 0; i < rooms.size(); ++i)
             if (rooms[i].id.value_or(QString()) == id) {
                 ListChat::open(c, rooms[i], i, group ? ListChat::Variant::Group : ListChat::Variant::Private);
-                return QTest::qWaitFor([c, id] { return !c->isLoadingChat() && c->idChat() == id && !c->listMessage.isEmpty(); }, 5000);
+                return QTest::qWaitFor([c, id] { return !c->room().isLoadingChat() && c->room().idChat() == id && !c->room().listMessage.isEmpty(); }, 5000);
             }
         return false;
     }
@@ -133,26 +133,26 @@ private slots:
         ChatController* c = openChat();
         QVERIFY(c);
         QVERIFY(openRoom(c, "107", false));
-        QCOMPARE(c->lastPage(), 3);
+        QCOMPARE(c->room().lastPage(), 3);
         ChatMessageList* list = pane()->messageList();
         // Up through the older pages.
         for (int page = 2; page <= 3; ++page) {
             list->verticalScrollBar()->setValue(0);
-            QTRY_VERIFY_WITH_TIMEOUT(c->page() >= page, 3000);
-            QTRY_VERIFY_WITH_TIMEOUT(c->listMessage.size() >= std::min(50, page * 20), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(c->room().page() >= page, 3000);
+            QTRY_VERIFY_WITH_TIMEOUT(c->room().listMessage.size() >= std::min(50, page * 20), 5000);
         }
-        QCOMPARE(c->listMessage.size(), 50);
+        QCOMPARE(c->room().listMessage.size(), 50);
 
         // A reply to the newest message, then a plain text.
         list->scrollToBottom();
         const QModelIndex newest = list->model()->index(list->model()->rowCount() - 1, 0);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(newest).center());
-        QVERIFY(c->isReply());
+        QVERIFY(c->room().isReply());
         c->messageController->setText("Siap, revisinya saya cek.");
         pane()->findChild<QAbstractButton*>("chatSendButton")->click();
         QTRY_VERIFY_WITH_TIMEOUT(hasBody(c, "Siap, revisinya saya cek."), 5000);
-        QVERIFY(c->listMessage().last().parent);
-        QVERIFY(!c->isReply());
+        QVERIFY(c->room().listMessage().last().parent);
+        QVERIFY(!c->room().isReply());
         c->messageController->setText("Besok saya ke lokasi.");
         pane()->findChild<QAbstractButton*>("chatSendButton")->click();
         QTRY_VERIFY_WITH_TIMEOUT(hasBody(c, "Besok saya ke lokasi."), 5000);
@@ -172,7 +172,7 @@ private slots:
 
         // A participant for the lead's group.
         QVERIFY(openRoom(c, "201", true));
-        const qsizetype before = c->listMember.size();
+        const qsizetype before = c->room().listMember.size();
         ChatRoomDialogs::groupsInfo(c);
         QTest::mouseClick(find<QWidget>("groupsInfoAddParticipants"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(find<NewMessageBody>("participantsBody") && !find<NewMessageBody>("participantsBody")->rows().isEmpty(), 5000);
@@ -182,7 +182,7 @@ private slots:
         QVERIFY(pick);
         QTest::mouseClick(pick, Qt::LeftButton);
         find<QAbstractButton>("dialogFilledButton")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(c->listMember.size(), before + 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(c->room().listMember.size(), before + 1, 5000);
         QCOMPARE(find<QLabel>("groupsInfoCount")->text(), ChatRoomDialogs::membersText(before + 1));
 
         // The engineer opens the same room and finds them.

@@ -173,8 +173,8 @@ private slots:
         QCOMPARE(rows->visualRect(rows->model()->index(2, 0)).top(), ListChat::kHeight);
         // A tap on the second visible row opens room 2 of the list, as the list counts it.
         QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, QPoint(100, ListChat::kHeight + 20));
-        QTRY_COMPARE(c->idChat(), QString("G1"));
-        QTRY_VERIFY(!c->isLoadingChat());
+        QTRY_COMPARE(c->room().idChat(), QString("G1"));
+        QTRY_VERIFY(!c->room().isLoadingChat());
         QCOMPARE(c->selectedIndex(), 2);
         QVERIFY(panel()->groupsView()->model()->row(2).isSelected);
         QVERIFY(!panel()->privateView()->model()->rowCount() || !panel()->privateView()->model()->row(0).isSelected);
@@ -222,7 +222,7 @@ private slots:
         ChatController* c = open();
         if (flag == "private") c->isLoadingPrivate = true;
         if (flag == "groups") c->isLoadingGroups = true;
-        if (flag == "chat") c->isLoadingChat = true;
+        if (flag == "chat") c->room().isLoadingChat.set(c->room().ticket(), true);
         QVERIFY(screen()->appBar()->backButton());
         screen()->appBar()->backButton()->click();
         QVERIFY(qbtest::settle());
@@ -235,68 +235,84 @@ private slots:
 
     void aTapOpensTheRoomInOrderAndAwaitsTheRead() {
         ChatController* c = open();
-        c->page = 3;
-        c->idProject = "old";
-        c->isReply = true;
-        c->replyBody = "x";
-        c->replyFile = "y";
-        c->replyMessageId = "z";
-        c->isEmojiHidden = false;
-        c->listMessage.assign({*qb::fromJson<ChatController::Message>(message("old", "2026-03-01T08:00:00Z"))});
+        c->room().page.set(c->room().ticket(), 3);
+        c->room().idProject.set(c->room().ticket(), "old");
+        c->room().isReply.set(c->room().ticket(), true);
+        c->room().replyBody.set(c->room().ticket(), "x");
+        c->room().replyFile.set(c->room().ticket(), "y");
+        c->room().replyMessageId.set(c->room().ticket(), "z");
+        c->room().isEmojiHidden.set(c->room().ticket(), false);
+        c->room().listMessage.assign(c->room().ticket(), {*qb::fromJson<ChatController::Message>(message("old", "2026-03-01T08:00:00Z"))});
         QStringList order;
         auto watch = [&](const char* name, const qb::RxSignal* s) {
             connect(s, &qb::RxSignal::changed, this, [&order, name] { order << name; });
         };
-        watch("isEmptyChat", c->isEmptyChat.signal());
-        watch("isLoadingChat", c->isLoadingChat.signal());
+        watch("isEmptyChat", c->room().isEmptyChat.signal());
+        watch("isLoadingChat", c->room().isLoadingChat.signal());
         watch("selectedIndex", c->selectedIndex.signal());
-        watch("page", c->page.signal());
-        watch("listMessage", c->listMessage.signal());
-        watch("typeChat", c->typeChat.signal());
-        watch("idChat", c->idChat.signal());
-        watch("idProject", c->idProject.signal());
-        watch("titleChat", c->titleChat.signal());
-        watch("iconChat", c->iconChat.signal());
-        watch("isReply", c->isReply.signal());
-        watch("replyBody", c->replyBody.signal());
-        watch("replyFile", c->replyFile.signal());
-        watch("replyMessageId", c->replyMessageId.signal());
-        watch("isEmojiHidden", c->isEmojiHidden.signal());
-        bool replyDuringRead = false, loadingDuringRead = false;
+        watch("page", c->room().page.signal());
+        watch("listMessage", c->room().listMessage.signal());
+        watch("typeChat", c->room().typeChat.signal());
+        watch("idChat", c->room().idChat.signal());
+        watch("idProject", c->room().idProject.signal());
+        watch("titleChat", c->room().titleChat.signal());
+        watch("iconChat", c->room().iconChat.signal());
+        watch("isReply", c->room().isReply.signal());
+        watch("replyBody", c->room().replyBody.signal());
+        watch("replyFile", c->room().replyFile.signal());
+        watch("replyMessageId", c->room().replyMessageId.signal());
+        watch("isEmojiHidden", c->room().isEmojiHidden.signal());
+        // What the pane holds when the read mark goes out: the tap has already left the room
+        // before (its reply, emoji picker, messages and page) and waits on the new one.
+        struct {
+            bool reply = true, loading = false, emojiHidden = false, empty = true;
+            int page = 0;
+            qsizetype messages = -1;
+            QString room;
+        } atRead;
         backend->onHandler("GET", "/api/v1/lead/chat/private/P1/read", [&](const RecordedRequest&) {
             order << "read";
-            replyDuringRead = c->isReply();
-            loadingDuringRead = c->isLoadingChat();
+            const ChatRoomState& r = c->room();
+            atRead = {r.isReply(), r.isLoadingChat(), r.isEmojiHidden(), r.isEmptyChat(), r.page(), r.listMessage.size(),
+                      r.idChat()};
             return ScriptedReply::json({{"status", true}, {"message", "Chat read"}});
         });
         ListChat::open(c, c->listChatPrivate.at(1), 1, ListChat::Variant::Private);
-        QTRY_VERIFY(!c->isLoadingChat());
-        QVERIFY(replyDuringRead && loadingDuringRead);
-        const QStringList before = {"isEmptyChat", "isLoadingChat", "selectedIndex", "page", "listMessage",
-                                    "typeChat",    "idChat",        "idProject",     "titleChat", "iconChat", "read"};
-        QCOMPARE(order.mid(0, before.size()), before);
-        const QStringList tail = {"isReply", "replyBody", "replyFile", "replyMessageId", "isEmojiHidden", "isLoadingChat"};
-        QCOMPARE(order.mid(order.size() - tail.size()), tail);
-        QCOMPARE(c->typeChat(), QString("Private"));
-        QCOMPARE(c->titleChat(), QString("Sari Wulandari"));
-        QCOMPARE(c->iconChat(), QString("https://cdn.demo.quorbit.test/avatar/3.png"));
-        QCOMPARE(c->idProject(), QString());
-        QCOMPARE(c->page(), 1);
+        QTRY_VERIFY(!c->room().isLoadingChat());
+        QVERIFY(!atRead.reply);
+        QVERIFY(atRead.loading);
+        QVERIFY(atRead.emojiHidden);
+        QVERIFY(!atRead.empty);
+        QCOMPARE(atRead.page, 1);
+        QCOMPARE(atRead.messages, qsizetype(0));
+        QCOMPARE(atRead.room, QString("P1"));
+        QCOMPARE(order.first(), QString("selectedIndex"));
+        // After the read only the room's own page, the list and the end of the wait follow; a
+        // reply started meanwhile stays.
+        const QStringList after = order.mid(order.indexOf("read") + 1);
+        for (const char* untouched : {"isReply", "replyBody", "replyFile", "replyMessageId", "isEmojiHidden", "idChat"})
+            QVERIFY2(!after.contains(untouched), untouched);
+        QCOMPARE(after.last(), QString("isLoadingChat"));
+        QCOMPARE(c->room().typeChat(), QString("Private"));
+        QCOMPARE(c->room().titleChat(), QString("Sari Wulandari"));
+        QCOMPARE(c->room().iconChat(), QString("https://cdn.demo.quorbit.test/avatar/3.png"));
+        QCOMPARE(c->room().idProject(), QString());
+        QCOMPARE(c->room().page(), 1);
     }
 
     void aRefusedReadLeavesTheRoomOpenAndEmpty() {
         ChatController* c = open();
         backend->onJson("GET", "/api/v1/lead/chat/group/G3/read", Json{{"status", false}, {"message", "Forbidden"}});
-        c->listMessage.assign({*qb::fromJson<ChatController::Message>(message("old", "2026-03-01T08:00:00Z"))});
+        c->room().listMessage.assign(c->room().ticket(), {*qb::fromJson<ChatController::Message>(message("old", "2026-03-01T08:00:00Z"))});
         backend->clearRequests();
         ListChat::open(c, c->listChatGroups.at(1), 1, ListChat::Variant::Group);
-        QTRY_VERIFY(!c->isLoadingChat());
-        QVERIFY(!c->isEmptyChat());
-        QVERIFY(c->listMessage.isEmpty());
-        QCOMPARE(c->idChat(), QString("G3"));
-        QCOMPARE(c->idProject(), QString("17"));
-        QCOMPARE(c->titleChat(), QString("PRJ-2026-0017 CV Maju Bersama"));
-        QCOMPARE(c->iconChat(), QString("Project"));
+        QTRY_VERIFY(!c->room().isLoadingChat());
+        QVERIFY(!c->room().isEmptyChat());
+        QVERIFY(c->room().listMessage.isEmpty());
+        QCOMPARE(c->room().idChat(), QString("G3"));
+        QCOMPARE(c->room().idProject(), QString("17"));
+        QCOMPARE(c->room().titleChat(), QString("PRJ-2026-0017 CV Maju Bersama"));
+        QCOMPARE(c->room().iconChat(), QString("Project"));
         QCOMPARE(server.log(), QStringList({"GET group/G3/read"}));  // no page, no reload
     }
 
@@ -421,7 +437,7 @@ private slots:
         QFETCH(bool, exists);
         server.created = room("P9", "2026-03-12T11:00:00Z", {{"7", "Rina"}, {"9", "Putu Ayu Lestari", "putu@demo.test"}});
         ChatController* c = open();
-        c->listMessage.assign({*qb::fromJson<ChatController::Message>(message("old", "2026-03-01T08:00:00Z"))});
+        c->room().listMessage.assign(c->room().ticket(), {*qb::fromJson<ChatController::Message>(message("old", "2026-03-01T08:00:00Z"))});
         panel()->addButton()->click();
         QTRY_COMPARE(onScreen<NewMessageBody>("newMessageBody") ? onScreen<NewMessageBody>("newMessageBody")->rows().size() : 0, 2);
         auto* body = onScreen<NewMessageBody>("newMessageBody");
@@ -429,11 +445,11 @@ private slots:
         backend->clearRequests();
         onScreen<QAbstractButton>("dialogFilledButton")->click();
         QVERIFY(!onScreen<NewMessageBody>("newMessageBody"));  // closed at once
-        QTRY_VERIFY(!c->isLoadingChat() && !c->idChat().isEmpty());
-        QCOMPARE(c->idChat(), exists ? QString("P1") : QString("P9"));
-        QCOMPARE(c->typeChat(), QString("Private"));
+        QTRY_VERIFY(!c->room().isLoadingChat() && !c->room().idChat().isEmpty());
+        QCOMPARE(c->room().idChat(), exists ? QString("P1") : QString("P9"));
+        QCOMPARE(c->room().typeChat(), QString("Private"));
         QCOMPARE(server.log().contains("POST private/create"), !exists);
-        QVERIFY(c->listMessage.isEmpty());  // emptied, and the new room has no messages yet
+        QVERIFY(c->room().listMessage.isEmpty());  // emptied, and the new room has no messages yet
     }
 };
 

@@ -99,7 +99,7 @@ class ChatScreenshots : public QObject {
                 ListChat::open(c, rooms[i], i, group ? ListChat::Variant::Group : ListChat::Variant::Private);
                 break;
             }
-        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoadingChat() && c->idChat() == id && !c->listMessage.isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->room().isLoadingChat() && c->room().idChat() == id && !c->room().listMessage.isEmpty(), 5000);
     }
     void attach(const QString& path, const QString& name) {
         pane()->findChild<QAbstractButton*>("chatAttachButton")->click();
@@ -186,7 +186,7 @@ private slots:
         // Open the first private room: its row is marked.
         QListView* rows = panel()->privateView()->rows();
         QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, QPoint(100, 30));
-        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoadingChat() && !c->idChat().isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->room().isLoadingChat() && !c->room().idChat().isEmpty(), 5000);
         shoot("private_open");
         panel()->tabBar()->setCurrentIndex(1);
         QTRY_VERIFY_WITH_TIMEOUT(!c->isLoadingGroups() && c->tabIndex() == 1, 5000);
@@ -335,11 +335,11 @@ private slots:
         QVERIFY(c);
         QTRY_VERIFY_WITH_TIMEOUT(!c->isLoadingPrivate() && !c->isLoadingGroups(), 5000);
         shoot("pane_empty");
-        c->isEmptyChat = false;
-        c->isLoadingChat = true;
+        c->room().isEmptyChat.set(c->room().ticket(), false);
+        c->room().isLoadingChat.set(c->room().ticket(), true);
         shoot("pane_waiting");
-        c->isLoadingChat = false;
-        c->isEmptyChat = true;
+        c->room().isLoadingChat.set(c->room().ticket(), false);
+        c->room().isEmptyChat.set(c->room().ticket(), true);
 
         openRoom("107", false);
         shoot("pane_private");
@@ -350,7 +350,7 @@ private slots:
         QTest::qWait(100);
         const QModelIndex last = list->model()->index(list->model()->rowCount() - 1, 0);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(last).center());
-        QTRY_VERIFY(c->isReply());
+        QTRY_VERIFY(c->room().isReply());
         shoot("pane_reply");
         pane()->findChild<QAbstractButton*>("chatEmojiButton")->click();
         shoot("pane_emoji");
@@ -377,7 +377,7 @@ private slots:
         doc.write("%PDF-1.4");
         doc.close();
         attach(pdf, "pane_attach_document");
-        c->isReply = false;
+        c->room().isReply.set(c->room().ticket(), false);
 
         openRoom("203", true);
         shoot("pane_group");
@@ -388,7 +388,7 @@ private slots:
         shoot("pane_participants");
         closeTop();
         closeTop();
-        ChatRoomDialogs::infoMessage(c, int(c->listMessage.size()) - 1);
+        ChatRoomDialogs::infoMessage(c, int(c->room().listMessage.size()) - 1);
         shoot("pane_info_message");
         closeTop();
     }

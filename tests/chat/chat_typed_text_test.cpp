@@ -135,7 +135,7 @@ class ChatTypedTextTest : public QObject {
         (void)QTest::qWaitForWindowExposed(window);
         if (group) ListChat::open(c, c->listChatGroups.at(0), 0, ListChat::Variant::Group);
         else ListChat::open(c, c->listChatPrivate.at(0), 0, ListChat::Variant::Private);
-        if (!QTest::qWaitFor([c] { return !c->isLoadingChat() && !c->isEmptyChat(); }, 5000)) return nullptr;
+        if (!QTest::qWaitFor([c] { return !c->room().isLoadingChat() && !c->room().isEmptyChat(); }, 5000)) return nullptr;
         return c;
     }
     // Every message row has its live bubble.
@@ -212,9 +212,9 @@ private slots:
         QTRY_COMPARE(pane()->messageList()->messages()->rowCount(), int(server.messages.size()));
         QTRY_VERIFY(allBubblesLive());
         if (screen == "reply") {
-            c->replyName = typedtext::all();
-            c->replyBody = typedtext::picture() + typedtext::heading();
-            c->isReply = true;
+            c->room().replyName.set(c->room().ticket(), typedtext::all());
+            c->room().replyBody.set(c->room().ticket(), typedtext::picture() + typedtext::heading());
+            c->room().isReply.set(c->room().ticket(), true);
         } else if (screen == "groupsInfo") {
             ChatRoomDialogs::groupsInfo(c);
             QTRY_VERIFY(dialogTop()->findChild<QWidget*>("groupsInfoBody"));

@@ -162,7 +162,7 @@ class ChatViewTest : public QObject {
         if (!c) return nullptr;
         if (group) ListChat::open(c, c->listChatGroups.at(1), 1, ListChat::Variant::Group);
         else ListChat::open(c, c->listChatPrivate.at(0), 0, ListChat::Variant::Private);
-        (void)QTest::qWaitFor([c] { return !c->isLoadingChat() && !c->isEmptyChat(); }, 5000);
+        (void)QTest::qWaitFor([c] { return !c->room().isLoadingChat() && !c->room().isEmptyChat(); }, 5000);
         QCoreApplication::processEvents();
         return c;
     }
@@ -245,14 +245,14 @@ private slots:
     void blocksRunByDayAndKeepTheListOrder() {
         ChatController c;
         c.idUser = "7";
-        c.typeChat = ChatController::kPrivate;
+        c.room().typeChat.set(c.room().ticket(), ChatController::kPrivate);
         QList<ChatController::Message> list;
         // The list's own order (by instant) differs from the days as written for the zoned one.
         list << *qb::fromJson<ChatController::Message>(msg("late", "2024-04-10T01:00:00+07:00", "a"));
         for (int i = 0; i < 40; ++i)
             list << *qb::fromJson<ChatController::Message>(msg("d" + QString::number(i), "2024-04-09 12:00:00", "b"));
         list << *qb::fromJson<ChatController::Message>(msg("none", nullptr, "c"));
-        c.listMessage.assign(list);
+        c.room().listMessage.assign(c.room().ticket(), list);
         ChatMessageListModel model;
         model.rebuild(c, kWednesday);
         QCOMPARE(model.rowCount(), 42);
@@ -286,8 +286,8 @@ private slots:
         ChatController* c = open();
         QCOMPARE(pane()->faces()->currentWidget(), pane()->emptyFace());
         QCOMPARE(pane()->findChild<QLabel*>("chatEmptyText")->text(), QString("Selected a chat to start messaging"));
-        c->isEmptyChat = empty;
-        c->isLoadingChat = loading;
+        c->room().isEmptyChat.set(c->room().ticket(), empty);
+        c->room().isLoadingChat.set(c->room().ticket(), loading);
         QCOMPARE(pane()->faces()->currentWidget()->objectName(), face);
         if (face == "chatWaitingFace") {
             QCOMPARE(pane()->findChild<QLabel*>("chatWaitingText")->text(), QString("Waiting messaging"));
@@ -302,19 +302,19 @@ private slots:
         ChatController* c = openRoom(false);
         QVERIFY(pane()->header()->findChild<QWidget*>("titlePrivate"));
         QCOMPARE(pane()->header()->findChild<QLabel*>("chatHeaderTitle")->text(), QString("Sari Wulandari"));
-        QVERIFY(!c->iconChat().isEmpty());
+        QVERIFY(!c->room().iconChat().isEmpty());
         QTest::mouseClick(pane()->header()->findChild<QWidget*>("titlePrivate"), Qt::LeftButton);
         QVERIFY(!viewFind<QWidget>("groupsInfoBody"));  // a private header does nothing
 
         for (const auto& [status, asset] : {std::pair{"Lead", "assets/icons/ic_chatlead.svg"}, {"Bid", "assets/icons/ic_chatbid.svg"},
                                             {"Project", "assets/icons/ic_chatproject.svg"}, {"", "assets/icons/ic_chatproject.svg"}}) {
-            c->typeChat = ChatController::kGroups;
-            c->iconChat = QString::fromLatin1(status);
+            c->room().typeChat.set(c->room().ticket(), ChatController::kGroups);
+            c->room().iconChat.set(c->room().ticket(), QString::fromLatin1(status));
             QVERIFY(!pane()->header()->findChild<QWidget*>("titlePrivate"));
             QCOMPARE(pane()->header()->findChild<QLabel*>("chatHeaderIcon")->property("asset").toString(), QString(asset));
         }
-        c->titleChat = "PRJ-2026-0017 CV Maju Bersama";
-        QCOMPARE(pane()->header()->findChild<QLabel*>("chatHeaderTitle")->text(), c->titleChat());
+        c->room().titleChat.set(c->room().ticket(), "PRJ-2026-0017 CV Maju Bersama");
+        QCOMPARE(pane()->header()->findChild<QLabel*>("chatHeaderTitle")->text(), c->room().titleChat());
         QTest::mouseClick(pane()->header()->findChild<QWidget*>("titleGroups"), Qt::LeftButton);
         QVERIFY(viewFind<QWidget>("groupsInfoBody"));
     }
@@ -324,7 +324,7 @@ private slots:
     void opensAtTheNewestMessage() {
         fill(60);
         ChatController* c = openRoom(false);
-        QCOMPARE(c->listMessage.size(), 60);
+        QCOMPARE(c->room().listMessage.size(), 60);
         ChatMessageList* list = pane()->messageList();
         QTRY_COMPARE(list->messages()->rowCount(), 60);
         // Once the bubbles in sight are built and measured, the newest end is still in view.
@@ -356,21 +356,21 @@ private slots:
         server.perPage = 40;
         fill(total);
         ChatController* c = openRoom(group);
-        QCOMPARE(c->listMessage.size(), 40);
-        QCOMPARE(c->page(), 1);
-        QCOMPARE(c->lastPage(), total / 40);
+        QCOMPARE(c->room().listMessage.size(), 40);
+        QCOMPARE(c->room().page(), 1);
+        QCOMPARE(c->room().lastPage(), total / 40);
         backend->clearRequests();
         ChatMessageList* list = pane()->messageList();
         list->verticalScrollBar()->setValue(0);
         if (asked.isEmpty()) {
-            QCOMPARE(c->page(), 1);
+            QCOMPARE(c->room().page(), 1);
             QVERIFY(qbtest::settle());
             QCOMPARE(server.log().filter("show"), QStringList());
             return;
         }
-        QCOMPARE(c->page(), 2);
+        QCOMPARE(c->room().page(), 2);
         QTRY_COMPARE(server.log().filter("show"), QStringList({asked}));
-        QTRY_VERIFY(c->listMessage.size() >= 80);
+        QTRY_VERIFY(c->room().listMessage.size() >= 80);
         // What was in view stays in view: the old oldest message is still at the top.
         QTRY_VERIFY(list->visiblePositions().contains(40));
     }
@@ -426,11 +426,11 @@ private slots:
         ChatMessageList* list = pane()->messageList();
         QTRY_COMPARE(list->messages()->rowCount(), 1);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->messages()->index(0)).center());
-        QVERIFY(c->isReply());
-        QCOMPARE(c->replyName(), QString("Sari Wulandari"));
-        QCOMPARE(c->replyBody(), QString("Halo Bu"));
-        QCOMPARE(c->replyFile(), QString("https://cdn.demo.quorbit.test/chat/denah.pdf"));
-        QCOMPARE(c->replyMessageId(), QString("m1"));
+        QVERIFY(c->room().isReply());
+        QCOMPARE(c->room().replyName(), QString("Sari Wulandari"));
+        QCOMPARE(c->room().replyBody(), QString("Halo Bu"));
+        QCOMPARE(c->room().replyFile(), QString("https://cdn.demo.quorbit.test/chat/denah.pdf"));
+        QCOMPARE(c->room().replyMessageId(), QString("m1"));
     }
 
     void replyPreview_data() {
@@ -453,11 +453,11 @@ private slots:
         QFETCH(QString, thumbnail);
         ChatController* c = openRoom(false);
         QVERIFY(!pane()->replyPreview()->isVisibleTo(pane()));
-        c->replyName = "Sari Wulandari";
-        c->replyBody = body;
-        c->replyFile = file;
-        c->replyMessageId = "m1";
-        c->isReply = true;
+        c->room().replyName.set(c->room().ticket(), "Sari Wulandari");
+        c->room().replyBody.set(c->room().ticket(), body);
+        c->room().replyFile.set(c->room().ticket(), file);
+        c->room().replyMessageId.set(c->room().ticket(), "m1");
+        c->room().isReply.set(c->room().ticket(), true);
         QWidget* preview = pane()->replyPreview();
         QVERIFY(preview->isVisibleTo(pane()));
         QCOMPARE(preview->findChild<QLabel*>("chatReplyName")->text(), QString("Sari Wulandari"));
@@ -465,9 +465,9 @@ private slots:
         QWidget* thumb = preview->findChild<QWidget*>("chatReplyThumbnail");
         QCOMPARE(thumb ? thumb->property("kind").toString() : QString(), thumbnail);
         preview->findChild<QAbstractButton*>("chatReplyDelete")->click();
-        QVERIFY(!c->isReply());
-        QVERIFY(c->replyBody().isEmpty() && c->replyFile().isEmpty() && c->replyMessageId().isEmpty());
-        QCOMPARE(c->replyName(), QString("Sari Wulandari"));
+        QVERIFY(!c->room().isReply());
+        QVERIFY(c->room().replyBody().isEmpty() && c->room().replyFile().isEmpty() && c->room().replyMessageId().isEmpty());
+        QCOMPARE(c->room().replyName(), QString("Sari Wulandari"));
         QVERIFY(!pane()->replyPreview()->isVisibleTo(pane()));
     }
 
@@ -492,8 +492,8 @@ private slots:
         QFETCH(QString, request);
         server.messages << msg("m1", "2026-03-11T08:00:00Z", "Halo Bu");
         ChatController* c = openRoom(group);
-        c->isReply = reply;
-        c->replyMessageId = reply ? "m1" : "";
+        c->room().isReply.set(c->room().ticket(), reply);
+        c->room().replyMessageId.set(c->room().ticket(), reply ? "m1" : "");
         c->messageController->setText(text);
         backend->clearRequests();
         button("chatSendButton")->click();
@@ -501,7 +501,7 @@ private slots:
         QCOMPARE(server.log().filter("POST"), QStringList({request}));
         QTRY_VERIFY(c->messageController->text().isEmpty());
         // The reply state ends with the send's answer, which the server's log can precede.
-        QTRY_VERIFY(!c->isReply());
+        QTRY_VERIFY(!c->room().isReply());
     }
 
     void enterAddsALineAndSendsNothing() {
@@ -530,7 +530,7 @@ private slots:
         ChatController* c = openRoom(false);
         backend->onJson("POST", "/api/v1/lead/chat/private/send", reply);
         c->messageController->setText("Jadwal survei besok");
-        c->isEmojiHidden = false;
+        c->room().isEmojiHidden.set(c->room().ticket(), false);
         alerts.clear();
         backend->clearRequests();
         button("chatSendButton")->click();
@@ -539,7 +539,7 @@ private slots:
         QCOMPARE(c->messageController->text(), QString("Jadwal survei besok"));
         QCOMPARE(pane()->messageField()->text(), QString("Jadwal survei besok"));
         QCOMPARE(alerts, shown);
-        QVERIFY(!c->isEmojiHidden());
+        QVERIFY(!c->room().isEmojiHidden());
     }
 
     // ---- Emoji ----
@@ -549,7 +549,7 @@ private slots:
         EmojiPicker* picker = pane()->emojiPicker();
         QVERIFY(!picker->isVisibleTo(pane()));
         button("chatEmojiButton")->click();
-        QVERIFY(!c->isEmojiHidden());
+        QVERIFY(!c->room().isEmojiHidden());
         QVERIFY(picker->isVisibleTo(pane()));
         QCOMPARE(picker->height(), EmojiPicker::kHeight);
         QCOMPARE(picker->currentTab(), 0);
@@ -581,7 +581,7 @@ private slots:
         QCOMPARE(picker->currentTab(), 3);
         QCOMPARE(picker->recents().size(), EmojiPicker::kMaxRecents);
         button("chatSendButton")->click();
-        QTRY_VERIFY(c->isEmojiHidden());
+        QTRY_VERIFY(c->room().isEmojiHidden());
         QVERIFY(!picker->isVisibleTo(pane()));
     }
 
@@ -728,8 +728,8 @@ private slots:
         QImage(8, 8, QImage::Format_RGB32).save(path, "JPG");
         server.messages << msg("m1", "2026-03-11T08:00:00Z", "Halo Bu");
         ChatController* c = openRoom(group);
-        c->isReply = reply;
-        c->replyMessageId = reply ? "m1" : "";
+        c->room().isReply.set(c->room().ticket(), reply);
+        c->room().replyMessageId.set(c->room().ticket(), reply ? "m1" : "");
         if (file) c->pickedFile = path;
         c->messageController->setText("Foto atap");
         button("chatAttachButton")->click();
@@ -762,7 +762,7 @@ private slots:
         server.members = Json::array({memberJson("7", "Rina")});
         ChatController* c = openRoom(true);
         c->userRole = role;
-        QCOMPARE(c->listMember.size(), 1);
+        QCOMPARE(c->room().listMember.size(), 1);
         ChatRoomDialogs::groupsInfo(c);
         QCOMPARE(viewFind<QLabel>("dialogHeading")->text(), QString("Groups Info"));
         QVERIFY(viewFind<QWidget>("dialogHeadingClose"));
@@ -789,18 +789,18 @@ private slots:
         QFrame* other = body->rows().at(1);    // Putu
         QVERIFY(member->property("member").toBool());
         QTest::mouseClick(member, Qt::LeftButton);
-        QVERIFY(c->selectedContactIds.isEmpty());
+        QVERIFY(c->room().selectedContactIds.isEmpty());
         QTest::mouseClick(other, Qt::LeftButton);
-        QCOMPARE(c->selectedContactIds(), QList<QString>({"c2"}));
+        QCOMPARE(c->room().selectedContactIds(), QList<QString>({"c2"}));
         QVERIFY(body->rows().at(1)->property("chosen").toBool());
         QTest::mouseClick(body->rows().at(1), Qt::LeftButton);
-        QVERIFY(c->selectedContactIds.isEmpty());
+        QVERIFY(c->room().selectedContactIds.isEmpty());
         QVERIFY(!body->rows().at(1)->property("chosen").toBool());
         QTest::mouseClick(body->rows().at(1), Qt::LeftButton);
         viewFind<QAbstractButton>("dialogOutlinedButton")->click();  // "Cancel" keeps the choice
         QVERIFY(!viewFind<QWidget>("participantsBody"));
         QVERIFY(viewFind<QWidget>("groupsInfoBody"));
-        QCOMPARE(c->selectedContactIds(), QList<QString>({"c2"}));
+        QCOMPARE(c->room().selectedContactIds(), QList<QString>({"c2"}));
 
         QTest::mouseClick(viewFind<QWidget>("groupsInfoAddParticipants"), Qt::LeftButton);
         QTRY_VERIFY(viewFind<NewMessageBody>("participantsBody") && viewFind<NewMessageBody>("participantsBody")->rows().size() == 2);
@@ -812,7 +812,7 @@ private slots:
         QTRY_VERIFY(!backend->requestsTo("/api/v1/lead/chat/group/add_member").isEmpty());
         QTRY_COMPARE(viewFind<QWidget>("groupsInfoBody")->findChildren<QWidget*>("groupsInfoMember").size(), 3);
         QCOMPARE(viewFind<QLabel>("groupsInfoCount")->text(), QString("3 Members"));
-        QVERIFY(c->selectedContactIds.isEmpty());  // emptied by the reload
+        QVERIFY(c->room().selectedContactIds.isEmpty());  // emptied by the reload
 
         // Nothing chosen still posts.
         QTest::mouseClick(viewFind<QWidget>("groupsInfoAddParticipants"), Qt::LeftButton);
@@ -847,7 +847,7 @@ private slots:
         for (const auto& id : members) server.members.push_back(memberJson(id, names.value(id)));
         server.messages << msg("m1", "2026-03-11T08:00:00Z", "Halo", "7", {}, nullptr, readers);
         ChatController* c = openRoom(group);
-        QCOMPARE(c->listMessage.size(), 1);
+        QCOMPARE(c->room().listMessage.size(), 1);
         ChatMessageList* list = pane()->messageList();
         QTRY_COMPARE(list->messages()->rowCount(), 1);
         QWidget* body = list->bubbleAt(0) ? list->bubbleAt(0)->findChild<QWidget*>("chatBubbleBody") : nullptr;

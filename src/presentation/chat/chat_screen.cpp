@@ -17,11 +17,11 @@ ChatScreen::ChatScreen(QWidget* parent) : QWidget(parent) {
     if (!c) return;
     // Busy while either room list loads or a room opens: every way back waits.
     auto busy = [this, c] {
-        if (appBar_) appBar_->setLoading(c->isLoadingPrivate() || c->isLoadingGroups() || c->isLoadingChat());
+        if (appBar_) appBar_->setLoading(c->isLoadingPrivate() || c->isLoadingGroups() || c->room().isLoadingChat());
     };
     c->isLoadingPrivate.listen(this, busy);
     c->isLoadingGroups.listen(this, busy);
-    c->isLoadingChat.listen(this, busy);
+    c->room().isLoadingChat.listen(this, busy);
     busy();
     body_ = new OrganismChat(c);
     column->addWidget(body_, 1);

@@ -80,7 +80,8 @@ ChatController::ChatController()
       searchContactController(new TextEditingController({}, this)),
       messageController(new TextEditingController({}, this)),
       scrollMessageController(new qb::IndexScrollController(this)),
-      scrollGroupsController(new qb::IndexScrollController(this)) {
+      scrollGroupsController(new qb::IndexScrollController(this)),
+      room_(std::make_unique<ChatRoomState>(roomRecord_)) {
     searchController->setObjectName(QStringLiteral("searchController"));
     messageController->setObjectName(QStringLiteral("messageController"));
 }
@@ -157,7 +158,7 @@ QCoro::Task<> ChatController::fetchListChatPrivate() {
         listChatPrivateAll.assign(rooms);
         listChatPrivate.assign(std::move(rooms));
     }
-    selectedIndex = indexOfRoom(listChatPrivate(), idChat(), nullptr);
+    selectedIndex = indexOfRoom(listChatPrivate(), room().idChat(), nullptr);
     isLoadingPrivate = false;
 }
 
@@ -174,8 +175,8 @@ QCoro::Task<> ChatController::fetchListChatGroups() {
         listChatGroupsAll.assign(rooms);
         listChatGroups.assign(std::move(rooms));
     }
-    const QString project = idProject();
-    selectedIndex = indexOfRoom(listChatGroups(), idChat(), &project);
+    const QString project = room().idProject();
+    selectedIndex = indexOfRoom(listChatGroups(), room().idChat(), &project);
     isLoadingGroups = false;
 }
 
@@ -238,40 +239,59 @@ const chat::list_chat::PurpleUser* ChatController::otherUser(const Room& room, c
 }
 
 void ChatController::endFailedOpening() {
-    isLoadingChat = false;
-    isEmptyChat = true;
+    // No room is open: the pane is back to its start face.
+    roomRecord_.close();
     qb::Alerts::instance().failed(kRoomNotFound);
+}
+
+qb::RecordTicket ChatController::openRoom(const Opening& opening) {
+    const qb::RecordTicket life = roomRecord_.open();
+    ChatRoomState& s = room();
+    s.typeChat.set(life, opening.type);
+    s.idChat.set(life, opening.id);
+    s.idProject.set(life, opening.project);
+    s.titleChat.set(life, opening.title);
+    s.iconChat.set(life, opening.icon);
+    s.isEmptyChat.set(life, false);
+    s.isLoadingChat.set(life, true);
+    return life;
+}
+
+QCoro::Task<> ChatController::enterRoom(Opening opening, bool group) {
+    const qb::RecordTicket life = openRoom(opening);
+    co_await markRead(life, group, opening.id);
+    if (!life.lives()) co_return;
+    room().isLoadingChat.set(life, false);
 }
 
 QCoro::Task<> ChatController::openFromRoute(QVariantMap arguments) {
     if (arguments.isEmpty()) co_return;
-    QPointer<ChatController> self(this);
     isNotif = arguments.value(QStringLiteral("isNotif")).toString();
-    idChat = arguments.value(QStringLiteral("idChat")).toString();
-    idProject = arguments.value(QStringLiteral("idProject")).toString();
+    const QString id = arguments.value(QStringLiteral("idChat")).toString();
+    const QString project = arguments.value(QStringLiteral("idProject")).toString();
+    // The route's room, before any is open: a send of the deep-linked room carries its project.
+    const qb::RecordTicket life = room().ticket();
+    room().idChat.set(life, id);
+    room().idProject.set(life, project);
     if (isNotif() != kFindChat) co_return;
 
     controllerListChat->jumpTo(1);
     co_await fetchListChatGroups();
-    if (!self) co_return;
-    isLoadingChat = true;
-    const int index = indexOfRoom(listChatGroups(), idChat(), nullptr);
+    // A room the user opened meanwhile stays.
+    if (!life.lives()) co_return;
+    const int index = indexOfRoom(listChatGroups(), id, nullptr);
     selectedIndex = index;
     if (index < 0 || !listChatGroups.at(index).project) {
         endFailedOpening();
         co_return;
     }
-    const Room room = listChatGroups.at(index);
-    typeChat = kGroups;
-    isEmptyChat = false;
-    titleChat = groupTitle(room);
-    iconChat = room.project->status.value_or(QString());
+    const Room found = listChatGroups.at(index);
     scrollToIndexGrups(index);
-    co_await fetchReadChatGroups();
-    if (!self) co_return;
-    isLoadingChat = false;
+    // Named, not a temporary of the co_await: GCC 12 mishandles those across the suspension.
+    Opening opening{kGroups, id, project, groupTitle(found), found.project->status.value_or(QString())};
+    co_await enterRoom(std::move(opening), true);  // unguarded: the opening's own chain, nothing follows
 }
 
-QCoro::Task<> ChatController::downloadAndSaveFiles(QWidget* context, QStringList urls) {
-    co_await ::downloadAndSaveFiles(context, std::move(urls));
+QCoro::Task<> ChatController::downloadAndSaveFiles(QWidget* context, QStringList urls) const {
+    return ::downloadAndSaveFiles(context, std::move(urls));
 }

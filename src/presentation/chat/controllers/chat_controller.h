@@ -10,13 +10,16 @@
 #include "datalayers/service/local/cache_manager.h"
 #include "platform/controller.h"
 #include "platform/latest_load.h"
+#include "platform/open_record.h"
 #include "platform/rx.h"
+#include "presentation/chat/controllers/chat_room_state.h"
 
 #include <QCoroTask>
 #include <QDateTime>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class ChatService;
 class ContactService;
@@ -50,13 +53,14 @@ public:
     ChatController();
     ~ChatController() override;
 
+    // The open room's state (platform/state_group.h): written only under a live ticket of it.
+    ChatRoomState& room() const { return *room_; }
+
     qb::Rx<QString> userRole;
     qb::TabState* controllerListChat = nullptr;
     ChatService* _chatService = nullptr;
     ContactService* _contactService = nullptr;
-    qb::Rx<bool> isLoadingChat{false};
-    qb::Rx<bool> isEmptyChat{true};
-    qb::Rx<bool> isEmojiHidden{true};
+    // Free: every room list load recomputes it from the room open then.
     qb::Rx<int> selectedIndex{kNoRow};
     qb::Rx<QString> idUser;
     qb::Rx<bool> isPrivateTab{true};
@@ -68,28 +72,15 @@ public:
     qb::Rx<QString> selectedUserId;
     // Each contact dialog puts a new field here when it opens.
     TextEditingController* searchContactController = nullptr;
-    qb::RxList<Message> listMessage;
-    qb::RxList<Member> listMember;
-    qb::RxList<QString> memberUserIds;
-    qb::RxList<QString> selectedContactIds;
-    qb::Rx<QString> typeChat;
-    qb::Rx<QString> idChat;
-    qb::Rx<QString> idProject;
-    qb::Rx<QString> titleChat;
-    qb::Rx<QString> iconChat;
+    // Typed text, free: it outlives an opening, and a send clears it only while it still holds
+    // what was sent.
     TextEditingController* messageController = nullptr;
-    // A local path.
+    // A local path. Free: the user's pick outlives an opening until a send takes it or the user
+    // drops it.
     qb::Rx<std::optional<QString>> pickedFile;
     qb::RxList<Room> listChatGroups;
     qb::RxList<Room> listChatGroupsAll;
-    qb::Rx<QString> replyName;
-    qb::Rx<QString> replyBody;
-    qb::Rx<QString> replyFile;
-    qb::Rx<bool> isReply{false};
-    qb::Rx<QString> replyMessageId;
     qb::Rx<QString> isNotif;
-    qb::Rx<int> page{1};
-    qb::Rx<int> lastPage{0};
     qb::Rx<int> tabIndex{0};
     qb::IndexScrollController* scrollMessageController = nullptr;
     qb::IndexScrollController* scrollGroupsController = nullptr;
@@ -110,6 +101,20 @@ public:
     void scrollToIndexGrups(int index);
 
     // ---- The open room ----
+    // What a room is opened with.
+    struct Opening {
+        QString type;
+        QString id;
+        QString project;
+        QString title;
+        QString icon;
+    };
+    // Opens the room: the one open before ends (its late replies write nothing) and its state,
+    // reply preview included, is emptied; the pane waits on the new room from page 1.
+    qb::RecordTicket openRoom(const Opening& opening);
+    // Opens the room, marks it read as a group or private room (which loads its newest page and the room list of its
+    // kind), and ends the waiting face, while it is still the room open.
+    QCoro::Task<> enterRoom(Opening opening, bool group);
     QCoro::Task<> fetchShowChatPrivate();
     QCoro::Task<> fetchShowChatGroups();
     QCoro::Task<> fetchReadChatPrivate();
@@ -127,6 +132,8 @@ public:
     QCoro::Task<> fetchReplyFileMessagePrivate();
     QCoro::Task<> fetchReplyFileMessageGroups();
     void pickImageFile(QWidget* parent = nullptr);
+    // The preview's delete icon: reply mode ends; the sender's name stays.
+    void cancelReply();
 
     // ---- Contacts and members ----
     QCoro::Task<> fetchAddChatPrivate();
@@ -134,7 +141,7 @@ public:
     const QList<Contact>& findContactList();
     QCoro::Task<> fetchAddMemberGroups();
 
-    QCoro::Task<> downloadAndSaveFiles(QWidget* context, QStringList urls);
+    QCoro::Task<> downloadAndSaveFiles(QWidget* context, QStringList urls) const;
 
     // The order keys, exposed for the views and tests: rooms newest last message first (no
     // message: after those, as received), messages oldest first (no readable date: now).
@@ -152,20 +159,27 @@ public:
 
 private:
     enum class Send { Text, Reply, File, FileReply };
-    // For `room` of `kind` (the open one when null); a page for a room no longer open is dropped.
-    QCoro::Task<> loadPage(bool group, int number, QString room = QString(), QString kind = QString());
-    QCoro::Task<> markRead(bool group, QString room = QString(), QString kind = QString());
+    // Page `number` of the room open under `life`, merged by id into those loaded; dropped once
+    // another room (or the same again) opened.
+    QCoro::Task<> loadPage(qb::RecordTicket life, bool group, int number);
+    // Marks room `id` read; then the newest page of the room open under `life` and the list of
+    // its kind.
+    QCoro::Task<> markRead(qb::RecordTicket life, bool group, QString id);
     QCoro::Task<> send(bool group, Send kind);
     void onTabSettled(int index);
-    void openPrivateRoom(const Room& room);
+    Opening privateOpening(const Room& room) const;
     void endFailedOpening();
-    void clearReply();
+    void clearReply(const qb::RecordTicket& life);
+
+    qb::OpenRecord roomRecord_;
+    std::unique_ptr<ChatRoomState> room_;
+    // The controller's own lifetime: its tickets die with it.
+    qb::Lifetime own_;
 
     // Every private room of the last list reply, those without a message too: "Start Message"
     // opens a room that has none yet, which the lists do not show.
     QList<Room> privateRoomsReceived_;
     qb::LatestLoad privateLoad_;
     qb::LatestLoad groupsLoad_;
-    qb::LatestLoad pageLoad_;
     qb::LatestLoad contactLoad_;
 };

@@ -36,16 +36,20 @@ void mergeById(QList<ChatController::Message>& list, const QList<ChatController:
 // ignores the page size) on a worker, so the window goes on meanwhile.
 constexpr qsizetype kOrderedInPlace = 2000;
 
-// `rows` merged into `shown` (when `merge`) and sorted by time, `now` for those without one.
+// `rows` merged by id into `shown` and sorted by time, `now` for those without one.
+QList<ChatController::Message> merged(QList<ChatController::Message> shown, const QList<ChatController::Message>& rows,
+                                      const QDateTime& now) {
+    mergeById(shown, rows);
+    ChatController::sortMessages(shown, now);
+    return shown;
+}
+
 QCoro::Task<QList<ChatController::Message>> orderedPage(QList<ChatController::Message> shown,
-                                                        QList<ChatController::Message> rows, bool merge, QDateTime now) {
+                                                        QList<ChatController::Message> rows, QDateTime now) {
     const qsizetype items = shown.size() + rows.size();
     return qb::inPlaceOrOnWorker(items, kOrderedInPlace,
-                                 [list = std::move(shown), page = std::move(rows), merge, now]() mutable {
-                                     if (merge) mergeById(list, page);
-                                     else list = std::move(page);
-                                     ChatController::sortMessages(list, now);
-                                     return std::move(list);
+                                 [list = std::move(shown), page = std::move(rows), now]() mutable {
+                                     return merged(std::move(list), page, now);
                                  });
 }
 
@@ -59,97 +63,94 @@ int lastPageOf(const Page& reply) {
 
 // ---- Pages and read marks ----
 
-QCoro::Task<> ChatController::loadPage(bool group, int number, QString room, QString kind) {
-    if (!_chatService) co_return;
-    QPointer<ChatController> self(this);
-    if (room.isNull()) {
-        room = idChat();
-        kind = typeChat();
-    }
-    // Another room opened since the load was asked for: nothing to load.
-    if (idChat() != room || typeChat() != kind) co_return;
-    // A newer page load (another page, or the room again) supersedes this one.
-    const int ticket = pageLoad_.begin();
+QCoro::Task<> ChatController::loadPage(qb::RecordTicket life, bool group, int number) {
+    if (!_chatService || !life.lives()) co_return;
+    const QString id = room().idChat();
     QList<Message> rows;
     std::optional<QList<Member>> members;
     int last = 1;
+    // Every page of the room still open counts, in whatever order they come: each is merged by
+    // id into those already shown. Only a page of a room left since (or opened again) is dropped.
     if (group) {
-        auto reply = co_await _chatService->fetchShowChatGroups(room, number);
-        if (!self || !pageLoad_.isLatest(ticket) || !reply || reply->status != true) co_return;
+        auto reply = co_await _chatService->fetchShowChatGroups(id, number);
+        if (!life.lives()) co_return;
+        if (!reply || reply->status != true) co_return;
         last = lastPageOf(*reply);
         // Moved, not shared: sorting them then copies nothing, and nothing is left to free here.
         if (reply->data && reply->data->messages) rows = std::move(reply->data->messages->data);
         members = reply->data ? reply->data->members : QList<Member>{};
     } else {
-        auto reply = co_await _chatService->fetchShowChatPrivate(room, number);
-        if (!self || !pageLoad_.isLatest(ticket) || !reply || reply->status != true) co_return;
+        auto reply = co_await _chatService->fetchShowChatPrivate(id, number);
+        if (!life.lives()) co_return;
+        if (!reply || reply->status != true) co_return;
         last = lastPageOf(*reply);
         if (reply->data && reply->data->messages) rows = std::move(reply->data->messages->data);
     }
-    // A reply for a room the user has left since would show the wrong messages.
-    if (idChat() != room || typeChat() != kind) co_return;
 
-    const bool merge = page() >= 2;
-    auto ordering = orderedPage(merge ? listMessage() : QList<Message>{}, std::move(rows), merge, now());
+    const QList<Message> shown = room().listMessage();
+    auto ordering = orderedPage(shown, rows, now());
     QList<Message> list = co_await std::move(ordering);
-    // The room or the page may have changed while a long page was ordered.
-    if (!self || !pageLoad_.isLatest(ticket) || idChat() != room || typeChat() != kind) co_return;
+    if (!life.lives()) co_return;
+    // Another page landed while this long one was ordered: merged into that list instead.
+    if (!shown.isSharedWith(room().listMessage())) list = merged(room().listMessage(), rows, now());
 
-    lastPage = last;
-    listMessage.assign(std::move(list));
+    room().lastPage.set(life, last);
+    room().listMessage.assign(life, std::move(list));
 
     if (members) {
         QList<QString> ids;
         for (const auto& m : *members) ids.append(m.userId.value_or(QString()));
-        listMember.assign(std::move(*members));
-        memberUserIds.assign(std::move(ids));
-        selectedContactIds.clear();
+        room().listMember.assign(life, std::move(*members));
+        room().memberUserIds.assign(life, std::move(ids));
+        room().selectedContactIds.clear(life);
     }
 }
 
-QCoro::Task<> ChatController::fetchShowChatPrivate() { return loadPage(false, page()); }
+QCoro::Task<> ChatController::fetchShowChatPrivate() { return loadPage(room().ticket(), false, room().page()); }
 
-QCoro::Task<> ChatController::fetchShowChatGroups() { return loadPage(true, page()); }
+QCoro::Task<> ChatController::fetchShowChatGroups() { return loadPage(room().ticket(), true, room().page()); }
 
 void ChatController::loadMoreAt(int position) {
-    if (page() >= lastPage() || position % kPageStep != 0) return;
-    page = page() + 1;
-    if (typeChat() == kPrivate) fetchShowChatPrivate();
+    ChatRoomState& s = room();
+    if (s.page() >= s.lastPage() || position % kPageStep != 0) return;
+    s.page.set(s.ticket(), s.page() + 1);
+    if (s.typeChat() == kPrivate) fetchShowChatPrivate();
     else fetchShowChatGroups();
 }
 
-QCoro::Task<> ChatController::markRead(bool group, QString room, QString kind) {
+QCoro::Task<> ChatController::markRead(qb::RecordTicket life, bool group, QString id) {
     if (!_chatService) co_return;
-    QPointer<ChatController> self(this);
-    if (room.isNull()) {
-        room = idChat();
-        kind = typeChat();
-    }
+    const qb::OwnTicket alive = own_.ticket();
     // GCC 12 miscompiles co_await inside a conditional expression: one await per statement.
     std::optional<GlobalResponse> reply;
-    if (group) reply = co_await _chatService->fetchReadChatGroups(room);
-    else reply = co_await _chatService->fetchReadChatPrivate(room);
-    if (!self || !reply || reply->status != true) co_return;
-    // The newest page, merged into those loaded: it holds what was just read or sent. It is for
-    // the room read, of the kind read, and only while that room is still the one open.
-    co_await loadPage(group, 1, room, kind);
-    if (!self) co_return;
-    if (group) co_await fetchListChatGroups();
-    else co_await fetchListChatPrivate();
+    if (group) reply = co_await _chatService->fetchReadChatGroups(id);
+    else reply = co_await _chatService->fetchReadChatPrivate(id);
+    if (!alive.lives()) co_return;
+    if (!reply || reply->status != true) co_return;
+    // The newest page, merged into those loaded: it holds what was just read or sent. It is
+    // dropped when another room opened meanwhile; the room list, the controller's own, still
+    // shows the mark.
+    co_await loadPage(life, group, 1);
+    if (!alive.lives()) co_return;
+    if (group) co_await fetchListChatGroups();  // unguarded: the list guards its own reply, nothing follows
+    else co_await fetchListChatPrivate();  // unguarded: the list guards its own reply, nothing follows
 }
 
-QCoro::Task<> ChatController::fetchReadChatPrivate() { return markRead(false); }
+QCoro::Task<> ChatController::fetchReadChatPrivate() { return markRead(room().ticket(), false, room().idChat()); }
 
-QCoro::Task<> ChatController::fetchReadChatGroups() { return markRead(true); }
+QCoro::Task<> ChatController::fetchReadChatGroups() { return markRead(room().ticket(), true, room().idChat()); }
 
 // ---- Sends ----
 
-void ChatController::clearReply() {
-    isReply = false;
-    replyBody = QString();
-    replyFile = QString();
-    replyMessageId = QString();
+void ChatController::clearReply(const qb::RecordTicket& life) {
+    ChatRoomState& s = room();
+    s.isReply.set(life, false);
+    s.replyBody.set(life, QString());
+    s.replyFile.set(life, QString());
+    s.replyMessageId.set(life, QString());
 }
+
+void ChatController::cancelReply() { clearReply(room().ticket()); }
 
 QCoro::Task<> ChatController::send(bool group, Send kind) {
     if (!_chatService) co_return;
@@ -158,31 +159,33 @@ QCoro::Task<> ChatController::send(bool group, Send kind) {
         qDebug() << "error " << "no file picked";
         co_return;
     }
-    QPointer<ChatController> self(this);
-    const QString project = idProject(), room = idChat(), kindOpen = typeChat(), text = messageController->text();
-    const QString parent = replyMessageId(), file = pickedFile().value_or(QString());
+    // The room sent to: its reply preview, picker and reloads only while it is still open.
+    const qb::RecordTicket life = room().ticket();
+    const qb::OwnTicket alive = own_.ticket();
+    const ChatRoomState& r = room();
+    const QString project = r.idProject(), id = r.idChat(), text = messageController->text();
+    const QString parent = r.replyMessageId(), file = pickedFile().value_or(QString());
     const ChatService& s = *_chatService;
 
     std::optional<GlobalResponse> reply;
     switch (kind) {
     case Send::Text:
-        if (group) reply = co_await s.fetchSentChatGroups(project, room, text);
-        else reply = co_await s.fetchSentChatPrivate(project, room, text);
+        if (group) reply = co_await s.fetchSentChatGroups(project, id, text);  // unguarded: the send's own outcome
+        else reply = co_await s.fetchSentChatPrivate(project, id, text);  // unguarded: the send's own outcome
         break;
     case Send::Reply:
-        if (group) reply = co_await s.fetchSentReplyChatGroups(parent, project, room, text);
-        else reply = co_await s.fetchSentReplyChatPrivate(parent, project, room, text);
+        if (group) reply = co_await s.fetchSentReplyChatGroups(parent, project, id, text);  // unguarded: the send's own outcome
+        else reply = co_await s.fetchSentReplyChatPrivate(parent, project, id, text);  // unguarded: the send's own outcome
         break;
     case Send::File:
-        if (group) reply = co_await s.fetchAddFileMessageGroups(project, room, text, file);
-        else reply = co_await s.fetchAddFileMessagePrivate(project, room, text, file);
+        if (group) reply = co_await s.fetchAddFileMessageGroups(project, id, text, file);  // unguarded: the send's own outcome
+        else reply = co_await s.fetchAddFileMessagePrivate(project, id, text, file);  // unguarded: the send's own outcome
         break;
     case Send::FileReply:
-        if (group) reply = co_await s.fetchReplyFileMessageGroups(parent, project, room, text, file);
-        else reply = co_await s.fetchReplyFileMessagePrivate(parent, project, room, text, file);
+        if (group) reply = co_await s.fetchReplyFileMessageGroups(parent, project, id, text, file);  // unguarded: the send's own outcome
+        else reply = co_await s.fetchReplyFileMessagePrivate(parent, project, id, text, file);  // unguarded: the send's own outcome
         break;
     }
-    if (!self) co_return;
     if (!reply) {
         // The text calls report their own network failure; the file calls are silent.
         if (withFile) {
@@ -193,22 +196,25 @@ QCoro::Task<> ChatController::send(bool group, Send kind) {
     }
     // A refusal keeps the text, the file and the reply preview for another try.
     if (reply->status != true) co_return;
+    if (!alive.lives()) co_return;
 
-    if (withFile) pickedFile = std::nullopt;
-    // What was typed while the message went out stays.
+    // What was sent is taken out of the input, whatever room is open now; what was typed or
+    // picked while it went out stays.
+    if (withFile && pickedFile() == file) pickedFile = std::nullopt;
     if (messageController->text() == text) messageController->clear();
-    isEmojiHidden = true;
-    if (kind != Send::File) clearReply();
+    // The room's own state only while it is still open: a dead ticket writes nothing.
+    room().isEmojiHidden.set(life, true);
+    if (kind != Send::File) clearReply(life);
 
-    // The follow-ups are for the room sent to; its page only while it is still open.
+    // The room sent to is read and listed again; its page lands only while it is still open.
     if (kind == Send::FileReply) {
-        co_await loadPage(group, 1, room, kindOpen);
-        if (!self) co_return;
-        if (group) co_await fetchListChatGroups();
-        else co_await fetchListChatPrivate();
+        co_await loadPage(life, group, 1);
+        if (!alive.lives()) co_return;
+        if (group) co_await fetchListChatGroups();  // unguarded: the list guards its own reply, nothing follows
+        else co_await fetchListChatPrivate();  // unguarded: the list guards its own reply, nothing follows
         co_return;
     }
-    co_await markRead(group, room, kindOpen);
+    co_await markRead(life, group, id);  // unguarded: the read mark guards its own replies, nothing follows
 }
 
 QCoro::Task<> ChatController::fetchSentChatPrivate() { return send(false, Send::Text); }
@@ -228,21 +234,18 @@ void ChatController::pickImageFile(QWidget* parent) {
 
 // ---- New private chats ----
 
-void ChatController::openPrivateRoom(const Room& room) {
-    page = 1;
-    idChat = room.id.value_or(QString());
-    idProject = room.project ? room.project->id.value_or(QString()) : QString();
-    typeChat = kPrivate;
-    isEmptyChat = false;
+ChatController::Opening ChatController::privateOpening(const Room& room) const {
     const auto* user = otherUser(room, idUser());
     const QString name = user ? user->name.value_or(QString()) : QString();
-    titleChat = !name.isEmpty() ? name : (user ? user->email.value_or(QString()) : QString());
-    iconChat = user ? user->picture.value_or(QString()) : QString();
+    return {kPrivate, room.id.value_or(QString()), room.project ? room.project->id.value_or(QString()) : QString(),
+            !name.isEmpty() ? name : (user ? user->email.value_or(QString()) : QString()),
+            user ? user->picture.value_or(QString()) : QString()};
 }
 
 QCoro::Task<> ChatController::fetchAddChatPrivate() {
     if (!_chatService) co_return;
-    QPointer<ChatController> self(this);
+    // A room the user opens meanwhile is the newer choice: this one then opens nothing.
+    const qb::RecordTicket life = room().ticket();
     const QString userId = selectedUserId();
     auto withUser = [&userId](const QList<Room>& rooms) {
         for (int i = 0; i < rooms.size(); ++i)
@@ -250,42 +253,39 @@ QCoro::Task<> ChatController::fetchAddChatPrivate() {
                 if (!userId.isEmpty() && m.userId && *m.userId == userId) return i;
         return -1;
     };
+    // A room with the user may exist without any message yet; only when none does is one made.
+    auto received = [&withUser](const QList<Room>& listed, const QList<Room>& all) -> std::optional<Room> {
+        int at = withUser(listed);
+        if (at >= 0) return listed.at(at);
+        at = withUser(all);
+        return at >= 0 ? std::optional<Room>(all.at(at)) : std::nullopt;
+    };
 
     co_await fetchListChatPrivate();
-    if (!self) co_return;
-    int at = withUser(listChatPrivate());
-    std::optional<Room> room;
+    if (!life.lives()) co_return;
+    std::optional<Room> found;
+    const int at = withUser(listChatPrivate());
     if (at >= 0) {
-        isLoadingChat = true;
         selectedIndex = at;
-        room = listChatPrivate.at(at);
+        found = listChatPrivate.at(at);
     } else {
-        // A room with the user may exist without any message yet; only when none does is one made.
-        auto found = [&] {
-            at = withUser(listChatPrivateAll());
-            if (at >= 0) return std::optional<Room>(listChatPrivateAll.at(at));
-            at = withUser(privateRoomsReceived_);
-            return at >= 0 ? std::optional<Room>(privateRoomsReceived_.at(at)) : std::nullopt;
-        };
-        room = found();
-        if (!room && !userId.isEmpty()) {
+        found = received(listChatPrivateAll(), privateRoomsReceived_);
+        if (!found && !userId.isEmpty()) {
             co_await _chatService->fetchAddChatPrivate(userId);
-            if (!self) co_return;
+            if (!life.lives()) co_return;
             co_await fetchListChatPrivate();
-            if (!self) co_return;
-            room = found();
+            if (!life.lives()) co_return;
+            found = received(listChatPrivateAll(), privateRoomsReceived_);
         }
-        isLoadingChat = true;
         selectedIndex = kNoRow;
-        if (!room) {
+        if (!found) {
             endFailedOpening();
             co_return;
         }
     }
-    openPrivateRoom(*room);
-    co_await fetchReadChatPrivate();
-    if (!self) co_return;
-    isLoadingChat = false;
+    // Named, not a temporary of the co_await: GCC 12 mishandles those across the suspension.
+    Opening opening = privateOpening(*found);
+    co_await enterRoom(std::move(opening), false);  // unguarded: the opening's own chain, nothing follows
 }
 
 // ---- Contacts and members ----
@@ -319,12 +319,15 @@ const QList<ChatController::Contact>& ChatController::findContactList() {
 
 QCoro::Task<> ChatController::fetchAddMemberGroups() {
     if (!_chatService) co_return;
-    QPointer<ChatController> self(this);
-    const auto reply = co_await _chatService->fetchAddMemberGroups(idProject(), selectedContactIds());
-    if (!self) co_return;
+    const qb::RecordTicket life = room().ticket();
+    const QString project = room().idProject();
+    const QList<QString> chosen = room().selectedContactIds();
+    const auto reply = co_await _chatService->fetchAddMemberGroups(project, chosen);  // unguarded: the addition's own outcome
     if (reply && reply->status == true) {
         qb::Alerts::instance().success(kAddParticipantsDone);
-        fetchReadChatGroups();
+        // The members shown are reloaded only for the room still open.
+        if (!life.lives()) co_return;
+        markRead(life, true, room().idChat());
         co_return;
     }
     // The service stays silent here, so a failure of any kind (no reply, a status outside its

@@ -82,9 +82,9 @@ public:
 
 void ChatMessageListModel::rebuild(const ChatController& c, const QDateTime& now) {
     beginResetModel();
-    const auto& list = c.listMessage();
+    const auto& list = c.room().listMessage();
     const QString me = c.idUser();
-    group_ = c.typeChat() != ChatController::kPrivate;
+    group_ = c.room().typeChat() != ChatController::kPrivate;
     rows_.clear();
     rows_.reserve(list.size());
     for (int i = 0; i < list.size(); ++i) {
@@ -176,8 +176,8 @@ ChatMessageList::ChatMessageList(ChatController* controller, QWidget* parent)
     connect(controller->scrollMessageController, &qb::IndexScrollController::highlightChanged, this,
             [this](int position) { model_->setHighlighted(position); });
     model_->setHighlighted(controller->scrollMessageController->highlightedIndex());
-    controller->listMessage.listen(this, [this] { reload(); });
-    controller->typeChat.listen(this, [this] { reload(); });
+    controller->room().listMessage.listen(this, [this] { reload(); });
+    controller->room().typeChat.listen(this, [this] { reload(); });
     reload();
 }
 
@@ -199,7 +199,7 @@ void ChatMessageList::useDelegate(bool group) {
 void ChatMessageList::reload() {
     if (!controller_) return;
     QScrollBar* bar = verticalScrollBar();
-    const bool newRoom = controller_->idChat() != room_ || model_->rowCount() == 0;
+    const bool newRoom = controller_->room().idChat() != room_ || model_->rowCount() == 0;
     const bool atBottom = bar->value() >= bar->maximum() - 4;
     QString anchorId;
     int anchorTop = 0;
@@ -210,7 +210,7 @@ void ChatMessageList::reload() {
             anchorTop = visualRect(top).top();
         }
     }
-    room_ = controller_->idChat();
+    room_ = controller_->room().idChat();
     // Each kind of room has its bubbles; the live ones of the old rows go with the reset.
     model_->rebuild(*controller_, ChatController::now());
     useDelegate(model_->isGroup());

@@ -34,7 +34,7 @@ public:
     };
 
     using QAbstractListModel::QAbstractListModel;
-    // Rebuilds the rows from `controller->listMessage` against the local time `now`.
+    // Rebuilds the rows from the open room's `listMessage` against the local time `now`.
     void rebuild(const ChatController& controller, const QDateTime& now);
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -92,8 +92,10 @@ public:
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(8);
-        column->addWidget(picture(ChatView::groupIcon(c->iconChat()), 60, "groupsInfoIcon"), 0, Qt::AlignHCenter);
-        column->addWidget(label(c->titleChat(), headingB3.copyWith(KitColor::darkText), "groupsInfoTitle"), 0, Qt::AlignHCenter);
+        const ChatRoomState& r = c->room();
+        column->addWidget(picture(ChatView::groupIcon(r.iconChat()), 60, "groupsInfoIcon"), 0, Qt::AlignHCenter);
+        column->addWidget(label(r.titleChat(), headingB3.copyWith(KitColor::darkText), "groupsInfoTitle"), 0,
+                          Qt::AlignHCenter);
         count_ = label(QString(), regular5.copyWith(KitColor::grey), "groupsInfoCount");
         column->addWidget(count_, 0, Qt::AlignHCenter);
         if (c->userRole() == QLatin1String("Administrator")) {
@@ -119,16 +121,16 @@ public:
         members_->setSpacing(2);
         scroll->setWidget(list);
         column->addWidget(scroll);
-        c->listMember.listen(this, [this] { rebuild(); });
+        c->room().listMember.listen(this, [this] { rebuild(); });
         rebuild();
     }
 
 private:
     void rebuild() {
         if (!c_) return;
-        count_->setText(ChatRoomDialogs::membersText(c_->listMember.size()));
+        count_->setText(ChatRoomDialogs::membersText(c_->room().listMember.size()));
         clear(members_);
-        for (const auto& m : c_->listMember()) members_->addWidget(memberRow(m, "groupsInfoMember"));
+        for (const auto& m : c_->room().listMember()) members_->addWidget(memberRow(m, "groupsInfoMember"));
         members_->addStretch(1);
     }
 
@@ -146,8 +148,8 @@ QWidget* infoBody(ChatController* c, int position) {
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    if (position < 0 || position >= c->listMessage.size()) return body;
-    const auto& message = c->listMessage.at(position);
+    if (position < 0 || position >= c->room().listMessage.size()) return body;
+    const auto& message = c->room().listMessage.at(position);
     const QString me = c->idUser();
     auto heading = [column](const QString& text) {
         column->addWidget(label(text, headingB4.copyWith(KitColor::darkText), "infoMessageHeading"));
@@ -164,14 +166,14 @@ QWidget* infoBody(ChatController* c, int position) {
         heading(QStringLiteral("Read Message"));
         for (QWidget* row : readerRows) column->addWidget(row);
     }
-    if (c->typeChat() == ChatController::kPrivate) {
+    if (c->room().typeChat() == ChatController::kPrivate) {
         if (readerRows.isEmpty()) {
             heading(QStringLiteral("Sent Message"));
-            column->addWidget(personRow(c->iconChat(), c->titleChat(), "infoMessageUnread"));
+            column->addWidget(personRow(c->room().iconChat(), c->room().titleChat(), "infoMessageUnread"));
         }
     } else {
         QList<QWidget*> unread;
-        for (const auto& m : c->listMember()) {
+        for (const auto& m : c->room().listMember()) {
             const QString id = m.userId.value_or(QString());
             if (id == me || readers.contains(id)) continue;
             unread << memberRow(m, "infoMessageUnread");

@@ -37,7 +37,7 @@ void ChatRoomListModel::follow() {
     });
     for (const auto* sig : {c->selectedIndex.signal(), c->idUser.signal()})
         connect(sig, &qb::RxSignal::changed, this, &ChatRoomListModel::refreshMarks);
-    for (const auto* sig : {c->typeChat.signal(), c->idChat.signal()})
+    for (const auto* sig : {c->room().typeChat.signal(), c->room().idChat.signal()})
         connect(sig, &qb::RxSignal::changed, this, &ChatRoomListModel::refreshMarks);
     if (group && c->scrollGroupsController) {
         connect(c->scrollGroupsController, &qb::IndexScrollController::scrollRequested, this, [this](int i) {
@@ -48,13 +48,14 @@ void ChatRoomListModel::follow() {
             highlightTimer_->start();
         });
     }
-    context_ = {c->idUser(), c->selectedIndex(), c->typeChat(), c->idChat()};
+    context_ = {c->idUser(), c->selectedIndex(), c->room().typeChat(), c->room().idChat()};
     rooms_ = group ? c->listChatGroups() : c->listChatPrivate();
 }
 
 void ChatRoomListModel::refreshMarks() {
     if (!controller_) return;
-    context_ = {controller_->idUser(), controller_->selectedIndex(), controller_->typeChat(), controller_->idChat()};
+    const ChatRoomState& r = controller_->room();
+    context_ = {controller_->idUser(), controller_->selectedIndex(), r.typeChat(), r.idChat()};
     if (!rooms_.isEmpty()) emit dataChanged(index(0), index(int(rooms_.size()) - 1));
 }
 

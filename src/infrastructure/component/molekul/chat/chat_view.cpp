@@ -130,14 +130,14 @@ QWidget* ChatView::titlePrivate(ChatController* c) {
     auto* avatar = new NetworkAvatar(40);
     avatar->setObjectName(QStringLiteral("chatHeaderPicture"));
     avatar->setCacheGroup(QStringLiteral("Chat"));
-    avatar->setUrl(c->iconChat());
-    return headerBar(avatar, c->titleChat(), {}, "titlePrivate");
+    avatar->setUrl(c->room().iconChat());
+    return headerBar(avatar, c->room().titleChat(), {}, "titlePrivate");
 }
 
 QWidget* ChatView::titleGroups(ChatController* c) {
     auto* icon = new KitLabel;
     icon->setObjectName(QStringLiteral("chatHeaderIcon"));
-    icon->setProperty("asset", groupIcon(c->iconChat()));
+    icon->setProperty("asset", groupIcon(c->room().iconChat()));
     // The red mark on a white disc, so it reads on the dark bar.
     QPixmap disc(80, 80);
     disc.fill(Qt::transparent);
@@ -147,20 +147,20 @@ QWidget* ChatView::titleGroups(ChatController* c) {
         p.setBrush(Qt::white);
         p.setPen(Qt::NoPen);
         p.drawEllipse(disc.rect());
-        p.drawPixmap(16, 16, Assets::svg(groupIcon(c->iconChat()), 48));
+        p.drawPixmap(16, 16, Assets::svg(groupIcon(c->room().iconChat()), 48));
     }
     disc.setDevicePixelRatio(2.0);
     icon->setPixmap(disc);
     icon->setFixedSize(40, 40);
     QPointer<ChatController> guard(c);
-    return headerBar(icon, c->titleChat(), [guard] {
+    return headerBar(icon, c->room().titleChat(), [guard] {
         if (guard) ChatRoomDialogs::groupsInfo(guard);
     }, "titleGroups");
 }
 
 void ChatView::sendText(ChatController* c) {
-    const bool reply = c->isReply();
-    if (c->typeChat() == ChatController::kPrivate) {
+    const bool reply = c->room().isReply();
+    if (c->room().typeChat() == ChatController::kPrivate) {
         if (reply) c->fetchSentReplyChatPrivate();
         else c->fetchSentChatPrivate();
     } else {
@@ -170,8 +170,8 @@ void ChatView::sendText(ChatController* c) {
 }
 
 void ChatView::sendFile(ChatController* c) {
-    const bool reply = c->isReply();
-    if (c->typeChat() == ChatController::kPrivate) {
+    const bool reply = c->room().isReply();
+    if (c->room().typeChat() == ChatController::kPrivate) {
         if (reply) c->fetchReplyFileMessagePrivate();
         else c->fetchAddFileMessagePrivate();
     } else {
@@ -263,27 +263,32 @@ ChatView::ChatView(ChatController* controller, QWidget* parent) : QWidget(parent
 
     if (!controller) return;
     ChatController* c = controller;
-    connect(smiley, &QToolButton::clicked, this, [c] { c->isEmojiHidden = !c->isEmojiHidden(); });
+    connect(smiley, &QToolButton::clicked, this, [c] {
+        ChatRoomState& r = c->room();
+        r.isEmojiHidden.set(r.ticket(), !r.isEmojiHidden());
+    });
     connect(attach, &QToolButton::clicked, this, [this, c] { ChatRoomDialogs::attachFile(c, this); });
     connect(send, &QToolButton::clicked, this, [c] { sendText(c); });
     connect(emoji_, &EmojiPicker::emojiSelected, this, [this](const QString& e) { insertEmoji(e); });
 
     list_->onDoubleTap = [c](int position) {
-        if (position < 0 || position >= c->listMessage.size()) return;
-        const auto& m = c->listMessage.at(position);
-        c->isReply = true;
-        c->replyName = m.member && m.member->user ? m.member->user->name.value_or(QString()) : QString();
-        c->replyBody = m.body.value_or(QString());
-        c->replyFile = m.file.value_or(QString());
-        c->replyMessageId = m.id.value_or(QString());
+        if (position < 0 || position >= c->room().listMessage.size()) return;
+        ChatRoomState& r = c->room();
+        const qb::RecordTicket life = r.ticket();
+        const auto& m = r.listMessage.at(position);
+        r.isReply.set(life, true);
+        r.replyName.set(life, m.member && m.member->user ? m.member->user->name.value_or(QString()) : QString());
+        r.replyBody.set(life, m.body.value_or(QString()));
+        r.replyFile.set(life, m.file.value_or(QString()));
+        r.replyMessageId.set(life, m.id.value_or(QString()));
     };
     list_->onTapParent = [c](int position) {
-        if (position < 0 || position >= c->listMessage.size()) return;
-        const auto& parent = c->listMessage.at(position).parent;
+        if (position < 0 || position >= c->room().listMessage.size()) return;
+        const auto& parent = c->room().listMessage.at(position).parent;
         const QString id = parent && parent->id ? *parent->id : QString();
         int found = -1;
-        for (int i = 0; i < c->listMessage.size() && !id.isEmpty(); ++i)
-            if (c->listMessage.at(i).id.value_or(QString()) == id) {
+        for (int i = 0; i < c->room().listMessage.size() && !id.isEmpty(); ++i)
+            if (c->room().listMessage.at(i).id.value_or(QString()) == id) {
                 found = i;
                 break;
             }
@@ -292,18 +297,19 @@ ChatView::ChatView(ChatController* controller, QWidget* parent) : QWidget(parent
     };
     list_->onLongPress = [this](int position) { openInfo(position); };
 
-    c->isEmptyChat.listen(this, [this] { showFace(); });
-    c->isLoadingChat.listen(this, [this] { showFace(); });
-    c->typeChat.listen(this, [this] { rebuildHeader(); });
-    c->titleChat.listen(this, [this] { rebuildHeader(); });
-    c->iconChat.listen(this, [this] { rebuildHeader(); });
-    for (const qb::RxSignal* s : {c->isReply.signal(), c->replyName.signal(), c->replyBody.signal(), c->replyFile.signal()})
+    c->room().isEmptyChat.listen(this, [this] { showFace(); });
+    c->room().isLoadingChat.listen(this, [this] { showFace(); });
+    c->room().typeChat.listen(this, [this] { rebuildHeader(); });
+    c->room().titleChat.listen(this, [this] { rebuildHeader(); });
+    c->room().iconChat.listen(this, [this] { rebuildHeader(); });
+    const ChatRoomState& r = c->room();
+    for (const qb::RxSignal* s : {r.isReply.signal(), r.replyName.signal(), r.replyBody.signal(), r.replyFile.signal()})
         connect(s, &qb::RxSignal::changed, this, [this] { rebuildReply(); });
     auto emojiShown = [this, c] {
-        emoji_->setVisible(!c->isEmojiHidden());
-        emojiGap_->setVisible(!c->isEmojiHidden());
+        emoji_->setVisible(!c->room().isEmojiHidden());
+        emojiGap_->setVisible(!c->room().isEmojiHidden());
     };
-    c->isEmojiHidden.listen(this, emojiShown);
+    c->room().isEmojiHidden.listen(this, emojiShown);
     emojiShown();
     showFace();
     rebuildHeader();
@@ -326,7 +332,7 @@ qb::Player* ChatView::previewPlayer(const QString& path) {
 
 void ChatView::showFace() {
     if (!controller_) return;
-    QWidget* face = controller_->isEmptyChat() ? empty_ : controller_->isLoadingChat() ? waiting_ : room_;
+    QWidget* face = controller_->room().isEmptyChat() ? empty_ : controller_->room().isLoadingChat() ? waiting_ : room_;
     faces_->setCurrentWidget(face);
 }
 
@@ -337,7 +343,8 @@ void ChatView::rebuildHeader() {
         delete item->widget();
         delete item;
     }
-    box->addWidget(controller_->typeChat() == ChatController::kPrivate ? titlePrivate(controller_) : titleGroups(controller_));
+    const bool personal = controller_->room().typeChat() == ChatController::kPrivate;
+    box->addWidget(personal ? titlePrivate(controller_) : titleGroups(controller_));
 }
 
 void ChatView::rebuildReply() {
@@ -347,11 +354,11 @@ void ChatView::rebuildReply() {
         delete item->widget();
         delete item;
     }
-    reply_->setVisible(controller_->isReply());
-    if (!controller_->isReply()) return;
+    reply_->setVisible(controller_->room().isReply());
+    if (!controller_->room().isReply()) return;
     ChatBubbleRules::Input in;
-    in.parentBody = controller_->replyBody();
-    in.parentFile = controller_->replyFile();
+    in.parentBody = controller_->room().replyBody();
+    in.parentFile = controller_->room().replyFile();
     auto* bar = new QWidget;
     bar->setObjectName(QStringLiteral("chatReplyBar"));
     bar->setFixedWidth(5);
@@ -369,7 +376,8 @@ void ChatView::rebuildReply() {
     row->setContentsMargins(10, 6, 10, 6);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(viewLabel(controller_->replyName(), headingB5.copyWith(KitColor::darkText), "chatReplyName"));
+    texts->addWidget(
+        viewLabel(controller_->room().replyName(), headingB5.copyWith(KitColor::darkText), "chatReplyName"));
     texts->addWidget(viewLabel(ChatBubbleRules::quoteLine(in), regular6.copyWith(KitColor::darkText), "chatReplyLine"));
     row->addLayout(texts, 1);
     QWidget* thumb = nullptr;
@@ -404,11 +412,7 @@ void ChatView::rebuildReply() {
     QToolButton* remove = iconButton(QStringLiteral("assets/icons/ic_deleteitem.svg"), 22, "chatReplyDelete");
     QPointer<ChatController> c(controller_);
     connect(remove, &QToolButton::clicked, this, [c] {
-        if (!c) return;
-        c->isReply = false;
-        c->replyBody = QString();
-        c->replyFile = QString();
-        c->replyMessageId = QString();
+        if (c) c->cancelReply();
     });
     row->addWidget(remove);
     box->addWidget(bar);

@@ -14,7 +14,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QPointer>
 
 #include <algorithm>
 
@@ -242,30 +241,17 @@ void ListChat::paint(QPainter& p, const QRect& rect, const QImage* picture, bool
 }
 
 QCoro::Task<> ListChat::open(ChatController* c, Room room, int index, Variant variant) {
-    if (!c) co_return;
-    QPointer<ChatController> self(c);
+    if (!c) return []() -> QCoro::Task<> { co_return; }();
     const bool group = variant == Variant::Group;
-    const Context context{c->idUser(), c->selectedIndex(), c->typeChat(), c->idChat()};
+    const ChatRoomState& open = c->room();
+    const Context context{c->idUser(), c->selectedIndex(), open.typeChat(), open.idChat()};
     const ListChat row = group ? ListChat::group(room, index, context) : ListChat::personal(room, index, context);
-
-    c->isEmptyChat = false;
-    c->isLoadingChat = true;
     c->selectedIndex = index;
-    c->page = 1;
-    c->listMessage.clear();
-    c->typeChat = room.type.value_or(QString());
-    c->idChat = room.id.value_or(QString());
-    if (group) c->idProject = room.projectId.value_or(QString());
-    else c->idProject = room.project ? room.project->id.value_or(QString()) : QString();
-    c->titleChat = row.title;
-    c->iconChat = group ? row.status : row.picture;
-    if (group) co_await c->fetchReadChatGroups();
-    else co_await c->fetchReadChatPrivate();
-    if (!self) co_return;
-    c->isReply = false;
-    c->replyBody = QString();
-    c->replyFile = QString();
-    c->replyMessageId = QString();
-    c->isEmojiHidden = true;
-    c->isLoadingChat = false;
+    const QString project = group ? room.projectId.value_or(QString())
+                                  : (room.project ? room.project->id.value_or(QString()) : QString());
+    // Opening empties the room left, its reply preview and emoji picker too; only the chain of
+    // the room still open ends its waiting face.
+    return c->enterRoom({room.type.value_or(QString()), room.id.value_or(QString()), project, row.title,
+                         group ? row.status : row.picture},
+                         group);
 }

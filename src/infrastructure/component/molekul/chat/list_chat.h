@@ -66,7 +66,7 @@ struct ListChat {
     // Draws the row into `rect`; `picture` is the private row's loaded picture, or null.
     void paint(QPainter& p, const QRect& rect, const QImage* picture, bool highlighted, const QDateTime& now) const;
 
-    // The tap: marks the room open, awaits its read mark (which loads the first page and the list
-    // of its kind), then leaves reply mode and the emoji picker.
+    // The tap: opens the room (leaving reply mode and the emoji picker of the room before), then
+    // its read mark, which loads the first page and the list of its kind.
     static QCoro::Task<> open(ChatController* controller, Room room, int index, Variant variant);
 };

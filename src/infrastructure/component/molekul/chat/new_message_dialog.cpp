@@ -125,8 +125,8 @@ NewMessageBody::NewMessageBody(ChatController* controller, Mode mode, QWidget* p
     if (controller) {
         controller->listContactFiltered.listen(this, [this] { rebuildRows(); });
         controller->selectedUserId.listen(this, [this] { markChosen(); });
-        controller->selectedContactIds.listen(this, [this] { markChosen(); });
-        controller->memberUserIds.listen(this, [this] { rebuildRows(); });
+        controller->room().selectedContactIds.listen(this, [this] { markChosen(); });
+        controller->room().memberUserIds.listen(this, [this] { rebuildRows(); });
     }
     rebuildRows();
 }
@@ -151,7 +151,8 @@ void NewMessageBody::rebuildRows() {
         const bool participants = mode_ == Mode::Participants;
         const QString key = participants ? contact.id.value_or(QString())
                                          : contact.user ? contact.user->id.value_or(QString()) : QString();
-        const bool member = participants && controller_->memberUserIds().contains(contact.userId.value_or(QString()));
+        const bool member =
+            participants && controller_->room().memberUserIds().contains(contact.userId.value_or(QString()));
         auto* row = new ContactRow(key, member, [this](const QString& id) { tap(id); });
         row->setObjectName(name("Contact"));
         auto* line = new QHBoxLayout(row);
@@ -177,16 +178,17 @@ void NewMessageBody::tap(const QString& key) {
         controller_->selectedUserId = key;
         return;
     }
-    QList<QString> ids = controller_->selectedContactIds();
+    ChatRoomState& r = controller_->room();
+    QList<QString> ids = r.selectedContactIds();
     if (ids.contains(key)) ids.removeAll(key);
     else ids.append(key);
-    controller_->selectedContactIds.assign(std::move(ids));
+    r.selectedContactIds.assign(r.ticket(), std::move(ids));
 }
 
 void NewMessageBody::markChosen() {
     if (!controller_) return;
     const QString chosen = controller_->selectedUserId();
-    const auto& ids = controller_->selectedContactIds();
+    const auto& ids = controller_->room().selectedContactIds();
     for (QFrame* row : rows()) {
         const QString key = row->property("userId").toString();
         const bool on = mode_ == Mode::OnePerson ? !chosen.isEmpty() && key == chosen : ids.contains(key);
@@ -215,7 +217,7 @@ int NewMessageBody::open(ChatController* controller) {
                                                     [close, c] {
                                                         close();
                                                         if (!c) return;
-                                                        c->listMessage.clear();
+                                                        c->room().listMessage.clear(c->room().ticket());
                                                         c->fetchAddChatPrivate();
                                                     },
                                                 .barrierDismissible = false});
