@@ -253,8 +253,9 @@ QCoro::Task<bool> BidController::loadBid(QString id, std::optional<Opening> open
     // record hands on its opening's ticket, with which the bid's id and the opener's values go in.
     if (!life) life = std::make_shared<qb::RecordTicket>();
     *life = recordTicket();
-    // Run by the opening past its own guards, as the bid opens.
-    std::function<void()> onOpened = [this, life, id, opening] {  // unguarded: run as the bid opens
+    // Run by the opening as the bid opens, on the latest good reply.
+    std::function<void()> onOpened = [this, alive, life, id, opening] {
+        if (!alive.lives()) return;
         *life = recordTicket();
         BidRecordState& s = *bid_;
         s.bidId.set(*life, id);
