@@ -76,7 +76,7 @@ QCoro::Task<> ChatController::loadPage(qb::RecordTicket life, bool group, int nu
         if (!life.lives()) co_return;
         if (!reply || reply->status != true) co_return;
         last = lastPageOf(*reply);
-        // Moved, not shared: sorting them then copies nothing, and nothing is left to free here.
+        // Moved out of the reply, not copied: nothing of it is left to free here.
         if (reply->data && reply->data->messages) rows = std::move(reply->data->messages->data);
         members = reply->data ? reply->data->members : QList<Member>{};
     } else {
