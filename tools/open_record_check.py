@@ -35,35 +35,10 @@ member-function pointer (`co_await (x.*f)(...)`, `co_await (p->*f)(...)`); the t
 Nor, inside a coroutine, a call through a pointer read from a member, a record or an array
 (`(s_.*t_.f)(...)`, `(p->*row.f)(...)`, `(c->*run[i])()`); the pointer is copied into a local first.
 
-Folders that are still to move to state groups are listed in PENDING: what the check finds there
-is reported apart, per folder, and does not fail it. The list shrinks as each screen moves.
-
 Usage: tools/open_record_check.py [tree]            checks the tree (exit 1 on a finding)
-       tools/open_record_check.py [tree] --pending  also lists each finding in PENDING folders
        tools/open_record_check.py --selftest        runs the cases below
 """
 import os, re, sys
-
-# Screens whose state still moves to state groups: (screen, its folders below the tree, reason).
-# Their findings are reported apart and do not fail the check; an entry goes once its screen has moved.
-def screen(name, reason):
-    return (name, tuple(p % name for p in ("src/presentation/%s/", "src/infrastructure/component/molekul/%s/",
-                                           "src/infrastructure/component/organism/%s/")), reason)
-
-
-PENDING = [
-    screen("bid", "moves to state groups with the open bid"),
-    screen("project", "moves to state groups with the open project"),
-    screen("finance", "moves to state groups with the open contract, invoice and payment confirmation"),
-    screen("biling", "moves to state groups with the open contract, invoice and payment confirmation"),
-    screen("systemdata", "moves to state groups with the project shown, its customer reference and charts"),
-    screen("settingadmin", "moves to state groups with each edited row"),
-    screen("chat", "moves to state groups with the open room"),
-    screen("contact", "moves to state groups with the open contact, its addresses and links"),
-    screen("users", "moves to state groups with the user or role request shown"),
-    screen("product", "moves to state groups with the product edited"),
-    screen("productclient", "moves to state groups with the shop item edited and the cart"),
-]
 
 SCOPE = "src/"
 # Where continuations are the mechanism itself (see above).
@@ -1382,15 +1357,8 @@ def findings(path, text):
     return sorted(out), ck.awaits
 
 
-def pending_of(rel):
-    for name, prefixes, reason in PENDING:
-        if rel.startswith(prefixes):
-            return name
-    return None
-
-
 def check(root):
-    problems, pending, totals = [], {}, {"read": 0, "guarded": 0, "exempt": 0, "pending": 0}
+    problems, totals = [], {"read": 0, "guarded": 0, "exempt": 0}
     for dirpath, dirs, files in os.walk(os.path.join(root, SCOPE)):
         dirs.sort()
         for name in sorted(files):
@@ -1402,7 +1370,6 @@ def check(root):
                 text = f.read()
             if "co_await" not in text and "connect" not in text and ".then" not in text:
                 continue
-            screen = pending_of(rel)
             try:
                 found, awaits = findings(rel, text)
             except (IndexError, KeyError, RecursionError) as e:
@@ -1414,15 +1381,9 @@ def check(root):
                     totals["exempt"] += 1
                 elif aw.guarded and not aw.touched:
                     totals["guarded"] += 1
-                elif screen:
-                    totals["pending"] += 1
             for number, function, what in found:
-                line = "%s:%d: %s: %s" % (rel, number, function, what)
-                if screen:
-                    pending.setdefault(screen, []).append((rel, line))
-                else:
-                    problems.append(line)
-    return problems, pending, totals
+                problems.append("%s:%d: %s: %s" % (rel, number, function, what))
+    return problems, totals
 
 
 # ---------------------------------------------------------------------------------------------
@@ -2008,27 +1969,11 @@ def main(argv):
         return 1 if selftest("-v" in argv) else 0
     args = [a for a in argv if not a.startswith("--")]
     root = args[0] if args else "."
-    problems, pending, totals = check(root)
+    problems, totals = check(root)
     for p in problems:
         print(p)
-    if "--pending" in argv:
-        for screen in sorted(pending):
-            for _, line in pending[screen]:
-                print("PENDING " + line)
-    print("%d awaits read: %d guarded, %d exempt (// unguarded: <reason>), %d in folders still to move"
-          % (totals["read"], totals["guarded"], totals["exempt"], totals["pending"]))
-    print("Still to move to state groups (reported, not failing; --pending lists them):")
-    for name, prefixes, reason in PENDING:
-        rows = pending.get(name)
-        if not rows:
-            print("  %s: nothing left: its PENDING entry can go" % name)
-            continue
-        print("  %s: %d findings: %s" % (name, len(rows), reason))
-        folders = {}
-        for rel, _ in rows:
-            folders[os.path.dirname(rel)] = folders.get(os.path.dirname(rel), 0) + 1
-        for folder in sorted(folders):
-            print("    %s: %d" % (folder, folders[folder]))
+    print("%d awaits read: %d guarded, %d exempt (// unguarded: <reason>)"
+          % (totals["read"], totals["guarded"], totals["exempt"]))
     if problems:
         print("%d findings (see tools/open_record_check.py)" % len(problems))
     return 1 if problems else 0

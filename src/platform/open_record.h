@@ -13,7 +13,6 @@
 // of every group bound to the record, and a group field can only be written with a live ticket of
 // its own record. The controller's own loads (master lists, its busy flags) take a ticket of its
 // `Lifetime`, a type of its own, which cannot write a record's group.
-#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -79,13 +78,9 @@ public:
     // state is emptied, and later tickets are of a fresh lifetime.
     void close() { open(); }
 
-    // For a screen whose state is not in groups yet: `empty` runs at each opening.
-    void setEmpty(std::function<void()> empty) { empty_ = std::move(empty); }
-
 private:
     friend class StateGroup;
     std::vector<StateGroup*> groups_;
-    std::function<void()> empty_;
 };
 
 // The owner's own lifetime, for loads that belong to the controller rather than to one record:
@@ -95,11 +90,5 @@ public:
     // Ends the lifetime now running (the owner's page left): its tickets die.
     void close() { renew(); }
 };
-
-// Resets each observable field to its empty value (for a screen whose state is not in groups yet).
-template <class... Field>
-void emptyFields(Field&... fields) {
-    (fields.set({}), ...);
-}
 
 }  // namespace qb

@@ -51,7 +51,6 @@ OpenRecord::~OpenRecord() {
 RecordTicket OpenRecord::open() {
     renew();
     for (StateGroup* g : groups_) g->empty();
-    if (empty_) empty_();
     return ticket();
 }
 
