@@ -41,6 +41,7 @@ QCoro::Task<FileFetch> fetchIntoFile(QUrl url, FolderFileWriter& file, int stall
     std::unique_ptr<QNetworkReply, FileFetchReplyDeleter> owner(startFileFetch(url));
     QNetworkReply* reply = owner.get();
     QString writeError;
+    qint64 received = 0;
     bool stalled = false;
     // The timer is also the context of every connection below: they end with this frame.
     QTimer stall;
@@ -58,6 +59,7 @@ QCoro::Task<FileFetch> fetchIntoFile(QUrl url, FolderFileWriter& file, int stall
         stall.start();
         const QByteArray chunk = reply->readAll();
         if (!writeError.isEmpty() || fileFetchStatusOf(reply) != 200) return;
+        received += chunk.size();
         writeError = file.write(chunk);
         if (!writeError.isEmpty()) reply->abort();
     });
@@ -75,7 +77,16 @@ QCoro::Task<FileFetch> fetchIntoFile(QUrl url, FolderFileWriter& file, int stall
         co_return fileFetchFailed(reply->errorString());
     }
     if (status != 200) co_return FileFetch{.end = FileFetch::End::Status, .cause = QString(), .status = status};
-    if (const QString cause = file.write(reply->readAll()); !cause.isEmpty()) co_return fileFetchFailed(cause);
+    const QByteArray rest = reply->readAll();
+    received += rest.size();
+    if (const QString cause = file.write(rest); !cause.isEmpty()) co_return fileFetchFailed(cause);
+    // A connection closed early can end without an error on the network layer's side: a body
+    // short of its announced length (not re-encoded on the way) is no file.
+    bool announced = false;
+    const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&announced);
+    const QByteArray encoding = reply->rawHeader("Content-Encoding");
+    if (announced && (encoding.isEmpty() || encoding == "identity") && received != length)
+        co_return FileFetch{.end = FileFetch::End::Incomplete, .cause = QString(), .status = 0};
     if (const QString cause = file.commit(); !cause.isEmpty()) co_return fileFetchFailed(cause);
     co_return FileFetch{};
 }

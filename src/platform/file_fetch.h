@@ -22,6 +22,8 @@ struct FileFetch {
         Failed,
         // A reply came whole with another status than 200 (`status`).
         Status,
+        // The transfer ended without an error, but short of the length the server announced.
+        Incomplete,
     };
     End end = End::Saved;
     QString cause;

@@ -21,6 +21,7 @@ QString downloadFailureText(const qb::FileFetch& fetch) {
     case qb::FileFetch::End::Stalled: return kDownloadFailed + kDownloadStalled;
     case qb::FileFetch::End::InsecureRedirect: return kDownloadFailed + kDownloadInsecureRedirect;
     case qb::FileFetch::End::Failed: return kDownloadFailed + fetch.cause;
+    case qb::FileFetch::End::Incomplete: return kDownloadFailed + kDownloadIncomplete;
     case qb::FileFetch::End::Status: return kDownloadStatusFailed + QString::number(fetch.status);
     }
     return QString();

@@ -35,4 +35,5 @@ inline const QString kDownloadDone = QStringLiteral("Files downloaded and saved 
 inline const QString kDownloadStalled = QStringLiteral("the server sent nothing for 30 seconds");
 inline const QString kDownloadInsecureRedirect =
     QStringLiteral("the server redirected to an address that is not secure (https to http)");
+inline const QString kDownloadIncomplete = QStringLiteral("the connection closed before the whole file came");
 inline const QString kDownloadNotWeb = QStringLiteral("not an http or https address");
