@@ -48,6 +48,12 @@ void Registry::markShown(int routeId) {
     }
 }
 
+void Registry::deleteDeferred(std::function<void()> destroy) {
+    auto* holder = new QObject;
+    QObject::connect(holder, &QObject::destroyed, [destroy = std::move(destroy)] { destroy(); });
+    holder->deleteLater();
+}
+
 void Registry::close(Entry& e) {
     if (!e.object) return;
     if (Controller* c = e.asController(e.object)) {

@@ -95,12 +95,17 @@ private:
         bool ready = false;
     };
 
+    // Deletes a plain object as deleteLater deletes a QObject, in the same queue: a controller
+    // and the services it holds go in the order they were released, so a reply that reaches the
+    // controller before its own deferred delete still finds its services.
+    static void deleteDeferred(std::function<void()> destroy);
+
     template <class T>
     static Entry entryFor() {
         Entry e;
         e.destroy = [](void* p) {
             if constexpr (std::is_base_of_v<QObject, T>) static_cast<T*>(p)->deleteLater();
-            else delete static_cast<T*>(p);
+            else deleteDeferred([p] { delete static_cast<T*>(p); });
         };
         e.asController = [](void* p) -> Controller* {
             if constexpr (std::is_base_of_v<Controller, T>) return static_cast<T*>(p);

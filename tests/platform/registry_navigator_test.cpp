@@ -12,10 +12,18 @@
 namespace {
 int g_made = 0, g_inits = 0, g_readies = 0, g_closes = 0;
 
+// A service as the controllers hold them: a plain object in the registry.
+struct PlainService {
+    static inline int alive = 0;
+    PlainService() { ++alive; }
+    ~PlainService() { --alive; }
+};
+
 class CounterController : public qb::Controller {
     Q_OBJECT
 public:
     CounterController() {
+        qb::Registry::instance().put(new PlainService);
         ++g_made;
         timer = new QTimer(this);
     }
@@ -147,6 +155,21 @@ private slots:
         auto* fresh = reg.find<CounterController>();
         QCOMPARE(fresh->value, 0);
         QCOMPARE(g_made, 2);
+    }
+
+    // A controller's services go with it, not before: a reply that reaches the controller ahead
+    // of its deferred delete still finds them.
+    void servicesGoWithTheirController() {
+        nav.toNamed("/crm");
+        QPointer<CounterController> c = reg.find<CounterController>();
+        QVERIFY(c);
+        QCOMPARE(PlainService::alive, 1);
+        nav.pop();
+        QVERIFY(!reg.isRegistered<PlainService>());
+        QVERIFY(c);
+        QCOMPARE(PlainService::alive, 1);
+        QTRY_VERIFY(c.isNull());
+        QTRY_COMPARE(PlainService::alive, 0);
     }
 
     // A named route that goes from the middle of the stack (a deep link's "/crm" closed later)
