@@ -43,6 +43,7 @@ public:
     void onInit() override;
     // The route's arguments; a "Bid Report" link loads its bid and offers its two reports.
     void onReady() override;
+    void onClose() override { endOwnLifetime(); }
 
     // ---- State, by field group (the open bid's record, documents and survey: `RecordReportHost`) ----
     BidListState& list() const { return *list_; }

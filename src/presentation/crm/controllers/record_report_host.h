@@ -153,6 +153,9 @@ protected:
     qb::OpenRecord& openRecordLife() { return lifetime_; }
     // A ticket of the controller: it dies only with it (screen-wide loads and steps).
     qb::OwnTicket ownerTicket() const { return ownerLife_.ticket(); }
+    // The route closed: the controller's own tickets die now, not at its deferred delete, so a
+    // step that lands in between starts nothing more.
+    void endOwnLifetime() { ownerLife_.close(); }
 
     // The detail call of record `id`. A good reply that is still the latest of `latest`
     // (`ticket`) opens the record (emptying another record's state) and runs `opened` (what the

@@ -36,6 +36,7 @@ public:
     void onInit() override;
     // The route's arguments; a "Project Report" link loads its project and opens its dialog.
     void onReady() override;
+    void onClose() override { endOwnLifetime(); }
 
     // ---- State, by field group (the open project's record, documents and survey:
     // `RecordReportHost`). The list and the screen's own fields are free; the open project's
