@@ -1,5 +1,6 @@
 // The bid controller against the fake back end: its start, the stage lists, the report link,
 // the bid load and its derived values, and the four decisions.
+#include "patience.h"
 #include "bid_fixture.h"
 #include "datalayers/models/bid/bid_detail_response_model.h"
 #include "infrastructure/component/atom/button/kit_button.h"
@@ -568,7 +569,7 @@ private:
             done = true;
         };
         auto t = run();
-        return QTest::qWaitFor([&] { return done; }, 5000) && ok;
+        return qbtest::waitFor([&] { return done; }, 5000) && ok;
     }
     static BidDecision decide(BidController* c, int which) {
         std::optional<BidDecision> out;
@@ -581,7 +582,7 @@ private:
             }
         };
         auto t = run();
-        QTest::qWaitFor([&] { return out.has_value(); }, 5000);
+        qbtest::waitFor([&] { return out.has_value(); }, 5000);
         return out.value_or(BidDecision{});
     }
 };

@@ -1,6 +1,7 @@
 // The bid controller against the demo back end, as scripts/run serves it: the stage lists, a bid
 // with its reports, the decisions moving a bid for the run and a role outside the deciders
 // refused.
+#include "patience.h"
 #include "bid_fixture.h"
 #include "demo_data.h"
 #include "platform/tab_state.h"
@@ -18,7 +19,7 @@ std::optional<T> runDemoTask(QCoro::Task<T> task) {
     std::optional<T> out;
     auto runner = [&]() -> QCoro::Task<> { out = co_await std::move(task); };
     auto t = runner();
-    (void)QTest::qWaitFor([&] { return out.has_value(); }, 5000);
+    (void)qbtest::waitFor([&] { return out.has_value(); }, 5000);
     return out;
 }
 

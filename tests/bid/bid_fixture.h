@@ -1,6 +1,7 @@
 #pragma once
 // Shared set-up of the bid tests: a fake back end as the REST base serving the sample bids, a
 // signed-in user of a given role, "/bid" opened over "/home", and the snackbars shown.
+#include "patience.h"
 #include "datalayers/domain/config_environments.h"
 #include "datalayers/models/crm/building_list.h"
 #include "datalayers/models/crm/connection_list.h"
@@ -109,7 +110,7 @@ struct BidRig {
         return c;
     }
     static bool idle(BidController* c) {
-        return QTest::qWaitFor([c] { return !c->list().isLoadingList() && !c->open().isLoadingDetail(); }, 5000);
+        return qbtest::waitFor([c] { return !c->list().isLoadingList() && !c->open().isLoadingDetail(); }, 5000);
     }
 };
 

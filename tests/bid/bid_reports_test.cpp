@@ -1,5 +1,6 @@
 // The report members of the bid controller: a building's pictures and values, its calculation,
 // the connection lists, the download, and the real report pages built on the controller.
+#include "patience.h"
 #include "await_task.h"
 #include "bid_fixture.h"
 #include "infrastructure/component/molekul/crm/view/commission/proposalreport/proposal_report.h"
@@ -36,7 +37,7 @@ void finishBidTask(QCoro::Task<> task) {
         done = true;
     };
     auto t = runner();
-    QVERIFY(QTest::qWaitFor([&] { return done; }, 10000));
+    QVERIFY(qbtest::waitFor([&] { return done; }, 10000));
 }
 
 class BidFolderPicker : public qb::Desktop {

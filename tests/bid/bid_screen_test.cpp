@@ -1,4 +1,5 @@
 // The bid screen: its stage menu, the busy back arrow and the waiting veil over the body.
+#include "patience.h"
 #include "bid_fixture.h"
 #include "infrastructure/component/atom/button/kit_button.h"
 #include "infrastructure/component/atom/menuitem/menu_item.h"
@@ -234,7 +235,7 @@ private:
             done = true;
         };
         auto t = run();
-        return QTest::qWaitFor([&] { return done; }, 5000);
+        return qbtest::waitFor([&] { return done; }, 5000);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "patience.h"
 #include "chat_controller_fixture.h"
 #include "datalayers/domain/config_environments.h"
 #include "datalayers/service/local/cache_manager.h"
@@ -72,7 +73,7 @@ void finish(QCoro::Task<> task) {
         done = true;
     };
     auto t = runner();
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(qbtest::patience(10000));
     while (!done && !deadline.hasExpired()) QTest::qWait(5);
     if (!done) qFatal("operation did not finish in time");
 }

@@ -1,6 +1,7 @@
 // The room pane against the demo chat, used as two demo users would in turn: the administrator
 // pages back through a long room, replies, sends a text, a picture and a PDF and adds a
 // participant to a group; the engineer then finds those messages in the same room.
+#include "patience.h"
 #include "datalayers/domain/config_environments.h"
 #include "datalayers/service/local/cache_manager.h"
 #include "fake_backend.h"
@@ -80,7 +81,7 @@ class ChatPaneDemoTest : public QObject {
         screen = nav.currentWidget();
         ChatController* c = controller();
         if (!c) return nullptr;
-        (void)QTest::qWaitFor([c] { return !c->isLoadingPrivate() && !c->isLoadingGroups(); }, 5000);
+        (void)qbtest::waitFor([c] { return !c->isLoadingPrivate() && !c->isLoadingGroups(); }, 5000);
         screen->window()->resize(1100, 700);
         screen->window()->show();
         (void)QTest::qWaitForWindowExposed(screen->window());
@@ -91,7 +92,7 @@ class ChatPaneDemoTest : public QObject {
         for (int i = 0; i < rooms.size(); ++i)
             if (rooms[i].id.value_or(QString()) == id) {
                 ListChat::open(c, rooms[i], i, group ? ListChat::Variant::Group : ListChat::Variant::Private);
-                return QTest::qWaitFor([c, id] { return !c->room().isLoadingChat() && c->room().idChat() == id && !c->room().listMessage.isEmpty(); }, 5000);
+                return qbtest::waitFor([c, id] { return !c->room().isLoadingChat() && c->room().idChat() == id && !c->room().listMessage.isEmpty(); }, 5000);
             }
         return false;
     }

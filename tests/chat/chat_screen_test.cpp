@@ -1,3 +1,4 @@
+#include "patience.h"
 #include "chat_controller_fixture.h"
 #include "datalayers/domain/config_environments.h"
 #include "datalayers/models/chat/list_chat_response_model.h"
@@ -87,7 +88,7 @@ class ChatScreenTest : public QObject {
         qb::Navigator::instance().offAllNamed("/home");
         qb::Navigator::instance().toNamed("/chat");
         ChatController* c = qb::Registry::instance().find<ChatController>();
-        if (c && wait) (void)QTest::qWaitFor([c] { return !c->isLoadingPrivate() && !c->isLoadingGroups(); }, 5000);
+        if (c && wait) (void)qbtest::waitFor([c] { return !c->isLoadingPrivate() && !c->isLoadingGroups(); }, 5000);
         return c;
     }
     void typeSearch(const QString& text) {

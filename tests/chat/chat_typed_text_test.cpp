@@ -1,6 +1,7 @@
 // What people type in the chat (messages, names, group titles) is shown as typed wherever the
 // room pane and its dialogs show it, and a row's placeholder card shows the characters its live
 // bubble shows.
+#include "patience.h"
 #include "chat_controller_fixture.h"
 #include "datalayers/domain/config_environments.h"
 #include "datalayers/service/local/cache_manager.h"
@@ -128,14 +129,14 @@ class ChatTypedTextTest : public QObject {
         nav.toNamed("/chat");
         chatWidget_ = nav.currentWidget();
         ChatController* c = controller();
-        if (!c || !QTest::qWaitFor([c] { return !c->isLoadingPrivate() && !c->isLoadingGroups(); }, 5000)) return nullptr;
+        if (!c || !qbtest::waitFor([c] { return !c->isLoadingPrivate() && !c->isLoadingGroups(); }, 5000)) return nullptr;
         QWidget* window = chatWidget_->window();
         window->resize(1100, 800);
         window->show();
         (void)QTest::qWaitForWindowExposed(window);
         if (group) ListChat::open(c, c->listChatGroups.at(0), 0, ListChat::Variant::Group);
         else ListChat::open(c, c->listChatPrivate.at(0), 0, ListChat::Variant::Private);
-        if (!QTest::qWaitFor([c] { return !c->room().isLoadingChat() && !c->room().isEmptyChat(); }, 5000)) return nullptr;
+        if (!qbtest::waitFor([c] { return !c->room().isLoadingChat() && !c->room().isEmptyChat(); }, 5000)) return nullptr;
         return c;
     }
     // Every message row has its live bubble.

@@ -1,3 +1,4 @@
+#include "patience.h"
 #include "chat_controller_fixture.h"
 #include "fake_player.h"
 #include "datalayers/domain/config_environments.h"
@@ -149,7 +150,7 @@ class ChatViewTest : public QObject {
         nav.toNamed("/chat");
         chatWidget_ = nav.currentWidget();
         ChatController* c = controller();
-        if (c) (void)QTest::qWaitFor([c] { return !c->isLoadingPrivate() && !c->isLoadingGroups(); }, 5000);
+        if (c) (void)qbtest::waitFor([c] { return !c->isLoadingPrivate() && !c->isLoadingGroups(); }, 5000);
         QWidget* window = chatWidget_->window();
         window->resize(1100, 700);
         window->show();
@@ -162,7 +163,7 @@ class ChatViewTest : public QObject {
         if (!c) return nullptr;
         if (group) ListChat::open(c, c->listChatGroups.at(1), 1, ListChat::Variant::Group);
         else ListChat::open(c, c->listChatPrivate.at(0), 0, ListChat::Variant::Private);
-        (void)QTest::qWaitFor([c] { return !c->room().isLoadingChat() && !c->room().isEmptyChat(); }, 5000);
+        (void)qbtest::waitFor([c] { return !c->room().isLoadingChat() && !c->room().isEmptyChat(); }, 5000);
         QCoreApplication::processEvents();
         return c;
     }

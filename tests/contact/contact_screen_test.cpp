@@ -1,6 +1,7 @@
 // The contacts screen and the contact page as a user drives them: loading, empty and search
 // states, row titles and headers, the index bar, growing the list, the "Add Contact" dialog and
 // the page's edit, remove and tabs.
+#include "patience.h"
 #include "await_task.h"
 #include "contact_fixture.h"
 #include "datalayers/models/contact/contact_helper.h"
@@ -123,13 +124,13 @@ class ContactScreenTest : public QObject {
 
     ContactController* openLoaded(const QVariantMap& args = {}) {
         ContactController* c = open(args);
-        if (c) (void)QTest::qWaitFor([c] { return !c->isLoadingList(); }, 5000);
+        if (c) (void)qbtest::waitFor([c] { return !c->isLoadingList(); }, 5000);
         return c;
     }
     // Opens the contact as a click on its row does, and waits for its page.
     ContactDetail* openContact(ContactController* c, const QString& id) {
         ListContactView::openContact(c, id);
-        (void)QTest::qWaitFor([] { return find<ContactDetail>("ContactDetail") != nullptr; }, 5000);
+        (void)qbtest::waitFor([] { return find<ContactDetail>("ContactDetail") != nullptr; }, 5000);
         return find<ContactDetail>("ContactDetail");
     }
 

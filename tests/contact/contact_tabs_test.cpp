@@ -1,6 +1,7 @@
 // The contact page's address and link tabs as a user drives them (cards, defaults, delete
 // questions, the dialogs' fields and bodies, growing, emptying on a switch, opening a place or a
 // link through a fake desktop), and the "Add Contact CRM" round trip of the lead and project forms.
+#include "patience.h"
 #include "contact_fixture.h"
 #include "infrastructure/component/atom/dropdown/dropdown_veltaro.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_text.h"
@@ -139,10 +140,10 @@ class ContactTabsTest : public QObject {
     // Opens the contact's page on tab `tab` (0 links, 1 addresses) and returns that tab's body.
     ContactTabList* openTab(int tab, const QString& id = kContact) {
         ContactController* c = open();
-        if (!c || !QTest::qWaitFor([c] { return !c->isLoadingList(); }, 5000)) return nullptr;
+        if (!c || !qbtest::waitFor([c] { return !c->isLoadingList(); }, 5000)) return nullptr;
         c->controller()->jumpTo(tab);
         ListContactView::openContact(c, id);
-        if (!QTest::qWaitFor([] { return find<ContactDetail>("ContactDetail") != nullptr; }, 5000)) return nullptr;
+        if (!qbtest::waitFor([] { return find<ContactDetail>("ContactDetail") != nullptr; }, 5000)) return nullptr;
         return find<ContactDetail>("ContactDetail")->content()->body(tab);
     }
     static ContactController* controller() { return qb::Registry::instance().find<ContactController>(); }

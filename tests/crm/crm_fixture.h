@@ -1,6 +1,7 @@
 #pragma once
 // Shared set-up of the CRM screen tests: a fake back end as the REST base, a signed-in role,
 // the "/crm" route over a home page, and helpers for lead pages.
+#include "patience.h"
 #include "crm_samples.h"
 #include "datalayers/domain/config_environments.h"
 #include "datalayers/service/local/cache_manager.h"
@@ -129,7 +130,7 @@ struct Rig {
         nav.offAllNamed("/home");
         nav.toNamed("/crm");
         auto* c = qb::Registry::instance().find<CrmController>();
-        if (c) (void)QTest::qWaitFor([c] { return !c->leads().isLoadingLead(); }, 5000);
+        if (c) (void)qbtest::waitFor([c] { return !c->leads().isLoadingLead(); }, 5000);
         backend->clearRequests();
         return c;
     }
@@ -192,7 +193,7 @@ inline CrmController* openCrmOverDemo() {
     nav.offAllNamed("/home");
     nav.toNamed("/crm");
     auto* c = qb::Registry::instance().find<CrmController>();
-    if (c) (void)QTest::qWaitFor([c] { return !c->leads().isLoadingLead() && !c->shared().isLoadingCategory(); }, 5000);
+    if (c) (void)qbtest::waitFor([c] { return !c->leads().isLoadingLead() && !c->shared().isLoadingCategory(); }, 5000);
     return c;
 }
 
@@ -220,7 +221,7 @@ struct ShotWindow {
         qb::Navigator::instance().offAllNamed("/home");
         qb::Navigator::instance().toNamed("/crm");
         crm = qb::Registry::instance().find<CrmController>();
-        return crm && QTest::qWaitFor([c = crm] { return !c->leads().isLoadingLead() && !c->shared().isLoadingCategory(); },
+        return crm && qbtest::waitFor([c = crm] { return !c->leads().isLoadingLead() && !c->shared().isLoadingCategory(); },
                                       5000);
     }
     void close() {
@@ -243,7 +244,7 @@ inline bool finish(QCoro::Task<T> task, int timeoutMs = 5000) {
         flag = true;
     };
     auto r = runner(std::move(task), done);
-    QDeadlineTimer deadline(timeoutMs);
+    QDeadlineTimer deadline(qbtest::patience(timeoutMs));
     while (!done && !deadline.hasExpired()) QTest::qWait(5);
     return done;
 }

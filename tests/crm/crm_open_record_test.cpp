@@ -1,5 +1,6 @@
 // Opening a record: the lead row's tap and a deep link into "/crm", the record dialog's entries
 // and where each page leaves the user when it closes.
+#include "patience.h"
 #include "crm_fixture.h"
 #include "crm_stage_samples.h"
 #include "infrastructure/component/atom/button/kit_button.h"
@@ -86,7 +87,7 @@ class CrmOpenRecordTest : public QObject {
         nav.offAllNamed("/home");
         nav.toNamed("/crm", args);
         auto* c = qb::Registry::instance().find<CrmController>();
-        if (c) (void)QTest::qWaitFor([c] { return !c->shared().isLoadingDetail() && !c->leads().isLoadingLead(); }, 5000);
+        if (c) (void)qbtest::waitFor([c] { return !c->shared().isLoadingDetail() && !c->leads().isLoadingLead(); }, 5000);
         return c;
     }
 

@@ -184,11 +184,11 @@ private slots:
             QCOMPARE(nav.depth(), depth);
             QVERIFY(!qobject_cast<LeadDetail*>(nav.currentWidget()));
             QCOMPARE(c->detail().leadDetail().id.value_or(QString()), QString());
-            QCOMPARE(snacks.size(), 2);
+            QTRY_COMPARE(snacks.size(), 2);  // the second shows once the first has run out
         } else {
             QVERIFY(qobject_cast<LeadDetail*>(nav.currentWidget()));
             QCOMPARE(c->detail().leadDetail().id.value_or(QString()), QString("201"));
-            QCOMPARE(snacks.size(), 1);
+            QCOMPARE(snacks.size() + AlertVeltaro::instance().queued(), 1);
         }
     }
 
@@ -270,7 +270,8 @@ private slots:
         if (remove) {
             QCOMPARE(snacks, QStringList{"The picture has been successfully deleted"});
         } else {
-            QCOMPARE(snacks, (QStringList{"Your image has been changed", "The picture has been successfully deleted"}));
+            // The second snackbar shows once the first has run out.
+            QTRY_COMPARE(snacks, (QStringList{"Your image has been changed", "The picture has been successfully deleted"}));
             QCOMPARE(backend->requestsTo("/api/v1/project/image/ca/delete").size(), qsizetype(1));
         }
     }

@@ -1,5 +1,6 @@
 // The CRM's bid and project tabs: rows by role, search, sort, export, deletion, the report
 // menus by stage and "Add Direct Project".
+#include "patience.h"
 #include "crm_fixture.h"
 #include "infrastructure/component/atom/button/kit_button.h"
 #include "infrastructure/component/atom/loading/shimmer_row_placeholder.h"
@@ -115,8 +116,8 @@ class CrmRecordTabsTest : public QObject {
         CrmController* c = rig.openCrm(role);
         if (!c) return nullptr;
         CardMenuCRM::select(c, index);
-        (void)QTest::qWaitFor([c] { return !c->bids().isLoadingBid() && !c->projects().isLoadingProject(); }, 5000);
-        (void)QTest::qWaitFor([] { return tab() && !tab()->cards().isEmpty(); }, 5000);
+        (void)qbtest::waitFor([c] { return !c->bids().isLoadingBid() && !c->projects().isLoadingProject(); }, 5000);
+        (void)qbtest::waitFor([] { return tab() && !tab()->cards().isEmpty(); }, 5000);
         backend->clearRequests();
         rig.snacks.clear();
         return c;

@@ -1,5 +1,6 @@
 // The direct project form: the values as sent by add and update, typing in the number fields,
 // the date dialog, and where Save and Cancel lead (a refused store stays on the form).
+#include "patience.h"
 #include "crm_fixture.h"
 #include "infrastructure/component/atom/button/kit_button.h"
 #include "infrastructure/component/atom/date/calendar_picker.h"
@@ -58,7 +59,7 @@ class EditProjectViewTest : public QObject {
             c->shared().isEdit = true;
             c->projects().projectId.set(c->projects().ticket(), QStringLiteral("p-201"));
         }
-        (void)QTest::qWaitFor([] { return form() != nullptr; }, 5000);
+        (void)qbtest::waitFor([] { return form() != nullptr; }, 5000);
         return c;
     }
 

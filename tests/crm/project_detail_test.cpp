@@ -1,6 +1,7 @@
 // The CRM project page and the project report: the info panel's rows by kind, the title, the
 // date line, the chat link, the pencil's steps on the CRM controller, the four stage tabs over
 // the stage table and the report's differences.
+#include "patience.h"
 #include "crm_fixture.h"
 #include "infrastructure/component/atom/formlist/form_list.h"
 #include "infrastructure/component/atom/tabbar/kit_tab_bar.h"
@@ -345,19 +346,19 @@ private slots:
         rig.backend->clearRequests();
         page->view()->pencilButton()->click();
         QVERIFY(c->shared().isEdit());
-        QVERIFY(QTest::qWaitFor([&] { return rig.backend->heldCount() == 1; }, 5000));
+        QVERIFY(qbtest::waitFor([&] { return rig.backend->heldCount() == 1; }, 5000));
         QCOMPARE(rig.backend->heldRequest(0).path, QString("/api/v1/contact/index"));
         QCOMPARE(c->leadForm().contactId(), QString());  // contacts still awaited
         rig.backend->release();
-        QVERIFY(QTest::qWaitFor([&] { return rig.backend->heldCount() == 1; }, 5000));
+        QVERIFY(qbtest::waitFor([&] { return rig.backend->heldCount() == 1; }, 5000));
         QVERIFY(rig.backend->heldRequest(0).path.startsWith("/api/v1/contact/address"));
         QCOMPARE(c->leadForm().contactId(), QString("ct-7"));
         QCOMPARE(c->projects().projectId(), QString("p-7"));
         QVERIFY(rig.backend->requestsTo("/api/v1/group/index").isEmpty());  // addresses still awaited
         QCOMPARE(c->menu().formMode(), 0);
         rig.backend->release();
-        QVERIFY(QTest::qWaitFor([&] { return c->menu().formMode() == 1; }, 5000));
-        QVERIFY(QTest::qWaitFor([&] { return !rig.backend->requestsTo("/api/v1/group/index").isEmpty(); }, 5000));
+        QVERIFY(qbtest::waitFor([&] { return c->menu().formMode() == 1; }, 5000));
+        QVERIFY(qbtest::waitFor([&] { return !rig.backend->requestsTo("/api/v1/group/index").isEmpty(); }, 5000));
         QCOMPARE(c->leadForm().contactAddressId(), QString("ad-7"));
         QCOMPARE(c->leadForm().electricalUse.text(), QString("2.200"));
         QCOMPARE(c->leadForm().estimatedMonthlyBill.text(), QString("1.500.000"));

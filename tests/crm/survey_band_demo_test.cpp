@@ -1,5 +1,6 @@
 // Against the demo back end, as a new user meets it: the building pages' band names the record
 // they were opened from, and an empty "Add Lead" is refused as the server refuses it.
+#include "patience.h"
 #include "crm_fixture.h"
 #include "infrastructure/component/molekul/crm/view/surveyview/survey_picture_detail_view.h"
 #include "presentation/crm/controllers/crm_lead_form_state.h"
@@ -28,7 +29,7 @@ class SurveyBandDemoTest : public QObject {
         c->shared().statusSub.set(c->shared().ticket(), stage);
         if (!finish(c->fetchLeadSurvey(lead))) return QStringLiteral("<no lead>");
         c->openBuilding(QString::fromStdString(surveysamples::buildingRow(lead, 0)["id"].get<std::string>()));
-        if (!QTest::qWaitFor([this] { return c->survey().buildingDetail().name.has_value(); }, 5000)) return "<not loaded>";
+        if (!qbtest::waitFor([this] { return c->survey().buildingDetail().name.has_value(); }, 5000)) return "<not loaded>";
         CrmController* h = c;
         nav.pushPage([h] { return new SurveyPictureDetailView(h, QStringLiteral("Lead Survey")); });
         auto* line = nav.currentWidget()->findChild<QLabel*>(QStringLiteral("buildingBandRecord"));
@@ -45,7 +46,7 @@ private slots:
         qb::Navigator::instance().toNamed("/crm");
         c = qb::Registry::instance().find<CrmController>();
         QVERIFY(c);
-        QVERIFY(QTest::qWaitFor([this] { return !c->leads().isLoadingLead(); }, 5000));
+        QVERIFY(qbtest::waitFor([this] { return !c->leads().isLoadingLead(); }, 5000));
         snacks.clear();
         AlertVeltaro::instance().setTimings(1, 1);
         connect(&AlertVeltaro::instance(), &AlertVeltaro::shown, this, [this] {

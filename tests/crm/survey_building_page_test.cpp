@@ -1,6 +1,7 @@
 // The building survey page in both variants: the category cards and their rings, the stage
 // labels, the card taps and what they wait for, the pencil and the rename and removal dialogs,
 // the band and header of the twin.
+#include "patience.h"
 #include "await_task.h"
 #include "building_report_test_host.h"
 #include "crm_fixture.h"
@@ -92,7 +93,7 @@ class SurveyBuildingPageTest : public QObject {
     // The editable page pushed once the building's three loads are in.
     SurveyPictureDetailView* pushEditable(CrmController* c) {
         c->openBuilding("b1");
-        if (!QTest::qWaitFor([c] { return c->survey().buildingDetail().name.has_value(); }, 5000)) return nullptr;
+        if (!qbtest::waitFor([c] { return c->survey().buildingDetail().name.has_value(); }, 5000)) return nullptr;
         qb::Navigator::instance().pushPage([c] { return new SurveyPictureDetailView(c, "Lead Survey"); });
         return qobject_cast<SurveyPictureDetailView*>(bpageCurrent());
     }

@@ -2,6 +2,7 @@
 // states, the roofs and totals as the user types, the save's form byte for byte with its
 // outcomes, "Cancel", the stages, the header band, the attachments grid, the preview and the
 // attach dialog with the files chosen in it, and the opener's steps.
+#include "patience.h"
 #include "await_task.h"
 #include "datalayers/models/bid/bid_detail_response_model.h"
 #include "datalayers/models/crm/building_detail.h"
@@ -130,7 +131,7 @@ class SurveyCalculationViewTest : public QObject {
     static void click(QWidget* root, const char* name) {
         // A page just redrawn lays itself out on the next turns of the event loop.
         QWidget* w = nullptr;
-        QTest::qWaitFor([&] {
+        qbtest::waitFor([&] {
             w = root->findChild<QWidget*>(QString::fromLatin1(name));
             return w && w->isVisible() && !w->rect().isEmpty();
         }, 2000);
@@ -145,7 +146,7 @@ class SurveyCalculationViewTest : public QObject {
     // Replaces the field's text as a user would: everything selected, then the keys typed.
     static void type(QWidget* root, const QString& name, const QString& text) {
         QLineEdit* e = nullptr;
-        QTest::qWaitFor([&] { return (e = editor(root, name)) && e->isVisible(); }, 2000);
+        qbtest::waitFor([&] { return (e = editor(root, name)) && e->isVisible(); }, 2000);
         QVERIFY2(e, qPrintable(name));
         e->setFocus();
         e->selectAll();
@@ -779,7 +780,7 @@ class SurveyCalculationDemoTest : public QObject {
         crm->openBuilding(QString::fromStdString(surveysamples::buildingRow("102", index)["id"].get<std::string>()));
         calcViewOpenPage(crm);
         auto* view = qobject_cast<SurveyCalculationView*>(qb::Navigator::instance().currentWidget());
-        return QTest::qWaitFor([&] { return (view = qobject_cast<SurveyCalculationView*>(qb::Navigator::instance().currentWidget())); },
+        return qbtest::waitFor([&] { return (view = qobject_cast<SurveyCalculationView*>(qb::Navigator::instance().currentWidget())); },
                                5000)
                    ? view
                    : nullptr;

@@ -1,3 +1,4 @@
+#include "patience.h"
 #include "biling_fixture.h"
 
 #include "infrastructure/component/atom/loading/loading_waiting_detail.h"
@@ -69,7 +70,7 @@ private slots:
         nav.toNamed("/biling");
         auto* c = qb::Registry::instance().find<BilingController>();
         QVERIFY(c);
-        QVERIFY(QTest::qWaitFor([this] {
+        QVERIFY(qbtest::waitFor([this] {
             return backend->requestsTo(kContractIndex).size() == 1 && backend->requestsTo(kInvoiceIndex).size() == 1;
         }));
         // Both are out before either answers.
@@ -134,7 +135,7 @@ private slots:
         const qsizetype before = backend->requestsTo(kInvoiceIndex).size();
         c->openBillingContract(0);
         QVERIFY(s.contractInvoiceMode());
-        QVERIFY(QTest::qWaitFor([] { return qb::Navigator::instance().currentWidget()->objectName() == u"BilingDetailContract"; }));
+        QVERIFY(qbtest::waitFor([] { return qb::Navigator::instance().currentWidget()->objectName() == u"BilingDetailContract"; }));
         QCOMPARE(s.contractNo(), number);
         const auto loads = backend->requestsTo(kInvoiceIndex);
         QCOMPARE(loads.size(), before + 1);
@@ -152,7 +153,7 @@ private slots:
         QVERIFY(!s.isLoadingDetail());
 
         qb::Navigator::instance().pop();
-        QVERIFY(QTest::qWaitFor([&s] { return !s.contractInvoiceMode(); }));
+        QVERIFY(qbtest::waitFor([&s] { return !s.contractInvoiceMode(); }));
         QVERIFY(s.contractNo().isEmpty());
         c->fetchBillingInvoiceList();
         QVERIFY(bilingIdle(c));
@@ -171,7 +172,7 @@ private slots:
         s.harvest.set(s.contractTicket(), 12.0);
         s.maxHeight.set(s.contractTicket(), 3.0);
         c->openBillingContract(0);
-        QVERIFY(QTest::qWaitFor([] { return qb::Navigator::instance().currentWidget()->objectName() == u"BilingDetailContract"; }));
+        QVERIFY(qbtest::waitFor([] { return qb::Navigator::instance().currentWidget()->objectName() == u"BilingDetailContract"; }));
         QCOMPARE(s.harvest(), 0.0);
         QCOMPARE(s.maxHeight(), 0.0);
         QVERIFY(s.chartHarvestKwh.isEmpty());
@@ -185,14 +186,14 @@ private slots:
         const QString first = s.contractList.at(0).id.value_or(QString());
         backend->onJson("GET", kBilingContractEdit.arg(first), sample::contractDetailReply());
         c->openBillingContract(0);
-        QVERIFY(QTest::qWaitFor([] { return qb::Navigator::instance().currentWidget()->objectName() == u"BilingDetailContract"; }));
+        QVERIFY(qbtest::waitFor([] { return qb::Navigator::instance().currentWidget()->objectName() == u"BilingDetailContract"; }));
         QVERIFY(s.contractDetail().number.has_value());
         qb::Navigator::instance().pop();
-        QVERIFY(QTest::qWaitFor([&s] { return !s.contractInvoiceMode(); }));
+        QVERIFY(qbtest::waitFor([&s] { return !s.contractInvoiceMode(); }));
         const QString second = s.contractList.at(1).id.value_or(QString());
         backend->onJson("GET", kBilingContractEdit.arg(second), Json{{"status", false}, {"message", "Data not found"}}, 404);
         c->openBillingContract(1);
-        QVERIFY(QTest::qWaitFor([] { return qb::Navigator::instance().currentWidget()->objectName() == u"BilingDetailContract"; }));
+        QVERIFY(qbtest::waitFor([] { return qb::Navigator::instance().currentWidget()->objectName() == u"BilingDetailContract"; }));
         QVERIFY(!s.contractDetail().number.has_value());
         QVERIFY(s.harvestItems.isEmpty());
         QVERIFY(s.contractInvoices.isEmpty());
@@ -254,13 +255,13 @@ private slots:
         backend->hold("GET", kBilingInvoiceEdit.arg(id));
         if (payment) c->openInvoicePayment(1);
         else c->openInvoiceStatement(1);
-        QVERIFY(QTest::qWaitFor([this, &id] { return backend->requestsTo(kBilingInvoiceEdit.arg(id)).size() == 1; }));
+        QVERIFY(qbtest::waitFor([this, &id] { return backend->requestsTo(kBilingInvoiceEdit.arg(id)).size() == 1; }));
         QCOMPARE(s.invoiceId(), id);
         QVERIFY(s.isLoadingDetail());
         QVERIFY(bilingScreen());
         QVERIFY(bilingScreen()->body()->findChild<LoadingWaitingDetail*>());
         backend->releaseAll();
-        QVERIFY(QTest::qWaitFor([&page] { return qb::Navigator::instance().currentWidget()->objectName() == page; }));
+        QVERIFY(qbtest::waitFor([&page] { return qb::Navigator::instance().currentWidget()->objectName() == page; }));
         QVERIFY(!s.isLoadingDetail());
     }
 
@@ -291,7 +292,7 @@ private slots:
         BilingSnacks alerts;
         const qsizetype loads = backend->requestsTo(kBilingInvoiceEdit.arg("inv-1")).size();
         c->fetchAddPaymentConfirmation();
-        QVERIFY(QTest::qWaitFor([this, loads] { return backend->requestsTo(kBilingInvoiceEdit.arg("inv-1")).size() == loads + 1; }));
+        QVERIFY(qbtest::waitFor([this, loads] { return backend->requestsTo(kBilingInvoiceEdit.arg("inv-1")).size() == loads + 1; }));
         const RecordedRequest up = backend->requestsTo(kBilingUpload.arg("inv-1")).first();
         auto partText = [&up](const char* name) {
             for (const auto& p : up.parts)

@@ -1,6 +1,7 @@
 #pragma once
 // Shared set-up of the billing screen tests: the finance rig's fake back end, plus "/biling"
 // opened over "/home" for a user of a given role.
+#include "patience.h"
 #include "finance_fixture.h"
 
 #include "infrastructure/navigation/bindings/controllers/biling_controller_binding.h"
@@ -21,7 +22,7 @@ inline void installBilingRoutes() {
 }
 
 inline bool bilingIdle(BilingController* c) {
-    return QTest::qWaitFor(
+    return qbtest::waitFor(
         [c] {
             const BilingState& s = c->state();
             return !s.isLoadingContract() && !s.isLoadingInvoice() && !s.isLoadingDetail() && !c->isOpeningContract();

@@ -1,3 +1,4 @@
+#include "patience.h"
 #include "biling_fixture.h"
 
 #include "infrastructure/component/atom/button/kit_button.h"
@@ -142,7 +143,7 @@ private slots:
 
         rig.backend->onJson("GET", QStringLiteral("/api/v1/billing/invoice/inv-od/edit"), sample::invoiceDetailReply());
         QVERIFY(pressCard(1, InvoiceCardList::Control::PaymentConfirmation));
-        QVERIFY(QTest::qWaitFor([] { return bilingTop()->objectName() == u"BilingPayment"; }));
+        QVERIFY(qbtest::waitFor([] { return bilingTop()->objectName() == u"BilingPayment"; }));
         QCOMPARE(c->state().invoiceId(), QString("inv-od"));
     }
 
@@ -238,7 +239,7 @@ private slots:
                             sample::contractDetailReply());
         QTableView* view = table->view();
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(model->index(0, 0)).center());
-        QVERIFY(QTest::qWaitFor([] { return bilingTop()->objectName() == u"BilingDetailContract"; }));
+        QVERIFY(qbtest::waitFor([] { return bilingTop()->objectName() == u"BilingDetailContract"; }));
         QVERIFY(c->state().contractInvoiceMode());
     }
 };

@@ -1,6 +1,7 @@
 // The demo back end as scripts/run starts it, tried as a new user would: an invoice made for a
 // contract shows in its statement, and what the demo serves agrees with itself (pictures that
 // load from the demo's own address, contracts with months left, bids whose VAT is their rate).
+#include "patience.h"
 #include "finance_fixture.h"
 
 #include "await_task.h"
@@ -101,7 +102,7 @@ class DemoStoryTest : public QObject {
     // The contract page's load as the page starts it, over.
     static bool openContract(FinanceController* c, const QString& id) {
         awaitTask(c->initBillingContractDetail(id));
-        return QTest::qWaitFor([c] { return !c->contract().isLoadingDetail() && !c->lists().isLoadingInvoice(); }, 5000);
+        return qbtest::waitFor([c] { return !c->contract().isLoadingDetail() && !c->lists().isLoadingInvoice(); }, 5000);
     }
     static QSet<QString> contractInvoiceIds(FinanceController* c) {
         QSet<QString> ids;

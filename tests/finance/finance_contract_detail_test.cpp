@@ -1,3 +1,4 @@
+#include "patience.h"
 #include "finance_fixture.h"
 
 #include "infrastructure/component/molekul/finance/view/contractview/contract_detail_view.h"
@@ -129,7 +130,7 @@ private slots:
         rig.backend->onJson("GET", kContractEdit, sample::contractDetailReply());
         rig.backend->onJson("GET", kItemIndex, sample::billingItemListReply());
         c->initBillingContractDetail(QStringLiteral("c-1"));
-        if (!QTest::qWaitFor([c] { return !c->contract().isLoadingDetail(); }, 5000) || !Rig::idle(c)) return nullptr;
+        if (!qbtest::waitFor([c] { return !c->contract().isLoadingDetail(); }, 5000) || !Rig::idle(c)) return nullptr;
         return c;
     }
 

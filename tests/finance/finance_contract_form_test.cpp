@@ -1,3 +1,4 @@
+#include "patience.h"
 #include "finance_fixture.h"
 
 #include "infrastructure/component/atom/buttonicon/veltaro_button_icon.h"
@@ -99,7 +100,7 @@ class FinanceContractFormTest : public QObject {
         if (!form) return nullptr;
         form->resize(1300, 900);
         form->show();
-        return QTest::qWaitFor([c] { return !c->contractForm().isLoadingProject() && !c->contractForm().isLoadingBank(); })
+        return qbtest::waitFor([c] { return !c->contractForm().isLoadingProject() && !c->contractForm().isLoadingBank(); })
                    ? form
                    : nullptr;
     }
@@ -124,7 +125,7 @@ class FinanceContractFormTest : public QObject {
         openedId = c->lists().contractList.at(0).id.value_or(QString());
         rig.backend->onJson("GET", path("edit"), formContract(openedId));
         c->openBillingContract(0);
-        if (!QTest::qWaitFor([c] {
+        if (!qbtest::waitFor([c] {
                 return top()->objectName() == u"ContractDetailView" && !c->contract().isLoadingDetail() &&
                        !c->lists().isLoadingInvoice();
             }))

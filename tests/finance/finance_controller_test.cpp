@@ -1,3 +1,4 @@
+#include "patience.h"
 #include "finance_fixture.h"
 
 #include "infrastructure/component/atom/menuitem/menu_item.h"
@@ -197,7 +198,7 @@ private slots:
         backend = rig.backend = nullptr;
         QSignalSpy alerts(&qb::Alerts::instance(), &qb::Alerts::requested);
         c->fetchBillingContractList();
-        QVERIFY(QTest::qWaitFor([c] { return !c->lists().isLoadingContract(); }, 5000));
+        QVERIFY(qbtest::waitFor([c] { return !c->lists().isLoadingContract(); }, 5000));
         QCOMPARE(alerts.size(), 1);
         QCOMPARE(alerts.at(0).at(1).toString(), qb::kUnknownNetworkError);
         QCOMPARE(contractIdsOf(c), before);

@@ -2,6 +2,7 @@
 // Shared set-up of the finance screen tests: a fake back end as the REST base and the energy-data
 // server, serving the sample billing lists by page, a signed-in user of a given role, and
 // "/finance" opened over "/home".
+#include "patience.h"
 #include "datalayers/domain/config_environments.h"
 #include "datalayers/service/local/cache_manager.h"
 #include "fake_backend.h"
@@ -117,7 +118,7 @@ struct Rig {
         return c;
     }
     static bool idle(FinanceController* c) {
-        return QTest::qWaitFor(
+        return qbtest::waitFor(
             [c] {
                 const FinanceListState& s = c->lists();
                 return !s.isLoadingContract() && !s.isLoadingInvoice() && !c->contractForm().isLoadingBank() &&

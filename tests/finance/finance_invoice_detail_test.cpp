@@ -1,3 +1,4 @@
+#include "patience.h"
 #include "finance_fixture.h"
 
 #include "infrastructure/component/extentions/money_figures.h"
@@ -51,7 +52,7 @@ class FinanceInvoiceDetailTest : public QObject {
         if (!page) return nullptr;
         page->resize(1300, 900);
         page->show();
-        return QTest::qWaitFor([c] { return !c->payment().isLoadingDetail(); }) ? page : nullptr;
+        return qbtest::waitFor([c] { return !c->payment().isLoadingDetail(); }) ? page : nullptr;
     }
 
 private slots:

@@ -1,3 +1,4 @@
+#include "patience.h"
 #include "finance_fixture.h"
 
 #include "datalayers/models/finance/request/billing_invoice_request_model.h"
@@ -77,7 +78,7 @@ class FinanceInvoiceFormTest : public QObject {
         if (!form) return nullptr;
         form->resize(1300, 900);
         form->show();
-        return Rig::idle(c) && QTest::qWaitFor([c] { return !c->contractForm().isLoadingProject(); }) ? form : nullptr;
+        return Rig::idle(c) && qbtest::waitFor([c] { return !c->contractForm().isLoadingProject(); }) ? form : nullptr;
     }
     static void fill(FinanceController* c, const QString& date = QStringLiteral("05 March 2025")) {
         c->invoiceForm().invoiceDateField.current()->setText(date);
@@ -88,7 +89,7 @@ class FinanceInvoiceFormTest : public QObject {
     // A line through "Detail Item" as the user adds it.
     bool addLine(FinanceController* c, int item, const QString& qty, const QString& price) {
         invoiceform::openDetailItem(*c);
-        if (!QTest::qWaitFor([c] { return !c->contract().isLoadingBillingItem(); })) return false;
+        if (!qbtest::waitFor([c] { return !c->contract().isLoadingBillingItem(); })) return false;
         auto* picker = top()->findChild<DropdownVeltaro*>(QStringLiteral("detailItemPicker"));
         if (!picker) return false;
         picker->choose(item);

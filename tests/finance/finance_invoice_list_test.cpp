@@ -1,3 +1,4 @@
+#include "patience.h"
 #include "finance_fixture.h"
 
 #include "infrastructure/component/molekul/finance/view/invoiceview/invoice_card_texts.h"
@@ -257,7 +258,7 @@ private slots:
         }
         QSignalSpy alerts(&qb::Alerts::instance(), &qb::Alerts::requested);
         c->goToDeleteInvoice(QStringLiteral("inv-7"));
-        QVERIFY(QTest::qWaitFor([c] { return !c->lists().isLoadingInvoice(); }, 5000));
+        QVERIFY(qbtest::waitFor([c] { return !c->lists().isLoadingInvoice(); }, 5000));
         QVERIFY(qbtest::settle());
         QCOMPARE(alerts.size(), down ? 1 : 0);
         if (!down) QVERIFY(rig.backend->requestsTo(kInvoiceIndex).isEmpty());

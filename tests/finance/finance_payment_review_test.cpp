@@ -1,3 +1,4 @@
+#include "patience.h"
 #include "finance_fixture.h"
 
 #include "infrastructure/component/atom/datatable/check_data_table.h"
@@ -56,7 +57,7 @@ class FinancePaymentReviewTest : public QObject {
         qb::Navigator::instance().toPageForResult([guard]() -> QWidget* { return new PaymentConfirmationView(guard); },
                                                   QStringLiteral("PaymentConfirmationView"),
                                                   {{"billingId", "inv-2"}, {"projectId", "p-1"}}, {});
-        if (!QTest::qWaitFor([c] { return c->payment().invoiceDetail().id == std::optional<QString>("inv-2") &&
+        if (!qbtest::waitFor([c] { return c->payment().invoiceDetail().id == std::optional<QString>("inv-2") &&
                                           !c->payment().isLoadingDetail(); }))
             return nullptr;
         return qb::Navigator::instance().currentWidget()->findChild<PaymentConfirmationView*>()

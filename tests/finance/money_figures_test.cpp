@@ -1,3 +1,4 @@
+#include "patience.h"
 #include "money_twin_fixture.h"
 
 #include "infrastructure/component/extentions/money_figures.h"
@@ -78,7 +79,7 @@ ContractDetailView* pushFinanceContract(FinanceController* c) {
                                               QStringLiteral("ContractDetailView"),
                                               {{ContractDetailView::kContractIdArgument, QStringLiteral("c-1")}}, {});
     auto* page = qobject_cast<ContractDetailView*>(qb::Navigator::instance().currentWidget());
-    const bool loaded = page && QTest::qWaitFor([c] {
+    const bool loaded = page && qbtest::waitFor([c] {
         return !c->contract().isLoadingDetail() && c->contract().contractDetail().id == QStringLiteral("c-1");
     });
     return loaded ? page : nullptr;

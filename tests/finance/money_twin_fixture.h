@@ -1,6 +1,7 @@
 #pragma once
 // One invoice served to both screens: the finance invoice page and the billing statement open it
 // from the same reply, so what each shows can be set side by side.
+#include "patience.h"
 #include "biling_fixture.h"
 
 #include "infrastructure/component/atom/loading/loading_waiting_detail.h"
@@ -57,7 +58,7 @@ inline InvoicesDetailView* openFinancePage(FinanceController* c) {
     qb::Navigator::instance().toPageForResult([guard]() -> QWidget* { return new InvoicesDetailView(guard); },
                                               QStringLiteral("InvoicesDetailView"), {{"billingId", kInvoiceId}}, {});
     auto* page = qobject_cast<InvoicesDetailView*>(qb::Navigator::instance().currentWidget());
-    const bool loaded = page && QTest::qWaitFor([c] {
+    const bool loaded = page && qbtest::waitFor([c] {
         return !c->payment().isLoadingDetail() && c->payment().invoiceDetail().id == kInvoiceId;
     });
     return loaded ? page : nullptr;
@@ -67,7 +68,7 @@ inline InvoicesDetailView* openFinancePage(FinanceController* c) {
 inline BilingStatement* openStatement(BilingController* c) {
     c->state().invoiceId = kInvoiceId;
     c->fetchShowBillingInvoice();
-    if (!QTest::qWaitFor([c] { return !c->state().isLoadingDetail() && c->state().invoiceDetail().id == kInvoiceId; }))
+    if (!qbtest::waitFor([c] { return !c->state().isLoadingDetail() && c->state().invoiceDetail().id == kInvoiceId; }))
         return nullptr;
     QPointer<BilingController> guard = c;
     qb::Navigator::instance().toPageForResult([guard]() -> QWidget* { return new BilingStatement(guard); },

@@ -1,3 +1,4 @@
+#include "settle.h"
 #include "datalayers/service/local/authentication_manager.h"
 #include "home_fixture.h"
 #include "presentation/home/controllers/home_controller.h"
@@ -193,9 +194,10 @@ private slots:
         QVERIFY(!qb::Registry::instance().isRegistered<HomeController>());
         QTRY_VERIFY(!gone);
         QVERIFY(!timer);
-        QCoreApplication::processEvents();
-        QSignalSpy requests(backend, &FakeBackend::requestReceived);
-        QVERIFY(!requests.wait(300));
+        // Nothing of the gone controller asks anything once the program is at rest.
+        const int afterLogOut = requestsTo(kListPath);
+        QVERIFY(qbtest::settle());
+        QCOMPARE(requestsTo(kListPath), afterLogOut);
 
         // Signing in again starts a new controller with exactly one timer of its own.
         HomeController* next = enterHome();

@@ -1,3 +1,5 @@
+#include "patience.h"
+#include "settle.h"
 #include "home_fixture.h"
 #include "infrastructure/component/atom/button/text_button_veltaro.h"
 #include "infrastructure/component/molekul/notification/card_notification.h"
@@ -33,7 +35,7 @@ class NotificationViewTest : public QObject {
         qb::Navigator::instance().offAllNamed("/home");
         auto* home = qb::Registry::instance().find<HomeController>();
         // Callers check what arrived; this only waits for the first refresh.
-        if (home) QTest::qWaitFor([&] { return backend->requestsTo(kListPath).size() > 0 && home->notifications.size() == qsizetype(rows.size()); }, 5000);
+        if (home) qbtest::waitFor([&] { return backend->requestsTo(kListPath).size() > 0 && home->notifications.size() == qsizetype(rows.size()); }, 5000);
         return home;
     }
     PopupAppbarNotification* bellOfCurrentPage() const {
@@ -210,8 +212,8 @@ private slots:
             QTRY_COMPARE(readMarks(), 1);
             QCOMPARE(backend->requestsTo(kReadPath).first().json, (Json{{"ids", {"55"}}}));
         } else {
-            QSignalSpy requests(backend, &FakeBackend::requestReceived);
-            QVERIFY(!requests.wait(200));
+            // Once the program is at rest, a mark it would send in answer to the tap was sent.
+            QVERIFY(qbtest::settle());
             QCOMPARE(readMarks(), 0);
         }
     }

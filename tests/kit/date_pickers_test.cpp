@@ -1,4 +1,5 @@
 // The three date pickers: the bound text, the views, no future days, and the pick-one close.
+#include "patience.h"
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
 #include "infrastructure/component/atom/date/calendar_picker.h"
 #include "infrastructure/component/atom/date/date_veltaro.h"
@@ -111,7 +112,7 @@ private slots:
         clickAt(pick->picker(), pick->picker()->dayRect(QDate(2024, 3, 6)));
         QCOMPARE(date(), QStringLiteral("2024-03-06"));
         QCOMPARE(qb::Navigator::instance().depth(), 2);  // the back step took the snackbar
-        QVERIFY(closed.wait(3000));
+        QVERIFY(closed.wait(qbtest::patience(3000)));
         a.setTimings(3000, 1000);
     }
 

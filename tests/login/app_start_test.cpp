@@ -1,3 +1,4 @@
+#include "patience.h"
 #include "infrastructure/navigation/app_start.h"
 #include "login_fixture.h"
 #include "platform/main_window.h"
@@ -107,7 +108,7 @@ class AppStartTest : public QObject {
     // Pops the top page once its guard lets it go (a page holds its back step while it loads).
     // Pops at most once (a QTRY_ macro would evaluate a pop again after it held).
     bool popOnceAllowed() {
-        return QTest::qWaitFor([this] { return nav.pop(); }, 5000);
+        return qbtest::waitFor([this] { return nav.pop(); }, 5000);
     }
 
     static QApplication& app() { return *static_cast<QApplication*>(QCoreApplication::instance()); }

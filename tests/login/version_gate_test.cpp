@@ -1,3 +1,4 @@
+#include "patience.h"
 #include "login_fixture.h"
 #include "presentation/login/controllers/version_gate.h"
 #include "test_registry.h"
@@ -42,7 +43,7 @@ private slots:
         f.backend->onJson("POST", "/api/v1/auth/refresh", {{"status", false}});
         LoginController* c = f.openLogin(installed);
         QSignalSpy checked(c, &LoginController::versionChecked);
-        QVERIFY(checked.wait(5000));
+        QVERIFY(checked.wait(qbtest::patience(5000)));
         QCOMPARE(f.requestsTo("/api/updater/adminveltaro"), 1);
         if (outcome == "restore") {
             QTRY_COMPARE(f.requestsTo("/api/v1/auth/refresh"), 1);
@@ -109,7 +110,7 @@ private slots:
         f.backend->on("GET", "/api/updater/adminveltaro", reply);
         LoginController* c = f.openLogin();
         QSignalSpy checked(c, &LoginController::versionChecked);
-        QVERIFY(checked.wait(5000));
+        QVERIFY(checked.wait(qbtest::patience(5000)));
         QCOMPARE(c->updateDialogRoute, 0);
         QCOMPARE(qb::Navigator::instance().stackNames(), QStringList{"/login"});
         QCOMPARE(f.requestsTo("/api/v1/auth/refresh"), 0);

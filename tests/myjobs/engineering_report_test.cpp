@@ -1,6 +1,7 @@
 // The engineering report of an installation job: the job load with its report pictures, the
 // report files (filter, order, latest load), the uploads and removals, and the view on the
 // My Jobs host (rows by kind, removal by uploader, the "History" dialog and its heights).
+#include "patience.h"
 #include "myjobs_fixture.h"
 
 #include "await_task.h"
@@ -113,7 +114,7 @@ class EngineeringReportTest : public QObject {
         c->fetchDetailInstallation(QStringLiteral("1977"));
         Rig::idle(c);
         // The report files come with the job, started without waiting.
-        QTest::qWaitFor([this] { return !backend->requestsTo(kReportDocs).isEmpty(); }, 2000);
+        qbtest::waitFor([this] { return !backend->requestsTo(kReportDocs).isEmpty(); }, 2000);
         if (!qbtest::settle()) return nullptr;
         snacks.clear();
         return c;
@@ -339,7 +340,7 @@ private slots:
         QTRY_COMPARE(backend->requestsTo(kReportDetail).size(), qsizetype(1));
         QVERIFY(awaitTask(c->fetchDeleteDocument("d1")));
         QTRY_COMPARE(backend->requestsTo(kReportDocs).size(), qsizetype(2));
-        QCOMPARE(snacks, QStringList({"The picture has been successfully deleted", "Delete document successful"}));
+        QTRY_COMPARE(snacks, QStringList({"The picture has been successfully deleted", "Delete document successful"}));
         backend->onJson("DELETE", "/api/v1/lead/image/p2/delete", Json{{"status", false}}, 403);
         backend->onJson("DELETE", "/api/v1/lead/docs/d2/delete", Json{{"status", false}}, 403);
         snacks.clear();

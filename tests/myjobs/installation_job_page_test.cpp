@@ -1,5 +1,6 @@
 // The installation job list and page: the one title rule of card and page, the stars, the list's
 // states, search and pages, opening a job, the info panel, the engineers and the report tab.
+#include "patience.h"
 #include "myjobs_fixture.h"
 
 #include "await_task.h"
@@ -88,7 +89,7 @@ class InstallationJobPageTest : public QObject {
         MyjobsController* c = rig.open({{"isNotif", "Engineer Jobs"}, {"leadId", "1977"}},
                                        QLatin1String(sample::kJobEngineerUserId));
         if (!c) return nullptr;
-        QTest::qWaitFor([] { return page() != nullptr; }, 5000);
+        qbtest::waitFor([] { return page() != nullptr; }, 5000);
         return c;
     }
 

@@ -1,3 +1,4 @@
+#include "patience.h"
 #include "myjobs_fixture.h"
 
 #include "datalayers/models/myjobs/myjobs_installation_detail_response.h"
@@ -229,7 +230,7 @@ private slots:
             done = true;
         };
         run();
-        QVERIFY(QTest::qWaitFor([&] { return done; }, 5000));
+        QVERIFY(qbtest::waitFor([&] { return done; }, 5000));
         QCOMPARE(answer.taken, taken);
         QCOMPARE(answer.failureText, taken ? QString() : QString("This job has already been answered"));
         QVERIFY(Rig::idle(c));
@@ -250,7 +251,7 @@ private slots:
                 else out = co_await c->fetchSurveyRejected();
             };
             run();
-            (void)QTest::qWaitFor([&] { return out.has_value(); }, 5000);
+            (void)qbtest::waitFor([&] { return out.has_value(); }, 5000);
             return out.value_or(JobAnswer{});
         };
         // Refused without a message; a server failure without a reply: the page says it.

@@ -1,5 +1,6 @@
 // My Jobs against the demo back end: the demo notification "Survey Job" opens job 2041, which the
 // demo surveyor has taken, and the surveyor's answer on a waiting job changes what the list shows.
+#include "patience.h"
 #include "myjobs_fixture.h"
 
 #include "await_task.h"
@@ -92,7 +93,7 @@ private slots:
         std::optional<JobAnswer> answer;
         auto run = [&]() -> QCoro::Task<> { answer = co_await c->fetchSurveyApproved(); };
         run();
-        QVERIFY(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+        QVERIFY(qbtest::waitFor([&] { return answer.has_value(); }, 5000));
         QVERIFY(answer->taken);
         QVERIFY(Rig::idle(c));
         QCOMPARE(c->lists().mySurveyorList.at(0)->status, std::optional<QString>("Approved"));
@@ -101,7 +102,7 @@ private slots:
         answer.reset();
         auto again = [&]() -> QCoro::Task<> { answer = co_await c->fetchSurveyRejected(); };
         again();
-        QVERIFY(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+        QVERIFY(qbtest::waitFor([&] { return answer.has_value(); }, 5000));
         QVERIFY(!answer->taken);
         QCOMPARE(answer->failureText, QString("This job has already been answered"));
 

@@ -1,6 +1,7 @@
 #pragma once
 // Shared set-up of the My Jobs tests: a fake back end as the REST base serving the sample jobs,
 // a signed-in surveyor, and "/myjobs" opened over "/home".
+#include "patience.h"
 #include "datalayers/domain/config_environments.h"
 #include "datalayers/service/local/cache_manager.h"
 #include "fake_backend.h"
@@ -125,7 +126,7 @@ inline bool finishes(QCoro::Task<> task) {
         flag = true;
     };
     auto r = runner(std::move(task), done);
-    return QTest::qWaitFor([&done] { return done; }, 5000);
+    return qbtest::waitFor([&done] { return done; }, 5000);
 }
 
 struct Rig {
@@ -154,7 +155,7 @@ struct Rig {
         return c;
     }
     static bool idle(MyjobsController* c) {
-        return QTest::qWaitFor(
+        return qbtest::waitFor(
             [c] {
                 const MyjobsListState& s = c->lists();
                 return !s.isLoadingSurvey() && !s.isLoadingInstallation() && !s.isLoadingDetail();

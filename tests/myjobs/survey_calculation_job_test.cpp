@@ -2,6 +2,7 @@
 // host. Its title and band, the building page's opener, a save on `leadId` in both outcomes with
 // the job's edit flag, the roofs and files it sends, "Cancel" restoring what is stored, and
 // "Save" downloading the attachments in another stage.
+#include "patience.h"
 #include "await_task.h"
 #include "myjobs_fixture.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_text.h"
@@ -86,7 +87,7 @@ class SurveyCalculationJobTest : public QObject {
         surveybuilding::openCalculation(c->surveyHost(), [guard](const QString&) -> QWidget* {
             return guard ? new SurveyCalculationViewMyJobs(guard) : nullptr;
         });
-        QTest::qWaitFor([] {
+        qbtest::waitFor([] {
             auto* w = qb::Navigator::instance().currentWidget();
             return w && w->objectName() == "SurveyCalculationViewMyJobs";
         }, 5000);
@@ -95,7 +96,7 @@ class SurveyCalculationJobTest : public QObject {
     static void press(QWidget* root, const char* name) {
         // A page redraws on the next turns of the event loop.
         QWidget* w = nullptr;
-        (void)QTest::qWaitFor([&] { return (w = root->findChild<QWidget*>(QString::fromLatin1(name))) != nullptr; }, 2000);
+        (void)qbtest::waitFor([&] { return (w = root->findChild<QWidget*>(QString::fromLatin1(name))) != nullptr; }, 2000);
         QVERIFY2(w, name);
         if (auto* b = qobject_cast<QAbstractButton*>(w)) b->click();
         else QTest::mouseClick(w, Qt::LeftButton);
@@ -103,7 +104,7 @@ class SurveyCalculationJobTest : public QObject {
     // The field's editor once the page drawn in edit mode has enabled it.
     static QLineEdit* editor(QWidget* page, const QString& field) {
         QLineEdit* e = nullptr;
-        (void)QTest::qWaitFor([&] {
+        (void)qbtest::waitFor([&] {
             auto* f = page->findChild<InputVeltaroText*>(field);
             e = f ? qobject_cast<QLineEdit*>(f->editor()) : nullptr;
             return e && e->isEnabled();

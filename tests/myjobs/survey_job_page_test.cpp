@@ -1,5 +1,6 @@
 // The survey job list on its frame (sort dialog, cards, opening a job), the survey job page's
 // stages and decisions, and the assignment tab.
+#include "patience.h"
 #include "myjobs_fixture.h"
 
 #include "infrastructure/component/atom/button/kit_button.h"
@@ -63,9 +64,9 @@ class SurveyJobPageTest : public QObject {
         auto* list = shownSurveyList();
         if (!list) return nullptr;
         // Cards after the first slice are made in the next turns of the event loop.
-        if (!QTest::qWaitFor([list, row] { return row < list->frame()->cards().size(); }, 5000)) return nullptr;
+        if (!qbtest::waitFor([list, row] { return row < list->frame()->cards().size(); }, 5000)) return nullptr;
         QTest::mouseClick(list->frame()->cards().at(row), Qt::LeftButton);
-        if (!QTest::qWaitFor([] { return shownSurveyPage() != nullptr; }, 5000)) return nullptr;
+        if (!qbtest::waitFor([] { return shownSurveyPage() != nullptr; }, 5000)) return nullptr;
         Rig::idle(c);
         return shownSurveyPage();
     }

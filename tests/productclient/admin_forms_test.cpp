@@ -1,5 +1,6 @@
 // The main-category and sub-category forms, as flows a user goes through: each row of the table
 // is a list of steps and what the server must have received at the end.
+#include "patience.h"
 #include "admin_fixture.h"
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
 #include "infrastructure/component/atom/button/kit_button.h"
@@ -65,10 +66,10 @@ class AdminFormsTest : public QObject {
         const QString verb = step.section(' ', 0, 0);
         const QString rest = step.section(' ', 1);
         if (verb == "add") {
-            if (!QTest::qWaitFor([] { return listsLoaded(); }, 5000)) return false;
+            if (!qbtest::waitFor([] { return listsLoaded(); }, 5000)) return false;
             press("productListAdd");
         } else if (verb == "edit") {
-            if (!QTest::qWaitFor([this] { return listsLoaded() && !shownRows(0).isEmpty(); }, 5000)) return false;
+            if (!qbtest::waitFor([this] { return listsLoaded() && !shownRows(0).isEmpty(); }, 5000)) return false;
             auto* table = content()->findChild<CheckDataTable*>();
             auto* settings = table->actionWidget(rest.toInt())->findChild<PopupSettingsGlobal*>();
             settings->openMenu();
@@ -99,7 +100,7 @@ class AdminFormsTest : public QObject {
                 const auto* s = AlertVeltaro::instance().current();
                 return s && s->message == rest;
             };
-            if (!QTest::qWaitFor(shown, 5000)) {
+            if (!qbtest::waitFor(shown, 5000)) {
                 const auto* s = AlertVeltaro::instance().current();
                 qWarning() << step << "saw" << (s ? s->message : QString("nothing"));
                 return false;
@@ -107,7 +108,7 @@ class AdminFormsTest : public QObject {
             AlertVeltaro::instance().closeCurrent();
         } else if (verb == "wait") {
             auto* c = qb::Registry::instance().find<FormSubCategoryController>();
-            if (!QTest::qWaitFor([c] { return !c->categoryList.isEmpty(); }, 5000)) return false;
+            if (!qbtest::waitFor([c] { return !c->categoryList.isEmpty(); }, 5000)) return false;
             auto* dropdown = content()->findChild<DropdownVeltaro*>("formSubCategoryMain");
             if (!rest.isEmpty() && (!dropdown || dropdown->shownText() != rest)) {
                 qWarning() << step << "shows" << (dropdown ? dropdown->shownText() : QString("no dropdown"));

@@ -1,5 +1,6 @@
 // The item page: opened from a master-price card with controllers of its own, its cells and
 // header, and the form pushed from it, which reloads the list only when it closes with a result.
+#include "patience.h"
 #include "admin_fixture.h"
 #include "infrastructure/component/atom/button/kit_button.h"
 #include "infrastructure/component/atom/datatable/check_data_table.h"
@@ -49,7 +50,7 @@ class AdminItemPageTest : public QObject {
         screen->controller()->isAdminMode = true;
         screen->controller()->menuIndex = 2;
         auto* master = qb::Registry::instance().find<MasterPriceController>();
-        if (!QTest::qWaitFor([master] { return !master->isLoading() && !master->categoryList.isEmpty(); }, 5000))
+        if (!qbtest::waitFor([master] { return !master->isLoading() && !master->categoryList.isEmpty(); }, 5000))
             return nullptr;
         if (!qbtest::settle()) return nullptr;
         auto cards = screen->findChildren<MasterPriceItem*>();

@@ -1,5 +1,6 @@
 // The administration's quotation list: its cells, the search that starts at page 1, "Print", the
 // delete texts and a reload without ticks.
+#include "patience.h"
 #include "admin_fixture.h"
 #include "infrastructure/component/atom/alert/alert_veltaro.h"
 #include "infrastructure/component/atom/button/kit_button.h"
@@ -52,7 +53,7 @@ class AdminQuotationsTest : public QObject {
         page->controller()->isAdminMode = true;
         page->controller()->menuIndex = 3;
         QuotationListController* c = quotations();
-        if (!QTest::qWaitFor([c] { return !c->isLoading(); }, 5000)) return nullptr;
+        if (!qbtest::waitFor([c] { return !c->isLoading(); }, 5000)) return nullptr;
         return c;
     }
     void choose(int row, const char* entry) {

@@ -1,6 +1,7 @@
 #pragma once
 // Carts for the cart tests: lines of chosen main categories, the own cart and one lead's cart
 // served by the shop fixture's back end, and scripted update and delete replies.
+#include "patience.h"
 #include "datalayers/models/product/cart_list_response_model.h"
 #include "shop_fixture.h"
 
@@ -78,11 +79,11 @@ inline const QVariantMap kBid{{"inBid", true}, {"bidId", "B-9"}, {"discountPerce
 inline ProductClientController* openCart(const shopfixture::Shop& shop, const QVariantMap& args = {},
                                          qb::RouteResult* closed = nullptr) {
     ProductClientController* c = shopfixture::openShop(args, closed);
-    if (!c || !QTest::qWaitFor([c] { return shopfixture::settled(c); }, 5000)) return nullptr;
+    if (!c || !qbtest::waitFor([c] { return shopfixture::settled(c); }, 5000)) return nullptr;
     c->cartLoadingTailMs = 50;
     c->goingToCart();
     // The start-up load of the own cart and the cart page's own load.
-    if (!QTest::qWaitFor([&] { return cartLoads(shop).size() >= 2 && !c->isLoadingCart(); }, 5000)) return nullptr;
+    if (!qbtest::waitFor([&] { return cartLoads(shop).size() >= 2 && !c->isLoadingCart(); }, 5000)) return nullptr;
     // The page follows a load on the next turn of the event loop.
     QCoreApplication::processEvents();
     return c;

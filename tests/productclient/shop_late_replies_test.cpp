@@ -1,3 +1,4 @@
+#include "patience.h"
 #include "admin_fixture.h"
 #include "cart_fixture.h"
 #include "infrastructure/component/molekul/productclient/cart_item.h"
@@ -25,7 +26,7 @@ void finishLateLoad(QCoro::Task<> task) {
         done = true;
     };
     auto t = runner();
-    QVERIFY(QTest::qWaitFor([&] { return done; }, 5000));
+    QVERIFY(qbtest::waitFor([&] { return done; }, 5000));
 }
 
 QString detailPath(const QString& id) { return QStringLiteral("/api/v1/product/item/%1/show").arg(id); }
@@ -62,7 +63,7 @@ class ShopLateRepliesTest : public QObject {
 
     // Waits until `count` replies are held.
     bool held(qsizetype count) {
-        return QTest::qWaitFor([&] { return shop.backend->heldCount() == count; }, 5000);
+        return qbtest::waitFor([&] { return shop.backend->heldCount() == count; }, 5000);
     }
 
 private slots:

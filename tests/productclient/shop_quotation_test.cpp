@@ -1,3 +1,4 @@
+#include "patience.h"
 #include "cart_fixture.h"
 #include "infrastructure/component/molekul/productclient/product_summary_view.h"
 #include "infrastructure/component/molekul/productclient/quotation_view.h"
@@ -43,10 +44,10 @@ class ShopQuotationTest : public QObject {
     QList<RecordedRequest> deletes() const { return shop.backend->requestsTo("/api/v1/quotation/delete_selected"); }
     ProductClientController* openQuotations(const QString& role) {
         ProductClientController* c = openShop();
-        if (!c || !QTest::qWaitFor([c] { return settled(c); }, 5000)) return nullptr;
+        if (!c || !qbtest::waitFor([c] { return settled(c); }, 5000)) return nullptr;
         c->roles = role;
         c->goingToQuotation();
-        if (!QTest::qWaitFor([c] { return !c->isLoadingQuotation() && qobject_cast<QuotationView*>(top()); }, 5000))
+        if (!qbtest::waitFor([c] { return !c->isLoadingQuotation() && qobject_cast<QuotationView*>(top()); }, 5000))
             return nullptr;
         QCoreApplication::processEvents();
         return c;

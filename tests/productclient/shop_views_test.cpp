@@ -1,3 +1,4 @@
+#include "patience.h"
 #include "infrastructure/component/molekul/productclient/category_button.h"
 #include "infrastructure/component/molekul/productclient/product_card_item.h"
 #include "infrastructure/component/molekul/productclient/product_grid.h"
@@ -35,7 +36,7 @@ class ShopViewsTest : public QObject {
     ProductClientController* open(int width = 1280, const QVariantMap& args = {}) {
         ProductClientController* c = openShop(args);
         top()->resize(width, 800);
-        if (c) (void)QTest::qWaitFor([c] { return settled(c); }, 5000);
+        if (c) (void)qbtest::waitFor([c] { return settled(c); }, 5000);
         return c;
     }
 

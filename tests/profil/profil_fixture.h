@@ -1,6 +1,7 @@
 #pragma once
 // Shared set-up of the own-profile tests: a fake back end as the REST base, the "/profil" route
 // and stand-ins for the pages it leaves to, and a record of every snackbar asked for.
+#include "patience.h"
 #include "datalayers/domain/config_environments.h"
 #include "datalayers/service/local/cache_manager.h"
 #include "fake_backend.h"
@@ -79,7 +80,7 @@ struct Rig {
     }
     void stop() {
         // Loads a test left running end against this back end, not against the next test's.
-        QTest::qWaitFor(
+        qbtest::waitFor(
             [] {
                 for (auto* r : qb::MyHttpOverrides::client()->findChildren<QNetworkReply*>())
                     if (!r->isFinished()) return false;
@@ -107,7 +108,7 @@ inline void finish(QCoro::Task<> task, int timeoutMs = 10000) {
         done = true;
     };
     auto t = runner();
-    QDeadlineTimer deadline(timeoutMs);
+    QDeadlineTimer deadline(qbtest::patience(timeoutMs));
     while (!done && !deadline.hasExpired()) QTest::qWait(5);
     if (!done) qFatal("task did not finish in time");
 }
@@ -118,7 +119,7 @@ inline ProfileScreen* openProfile(Rig& rig, const qb::Json& data) {
     auto& nav = qb::Navigator::instance();
     nav.offAllNamed("/profil");
     auto* screen = qobject_cast<ProfileScreen*>(nav.currentWidget());
-    if (screen) QTest::qWaitFor([&] { return !screen->controller()->roles().isEmpty(); }, 5000);
+    if (screen) qbtest::waitFor([&] { return !screen->controller()->roles().isEmpty(); }, 5000);
     return screen;
 }
 

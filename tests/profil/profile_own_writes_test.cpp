@@ -1,5 +1,6 @@
 // The user's own writes on the profile tell their outcome even when "/profil" has left before the
 // reply came; what follows a write (a reload, a cleared choice) runs only while the profile lives.
+#include "patience.h"
 #include "profil_fixture.h"
 #include "settle.h"
 
@@ -24,11 +25,11 @@ class ProfileOwnWritesTest : public QObject {
 
     // Leaves "/profil" while `path`'s reply is held; its controller is gone before the release.
     bool leaveWhileHeld(ProfileController* c, const QString& path) {
-        if (!QTest::qWaitFor([&] { return rig.backend->heldCount() == 1; }, 5000)) return false;
+        if (!qbtest::waitFor([&] { return rig.backend->heldCount() == 1; }, 5000)) return false;
         if (rig.backend->heldRequest(0).path != path) return false;
         QPointer<ProfileController> gone(c);
         qb::Navigator::instance().back();
-        return QTest::qWaitFor([&] { return gone.isNull(); }, 5000);
+        return qbtest::waitFor([&] { return gone.isNull(); }, 5000);
     }
 
     int reloads() const { return rig.requests(kProfilePath) + rig.requests(kOwnRequestsPath); }

@@ -1,3 +1,4 @@
+#include "patience.h"
 #include "infrastructure/component/atom/dropdown/dropdown_veltaro.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_text.h"
 #include "infrastructure/component/molekul/profil/view/upgrade_roles_view.h"
@@ -56,16 +57,16 @@ class ProfileRolesTest : public QObject {
         if (!s) return nullptr;
         const int loads = rig.requests(kOwnRequestsPath);
         auto* v = chooseTab<UpgradeRolesView>(s, 2);
-        if (!QTest::qWaitFor([&] { return rig.requests(kOwnRequestsPath) == loads + 1; }, 5000)) return nullptr;
+        if (!qbtest::waitFor([&] { return rig.requests(kOwnRequestsPath) == loads + 1; }, 5000)) return nullptr;
         return v;
     }
     static QWidget* top() { return qb::Navigator::instance().currentWidget(); }
     // Opens the choice dialog from the empty state.
     QWidget* openDialog(UpgradeRolesView* v) {
         QWidget* choose = nullptr;
-        QTest::qWaitFor([&] { return (choose = v->findChild<QWidget*>("chooseRoleRequestButton")) != nullptr; }, 5000);
+        qbtest::waitFor([&] { return (choose = v->findChild<QWidget*>("chooseRoleRequestButton")) != nullptr; }, 5000);
         clickWidget(choose);
-        if (!QTest::qWaitFor([] { return qb::Navigator::instance().stackNames().last() == u"dialog"; }, 5000))
+        if (!qbtest::waitFor([] { return qb::Navigator::instance().stackNames().last() == u"dialog"; }, 5000))
             return nullptr;
         return top();
     }

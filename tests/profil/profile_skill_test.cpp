@@ -1,3 +1,4 @@
+#include "patience.h"
 #include "infrastructure/component/atom/dropdown/dropdown_veltaro.h"
 #include "infrastructure/component/atom/textfield/input_veltaro_sufix.h"
 #include "infrastructure/component/atom/textfield/text_editing_controller.h"
@@ -52,7 +53,7 @@ class ProfileSkillTest : public QObject {
         if (!s) return nullptr;
         const int loads = rig.requests(kOwnSkillPath);
         auto* v = chooseTab<SkillView>(s, 1);
-        if (!QTest::qWaitFor([&] { return rig.requests(kOwnSkillPath) == loads + 1; }, 5000)) return nullptr;
+        if (!qbtest::waitFor([&] { return rig.requests(kOwnSkillPath) == loads + 1; }, 5000)) return nullptr;
         if (!qbtest::settle()) return nullptr;  // the reply is stored
         return v;
     }

@@ -1,3 +1,4 @@
+#include "patience.h"
 #include "infrastructure/component/atom/image/network_picture.h"
 #include "infrastructure/component/atom/button/text_button_veltaro.h"
 #include "infrastructure/component/atom/dropdown/dropdown_veltaro.h"
@@ -32,7 +33,7 @@ class ProfileViewTest : public QObject {
         nav.offAllNamed("/profil");
         auto* screen = qobject_cast<ProfileScreen*>(nav.currentWidget());
         if (screen)
-            QTest::qWaitFor([&] { return !screen->controller()->roles().isEmpty() || !data.contains("roles"); }, 5000);
+            qbtest::waitFor([&] { return !screen->controller()->roles().isEmpty() || !data.contains("roles"); }, 5000);
         return screen;
     }
     static QWidget* top() { return qb::Navigator::instance().currentWidget(); }

@@ -1,6 +1,7 @@
 // The project controller against the fake back end: its start, the list with its role rule,
 // search and paging, the project load and its split, stale state, the progress figure, and the
 // report dialog opened by a card or by a link.
+#include "patience.h"
 #include "await_task.h"
 #include "infrastructure/component/molekul/crm/view/commission/proposalreport/proposal_report.h"
 #include "infrastructure/component/molekul/crm/view/project/projectreport/project_detail_report.h"
@@ -91,7 +92,7 @@ void runProjectTask(QCoro::Task<> task) {
         done = true;
     };
     auto t = runner();
-    QVERIFY(QTest::qWaitFor([&] { return done; }, 10000));
+    QVERIFY(qbtest::waitFor([&] { return done; }, 10000));
 }
 
 QStringList idsOf(const qb::RxRead<QList<CrmPicture>>& list) {

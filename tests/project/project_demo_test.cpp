@@ -1,5 +1,6 @@
 // The demo back end's approved projects through the project controller: pages in each role's
 // scope, the search by client or number, and projects that load whole.
+#include "patience.h"
 #include "await_task.h"
 #include "datalayers/service/remote/crm_service.h"
 #include "datalayers/service/remote/project_service.h"
@@ -40,7 +41,7 @@ private slots:
             done = true;
         };
         auto t = run();
-        QVERIFY(QTest::qWaitFor([&] { return done; }, 5000));
+        QVERIFY(qbtest::waitFor([&] { return done; }, 5000));
         QVERIFY(reply && reply->data);
         const auto& rows = reply->data->data;
         QVERIFY(rows.size() > 2);

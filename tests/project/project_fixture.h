@@ -2,6 +2,7 @@
 // Shared set-up of the project tests: a fake back end as the REST base serving the sample
 // projects, a signed-in user of a given role, "/project" opened over "/home", and the snackbars
 // shown.
+#include "patience.h"
 #include "datalayers/domain/config_environments.h"
 #include "datalayers/models/crm/building_list.h"
 #include "datalayers/models/crm/connection_list.h"
@@ -124,7 +125,7 @@ struct ProjectRig {
         return c;
     }
     static bool idle(ProjectController* c) {
-        return QTest::qWaitFor([c] { return !c->list().isLoadingList() && !c->screen().isLoadingDetail(); }, 5000);
+        return qbtest::waitFor([c] { return !c->list().isLoadingList() && !c->screen().isLoadingDetail(); }, 5000);
     }
 };
 

@@ -1,6 +1,7 @@
 // The project controller as host of the survey and proposal reports: the building list and the
 // connections, a building's values by stage, its calculation, the survey part emptied by another
 // project, and the real report pages built on the controller without any edit control.
+#include "patience.h"
 #include "await_task.h"
 #include "infrastructure/component/molekul/crm/view/commission/proposalreport/proposal_report.h"
 #include "infrastructure/component/molekul/crm/view/proposal/surveyreport/survey_report_detail.h"
@@ -36,7 +37,7 @@ void finishReportTask(QCoro::Task<> task) {
         done = true;
     };
     auto t = runner();
-    QVERIFY(QTest::qWaitFor([&] { return done; }, 10000));
+    QVERIFY(qbtest::waitFor([&] { return done; }, 10000));
 }
 
 }  // namespace

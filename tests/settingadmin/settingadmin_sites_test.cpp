@@ -1,3 +1,4 @@
+#include "patience.h"
 #include "datalayers/service/remote/setting_admin_service.h"
 #include "demo_data.h"
 #include "infrastructure/component/atom/datatable/check_data_table.h"
@@ -370,7 +371,7 @@ private slots:
         qb::Navigator::instance().offAllNamed("/home");
         rig.backend->releaseAll();
         // Plain event processing, which leaves deferred deletes for later.
-        QDeadlineTimer deadline(5000);
+        QDeadlineTimer deadline(qbtest::patience(5000));
         while (!ended && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QVERIFY(ended);
         QVERIFY(guard);

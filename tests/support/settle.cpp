@@ -1,3 +1,4 @@
+#include "patience.h"
 #include "settle.h"
 
 #include "fake_backend.h"
@@ -36,7 +37,7 @@ bool settle(int timeoutMs) {
     // in a row had no reply open and no worker busy, every chain of zero-time steps has run.
     constexpr int kRoundsWithoutWaiting = 200;
     QEventLoop loop;
-    QDeadlineTimer deadline(timeoutMs);
+    QDeadlineTimer deadline(qbtest::patience(timeoutMs));
     int quiet = 0;
     int notWaiting = 0;
     while (!deadline.hasExpired()) {

@@ -1,3 +1,4 @@
+#include "patience.h"
 #include "await_task.h"
 #include "datalayers/service/remote/system_data_service.h"
 #include "energy_fixture.h"
@@ -83,7 +84,7 @@ class SystemdataControllerTest : public QObject {
     // A controller whose verification is over.
     SystemdataController* madeVerified() {
         auto* c = make();
-        QDeadlineTimer deadline(5000);
+        QDeadlineTimer deadline(qbtest::patience(5000));
         while (c->isLoading() && !deadline.hasExpired()) QTest::qWait(5);
         if (c->isLoading()) qFatal("verification did not end");
         calls.clear();

@@ -1,3 +1,4 @@
+#include "patience.h"
 #include "await_task.h"
 #include "datalayers/service/remote/system_data_service.h"
 #include "energy_fixture.h"
@@ -33,7 +34,7 @@ class SystemdataPeriodTest : public QObject {
         auto* c = new SystemdataController;
         c->setClock([] { return QDateTime(kSdpToday, QTime(10, 0)); });
         qb::Registry::instance().put(c);
-        QDeadlineTimer deadline(5000);
+        QDeadlineTimer deadline(qbtest::patience(5000));
         while (c->isLoading() && !deadline.hasExpired()) QTest::qWait(5);
         // A run that has ended: the row steps only then.
         awaitTask(c->showChart(0));

@@ -1,5 +1,6 @@
 #pragma once
 // The system-data screens over the two energy fakes: the replies by kind, the screen and its finders.
+#include "patience.h"
 #include "await_task.h"
 #include "demo_billing.h"
 #include "demo_data.h"
@@ -160,7 +161,7 @@ public:
         // Shown, so visibility reads as a user sees it.
         nav.currentWidget()->window()->resize(1366, 800);
         nav.currentWidget()->window()->show();
-        if (!QTest::qWaitFor([c] { return !c->isLoading(); }, 5000)) qWarning("verification did not end");
+        if (!qbtest::waitFor([c] { return !c->isLoading(); }, 5000)) qWarning("verification did not end");
         return c;
     }
     int requestsOf(const QString& kind) const {
@@ -173,7 +174,7 @@ public:
     SystemdataController* openDetail() {
         auto* c = open();
         sdsClickRow(sdsFind<QListView>("systemDataCustomerList"), 0);
-        if (!QTest::qWaitFor([c] { return sdsFind("SystemDataMenuDetailView") && !c->chart.isRefreshChart(); }, 5000))
+        if (!qbtest::waitFor([c] { return sdsFind("SystemDataMenuDetailView") && !c->chart.isRefreshChart(); }, 5000))
             qWarning("the detail page did not open");
         QWidget* window = qb::Navigator::instance().currentWidget()->window();
         window->show();
@@ -184,10 +185,10 @@ public:
     SystemdataController* openProjectCharts() {
         auto* c = openDetail();
         sdsClickRow(sdsFind<QListView>("systemDataProjectList"), 0);
-        if (!QTest::qWaitFor([c] { return c->isStream() && sdsFind<QAbstractButton>("systemDataMode"); }, 5000))
+        if (!qbtest::waitFor([c] { return c->isStream() && sdsFind<QAbstractButton>("systemDataMode"); }, 5000))
             qWarning("the project did not open");
         sdsFind<QAbstractButton>("systemDataMode")->click();
-        if (!QTest::qWaitFor([c] { return !c->isStream() && !c->chart.isRefreshChart(); }, 5000)) qWarning("no charts");
+        if (!qbtest::waitFor([c] { return !c->isStream() && !c->chart.isRefreshChart(); }, 5000)) qWarning("no charts");
         return c;
     }
 };

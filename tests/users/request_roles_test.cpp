@@ -1,5 +1,6 @@
 // The role requests of the users screen: the three calls, the list block with its status dialog,
 // search and pager, and the request page with its sentence, pictures, Approve and Reject.
+#include "patience.h"
 #include "await_task.h"
 #include "crm_samples.h"
 #include "datalayers/service/remote/users_service.h"
@@ -93,9 +94,9 @@ class RequestRolesTest : public QObject {
     UsersController* openRequests() {
         UsersController* c = open();
         if (!c) return nullptr;
-        (void)QTest::qWaitFor([c] { return !c->isLoadingUsers(); }, 5000);
+        (void)qbtest::waitFor([c] { return !c->isLoadingUsers(); }, 5000);
         if (auto* entry = find("usersMenuRequestRole")) entry->click();
-        (void)QTest::qWaitFor([c] { return !c->isLoadingRequestRoles() && find<QWidget>("RequestRolesView"); }, 5000);
+        (void)qbtest::waitFor([c] { return !c->isLoadingRequestRoles() && find<QWidget>("RequestRolesView"); }, 5000);
         return c;
     }
     bool tapPage(UsersController* c, const QString& label) {

@@ -1,3 +1,4 @@
+#include "patience.h"
 #include "infrastructure/component/atom/dropdown/dropdown_veltaro.h"
 #include "infrastructure/component/atom/formlist/form_list.h"
 #include "infrastructure/component/extentions/treeview/node_widget.h"
@@ -66,7 +67,7 @@ class UserDetailTest : public QObject {
     }
     UsersController* openUsers() {
         UsersController* c = open();
-        if (c) (void)QTest::qWaitFor([c] { return !c->isLoadingUsers(); }, 5000);
+        if (c) (void)qbtest::waitFor([c] { return !c->isLoadingUsers(); }, 5000);
         return c;
     }
     // The row tap of user 42, waited for until its loads are done.

@@ -1,3 +1,4 @@
+#include "patience.h"
 #include "infrastructure/component/atom/button/kit_button.h"
 #include "infrastructure/component/atom/loading/shimmer_row_placeholder.h"
 #include "infrastructure/component/atom/pagebar/page_bar.h"
@@ -49,7 +50,7 @@ class UsersScreenTest : public QObject {
 
     UsersController* openLoaded() {
         UsersController* c = open();
-        if (c) (void)QTest::qWaitFor([c] { return !c->isLoadingUsers() && !c->listUsers.isEmpty(); }, 5000);
+        if (c) (void)qbtest::waitFor([c] { return !c->isLoadingUsers() && !c->listUsers.isEmpty(); }, 5000);
         return c;
     }
     RecordedRequest lastList() const { return backend->requestsTo(kUserIndex).value(backend->requestsTo(kUserIndex).size() - 1); }
