@@ -47,8 +47,7 @@ double sortMs = 1e18, buildMs = 1e18;
 double buildPane(const QList<ChatController::Message>& messages, std::size_t& sink) {
     ChatController controller;
     controller.idUser = QStringLiteral("7");
-    controller.typeChat = ChatController::kPrivate;
-    controller.idChat = QStringLiteral("R");
+    const qb::RecordTicket room = controller.openRoom({.type = ChatController::kPrivate, .id = QStringLiteral("R")});
     ChatMessageList list(&controller);
     list.resize(700, 600);
     list.show();
@@ -58,7 +57,7 @@ double buildPane(const QList<ChatController::Message>& messages, std::size_t& si
     ChatController::sortMessages(sorted, kNow);
     const qint64 sorting = t.nsecsElapsed();
     // Assigning rebuilds the day blocks, lays the rows out and scrolls to the newest end.
-    controller.listMessage.assign(std::move(sorted));
+    controller.room().listMessage.assign(room, std::move(sorted));
     // The live bubbles of the rows in sight are built on the next turn of the event loop.
     QCoreApplication::processEvents();
     const qint64 building = t.nsecsElapsed();

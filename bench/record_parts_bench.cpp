@@ -203,38 +203,44 @@ int main(int argc, char** argv) {
             rows = listUsers.size();
         },
         [&]() -> QCoro::Task<> {
-            chat.typeChat = QStringLiteral("group");
-            chat.idChat = QStringLiteral("r-1");
+            chat.openRoom({.type = QStringLiteral("group"), .id = QStringLiteral("r-1")});
             co_await chat.fetchShowChatGroups();
-            rows = chat.listMessage.size();
+            rows = chat.room().listMessage.size();
         },
     };
     // Whatever the start-up loads asked for is in before the figures.
     QEventLoop settle;
     QTimer::singleShot(500, &settle, &QEventLoop::quit);
     settle.exec();
-    std::printf("%-18s %8s %10s %26s %18s\n", "20 MB reply", "MB", "rows read", "longest stretch ms (best, worst)",
-                "bare parse ms");
+    // The stretch counts the widest gap between the ticks too, so it holds the time the window's
+    // thread waited for a core on a busy machine; the longest event alone is the program's own.
+    std::printf("%-18s %8s %10s %26s %16s %14s\n", "20 MB reply", "MB", "rows read", "longest stretch ms (best, worst)",
+                "longest event ms", "bare parse ms");
     int failed = 0;
     {
         // The process's first reply of many megabytes: the first touch of that much memory.
         const double ms = longestDuring(loads[3]);
-        std::printf("%-18s %8.1f %10lld %15.1f %15.1f %18s%s\n", "first (user list)", paths[3].body.size() / 1048576.0,
-                    qlonglong(rows), ms, ms, "", rows == 0 ? "  NOTHING READ" : ms > 50 ? "  OVER 50 ms" : "");
+        const StretchApp* a = StretchApp::instance();
+        std::printf("%-18s %8.1f %10lld %15.1f %15.1f %16.1f %14s%s\n", "first (user list)",
+                    paths[3].body.size() / 1048576.0, qlonglong(rows), ms, ms, double(a->longestNs) / 1e6, "",
+                    rows == 0 ? "  NOTHING READ" : ms > 50 ? "  OVER 50 ms" : "");
+        std::printf("  its longest event: %.1f ms of processor time on the window's thread (event type %d, to a %s)\n",
+                    double(a->longestCpuNs) / 1e6, int(a->longestType), a->longestReceiver);
         failed += rows == 0;
     }
     // One path alone when its name (or part of it) is given.
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     for (qsizetype i = 0; i < paths.size(); ++i) {
         if (!only.isEmpty() && !QString::fromLatin1(paths[i].name).contains(only)) continue;
-        double best = 1e18, worst = 0;
+        double best = 1e18, worst = 0, event = 0;
         for (int round = 0; round < 5; ++round) {
             const double ms = longestDuring(loads[i]);
             best = std::min(best, ms);
             worst = std::max(worst, ms);
+            event = std::max(event, double(StretchApp::instance()->longestNs) / 1e6);
         }
-        std::printf("%-18s %8.1f %10lld %15.1f %15.1f %18.1f%s\n", paths[i].name, paths[i].body.size() / 1048576.0,
-                    qlonglong(rows), best, worst, bareParse(paths[i].body),
+        std::printf("%-18s %8.1f %10lld %15.1f %15.1f %16.1f %14.1f%s\n", paths[i].name, paths[i].body.size() / 1048576.0,
+                    qlonglong(rows), best, worst, event, bareParse(paths[i].body),
                     rows == 0 ? "  NOTHING READ" : worst > 50 ? "  OVER 50 ms" : "");
         failed += rows == 0;
     }
