@@ -104,7 +104,9 @@ private slots:
     void rowTapOpensTheJob() {
         MyjobsController* c = rig.open();
         QVERIFY(c);
-        // Row 2 ("2003") is one the surveyor has accepted: the info load, then the page.
+        // Row 2 ("2003") is one the surveyor has accepted: the info load, then the page. Cards
+        // past the first slice are made in the next turns of the event loop.
+        QTRY_VERIFY(surveyList()->frame()->cards().size() > 2);
         QTest::mouseClick(surveyList()->frame()->cards().at(2), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(qb::Navigator::instance().currentWidget()->objectName() == "SurveyMyJobsDetail", 5000);
         QCOMPARE(c->lists().leadId(), QString("2003"));

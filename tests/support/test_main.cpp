@@ -1,6 +1,7 @@
 #include "test_registry.h"
 
 #include <QApplication>
+#include <QNetworkProxy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +33,10 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     app.setApplicationName("quorbit-tests");
+    // The tests talk to their own servers: asking the machine's proxy set-up for each request
+    // only makes the network thread wait on it, and a manager whose thread is still busy when
+    // the program ends is left undeleted.
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
     // "-only Name" limits the run to one class, handy while working on a test.
     QString only;
     QStringList args = app.arguments();
