@@ -186,6 +186,10 @@ private slots:
         timers[0]->setInterval(20);
         const int before = requestsTo(kListPath);
         QTRY_VERIFY(requestsTo(kListPath) >= before + 2);
+        // Back to its minute, and the last tick's request answered: what comes later is not a tick's.
+        timers[0]->setInterval(60000);
+        QVERIFY(qbtest::settle());
+        const int ticked = requestsTo(kListPath);
 
         QPointer<HomeController> gone(home);
         QPointer<QTimer> timer(timers[0]);
@@ -195,9 +199,8 @@ private slots:
         QTRY_VERIFY(!gone);
         QVERIFY(!timer);
         // Nothing of the gone controller asks anything once the program is at rest.
-        const int afterLogOut = requestsTo(kListPath);
         QVERIFY(qbtest::settle());
-        QCOMPARE(requestsTo(kListPath), afterLogOut);
+        QCOMPARE(requestsTo(kListPath), ticked);
 
         // Signing in again starts a new controller with exactly one timer of its own.
         HomeController* next = enterHome();

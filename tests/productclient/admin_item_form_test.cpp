@@ -129,6 +129,8 @@ private slots:
                         ScriptedReply::json(Json{{"status", true}, {"message", "Product updated"}}));
     }
     void cleanup() {
+        // A save still on its way ends here, so its snackbar is this test's, not the next one's.
+        QVERIFY(qbtest::settle());
         closed.reset();
         stop(cat);
     }
