@@ -15,7 +15,6 @@
 #include "presentation/chat/controllers/chat_controller.h"
 #include "test_registry.h"
 
-#include <QDeadlineTimer>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -73,8 +72,7 @@ void finish(QCoro::Task<> task) {
         done = true;
     };
     auto t = runner();
-    QDeadlineTimer deadline(qbtest::patience(10000));
-    while (!done && !deadline.hasExpired()) QTest::qWait(5);
+    (void)qbtest::waitFor([&done] { return done; }, 10000);
     if (!done) qFatal("operation did not finish in time");
 }
 

@@ -25,7 +25,6 @@
 
 #include <QApplication>
 #include <QCoroTask>
-#include <QDeadlineTimer>
 #include <QLabel>
 #include <QTest>
 
@@ -244,9 +243,7 @@ inline bool finish(QCoro::Task<T> task, int timeoutMs = 5000) {
         flag = true;
     };
     auto r = runner(std::move(task), done);
-    QDeadlineTimer deadline(qbtest::patience(timeoutMs));
-    while (!done && !deadline.hasExpired()) QTest::qWait(5);
-    return done;
+    return qbtest::waitFor([&done] { return done; }, timeoutMs);
 }
 
 // A folder picker that hands out one folder and counts how often it was asked.

@@ -112,7 +112,7 @@ private slots:
         clickAt(pick->picker(), pick->picker()->dayRect(QDate(2024, 3, 6)));
         QCOMPARE(date(), QStringLiteral("2024-03-06"));
         QCOMPARE(qb::Navigator::instance().depth(), 2);  // the back step took the snackbar
-        QVERIFY(closed.wait(qbtest::patience(3000)));
+        QVERIFY(qbtest::waitForSignal(closed, 3000));
         a.setTimings(3000, 1000);
     }
 

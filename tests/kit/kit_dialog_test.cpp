@@ -224,7 +224,7 @@ private slots:
         QSignalSpy shown(&a, &AlertVeltaro::shown);
         a.setTimings(30, 10);
         a.displayTimer()->start(40);
-        QVERIFY(shown.wait(qbtest::patience(3000)));
+        QVERIFY(qbtest::waitForSignal(shown, 3000));
         QCOMPARE(a.current()->title, QStringLiteral("Success!"));
         QCOMPARE(a.bar()->background(), QColor(0xFF00B04F));
         QCOMPARE(a.bar()->icon(), QStringLiteral("assets/icons/ic_alert_succeed.svg"));
@@ -242,7 +242,7 @@ private slots:
         QSignalSpy closed(&a, &AlertVeltaro::closed);
         closeCurrentRoute();
         QCOMPARE(qb::Navigator::instance().depth(), 2);  // the snackbar went first
-        QVERIFY(closed.wait(qbtest::patience(3000)));
+        QVERIFY(qbtest::waitForSignal(closed, 3000));
         QVERIFY(!a.current());
         closeCurrentRoute();
         QCOMPARE(qb::Navigator::instance().depth(), 1);
@@ -288,7 +288,7 @@ private slots:
         window_->activateWindow();
         QTest::keyClick(window_, Qt::Key_Escape);
         QCOMPARE(nav.stackNames(), after);
-        if (snackbarClosed) QVERIFY(closed.wait(qbtest::patience(3000)));
+        if (snackbarClosed) QVERIFY(qbtest::waitForSignal(closed, 3000));
         QCOMPARE(closed.count(), snackbarClosed ? 1 : 0);
         a.setTimings(3000, 1000);
     }
@@ -304,7 +304,7 @@ private slots:
         QMouseEvent move(QEvent::MouseMove, QPointF(50, 0), bar->mapToGlobal(QPointF(50, 0)), Qt::NoButton, Qt::LeftButton, {});
         QApplication::sendEvent(bar, &move);
         QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(50, 0));
-        QVERIFY(closed.wait(qbtest::patience(3000)));
+        QVERIFY(qbtest::waitForSignal(closed, 3000));
         a.setTimings(3000, 1000);
     }
 };

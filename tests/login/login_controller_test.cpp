@@ -174,7 +174,7 @@ private slots:
         f.scriptLogin(LoginFixture::tokenReply());
         LoginController* c = f.openLogin();
         QSignalSpy checked(c, &LoginController::versionChecked);
-        QVERIFY(checked.wait(qbtest::patience(5000)));
+        QVERIFY(qbtest::waitForSignal(checked, 5000));
         signIn(c, "rina@x.id", "pw");
         QTRY_VERIFY(!c->isBusy());
         // A network error of an earlier test's page may still land on a loaded machine.

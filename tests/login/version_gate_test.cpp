@@ -43,7 +43,7 @@ private slots:
         f.backend->onJson("POST", "/api/v1/auth/refresh", {{"status", false}});
         LoginController* c = f.openLogin(installed);
         QSignalSpy checked(c, &LoginController::versionChecked);
-        QVERIFY(checked.wait(qbtest::patience(5000)));
+        QVERIFY(qbtest::waitForSignal(checked, 5000));
         QCOMPARE(f.requestsTo("/api/updater/adminveltaro"), 1);
         if (outcome == "restore") {
             QTRY_COMPARE(f.requestsTo("/api/v1/auth/refresh"), 1);
@@ -110,7 +110,7 @@ private slots:
         f.backend->on("GET", "/api/updater/adminveltaro", reply);
         LoginController* c = f.openLogin();
         QSignalSpy checked(c, &LoginController::versionChecked);
-        QVERIFY(checked.wait(qbtest::patience(5000)));
+        QVERIFY(qbtest::waitForSignal(checked, 5000));
         QCOMPARE(c->updateDialogRoute, 0);
         QCOMPARE(qb::Navigator::instance().stackNames(), QStringList{"/login"});
         QCOMPARE(f.requestsTo("/api/v1/auth/refresh"), 0);

@@ -81,7 +81,7 @@ private slots:
         QSignalSpy ended(player.get(), &qb::MediaPlayer::ended);
         QSignalSpy failed(player.get(), &qb::MediaPlayer::errorOccurred);
         QVERIFY(player->openLocalFile(clip_));
-        QVERIFY(ended.wait(qbtest::patience(kBound)));
+        QVERIFY(qbtest::waitForSignal(ended, kBound));
         QCOMPARE(loaded.count(), 1);
         QCOMPARE(failed.count(), 0);
     }
@@ -100,7 +100,7 @@ private slots:
         player->pause();
         player->setVolume(40);
         QVERIFY(player->openLocalFile(longer));
-        QVERIFY(loaded.wait(qbtest::patience(kBound)));
+        QVERIFY(qbtest::waitForSignal(loaded, kBound));
         QTRY_VERIFY_WITH_TIMEOUT(player->isPaused(), kBound);
         // Read while paused: a clip that has already ended on a busy machine reports no duration.
         QTRY_VERIFY_WITH_TIMEOUT(qAbs(player->duration() - 1.0) < 0.02, kBound);
@@ -108,7 +108,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(player->position() >= 0.79, kBound);
         QCOMPARE(ended.count(), 0);
         player->play();
-        QVERIFY(ended.wait(qbtest::patience(kBound)));
+        QVERIFY(qbtest::waitForSignal(ended, kBound));
         // The pause change may be reported after the end of the file.
         QTRY_VERIFY_WITH_TIMEOUT(!player->isPaused(), kBound);
     }
@@ -125,7 +125,7 @@ private slots:
         QSignalSpy ended(player.get(), &qb::MediaPlayer::ended);
         QSignalSpy failed(player.get(), &qb::MediaPlayer::errorOccurred);
         QVERIFY(player->openUrl(QUrl(backend.baseUrl() + "media/tone.wav")));
-        QVERIFY(ended.wait(qbtest::patience(kBound)));
+        QVERIFY(qbtest::waitForSignal(ended, kBound));
         QCOMPARE(failed.count(), 0);
         QVERIFY(!backend.requestsTo("/media/tone.wav").isEmpty());
     }
@@ -143,7 +143,7 @@ private slots:
         QSignalSpy ended(player.get(), &qb::MediaPlayer::ended);
         QSignalSpy failed(player.get(), &qb::MediaPlayer::errorOccurred);
         QVERIFY(player->openUrl(QUrl(backend.baseUrl() + "media/tone.wav")));
-        QVERIFY(failed.wait(qbtest::patience(kBound)));
+        QVERIFY(qbtest::waitForSignal(failed, kBound));
         QCOMPARE(ended.count(), 0);
         QVERIFY(backend.requests().isEmpty());
     }
@@ -169,7 +169,7 @@ private slots:
         QSignalSpy failed(player.get(), &qb::MediaPlayer::errorOccurred);
         QVERIFY(!player->openUrl(QUrl(address)));
         QVERIFY(player->openLocalFile(clip_));
-        QVERIFY(ended.wait(qbtest::patience(kBound)));
+        QVERIFY(qbtest::waitForSignal(ended, kBound));
         QCOMPARE(loaded.count(), 1);
         QCOMPARE(ended.count(), 1);
         QCOMPARE(failed.count(), 0);

@@ -31,7 +31,7 @@ private slots:
         QCOMPARE(tabs.index(), 1);
         QVERIFY(tabs.indexIsChanging());
         QCOMPARE(settled.size(), 0);
-        QVERIFY(settled.wait(qbtest::patience(2000)));
+        QVERIFY(qbtest::waitForSignal(settled, 2000));
         QVERIFY(!tabs.indexIsChanging());
         QCOMPARE(settled[0][0].toInt(), 1);
     }
@@ -47,7 +47,7 @@ private slots:
         qb::TabState later(2);
         QSignalSpy laterSettled(&later, &qb::TabState::settled);
         later.animateTo(1);
-        QVERIFY(laterSettled.wait(qbtest::patience(2000)));
+        QVERIFY(qbtest::waitForSignal(laterSettled, 2000));
         QCOMPARE(settled.size(), 1);
     }
 

@@ -18,7 +18,6 @@
 
 #include <QApplication>
 #include <QCoroTask>
-#include <QDeadlineTimer>
 #include <QTest>
 #include <QLabel>
 #include <QNetworkAccessManager>
@@ -108,8 +107,7 @@ inline void finish(QCoro::Task<> task, int timeoutMs = 10000) {
         done = true;
     };
     auto t = runner();
-    QDeadlineTimer deadline(qbtest::patience(timeoutMs));
-    while (!done && !deadline.hasExpired()) QTest::qWait(5);
+    (void)qbtest::waitFor([&done] { return done; }, timeoutMs);
     if (!done) qFatal("task did not finish in time");
 }
 

@@ -2,7 +2,6 @@
 // Runs a coroutine to its end on the event loop, for tests that call services directly.
 #include "patience.h"
 #include <QCoroTask>
-#include <QDeadlineTimer>
 #include <QTest>
 
 #include <optional>
@@ -12,9 +11,7 @@ T awaitTask(QCoro::Task<T> task, int timeoutMs = 10000) {
     std::optional<T> out;
     auto runner = [&]() -> QCoro::Task<> { out = co_await std::move(task); };
     auto t = runner();
-    QDeadlineTimer deadline(qbtest::patience(timeoutMs));
-    while (!out && !deadline.hasExpired()) QTest::qWait(5);
-    if (!out) qFatal("task did not finish in time");
+    if (!qbtest::waitFor([&out] { return out.has_value(); }, timeoutMs)) qFatal("task did not finish in time");
     return std::move(*out);
 }
 
@@ -26,7 +23,5 @@ inline void awaitTask(QCoro::Task<void> task, int timeoutMs = 10000) {
         done = true;
     };
     auto t = runner();
-    QDeadlineTimer deadline(qbtest::patience(timeoutMs));
-    while (!done && !deadline.hasExpired()) QTest::qWait(5);
-    if (!done) qFatal("task did not finish in time");
+    if (!qbtest::waitFor([&done] { return done; }, timeoutMs)) qFatal("task did not finish in time");
 }

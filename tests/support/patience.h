@@ -3,10 +3,10 @@
 // what it waits on holds, so the limit only sets how long a failing test takes to say so. Under
 // the sanitizers the program runs several times slower, and scripts/sanitize stretches every
 // limit by QUORBIT_TEST_PATIENCE (a whole factor, 1 when unset).
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
-#include <utility>
 
 namespace qbtest {
 
@@ -15,10 +15,24 @@ inline int patience(int ms) {
     return ms * factor;
 }
 
-// QTest::qWaitFor with its limit stretched.
+// Runs the event loop until `done` holds; false once `ms` (stretched) of waiting have passed. The
+// limit counts the wait's own steps of the event loop, as Qt's QTRY_* macros do, not the clock: a
+// run starved of the processor (niced beside a build) still gets every step.
 template <class Predicate>
 bool waitFor(Predicate&& done, int ms = 5000) {
-    return QTest::qWaitFor(std::forward<Predicate>(done), patience(ms));
+    constexpr int kStep = 5;
+    const int limit = patience(ms);
+    for (int waited = 0; !done(); waited += kStep) {
+        if (waited >= limit) return false;
+        QTest::qWait(kStep);
+    }
+    return true;
+}
+
+// QSignalSpy::wait counted the same way: true once `spy` has caught another signal.
+inline bool waitForSignal(QSignalSpy& spy, int ms = 5000) {
+    const qsizetype before = spy.count();
+    return waitFor([&spy, before] { return spy.count() > before; }, ms);
 }
 
 }  // namespace qbtest

@@ -5,7 +5,6 @@
 #include "platform/http_client.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -13,9 +12,17 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <ctime>
+
 namespace qbtest {
 
 namespace {
+qint64 threadCpuNs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
 qsizetype openReplies() {
     qsizetype n = 0;
     // Only the fake back ends answer here: a picture address of another host never finishes in a
@@ -37,10 +44,14 @@ bool settle(int timeoutMs) {
     // in a row had no reply open and no worker busy, every chain of zero-time steps has run.
     constexpr int kRoundsWithoutWaiting = 200;
     QEventLoop loop;
-    QDeadlineTimer deadline(qbtest::patience(timeoutMs));
+    // The limit counts this thread's own time, its processor time and its own sleeps, not the
+    // clock's: a run starved of the processor (niced beside a build) is not failed for it.
+    const qint64 limitNs = qint64(qbtest::patience(timeoutMs)) * 1000000;
+    const qint64 cpuStart = threadCpuNs();
+    qint64 sleptNs = 0;
     int quiet = 0;
     int notWaiting = 0;
-    while (!deadline.hasExpired()) {
+    while (threadCpuNs() - cpuStart + sleptNs < limitNs) {
         const bool handled = loop.processEvents(QEventLoop::AllEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const bool waiting = openReplies() > FakeBackend::heldEverywhere() ||
@@ -50,7 +61,10 @@ bool settle(int timeoutMs) {
         if (handled || waiting) quiet = 0;
         else if (++quiet >= kQuietRounds) return true;
         // Another thread (the HTTP client's, a worker) is busy: give it the processor.
-        if (waiting && !handled) QTest::qSleep(1);
+        if (waiting && !handled) {
+            QTest::qSleep(1);
+            sleptNs += 1000000;
+        }
     }
     return false;
 }

@@ -96,7 +96,7 @@ private slots:
                 QCOMPARE(details->data->capacity.value_or(-1), p.capacity.value_or(QString()).toDouble());
                 const auto socket = service().wsChannelConnect(p.projectId.value_or(QString()));
                 QSignalSpy frames(socket.get(), &QWebSocket::textMessageReceived);
-                QVERIFY(frames.wait(qbtest::patience(5000)));
+                QVERIFY(qbtest::waitForSignal(frames, 5000));
                 const auto frame =
                     qb::fromJsonBytes<systemdata::PowerDetailResponseModel>(frames.at(0).at(0).toString().toUtf8());
                 QVERIFY(frame);
@@ -144,7 +144,7 @@ private slots:
     void livePowerFramesArrive() {
         const auto socket = service().wsChannelConnect("PV0012a");
         QSignalSpy frames(socket.get(), &QWebSocket::textMessageReceived);
-        QVERIFY(frames.wait(qbtest::patience(5000)));
+        QVERIFY(qbtest::waitForSignal(frames, 5000));
         const auto frame = qb::fromJsonBytes<systemdata::PowerDetailResponseModel>(frames.at(0).at(0).toString().toUtf8());
         QVERIFY(frame && frame->pvInputTotalPower && frame->ts);
         QCOMPARE(*frame->projectId, QString("PV0012a"));

@@ -343,7 +343,7 @@ private slots:
         const auto socket = service().wsChannelConnect("PV0012a");
         QCOMPARE(socket->requestUrl().toString(), QString("ws://127.0.0.1:%1/ws/PV0012a").arg(servers->live->port()));
         QSignalSpy connected(socket.get(), &QWebSocket::connected);
-        const bool opened = connected.wait(qbtest::patience(5000));
+        const bool opened = qbtest::waitForSignal(connected, 5000);
         QVERIFY2(opened, qPrintable(socket->errorString()));
         QTRY_COMPARE_WITH_TIMEOUT(servers->live->openWebSocketCount(), qsizetype(1), 5000);
         QCOMPARE(servers->live->webSocketPaths(), QStringList{"/ws/PV0012a"});
@@ -358,7 +358,7 @@ private slots:
         QVERIFY(servers->live->requests().isEmpty());
         QSignalSpy ended(socket.get(), &QWebSocket::disconnected);
         servers->live->closeWebSockets();
-        QVERIFY(ended.wait(qbtest::patience(5000)));
+        QVERIFY(qbtest::waitForSignal(ended, 5000));
         QTRY_COMPARE_WITH_TIMEOUT(servers->live->openWebSocketCount(), qsizetype(0), 5000);
     }
 

@@ -9,7 +9,6 @@
 #include "test_registry.h"
 #include "infrastructure/component/atom/textfield/text_editing_controller.h"
 
-#include <QDeadlineTimer>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -84,8 +83,7 @@ class SystemdataControllerTest : public QObject {
     // A controller whose verification is over.
     SystemdataController* madeVerified() {
         auto* c = make();
-        QDeadlineTimer deadline(qbtest::patience(5000));
-        while (c->isLoading() && !deadline.hasExpired()) QTest::qWait(5);
+        (void)qbtest::waitFor([c] { return !c->isLoading(); });
         if (c->isLoading()) qFatal("verification did not end");
         calls.clear();
         recorded.clear();

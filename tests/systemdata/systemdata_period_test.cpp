@@ -34,8 +34,7 @@ class SystemdataPeriodTest : public QObject {
         auto* c = new SystemdataController;
         c->setClock([] { return QDateTime(kSdpToday, QTime(10, 0)); });
         qb::Registry::instance().put(c);
-        QDeadlineTimer deadline(qbtest::patience(5000));
-        while (c->isLoading() && !deadline.hasExpired()) QTest::qWait(5);
+        (void)qbtest::waitFor([c] { return !c->isLoading(); });
         // A run that has ended: the row steps only then.
         awaitTask(c->showChart(0));
         c->project.chartMode.set(c->project.ticket(), 1);
