@@ -2,6 +2,7 @@
 // Shared set-up of the bid tests: a fake back end as the REST base serving the sample bids, a
 // signed-in user of a given role, "/bid" opened over "/home", and the snackbars shown.
 #include "patience.h"
+#include "settle.h"
 #include "datalayers/domain/config_environments.h"
 #include "datalayers/models/crm/building_list.h"
 #include "datalayers/models/crm/connection_list.h"
@@ -110,7 +111,8 @@ struct BidRig {
         return c;
     }
     static bool idle(BidController* c) {
-        return qbtest::waitFor([c] { return !c->list().isLoadingList() && !c->open().isLoadingDetail(); }, 5000);
+        return qbtest::waitFor(
+            [c] { return !c->list().isLoadingList() && !c->open().isLoadingDetail() && qbtest::listsMade(); }, 5000);
     }
 };
 

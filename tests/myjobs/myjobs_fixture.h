@@ -2,6 +2,7 @@
 // Shared set-up of the My Jobs tests: a fake back end as the REST base serving the sample jobs,
 // a signed-in surveyor, and "/myjobs" opened over "/home".
 #include "patience.h"
+#include "settle.h"
 #include "datalayers/domain/config_environments.h"
 #include "datalayers/service/local/cache_manager.h"
 #include "fake_backend.h"
@@ -158,7 +159,8 @@ struct Rig {
         return qbtest::waitFor(
             [c] {
                 const MyjobsListState& s = c->lists();
-                return !s.isLoadingSurvey() && !s.isLoadingInstallation() && !s.isLoadingDetail();
+                return !s.isLoadingSurvey() && !s.isLoadingInstallation() && !s.isLoadingDetail() &&
+                       qbtest::listsMade();
             },
             5000);
     }

@@ -132,6 +132,8 @@ private slots:
         QCOMPARE(c->lists().leadId(), jobB);
         if (what != u"job") QVERIFY(finishes(work(c, what, 1)));
         QVERIFY(Rig::idle(c));
+        // B's report files load on their own, with no flag: at rest, every load of B has landed.
+        QVERIFY(qbtest::settle());
         const QStringList shownForB = jobShown(c);
         backend->clearRequests();
         QStringList snacks;

@@ -3,6 +3,7 @@
 // projects, a signed-in user of a given role, "/project" opened over "/home", and the snackbars
 // shown.
 #include "patience.h"
+#include "settle.h"
 #include "datalayers/domain/config_environments.h"
 #include "datalayers/models/crm/building_list.h"
 #include "datalayers/models/crm/connection_list.h"
@@ -125,7 +126,8 @@ struct ProjectRig {
         return c;
     }
     static bool idle(ProjectController* c) {
-        return qbtest::waitFor([c] { return !c->list().isLoadingList() && !c->screen().isLoadingDetail(); }, 5000);
+        return qbtest::waitFor(
+            [c] { return !c->list().isLoadingList() && !c->screen().isLoadingDetail() && qbtest::listsMade(); }, 5000);
     }
 };
 

@@ -2,8 +2,10 @@
 #include "settle.h"
 
 #include "fake_backend.h"
+#include "infrastructure/component/organism/global/paged_list_frame.h"
 #include "platform/http_client.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -67,6 +69,13 @@ bool settle(int timeoutMs) {
         }
     }
     return false;
+}
+
+bool listsMade() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        for (const PagedListFrame* frame : window->findChildren<PagedListFrame*>())
+            if (frame->isBuilding()) return false;
+    return true;
 }
 
 QList<QTimer*> runningTimers(const QObject* root) {

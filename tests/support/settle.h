@@ -17,6 +17,10 @@ namespace qbtest {
 // within `timeoutMs`.
 [[nodiscard]] bool settle(int timeoutMs = 10000);
 
+// No paged list of any window still has cards to make without scrolling: a list's cards come in
+// slices over turns of the event loop, after its load has ended.
+bool listsMade();
+
 // The timers under `root` that are running: a refresh or delay the program has left armed.
 QList<QTimer*> runningTimers(const QObject* root);
 
