@@ -82,8 +82,9 @@ private slots:
         QFETCH(QString, code);
         BidController* c = rig.open(role);
         QVERIFY(c);
-        const auto& reqs = backend()->requests();
-        QVERIFY(reqs.size() >= 2);
+        // The rate table's request has no flag of its own: it is in once the back end has it.
+        QTRY_VERIFY(backend()->requests().size() >= 2);
+        const auto reqs = backend()->requests();
         QCOMPARE(reqs.at(0).path, QString("/api/v1/bid/offer/index"));
         QCOMPARE(reqs.at(0).queryValue("page"), QString("1"));
         QCOMPARE(reqs.at(0).queryValue("q_paging"), QString("50"));

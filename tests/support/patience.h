@@ -29,10 +29,17 @@ bool waitFor(Predicate&& done, int ms = 5000) {
     return true;
 }
 
-// QSignalSpy::wait counted the same way: true once `spy` has caught another signal.
+// QSignalSpy::wait counted the same way: true once `spy` has caught another signal. Each step
+// is the spy's own wait, which returns at the signal, so nothing after it has run yet.
 inline bool waitForSignal(QSignalSpy& spy, int ms = 5000) {
+    constexpr int kStep = 50;
+    const int limit = patience(ms);
     const qsizetype before = spy.count();
-    return waitFor([&spy, before] { return spy.count() > before; }, ms);
+    for (int waited = 0; spy.count() == before; waited += kStep) {
+        if (waited >= limit) return false;
+        (void)spy.wait(kStep);
+    }
+    return true;
 }
 
 }  // namespace qbtest
