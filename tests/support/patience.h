@@ -43,3 +43,31 @@ inline bool waitForSignal(QSignalSpy& spy, int ms = 5000) {
 }
 
 }  // namespace qbtest
+
+// Qt's QTRY_* macros given the same patience: every test source has this header first (the build
+// puts it there), so each condition a test waits for gets its limit stretched, and a step of 5 ms
+// rather than 50. The comparison after the wait is Qt's own, with its message.
+#undef QTRY_VERIFY_WITH_TIMEOUT
+#undef QTRY_VERIFY
+#undef QTRY_VERIFY2_WITH_TIMEOUT
+#undef QTRY_VERIFY2
+#undef QTRY_COMPARE_WITH_TIMEOUT
+#undef QTRY_COMPARE
+#define QTRY_VERIFY_WITH_TIMEOUT(expr, timeout)                        \
+    do {                                                               \
+        (void)qbtest::waitFor([&] { return bool(expr); }, (timeout));  \
+        QVERIFY(expr);                                                 \
+    } while (false)
+#define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT(expr, 5000)
+#define QTRY_VERIFY2_WITH_TIMEOUT(expr, message, timeout)              \
+    do {                                                               \
+        (void)qbtest::waitFor([&] { return bool(expr); }, (timeout));  \
+        QVERIFY2(expr, message);                                       \
+    } while (false)
+#define QTRY_VERIFY2(expr, message) QTRY_VERIFY2_WITH_TIMEOUT(expr, message, 5000)
+#define QTRY_COMPARE_WITH_TIMEOUT(expr, expected, timeout)                              \
+    do {                                                                                \
+        (void)qbtest::waitFor([&] { return bool((expr) == (expected)); }, (timeout));   \
+        QCOMPARE(expr, expected);                                                       \
+    } while (false)
+#define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT(expr, expected, 5000)

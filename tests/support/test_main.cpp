@@ -1,3 +1,4 @@
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QApplication>
@@ -51,6 +52,11 @@ int main(int argc, char** argv) {
         std::unique_ptr<QObject> t(make());
         failed += QTest::qExec(t.get(), args) != 0 ? 1 : 0;
         ++ran;
+        t.reset();
+        // A request of the class still open when it ended (its back end is gone now) ends with an
+        // error in a few turns of the loop, and the tasks awaiting it finish. Without these turns
+        // they stay suspended for good, and the process ends with them.
+        if (!qbtest::settle()) std::fprintf(stderr, "%s: requests still open after its end\n", name);
     }
     return failed == 0 && ran > 0 ? 0 : 1;
 }
