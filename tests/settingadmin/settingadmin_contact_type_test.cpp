@@ -14,6 +14,7 @@
 #include "platform/desktop.h"
 #include "settingadmin_pages_fixture.h"
 #include "settingadmin_contact_type_fixture.h"
+#include "settle.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -160,6 +161,8 @@ private slots:
         QVERIFY(pictures() > 0 && pictures() < 30);
         QCOMPARE(menus(), pictures());
         QVERIFY(!view->indexWidget(ctTable()->model()->index(399, 0)));
+        // Scrolled before the page's layout has ended, the bottom moves down after the scroll.
+        QVERIFY(qbtest::settle());
         view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
         QTRY_VERIFY(view->indexWidget(ctTable()->model()->index(399, 0)));
         QVERIFY(view->indexWidget(ctTable()->model()->index(399, 5)));

@@ -1,8 +1,12 @@
 #include "settle.h"
 #include "test_registry.h"
 
+#include "platform/http_client.h"
+
 #include <QApplication>
+#include <QNetworkAccessManager>
 #include <QNetworkProxy>
+#include <QNetworkReply>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,9 +57,13 @@ int main(int argc, char** argv) {
         failed += QTest::qExec(t.get(), args) != 0 ? 1 : 0;
         ++ran;
         t.reset();
-        // A request of the class still open when it ended (its back end is gone now) ends with an
-        // error in a few turns of the loop, and the tasks awaiting it finish. Without these turns
-        // they stay suspended for good, and the process ends with them.
+        // What the class left on its way ends here, while the loop runs, and the tasks awaiting
+        // it finish: a request to its back end (gone now), a picture of a host that never
+        // answers in a test. Left open, the tasks stay suspended for good, and the network
+        // thread is still busy when the application ends it: Qt leaves behind a thread that has
+        // not stopped within five seconds, with every reply and task it held.
+        for (QNetworkReply* reply : qb::MyHttpOverrides::client()->findChildren<QNetworkReply*>())
+            if (!reply->isFinished()) reply->abort();
         if (!qbtest::settle()) std::fprintf(stderr, "%s: requests still open after its end\n", name);
     }
     return failed == 0 && ran > 0 ? 0 : 1;
