@@ -2,6 +2,8 @@
 #include "test_registry.h"
 
 #include "platform/http_client.h"
+#include "platform/navigator.h"
+#include "platform/registry.h"
 
 #include <QApplication>
 #include <QNetworkAccessManager>
@@ -57,11 +59,14 @@ int main(int argc, char** argv) {
         failed += QTest::qExec(t.get(), args) != 0 ? 1 : 0;
         ++ran;
         t.reset();
-        // What the class left on its way ends here, while the loop runs, and the tasks awaiting
-        // it finish: a request to its back end (gone now), a picture of a host that never
-        // answers in a test. Left open, the tasks stay suspended for good, and the network
-        // thread is still busy when the application ends it: Qt leaves behind a thread that has
-        // not stopped within five seconds, with every reply and task it held.
+        // What the class left ends here, while the loop runs: its pages and controllers with the
+        // services they registered (deleted by the loop, as the program deletes them), a
+        // request to its back end (gone now), a picture of a host that never answers in a test,
+        // and the tasks awaiting them. Left, they stay for good, and the network thread is still
+        // busy when the application ends it: Qt leaves behind a thread that has not stopped
+        // within five seconds, with every reply and task it held.
+        qb::Navigator::instance().reset();
+        qb::Registry::instance().reset();
         for (QNetworkReply* reply : qb::MyHttpOverrides::client()->findChildren<QNetworkReply*>())
             if (!reply->isFinished()) reply->abort();
         if (!qbtest::settle()) std::fprintf(stderr, "%s: requests still open after its end\n", name);

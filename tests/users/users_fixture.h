@@ -60,6 +60,8 @@ struct Rig {
     std::unique_ptr<users_sample::Directory> directory;
     bool start(QObject* owner, int users = 160) {
         resetApp();
+        // The program's snackbars, as the application installs them: a class run alone has them too.
+        AlertVeltaro::install();
         backend = new FakeBackend(owner);
         if (!backend->start()) return false;
         pointAt(*backend);
