@@ -117,7 +117,7 @@ class CrmRecordTabsTest : public QObject {
         if (!c) return nullptr;
         CardMenuCRM::select(c, index);
         (void)qbtest::waitFor([c] { return !c->bids().isLoadingBid() && !c->projects().isLoadingProject(); }, 5000);
-        (void)qbtest::waitFor([] { return tab() && !tab()->cards().isEmpty(); }, 5000);
+        (void)qbtest::waitFor([] { return tab() && !tab()->cards().isEmpty() && qbtest::listsMade(); }, 5000);
         backend->clearRequests();
         rig.snacks.clear();
         return c;
