@@ -284,9 +284,9 @@ private slots:
         read = true;
         backend->release(0);
         QTRY_COMPARE_WITH_TIMEOUT(home->unreadCount(), 0, 5000);
-        // The list was asked again after the mark was answered.
-        const auto lists = backend->requestsTo(kListPath);
-        QVERIFY(lists.size() >= 3);
+        // The list was asked again after the mark was answered (the back end records it as it
+        // comes in over the socket).
+        QTRY_VERIFY(backend->requestsTo(kListPath).size() >= 3);
         QCOMPARE(home->refreshTimer()->isActive(), true);
     }
 
