@@ -16,8 +16,8 @@ inline int patience(int ms) {
 }
 
 // Runs the event loop until `done` holds; false once `ms` (stretched) of waiting have passed. The
-// limit counts the wait's own steps of the event loop, as Qt's QTRY_* macros do, not the clock: a
-// run starved of the processor (niced beside a build) still gets every step.
+// limit counts the wait's own steps of the event loop, not the clock: a run starved of the
+// processor (niced beside a build) still gets every step.
 template <class Predicate>
 bool waitFor(Predicate&& done, int ms = 5000) {
     constexpr int kStep = 5;
