@@ -13,6 +13,13 @@ QPointer<QNetworkAccessManager>& shared() {
     return m;
 }
 bool g_installed = false;
+
+// Ended while the application is still whole: left to the application's own teardown, the
+// manager waits five seconds for its network thread and, often, leaves it behind with every
+// reply and task it held.
+void endShared() {
+    delete shared().data();
+}
 }  // namespace
 
 void MyHttpOverrides::install() {
@@ -31,6 +38,7 @@ QNetworkAccessManager* MyHttpOverrides::client() {
         // By default no redirect is followed: a 3xx reply is answered as it stands.
         m->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
         m->setAutoDeleteReplies(false);
+        qAddPostRoutine(endShared);
     }
     return m;
 }

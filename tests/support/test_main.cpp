@@ -62,9 +62,7 @@ int main(int argc, char** argv) {
         // What the class left ends here, while the loop runs: its pages and controllers with the
         // services they registered (deleted by the loop, as the program deletes them), a
         // request to its back end (gone now), a picture of a host that never answers in a test,
-        // and the tasks awaiting them. Left, they stay for good, and a network thread still busy
-        // with them when the application ends is left behind by Qt (it waits five seconds for
-        // it), with every reply and task it held.
+        // and the tasks awaiting them. Left, they stay for good and reach into the next class.
         qb::Navigator::instance().reset();
         qb::Registry::instance().reset();
         for (QNetworkReply* reply : qb::MyHttpOverrides::client()->findChildren<QNetworkReply*>())
