@@ -185,6 +185,31 @@ private slots:
         QCOMPARE(c->amountHarvest(), qint64(0));
     }
 
+    // A row still showing the record from before a reload, ticked before it redraws.
+    void aTickOfARowNotYetRedrawnCountsTheReloadedRecord() {
+        carts.own = {line("c-1", "Harvest", "4", "1000.00"), line("c-2", "Store")};
+        ProductClientController* c = openCart();
+        QVERIFY(c);
+        const CartLinePtr shown = lineWithId(c, "c-1");
+        QVERIFY(shown);
+        carts.own[0]["qty"] = "12";
+        awaitTask(c->fetchUpdateCartList());
+        QCOMPARE(lineWithId(c, "c-1")->lineAmount, qint64(12000));
+        c->itemCartSelected(true, shown, ProductGroup::categoryName(*shown));
+        QCOMPARE(c->selectedCart(), QList<CartLinePtr>{lineWithId(c, "c-1")});
+        QCOMPARE(c->amountSelected(), qint64(12000));
+        QCOMPARE(c->amountHarvest(), qint64(12000));
+        c->itemCartSelected(false, shown, ProductGroup::categoryName(*shown));
+        QVERIFY(c->selectedCart.isEmpty());
+        QCOMPARE(c->amountSelected(), qint64(0));
+        // A record no longer in the list ticks nothing.
+        carts.own = {line("c-2", "Store")};
+        awaitTask(c->fetchUpdateCartList());
+        c->itemCartSelected(true, shown, ProductGroup::categoryName(*shown));
+        QVERIFY(c->selectedCart.isEmpty());
+        QCOMPARE(c->amountSelected(), qint64(0));
+    }
+
     void quantityUpdate_data() {
         QTest::addColumn<QVariantMap>("args");
         QTest::addColumn<QString>("type");

@@ -192,7 +192,18 @@ void ProductClientController::updateSelectionFlags(Id group) {
     isSelectedAll = cartList.size() == selectedCart.size();
 }
 
-void ProductClientController::itemCartSelected(bool value, const CartLinePtr& line, const QString& groupName) {
+void ProductClientController::itemCartSelected(bool value, const CartLinePtr& shown, const QString& groupName) {
+    // A row redraws with the reloaded record a moment after the reload: ticked in between, it
+    // ticks the record the list holds now, so the totals never count one the list has dropped.
+    CartLinePtr line = shown;
+    if (line && !cartList().contains(line)) {
+        line = nullptr;
+        for (const auto& now : cartList())
+            if (now->id == shown->id) {
+                line = now;
+                break;
+            }
+    }
     if (!line) return;
     const Id group = ProductGroup::fromName(groupName);
     CartGroupState& g = cartGroups[group];
