@@ -169,8 +169,9 @@ public:
     // The own cart again, without the placeholders and without touching the count.
     QCoro::Task<> fetchUpdateCartList();
     void clearDataCart();
-    // One line ticked or unticked; `groupName` names the group (anything else is Others).
-    void itemCartSelected(bool value, const CartLinePtr& line, const QString& groupName);
+    // One line ticked or unticked, by the record its row shows (the list's record of that id);
+    // `groupName` names the group (anything else is Others).
+    void itemCartSelected(bool value, const CartLinePtr& shown, const QString& groupName);
     // A group card's tick box.
     void onSelectedGroupCart(ProductGroup::Id group, bool value);
     // Every line; the page sets isSelectedAll itself before calling this.
