@@ -1347,6 +1347,137 @@ def pointer_findings(text):
 
 
 # ---------------------------------------------------------------------------------------------
+# The awaits GCC 12 compiles wrongly (every .h and .cpp under src/): the result of a `co_await`
+# that is an operand of a conditional expression (`a ? co_await f() : g`, `co_await f() ? a : b`,
+# `x ? y : (co_await f())->m`) is destroyed twice; so is that of a `co_await` whose operand is a
+# conditional (`co_await (a ? f() : g())`), and of one inside a braced initializer
+# (`R r{co_await f()}`, `T arr[] = {co_await f(), ...}`). The await is named first, in its own
+# statement.
+
+ASSIGNING = {"=", "+=", "-=", "*=", "/=", "%=", "&=", "|=", "^=", "<<=", ">>=", "return", "co_return",
+             "throw", ",", ";"}
+BLOCK_AFTER = {")", ";", "}", "else", "do", "try", ":", "]", "mutable", "noexcept", "override", "final",
+               "namespace", "const", "volatile"}
+INIT_AFTER = {"=", ",", "(", "[", "return", "co_return", "co_yield", "?"}
+
+
+def bracket_tree(toks):
+    """(parent, match): the index of each token's innermost open bracket (-1: none), and each
+    bracket's partner."""
+    parent, match, stack = [-1] * len(toks), {}, []
+    for i, t in enumerate(toks):
+        parent[i] = stack[-1] if stack else -1
+        if t.kind == "op" and t.text in "([{":
+            stack.append(i)
+        elif t.kind == "op" and t.text in ")]}" and stack:
+            o = stack.pop()
+            match[o], match[i] = i, o
+            parent[i] = parent[o]
+    return parent, match
+
+
+def brace_kinds(toks):
+    """For each "{": True when it opens a block (a body, a scope), False for a braced initializer."""
+    kinds = {}
+    for i, t in enumerate(toks):
+        if t.text != "{":
+            continue
+        before = toks[i - 1].text if i else ";"
+        if before == "{":
+            kinds[i] = kinds.get(i - 1, True)
+        elif before in BLOCK_AFTER:
+            kinds[i] = True
+        elif before in INIT_AFTER:
+            kinds[i] = False
+        else:
+            # A name or a closing ">" before it: an initializer, unless it ends a trailing return
+            # type or the head of a class, struct, union, enum or namespace.
+            kind, j, depth = False, i - 1, 0
+            while j >= 0:
+                w = toks[j].text
+                if w in ("->", "struct", "class", "union", "enum", "namespace"):
+                    kind = True
+                    break
+                if w == ">":
+                    depth += 1
+                elif w == "<":
+                    depth -= 1
+                elif w in (";", "{", "}", "(", ")", "=", ",") and depth <= 0:
+                    break
+                j -= 1
+            kinds[i] = kind
+    return kinds
+
+
+def conditional_span(toks, parent, match, q):
+    """The first and last token of the conditional expression whose "?" is at `q`."""
+    group = parent[q]
+    left = q - 1
+    while left > group:
+        t = toks[left]
+        if t.text in (")", "]", "}") and left in match:
+            left = match[left] - 1
+            continue
+        if t.text in ASSIGNING:
+            break
+        left -= 1
+    right, end = q + 1, match.get(group, len(toks))
+    while right < end:
+        t = toks[right]
+        if t.text in ("(", "[", "{") and right in match:
+            right = match[right] + 1
+            continue
+        if t.text in (",", ";"):
+            break
+        right += 1
+    return left + 1, right - 1
+
+
+def await_form_findings(text):
+    toks, _ = tokenize(text)
+    parent, match = bracket_tree(toks)
+    blocks = brace_kinds(toks)
+    spans = [(q, conditional_span(toks, parent, match, q)) for q, t in enumerate(toks) if t.text == "?"]
+    out = []
+    for a, t in enumerate(toks):
+        if t.text != "co_await":
+            continue
+        what = None
+        # Its enclosing groups, out to the body it is written in.
+        chain, b = [a], parent[a]
+        while b >= 0 and not (toks[b].text == "{" and blocks.get(b, True)):
+            chain.append(b)
+            b = parent[b]
+        if any(toks[g].text == "{" for g in chain[1:]):
+            what = "awaits inside a braced initializer"
+        for q, (first, last) in spans:
+            if what:
+                break
+            group = parent[q]
+            inside = next((e for e in chain if parent[e] == group), None)
+            if inside is not None and first <= inside <= last:
+                what = "awaits as an operand of a conditional expression"
+        if not what and a + 1 < len(toks) and toks[a + 1].text == "(":
+            if any(parent[q] == a + 1 for q, _ in spans):
+                what = "awaits a conditional expression"
+        if what:
+            out.append((t.line, what + ": GCC 12 destroys its result twice; await the task in a "
+                                        "statement of its own first"))
+    return out
+
+
+def await_form_findings_named(text):
+    lines = [code_of(l) for l in text.splitlines()]
+    names, function = {}, "?"
+    for number, line in enumerate(lines, 1):
+        m = FUNCTION.match(line)
+        if m and not line.lstrip().startswith(("if", "for", "while", "switch", "return")):
+            function = m.group(1)
+        names[number] = function
+    return [(line, names.get(line, "?"), what) for line, what in await_form_findings(text)]
+
+
+# ---------------------------------------------------------------------------------------------
 # The tree.
 
 def findings(path, text):
@@ -1354,6 +1485,7 @@ def findings(path, text):
     ck = FileCheck(path, text).run()
     out = [(line, function, what) for (line, what), function in ck.findings.items()]
     out += pointer_findings(text)
+    out += await_form_findings_named(text)
     return sorted(out), ck.awaits
 
 
@@ -1915,7 +2047,56 @@ QCoro::Task<> X::decide(const Row& row) {
 """, 0),
     ("a parenthesised await is no pointer call", """
 QCoro::Task<> X::wait() {
+    co_await (first());  // unguarded: a case
+}
+""", 0),
+
+    # The awaits GCC 12 compiles wrongly.
+    ("awaits in both branches of a conditional", """
+QCoro::Task<> X::send(bool reset) {
+    auto reply = reset ? co_await s_->forget(email)  // unguarded: a case
+                       : co_await s_->register(email);
+}
+""", 2),
+    ("an await in one branch of a conditional, inside a call's result", """
+QCoro::Task<> X::send(bool reset) {
+    const auto text = reset ? QString() : (co_await s_->fetch())->message;  // unguarded: a case
+}
+""", 1),
+    ("an await as the condition", """
+QCoro::Task<> X::send() {
+    const int n = (co_await s_->fetch()) ? 1 : 2;  // unguarded: a case
+}
+""", 1),
+    ("an await of a conditional", """
+QCoro::Task<> X::wait() {
     co_await (ready ? first() : second());  // unguarded: a case
+}
+""", 1),
+    ("awaits in a braced initializer", """
+QCoro::Task<> X::pair() {
+    Pair p{co_await s_->first(), QString("x")};  // unguarded: a case
+    std::optional<R> both[2] = {co_await s_->first(),  // unguarded: a case
+                                co_await s_->second()};  // unguarded: a case
+}
+""", 3),
+    ("awaits named first; a conditional and an initializer of their results", """
+QCoro::Task<> X::send(bool reset) {
+    auto forgetting = s_->forget(email);
+    auto registering = s_->register(email);
+    auto reply = reset ? std::move(forgetting) : std::move(registering);
+    const auto got = co_await reply;  // unguarded: a case
+    const int n = got ? 1 : 2;
+    Pair p{got, QString("x")};
+    const auto count = co_await s_->count(ready ? 1 : 2);  // unguarded: a case
+}
+""", 0),
+    ("awaits in blocks, lambdas and a trailing return type", """
+QCoro::Task<> X::run() {
+    if (ready) { { co_await s_->first(); } }  // unguarded: a case
+    auto go = [c]() -> QCoro::Task<> { co_await c->first(); };  // unguarded: a case
+    QList<std::function<QCoro::Task<>()>> jobs{[c]() -> QCoro::Task<> { co_await c->first(); }};  // unguarded: a case
+    const auto pick = ready ? [c]() -> QCoro::Task<> { co_await c->first(); } : nullptr;  // unguarded: a case
 }
 """, 0),
 ]

@@ -11,10 +11,10 @@
 #include <QCoroSignal>
 #include <QFile>
 #include <QFileInfo>
-#include <QHttpMultiPart>
 #include <QMimeDatabase>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QRandomGenerator>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <coroutine>
@@ -34,6 +34,11 @@ Request Request::get(QString path, Pairs query, bool jsonHeader) {
     r.path = std::move(path);
     r.query = std::move(query);
     r.jsonHeader = jsonHeader;
+    return r;
+}
+Request Request::changingGet(QString path, bool jsonHeader) {
+    Request r = get(std::move(path), {}, jsonHeader);
+    r.changes = true;
     return r;
 }
 Request Request::del(QString path, Json body) {
@@ -154,7 +159,62 @@ QByteArray verb(Method m) {
     return "GET";
 }
 
-// Builds and sends; nothing when a body cannot be made (a file that cannot be read).
+QByteArray partHeader(const QByteArray& name, const QString& value) {
+    return name + ": " + value.toUtf8() + "\r\n";
+}
+
+// A multipart/form-data body in pieces, files streamed from disk unless `inMemory`; laid out as
+// Qt's own encoder does (the boundary quoted, each part's headers, CRLF after every body).
+// Nothing when a file cannot be read.
+std::optional<QList<MyHttpOverrides::BodyPiece>> multipartBody(const Request& request, const QByteArray& boundary) {
+    QList<MyHttpOverrides::BodyPiece> pieces;
+    QByteArray text;
+    const QByteArray delimiter = "--" + boundary + "\r\n";
+    for (const auto& [k, v] : request.form) {
+        text += delimiter;
+        text += partHeader("Content-Disposition", QString("form-data; name=\"%1\"").arg(QString(k).remove('"')));
+        text += "\r\n" + v.toUtf8() + "\r\n";
+    }
+    for (const auto& f : request.files) {
+        auto file = std::make_unique<QFile>(f.path);
+        if (!file->open(QIODevice::ReadOnly)) {
+            for (auto& piece : pieces) delete piece.device;
+            return std::nullopt;
+        }
+        const QString name = f.partFileName().remove('"');
+        text += delimiter;
+        text += partHeader("Content-Disposition", QString("form-data; name=\"%1\"; filename=\"%2\"")
+                                                      .arg(QString(f.field).remove('"'), name));
+        text += partHeader("Content-Type", f.contentType.isEmpty() ? QMimeDatabase().mimeTypeForFile(f.path).name()
+                                                                   : QString::fromUtf8(f.contentType));
+        text += "\r\n";
+        if (f.inMemory) {
+            const QByteArray bytes = file->readAll();
+            if (bytes.size() != file->size()) {
+                for (auto& piece : pieces) delete piece.device;
+                return std::nullopt;
+            }
+            text += bytes;
+        } else {
+            pieces.append(MyHttpOverrides::BodyPiece{std::exchange(text, {}), nullptr});
+            pieces.append(MyHttpOverrides::BodyPiece{{}, file.release()});
+        }
+        text += "\r\n";
+    }
+    text += "--" + boundary + "--\r\n";
+    pieces.append(MyHttpOverrides::BodyPiece{text, nullptr});
+    return pieces;
+}
+
+QByteArray multipartBoundary() {
+    QByteArray random(24, Qt::Uninitialized);
+    QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(random.data()), random.size() / 4);
+    return "boundary_.oOo._" + random.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+}
+
+// Builds and sends; nothing when a body cannot be made (a file that cannot be read). Only a GET
+// that reads goes through Qt's own path, which may send it again on a dropped connection; every
+// write goes out once (MyHttpOverrides::sendOnce).
 QNetworkReply* start(const CallFrame& frame, const Request& request) {
     QNetworkRequest req(frame.urlFor(request));
     if (!req.url().isValid()) return nullptr;
@@ -167,60 +227,25 @@ QNetworkReply* start(const CallFrame& frame, const Request& request) {
     for (const auto& [name, value] : request.headers) req.setRawHeader(name, value);
     if (frame.policy.timeoutMs > 0) req.setTransferTimeout(frame.policy.timeoutMs);
     if (frame.policy.followRedirects) MyHttpOverrides::followRedirects(req);
-    auto* nam = MyHttpOverrides::client();
     const QByteArray method = verb(request.method);
 
     switch (request.body) {
     case Request::Body::None:
-        if (request.method == Method::Get) return nam->get(req);
-        if (request.method == Method::Delete) return nam->deleteResource(req);
-        return nam->sendCustomRequest(req, method, QByteArray());
+        if (request.method == Method::Get && !request.changes) return MyHttpOverrides::client()->get(req);
+        return MyHttpOverrides::sendOnce(req, method, {});
     case Request::Body::Form:
     case Request::Body::EmptyForm:
         req.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-        return nam->sendCustomRequest(req, method, encodePairs(request.form));
+        return MyHttpOverrides::sendOnce(req, method, {{encodePairs(request.form), nullptr}});
     case Request::Body::Json:
-        // A DELETE with a body needs the custom-request path; the others take it the same way.
-        return nam->sendCustomRequest(req, method, QByteArray::fromStdString(request.json.dump()));
+        return MyHttpOverrides::sendOnce(req, method, {{QByteArray::fromStdString(request.json.dump()), nullptr}});
     case Request::Body::Multipart: {
-        auto* multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-        for (const auto& [k, v] : request.form) {
-            QHttpPart part;
-            part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                           QString("form-data; name=\"%1\"").arg(QString(k).remove('"')));
-            part.setBody(v.toUtf8());
-            multi->append(part);
-        }
-        for (const auto& f : request.files) {
-            auto* file = new QFile(f.path, multi);
-            if (!file->open(QIODevice::ReadOnly)) {
-                delete multi;
-                return nullptr;
-            }
-            QHttpPart part;
-            const QString name = f.partFileName().remove('"');
-            part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                           QString("form-data; name=\"%1\"; filename=\"%2\"").arg(QString(f.field).remove('"'), name));
-            part.setHeader(QNetworkRequest::ContentTypeHeader,
-                           f.contentType.isEmpty() ? QMimeDatabase().mimeTypeForFile(f.path).name().toUtf8()
-                                                   : f.contentType);
-            if (f.inMemory) {
-                const QByteArray bytes = file->readAll();
-                if (bytes.size() != file->size()) {
-                    delete multi;
-                    return nullptr;
-                }
-                part.setBody(bytes);
-                delete file;
-            } else {
-                part.setBodyDevice(file);
-            }
-            multi->append(part);
-        }
-        // The multipart encoder sets Content-Type with its boundary; never overwrite it.
-        QNetworkReply* reply = request.method == Method::Put ? nam->put(req, multi) : nam->post(req, multi);
-        multi->setParent(reply);
-        return reply;
+        const QByteArray boundary = multipartBoundary();
+        auto pieces = multipartBody(request, boundary);
+        if (!pieces) return nullptr;
+        req.setHeader(QNetworkRequest::ContentTypeHeader, "multipart/form-data; boundary=\"" + boundary + '"');
+        req.setRawHeader("MIME-Version", "1.0");
+        return MyHttpOverrides::sendOnce(req, request.method == Method::Put ? "PUT" : "POST", std::move(*pieces));
     }
     }
     return nullptr;
@@ -230,6 +255,8 @@ QNetworkReply* start(const CallFrame& frame, const Request& request) {
 // Any other error after a status (closed early, a body short of its length, a chunked body
 // without its last chunk, a time-out, an abort) means the body is not what the server sent.
 bool isHttpStatusError(QNetworkReply::NetworkError error) {
+    // A write whose connection ended before its reply: the client refused to send it again.
+    if (error == QNetworkReply::ContentReSendError) return false;
     const int code = int(error);
     return (code >= QNetworkReply::ContentAccessDenied && code <= QNetworkReply::UnknownContentError) ||
            error == QNetworkReply::ProtocolInvalidOperationError ||

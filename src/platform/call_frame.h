@@ -46,8 +46,13 @@ struct Request {
     // A token to send instead of the stored one (a call made with a token just received).
     std::optional<QString> bearer;
     QList<QPair<QByteArray, QByteArray>> headers;  // further headers of one call ("Accept", ...)
+    // A GET that changes something on the server (a cancel, a confirm, a mark as read): sent once,
+    // never again by the client itself, as every other method is.
+    bool changes = false;
 
     static Request get(QString path, Pairs query = {}, bool jsonHeader = true);
+    // A GET that changes something (see `changes`).
+    static Request changingGet(QString path, bool jsonHeader = false);
     static Request del(QString path, Json body = Json());
     static Request postForm(QString path, Pairs form);
     static Request putForm(QString path, Pairs form);

@@ -73,12 +73,80 @@ private slots:
         QCOMPARE(f.messages(), QStringList{"Code already sent to Email!"});
     }
 
-    void failedSendStillMovesOn() {
-        f.backend->onJson("POST", "/api/v1/public/email/otp", {{"status", false}}, 422);
-        fill("a@x.id", "secret1", "secret1");
-        c->sendRegisterCode();
-        QTRY_COMPARE(c->registerStep(), 1);
-        QCOMPARE(f.messages(), QStringList{"Error, please try again!"});
+    // Every send of both flows, answered, refused and dropped, with and without a `message`: the
+    // client lives, each send reaches the server once, and only a success leaves the page.
+    void everySendOutcome_data() {
+        QTest::addColumn<QString>("send");
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<bool>("withMessage");
+        for (const char* send : {"code", "reset code", "referral", "registration", "reset"})
+            for (const char* outcome : {"answered", "refused", "dropped"})
+                for (bool withMessage : {true, false}) {
+                    if (QByteArray(outcome) == "dropped" && withMessage) continue;
+                    QTest::addRow("%s %s%s", send, outcome, withMessage ? " with a message" : "")
+                        << send << outcome << withMessage;
+                }
+    }
+    void everySendOutcome() {
+        QFETCH(QString, send);
+        QFETCH(QString, outcome);
+        QFETCH(bool, withMessage);
+        struct Send {
+            QString method, path, success, failure;
+            int fromMode, fromStep;
+        };
+        const QMap<QString, Send> sends{
+            {"code", {"POST", "/api/v1/public/email/otp", "Code already sent to Email!", "Error, please try again!", 1, 0}},
+            {"reset code", {"POST", "/api/v1/auth/reset/request", "Code already sent to Email!", "Error, please try again!", 2, 0}},
+            {"referral", {"GET", "/api/v1/public/referral/R1", "You Registered now!", "Referral Not Found", 1, 2}},
+            {"registration", {"POST", "/api/v1/auth/register", "You Registered now!", "The email has already been taken.", 1, 2}},
+            {"reset", {"POST", "/api/v1/auth/reset/process", "Forget Password Succed now!", "Failed", 2, 3}},
+        };
+        const Send s = sends[send];
+        // What the server says to the others: yes.
+        f.backend->onJson("GET", "/api/v1/public/referral/R1", {{"status", true}, {"message", "OK"}, {"data", nullptr}});
+        f.backend->onJson("POST", "/api/v1/auth/register", {{"status", true}, {"message", "Registered"}, {"data", nullptr}});
+        qb::Json reply = {{"status", outcome == "answered"}, {"data", nullptr}};
+        if (withMessage) reply["message"] = outcome == "answered" ? "Sent" : "Refused by the probe";
+        if (outcome == "dropped") f.backend->on(s.method, s.path, ScriptedReply::dropped());
+        else f.backend->onJson(s.method, s.path, reply);
+
+        c->loginMode = s.fromMode;
+        c->registerStep = s.fromMode == 1 ? s.fromStep : 0;
+        c->resetStep = s.fromMode == 2 ? s.fromStep : 0;
+        fill("rina@x.id", "secret1", "secret1");
+        c->referralInput->setText("R1");
+        c->resetCodeInput->setText("12345");
+        if (send == "code") c->sendRegisterCode();
+        else if (send == "reset code") c->sendResetCode();
+        else if (s.fromMode == 1) c->registerAccount();
+        else c->resetPassword();
+
+        const bool ok = outcome == "answered";
+        QStringList expected;
+        if (outcome == "dropped") expected << "An unknown network error has occurred";
+        expected << (ok ? s.success : s.failure);
+        QTRY_COMPARE(f.messages(), expected);
+        // A write reaches the server once; the referral check, a GET that only reads, may be retried.
+        if (s.method == "GET") QVERIFY(f.requestsTo(s.path) >= 1);
+        else QCOMPARE(f.requestsTo(s.path), 1);
+        const bool isCode = send.endsWith("code");
+        if (ok && !isCode) {
+            QCOMPARE(c->loginMode(), 0);
+            QCOMPARE(c->emailInput->text(), QString());
+            QTRY_VERIFY(!c->isBusy());
+            return;
+        }
+        // A sent code moves to the code page, locked; anything else stays where it was, as typed,
+        // and free to try again.
+        const int step = ok ? s.fromStep + 1 : s.fromStep;
+        QCOMPARE(c->loginMode(), s.fromMode);
+        QCOMPARE(s.fromMode == 1 ? c->registerStep() : c->resetStep(), step);
+        QCOMPARE(c->emailInput->text(), QString("rina@x.id"));
+        QCOMPARE(c->passwordInput->text(), QString("secret1"));
+        QCOMPARE(c->confirmationInput->text(), QString("secret1"));
+        QCOMPARE(c->isBusy(), ok);
+        QTRY_VERIFY(!c->isBusy());
     }
 
     // RESEND does nothing during the lock, then sends the same code and locks again.
@@ -145,11 +213,12 @@ private slots:
         c->registerAccount();
         QVERIFY(c->isBusy());
         QTRY_COMPARE(f.messages(), messages);
-        QCOMPARE(c->loginMode(), 0);
-        QCOMPARE(c->registerStep(), 0);
-        QCOMPARE(c->emailInput->text(), QString());
-        QCOMPARE(c->passwordInput->text(), QString());
-        QCOMPARE(c->confirmationInput->text(), QString());
+        // Only a registration goes back to sign-in; a refusal keeps the page as typed.
+        QCOMPARE(c->loginMode(), registered ? 0 : 1);
+        QCOMPARE(c->registerStep(), registered ? 0 : 2);
+        QCOMPARE(c->emailInput->text(), registered ? QString() : QString("new@x.id"));
+        QCOMPARE(c->passwordInput->text(), registered ? QString() : QString("secret1"));
+        QCOMPARE(c->confirmationInput->text(), registered ? QString() : QString("secret1"));
         QCOMPARE(c->referralInput->text(), QString("REF/1"));
         QTRY_VERIFY(!c->isBusy());
         const auto reg = f.backend->requestsTo("/api/v1/auth/register");
@@ -216,13 +285,16 @@ private slots:
         QCOMPARE(f.backend->requestsTo("/api/v1/auth/reset/request").last().formValue("email"), QString());
     }
 
-    void failedResetSaysFailed() {
+    void failedResetSaysFailedAndStays() {
         f.backend->onJson("POST", "/api/v1/auth/reset/process", {{"status", false}}, 422);
         c->loginMode = 2;
         c->resetStep = 3;
+        c->passwordInput->setText("newpass");
         c->resetPassword();
-        QTRY_COMPARE(c->loginMode(), 0);
-        QCOMPARE(f.messages(), QStringList{"Failed"});
+        QTRY_COMPARE(f.messages(), QStringList{"Failed"});
+        QCOMPARE(c->loginMode(), 2);
+        QCOMPARE(c->resetStep(), 3);
+        QCOMPARE(c->passwordInput->text(), QString("newpass"));
     }
 };
 

@@ -193,6 +193,36 @@ private slots:
         QTRY_COMPARE(f.requestsTo("/api/v1/public/email/otp"), 2);
     }
 
+    // "Back" from a code page ends its lock: the form's "Continue" shows and sends again. A send
+    // that failed stays on the form, free at once.
+    void backFromTheCodePageShowsContinue() {
+        c->loginMode = 1;
+        auto fillForm = [this] {
+            c->emailInput->setText("rina@x.id");
+            c->passwordInput->setText("secret1");
+            c->confirmationInput->setText("secret1");
+        };
+        fillForm();
+        QVERIFY(clickNamed(page(), "continueButton"));
+        QTRY_COMPARE(page()->objectName(), QString("validateRegister"));
+        QVERIFY(c->isBusy());
+        QVERIFY(clickNamed(page(), "backButton"));
+        QCOMPARE(page()->objectName(), QString("screenRegister"));
+        auto* slot = page()->findChild<QStackedWidget*>("continueButtonSlot");
+        QCOMPARE(slot->currentWidget()->objectName(), QString("continueButton"));
+        f.backend->on("POST", "/api/v1/public/email/otp", ScriptedReply::dropped());
+        fillForm();
+        QVERIFY(clickNamed(page(), "continueButton"));
+        QTRY_COMPARE(f.requestsTo("/api/v1/public/email/otp"), 2);
+        QTRY_COMPARE(slot->currentWidget()->objectName(), QString("continueButton"));
+        QCOMPARE(page()->objectName(), QString("screenRegister"));
+        QCOMPARE(c->emailInput->text(), QString("rina@x.id"));
+        f.backend->onJson("POST", "/api/v1/public/email/otp", {{"status", true}, {"message", "Sent"}, {"data", nullptr}});
+        QVERIFY(clickNamed(page(), "continueButton"));
+        QTRY_COMPARE(page()->objectName(), QString("validateRegister"));
+        QCOMPARE(f.requestsTo("/api/v1/public/email/otp"), 3);
+    }
+
     void codeFieldWritesTypedCodeAndShakes() {
         c->sentCode = "0481";
         c->registerStep = 1;

@@ -24,6 +24,36 @@ using qb::Request;
 
 #define await awaitTask
 
+namespace {
+// Reads the head of one request on each connection and hangs up without a word: a link that
+// drops after the server took the request. Counts the requests that reached it.
+class HangUpServer : public QTcpServer {
+public:
+    int requests = 0;
+    QList<QByteArray> lines;
+    bool start() { return listen(QHostAddress::LocalHost, 0); }
+    QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1/").arg(serverPort()); }
+
+protected:
+    void incomingConnection(qintptr handle) override {
+        auto* socket = new QTcpSocket(this);
+        socket->setSocketDescriptor(handle);
+        auto head = std::make_shared<QByteArray>();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, head] {
+            if (head->contains("\r\n\r\n")) {
+                socket->readAll();
+                return;
+            }
+            *head += socket->readAll();
+            if (!head->contains("\r\n\r\n")) return;
+            ++requests;
+            lines.append(head->left(head->indexOf("\r\n")));
+            socket->disconnectFromHost();
+        });
+    }
+};
+}  // namespace
+
 class CallFrameTest : public QObject {
     Q_OBJECT
     FakeBackend* backend = nullptr;
@@ -137,6 +167,73 @@ private slots:
         QVERIFY(!await(frame.call<GlobalResponse>(Request::multipart("up", {}, {{"images[]", "/nonexistent/file.png"}}))));
         QCOMPARE(int(backend->requests().size()), before);
         CacheManager().saveRefreshToken(std::nullopt);
+    }
+
+    // A write whose connection ends before its reply reaches the server once, and its caller gets
+    // the failure; only a GET that reads may be sent again by the client.
+    void aDroppedWriteIsSentOnce_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("mayRepeat");
+        QTest::newRow("POST form") << "post" << false;
+        QTest::newRow("PUT JSON") << "put" << false;
+        QTest::newRow("DELETE") << "delete" << false;
+        QTest::newRow("DELETE with a body") << "delete body" << false;
+        QTest::newRow("multipart upload") << "multipart" << false;
+        QTest::newRow("multipart from memory") << "multipart memory" << false;
+        QTest::newRow("changing GET") << "changing get" << false;
+        QTest::newRow("reading GET") << "get" << true;
+    }
+    void aDroppedWriteIsSentOnce() {
+        QFETCH(QString, kind);
+        QFETCH(bool, mayRepeat);
+        HangUpServer server;
+        QVERIFY(server.start());
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write(QByteArray(300000, 'v'));
+        file.flush();
+        Request request;
+        if (kind == "post") request = Request::postForm("lead/store", {{"client_name", "PT Surya"}});
+        else if (kind == "put") request = Request::putJson("lead/101/update", Json{{"client_name", "PT Surya"}});
+        else if (kind == "delete") request = Request::del("lead/101/delete");
+        else if (kind == "delete body") request = Request::del("lead/delete_selected", Json{{"selected", {"1"}}});
+        else if (kind.startsWith("multipart")) {
+            request = Request::multipart("billing/invoice/payment/store", {{"amount", "5"}}, {{"files[]", file.fileName()}});
+            request.files[0].inMemory = kind.endsWith("memory");
+        } else if (kind == "changing get") request = Request::changingGet("billing/invoice/7/cancel");
+        else request = Request::get("lead/index");
+        CallFrame alerting(server.baseUrl(), {.alertOnException = true});
+        QSignalSpy alerts(&qb::Alerts::instance(), &qb::Alerts::requested);
+        const auto reply = await(alerting.call<GlobalResponse>(request));
+        QVERIFY(!reply);
+        QCOMPARE(alerts.count(), 1);  // the failure, shown as every failed transfer is
+        // A resend would have come before the failure: Qt finishes the reply only once it gives up.
+        if (mayRepeat) QVERIFY(server.requests >= 1);
+        else QCOMPARE(server.requests, 1);
+    }
+
+    // The upload's body is the multipart form the server reads: text fields, then each file whole.
+    void multipartBodyAsTheServerReadsIt() {
+        QTemporaryFile first, second;
+        QVERIFY(first.open() && second.open());
+        first.write(QByteArray(70000, 'a'));
+        first.flush();
+        second.write("tiny");
+        second.flush();
+        backend->onJson("POST", "/api/v1/up", {{"status", true}});
+        Request request = Request::multipart("up", {{"lead_id", "9"}, {"note", "a \"quoted\" note"}},
+                                             {{"images[]", first.fileName(), "a.png", "image/png"},
+                                              {"images[]", second.fileName(), "b.txt", {}, true}});
+        QVERIFY(await(frame.call<GlobalResponse>(request)));
+        const auto m = backend->last();
+        QCOMPARE(m.header("MIME-Version"), QByteArray("1.0"));
+        QCOMPARE(m.parts.size(), 4);
+        QCOMPARE(m.parts[1].name, QString("note"));
+        QCOMPARE(m.parts[2].fileName, QString("a.png"));
+        QCOMPARE(m.parts[2].contentType, QString("image/png"));
+        QCOMPARE(m.parts[2].size, 70000);
+        QCOMPARE(m.parts[3].fileName, QString("b.txt"));
+        QCOMPARE(m.parts[3].size, 4);
     }
 
     // A REST reply is judged as it stands: a 3xx inside the range is read, its target never asked.

@@ -44,9 +44,11 @@ QCoro::Task<std::optional<R>> nothing() {
 // A room id goes into the path as one segment; without one nothing is sent.
 template <class R>
 QCoro::Task<std::optional<R>> inRoom(const qb::CallFrame& frame, const QString& base, const QString& roomId,
-                                     const QString& tail, qb::Pairs query = {}) {
+                                     const QString& tail, qb::Pairs query = {}, bool changes = false) {
     if (roomId.isEmpty()) return nothing<R>();
-    return frame.call<R>(get(base + '/' + qb::seg(roomId) + tail, std::move(query)));
+    Request request = get(base + '/' + qb::seg(roomId) + tail, std::move(query));
+    request.changes = changes;  // marking a room read is sent once
+    return frame.call<R>(std::move(request));
 }
 
 }  // namespace
@@ -78,11 +80,11 @@ QCoro::Task<std::optional<ChatService::GroupPage>> ChatService::fetchShowChatGro
 }
 
 QCoro::Task<std::optional<GlobalResponse>> ChatService::fetchReadChatPrivate(const QString& roomId) const {
-    return inRoom<GlobalResponse>(frame(), kPrivate, roomId, QStringLiteral("/read"));
+    return inRoom<GlobalResponse>(frame(), kPrivate, roomId, QStringLiteral("/read"), {}, true);
 }
 
 QCoro::Task<std::optional<GlobalResponse>> ChatService::fetchReadChatGroups(const QString& roomId) const {
-    return inRoom<GlobalResponse>(frame(), kGroup, roomId, QStringLiteral("/read"));
+    return inRoom<GlobalResponse>(frame(), kGroup, roomId, QStringLiteral("/read"), {}, true);
 }
 
 QCoro::Task<std::optional<GlobalResponse>> ChatService::fetchSentChatPrivate(const QString& projectId,

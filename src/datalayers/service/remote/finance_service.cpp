@@ -16,6 +16,8 @@ Request financeList(QString path, qb::Pairs query) {
 }
 
 Request financeGet(QString path) { return Request::get(std::move(path), {}, false); }
+// A GET that cancels, confirms or refutes: sent once.
+Request financeChange(QString path) { return Request::changingGet(std::move(path)); }
 
 Request financeDelete(QString path) {
     Request r = Request::del(std::move(path));
@@ -179,7 +181,7 @@ FinanceService::Reply<GlobalResponse> FinanceService::fetchDeleteInvoice(const Q
 }
 
 FinanceService::Reply<GlobalResponse> FinanceService::fetchCancelBillingInvoice(const QString& id) const {
-    return qb::callWithId<GlobalResponse>(alerting(), id, financeGet("billing/invoice/" + seg(id) + "/cancel"));
+    return qb::callWithId<GlobalResponse>(alerting(), id, financeChange("billing/invoice/" + seg(id) + "/cancel"));
 }
 
 FinanceService::Reply<GlobalResponse> FinanceService::fetchDeleteSelectedInvoice(
@@ -230,14 +232,14 @@ FinanceService::Reply<crm::PrintResponseModelGlobalGet> FinanceService::fetchPay
     const QString& confirmationId, const QString& invoiceId) const {
     return qb::callWithIds<crm::PrintResponseModelGlobalGet>(
         alerting(), invoiceId, confirmationId,
-        financeGet("billing/invoice/payment/confirmation/" + seg(invoiceId) + "/" + seg(confirmationId) + "/confirm"));
+        financeChange("billing/invoice/payment/confirmation/" + seg(invoiceId) + "/" + seg(confirmationId) + "/confirm"));
 }
 
 FinanceService::Reply<crm::PrintResponseModelGlobalGet> FinanceService::fetchPaymentConfirmationFail(
     const QString& confirmationId, const QString& invoiceId) const {
     return qb::callWithIds<crm::PrintResponseModelGlobalGet>(
         alerting(), invoiceId, confirmationId,
-        financeGet("billing/invoice/payment/confirmation/" + seg(invoiceId) + "/" + seg(confirmationId) + "/fail"));
+        financeChange("billing/invoice/payment/confirmation/" + seg(invoiceId) + "/" + seg(confirmationId) + "/fail"));
 }
 
 // Bank accounts.

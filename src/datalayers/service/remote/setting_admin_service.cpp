@@ -81,7 +81,7 @@ SettingAdminService::Done SettingAdminService::update(Table table, Text id, Requ
 
 SettingAdminService::Done SettingAdminService::remove(Table table, Text id) const {
     const QString path = settingIdPath(table, id, "delete");
-    Request request = table.deleteByGet ? Request::get(path, {}, false) : Request::del(path);
+    Request request = table.deleteByGet ? Request::changingGet(path) : Request::del(path);
     request.jsonHeader = false;
     return qb::callWithId<GlobalResponse>(frame(true), id, std::move(request));
 }

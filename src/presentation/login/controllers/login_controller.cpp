@@ -235,35 +235,48 @@ QString LoginController::generateRandomStringForgotPassword() {
 }
 
 void LoginController::startCodeLock() {
-    // Each send starts its own lock; none is cancelled or restarted.
+    // Each sent code starts its own lock; none is restarted. Leaving the code page releases them
+    // all (releaseCodeLock), so a lock of a code page already left never touches the next send.
+    const int generation = codeLockGeneration_;
     auto* timer = new QTimer(this);
     timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, this, [this, timer] {
-        isBusy = false;
+    connect(timer, &QTimer::timeout, this, [this, timer, generation] {
+        if (generation == codeLockGeneration_) isBusy = false;
         timer->deleteLater();
     });
     timer->start(codeLockMs);
 }
 
-QCoro::Task<> LoginController::sendCode(bool reset) {
+void LoginController::releaseCodeLock() {
+    ++codeLockGeneration_;
+    isBusy = false;
+}
+
+QCoro::Task<bool> LoginController::sendCode(bool reset) {
     const qb::OwnTicket life = life_.ticket();
     isBusy = true;
     const QString email = emailInput->text();
     const QString code = sentCode();
-    auto reply = reset ? co_await _loginService->sentCodeOTPForgetPassword(email, code)  // unguarded: the send's own outcome
-                       : co_await _loginService->sentCodeOTP(email, code);
-    if (reply && reply->status == true) qb::Alerts::instance().success(QStringLiteral("Code already sent to Email!"));
+    // Named first: GCC 12 destroys the result of an await inside a conditional expression twice.
+    auto sending = reset ? _loginService->sentCodeOTPForgetPassword(email, code) : _loginService->sentCodeOTP(email, code);
+    const auto reply = co_await sending;  // unguarded: the send's own outcome
+    const bool sent = reply && reply->status == true;
+    if (sent) qb::Alerts::instance().success(QStringLiteral("Code already sent to Email!"));
     else qb::Alerts::instance().failed(kTryAgain);
-    if (!life.lives()) co_return;
-    startCodeLock();
+    if (!life.lives()) co_return sent;
+    // A sent code locks RESEND and the busy-bound buttons; a send that failed sent nothing, so
+    // the user may try again at once.
+    if (sent) startCodeLock();
+    else isBusy = false;
+    co_return sent;
 }
 
 QCoro::Task<> LoginController::sentOTPCode() {
-    return sendCode(false);
+    co_await sendCode(false);  // unguarded: the send's own outcome, nothing follows
 }
 
 QCoro::Task<> LoginController::sentCodeOTPForgetPassword() {
-    return sendCode(true);
+    co_await sendCode(true);  // unguarded: the send's own outcome, nothing follows
 }
 
 QCoro::Task<> LoginController::sendRegisterCode() {
@@ -271,9 +284,10 @@ QCoro::Task<> LoginController::sendRegisterCode() {
     const qb::OwnTicket life = life_.ticket();
     registerCodeInput->clear();
     sentCode = generateRandomString();
-    co_await sentOTPCode();
+    const bool sent = co_await sendCode(false);
     if (!life.lives()) co_return;
-    registerStep = 1;
+    // Only a sent code leads to the code page; a failed send stays on the form as typed.
+    if (sent) registerStep = 1;
 }
 
 QCoro::Task<> LoginController::resendRegisterCode() {
@@ -289,46 +303,60 @@ void LoginController::checkOTP() {
 
 QCoro::Task<> LoginController::registerAccount() {
     const qb::OwnTicket life = life_.ticket();
-    co_await fetchCheckReferral();
+    const bool registered = co_await checkReferralAndRegister();
     if (!life.lives()) co_return;
+    // Only a registration leaves the page; a refusal keeps what was typed.
+    if (!registered) co_return;
     registerStep = 0;
     loginMode = 0;
     clearFields({emailInput, passwordInput, confirmationInput});
 }
 
 QCoro::Task<> LoginController::fetchCheckReferral() {
+    co_await checkReferralAndRegister();  // unguarded: the check's own outcome, nothing follows
+}
+
+QCoro::Task<bool> LoginController::checkReferralAndRegister() {
     const qb::OwnTicket life = life_.ticket();
     isBusy = true;
-    auto reply = co_await _loginService->fetchCheckReferral(referralInput->text());
-    if (!life.lives()) co_return;
+    const auto reply = co_await _loginService->fetchCheckReferral(referralInput->text());
+    if (!life.lives()) co_return false;
+    bool registered = false;
     if (reply && reply->status == true) {
         // The spinner stays until the registration itself is answered.
-        co_await fetchRegister();
-        if (!life.lives()) co_return;
+        registered = co_await registerWithTypedFields();
+        if (!life.lives()) co_return registered;
     } else {
         qb::Alerts::instance().failed(QStringLiteral("Referral Not Found"));
     }
     isBusy = false;
+    co_return registered;
 }
 
 QCoro::Task<> LoginController::fetchRegister() {
+    co_await registerWithTypedFields();  // unguarded: the registration's own outcome, nothing follows
+}
+
+QCoro::Task<bool> LoginController::registerWithTypedFields() {
     const qb::OwnTicket life = life_.ticket();
     isBusy = true;
-    auto reply = co_await _loginService->fetchRegister(referralInput->text(), emailInput->text(),  // unguarded: the registration's own outcome
-                                                       passwordInput->text(), confirmationInput->text());
-    if (reply && reply->status == true) qb::Alerts::instance().success(QStringLiteral("You Registered now!"));
+    const auto reply = co_await _loginService->fetchRegister(referralInput->text(), emailInput->text(),  // unguarded: the registration's own outcome
+                                                             passwordInput->text(), confirmationInput->text());
+    const bool registered = reply && reply->status == true;
+    if (registered) qb::Alerts::instance().success(QStringLiteral("You Registered now!"));
     else qb::Alerts::instance().failed(QStringLiteral("The email has already been taken."));
-    if (!life.lives()) co_return;
+    if (!life.lives()) co_return registered;
     isBusy = false;
+    co_return registered;
 }
 
 QCoro::Task<> LoginController::sendResetCode() {
     const qb::OwnTicket life = life_.ticket();
     sentCode = generateRandomStringForgotPassword();
     resetCodeInput->clear();
-    co_await sentCodeOTPForgetPassword();
+    const bool sent = co_await sendCode(true);
     if (!life.lives()) co_return;
-    resetStep = 1;
+    if (sent) resetStep = 1;
 }
 
 QCoro::Task<> LoginController::resendResetCode() {
@@ -344,22 +372,30 @@ void LoginController::checkOTPForgetPassword() {
 
 QCoro::Task<> LoginController::resetPassword() {
     const qb::OwnTicket life = life_.ticket();
-    co_await fetchForgetPassword();
+    const bool reset = co_await resetWithTypedFields();
     if (!life.lives()) co_return;
+    // Only a new password set leaves the page; a refusal keeps what was typed.
+    if (!reset) co_return;
     clearFields({emailInput, passwordInput, confirmationInput, resetCodeInput});
     resetStep = 0;
     loginMode = 0;
 }
 
 QCoro::Task<> LoginController::fetchForgetPassword() {
+    co_await resetWithTypedFields();  // unguarded: the reset's own outcome, nothing follows
+}
+
+QCoro::Task<bool> LoginController::resetWithTypedFields() {
     const qb::OwnTicket life = life_.ticket();
     isBusy = true;
-    auto reply = co_await _loginService->fetchForgetPassword(resetCodeInput->text(), emailInput->text(),  // unguarded: the reset's own outcome
-                                                             passwordInput->text(), confirmationInput->text());
-    if (reply && reply->status == true) qb::Alerts::instance().success(QStringLiteral("Forget Password Succed now!"));
+    const auto reply = co_await _loginService->fetchForgetPassword(resetCodeInput->text(), emailInput->text(),  // unguarded: the reset's own outcome
+                                                                   passwordInput->text(), confirmationInput->text());
+    const bool reset = reply && reply->status == true;
+    if (reset) qb::Alerts::instance().success(QStringLiteral("Forget Password Succed now!"));
     else qb::Alerts::instance().failed(QStringLiteral("Failed"));
-    if (!life.lives()) co_return;
+    if (!life.lives()) co_return reset;
     isBusy = false;
+    co_return reset;
 }
 
 void LoginController::clearFields(std::initializer_list<TextEditingController*> fields) {

@@ -96,6 +96,10 @@ public:
     QCoro::Task<> resetPassword();
     QCoro::Task<> fetchForgetPassword();
 
+    // "Back" from a code page: the locks of the codes sent from it end, so the form's "Continue"
+    // shows again and works.
+    void releaseCodeLock();
+
     // Clears the named fields (the pages' mode switches use it).
     void clearFields(std::initializer_list<TextEditingController*> fields);
 
@@ -110,7 +114,11 @@ private:
     // Alive and still on the stack (a closed controller's service is already gone).
     static bool alive(const QPointer<LoginController>& c) { return c && !c->closed_; }
     void applyVersion(const login::VersionAppResponse::Version& version);
-    QCoro::Task<> sendCode(bool reset);
+    // True when the server took the send.
+    QCoro::Task<bool> sendCode(bool reset);
+    QCoro::Task<bool> checkReferralAndRegister();
+    QCoro::Task<bool> registerWithTypedFields();
+    QCoro::Task<bool> resetWithTypedFields();
     void startCodeLock();
     void showUpdateDialog(bool afterSignIn, const QString& accessToken, const QString& email);
 
@@ -118,4 +126,6 @@ private:
     // Tickets of the start check and the sign-in: they end when the route closes.
     qb::Lifetime life_;
     bool signInRunning_ = false;
+    // Counts the code pages left with "Back": a lock started before is over.
+    int codeLockGeneration_ = 0;
 };

@@ -10,6 +10,7 @@ ValidateForgetPasword::ValidateForgetPasword(LoginController* c, QWidget* parent
     addPrimary(QStringLiteral("Continue"), QStringLiteral("continueButton"), false, [c] { c->checkOTPForgetPassword(); });
     addSecondary(QStringLiteral("Back"), QStringLiteral("backButton"), [c] {
         c->clearFields({c->emailInput, c->passwordInput, c->confirmationInput});
+        c->releaseCodeLock();
         c->resetStep = 0;
     });
 }

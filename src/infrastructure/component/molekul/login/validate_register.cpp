@@ -10,6 +10,7 @@ ValidateRegister::ValidateRegister(LoginController* c, QWidget* parent) : LoginP
     addPrimary(QStringLiteral("Continue"), QStringLiteral("continueButton"), false, [c] { c->checkOTP(); });
     addSecondary(QStringLiteral("Back"), QStringLiteral("backButton"), [c] {
         c->clearFields({c->emailInput, c->passwordInput, c->confirmationInput, c->registerCodeInput});
+        c->releaseCodeLock();
         c->registerStep = 0;
     });
 }
